@@ -1,0 +1,51 @@
+# Helpers shared by every folder: one line adds a test or a benchmark.
+
+set(KT_SCREENSHOT_DIR_DEFAULT ${CMAKE_BINARY_DIR}/screenshots)
+
+# kt_add_test(<name> LABEL <subsystem> SOURCES a.cpp ... [LIBS ...] [XVFB])
+# Builds one Qt Test program and registers it with CTest. Tests run headless on the offscreen
+# platform; XVFB runs the program under xvfb-run for what needs a real X server (screen grab,
+# key simulation, window stacking). Every test gets its own HOME and XDG folders inside the build
+# tree, so no test reads or writes a user's settings or data.
+function(kt_add_test name)
+    if(NOT KT_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(T "XVFB" "LABEL" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+        KT_TEST_PROGRAM_DIR="${KT_PROGRAM_DIR}"
+        KT_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+    if(T_XVFB)
+        set(cmd xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+        set(qpa xcb)
+    else()
+        set(cmd $<TARGET_FILE:${name}>)
+        set(qpa offscreen)
+    endif()
+    add_test(NAME ${name} COMMAND ${cmd})
+    if(NOT T_LABEL)
+        set(T_LABEL misc)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${T_LABEL}"
+        TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=${qpa};HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+    file(MAKE_DIRECTORY ${home}/run)
+    file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
+
+# kt_add_bench(<topic> SOURCES ... [LIBS ...]): a program bench_<topic> under bench/, built but
+# never run by CTest. It prints "name: value" lines.
+function(kt_add_bench topic)
+    if(NOT KT_BUILD_BENCHMARKS)
+        return()
+    endif()
+    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(bench_${topic} ${B_SOURCES})
+    target_link_libraries(bench_${topic} PRIVATE ${B_LIBS})
+    set_target_properties(bench_${topic} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,31 @@
+# Sourced by run.sh and test.sh: installs what is missing, then configures and builds one build folder.
+set -euo pipefail
+
+KT_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+kt_install_packages() {
+    local missing=()
+    while read -r pkg; do
+        [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done < "$KT_SOURCE_DIR/scripts/packages.txt"
+    [[ ${#missing[@]} -eq 0 ]] && return 0
+    echo "Installing missing Debian packages: ${missing[*]}"
+    local sudo=""
+    [[ $(id -u) -ne 0 ]] && sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# kt_build <build folder> [cmake options...]
+kt_build() {
+    local dir="$1"; shift
+    # One cache for every clone on this machine: CI builds a fresh clone in another folder.
+    export CCACHE_BASEDIR="$KT_SOURCE_DIR"
+    export CCACHE_NOHASHDIR=true
+    export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
+    cmake -S "$KT_SOURCE_DIR" -B "$dir" -G Ninja "$@"
+    cmake --build "$dir"
+}
