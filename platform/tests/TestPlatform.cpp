@@ -1,7 +1,9 @@
+#include "platform/FakeProgramStarter.h"
 #include "platform/Folders.h"
 #include "platform/Result.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +15,9 @@ private slots:
     void foldersOverrideRestores();
     void programFileHasNoSuffix();
     void resultCarriesValueOrMessage();
+    void startRunsProgramFromProgramFolder();
+    void startReportsMissingProgram();
+    void fakeStarterRecordsAndRestores();
 };
 
 void TestPlatform::foldersOverrideRestores()
@@ -50,6 +55,49 @@ void TestPlatform::resultCarriesValueOrMessage()
 
     QVERIFY(Status::ok().isOk());
     QVERIFY(!Status::fail("x").isOk());
+}
+
+void TestPlatform::startRunsProgramFromProgramFolder()
+{
+    QTemporaryDir tmp;
+    Platform::FoldersOverride guard(tmp.path());
+    // A name with a space and an argument with shell characters: both must arrive as they stand.
+    const QString program = tmp.filePath("program/Sprel Pro Server");
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$PWD/started.txt\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const Status status = Platform::programStarter().start("Sprel Pro Server", {"a;b $(x)"});
+    QVERIFY2(status.isOk(), qPrintable(status.error()));
+    QFile out(tmp.filePath("program/started.txt"));
+    QTRY_VERIFY(out.exists() && out.size() > 0);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QCOMPARE(out.readAll(), QByteArray("a;b $(x)"));
+}
+
+void TestPlatform::startReportsMissingProgram()
+{
+    QTemporaryDir tmp;
+    Platform::FoldersOverride guard(tmp.path());
+    const Status status = Platform::programStarter().start("ToolRuler", {"TS"});
+    QVERIFY(!status.isOk());
+    QVERIFY(status.error().contains("ToolRuler"));
+}
+
+void TestPlatform::fakeStarterRecordsAndRestores()
+{
+    {
+        Platform::FakeProgramStarter fake;
+        QVERIFY(&Platform::programStarter() == &fake);
+        Platform::programStarter().start("KeypadLauncher");
+        Platform::programStarter().open("/tmp/a.pdf");
+        QCOMPARE(fake.calls.size(), 2);
+        QCOMPARE(fake.calls[0].program, QString("KeypadLauncher"));
+        QCOMPARE(fake.calls[1].kind, QString("open"));
+    }
+    QVERIFY(dynamic_cast<Platform::FakeProgramStarter*>(&Platform::programStarter()) == nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)
