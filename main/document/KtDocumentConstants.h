@@ -1,0 +1,67 @@
+#pragma once
+// Fixed names of a document's working folder and of its files. Other programs and older packages
+// rely on every one of them, letters and case included.
+
+namespace KtDocument {
+
+// Folders and files of the working folder and of the data location.
+inline constexpr char kCacheFolder[] = "Cache";
+inline constexpr char kTempFolder[] = "Temp";
+inline constexpr char kBoardFile[] = "Board.xml";
+inline constexpr char kSlidesFolder[] = "Slides";
+inline constexpr char kResourcesFolder[] = "Resources";
+inline constexpr char kMarkerFile[] = "empty.txt";   // present while nothing was changed
+inline constexpr char kRelationSuffix[] = ".rels";
+inline constexpr char kPackageSuffix[] = ".KTF";
+
+// The XML declaration that slide and relation files begin with.
+inline constexpr char kXmlTarget[] = "xml";
+inline constexpr char kXmlDeclaration[] = "version=\"1.0\" encoding=\"UTF-8\"";
+
+// Board.xml
+inline constexpr char kBoardRoot[] = "Board";
+inline constexpr char kBoardData[] = "Data";
+inline constexpr char kSlideCount[] = "SlideCount";
+inline constexpr char kSlideList[] = "Slides";
+inline constexpr char kGroups[] = "Groups";
+inline constexpr char kGroup[] = "Group";
+inline constexpr char kSlide[] = "Slide";
+inline constexpr char kNote[] = "Note";
+inline constexpr char kIdAttribute[] = "id";
+inline constexpr char kNameAttribute[] = "name";
+inline constexpr char kAnonymousGroup[] = "Anonymous";   // the one group of an ungrouped document
+inline constexpr char kSlideListSeparator[] = ";";
+
+// Slide files
+inline constexpr char kSlideRoot[] = "Slide";
+inline constexpr char kSlideData[] = "Data";
+inline constexpr char kSlideId[] = "ID";
+inline constexpr char kFillType[] = "FillType";
+inline constexpr char kFillValue[] = "FillValue";
+inline constexpr char kBackgroundRect[] = "BackgroundRect";
+inline constexpr char kWidth[] = "Width";
+inline constexpr char kHeight[] = "Height";
+inline constexpr char kDefaultFillType[] = "Color";
+inline constexpr char kDefaultFillValue[] = "#FFFFFF";
+inline constexpr char kGroupOpen[] = "<";    // content lists and reader tags: into the last element
+inline constexpr char kGroupClose[] = ">";   // back to the enclosing element
+
+// Keys of an element record that the slide file itself reads.
+inline constexpr char kRecordType[] = "type";
+inline constexpr char kRecordFigureType[] = "figureType";
+inline constexpr char kRecordId[] = "id";
+
+// Relation files
+inline constexpr char kRelationRoot[] = "Relationships";
+inline constexpr char kRelation[] = "Relation";
+inline constexpr char kTargetAttribute[] = "target";
+
+// Advance.ini: the limits of unpacking, in MiB. High enough for lessons with videos and for the
+// presentation and whiteboard packages that go through the same unpacker.
+inline constexpr char kAdvanceIni[] = "Advance.ini";
+inline constexpr char kMaxEntrySizeKey[] = "Package/MaxEntrySizeMB";
+inline constexpr char kMaxTotalSizeKey[] = "Package/MaxTotalSizeMB";
+inline constexpr int kDefaultMaxEntrySizeMB = 4096;
+inline constexpr int kDefaultMaxTotalSizeMB = 16384;
+
+} // namespace KtDocument

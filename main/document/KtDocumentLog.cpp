@@ -1,0 +1,3 @@
+#include "document/KtDocumentLog.h"
+
+Q_LOGGING_CATEGORY(lcDocument, "kt.document")

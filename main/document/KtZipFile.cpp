@@ -1,0 +1,439 @@
+#include "document/KtZipFile.h"
+
+#include "document/KtDocumentConstants.h"
+#include "document/KtDocumentLog.h"
+#include "platform/Folders.h"
+#include "service/FileService.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+#include <quazipnewinfo.h>
+
+#include <memory>
+
+using namespace KtDocument;
+
+namespace {
+
+constexpr qint64 kChunkSize = 256 * 1024;
+constexpr qint64 kMiB = 1024 * 1024;
+
+void letEventsRun()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+QString packagePath(QString folder)
+{
+    if (folder.endsWith(QLatin1String(kPackageSuffix), Qt::CaseInsensitive))
+        folder.chop(int(qstrlen(kPackageSuffix)));
+    return folder + QLatin1String(kPackageSuffix);
+}
+
+// The path below the target folder that an entry name stands for, or why it is refused. Names are
+// split at "/" and "\" alike, as packages made on Windows use either.
+Result<QString> entryPath(const QString& name)
+{
+    auto refused = [&name](const char* why) {
+        return Result<QString>::fail(QStringLiteral("the entry '%1' %2").arg(name, QLatin1String(why)));
+    };
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
+        return refused("has an absolute name");
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    QStringList parts = name.split(separators, Qt::SkipEmptyParts);
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    if (!parts.isEmpty() && drive.match(parts.first()).hasMatch())
+        return refused("names a drive");
+    if (parts.contains(QLatin1String("..")))
+        return refused("leads out of the folder");
+    parts.removeAll(QStringLiteral("."));
+    if (parts.isEmpty())
+        return refused("has no name");
+    return Result<QString>::ok(parts.join(QLatin1Char('/')));
+}
+
+bool isFolderEntry(const QString& name)
+{
+    return name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
+}
+
+// A zip without entries is its end record alone, which the zip library does not open.
+bool isEmptyZip(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 22 || file.size() > 22 + 0xFFFF)
+        return false;
+    const QByteArray end = file.read(22);
+    const auto entries = quint16(uchar(end.at(10)) | uchar(end.at(11)) << 8);
+    const auto comment = quint16(uchar(end.at(20)) | uchar(end.at(21)) << 8);
+    return end.startsWith("PK\x05\x06") && entries == 0 && file.size() == 22 + comment;
+}
+
+bool isInside(const QString& path, const QString& root)
+{
+    return path == root || path.startsWith(root + QLatin1Char('/'));
+}
+
+// What one unpacking created, so that a failed one can take it away again.
+class CreatedPaths
+{
+public:
+    void addFolder(const QString& path) { m_folders.append(path); }
+    void addFile(const QString& path) { m_files.append(path); }
+
+    // Creates path with its missing parents, noting each folder it makes.
+    bool makePath(const QString& path)
+    {
+        QStringList missing;
+        QString existing = path;
+        while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+            missing.prepend(existing);
+            const QString parent = QFileInfo(existing).path();
+            if (parent == existing)
+                return false;
+            existing = parent;
+        }
+        if (!QFileInfo(existing).isDir())
+            return false;
+        for (const QString& folder : qAsConst(missing)) {
+            if (!QDir().mkdir(folder))
+                return false;
+            addFolder(folder);
+        }
+        return true;
+    }
+
+    void removeAll()
+    {
+        for (auto it = m_files.crbegin(); it != m_files.crend(); ++it)
+            QFile::remove(*it);
+        for (auto it = m_folders.crbegin(); it != m_folders.crend(); ++it)
+            QDir().rmdir(*it);
+    }
+
+private:
+    QStringList m_files;
+    QStringList m_folders;
+};
+
+class Unpacker
+{
+public:
+    Unpacker(const QString& packageName, const QDir& dir, const KtPackageLimits& limits)
+        : m_packageName(packageName)
+        , m_root(QDir::cleanPath(dir.absolutePath()))
+        , m_limits(limits)
+        , m_zip(packageName)
+    {
+    }
+
+    Status run()
+    {
+        m_zip.setFileNameCodec("UTF-8");
+        if (!m_zip.open(QuaZip::mdUnzip)) {
+            if (isEmptyZip(m_packageName))
+                return m_created.makePath(m_root) ? Status::ok() : refuse(QStringLiteral("the folder cannot be created"));
+            qCWarning(lcDocument) << "ZIP expand failed. Cause zip.open(): " << m_zip.getZipError() << m_packageName;
+            return refuse(QStringLiteral("it is not a zip package or it is damaged"));
+        }
+        Status checked = checkEntries();
+        if (checked)
+            checked = unpackEntries();
+        m_zip.close();
+        if (checked && m_zip.getZipError() != UNZ_OK) {
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: zip.close(): " << m_zip.getZipError();
+            checked = fail(QStringLiteral("it is damaged"));
+        }
+        return checked;
+    }
+
+private:
+    Status refuse(const QString& why) const
+    {
+        return Status::fail(QStringLiteral("Could not open '%1': %2. Nothing was unpacked.")
+                                .arg(QFileInfo(m_packageName).fileName(), why));
+    }
+
+    Status fail(const QString& why)
+    {
+        m_created.removeAll();
+        return refuse(why);
+    }
+
+    // The whole directory first: a package that names a file outside the folder or is too large
+    // is refused before anything is written.
+    Status checkEntries()
+    {
+        const QList<QuaZipFileInfo64> entries = m_zip.getFileInfoList64();
+        if (m_zip.getZipError() != UNZ_OK) {
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: getCurrentFileInfo(): " << m_zip.getZipError();
+            return refuse(QStringLiteral("its list of entries is damaged"));
+        }
+        qint64 total = 0;
+        for (const QuaZipFileInfo64& entry : entries) {
+            const Result<QString> path = entryPath(entry.name);
+            if (!path) {
+                qCWarning(lcDocument).noquote() << "ZIP expand refused:" << path.error() << "in" << m_packageName;
+                return refuse(path.error());
+            }
+            if (!isInside(QDir::cleanPath(m_root + QLatin1Char('/') + path.value()), m_root))
+                return refuse(QStringLiteral("the entry '%1' leads out of the folder").arg(entry.name));
+            total += qint64(entry.uncompressedSize);
+            const Status sized = checkSize(entry.name, qint64(entry.uncompressedSize), total);
+            if (!sized)
+                return sized;
+        }
+        return Status::ok();
+    }
+
+    Status checkSize(const QString& name, qint64 entrySize, qint64 totalSize) const
+    {
+        if (entrySize < 0 || entrySize > m_limits.maxEntrySize) {
+            qCWarning(lcDocument) << "ZIP expand refused: entry" << name << "exceeds" << m_limits.maxEntrySize << "bytes";
+            return refuse(QStringLiteral("the entry '%1' is larger than the %2 MB allowed for one file")
+                              .arg(name).arg(m_limits.maxEntrySize / kMiB));
+        }
+        if (totalSize < 0 || totalSize > m_limits.maxTotalSize) {
+            qCWarning(lcDocument) << "ZIP expand refused: content exceeds" << m_limits.maxTotalSize << "bytes";
+            return refuse(QStringLiteral("its content is larger than the %1 MB allowed").arg(m_limits.maxTotalSize / kMiB));
+        }
+        return Status::ok();
+    }
+
+    Status unpackEntries()
+    {
+        if (!m_created.makePath(m_root))
+            return fail(QStringLiteral("the folder '%1' cannot be created").arg(m_root));
+        m_canonicalRoot = QFileInfo(m_root).canonicalFilePath();
+        for (bool more = m_zip.goToFirstFile(); more; more = m_zip.goToNextFile()) {
+            letEventsRun();
+            Status unpacked = unpackCurrent();
+            if (!unpacked)
+                return unpacked;
+        }
+        if (m_zip.getZipError() != UNZ_OK && m_zip.getZipError() != UNZ_END_OF_LIST_OF_FILE) {
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: getCurrentFileInfo(): " << m_zip.getZipError();
+            return fail(QStringLiteral("it is damaged"));
+        }
+        return Status::ok();
+    }
+
+    Status unpackCurrent()
+    {
+        QuaZipFileInfo64 info;
+        if (!m_zip.getCurrentFileInfo(&info)) {
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: getCurrentFileInfo(): " << m_zip.getZipError();
+            return fail(QStringLiteral("it is damaged"));
+        }
+        const Result<QString> relative = entryPath(info.name);
+        if (!relative)
+            return fail(relative.error());
+        if (isFolderEntry(info.name)) {
+            if (!m_created.makePath(m_root + QLatin1Char('/') + relative.value()))
+                return fail(QStringLiteral("the folder '%1' cannot be created").arg(relative.value()));
+            return Status::ok();
+        }
+        const QString target = m_root + QLatin1Char('/') + relative.value();
+        if (!m_created.makePath(QFileInfo(target).path()))
+            return fail(QStringLiteral("the folder of '%1' cannot be created").arg(relative.value()));
+        // A link already in the folder must not carry an entry out of it.
+        const QFileInfo targetInfo(target);
+        if (targetInfo.isSymLink() || !isInside(QFileInfo(targetInfo.path()).canonicalFilePath(), m_canonicalRoot))
+            return fail(QStringLiteral("the entry '%1' would be written through a link").arg(info.name));
+        return copyCurrent(info.name, target, targetInfo.exists());
+    }
+
+    Status copyCurrent(const QString& name, const QString& target, bool existed)
+    {
+        QuaZipFile in(&m_zip);
+        if (!in.open(QIODevice::ReadOnly)) {
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: file.open(): " << m_zip.getZipError();
+            return fail(QStringLiteral("the entry '%1' cannot be read").arg(name));
+        }
+        if (in.getZipError() != UNZ_OK) {
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: file.getFileName(): " << m_zip.getZipError();
+            return fail(QStringLiteral("the entry '%1' cannot be read").arg(name));
+        }
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly)) {
+            qCWarning(lcDocument) << "ZIP expand failed: cannot write" << target << out.errorString();
+            return fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
+        }
+        QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
+        // The zip library never delivers more than the size checked in checkEntries.
+        qint64 read = 0;
+        while ((read = in.read(buffer.data(), kChunkSize)) > 0) {
+            if (out.write(buffer.constData(), read) != read) {
+                out.cancelWriting();
+                return fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
+            }
+        }
+        if (read < 0 || in.getZipError() != UNZ_OK) {
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: " << in.getZipError();
+            out.cancelWriting();
+            return fail(QStringLiteral("the entry '%1' is damaged").arg(name));
+        }
+        if (!in.atEnd()) {
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: read all but not EOF";
+            out.cancelWriting();
+            return fail(QStringLiteral("the entry '%1' is damaged").arg(name));
+        }
+        in.close();
+        if (in.getZipError() != UNZ_OK) {
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: file.close(): " << in.getZipError();
+            out.cancelWriting();
+            return fail(QStringLiteral("the entry '%1' is damaged").arg(name));
+        }
+        if (!out.commit())
+            return fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
+        if (!existed)
+            m_created.addFile(target);
+        return Status::ok();
+    }
+
+    const QString m_packageName;
+    const QString m_root;
+    const KtPackageLimits m_limits;
+    QuaZip m_zip;
+    QString m_canonicalRoot;
+    CreatedPaths m_created;
+};
+
+} // namespace
+
+KtPackageLimits KtPackageLimits::fromSettings()
+{
+    const QSettings settings(Platform::dataLocation() + QLatin1Char('/') + QLatin1String(kAdvanceIni),
+                             QSettings::IniFormat);
+    auto megabytes = [&settings](const char* key, int fallback) {
+        bool ok = false;
+        const qint64 value = settings.value(QLatin1String(key), fallback).toLongLong(&ok);
+        return (ok && value > 0 ? value : fallback) * kMiB;
+    };
+    KtPackageLimits limits;
+    limits.maxEntrySize = megabytes(kMaxEntrySizeKey, kDefaultMaxEntrySizeMB);
+    limits.maxTotalSize = megabytes(kMaxTotalSizeKey, kDefaultMaxTotalSizeMB);
+    return limits;
+}
+
+KtZipFile::KtZipFile(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Status KtZipFile::compressDirInZip(const QDir& dir, const QString& prefix, QuaZipFile* outFile)
+{
+    qCDebug(lcDocument) << "path:" << dir.path();
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
+    for (const QFileInfo& entry : entries) {
+        letEventsRun();
+        if (entry.isDir()) {
+            const Status packed = compressDirInZip(QDir(entry.filePath()), prefix + entry.fileName() + QLatin1Char('/'), outFile);
+            if (!packed)
+                return packed;
+            continue;
+        }
+        if (!entry.isFile())
+            continue;
+        const QString path = entry.filePath();
+        auto failed = [&path](const QString& why) {
+            return Status::fail(QStringLiteral("The file '%1' could not be packed: %2.").arg(path, why));
+        };
+        QFile inFile(path);
+        if (!inFile.open(QIODevice::ReadOnly)) {
+            qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: inFile.open(): " << inFile.errorString();
+            return failed(inFile.errorString());
+        }
+        qCDebug(lcDocument) << "will open" << prefix << entry.fileName() << path;
+        QuaZipNewInfo info(prefix + entry.fileName(), path);
+        info.externalAttr = 0;
+        if (!outFile->open(QIODevice::WriteOnly, info)) {
+            qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: outFile.open(): " << outFile->getZipError();
+            return failed(QStringLiteral("the package entry could not be made (error %1)").arg(outFile->getZipError()));
+        }
+        qint64 read = 0;
+        while ((read = inFile.read(buffer.data(), kChunkSize)) > 0) {
+            if (outFile->write(buffer.constData(), read) != read || outFile->getZipError() != UNZ_OK) {
+                qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: outFile.write(): " << outFile->getZipError();
+                outFile->close();
+                return failed(QStringLiteral("writing the package failed (error %1)").arg(outFile->getZipError()));
+            }
+        }
+        if (read < 0) {
+            qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: inFile.read(): " << inFile.errorString();
+            outFile->close();
+            return failed(inFile.errorString());
+        }
+        outFile->close();
+        if (outFile->getZipError() != UNZ_OK) {
+            qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: outFile.close(): " << outFile->getZipError();
+            return failed(QStringLiteral("writing the package failed (error %1)").arg(outFile->getZipError()));
+        }
+    }
+    return Status::ok();
+}
+
+Status KtZipFile::persistantDocument(QString folder, QString tempPackage)
+{
+    Q_UNUSED(tempPackage)
+    const QString destination = packagePath(folder);
+    auto failed = [&destination](const QString& why) {
+        return Status::fail(QStringLiteral("Could not save '%1': %2. The previous file was left as it was.")
+                                .arg(QFileInfo(destination).fileName(), why));
+    };
+    if (!QFileInfo(folder).isDir())
+        return failed(QStringLiteral("the folder '%1' does not exist").arg(folder));
+
+    // The package is built in a temporary file beside its destination, which replaces the older
+    // package in one rename once the package is complete.
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly)) {
+        qCWarning(lcDocument) << "Export failed. Cause: cannot write" << destination << out.errorString();
+        return failed(out.errorString());
+    }
+    Status packed = Status::ok();
+    {
+        QuaZip zip(&out);
+        zip.setAutoClose(false);   // the save file is committed or cancelled below, never closed
+        zip.setFileNameCodec("UTF-8");
+        if (!zip.open(QuaZip::mdCreate)) {
+            qCWarning(lcDocument, "Export failed. Cause: zip.open(): %d", zip.getZipError());
+            out.cancelWriting();
+            return failed(QStringLiteral("the package could not be created (error %1)").arg(zip.getZipError()));
+        }
+        QuaZipFile entry(&zip);
+        packed = compressDirInZip(QDir(folder), QString(), &entry);
+        zip.close();
+        if (packed && zip.getZipError() != UNZ_OK)
+            packed = Status::fail(QStringLiteral("the package could not be completed (error %1)").arg(zip.getZipError()));
+        if (!packed)
+            qCWarning(lcDocument, "Export failed. Cause: zip.close(): %d", zip.getZipError());
+    }
+    if (!packed) {
+        out.cancelWriting();
+        return failed(packed.error());
+    }
+    if (!out.commit())
+        return failed(out.errorString());
+    if (!FileService::deleteDirectory(folder, true))
+        qCWarning(lcDocument) << "Saved" << destination << "but could not delete the folder" << folder;
+    return Status::ok();
+}
+
+Status KtZipFile::expandZipToDir(const QFile& file, const QDir& dir)
+{
+    return expandZipToDir(file, dir, KtPackageLimits::fromSettings());
+}
+
+Status KtZipFile::expandZipToDir(const QFile& file, const QDir& dir, const KtPackageLimits& limits)
+{
+    return Unpacker(file.fileName(), dir, limits).run();
+}

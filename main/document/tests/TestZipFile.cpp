@@ -1,0 +1,283 @@
+#include "DocumentFixtures.h"
+
+#include "document/KtDocumentConstants.h"
+#include "document/KtZipFile.h"
+#include "platform/FileSizeLimit.h"
+#include "platform/Folders.h"
+
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <quazip.h>
+#include <quazipfileinfo.h>
+
+using namespace Fixtures;
+
+Q_DECLARE_METATYPE(Fixtures::ZipEntries)
+
+namespace {
+
+QByteArray noise(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+// Text that deflates well, so that a flipped byte lands in the middle of a compressed stream.
+QByteArray pageText(int size)
+{
+    QByteArray text;
+    for (int i = 0; text.size() < size; ++i)
+        text += "<Ink id=\"" + QByteArray::number(i) + "\" points=\"" + QByteArray::number(i * 7 % 1000) + ",1\"/>\n";
+    return text;
+}
+
+enum class Mangle { None, Truncate, NotZip, DamageData };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Mangle)
+
+class TestZipFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void packAndUnpack();
+    void packageNameAndReplacement();
+    void emptyFolders();
+    void failedSaveKeepsOldPackage();
+    void missingFolderIsNotSaved();
+    void unpackReplacesAndReportsWhatItCannotWrite();
+    void folderEntriesAndBackslashes();
+    void failedUnpackTakesBackWhatItCreated();
+    void hostilePackage_data();
+    void hostilePackage();
+    void limitsFromSettings();
+
+private:
+    QString at(const QString& name) const { return m_dir->path() + QLatin1Char('/') + name; }
+    void makeLesson(const QString& folder);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestZipFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestZipFile::makeLesson(const QString& folder)
+{
+    writeBytes(folder + "/Board.xml", "<Board>\r\n</Board>\r\n");
+    writeBytes(folder + "/Slides/a1", pageText(50000));
+    writeBytes(folder + "/Slides/a1.rels", "<Relationships/>");
+    writeBytes(folder + QString::fromUtf8("/Resources/sub/图片 ä.png"), noise(100000, 1));
+    writeBytes(folder + "/.hidden", "not packed");
+    writeBytes(folder + "/.cache/x", "not packed");
+    QDir(folder).mkpath("Empty/Inner");
+}
+
+void TestZipFile::packAndUnpack()
+{
+    makeLesson(at("lesson"));
+    QMap<QString, QByteArray> expected = snapshot(at("lesson"));
+    expected.remove(".hidden");
+    expected.remove(".cache/x");
+
+    const Status saved = KtZipFile::persistantDocument(at("lesson"), QString());
+    QVERIFY2(saved, qPrintable(saved.error()));
+    QVERIFY(!QFileInfo::exists(at("lesson")));
+    QStringList names = zipEntryNames(at("lesson.KTF"));
+    names.sort();
+    QCOMPARE(names, expected.keys());
+
+    QuaZip zip(at("lesson.KTF"));
+    zip.setFileNameCodec("UTF-8");
+    QVERIFY(zip.open(QuaZip::mdUnzip));
+    for (const QuaZipFileInfo64& info : zip.getFileInfoList64())
+        QCOMPARE(int(info.method), 8);
+    zip.close();
+
+    const Status opened = KtZipFile::expandZipToDir(QFile(at("lesson.KTF")), QDir(at("open/deep")));
+    QVERIFY2(opened, qPrintable(opened.error()));
+    QCOMPARE(snapshot(at("open/deep")), expected);
+    QVERIFY(!QFileInfo::exists(at("open/deep/Empty")));   // folders come back only as parents
+}
+
+void TestZipFile::packageNameAndReplacement()
+{
+    writeBytes(at("lesson.KTF"), "an older package");
+    writeBytes(at("lesson.ktf/Board.xml"), "<Board/>");
+    QVERIFY(KtZipFile::persistantDocument(at("lesson.ktf"), at("elsewhere.tmp")));
+    QCOMPARE(zipEntryNames(at("lesson.KTF")), QStringList{"Board.xml"});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"lesson.KTF"});
+}
+
+void TestZipFile::emptyFolders()
+{
+    QDir().mkpath(at("lesson/Slides"));
+    QDir().mkpath(at("lesson/Resources"));
+    QVERIFY(KtZipFile::persistantDocument(at("lesson"), QString()));
+    QVERIFY(zipEntryNames(at("lesson.KTF")).isEmpty());
+    QVERIFY(KtZipFile::expandZipToDir(QFile(at("lesson.KTF")), QDir(at("open"))));
+    QVERIFY(QFileInfo(at("open")).isDir());
+    QVERIFY(QDir(at("open")).isEmpty());
+}
+
+void TestZipFile::failedSaveKeepsOldPackage()
+{
+    writeBytes(at("lesson.KTF"), "the package saved yesterday");
+    writeBytes(at("lesson/Board.xml"), "<Board/>");
+    writeBytes(at("lesson/Resources/video.mp4"), noise(1024 * 1024, 2));
+    const auto before = snapshot(m_dir->path());
+    Status saved = Status::ok();
+    {
+        Platform::ScopedFileSizeLimit diskFull(256 * 1024);
+        QVERIFY(diskFull.isActive());
+        saved = KtZipFile::persistantDocument(at("lesson"), QString());
+    }
+    QVERIFY(!saved);
+    QVERIFY2(saved.error().contains("lesson.KTF"), qPrintable(saved.error()));
+    QCOMPARE(snapshot(m_dir->path()), before);   // old package and folder as they were, nothing beside
+}
+
+void TestZipFile::missingFolderIsNotSaved()
+{
+    writeBytes(at("lesson.KTF"), "old");
+    QVERIFY(!KtZipFile::persistantDocument(at("lesson"), QString()));
+    QCOMPARE(readBytes(at("lesson.KTF")), QByteArray("old"));
+}
+
+void TestZipFile::unpackReplacesAndReportsWhatItCannotWrite()
+{
+    writeZip(at("p.KTF"), {{"Board.xml", "new"}, {"Slides/a", "page"}});
+    writeBytes(at("open/Board.xml"), "old and longer");
+    QVERIFY(KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("open"))));
+    QCOMPARE(readBytes(at("open/Board.xml")), QByteArray("new"));
+
+    // A folder where a file must go: the entry cannot be written, and that is a failure.
+    QDir().mkpath(at("blocked/Slides/a"));
+    const Status opened = KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("blocked")));
+    QVERIFY(!opened);
+    QVERIFY2(opened.error().contains("Slides/a"), qPrintable(opened.error()));
+    QVERIFY(!QFileInfo::exists(at("blocked/Board.xml")));   // taken back
+}
+
+void TestZipFile::folderEntriesAndBackslashes()
+{
+    writeZip(at("p.zip"), {{"Resources/", ""}, {"Media/Video/", ""}, {"Slides\\a1", "page"}, {"./Board.xml", "b"}});
+    const Status opened = KtZipFile::expandZipToDir(QFile(at("p.zip")), QDir(at("open")));
+    QVERIFY2(opened, qPrintable(opened.error()));
+    QVERIFY(QFileInfo(at("open/Resources")).isDir());
+    QVERIFY(QFileInfo(at("open/Media/Video")).isDir());
+    QCOMPARE(readBytes(at("open/Slides/a1")), QByteArray("page"));
+    QCOMPARE(readBytes(at("open/Board.xml")), QByteArray("b"));
+}
+
+void TestZipFile::failedUnpackTakesBackWhatItCreated()
+{
+    writeZip(at("p.KTF"), {{"Board.xml", "<Board/>"}, {"Slides/a", pageText(200000)}});
+    QByteArray bytes = readBytes(at("p.KTF"));
+    const int data = bytes.indexOf("Slides/a") + 8 + 20000;
+    for (int i = 0; i < 64; ++i)
+        bytes[data + i] = char(~bytes[data + i]);
+    writeBytes(at("p.KTF"), bytes);
+    writeBytes(at("open/keep.txt"), "was here before");
+
+    const Status opened = KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("open")));
+    QVERIFY(!opened);
+    QCOMPARE(snapshot(at("open")), (QMap<QString, QByteArray>{{"keep.txt", "was here before"}}));
+    QVERIFY(!QFileInfo::exists(at("open/Slides")));
+}
+
+void TestZipFile::hostilePackage_data()
+{
+    QTest::addColumn<ZipEntries>("entries");
+    QTest::addColumn<Mangle>("mangle");
+    QTest::addColumn<qint64>("maxEntry");
+    QTest::addColumn<qint64>("maxTotal");
+    const qint64 mib = 1024 * 1024;
+    const qint64 big = 100 * mib;
+    const QPair<QString, QByteArray> board{"Board.xml", "<Board/>"};
+    QTest::newRow("zip slip") << ZipEntries{board, {"../evil.txt", "x"}} << Mangle::None << big << big;
+    QTest::newRow("zip slip below a folder") << ZipEntries{board, {"Slides/../../evil.txt", "x"}} << Mangle::None << big << big;
+    QTest::newRow("zip slip with backslashes") << ZipEntries{board, {"Slides\\..\\..\\evil.txt", "x"}} << Mangle::None << big << big;
+    QTest::newRow("absolute name") << ZipEntries{board, {m_dir->path() + "/evil.txt", "x"}} << Mangle::None << big << big;
+    QTest::newRow("absolute with backslash") << ZipEntries{board, {"\\evil.txt", "x"}} << Mangle::None << big << big;
+    QTest::newRow("drive letter") << ZipEntries{board, {"C:/evil.txt", "x"}} << Mangle::None << big << big;
+    QTest::newRow("drive without slash") << ZipEntries{board, {"c:evil.txt", "x"}} << Mangle::None << big << big;
+    QTest::newRow("huge entry") << ZipEntries{board, {"Resources/video.mp4", QByteArray(int(2 * mib), '\0')}}
+                                << Mangle::None << mib << big;
+    QTest::newRow("too much in total") << ZipEntries{{"a", QByteArray(600000, 'a')}, {"b", QByteArray(600000, 'b')}}
+                                       << Mangle::None << big << mib;
+    QTest::newRow("truncated zip") << ZipEntries{board, {"Slides/a", pageText(100000)}} << Mangle::Truncate << big << big;
+    QTest::newRow("not a zip") << ZipEntries{} << Mangle::NotZip << big << big;
+    QTest::newRow("damaged entry") << ZipEntries{board, {"Slides/a", pageText(200000)}} << Mangle::DamageData << big << big;
+}
+
+void TestZipFile::hostilePackage()
+{
+    QFETCH(ZipEntries, entries);
+    QFETCH(Mangle, mangle);
+    QFETCH(qint64, maxEntry);
+    QFETCH(qint64, maxTotal);
+
+    // The document being edited lies beside the folder the package is opened into.
+    makeLesson(at("Cache/working"));
+    const QString package = at("Cache/hostile.KTF");
+    if (mangle == Mangle::NotZip) {
+        writeBytes(package, "just some text, no zip at all");
+    } else {
+        writeZip(package, entries);
+        QByteArray bytes = readBytes(package);
+        if (mangle == Mangle::Truncate)
+            bytes.truncate(bytes.size() / 2);
+        if (mangle == Mangle::DamageData) {
+            const int data = bytes.indexOf("Slides/a") + 8 + 20000;
+            for (int i = 0; i < 64; ++i)
+                bytes[data + i] = char(~bytes[data + i]);
+        }
+        writeBytes(package, bytes);
+    }
+    const auto before = snapshot(m_dir->path());
+
+    const Status opened = KtZipFile::expandZipToDir(QFile(package), QDir(at("Cache/open")), {maxEntry, maxTotal});
+    QVERIFY(!opened);
+    QVERIFY2(opened.error().contains("hostile.KTF"), qPrintable(opened.error()));
+    qInfo().noquote() << opened.error();
+    QVERIFY(!QFileInfo::exists(at("Cache/open")));
+    QCOMPARE(snapshot(m_dir->path()), before);
+    QVERIFY(!QFileInfo::exists(QFileInfo(m_dir->path()).path() + "/evil.txt"));
+}
+
+void TestZipFile::limitsFromSettings()
+{
+    Platform::FoldersOverride folders(at("folders"));
+    KtPackageLimits limits = KtPackageLimits::fromSettings();
+    QCOMPARE(limits.maxEntrySize, qint64(KtDocument::kDefaultMaxEntrySizeMB) * 1024 * 1024);
+    QCOMPARE(limits.maxTotalSize, qint64(KtDocument::kDefaultMaxTotalSizeMB) * 1024 * 1024);
+    {
+        QSettings advance(Platform::dataLocation() + "/" + KtDocument::kAdvanceIni, QSettings::IniFormat);
+        advance.setValue(KtDocument::kMaxEntrySizeKey, 3);
+        advance.setValue(KtDocument::kMaxTotalSizeKey, "nonsense");
+    }
+    limits = KtPackageLimits::fromSettings();
+    QCOMPARE(limits.maxEntrySize, qint64(3) * 1024 * 1024);
+    QCOMPARE(limits.maxTotalSize, qint64(KtDocument::kDefaultMaxTotalSizeMB) * 1024 * 1024);
+}
+
+int runZipFileTests(int argc, char** argv)
+{
+    TestZipFile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestZipFile.moc"

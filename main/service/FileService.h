@@ -1,0 +1,190 @@
+#pragma once
+// Keeps the open document on disk while the user works. Owns the working folder (Cache/<uuid>
+// with Board.xml, "Slides" and "Resources" and the marker "empty.txt" until the first change)
+// and turns every change of pages, groups, elements, backgrounds and relations into a request to
+// one of four workers on threads of their own: the board writer, the slide writer, the relation
+// writer and the slide reader. Lives on the GUI thread; all its methods are called there. One
+// instance, made by the application object; a short-lived parentless one that is never
+// initialised touches no file and starts no thread.
+
+#include "IManager.h"
+#include "IService.h"
+#include "document/KtSlideContent.h"
+#include "platform/Result.h"
+
+#include <QMap>
+#include <QRectF>
+#include <QSizeF>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class KtReadSlideFile;
+class KtSaveBoardFile;
+class KtSaveSlideFile;
+class KtSaveSlideRelationFile;
+class QThread;
+
+class FileService : public IManager, public IService
+{
+    Q_OBJECT
+    Q_INTERFACES(IService)
+
+public:
+    explicit FileService(QObject* parent = nullptr);
+    // Finishes what the writers have queued, then stops their threads.
+    ~FileService() override;
+
+    // Once, after the main window exists: creates the working folder and the temp folder and
+    // starts the workers. When the working folder cannot be made, no worker starts, the user is
+    // told, and every change request is refused (workingFolderStatus says why).
+    void initialize() override;
+    Status workingFolderStatus() const { return m_folderStatus; }
+
+    QString getCachePath() const { return m_strCachePath; }
+    QString getWorkingPath() const { return m_strWorkingPath; }
+    QString getBoardFilePath() const { return m_strBoardFilePath; }
+    QString getTempPath() const { return m_strTempPath; }
+    QString getSlidesPath() const { return m_strSlidesPath; }
+    bool isModified() const { return m_bModified; }
+    void setModified(bool modified) { m_bModified = modified; }
+    // True until the page navigator builds the first page; while true only element requests
+    // count as changes.
+    bool isInitializing() const { return m_bInitializing; }
+    void setInitializing(bool initializing) { m_bInitializing = initializing; }
+
+    // Shows the messages of initialize; a box without parent unless replaced (tests).
+    using ErrorPresenter = std::function<void(const QString& title, const QString& text)>;
+    void setErrorPresenter(ErrorPresenter presenter) { m_presenter = std::move(presenter); }
+
+    // Waits until each writer thread has written every request made so far. Call it before
+    // packing, copying or deleting the working folder.
+    void flush();
+
+    // Change requests: each is queued to its worker and returns at once.
+    void createFile(QString strID, QString strGroupID, QString strGroupName);
+    void addPage(QString strSlideIDs, QString strGroupID, int nIndex, QString strSlideID);
+    void firstAddGroup(QString strGroupID, QString strGroupName, QString strGroupID2, QString strGroupName2);
+    void cancelGrouped(QString strGroupID);
+    void addGroup(QString strGroupID, QString strGroupName, int nIndex);
+    void addGroupWithPage(QString strSlideIDs, int nIndex, QString strGroupID, QString strGroupName,
+                          QString strSlideID);
+    void deletePage(QString strSlideIDs, QString strGroupID, QString strSlideID);
+    void deleteMultiplePages(QString strSlideIDs, QString strGroupID, QString strDelSlideIDs);
+    void deleteGroup(QString strSlideIDs, QString strDeleteGroupID);
+    void deleteGroup(QString strSlideIDs, QString strDeleteGroupID, QString strDestGroupID, bool bInsertTop);
+    void deleteMultipleGroups(QString strSlideIDs, QString strDeleteGroupIDs);
+    void changePageSequence(QString strSlideIDs, QString strSourceGroupID, QString strSlideID, int nIndex,
+                            QString strDestGroupID);
+    void changeGroupSequence(QString strSlideIDs, QString strGroupID, int nIndex);
+    void changeGroupName(QString strGroupID, QString strGroupName);
+    void changePageNote(QString strGroupID, QString strSlideID, QString strNote);
+    void createEmptySlideFiles(QString strSlideID, QSizeF pageSz);
+    void changeBackgroundType(QString strSlideID, QString strType, QString strValue);
+    void addElement(QString strSlideID, QString strContent);
+    void addMultipleElements(QString strSlideID, QStringList lsEleContents);
+    void changeElement(QString strSlideID, QString strEleID, QString strContent);
+    void deleteElement(QString strSlideID, QString strEleID);
+    void deleteMultipleElements(QString strSlideID, QStringList lsEleIDs);
+    void addGroupElement(QString strSlideID, QStringList lsDeleteIDs, QStringList lsEleContens);
+    void addUnGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents);
+    void changeGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents);
+    void changeBackgroundRect(QString strSlideID, QRectF bkgRect);
+    void addRelation(QString strSlideID, QString strPath, QString strID);
+    void addMultipleRelations(QString strSlideID, QStringList lsPaths, QStringList lsIDs);
+    void deleteMultipleRelations(QString strSlideID, QStringList lsIDs);
+    // Reads the slide file after every write requested before; signal_readFinished follows.
+    void readSlideContent(QString strSlideID, QString strNewID);
+
+    // The results of the read whose signal_readFinished is being (or was last) emitted. Before
+    // initialize the arguments stay unchanged and the rectangle is the primary screen's.
+    void getBackground(QString& strType, QString& strValue) const;
+    void getElements(QStringList& lsElements, QStringList& lsTags) const;
+    QRectF getBackgroundRect() const;
+    // Reads the page's relation file at once; an empty map when it has none.
+    void getRelations(QString strSlideID, QMap<QString, QString>& mapRelations) const;
+
+    // Deletes the folder's content and, with removeRoot, the folder. Links are removed, never
+    // entered. False for "", "." and "..", and at the first file that cannot be removed.
+    static bool deleteDirectory(const QString& path, bool removeRoot);
+    // Waits for the writers, then deletes the working folder.
+    bool deleteWorkingFolder();
+    // Copies the tree; false at the first failure, a file already at the destination included.
+    static bool copyDirectory(const QString& from, const QString& to);
+
+signals:
+    void signal_createFile(QString strID, QString strGroupID, QString strGroupName);
+    void signal_addPage(QString strSlideIDs, QString strGroupID, int nIndex, QString strSlideID);
+    void signal_firstAddGroup(QString strGroupID, QString strGroupName, QString strGroupID2, QString strGroupName2);
+    void signal_cancelGrouped(QString strGroupID);
+    void signal_addGroup(QString strGroupID, QString strGroupName, int nIndex);
+    void signal_addGroup(QString strSlideIDs, int nIndex, QString strGroupID, QString strGroupName,
+                         QString strSlideID);
+    void signal_deletePage(QString strSlideIDs, QString strGroupID, QString strSlideID);
+    void signal_deleteMultiplePages(QString strSlideIDs, QString strGroupID, QString strDelSlideIDs);
+    void signal_deleteGroup(QString strSlideIDs, QString strDeleteGroupID);
+    void signal_deleteGroup(QString strSlideIDs, QString strDeleteGroupID, QString strDestGroupID, bool bInsertTop);
+    void signal_deleteMultipleGroups(QString strSlideIDs, QString strDeleteGroupIDs);
+    void signal_changePageSequence(QString strSlideIDs, QString strSourceGroupID, QString strSlideID, int nIndex,
+                                   QString strDestGroupID);
+    void signal_changeGroupSequence(QString strSlideIDs, QString strGroupID, int nIndex);
+    void signal_changeGroupName(QString strGroupID, QString strGroupName);
+    void signal_changePageNote(QString strGroupID, QString strSlideID, QString strNote);
+    void signal_emptySlideFilesCreate(QString strSlideID, QSizeF pageSz);
+    void signal_changeBackgroundType(QString strSlideID, QString strType, QString strValue);
+    void signal_addElement(QString strSlideID, QString strContent);
+    void signal_addMultipleElements(QString strSlideID, QStringList lsEleContents);
+    void signal_changeElement(QString strSlideID, QString strEleID, QString strContent);
+    void signal_deleteElement(QString strSlideID, QString strEleID);
+    void signal_deleteMultipleElements(QString strSlideID, QStringList lsEleIDs);
+    void signal_addGroupElement(QString strSlideID, QStringList lsDeleteIDs, QStringList lsEleContens);
+    void signal_addUnGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents);
+    // "Elemt" kept: connections are made by this name.
+    void signal_changeGroupElemt(QString strSlideID, QString strGroupID, QStringList lsEleContents);
+    void signal_changeBackgroundRect(QString strSlideID, QRectF bkgRect);
+    void signal_addRelation(QString strSlideID, QString strPath, QString strID);
+    void signal_addMultipleRelations(QString strSlideID, QStringList lsPaths, QStringList lsIDs);
+    void signal_deleteMultipleRelations(QString strSlideID, QStringList lsIDs);
+    void signal_readSlideContent(QString strSlideID, QString strNewID);
+    // The slide id that was read and the new id given to readSlideContent; the getters return
+    // this read's results while it is emitted.
+    void signal_readFinished(QString, QString);
+
+private:
+    enum class Counts { Never, First, After, AfterAlways };   // when a request marks a change
+    template <typename Emit>
+    void request(Counts counts, const char* name, Emit emitRequest);
+    void markModified();
+    void onContentRead(QString strSlideID, QString strNewID, KtSlideContent content);
+
+    QString initCacheFolder();
+    void initTempFolder(const QString& cache);
+    Status createWorkingFolder(const QString& cache);
+    void startWorkers();
+    void stopWorkers();
+    void present(const QString& text) const;
+
+    bool m_bModified = false;
+    bool m_bInitializing = true;
+    QString m_strCachePath;
+    QString m_strWorkingPath;
+    QString m_strBoardFilePath;
+    QString m_strTempPath;
+    QString m_strSlidesPath;
+    QString m_strMarkerPath;
+    // Each worker lives on its thread and is deleted there when the thread ends.
+    KtSaveBoardFile* m_pSaveBoardFile = nullptr;
+    KtSaveSlideFile* m_pSaveSlideFile = nullptr;
+    KtSaveSlideRelationFile* m_pSaveSlideRelationFile = nullptr;
+    KtReadSlideFile* m_pReadSlideFile = nullptr;
+    std::unique_ptr<QThread> m_boardThread;
+    std::unique_ptr<QThread> m_slideThread;
+    std::unique_ptr<QThread> m_relationThread;
+    std::unique_ptr<QThread> m_readerThread;
+
+    bool m_bInitialized = false;
+    Status m_folderStatus = Status::fail(QStringLiteral("The file service has not been initialised."));
+    KtSlideContent m_readContent;
+    ErrorPresenter m_presenter;
+};
