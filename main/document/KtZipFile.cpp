@@ -353,8 +353,9 @@ Status KtZipFile::compressDirInZip(const QDir& dir, const QString& prefix, QuaZi
             return failed(inFile.errorString());
         }
         qCDebug(lcDocument) << "will open" << prefix << entry.fileName() << path;
-        QuaZipNewInfo info(prefix + entry.fileName(), path);
-        info.externalAttr = 0;
+        // Described from the file: its time and, on Linux, its permissions, without which other
+        // unzip programs would make files nobody may read.
+        const QuaZipNewInfo info(prefix + entry.fileName(), path);
         if (!outFile->open(QIODevice::WriteOnly, info)) {
             qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: outFile.open(): " << outFile->getZipError();
             return failed(QStringLiteral("the package entry could not be made (error %1)").arg(outFile->getZipError()));
