@@ -211,18 +211,24 @@ void KtSaveSlideFile::onChangeBackgroundRect(QString strSlideID, QRectF backgrou
     save(file);
 }
 
-void KtSaveSlideFile::onAddElement(QString strSlideID, QString strContent)
+template <typename Place>
+void KtSaveSlideFile::storeRecord(const QString& slideId, const QString& record, Place place)
 {
-    LoadedFile file = load(strSlideID);
+    LoadedFile file = load(slideId);
     if (file.root.isNull())
         return;
-    const QDomElement element = jsonToElement(file.doc, strContent);
+    const QDomElement element = jsonToElement(file.doc, record);
     if (element.isNull()) {
-        qCWarning(lcDocument) << "Record not stored on page" << strSlideID << ": no stored kind";
+        qCWarning(lcDocument) << "Record not stored on page" << slideId << ": no stored kind";
         return;
     }
-    file.root.appendChild(element);
+    place(file.root, element);
     save(file);
+}
+
+void KtSaveSlideFile::onAddElement(QString strSlideID, QString strContent)
+{
+    storeRecord(strSlideID, strContent, [](QDomElement& root, const QDomElement& element) { root.appendChild(element); });
 }
 
 void KtSaveSlideFile::onAddMultipleElement(QString strSlideID, QStringList lsEleContents)
@@ -245,20 +251,13 @@ void KtSaveSlideFile::onAddMultipleElement(QString strSlideID, QStringList lsEle
 
 void KtSaveSlideFile::onChangeElement(QString strSlideID, QString strEleID, QString strContent)
 {
-    LoadedFile file = load(strSlideID);
-    if (file.root.isNull())
-        return;
-    const QDomElement element = jsonToElement(file.doc, strContent);
-    if (element.isNull()) {
-        qCWarning(lcDocument) << "Record not stored on page" << strSlideID << ": no stored kind";
-        return;
-    }
-    const QDomElement old = findElementByID(strEleID, file.root);
-    if (old.isNull())
-        file.root.appendChild(element);
-    else
-        file.root.replaceChild(element, old);
-    save(file);
+    storeRecord(strSlideID, strContent, [&strEleID](QDomElement& root, const QDomElement& element) {
+        const QDomElement old = findElementByID(strEleID, root);
+        if (old.isNull())
+            root.appendChild(element);
+        else
+            root.replaceChild(element, old);
+    });
 }
 
 void KtSaveSlideFile::onDeleteElement(QString strSlideID, QString strEleID)

@@ -46,6 +46,10 @@ private:
     // The page's file, or a null root (logged) when it has none to edit.
     LoadedFile load(const QString& slideId) const;
     void save(const LoadedFile& file) const;
+    // Loads the page, makes the record's element and lets place put it into the root; writes
+    // nothing when the page has no file or the record no stored kind.
+    template <typename Place>
+    void storeRecord(const QString& slideId, const QString& record, Place place);
     void buildContentList(QDomDocument& doc, QDomElement& root, const QStringList& contents) const;
 
     static QDomElement createTextElement(QDomDocument& doc, const QString& name, const QString& text);

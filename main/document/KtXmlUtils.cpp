@@ -21,8 +21,11 @@ QTextCodec* codecOf(const QDomDocument& doc)
     const QDomNode first = doc.firstChild();
     if (first.isProcessingInstruction()
         && first.toProcessingInstruction().target() == QLatin1String(KtDocument::kXmlTarget)) {
-        static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
-        const QRegularExpressionMatch match = encoding.match(first.toProcessingInstruction().data());
+        const QString data = first.toProcessingInstruction().data();
+        if (data == QLatin1String(KtDocument::kXmlDeclaration))
+            return QTextCodec::codecForName("UTF-8");
+        const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+        const QRegularExpressionMatch match = encoding.match(data);
         if (match.hasMatch()) {
             if (QTextCodec* codec = QTextCodec::codecForName(match.captured(1).toLatin1()))
                 return codec;
@@ -94,7 +97,7 @@ QByteArray KtXmlUtils::toFileBytes(const QDomDocument& doc, LineEnd lineEnd)
         // Only the line ends between elements: a raw '<' or '>' is always markup, so a line end
         // after '>' that only spaces separate from the next '<' is layout, never a page's text.
         // Line breaks inside a text stay LF, because the XML reader hands CR LF on unchanged.
-        static const QRegularExpression layout(QStringLiteral(">\n(?=[ ]*(<|$))"));
+        const QRegularExpression layout(QStringLiteral(">\n(?=[ ]*(<|$))"));
         text.replace(layout, QStringLiteral(">\r\n"));
     }
     return codecOf(doc)->fromUnicode(text);
