@@ -29,6 +29,22 @@ QImage paintable(QImage image)
     }
 }
 
+// An ARGB32 picture of the image's size whose pixels are `shift` of the image's, row by row from
+// the top, each row from the left.
+template <typename Shift>
+QImage mapPixels(const QImage& image, Shift shift)
+{
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    QImage result(source.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            out[x] = shift(in[x]);
+    }
+    return result;
+}
+
 // factor x alpha truncated toward zero, of which only the low 8 bits remain.
 int scaledAlpha(qreal factor, int alpha)
 {
@@ -78,9 +94,8 @@ Hsl hslOf(const QColor& colour)
     return hsl;
 }
 
-// The pixel moved from `from` towards `to`; false when the move leaves the colour range, and the
-// pixel is then kept as it is.
-bool shiftedColour(QRgb pixel, const Hsl& from, const Hsl& to, QRgb* result)
+// The pixel moved from `from` towards `to`; the pixel as it is when the move leaves the colour range.
+QRgb shiftedPixel(QRgb pixel, const Hsl& from, const Hsl& to)
 {
     const Hsl own = hslOf(QColor(pixel));   // alpha ignored
 
@@ -91,10 +106,10 @@ bool shiftedColour(QRgb pixel, const Hsl& from, const Hsl& to, QRgb* result)
     qreal saturation = own.saturation + to.saturation - from.saturation;
     if (saturation > 1) {
         if (from.saturation <= 0)
-            return false;
+            return pixel;
         saturation = own.saturation * to.saturation / from.saturation;
         if (saturation > 1)
-            return false;
+            return pixel;
     }
     saturation = unitRange(saturation);
 
@@ -104,21 +119,20 @@ bool shiftedColour(QRgb pixel, const Hsl& from, const Hsl& to, QRgb* result)
     } else {
         // A lightness ratio without a from lightness is unbounded: the pixel stays.
         if (from.lightness <= 0)
-            return false;
+            return pixel;
         lightness = own.lightness * to.lightness / from.lightness;
         if (lightness > 1) {
             lightness = (to.lightness / from.lightness - 1) * (1 - own.lightness) + own.lightness;
             if (lightness > 1)
-                return false;
+                return pixel;
             lightness = unitRange(lightness);
         }
     }
     if (!inUnitRange(hue) || !inUnitRange(saturation) || !inUnitRange(lightness))
-        return false;
+        return pixel;
 
     const QColor shifted = QColor::fromHslF(hue, saturation, lightness);
-    *result = qRgba(shifted.red(), shifted.green(), shifted.blue(), qAlpha(pixel));
-    return true;
+    return qRgba(shifted.red(), shifted.green(), shifted.blue(), qAlpha(pixel));
 }
 
 } // namespace
@@ -197,58 +211,33 @@ QImage GuiUtils::adjustHue(const QImage& image, const QColor& from, const QColor
 
     const Hsl fromHsl = hslOf(from);
     const Hsl toHsl = hslOf(to);
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-    QImage result(source.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < source.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb pixel = in[x];
-            const int hue = QColor(pixel).hue();
-            const bool outside = wrapped ? (hue < low && hue > high) : (hue < low || hue > high);
-            if (outside || !shiftedColour(pixel, fromHsl, toHsl, &out[x]))
-                out[x] = pixel;
-        }
-    }
-    return result;
+    return mapPixels(image, [&](QRgb pixel) {
+        const int hue = QColor(pixel).hue();
+        const bool outside = wrapped ? (hue < low && hue > high) : (hue < low || hue > high);
+        return outside ? pixel : shiftedPixel(pixel, fromHsl, toHsl);
+    });
 }
 
 QImage GuiUtils::adjustBrightness(const QImage& image, bool unlimited, qreal factor)
 {
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-    QImage result(source.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < source.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb pixel = in[x];
-            if (qAlpha(pixel) == 0) {
-                out[x] = pixel;
-                continue;
-            }
-            QColor colour = QColor(pixel).toHsl();
-            qreal lightness = colour.lightnessF() * factor;
-            if (!unlimited)
-                lightness = std::min<qreal>(lightness, 1);
-            if (inUnitRange(lightness))
-                colour.setHslF(colour.hslHueF(), colour.hslSaturationF(), lightness, 1);
-            out[x] = qRgba(colour.red(), colour.green(), colour.blue(), qAlpha(pixel));
-        }
-    }
-    return result;
+    return mapPixels(image, [&](QRgb pixel) {
+        if (qAlpha(pixel) == 0)
+            return pixel;
+        QColor colour = QColor(pixel).toHsl();
+        qreal lightness = colour.lightnessF() * factor;
+        if (!unlimited)
+            lightness = std::min<qreal>(lightness, 1);
+        if (inUnitRange(lightness))
+            colour.setHslF(colour.hslHueF(), colour.hslSaturationF(), lightness, 1);
+        return qRgba(colour.red(), colour.green(), colour.blue(), qAlpha(pixel));
+    });
 }
 
 QImage GuiUtils::adjustAlpha(const QImage& image, qreal factor)
 {
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-    QImage result(source.size(), QImage::Format_ARGB32);
-    for (int y = 0; y < source.height(); ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < source.width(); ++x)
-            out[x] = qRgba(qRed(in[x]), qGreen(in[x]), qBlue(in[x]), scaledAlpha(factor, qAlpha(in[x])));
-    }
-    return result;
+    return mapPixels(image, [factor](QRgb pixel) {
+        return qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), scaledAlpha(factor, qAlpha(pixel)));
+    });
 }
 
 QPixmap GuiUtils::mirroredPixmap(const QPixmap& pixmap, bool horizontal, bool vertical)

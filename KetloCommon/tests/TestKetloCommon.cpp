@@ -3,8 +3,8 @@
 #include "GuiUtils.h"
 
 #include "platform/FakeTouchKeyboard.h"
+#include "platform/ScreenshotFolder.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QStaticText>
 #include <QTemporaryDir>
@@ -48,17 +48,6 @@ QRect boxWhere(const QImage& image, Test test)
             if (test(image.pixel(x, y)))
                 box |= QRect(x, y, 1, 1);
     return box;
-}
-
-void saveScreenshot(const QImage& image, const QString& name)
-{
-    QString folder = qEnvironmentVariable("KT_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        folder = qEnvironmentVariable("KT_SCREENSHOT_DIR_DEFAULT");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    image.save(QDir(folder).filePath(name));
 }
 
 // A pen cursor as the board program's cursors are drawn: a red body with darker red shading and
@@ -275,8 +264,8 @@ void TestKetloCommon::adjustHueRecoloursRedPenCursor()
 {
     const QImage cursor = redPenCursor();
     const QImage green = GuiUtils::adjustHue(cursor, Qt::red, Qt::green, 40);
-    saveScreenshot(cursor.scaled(128, 128), "ketlocommon-pen-cursor-red.png");
-    saveScreenshot(green.scaled(128, 128), "ketlocommon-pen-cursor-green.png");
+    Platform::saveScreenshot(cursor.scaled(128, 128), "ketlocommon-pen-cursor-red.png");
+    Platform::saveScreenshot(green.scaled(128, 128), "ketlocommon-pen-cursor-green.png");
 
     int redPixels = 0;
     for (int y = 0; y < cursor.height(); ++y) {
@@ -442,7 +431,7 @@ void TestKetloCommon::pixmapAddTextCentresText()
                                                      .arg(drawn.width()).arg(drawn.height())));
     const QImage lower = GuiUtils::pixmapAddText(path, QStringLiteral("12"), true).toImage();
     QCOMPARE(boxWhere(lower, reddish), drawn.translated(0, 3));
-    saveScreenshot(lower, "ketlocommon-text-badge.png");
+    Platform::saveScreenshot(lower, "ketlocommon-text-badge.png");
 
     QVERIFY(GuiUtils::pixmapAddText(dir.filePath("missing.png"), QStringLiteral("12"), false).isNull());
 }

@@ -3,6 +3,7 @@
 #include "VrControlButton.h"
 
 #include "platform/FakeTouchKeyboard.h"
+#include "platform/ScreenshotFolder.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -130,9 +131,7 @@ void TestKeypadLauncher::paintsPictureWithShadowAndFrame()
     shot.fill(Qt::transparent);
     button.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
 
-    QString folder = qEnvironmentVariable("KT_SCREENSHOT_DIR", qEnvironmentVariable("KT_SCREENSHOT_DIR_DEFAULT"));
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        shot.save(QDir(folder).filePath("keypadlauncher-button.png"));
+    Platform::saveScreenshot(shot, "keypadlauncher-button.png");
 
     // The picture lies centred at (11, 11); around it the window stays clear.
     QCOMPARE(qAlpha(shot.pixel(2, 2)), 0);

@@ -43,12 +43,10 @@ private slots:
 void TestOfficeBridge::exportsResolveByName()
 {
     // The library as it is built into the program folder.
-    const QString current = Platform::programFolder();
     Platform::setProgramFolder(KT_TEST_PROGRAM_DIR);
     auto restore = qScopeGuard([&] { Platform::setProgramFolder(QString()); });
     QVERIFY2(OfficeBridgeLoader::getShapeNodePoints().isOk(), qPrintable(OfficeBridgeLoader::getShapeNodePoints().error()));
     QVERIFY(OfficeBridgeLoader::isScreenKeyboardActive().isOk());
-    Q_UNUSED(current);
 }
 
 void TestOfficeBridge::shapeNodePointsLeaveOutputs()

@@ -1,6 +1,7 @@
 #include "platform/FakeProgramStarter.h"
 #include "platform/FakeTouchKeyboard.h"
 #include "platform/OnboardKeyboard.h"
+#include "platform/StandInProgram.h"
 
 #include <QAtomicInt>
 #include <QDBusConnectionInterface>
@@ -85,11 +86,7 @@ QDBusConnection noBus()
 QString writeStandIn(const QTemporaryDir& dir)
 {
     const QString file = dir.filePath("keyboard");
-    QFile script(file);
-    script.open(QIODevice::WriteOnly);
-    script.write("#!/bin/sh\necho $$ >> \"$0.starts\"\nwhile :; do sleep 0.2; done\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Platform::writeStandInProgram(file, "echo $$ >> \"$0.starts\"\nwhile :; do sleep 0.2; done\n");
     return file;
 }
 

@@ -1,6 +1,7 @@
 #include "RestartRequest.h"
 
 #include "platform/FakeProgramStarter.h"
+#include "platform/StandInProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,7 @@ const QString kServer = QStringLiteral("/opt/sprel/Sprel Pro Server");
 QString writeServer(const QString& folder)
 {
     const QString file = QDir(folder).filePath("Sprel Pro Server");
-    QFile script(file);
-    script.open(QIODevice::WriteOnly);
-    script.write("#!/bin/sh\necho \"$PWD|$#\" > \"$(dirname \"$0\")/started.txt\"\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Platform::writeStandInProgram(file, "echo \"$PWD|$#\" > \"$(dirname \"$0\")/started.txt\"\n");
     return file;
 }
 
