@@ -148,6 +148,7 @@ const Row kRows[] = {
     {Id::CameraRotate, "camera_rotate", QT_TRANSLATE_NOOP("SprelApplication", "Rotate"), "toolbar/rotate1", "", "select5"},
     {Id::CameraExit, "camera_exit", QT_TRANSLATE_NOOP("SprelApplication", "Exit"), "page/exit", "page/exit_grap", "select4"},
 };
+static_assert(std::size(kRows) == 119, "one row per command id");
 
 QString svgResource(const char* shortName)
 {
@@ -182,5 +183,4 @@ void ButtonCatalogue::build(QMap<int, ButtonInfo>& infos, QMap<QString, int>& id
         infos.insert(info.id, info);
         ids.insert(info.name, info.id);
     }
-    static_assert(std::size(kRows) == 119, "one row per command id");
 }
