@@ -4,6 +4,7 @@
 #include "LinuxCopyDataReceiver.h"
 #include "MessagesLog.h"
 #include "WindowSocket.h"
+#include "platform/ProcessWide.h"
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
@@ -16,10 +17,10 @@ namespace {
 // How long a look-up waits for a window's socket to take the connection.
 constexpr int kFindTimeoutMs = 1000;
 
-// Milliseconds left for a wait; -1 (no limit) for a deadline that never expires.
+// Milliseconds left for a wait: 0 once expired, -1 (no limit) for a deadline that never expires.
 int remaining(const QDeadlineTimer& deadline)
 {
-    return deadline.isForever() ? -1 : int(qMax<qint64>(0, deadline.remainingTime()));
+    return int(deadline.remainingTime());
 }
 
 // Connects to the window's socket; `what` names the window in messages ("titled 'X'").
@@ -111,19 +112,18 @@ public:
     }
 };
 
-ICopyDataChannel* s_channel = nullptr;
+using Channel = ProcessWide<ICopyDataChannel, LinuxCopyDataChannel>;
 
 } // namespace
 
 ICopyDataChannel& copyDataChannel()
 {
-    static LinuxCopyDataChannel s_linux;
-    return s_channel ? *s_channel : s_linux;
+    return Channel::get();
 }
 
 void setCopyDataChannel(ICopyDataChannel* channel)
 {
-    s_channel = channel;
+    Channel::replace(channel);
 }
 
 } // namespace Platform

@@ -77,7 +77,10 @@ class CopyDataServerThread : public QThread
 {
 public:
     CopyDataServerThread(QString name, QString title, QObject* owner)
-        : m_name(std::move(name)), m_title(std::move(title)), m_owner(owner) {}
+        : m_name(std::move(name)), m_title(std::move(title)), m_owner(owner)
+    {
+        setObjectName(QStringLiteral("window ") + m_title);
+    }
 
     ~CopyDataServerThread() override
     {

@@ -1,6 +1,7 @@
 #include "CopyDataFrame.h"
 #include "CopyDataPeer.h"
 #include "WindowSocket.h"
+#include "platform/PeerProgram.h"
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/BoardLinkMessages.h"
 #include "platform/messages/CopyDataEvent.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QLocalSocket>
-#include <QProcess>
 #include <QtTest>
 
 #include <signal.h>
@@ -40,29 +40,10 @@ protected:
 };
 
 // A copydata_peer run as a second program.
-class Peer
+class Peer : public PeerProgram
 {
 public:
-    explicit Peer(const QStringList& arguments)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/copydata_peer"), arguments);
-    }
-    ~Peer()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    QByteArray readLine(int timeoutMs = 20000)
-    {
-        while (!m_process.canReadLine())
-            if (!m_process.waitForReadyRead(timeoutMs))
-                return {};
-        return m_process.readLine().trimmed();
-    }
+    explicit Peer(const QStringList& arguments) : PeerProgram(QStringLiteral("copydata_peer"), arguments) {}
 
     // The handle the peer's window reports once it is open; 0 when it did not open.
     WindowHandle ready()
@@ -75,14 +56,8 @@ public:
     bool quit(const QString& title)
     {
         copyDataChannel().sendMessage(title, {CopyDataPeer::kQuit, 0, {}});
-        return m_process.waitForFinished(20000) && m_process.exitStatus() == QProcess::NormalExit
-            && m_process.exitCode() == 0;
+        return endsWell();
     }
-
-    QProcess& process() { return m_process; }
-
-private:
-    QProcess m_process;
 };
 
 QByteArray expectedLine(const CopyDataMessage& message, const QByteArray& record)
