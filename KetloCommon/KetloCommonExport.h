@@ -1,5 +1,5 @@
 #pragma once
-// What the KetloCommon library exports; everything else stays hidden inside it.
+// Marks the classes and functions that KetloCommon exports; everything else stays hidden.
 
 #include <QtGlobal>
 

@@ -1,24 +1,22 @@
 #include "platform/TouchKeyboard.h"
 
 #include "platform/OnboardKeyboard.h"
+#include "platform/ProcessWide.h"
 
 namespace Platform {
 namespace {
-ITouchKeyboard* s_keyboard = nullptr;
+// Made at the first call, on the GUI thread, while the application object exists.
+using Keyboard = ProcessWide<ITouchKeyboard, OnboardKeyboard>;
 } // namespace
 
 ITouchKeyboard& touchKeyboard()
 {
-    if (s_keyboard)
-        return *s_keyboard;
-    // Made at the first call, on the GUI thread, while the application object exists.
-    static OnboardKeyboard s_linux;
-    return s_linux;
+    return Keyboard::get();
 }
 
 void setTouchKeyboard(ITouchKeyboard* keyboard)
 {
-    s_keyboard = keyboard;
+    Keyboard::replace(keyboard);
 }
 
 } // namespace Platform
