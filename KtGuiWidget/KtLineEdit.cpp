@@ -1,6 +1,6 @@
 #include "KtLineEdit.h"
 
-#include "KtTabTipHook.h"
+#include "KtGuiFunctions.h"
 
 #include <QMouseEvent>
 
@@ -16,7 +16,7 @@ KtLineEdit::KtLineEdit(const QString& text, QWidget* parent)
 
 void KtLineEdit::mousePressEvent(QMouseEvent* event)
 {
-    toggleTabTip();
+    showTabTip();
     // Ignored first, so that the press travels on unless the line edit's own handling takes it.
     event->ignore();
     QLineEdit::mousePressEvent(event);

@@ -1,4 +1,5 @@
 #include "QtSingleApplication.h"
+#include "SingleApplication.h"
 #include "platform/PeerProgram.h"
 
 #include <QSignalSpy>
@@ -34,6 +35,7 @@ private slots:
     void firstInstanceIsNotRunning();
     void laterStartHandsOverItsMessage();
     void crashedInstanceDoesNotBlockTheNext();
+    void libraryClassAnswersItsName();
 
 private:
     QtSingleApplication& m_app;
@@ -82,9 +84,17 @@ void TestQtSingleApplication::crashedInstanceDoesNotBlockTheNext()
     QVERIFY(next.endsWell());
 }
 
+void TestQtSingleApplication::libraryClassAnswersItsName()
+{
+    QCOMPARE(m_app.metaObject()->className(), "Vorin::Common::SingleApplication");
+    QVERIFY(m_app.inherits("QtSingleApplication"));
+    QVERIFY(qobject_cast<Vorin::Common::SingleApplication*>(&m_app));
+}
+
 int main(int argc, char** argv)
 {
-    QtSingleApplication app(QString::fromLatin1(kHostId), argc, argv);
+    // The host runs as the library's own class, so both names are exercised.
+    Vorin::Common::SingleApplication app(QString::fromLatin1(kHostId), argc, argv);
     TestQtSingleApplication test(app);
     return QTest::qExec(&test, argc, argv);
 }

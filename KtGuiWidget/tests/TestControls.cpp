@@ -7,20 +7,13 @@
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtMultiGuiLanguage.h"
 #include "KtGuiWidget/KtProgressBar.h"
-#include "KtGuiWidget/KtTabTipHook.h"
 #include "KtGuiWidget/KtToolButton.h"
+#include "platform/FakeTouchKeyboard.h"
 
 #include <QTranslator>
 #include <QtTest>
 
 namespace {
-
-int s_toggles = 0;
-
-void countToggle()
-{
-    ++s_toggles;
-}
 
 // Answers German captions for the context "QObject", as an installed translation file would.
 class GermanCaptions : public QTranslator
@@ -116,18 +109,15 @@ void TestControls::comboBoxAndProgressBarStyles()
 
 void TestControls::lineEditTogglesTouchKeyboard()
 {
-    s_toggles = 0;
-    setTabTipToggle(&countToggle);
+    Platform::FakeTouchKeyboard keyboard;
     KtLineEdit edit(QStringLiteral("Fractions"));
     edit.resize(200, 30);
     QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 15));
+    QVERIFY(keyboard.shown);
     QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 15));
-    QCOMPARE(s_toggles, 2);  // on and off again
+    QCOMPARE(keyboard.toggles, 2);  // on and off again
+    QVERIFY(!keyboard.shown);
     QCOMPARE(edit.cursorPosition(), 0);  // the press still places the cursor
-
-    setTabTipToggle(nullptr);
-    QTest::mouseClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 15));
-    QCOMPARE(s_toggles, 2);
 }
 
 void TestControls::captionsHoldSourceTexts()
