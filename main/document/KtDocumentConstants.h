@@ -58,7 +58,6 @@ inline constexpr char kTargetAttribute[] = "target";
 
 // Advance.ini: the limits of unpacking, in MiB. High enough for lessons with videos and for the
 // presentation and whiteboard packages that go through the same unpacker.
-inline constexpr char kAdvanceIni[] = "Advance.ini";
 inline constexpr char kMaxEntrySizeKey[] = "Package/MaxEntrySizeMB";
 inline constexpr char kMaxTotalSizeKey[] = "Package/MaxTotalSizeMB";
 inline constexpr int kDefaultMaxEntrySizeMB = 4096;

@@ -1,5 +1,6 @@
 #include "document/KtZipFile.h"
 
+#include "CoreConstants.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
 #include "platform/Folders.h"
@@ -310,8 +311,7 @@ private:
 
 KtPackageLimits KtPackageLimits::fromSettings()
 {
-    const QSettings settings(Platform::dataLocation() + QLatin1Char('/') + QLatin1String(kAdvanceIni),
-                             QSettings::IniFormat);
+    const QSettings settings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
     auto megabytes = [&settings](const char* key, int fallback) {
         bool ok = false;
         const qint64 value = settings.value(QLatin1String(key), fallback).toLongLong(&ok);

@@ -1,5 +1,6 @@
 #include "DocumentFixtures.h"
 
+#include "CoreConstants.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtZipFile.h"
 #include "platform/FileSizeLimit.h"
@@ -265,7 +266,7 @@ void TestZipFile::limitsFromSettings()
     QCOMPARE(limits.maxEntrySize, qint64(KtDocument::kDefaultMaxEntrySizeMB) * 1024 * 1024);
     QCOMPARE(limits.maxTotalSize, qint64(KtDocument::kDefaultMaxTotalSizeMB) * 1024 * 1024);
     {
-        QSettings advance(Platform::dataLocation() + "/" + KtDocument::kAdvanceIni, QSettings::IniFormat);
+        QSettings advance(Platform::dataLocation() + Core::kAdvanceFile, QSettings::IniFormat);
         advance.setValue(KtDocument::kMaxEntrySizeKey, 3);
         advance.setValue(KtDocument::kMaxTotalSizeKey, "nonsense");
     }
