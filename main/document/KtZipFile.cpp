@@ -124,6 +124,44 @@ private:
     QStringList m_folders;
 };
 
+// Where one entry goes. A new file is written in place (a failed unpacking removes it again); a
+// file already there is replaced only once the entry is complete, so a damaged entry never
+// destroys it.
+class EntryTarget
+{
+public:
+    EntryTarget(const QString& path, bool existed)
+    {
+        if (existed)
+            m_replacement = std::make_unique<QSaveFile>(path);
+        else
+            m_new = std::make_unique<QFile>(path);
+    }
+
+    bool open()
+    {
+        // NewOnly: nothing, not even a link, may have appeared at the name since it was checked.
+        return m_new ? m_new->open(QIODevice::WriteOnly | QIODevice::NewOnly)
+                     : m_replacement->open(QIODevice::WriteOnly);
+    }
+    bool write(const char* data, qint64 size) { return device()->write(data, size) == size; }
+    bool commit()
+    {
+        if (m_replacement)
+            return m_replacement->commit();
+        const bool flushed = m_new->flush();
+        m_new->close();
+        return flushed && m_new->error() == QFileDevice::NoError;
+    }
+    QString errorString() const { return device()->errorString(); }
+
+private:
+    QFileDevice* device() const { return m_new ? static_cast<QFileDevice*>(m_new.get()) : m_replacement.get(); }
+
+    std::unique_ptr<QFile> m_new;
+    std::unique_ptr<QSaveFile> m_replacement;   // discarded unless committed
+};
+
 class Unpacker
 {
 public:
@@ -262,40 +300,35 @@ private:
             qCWarning(lcDocument) << "ZIP expand failed. Cause: file.getFileName(): " << m_zip.getZipError();
             return fail(QStringLiteral("the entry '%1' cannot be read").arg(name));
         }
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly)) {
+        EntryTarget out(target, existed);
+        if (!out.open()) {
             qCWarning(lcDocument) << "ZIP expand failed: cannot write" << target << out.errorString();
             return fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
         }
+        if (!existed)
+            m_created.addFile(target);
         QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
         // The zip library never delivers more than the size checked in checkEntries.
         qint64 read = 0;
         while ((read = in.read(buffer.data(), kChunkSize)) > 0) {
-            if (out.write(buffer.constData(), read) != read) {
-                out.cancelWriting();
+            if (!out.write(buffer.constData(), read))
                 return fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
-            }
         }
         if (read < 0 || in.getZipError() != UNZ_OK) {
             qCWarning(lcDocument) << "ZIP expand failed. Cause: " << in.getZipError();
-            out.cancelWriting();
             return fail(QStringLiteral("the entry '%1' is damaged").arg(name));
         }
         if (!in.atEnd()) {
             qCWarning(lcDocument) << "ZIP expand failed. Cause: read all but not EOF";
-            out.cancelWriting();
             return fail(QStringLiteral("the entry '%1' is damaged").arg(name));
         }
         in.close();
         if (in.getZipError() != UNZ_OK) {
             qCWarning(lcDocument) << "ZIP expand failed. Cause: file.close(): " << in.getZipError();
-            out.cancelWriting();
             return fail(QStringLiteral("the entry '%1' is damaged").arg(name));
         }
         if (!out.commit())
             return fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
-        if (!existed)
-            m_created.addFile(target);
         return Status::ok();
     }
 

@@ -197,6 +197,11 @@ void TestZipFile::failedUnpackTakesBackWhatItCreated()
     QVERIFY(!opened);
     QCOMPARE(snapshot(at("open")), (QMap<QString, QByteArray>{{"keep.txt", "was here before"}}));
     QVERIFY(!QFileInfo::exists(at("open/Slides")));
+
+    // A file that the damaged entry would have replaced stays as it was.
+    writeBytes(at("over/Slides/a"), "the page as it was");
+    QVERIFY(!KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("over"))));
+    QCOMPARE(snapshot(at("over")), (QMap<QString, QByteArray>{{"Slides/a", "the page as it was"}}));
 }
 
 void TestZipFile::hostilePackage_data()
