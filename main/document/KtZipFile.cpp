@@ -7,7 +7,6 @@
 #include "service/FileService.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 
@@ -47,10 +46,12 @@ Result<QString> entryPath(const QString& name)
     };
     if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
         return refused("has an absolute name");
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    QStringList parts = name.split(separators, Qt::SkipEmptyParts);
-    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    if (!parts.isEmpty() && drive.match(parts.first()).hasMatch())
+    QStringList parts = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))
+                            .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QString first = parts.value(0);
+    const bool drive = first.size() >= 2 && first.at(1) == QLatin1Char(':') && first.at(0).unicode() < 128
+        && first.at(0).isLetter();
+    if (drive)
         return refused("names a drive");
     if (parts.contains(QLatin1String("..")))
         return refused("leads out of the folder");
@@ -203,7 +204,8 @@ private:
     Status fail(const QString& why)
     {
         m_created.removeAll();
-        return refuse(why);
+        return Status::fail(QStringLiteral("Could not open '%1': %2. The files it had added were removed again.")
+                                .arg(QFileInfo(m_packageName).fileName(), why));
     }
 
     // The whole directory first: a package that names a file outside the folder or is too large
@@ -361,56 +363,59 @@ KtZipFile::KtZipFile(QObject* parent)
 {
 }
 
+namespace {
+
+// One file as one entry of the package, streamed through buffer.
+Status packFile(const QFileInfo& file, const QString& entryName, QuaZipFile* outFile, QByteArray& buffer)
+{
+    const QString path = file.filePath();
+    auto failed = [&path](const char* cause, const QString& detail) {
+        qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: " << cause << detail;
+        return Status::fail(QStringLiteral("The file '%1' could not be packed (%2).").arg(path, detail));
+    };
+    auto zipError = [outFile] { return QStringLiteral("error %1").arg(outFile->getZipError()); };
+    QFile inFile(path);
+    if (!inFile.open(QIODevice::ReadOnly))
+        return failed("inFile.open(): ", inFile.errorString());
+    qCDebug(lcDocument) << "will open" << entryName << path;
+    // Described from the file: its time and, on Linux, its permissions, without which other
+    // unzip programs would make files nobody may read.
+    if (!outFile->open(QIODevice::WriteOnly, QuaZipNewInfo(entryName, path)))
+        return failed("outFile.open(): ", zipError());
+    qint64 read = 0;
+    while ((read = inFile.read(buffer.data(), buffer.size())) > 0) {
+        if (outFile->write(buffer.constData(), read) != read || outFile->getZipError() != UNZ_OK) {
+            outFile->close();
+            return failed("outFile.write(): ", zipError());
+        }
+    }
+    if (read < 0) {
+        outFile->close();
+        return failed("inFile.read(): ", inFile.errorString());
+    }
+    outFile->close();
+    if (outFile->getZipError() != UNZ_OK)
+        return failed("outFile.close(): ", zipError());
+    return Status::ok();
+}
+
+} // namespace
+
 Status KtZipFile::compressDirInZip(const QDir& dir, const QString& prefix, QuaZipFile* outFile)
 {
     qCDebug(lcDocument) << "path:" << dir.path();
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
     for (const QFileInfo& entry : entries) {
         letEventsRun();
-        if (entry.isDir()) {
-            const Status packed = compressDirInZip(QDir(entry.filePath()), prefix + entry.fileName() + QLatin1Char('/'), outFile);
-            if (!packed)
-                return packed;
-            continue;
-        }
-        if (!entry.isFile())
-            continue;
-        const QString path = entry.filePath();
-        auto failed = [&path](const QString& why) {
-            return Status::fail(QStringLiteral("The file '%1' could not be packed: %2.").arg(path, why));
-        };
-        QFile inFile(path);
-        if (!inFile.open(QIODevice::ReadOnly)) {
-            qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: inFile.open(): " << inFile.errorString();
-            return failed(inFile.errorString());
-        }
-        qCDebug(lcDocument) << "will open" << prefix << entry.fileName() << path;
-        // Described from the file: its time and, on Linux, its permissions, without which other
-        // unzip programs would make files nobody may read.
-        const QuaZipNewInfo info(prefix + entry.fileName(), path);
-        if (!outFile->open(QIODevice::WriteOnly, info)) {
-            qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: outFile.open(): " << outFile->getZipError();
-            return failed(QStringLiteral("the package entry could not be made (error %1)").arg(outFile->getZipError()));
-        }
-        qint64 read = 0;
-        while ((read = inFile.read(buffer.data(), kChunkSize)) > 0) {
-            if (outFile->write(buffer.constData(), read) != read || outFile->getZipError() != UNZ_OK) {
-                qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: outFile.write(): " << outFile->getZipError();
-                outFile->close();
-                return failed(QStringLiteral("writing the package failed (error %1)").arg(outFile->getZipError()));
-            }
-        }
-        if (read < 0) {
-            qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: inFile.read(): " << inFile.errorString();
-            outFile->close();
-            return failed(inFile.errorString());
-        }
-        outFile->close();
-        if (outFile->getZipError() != UNZ_OK) {
-            qCWarning(lcDocument) << "Compression of file" << path << " failed. Cause: outFile.close(): " << outFile->getZipError();
-            return failed(QStringLiteral("writing the package failed (error %1)").arg(outFile->getZipError()));
-        }
+        Status packed = Status::ok();
+        if (entry.isDir())
+            packed = compressDirInZip(QDir(entry.filePath()), prefix + entry.fileName() + QLatin1Char('/'), outFile);
+        else if (entry.isFile())
+            packed = packFile(entry, prefix + entry.fileName(), outFile, buffer);
+        if (!packed)
+            return packed;
     }
     return Status::ok();
 }
