@@ -188,6 +188,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    friend class Slide;
+    // Called by a slide of this board that is destroyed without Board::remove.
+    void forgetSlide(Slide* s);
+
     struct Private;
     std::unique_ptr<Private> d;
 };
