@@ -15,6 +15,9 @@ class Board;
 class CANVAS_EXPORT AudioElement : public QGraphicsItem, public IElement, public IMediaElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
     // showPlayer false starts with the player hidden (as after setPlayerVisible(false)).
     AudioElement(Board* board, const QString& path, bool showPlayer, QGraphicsItem* parent = nullptr);
     ~AudioElement() override;

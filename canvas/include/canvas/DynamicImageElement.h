@@ -13,6 +13,9 @@
 class CANVAS_EXPORT DynamicImageElement : public QGraphicsItem, public IElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
     explicit DynamicImageElement(const QString& path, QGraphicsItem* parent = nullptr);
     ~DynamicImageElement() override;
 

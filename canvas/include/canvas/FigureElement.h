@@ -14,6 +14,9 @@
 class CANVAS_EXPORT FigureElement : public QAbstractGraphicsShapeItem, public IElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
     explicit FigureElement(QGraphicsItem* parent = nullptr);
     ~FigureElement() override;
 

@@ -12,6 +12,9 @@
 class CANVAS_EXPORT FlashElement : public QGraphicsRectItem, public IElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
     explicit FlashElement(const QString& path, QGraphicsItem* parent = nullptr);
     ~FlashElement() override;
 

@@ -12,6 +12,9 @@
 class CANVAS_EXPORT GroupElement : public QGraphicsItemGroup, public IElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
     explicit GroupElement(QGraphicsItem* parent = nullptr);
     ~GroupElement() override;
 

@@ -15,6 +15,9 @@
 class CANVAS_EXPORT InkElement : public QGraphicsItemGroup, public IElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
     explicit InkElement(QGraphicsItem* parent = nullptr);
     ~InkElement() override;
 

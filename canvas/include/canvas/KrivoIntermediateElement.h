@@ -14,6 +14,10 @@ class CANVAS_EXPORT KrivoIntermediateElement : public QObject, public PictureEle
     Q_OBJECT
 
 public:
+    // Both: property(key) of the element, property(name) of the QObject.
+    using PictureElemnt::property;
+    using QObject::property;
+
     // fileType is Q_CANVAS_ENUM::KrivoFileType; placeholderPicture is what the element shows.
     KrivoIntermediateElement(int fileType, const QString& placeholderPicture, QGraphicsItem* parent = nullptr);
     ~KrivoIntermediateElement() override;

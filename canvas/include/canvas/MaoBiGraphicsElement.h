@@ -15,6 +15,9 @@
 class CANVAS_EXPORT MaoBiGraphicsElement : public QGraphicsPathItem, public IElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
     explicit MaoBiGraphicsElement(QGraphicsItem* parent = nullptr);
     ~MaoBiGraphicsElement() override;
 

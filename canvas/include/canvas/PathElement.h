@@ -13,6 +13,9 @@
 class CANVAS_EXPORT PathElement : public QAbstractGraphicsShapeItem, public IElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
     explicit PathElement(QGraphicsItem* parent = nullptr);
     ~PathElement() override;
 

@@ -13,6 +13,9 @@
 class CANVAS_EXPORT PictureElemnt : public QGraphicsPixmapItem, public IElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
     explicit PictureElemnt(const QString& path, QGraphicsItem* parent = nullptr);
     ~PictureElemnt() override;
 

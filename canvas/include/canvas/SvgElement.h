@@ -13,6 +13,12 @@
 class CANVAS_EXPORT SvgElement : public QGraphicsSvgItem, public IElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+    // Both: property(key) of the element, property(name) of the QObject.
+    using IElement::property;
+    using QObject::property;
+
     explicit SvgElement(const QByteArray& content, QGraphicsItem* parent = nullptr);
     ~SvgElement() override;
 

@@ -16,6 +16,12 @@ class CANVAS_EXPORT TextElement : public QGraphicsTextItem, public IElement
     Q_OBJECT
 
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+    // Both: property(key) of the element, property(name) of the QObject.
+    using IElement::property;
+    using QObject::property;
+
     explicit TextElement(QGraphicsItem* parent = nullptr);
     ~TextElement() override;
 

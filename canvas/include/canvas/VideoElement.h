@@ -16,6 +16,9 @@ class QMediaPlayer;
 class CANVAS_EXPORT VideoElement : public QGraphicsItem, public IElement, public IMediaElement
 {
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
     VideoElement(Board* board, const MediaDetail& detail, QGraphicsItem* parent = nullptr);
     ~VideoElement() override;
 

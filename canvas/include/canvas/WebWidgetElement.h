@@ -15,6 +15,12 @@ class CANVAS_EXPORT WebWidgetElement : public QGraphicsProxyWidget, public IElem
     Q_OBJECT
 
 public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+    // Both: property(key) of the element, property(name) of the QObject.
+    using IElement::property;
+    using QObject::property;
+
     // Width or height -1 in info means 800 x 600.
     explicit WebWidgetElement(const WebWidgetInfo& info, QGraphicsItem* parent = nullptr);
     ~WebWidgetElement() override;
