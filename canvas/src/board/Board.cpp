@@ -47,6 +47,15 @@ bool isPress(const QEvent* event)
     }
 }
 
+// Puts a new element with its top-left at the scene point pos on the slide, announced.
+template <typename Element>
+Element* placeOnSlide(Slide* slide, Element* element, const QPointF& pos)
+{
+    element->setPos(pos);
+    slide->add(element, false);
+    return element;
+}
+
 } // namespace
 
 struct Board::Private
@@ -248,55 +257,40 @@ void Board::clearCurrentSlide(bool undoable)
 
 QGraphicsItem* Board::insertImage(const QString& path, const QPointF& pos)
 {
-    Slide* s = d->current;
-    if (!s)
+    if (!d->current)
         return nullptr;
     if (!QImageReader(path).canRead()) {
         MyLog::instance()->outputMessage(QStringLiteral("picture '%1' not inserted: it cannot be read").arg(path));
         return nullptr;
     }
-    auto* picture = new PictureElemnt(path);
-    picture->setPos(pos);
-    s->add(picture, false);
-    return picture;
+    return placeOnSlide(d->current, new PictureElemnt(path), pos);
 }
 
 IElement* Board::insertDynamicImage(const QString& path, const QPointF& pos)
 {
-    Slide* s = d->current;
-    if (!s)
+    if (!d->current)
         return nullptr;
     if (!QMovie(path).isValid()) {
         MyLog::instance()->outputMessage(QStringLiteral("animated picture '%1' not inserted: it cannot be read").arg(path));
         return nullptr;
     }
-    auto* picture = new DynamicImageElement(path);
-    picture->setPos(pos);
-    s->add(picture, false);
-    return picture;
+    return placeOnSlide(d->current, new DynamicImageElement(path), pos);
 }
 
 TextElement* Board::insertHtmlText(const QString& html, const QPointF& pos)
 {
-    Slide* s = d->current;
-    if (!s)
+    if (!d->current)
         return nullptr;
     auto* text = new TextElement;
     text->setHtml(html);
-    text->setPos(pos);
-    s->add(text, false);
-    return text;
+    return placeOnSlide(d->current, text, pos);
 }
 
 WebWidgetElement* Board::insertWebWidget(const WebWidgetInfo& info, const QPointF& pos)
 {
-    Slide* s = d->current;
-    if (!s)
+    if (!d->current)
         return nullptr;
-    auto* widget = new WebWidgetElement(info);
-    widget->setPos(pos);
-    s->add(widget, false);
-    return widget;
+    return placeOnSlide(d->current, new WebWidgetElement(info), pos);
 }
 
 void Board::insertFlash(const QString&, bool)

@@ -2,7 +2,7 @@
 
 #include "canvas/Board.h"
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/Ids.h"
+#include "common/FileResource.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QMediaPlayer>
@@ -59,8 +59,7 @@ void paintSpeaker(QPainter* painter, const QRectF& rect, bool playing, bool play
 struct AudioElement::Private
 {
     QPointer<Board> board;
-    QString path;
-    QString resourceId;
+    FileResource source;
     bool playerVisible = true;
     // Made at the first play: a sound that is never played needs no media back end.
     std::unique_ptr<QMediaPlayer> player;
@@ -72,8 +71,7 @@ AudioElement::AudioElement(Board* board, const QString& path, bool showPlayer, Q
 {
     setFlag(ItemIsSelectable);
     d->board = board;
-    d->path = path;
-    d->resourceId = newResourceId(path);
+    d->source.setFile(path);
     d->playerVisible = showPlayer;
 }
 
@@ -96,19 +94,13 @@ void AudioElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
 
 QVariant AudioElement::property(int key) const
 {
-    switch (key) {
-    case Property_SourcePath:
-        return d->path;
-    case Property_SourceId:
-        return d->resourceId;
-    default:
-        return IElement::property(key);
-    }
+    const QVariant value = d->source.property(key);
+    return value.isValid() ? value : IElement::property(key);
 }
 
 IElement* AudioElement::clone() const
 {
-    auto* copy = new AudioElement(d->board, d->path, d->playerVisible);
+    auto* copy = new AudioElement(d->board, d->source.path, d->playerVisible);
     copy->setPos(pos());
     copy->setTransform(transform());
     copyElementStateTo(copy);
@@ -130,7 +122,7 @@ void AudioElement::stopPlay()
 MediaDetail AudioElement::mediaDetail() const
 {
     MediaDetail detail;
-    detail.strFilePath = d->path;
+    detail.strFilePath = d->source.path;
     if (d->player)
         detail.nDuration = int(d->player->duration() / 1000);
     return detail;
@@ -145,7 +137,7 @@ void AudioElement::play()
 {
     if (!d->player) {
         d->player = std::make_unique<QMediaPlayer>();
-        d->player->setMedia(QUrl::fromLocalFile(d->path));
+        d->player->setMedia(QUrl::fromLocalFile(d->source.path));
         QObject::connect(d->player.get(), &QMediaPlayer::stateChanged, d->player.get(), [this] { update(); });
     }
     d->player->play();

@@ -1,7 +1,7 @@
 #include "canvas/DynamicImageElement.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/Ids.h"
+#include "common/FileResource.h"
 #include "common/Placeholder.h"
 
 #include <QMovie>
@@ -9,8 +9,7 @@
 
 struct DynamicImageElement::Private
 {
-    QString path;
-    QString resourceId;
+    FileResource source;
     std::unique_ptr<QMovie> movie;
     QSizeF displaySize;
 };
@@ -20,8 +19,7 @@ DynamicImageElement::DynamicImageElement(const QString& path, QGraphicsItem* par
     , d(std::make_unique<Private>())
 {
     setFlag(ItemIsSelectable);
-    d->path = path;
-    d->resourceId = newResourceId(path);
+    d->source.setFile(path);
     d->movie = std::make_unique<QMovie>(path);
     d->movie->setCacheMode(QMovie::CacheAll);
     if (d->movie->isValid() && d->movie->jumpToFrame(0))
@@ -56,19 +54,13 @@ void DynamicImageElement::paint(QPainter* painter, const QStyleOptionGraphicsIte
 
 QVariant DynamicImageElement::property(int key) const
 {
-    switch (key) {
-    case Property_SourcePath:
-        return d->path;
-    case Property_SourceId:
-        return d->resourceId;
-    default:
-        return IElement::property(key);
-    }
+    const QVariant value = d->source.property(key);
+    return value.isValid() ? value : IElement::property(key);
 }
 
 IElement* DynamicImageElement::clone() const
 {
-    auto* copy = new DynamicImageElement(d->path);
+    auto* copy = new DynamicImageElement(d->source.path);
     copy->resizeGifWidget(d->displaySize.width(), d->displaySize.height());
     copy->setPos(pos());
     copy->setTransform(transform());
@@ -98,7 +90,7 @@ bool DynamicImageElement::isRunning() const
 
 QString DynamicImageElement::imageSource() const
 {
-    return d->path;
+    return d->source.path;
 }
 
 void DynamicImageElement::resizeGifWidget(double w, double h)

@@ -2,7 +2,7 @@
 
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
-#include "common/Ids.h"
+#include "common/FileResource.h"
 #include "common/Placeholder.h"
 
 #include <QImageReader>
@@ -10,8 +10,7 @@
 
 struct PictureElemnt::Private
 {
-    QString path;
-    QString resourceId;
+    FileResource source;
     QSizeF displaySize;
     bool loaded = false;
     bool pagePicture = false;
@@ -74,20 +73,14 @@ void PictureElemnt::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
 
 QVariant PictureElemnt::property(int key) const
 {
-    switch (key) {
-    case Property_SourcePath:
-        return d->path;
-    case Property_SourceId:
-        return d->resourceId;
-    default:
-        return IElement::property(key);
-    }
+    const QVariant value = d->source.property(key);
+    return value.isValid() ? value : IElement::property(key);
 }
 
 IElement* PictureElemnt::clone() const
 {
     // The copy gets its own resource id: each element's record owns its relation to the file.
-    auto* copy = new PictureElemnt(d->path);
+    auto* copy = new PictureElemnt(d->source.path);
     copy->resize(d->displaySize.width(), d->displaySize.height(), false);
     copy->setPos(pos());
     copy->setTransform(transform());
@@ -98,8 +91,7 @@ IElement* PictureElemnt::clone() const
 void PictureElemnt::setImageSource(const QString& path)
 {
     prepareGeometryChange();
-    d->path = path;
-    d->resourceId = newResourceId(path);
+    d->source.setFile(path);
     setPixmap(readPicture(path));
     d->loaded = true;
     d->displaySize = pixmap().isNull() ? kPlaceholderSize : QSizeF(pixmap().size());
@@ -107,14 +99,14 @@ void PictureElemnt::setImageSource(const QString& path)
 
 QString PictureElemnt::imageSource() const
 {
-    return d->path;
+    return d->source.path;
 }
 
 void PictureElemnt::ensureImageSource()
 {
     if (d->loaded)
         return;
-    setPixmap(readPicture(d->path));
+    setPixmap(readPicture(d->source.path));
     d->loaded = true;
 }
 

@@ -1,7 +1,7 @@
 #include "canvas/WebWidgetElement.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/Ids.h"
+#include "common/FileResource.h"
 #include "common/NotBuiltYet.h"
 
 #include <QWidget>
@@ -18,7 +18,7 @@ constexpr double kDefaultHeight = 600;
 struct WebWidgetElement::Private
 {
     WebWidgetInfo info;
-    QString resourceId;
+    FileResource source;  // the page file
 };
 
 WebWidgetElement::WebWidgetElement(const WebWidgetInfo& info, QGraphicsItem* parent)
@@ -30,7 +30,7 @@ WebWidgetElement::WebWidgetElement(const WebWidgetInfo& info, QGraphicsItem* par
         d->info.width = kDefaultWidth;
         d->info.height = kDefaultHeight;
     }
-    d->resourceId = newResourceId(info.pagePath);
+    d->source.setFile(info.pagePath);
     setFlag(ItemIsSelectable);
     auto* page = new QWidget;
     page->resize(int(d->info.width), int(d->info.height));
@@ -46,14 +46,8 @@ int WebWidgetElement::type() const
 
 QVariant WebWidgetElement::property(int key) const
 {
-    switch (key) {
-    case Property_SourcePath:
-        return d->info.pagePath;
-    case Property_SourceId:
-        return d->resourceId;
-    default:
-        return IElement::property(key);
-    }
+    const QVariant value = d->source.property(key);
+    return value.isValid() ? value : IElement::property(key);
 }
 
 IElement* WebWidgetElement::clone() const
