@@ -1,3 +1,4 @@
+#include "CoreTestRegistry.h"
 #include "Extension.h"
 #include "IManager.h"
 
@@ -36,5 +37,5 @@ void TestCore::managerStartsWithoutApplication()
     QVERIFY(manager.getApplication() == nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestCore)
+KT_CORE_TEST(TestCore)
 #include "TestCore.moc"

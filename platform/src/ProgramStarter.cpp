@@ -1,6 +1,7 @@
 #include "platform/ProgramStarter.h"
 
 #include "platform/Folders.h"
+#include "platform/ProcessWide.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -54,19 +55,18 @@ public:
     }
 };
 
-IProgramStarter* s_starter = nullptr;
+using Starter = ProcessWide<IProgramStarter, LinuxProgramStarter>;
 
 } // namespace
 
 IProgramStarter& programStarter()
 {
-    static LinuxProgramStarter s_linux;
-    return s_starter ? *s_starter : s_linux;
+    return Starter::get();
 }
 
 void setProgramStarter(IProgramStarter* starter)
 {
-    s_starter = starter;
+    Starter::replace(starter);
 }
 
 QString resolveProgram(const QString& program)

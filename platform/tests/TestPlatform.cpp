@@ -1,6 +1,7 @@
 #include "platform/FakeProgramStarter.h"
 #include "platform/Folders.h"
 #include "platform/Result.h"
+#include "platform/StandInProgram.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -63,11 +64,7 @@ void TestPlatform::startRunsProgramFromProgramFolder()
     Platform::FoldersOverride guard(tmp.path());
     // A name with a space and an argument with shell characters: both must arrive as they stand.
     const QString program = tmp.filePath("program/Sprel Pro Server");
-    QFile script(program);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$PWD/started.txt\"\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(Platform::writeStandInProgram(program, "printf '%s' \"$1\" > \"$PWD/started.txt\"\n"));
 
     const Status status = Platform::programStarter().start("Sprel Pro Server", {"a;b $(x)"});
     QVERIFY2(status.isOk(), qPrintable(status.error()));

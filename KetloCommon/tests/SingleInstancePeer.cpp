@@ -1,0 +1,44 @@
+// The second program of the single-instance tests. Messages travel as hex of their UTF-8 bytes, so
+// that the command line's encoding cannot change them.
+//   singleinstance_peer hold <id>              prints "running 0|1"; as the first instance it then
+//                                              prints "message <hex>" for each message, ending on "quit"
+//   singleinstance_peer send <id> <hex message> prints "running 0|1", and "sent 0|1" when another runs
+
+#include "QtSingleApplication.h"
+
+#include <cstdio>
+
+namespace {
+
+void say(const QByteArray& line)
+{
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        say("usage: singleinstance_peer hold <id> | send <id> <hex message>");
+        return 2;
+    }
+    const QByteArray mode = argv[1];
+    QtSingleApplication app(QString::fromUtf8(argv[2]), argc, argv);
+    say("running " + QByteArray::number(app.isRunning()));
+    if (mode == "send") {
+        if (app.isRunning())
+            say("sent " + QByteArray::number(app.sendMessage(QString::fromUtf8(QByteArray::fromHex(argc > 3 ? argv[3] : "")))));
+        return 0;
+    }
+    if (app.isRunning())
+        return 0;
+    QObject::connect(&app, &QtSingleApplication::messageReceived, &app, [&app](const QString& message) {
+        say("message " + message.toUtf8().toHex());
+        if (message == QLatin1String("quit"))
+            app.quit();
+    });
+    return app.exec();
+}

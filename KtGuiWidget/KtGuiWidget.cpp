@@ -1,0 +1,3 @@
+#include "KtGuiWidget.h"
+
+KtGuiWidget::KtGuiWidget() = default;

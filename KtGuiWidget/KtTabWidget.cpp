@@ -1,0 +1,6 @@
+#include "KtTabWidget.h"
+
+KtTabWidget::KtTabWidget(QWidget* parent)
+    : QTabWidget(parent)
+{
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The board program's INI files: ToolConfig.ini and Advance.ini in the data location, Language.ini
+// and Lang/Config.ini in the program folder (both through platform/Folders.h). The application object
+// owns one SettingsFiles and answers IApplication::getSettings with it; the static readers are the
+// keys that start-up and the application object read before anything else exists.
+
+#include <QMap>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QSettings;
+
+class SettingsFiles
+{
+public:
+    SettingsFiles();
+    ~SettingsFiles();
+    SettingsFiles(const SettingsFiles&) = delete;
+    SettingsFiles& operator=(const SettingsFiles&) = delete;
+
+    // Rebuilds and returns the map: Core::kToolConfigSettings, kAdvanceSettings, kLanguageSettings.
+    // The QSettings of one file is made once and handed out again (synced first, so it shows what
+    // other objects wrote); it lives as long as this object, which the application object keeps
+    // until the process ends. Callers neither delete the entries nor keep the map's address.
+    QMap<int, QSettings*>& settings();
+
+    // The language the program runs in: "Language/SelectLanguage" of Advance.ini, defaulting to that
+    // of Language.ini (read as UTF-8), defaulting to "1033". Nothing is written.
+    static QString languageId();
+    // "SoftVersion" (default 2) and "startlogo" (default 1) of Lang/Config.ini; text that is not a
+    // number reads as 0.
+    static int softVersion();
+    static int startLogo();
+
+private:
+    QSettings* fileSettings(const QString& path);
+
+    QMap<int, QSettings*> m_map;
+    std::map<QString, std::unique_ptr<QSettings>> m_files;  // by file path; never shrinks
+};

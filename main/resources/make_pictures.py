@@ -1,0 +1,1222 @@
+#!/usr/bin/env python3
+"""Draws the board program's pictures and writes the resource list board.qrc.
+
+Run it after changing a drawing:  python3 main/resources/make_pictures.py
+The pictures are written beside this script (images/...) and committed; the build only compiles
+board.qrc. Every file below images/, qss/ and the other resource folders is listed in board.qrc, so
+a hand-drawn picture dropped into one of those folders is picked up by the next run as well.
+
+Resource paths follow the folders: images/svg/toolbar/pen.svg is ":/svg/images/svg/toolbar/pen.svg",
+images/tools/add.png is ":/tools/images/tools/add.png", qss/classic.qss is ":/qss/qss/classic.qss".
+
+All icons share one look: a 64 x 64 canvas, round strokes 4 units wide in one blue with an amber
+accent. Variants: "on" (white drawing on a blue tile: the selected pictures), "grey" (disabled).
+The pen pictures are built so that the SVG buttons can recolour them through the DOM:
+  colour swatch  <svg><g><path fill=.../></g></svg>, the first filled path takes the colour;
+  pencil kind    the last top-level <g> holds <g><polygon body/>...</g> and <g><g><polygon tip/></g></g>;
+  highlighter    the last top-level <g> holds the coloured polygons and paths filled "#00ff00";
+  writing brush  the first child of <svg> is a <style> whose ink class is "#111010".
+"""
+
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SVG_DIR = os.path.join(HERE, "images", "svg")
+TOOLS_DIR = os.path.join(HERE, "images", "tools")
+KRIVO_DIR = os.path.join(HERE, "images", "krivo")
+
+# Folders listed in board.qrc, with the resource prefix of each.
+QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss")]
+
+BLUE = "#2f7fd8"
+AMBER = "#f29d1e"
+RED = "#e0403a"
+GREEN = "#2e9d4f"
+FONT = "Arial, Helvetica, sans-serif"
+
+
+class Style:
+    def __init__(self, line, accent, soft, paper, tile=None):
+        self.line, self.accent, self.soft, self.paper, self.tile = line, accent, soft, paper, tile
+
+
+NORMAL = Style(BLUE, AMBER, "#cfe3fa", "#ffffff")
+ON = Style("#ffffff", "#ffd166", "#6aa8ea", "#4f95e2", tile=BLUE)
+GREY = Style("#9aa3ab", "#c2c8cd", "#e3e6e8", "#f4f5f6")
+
+
+def f(v):
+    """Numbers without trailing zeros, so the files stay small and stable."""
+    text = ("%.2f" % v).rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
+
+
+def pts(points):
+    return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
+
+
+def stroke_attrs(stroke, width, dash=None):
+    if stroke == "none":
+        return ' stroke="none"'
+    text = ' stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"' % (stroke, f(width))
+    if dash:
+        text += ' stroke-dasharray="%s"' % dash
+    return text
+
+
+def ln(x1, y1, x2, y2, c, w=4, dash=None):
+    return '<line x1="%s" y1="%s" x2="%s" y2="%s" fill="none"%s/>' % (f(x1), f(y1), f(x2), f(y2), stroke_attrs(c, w, dash))
+
+
+def pl(points, c, w=4, dash=None):
+    return '<polyline points="%s" fill="none"%s/>' % (pts(points), stroke_attrs(c, w, dash))
+
+
+def pg(points, fill, stroke="none", w=3, extra=""):
+    return '<polygon points="%s" fill="%s"%s%s/>' % (pts(points), fill, stroke_attrs(stroke, w), extra)
+
+
+def rc(x, y, w, h, r=0, stroke="none", fill="none", sw=4, dash=None):
+    radius = ' rx="%s"' % f(r) if r else ""
+    return '<rect x="%s" y="%s" width="%s" height="%s"%s fill="%s"%s/>' % (
+        f(x), f(y), f(w), f(h), radius, fill, stroke_attrs(stroke, sw, dash))
+
+
+def ci(cx, cy, r, stroke="none", fill="none", sw=4, dash=None):
+    return '<circle cx="%s" cy="%s" r="%s" fill="%s"%s/>' % (f(cx), f(cy), f(r), fill, stroke_attrs(stroke, sw, dash))
+
+
+def ell(cx, cy, rx, ry, stroke="none", fill="none", sw=4, dash=None):
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>' % (
+        f(cx), f(cy), f(rx), f(ry), fill, stroke_attrs(stroke, sw, dash))
+
+
+def pa(d, stroke="none", fill="none", sw=4, dash=None, extra=""):
+    return '<path d="%s" fill="%s"%s%s/>' % (d, fill, stroke_attrs(stroke, sw, dash), extra)
+
+
+def tx(x, y, text, size, fill, weight="bold", anchor="middle", family=FONT):
+    return '<text x="%s" y="%s" font-family="%s" font-size="%s" font-weight="%s" text-anchor="%s" fill="%s">%s</text>' % (
+        f(x), f(y), family, f(size), weight, anchor, fill, text)
+
+
+def group(items, transform=None):
+    attr = ' transform="%s"' % transform if transform else ""
+    return "<g%s>%s</g>" % (attr, "".join(items))
+
+
+def svg_doc(body, w=64, h=64, vw=None, vh=None):
+    vw = w if vw is None else vw
+    vh = h if vh is None else vh
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">%s</svg>\n'
+            % (f(w), f(h), f(vw), f(vh), body))
+
+
+def tile(s):
+    return rc(2, 2, 60, 60, 12, fill=s.tile) if s.tile else ""
+
+
+def regular(cx, cy, r, n, start=-90.0):
+    return [(cx + r * math.cos(math.radians(start + 360.0 * i / n)),
+             cy + r * math.sin(math.radians(start + 360.0 * i / n))) for i in range(n)]
+
+
+def star(cx, cy, r1, r2, n=5):
+    out = []
+    for i in range(2 * n):
+        r = r1 if i % 2 == 0 else r2
+        a = math.radians(-90 + 180.0 * i / n)
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
+def arrow_head(x, y, angle, size, c):
+    """A filled arrow head with its point at (x, y), pointing along angle (degrees)."""
+    a = math.radians(angle)
+    back = (x - size * math.cos(a), y - size * math.sin(a))
+    nx, ny = -math.sin(a) * size * 0.6, math.cos(a) * size * 0.6
+    return pg([(x, y), (back[0] + nx, back[1] + ny), (back[0] - nx, back[1] - ny)], c)
+
+
+def gear(cx, cy, r_out, r_in, teeth, s):
+    points = []
+    for i in range(teeth * 4):
+        a = math.radians(360.0 * i / (teeth * 4) - 90)
+        r = r_out if i % 4 in (0, 1) else r_in
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pg(points, s.soft, s.line, 3) + ci(cx, cy, r_in * 0.4, s.line, s.paper, 3)
+
+
+# ------------------------------------------------------------------------------------------------
+# Glyphs: each takes a Style and returns the SVG elements of a 64 x 64 picture.
+
+def g_cursor(s, dx=0, dy=0, k=1.0):
+    shape = [(0, 0), (0, 40), (10, 30), (17, 45), (24, 42), (17, 27), (30, 27)]
+    return pg([(dx + x * k, dy + y * k) for x, y in shape], s.paper, s.line, 3.5)
+
+
+def g_mouse(s):
+    return g_cursor(s, 18, 10)
+
+
+def g_select(s):
+    return rc(8, 8, 36, 36, 2, s.line, dash="4 6") + g_cursor(s, 30, 26, 0.75)
+
+
+def g_eraser_shape(s, dx=0, dy=0, k=1.0):
+    def t(p):
+        return [(dx + x * k, dy + y * k) for x, y in p]
+    return (pg(t([(8, 38), (30, 16), (52, 38), (30, 60)]), s.soft, s.line, 3.5)
+            + pg(t([(8, 38), (19, 27), (41, 49), (30, 60)]), s.accent, s.line, 3.5))
+
+
+def g_eraser(s):
+    return g_eraser_shape(s, 0, -4) + ln(34, 58, 56, 58, s.line, 3)
+
+
+def g_eraser_object(s):
+    return rc(34, 8, 22, 22, 3, s.line, s.paper, 3.5) + g_eraser_shape(s, -2, 12, 0.8)
+
+
+def g_eraser_clear(s):
+    return (rc(12, 8, 40, 48, 4, s.line, s.paper) + ln(22, 24, 42, 44, s.accent, 5) + ln(42, 24, 22, 44, s.accent, 5))
+
+
+def g_shape(s):
+    return (rc(26, 26, 28, 28, 3, s.line, s.soft) + ci(24, 24, 14, s.line, s.paper)
+            + pg([(44, 6), (56, 24), (32, 24)], s.accent, s.line, 3))
+
+
+def g_roaming(s):
+    return (ln(32, 10, 32, 54, s.line) + ln(10, 32, 54, 32, s.line) + arrow_head(32, 4, -90, 10, s.line)
+            + arrow_head(32, 60, 90, 10, s.line) + arrow_head(4, 32, 180, 10, s.line) + arrow_head(60, 32, 0, 10, s.line))
+
+
+def g_editor(s):
+    return ln(14, 14, 44, 14, s.line, 6) + ln(29, 14, 29, 52, s.line, 6) + ln(48, 32, 48, 56, s.accent, 3)
+
+
+def corners(s, x0, y0, x1, y1, k=12, w=4):
+    return (pl([(x0, y0 + k), (x0, y0), (x0 + k, y0)], s.line, w) + pl([(x1 - k, y0), (x1, y0), (x1, y0 + k)], s.line, w)
+            + pl([(x1, y1 - k), (x1, y1), (x1 - k, y1)], s.line, w) + pl([(x0 + k, y1), (x0, y1), (x0, y1 - k)], s.line, w))
+
+
+def g_capture(s):
+    return corners(s, 8, 8, 56, 56) + ci(32, 32, 8, fill=s.accent)
+
+
+def g_undo(s):
+    return pa("M20 22 H38 A15 15 0 0 1 38 52 H22", s.line) + arrow_head(8, 22, 180, 14, s.line)
+
+
+def g_redo(s):
+    return group([g_undo(s)], "translate(64 0) scale(-1 1)")
+
+
+def g_protractor(s):
+    ticks = []
+    for i in range(1, 8):
+        a = math.radians(180 + 22.5 * i)
+        ticks.append(ln(32 + 18 * math.cos(a), 48 + 18 * math.sin(a), 32 + 24 * math.cos(a), 48 + 24 * math.sin(a), s.line, 2.5))
+    return pa("M6 48 A26 26 0 0 1 58 48 Z", s.line, s.soft, 3.5) + "".join(ticks) + ci(32, 48, 3, fill=s.accent)
+
+
+def g_ruler(s):
+    ticks = [ln(x, 22, x, 22 + (10 if i % 2 == 0 else 6), s.line, 2.5) for i, x in enumerate(range(12, 56, 6))]
+    return rc(6, 20, 52, 24, 3, s.line, s.soft, 3.5) + "".join(ticks)
+
+
+def g_triangle(s):
+    return (pg([(10, 54), (10, 10), (54, 54)], s.soft, s.line, 3.5) + pg([(18, 46), (18, 30), (34, 46)], s.paper, s.line, 3))
+
+
+def g_compass(s):
+    return (ln(32, 16, 16, 54, s.line) + ln(32, 16, 46, 50, s.line) + ln(46, 50, 48, 56, s.accent, 4)
+            + ci(32, 12, 5, s.line, s.paper, 3) + pa("M20 44 Q32 50 43 43", s.accent, sw=2.5, dash="3 4"))
+
+
+def g_chart(s):
+    return (pl([(8, 6), (8, 56), (58, 56)], s.line) + rc(16, 34, 9, 18, fill=s.line) + rc(30, 20, 9, 32, fill=s.accent)
+            + rc(44, 28, 9, 24, fill=s.line))
+
+
+def g_calculator(s):
+    keys = "".join(rc(20 + 9 * c, 28 + 9 * r, 6, 6, 1, fill=s.accent if (r, c) == (2, 2) else s.line)
+                   for r in range(3) for c in range(3))
+    return rc(14, 6, 36, 52, 5, s.line, s.paper, 3.5) + rc(20, 12, 24, 10, 2, fill=s.soft) + keys
+
+
+def g_curtain(s):
+    return (ln(6, 8, 58, 8, s.line) + pa("M10 10 H28 Q22 32 30 56 H10 Z", s.line, s.soft, 3)
+            + pa("M54 10 H36 Q42 32 34 56 H54 Z", s.line, s.soft, 3))
+
+
+def g_spotlight(s):
+    rays = "".join(ln(32 + 17 * math.cos(math.radians(a)), 32 + 17 * math.sin(math.radians(a)),
+                      32 + 26 * math.cos(math.radians(a)), 32 + 26 * math.sin(math.radians(a)), s.line, 3.5)
+                   for a in range(0, 360, 45))
+    return ci(32, 32, 12, s.line, s.accent, 3) + rays
+
+
+def g_keyboard(s):
+    keys = "".join(rc(11 + 8 * c, 24 + 8 * r, 5, 5, 1, fill=s.line) for r in range(2) for c in range(6))
+    return rc(6, 18, 52, 32, 4, s.line, s.paper, 3.5) + keys + rc(20, 40, 24, 5, 1, fill=s.accent)
+
+
+def g_table(s):
+    return (rc(8, 10, 48, 44, 3, s.line, s.paper) + rc(8, 10, 48, 12, 0, fill=s.soft) + ln(8, 22, 56, 22, s.line, 3)
+            + ln(8, 38, 56, 38, s.line, 3) + ln(24, 10, 24, 54, s.line, 3) + ln(40, 10, 40, 54, s.line, 3)
+            + rc(8, 10, 48, 44, 3, s.line))
+
+
+def g_browser(s):
+    return (ci(32, 32, 23, s.line, s.paper) + ell(32, 32, 10, 23, s.line, sw=3) + ln(9, 32, 55, 32, s.line, 3)
+            + pa("M13 20 H51 M13 44 H51", s.line, sw=3) + ci(48, 48, 6, fill=s.accent))
+
+
+def g_function(s):
+    return (ln(6, 34, 58, 34, s.line, 3) + ln(14, 58, 14, 6, s.line, 3) + arrow_head(60, 34, 0, 7, s.line)
+            + arrow_head(14, 4, -90, 7, s.line) + pa("M6 40 C16 10 24 10 32 34 S48 58 58 24", s.accent))
+
+
+def g_element(s):
+    return (rc(12, 8, 40, 48, 4, s.line, s.soft, 3.5) + tx(32, 44, "Fe", 22, s.line) + tx(20, 20, "26", 9, s.line, anchor="start"))
+
+
+def g_clock(s):
+    return (ci(32, 32, 23, s.line, s.paper) + ln(32, 32, 32, 16, s.line) + ln(32, 32, 44, 38, s.accent)
+            + ci(32, 32, 3, fill=s.line))
+
+
+def g_vote(s):
+    return (rc(20, 6, 24, 26, 2, s.line, s.paper, 3) + pl([(26, 19), (31, 24), (39, 13)], s.accent, 3.5)
+            + rc(8, 30, 48, 26, 4, s.line, s.soft) + ln(18, 38, 46, 38, s.line, 4))
+
+
+def g_camera(s):
+    return (rc(8, 20, 48, 32, 6, s.line, s.paper) + rc(22, 12, 16, 8, 2, fill=s.line) + ci(32, 36, 10, s.line, s.soft)
+            + ci(32, 36, 4, fill=s.accent))
+
+
+def g_record(s):
+    return ci(32, 32, 23, s.line, s.paper) + ci(32, 32, 11, fill=RED if s is not GREY else s.accent)
+
+
+def g_multiscreen(s):
+    return (rc(4, 14, 26, 20, 3, s.line, s.paper, 3.5) + rc(34, 14, 26, 20, 3, s.line, s.soft, 3.5)
+            + ln(17, 34, 17, 44, s.line, 3) + ln(47, 34, 47, 44, s.line, 3) + ln(8, 46, 56, 46, s.line, 3.5))
+
+
+def g_magnifier(s, plus=False):
+    out = ci(26, 26, 16, s.line, s.paper) + ln(38, 38, 55, 55, s.line, 7)
+    if plus:
+        out += ln(18, 26, 34, 26, s.accent, 4) + ln(26, 18, 26, 34, s.accent, 4)
+    else:
+        out += ci(26, 26, 7, fill=s.soft)
+    return out
+
+
+def g_broadcast(s):
+    return (rc(6, 14, 52, 36, 5, s.line, s.paper) + ln(14, 26, 46, 26, s.line, 3.5) + ln(14, 36, 36, 36, s.line, 3.5)
+            + arrow_head(50, 36, 0, 9, s.accent) + ln(36, 36, 44, 36, s.accent, 3.5))
+
+
+def g_timer(s):
+    return (ci(32, 36, 21, s.line, s.paper) + rc(27, 5, 10, 6, 2, fill=s.line) + ln(32, 11, 32, 15, s.line)
+            + ln(32, 36, 32, 22, s.accent) + ln(48, 16, 51, 13, s.line))
+
+
+def g_four_tiles(s, accent_tile=None):
+    out = ""
+    for i, (x, y) in enumerate([(8, 8), (34, 8), (8, 34), (34, 34)]):
+        out += rc(x, y, 22, 22, 4, s.line, s.accent if i == accent_tile else s.paper, 3.5)
+    return out
+
+
+def g_custom(s):
+    return g_four_tiles(s) + pg(star(45, 45, 9, 4), s.accent)
+
+
+def g_standard(s):
+    return g_four_tiles(s, 0)
+
+
+def g_toolcustom(s):
+    return (rc(8, 8, 22, 48, 5, s.line, s.paper, 3.5) + rc(13, 14, 12, 10, 2, fill=s.line) + rc(13, 30, 12, 10, 2, fill=s.soft)
+            + ln(46, 22, 46, 48, s.accent, 5) + ln(33, 35, 59, 35, s.accent, 5))
+
+
+def g_switch(s):
+    return (pa("M10 26 H46", s.line, sw=5) + arrow_head(58, 26, 0, 13, s.line)
+            + pa("M54 40 H18", s.accent, sw=5) + arrow_head(6, 40, 180, 13, s.accent))
+
+
+def g_fill(s):
+    return (pg([(10, 30), (30, 10), (50, 30), (30, 50)], s.paper, s.line, 3.5) + pa("M16 30 H44 L30 44 Z", s.accent)
+            + pa("M52 38 C56 46 58 50 54 54 C50 56 47 52 50 46 Z", s.line, s.accent, 2.5))
+
+
+def g_pickout(s):
+    return (ci(26, 20, 10, s.line, s.paper, 3.5) + pa("M8 56 C8 40 44 40 44 56 Z", s.line, s.soft, 3.5)
+            + pg(star(50, 16, 10, 4.5), s.accent))
+
+
+def g_scoreboard(s):
+    return rc(6, 12, 52, 40, 5, s.line, s.paper) + ln(32, 18, 32, 46, s.soft, 2) + tx(19, 41, "3", 22, s.line) + tx(45, 41, "2", 22, s.accent)
+
+
+def g_shortcut(s):
+    return (rc(8, 8, 20, 20, 5, s.line, s.paper, 3.5) + rc(36, 8, 20, 20, 5, s.line, s.soft, 3.5)
+            + rc(8, 36, 20, 20, 5, s.line, s.soft, 3.5) + ln(38, 56, 52, 42, s.accent, 4.5)
+            + arrow_head(58, 36, -45, 13, s.accent))
+
+
+def doc(s, x=14, y=6, w=36, h=52, fold=12, fill=None):
+    return (pa("M%s %s H%s L%s %s V%s H%s Z" % (f(x), f(y), f(x + w - fold), f(x + w), f(y + fold), f(y + h), f(x)),
+               s.line, fill or s.paper, 3.5)
+            + pl([(x + w - fold, y), (x + w - fold, y + fold), (x + w, y + fold)], s.line, 3))
+
+
+def g_file(s):
+    return doc(s) + ln(22, 30, 42, 30, s.soft, 3.5) + ln(22, 40, 42, 40, s.soft, 3.5) + ln(22, 50, 34, 50, s.accent, 3.5)
+
+
+def g_open(s):
+    return (pa("M6 14 H24 L30 20 H52 V28", s.line, sw=3.5) + pa("M6 14 V52", s.line, sw=3.5)
+            + pa("M6 52 L16 28 H60 L50 52 Z", s.line, s.soft, 3.5))
+
+
+def floppy(s):
+    return rc(8, 8, 48, 48, 5, s.line, s.paper, 3.5) + rc(18, 8, 24, 14, 0, s.line, s.soft, 3) + rc(16, 34, 32, 22, 2, fill=s.line)
+
+
+def g_save(s):
+    return floppy(s) + rc(22, 40, 20, 3, fill=s.paper)
+
+
+def g_saveas(s):
+    return floppy(s) + pg([(38, 58), (40, 50), (58, 32), (64, 38), (46, 56)], s.accent, s.line, 2.5)
+
+
+def tray(s):
+    return pl([(8, 38), (8, 56), (56, 56), (56, 38)], s.line)
+
+
+def g_import(s):
+    return tray(s) + ln(32, 6, 32, 36, s.accent, 5) + arrow_head(32, 46, 90, 14, s.accent)
+
+
+def g_export(s):
+    return tray(s) + ln(32, 44, 32, 16, s.accent, 5) + arrow_head(32, 4, -90, 14, s.accent)
+
+
+def labelled_doc(label):
+    def draw(s):
+        return doc(s) + rc(8, 30, 40, 16, 3, fill=s.accent) + tx(28, 43, label, 12, "#ffffff")
+    return draw
+
+
+def g_image(s):
+    return (rc(6, 10, 52, 44, 4, s.line, s.paper) + ci(20, 24, 6, fill=s.accent)
+            + pg([(10, 50), (26, 32), (36, 42), (44, 34), (54, 50)], s.soft, s.line, 3))
+
+
+def printer(s):
+    return (rc(18, 8, 28, 14, 1, s.line, s.paper, 3) + rc(8, 22, 48, 22, 5, s.line, s.soft, 3.5)
+            + rc(18, 36, 28, 20, 1, s.line, s.paper, 3) + ci(48, 30, 2.5, fill=s.accent))
+
+
+def g_print(s):
+    return printer(s) + ln(24, 44, 40, 44, s.line, 2.5) + ln(24, 50, 36, 50, s.line, 2.5)
+
+
+def g_printer(s):
+    return printer(s)
+
+
+def g_printview(s):
+    return doc(s, 8, 6, 34, 48) + ci(40, 38, 10, s.line, s.soft, 3.5) + ln(47, 45, 57, 55, s.line, 6)
+
+
+def g_printarea(s):
+    return rc(6, 6, 52, 52, 2, s.line, dash="5 6") + rc(18, 18, 28, 28, 3, s.accent, s.soft, 3.5)
+
+
+def g_setting(s):
+    return gear(32, 32, 26, 18, 8, s)
+
+
+def g_advance(s):
+    return (ln(8, 16, 56, 16, s.line, 3.5) + ln(8, 32, 56, 32, s.line, 3.5) + ln(8, 48, 56, 48, s.line, 3.5)
+            + ci(20, 16, 5, s.line, s.accent, 3) + ci(42, 32, 5, s.line, s.accent, 3) + ci(28, 48, 5, s.line, s.accent, 3))
+
+
+def g_help(s):
+    return ci(32, 32, 24, s.line, s.paper) + tx(32, 43, "?", 30, s.accent)
+
+
+def g_manual(s):
+    return (pa("M32 16 C24 10 14 10 6 12 V52 C14 50 24 50 32 56 Z", s.line, s.paper, 3.5)
+            + pa("M32 16 C40 10 50 10 58 12 V52 C50 50 40 50 32 56 Z", s.line, s.soft, 3.5))
+
+
+def g_about(s):
+    return ci(32, 32, 24, s.line, s.paper) + ci(32, 19, 3.5, fill=s.accent) + ln(32, 28, 32, 46, s.accent, 6)
+
+
+def window(s, x, y, w, h, fill):
+    return rc(x, y, w, h, 4, s.line, fill, 3.5) + ln(x, y + 10, x + w, y + 10, s.line, 3)
+
+
+def g_mode(s):
+    return window(s, 6, 8, 36, 30, s.paper) + window(s, 22, 26, 36, 30, s.soft)
+
+
+def g_window(s):
+    return window(s, 6, 10, 52, 44, s.paper) + ci(50, 15, 2, fill=s.accent)
+
+
+def g_full(s):
+    out = ""
+    for sx, sy in [(-1, -1), (1, -1), (1, 1), (-1, 1)]:
+        x, y = 32 + sx * 24, 32 + sy * 24
+        out += pl([(x - sx * 12, y), (x, y), (x, y - sy * 12)], s.line, 4.5) + ln(x, y, x - sx * 12, y - sy * 12, s.line, 4)
+    return out + rc(24, 24, 16, 16, 2, fill=s.accent)
+
+
+def g_desktop(s):
+    return rc(6, 10, 52, 34, 4, s.line, s.paper) + ln(32, 44, 32, 54, s.line) + ln(20, 54, 44, 54, s.line) + rc(12, 16, 16, 10, 2, fill=s.soft)
+
+
+def g_exit(s):
+    return pa("M22 14 A22 22 0 1 0 42 14", s.line, sw=5) + ln(32, 6, 32, 30, s.accent, 5)
+
+
+def g_player(s):
+    return ci(32, 32, 24, s.line, s.paper) + pg([(26, 20), (26, 44), (46, 32)], s.accent)
+
+
+def g_playstop(s):
+    return ci(32, 32, 24, s.line, s.paper) + rc(22, 20, 7, 24, 1, fill=s.accent) + rc(35, 20, 7, 24, 1, fill=s.accent)
+
+
+def g_page_exit(s):
+    return (pa("M34 10 H12 V54 H34", s.line) + ln(24, 32, 50, 32, s.accent, 5) + arrow_head(60, 32, 0, 14, s.accent))
+
+
+# Shapes popup.
+def g_shapes_panel(s):
+    return ci(22, 22, 13, s.line, s.paper, 3.5) + pg([(46, 8), (58, 30), (34, 30)], s.soft, s.line, 3.5) + rc(22, 38, 26, 18, 2, s.line, s.accent, 3.5)
+
+
+def poly_shape(points):
+    def draw(s):
+        return pg(points, s.soft, s.line, 4)
+    return draw
+
+
+def g_circle(s):
+    return ci(32, 32, 23, s.line, s.soft)
+
+
+def g_shape_recognition(s):
+    return (pa("M10 36 C6 20 24 8 34 12 C46 16 40 30 30 28", s.line, sw=3, dash="3 5")
+            + ci(40, 40, 16, s.accent, sw=4) + arrow_head(24, 26, 200, 9, s.line))
+
+
+def g_3d(s):
+    return g_cube(s)
+
+
+def g_cone(s):
+    return pa("M10 48 L32 8 L54 48", s.line, s.soft) + ell(32, 48, 22, 8, s.line, s.paper) + pa("M10 48 L32 8 L54 48", s.line)
+
+
+def g_cube(s):
+    return (pg([(12, 22), (40, 22), (40, 54), (12, 54)], s.soft, s.line, 3.5) + pg([(12, 22), (24, 10), (52, 10), (40, 22)], s.paper, s.line, 3.5)
+            + pg([(40, 22), (52, 10), (52, 42), (40, 54)], s.accent, s.line, 3.5))
+
+
+def g_dihedron(s):
+    return pg([(8, 46), (32, 30), (56, 46), (32, 58)], s.soft, s.line, 3.5) + pg([(32, 30), (32, 6), (56, 22), (56, 46)], s.paper, s.line, 3.5)
+
+
+def g_cylinder(s):
+    return (pa("M12 14 V50 A20 7 0 0 0 52 50 V14", s.line, s.soft) + ell(32, 14, 20, 7, s.line, s.paper))
+
+
+def g_hemisphere(s):
+    return pa("M8 26 A24 24 0 0 0 56 26 Z", s.line, s.soft) + ell(32, 26, 24, 8, s.line, s.paper)
+
+
+def g_pyramid(s):
+    return (pg([(8, 48), (32, 6), (40, 56)], s.soft, s.line, 3.5) + pg([(40, 56), (32, 6), (56, 44)], s.accent, s.line, 3.5)
+            + pl([(8, 48), (56, 44)], s.line, 2.5, dash="3 4"))
+
+
+def g_sphere(s):
+    return ci(32, 32, 24, s.line, s.soft) + ell(32, 32, 24, 8, s.line, sw=2.5, dash="4 4")
+
+
+def g_line_panel(s):
+    return ln(10, 54, 54, 10, s.line, 4.5) + ci(10, 54, 4, fill=s.accent) + ci(54, 10, 4, fill=s.accent)
+
+
+def g_line(s):
+    return ln(8, 56, 56, 8, s.line, 4.5)
+
+
+def g_dotted(s):
+    return ln(8, 56, 56, 8, s.line, 4.5, dash="0.1 9")
+
+
+def g_wavy(s):
+    return pa("M6 40 Q14 20 22 32 T38 32 T54 32 T62 24", s.line, sw=4)
+
+
+def g_arrow(s):
+    return ln(8, 56, 48, 16, s.line, 4.5) + arrow_head(58, 6, -45, 16, s.line)
+
+
+def g_double_arrow(s):
+    return ln(14, 50, 50, 14, s.line, 4.5) + arrow_head(58, 6, -45, 16, s.line) + arrow_head(6, 58, 135, 16, s.line)
+
+
+def g_parallel(s):
+    return ln(6, 44, 44, 6, s.line, 4.5) + ln(20, 58, 58, 20, s.line, 4.5)
+
+
+def g_arc(s):
+    return pa("M8 52 A32 32 0 0 1 56 20", s.line, sw=4.5)
+
+
+def g_segment(s):
+    return ln(10, 54, 54, 10, s.line, 4.5) + ci(10, 54, 5, s.line, s.paper, 3) + ci(54, 10, 5, s.line, s.paper, 3)
+
+
+# Tool panel modes.
+def g_discipline(s):
+    return (pg([(4, 24), (32, 12), (60, 24), (32, 36)], s.soft, s.line, 3.5) + pa("M16 30 V44 C24 52 40 52 48 44 V30", s.line, sw=3.5)
+            + ln(56, 26, 56, 42, s.accent, 3.5))
+
+
+def g_mode_editor(s):
+    return doc(s, 8, 6, 34, 50) + pg([(30, 56), (32, 46), (52, 26), (58, 32), (38, 52)], s.accent, s.line, 2.5)
+
+
+def g_toolbox(s):
+    return (rc(6, 22, 52, 32, 4, s.line, s.soft) + pa("M22 22 V14 H42 V22", s.line, sw=3.5) + ln(6, 34, 58, 34, s.line, 3)
+            + rc(28, 30, 8, 8, 1, fill=s.accent))
+
+
+# Capture and camera.
+def g_capture_area(s):
+    return rc(8, 12, 40, 32, 2, s.line, dash="4 6") + ln(52, 40, 52, 60, s.accent, 4) + ln(42, 50, 62, 50, s.accent, 4)
+
+
+def g_capture_full(s):
+    return rc(6, 10, 52, 36, 4, s.line, s.paper) + corners(s, 12, 16, 52, 40, 8, 3) + ln(32, 46, 32, 54, s.line) + ln(20, 56, 44, 56, s.line)
+
+
+def g_capture_irregular(s):
+    return pa("M14 20 C20 6 44 8 50 18 C58 30 44 34 48 46 C50 56 26 58 18 48 C10 40 20 32 14 20 Z", s.line, sw=3.5, dash="4 5") + ci(32, 30, 5, fill=s.accent)
+
+
+def g_snap(s):
+    return g_camera(s) + pg([(48, 4), (42, 14), (48, 14), (44, 22), (54, 10), (48, 10), (52, 4)], s.accent)
+
+
+def g_freeze(s):
+    out = ""
+    for a in (0, 60, 120):
+        r = math.radians(a)
+        dx, dy = 24 * math.sin(r), 24 * math.cos(r)
+        out += ln(32 - dx, 32 - dy, 32 + dx, 32 + dy, s.line, 4)
+    for a in range(0, 360, 60):
+        r = math.radians(a)
+        tx_, ty_ = 32 + 16 * math.sin(r), 32 - 16 * math.cos(r)
+        for side in (-1, 1):
+            rr = r + side * math.radians(40)
+            out += ln(tx_, ty_, tx_ + 8 * math.sin(rr), ty_ - 8 * math.cos(rr), s.accent, 3)
+    return out
+
+
+def g_split(s):
+    return (rc(6, 12, 52, 40, 4, s.line, s.paper) + ln(32, 12, 32, 52, s.line, 3.5) + arrow_head(12, 32, 180, 9, s.accent)
+            + arrow_head(52, 32, 0, 9, s.accent) + ln(14, 32, 26, 32, s.accent, 3) + ln(38, 32, 50, 32, s.accent, 3))
+
+
+def g_zoom(s):
+    return g_magnifier(s, True)
+
+
+def g_rotate(s):
+    return pa("M50 40 A20 20 0 1 1 44 16", s.line, sw=5) + arrow_head(54, 12, -30, 15, s.accent)
+
+
+# Small controls.
+def g_add(s):
+    return ci(32, 32, 26, fill=GREEN) + ln(32, 18, 32, 46, "#ffffff", 7) + ln(18, 32, 46, 32, "#ffffff", 7)
+
+
+def g_del(s):
+    return ci(32, 32, 26, fill=RED) + ln(18, 32, 46, 32, "#ffffff", 7)
+
+
+def g_close(s):
+    return ln(16, 16, 48, 48, "#ffffff", 6) + ln(48, 16, 16, 48, "#ffffff", 6)
+
+
+def g_nail(s, pinned):
+    c = s.accent if pinned else "#ffffff"
+    pin = (pg([(24, 8), (40, 8), (38, 30), (46, 38), (18, 38), (26, 30)], c, "#ffffff", 2.5)
+           + ln(32, 38, 32, 58, "#ffffff", 3.5))
+    return group([pin]) if pinned else group([pin], "rotate(40 32 32)")
+
+
+def g_downarrow(s):
+    return pl([(14, 24), (32, 42), (50, 24)], s.line, 6)
+
+
+# Multi-screen dialog: counts of screens.
+def g_screens(n):
+    def draw(s):
+        out = rc(4, 12, 56, 40, 4, s.line, s.paper, 3.5)
+        for i in range(1, n):
+            x = 4 + 56.0 * i / n
+            out += ln(x, 12, x, 52, s.line, 3)
+        return out + rc(8, 44, 56.0 / n - 8, 4, 1, fill=s.accent)
+    return draw
+
+
+# ------------------------------------------------------------------------------------------------
+# Pen pictures, shaped for the recolouring of the SVG buttons (see the module notes).
+
+def pencil_doc(s, angle, laser=False):
+    rot = "rotate(%s 32 32)" % f(angle) if angle else None
+    rays = ""
+    if laser:
+        rays = group([ln(32, 58, 32, 62, s.accent, 2.5), ln(26, 56, 22, 60, s.accent, 2.5), ln(38, 56, 42, 60, s.accent, 2.5)], rot)
+    body = group([pg([(26, 6), (38, 6), (38, 40), (26, 40)], "#2f7fd8"),       # takes the pen colour
+                  pg([(26, 40), (38, 40), (32, 54)], "#f3d9a4"),                # wood
+                  pg([(26, 6), (38, 6), (38, 11), (26, 11)], s.paper),          # cap band
+                  pa("M26 6 H38 V40 L32 54 L26 40 Z", s.line, sw=3)])
+    tip = group([group([pg([(29.4, 48), (34.6, 48), (32, 54)], "#2f7fd8")])])  # takes the pen colour
+    return svg_doc(tile(s) + rays + group([body, tip], rot))
+
+
+def highlighter_doc(s, angle):
+    rot = "rotate(%s 32 32)" % f(angle) if angle else None
+    parts = [pa("M24 8 H40 V38 H24 Z", s.line, s.paper, 3),                                   # body keeps its colours
+             pg([(24, 38), (40, 38), (37, 48), (27, 48)], "#00ff00", s.line, 2.5),            # takes the colour
+             pg([(27, 48), (37, 48), (37, 52), (31, 56), (27, 56)], "#00ff00", s.line, 2.5),   # chisel tip
+             pa("M27 16 H37 V22 H27 Z", fill="#00ff00")]                                      # colour band
+    return svg_doc(tile(s) + group(parts, rot))
+
+
+def writing_brush_doc(s, angle):
+    rot = "rotate(%s 32 32)" % f(angle) if angle else None
+    style = ('<style type="text/css">.ink{fill:#111010;} .handle{fill:%s;stroke:%s;stroke-width:3;} '
+             '.ferrule{fill:%s;}</style>' % (s.paper, s.line, s.accent))
+    # Styled by class only: a fill attribute of their own would win over the style sheet.
+    parts = ['<path class="handle" d="M27 4 H37 V30 H27 Z"/>', '<path class="ferrule" d="M26 30 H38 V36 H26 Z"/>',
+             '<path class="ink" d="M26 36 H38 C40 44 36 52 32 60 C28 52 24 44 26 36 Z"/>']
+    return svg_doc(style + tile(s) + group(parts, rot))
+
+
+def texture_doc(s, angle):
+    rot = "rotate(%s 32 32)" % f(angle) if angle else None
+    dots = "".join(ci(20 + 6 * i, 56 - (i % 2) * 4, 2.2, fill=s.accent) for i in range(5))
+    pen = [pa("M26 6 H38 V40 L32 52 L26 40 Z", s.line, s.soft, 3), rc(26, 14, 12, 4, fill=s.accent), rc(26, 24, 12, 4, fill=s.accent)]
+    return svg_doc(tile(s) + group(pen, rot) + dots)
+
+
+def handwrite_doc(s, angle):
+    rot = "rotate(%s 32 32)" % f(angle) if angle else None
+    pen = [pa("M30 4 H40 V32 L35 44 L30 32 Z", s.line, s.soft, 3)]
+    return svg_doc(tile(s) + group(pen, rot) + tx(16, 58, "A", 24, s.accent))
+
+
+def colour_swatch_doc():
+    return svg_doc(group([pa("M32 6 A26 26 0 1 1 31.99 6 Z", fill="#ff0000")]))
+
+
+def colour_ring_doc():
+    return svg_doc(ci(32, 32, 29, "#ffffff", sw=3) + ci(32, 32, 25, "#2f7fd8", sw=2))
+
+
+def colour_map_doc():
+    stops = "".join('<stop offset="%s" stop-color="%s"/>' % (f(i / 6.0), c) for i, c in enumerate(
+        ["#ff0000", "#ffff00", "#00ff00", "#00ffff", "#0000ff", "#ff00ff", "#ff0000"]))
+    defs = ('<defs><linearGradient id="hue" x1="0" y1="0" x2="1" y2="0">%s</linearGradient>'
+            '<linearGradient id="shade" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffffff" stop-opacity="1"/>'
+            '<stop offset="0.5" stop-color="#ffffff" stop-opacity="0"/><stop offset="0.5" stop-color="#000000" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#000000" stop-opacity="1"/></linearGradient></defs>' % stops)
+    return svg_doc(defs + rc(0, 0, 300, 270, fill="url(#hue)") + rc(0, 0, 300, 270, fill="url(#shade)"), 300, 270)
+
+
+def select_frame_doc(colour):
+    return svg_doc('<rect x="2" y="2" width="60" height="60" rx="10" fill="%s" fill-opacity="0.22"%s/>'
+                   % (colour, stroke_attrs(colour, 3)))
+
+
+# ------------------------------------------------------------------------------------------------
+# Start-up pictures: neutral, the suite's own name only.
+
+def splash_doc(title, subtitle, c1, c2, show_title):
+    defs = ('<defs><linearGradient id="bg" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s"/></linearGradient></defs>' % (c1, c2))
+    body = defs + rc(0, 0, 630, 360, fill="url(#bg)")
+    body += pa("M-20 330 C120 250 220 360 360 300 S560 250 660 300", "#ffffff", sw=3).replace("/>", ' stroke-opacity="0.25"/>')
+    body += pa("M-20 350 C140 280 240 380 380 320 S580 280 660 330", "#ffffff", sw=2).replace("/>", ' stroke-opacity="0.15"/>')
+    if show_title:
+        body += tx(315, 100, title, 46, "#ffffff")
+    body += tx(315, 140 if show_title else 130, subtitle, 18, "#ffffff", "normal")
+    return svg_doc(body, 630, 360)
+
+
+def logo_doc():
+    mark = pa("M6 27 C12 10 20 10 22 20 S30 30 34 8", "#ffffff", sw=3.5)
+    return svg_doc(mark + tx(42, 26, "Sprel Pro", 22, "#ffffff", anchor="start"), 192, 35)
+
+
+# Split-screen backgrounds and their thumbnails.
+def background_doc(n, w, h, thumb):
+    colours = {1: "#ffffff", 2: "#2f5d3a", 3: "#262626", 4: "#ffffff"}
+    body = rc(0, 0, w, h, 4 if thumb else 0, fill=colours[n])
+    if n == 4:
+        step = w / 16.0
+        grid = "".join(ln(i * step, 0, i * step, h, "#b9d3ee", 0.6) for i in range(1, 16))
+        grid += "".join(ln(0, j * step, w, j * step, "#b9d3ee", 0.6) for j in range(1, int(h / step) + 1))
+        body += grid.replace(' stroke-linecap="round"', "")
+    if thumb or n == 1:
+        body += rc(0.5, 0.5, w - 1, h - 1, 4 if thumb else 0, "#9aa3ab", sw=1)
+    return svg_doc(body, w, h)
+
+
+# ------------------------------------------------------------------------------------------------
+# Raster pictures: a tiny polygon filler (even-odd, 4 x 4 samples per pixel) and a PNG writer.
+
+def circle_poly(cx, cy, r, n=48):
+    return [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n)]
+
+
+def thick_line(x1, y1, x2, y2, w):
+    dx, dy = x2 - x1, y2 - y1
+    length = math.hypot(dx, dy) or 1.0
+    nx, ny = -dy / length * w / 2, dx / length * w / 2
+    return [(x1 + nx, y1 + ny), (x2 + nx, y2 + ny), (x2 - nx, y2 - ny), (x1 - nx, y1 - ny)]
+
+
+def hex_rgba(colour, alpha=255):
+    return (int(colour[1:3], 16), int(colour[3:5], 16), int(colour[5:7], 16), alpha)
+
+
+def raster(w, h, shapes):
+    """shapes: list of (list of polygons, (r, g, b, a)); later shapes are painted over earlier ones."""
+    img = [[(0, 0, 0, 0)] * w for _ in range(h)]
+    n = 4
+    for polys, colour in shapes:
+        edges = []
+        for poly in polys:
+            for i in range(len(poly)):
+                edges.append((poly[i], poly[(i + 1) % len(poly)]))
+        for y in range(h):
+            for x in range(w):
+                hits = 0
+                for sy in range(n):
+                    py = y + (sy + 0.5) / n
+                    xs = []
+                    for (ax, ay), (bx, by) in edges:
+                        if (ay <= py) != (by <= py):
+                            xs.append(ax + (py - ay) * (bx - ax) / (by - ay))
+                    for sx in range(n):
+                        px = x + (sx + 0.5) / n
+                        if sum(1 for cx in xs if cx < px) % 2:
+                            hits += 1
+                if hits:
+                    cov = hits / float(n * n) * colour[3] / 255.0
+                    r0, g0, b0, a0 = img[y][x]
+                    a0 /= 255.0
+                    a = cov + a0 * (1 - cov)
+                    mix = [(colour[i] * cov + (r0, g0, b0)[i] * a0 * (1 - cov)) / a for i in range(3)]
+                    img[y][x] = (int(round(mix[0])), int(round(mix[1])), int(round(mix[2])), int(round(a * 255)))
+    return img
+
+
+def write_png(path, img):
+    h, w = len(img), len(img[0])
+    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in img)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    write_bytes(path, data)
+
+
+def triangle(w, h, direction, colour):
+    m = 2.0
+    tri = {"top": [(w / 2, m), (w - m, h - m), (m, h - m)], "bottom": [(m, m), (w - m, m), (w / 2, h - m)],
+           "left": [(m, h / 2), (w - m, m), (w - m, h - m)], "right": [(m, m), (w - m, h / 2), (m, h - m)]}[direction]
+    return raster(w, h, [([tri], hex_rgba(colour))])
+
+
+def check_box(checked):
+    box_outer = [(2, 2), (22, 2), (22, 22), (2, 22)]
+    box_inner = [(4, 4), (20, 4), (20, 20), (4, 20)]
+    if not checked:
+        return raster(24, 24, [([box_outer, box_inner], hex_rgba("#ffffff"))])
+    tick = [(6, 12), (9, 9), (11, 12), (17, 5), (20, 8), (11, 18)]
+    return raster(24, 24, [([box_outer], hex_rgba(BLUE)), ([tick], hex_rgba("#ffffff"))])
+
+
+def badge_png(size, colour, plus):
+    c = size / 2.0
+    bar = size * 0.16
+    shapes = [([circle_poly(c, c, c - 0.5)], hex_rgba(colour)),
+              ([[(c - size * 0.3, c - bar / 2), (c + size * 0.3, c - bar / 2), (c + size * 0.3, c + bar / 2), (c - size * 0.3, c + bar / 2)]],
+               hex_rgba("#ffffff"))]
+    if plus:
+        shapes.append(([[(c - bar / 2, c - size * 0.3), (c + bar / 2, c - size * 0.3), (c + bar / 2, c + size * 0.3), (c - bar / 2, c + size * 0.3)]],
+                       hex_rgba("#ffffff")))
+    return raster(size, size, shapes)
+
+
+def exit_sign_png():
+    return raster(64, 64, [([circle_poly(32, 32, 30)], hex_rgba(RED, 230)),
+                           ([thick_line(20, 20, 44, 44, 7)], hex_rgba("#ffffff")),
+                           ([thick_line(44, 20, 20, 44, 7)], hex_rgba("#ffffff"))])
+
+
+def straw_png():
+    # Eyedropper, white with a dark rim so that the hue change to blue shows; its tip is at (5, 30).
+    body = thick_line(6, 29, 22, 13, 6)
+    bulb = circle_poly(25, 9, 6)
+    rim_body = thick_line(6, 29, 22, 13, 9)
+    rim_bulb = circle_poly(25, 9, 7.5)
+    return raster(32, 32, [([rim_body], hex_rgba("#303030")), ([rim_bulb], hex_rgba("#303030")),
+                           ([body], hex_rgba("#ffffff")), ([bulb], hex_rgba("#ffffff"))])
+
+
+def roaming_size_png():
+    outer = [(3, 3), (28, 3), (28, 25), (3, 25)]
+    inner = [(5, 5), (26, 5), (26, 23), (5, 23)]
+    dot = circle_poly(15.5, 14, 4)
+    return raster(31, 28, [([outer, inner], hex_rgba("#ffffff")), ([dot], hex_rgba(AMBER))])
+
+
+def switch_png():
+    return raster(64, 64, [([thick_line(10, 24, 46, 24, 6)], hex_rgba(BLUE)), ([[(58, 24), (44, 14), (44, 34)]], hex_rgba(BLUE)),
+                           ([thick_line(54, 40, 18, 40, 6)], hex_rgba(AMBER)), ([[(6, 40), (20, 30), (20, 50)]], hex_rgba(AMBER))])
+
+
+def grey_png():
+    return raster(64, 64, [([[(0, 0), (64, 0), (64, 64), (0, 64)]], (128, 128, 128, 110))])
+
+
+# ------------------------------------------------------------------------------------------------
+# Animated GIF writer (palette of up to 256 colours, LZW, optional transparency and looping).
+
+def lzw(indices, min_size):
+    clear, end = 1 << min_size, (1 << min_size) + 1
+    table = {bytes([i]): i for i in range(clear)}
+    size, next_code = min_size + 1, end + 1
+    out, bits, nbits = bytearray(), 0, 0
+
+    def emit(code):
+        nonlocal bits, nbits
+        bits |= code << nbits
+        nbits += size
+        while nbits >= 8:
+            out.append(bits & 0xff)
+            bits >>= 8
+            nbits -= 8
+
+    emit(clear)
+    current = b""
+    for i in indices:
+        candidate = current + bytes([i])
+        if candidate in table:
+            current = candidate
+            continue
+        emit(table[current])
+        if next_code < 4096:
+            table[candidate] = next_code
+            next_code += 1
+            if next_code > (1 << size) and size < 12:
+                size += 1
+        else:
+            emit(clear)
+            table = {bytes([k]): k for k in range(clear)}
+            size, next_code = min_size + 1, end + 1
+        current = bytes([i])
+    emit(table[current])
+    # The decoder adds one more entry for the last code and may widen the codes before the end code.
+    if next_code == (1 << size) and size < 12:
+        size += 1
+    emit(end)
+    if nbits:
+        out.append(bits & 0xff)
+    return bytes(out)
+
+
+def write_gif(path, w, h, palette, frames, delay_cs, loop):
+    """frames: lists of palette indices (w * h); index 0 is transparent."""
+    size_bits = max(1, (len(palette) - 1).bit_length())
+    palette = palette + [(0, 0, 0)] * ((1 << size_bits) - len(palette))
+    data = bytearray(b"GIF89a" + struct.pack("<HHBBB", w, h, 0x80 | (size_bits - 1), 0, 0))
+    for colour in palette:
+        data += bytes(colour)
+    if loop:
+        data += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    min_size = max(2, size_bits)
+    for frame in frames:
+        data += b"\x21\xf9\x04" + struct.pack("<BHBB", 0x09, delay_cs, 0, 0)  # restore to background, transparent 0
+        data += b"\x2c" + struct.pack("<HHHHB", 0, 0, w, h, 0)
+        data += bytes([min_size])
+        packed = lzw(frame, min_size)
+        for i in range(0, len(packed), 255):
+            block = packed[i:i + 255]
+            data += bytes([len(block)]) + block
+        data += b"\x00"
+    data += b"\x3b"
+    write_bytes(path, bytes(data))
+
+
+def paint_frame(w, h, shapes):
+    """shapes: (polygons, palette index); whole-pixel coverage, centre sample."""
+    frame = [0] * (w * h)
+    for polys, index in shapes:
+        edges = [(p[i], p[(i + 1) % len(p)]) for p in polys for i in range(len(p))]
+        for y in range(h):
+            py = y + 0.5
+            xs = sorted(ax + (py - ay) * (bx - ax) / (by - ay) for (ax, ay), (bx, by) in edges if (ay <= py) != (by <= py))
+            for a, b in zip(xs[0::2], xs[1::2]):
+                for x in range(max(0, int(math.ceil(a - 0.5))), min(w, int(math.ceil(b - 0.5)))):
+                    frame[y * w + x] = index
+    return frame
+
+
+GIF_PALETTE = [(0, 0, 0), (255, 255, 255), (120, 170, 230), (242, 157, 30)]
+
+
+def progress_bar_gif(path, w, h, steps):
+    """Plays once: a bar that fills from left to right (the main splash animation)."""
+    frames = []
+    for i in range(steps + 1):
+        fill = (w - 4) * i / float(steps)
+        shapes = [([[(0, 0), (w, 0), (w, h), (0, h)]], 2)]
+        if fill > 0:
+            shapes.append(([[(2, 2), (2 + fill, 2), (2 + fill, h - 2), (2, h - 2)]], 1))
+        frames.append(paint_frame(w, h, shapes))
+    write_gif(path, w, h, GIF_PALETTE, frames, 10, loop=False)
+
+
+def dots_gif(path, w, h, count):
+    """Loops: a row of dots with one lit dot moving along."""
+    frames = []
+    r = h / 2.0 - 1
+    for lit in range(count):
+        shapes = []
+        for i in range(count):
+            cx = w * (i + 0.5) / count
+            shapes.append(([circle_poly(cx, h / 2.0, r, 24)], 3 if i == lit else 1))
+        frames.append(paint_frame(w, h, shapes))
+    write_gif(path, w, h, GIF_PALETTE, frames, 12, loop=True)
+
+
+def spinner_gif(path, w, h):
+    """Loops: a ring of eight dots with the lit dot going round (the progress window)."""
+    frames = []
+    cx, cy = w / 2.0, h / 2.0
+    ring, r = min(w, h) * 0.36, min(w, h) * 0.08
+    for lit in range(8):
+        shapes = []
+        for i in range(8):
+            a = 2 * math.pi * i / 8 - math.pi / 2
+            shapes.append(([circle_poly(cx + ring * math.cos(a), cy + ring * math.sin(a), r, 24)], 3 if i == lit else 2))
+        frames.append(paint_frame(w, h, shapes))
+    write_gif(path, w, h, GIF_PALETTE, frames, 10, loop=True)
+
+
+# ------------------------------------------------------------------------------------------------
+# The picture list.
+
+ICONS = {
+    "desktop/mouse": g_mouse, "toolbar/select": g_select, "toolbar/eraser": g_eraser,
+    "eraser/object": g_eraser_object, "eraser/clear": g_eraser_clear, "toolbar/shape": g_shape,
+    "toolbar/roaming": g_roaming, "toolbar/editor": g_editor, "toolbar/capture": g_capture,
+    "toolbar/undo": g_undo, "toolbar/redo": g_redo, "toolbar/protractor": g_protractor, "toolbar/ruler": g_ruler,
+    "toolbar/triangle": g_triangle, "toolbar/compass": g_compass, "toolbar/chart": g_chart,
+    "toolbar/calculator": g_calculator, "toolbar/curtain": g_curtain, "toolbar/spotlight": g_spotlight,
+    "toolbar/keyboard": g_keyboard, "toolbar/table": g_table, "toolbar/browser": g_browser,
+    "toolbar/function": g_function, "toolbar/element": g_element, "toolbar/clock": g_clock, "toolbar/vote": g_vote,
+    "toolbar/camera": g_camera, "toolbar/record": g_record, "toolbar/multiscreen": g_multiscreen,
+    "toolbar/magnifier": g_magnifier, "toolbar/broadcast": g_broadcast, "toolbar/timer": g_timer,
+    "toolmode/custom": g_custom, "toolmode/standard": g_standard, "desktop/toolcustom": g_toolcustom,
+    "desktop/switch": g_switch, "toolbar/fill": g_fill, "toolbar/pickout": g_pickout,
+    "toolbar/scoreboard": g_scoreboard, "toolbar/shortcut": g_shortcut,
+    "menu/file": g_file, "menu/open": g_open, "menu/save": g_save, "menu/saveas": g_saveas, "menu/import": g_import,
+    "menu/pdf": labelled_doc("PDF"), "menu/iwb": labelled_doc("IWB"), "menu/ppt": labelled_doc("PPT"),
+    "menu/export": g_export, "menu/image": g_image, "menu/print": g_print, "menu/printer": g_printer,
+    "menu/printview": g_printview, "menu/printarea": g_printarea, "menu/setting": g_setting,
+    "menu/advance": g_advance, "menu/help": g_help, "menu/manual": g_manual, "menu/about": g_about,
+    "menu/mode": g_mode, "menu/window": g_window, "menu/full": g_full, "menu/desktop": g_desktop, "menu/exit": g_exit,
+    "page/setting": g_setting, "page/player": g_player, "page/exit": g_page_exit,
+    "shape/panel": g_shapes_panel, "shape/panel/1": g_circle,
+    "shape/panel/2": poly_shape([(32, 8), (56, 54), (8, 54)]),
+    "shape/panel/3": poly_shape([(18, 14), (58, 14), (46, 50), (6, 50)]),
+    "shape/panel/4": poly_shape([(10, 10), (54, 10), (54, 54), (10, 54)]),
+    "shape/panel/5": poly_shape(regular(32, 34, 25, 5)), "shape/panel/6": poly_shape(regular(32, 32, 25, 6, 0)),
+    "shape/panel/7": poly_shape(regular(32, 32, 25, 8, 22.5)), "shape/panel/8": poly_shape(star(32, 34, 27, 11)),
+    "shape/panel/9": g_shape_recognition,
+    "shape/3D": g_3d, "shape/3D/1": g_cone, "shape/3D/2": g_cube, "shape/3D/3": g_dihedron, "shape/3D/4": g_cylinder,
+    "shape/3D/5": g_hemisphere, "shape/3D/6": g_pyramid, "shape/3D/7": g_sphere,
+    "shape/line": g_line_panel, "shape/line/1": g_line, "shape/line/2": g_dotted, "shape/line/3": g_wavy,
+    "shape/line/4": g_arrow, "shape/line/5": g_double_arrow, "shape/line/6": g_parallel, "shape/line/7": g_arc,
+    "shape/line/8": g_segment,
+    "toolmode/discipline": g_discipline, "toolmode/editor": g_mode_editor, "toolmode/toolbar": g_toolbox,
+    "capture/capturearea": g_capture_area, "capture/capture": g_capture_full, "capture/irregcapture": g_capture_irregular,
+    "toolbar/snap": g_snap, "toolbar/freeze": g_freeze, "toolbar/spit": g_split, "toolbar/zoom": g_zoom,
+    "toolbar/rotate1": g_rotate,
+    "cutscreen/current_": lambda s: doc(s) + ln(24, 36, 40, 36, s.accent, 5) + ln(32, 28, 32, 44, s.accent, 5),
+    "cutscreen/new_": lambda s: doc(s, fill=s.soft) + pg(star(32, 38, 11, 5), s.accent),
+    "cutscreen/file_": g_save,
+    "multiscreen/two": g_screens(2), "multiscreen/three": g_screens(3), "multiscreen/four": g_screens(4),
+}
+
+# Pictures with a selected ("on") or disabled ("grey") form, by the name of the form's file.
+ON_FORMS = {
+    "menu/file1": "menu/file", "menu/import1": "menu/import", "menu/export1": "menu/export", "menu/print1": "menu/print",
+    "menu/setting1": "menu/setting", "menu/help1": "menu/help", "menu/mode1": "menu/mode", "menu/exit1": "menu/exit",
+    "page/playstop": None, "shape/panel1": "shape/panel", "shape/3D1": "shape/3D", "shape/line1": "shape/line",
+    "toolmode/discipline1": "toolmode/discipline", "toolmode/editor1": "toolmode/editor",
+    "toolmode/toolbar1": "toolmode/toolbar",
+    "multiscreen/two_": "multiscreen/two", "multiscreen/three_": "multiscreen/three", "multiscreen/four_": "multiscreen/four",
+}
+GREY_FORMS = {"toolbar/undo_gray": "toolbar/undo", "toolbar/redo_gray": "toolbar/redo",
+              "toolbar/record_grap": "toolbar/record", "page/exit_grap": "page/exit"}
+
+SELECT_FRAMES = {1: "#2f7fd8", 2: "#2e9d4f", 3: "#f29d1e", 4: "#8e5bd6", 5: "#1fa9b8"}
+
+
+def write_bytes(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+def write_svg(name, text, folder=SVG_DIR):
+    write_bytes(os.path.join(folder, name + ".svg"), text.encode("utf-8"))
+
+
+def icon_doc(glyph, s):
+    return svg_doc(tile(s) + glyph(s))
+
+
+def write_icons():
+    for name, glyph in ICONS.items():
+        write_svg(name, icon_doc(glyph, NORMAL))
+    for name, base in ON_FORMS.items():
+        write_svg(name, icon_doc(g_playstop if base is None else ICONS[base], ON))
+    for name, base in GREY_FORMS.items():
+        write_svg(name, icon_doc(ICONS[base], GREY))
+    for n, colour in SELECT_FRAMES.items():
+        write_svg("select%d" % n, select_frame_doc(colour))
+
+
+def write_pens():
+    # Upright in the pen popup, slanted on the toolbars ("1" forms and toolbar/pen), "_on" while current.
+    kinds = {"pencil": lambda s, a: pencil_doc(s, a), "flashing": lambda s, a: pencil_doc(s, a, laser=True),
+             "hightlight": highlighter_doc, "writingbrush": writing_brush_doc, "texture": texture_doc,
+             "handwrite": handwrite_doc}
+    for kind, draw in kinds.items():
+        write_svg("pen/" + kind, draw(NORMAL, 0))
+        write_svg("pen/" + kind + "_on", draw(ON, 0))
+        if kind != "pencil":
+            write_svg("pen/" + kind + "1", draw(NORMAL, 40))
+    write_svg("toolbar/pen", pencil_doc(NORMAL, 40))
+
+
+def write_controls():
+    write_svg("add", icon_doc(g_add, NORMAL))
+    write_svg("del", icon_doc(g_del, NORMAL))
+    write_svg("close", icon_doc(g_close, NORMAL))
+    write_svg("nail", icon_doc(lambda s: g_nail(s, False), NORMAL))
+    write_svg("nail1", icon_doc(lambda s: g_nail(s, True), NORMAL))
+    write_svg("color", colour_swatch_doc())
+    write_svg("color_background", colour_ring_doc())
+    write_svg("color_map", colour_map_doc())
+    write_svg("common/downarrow", icon_doc(g_downarrow, Style("#5a6570", AMBER, "", "")), KRIVO_DIR)
+    for n in range(1, 5):
+        write_svg("multiscreen/bg%d" % n, background_doc(n, 192, 108, False))
+        write_svg("multiscreen/bg%d_1" % n, background_doc(n, 96, 54, True))
+
+
+def write_startup():
+    write_svg("startup/SplashScreen", splash_doc("Sprel Pro", "Interactive whiteboard", "#1d4f91", "#2f7fd8", False))
+    write_svg("startup/SplashScreenNeutral", splash_doc("Sprel Pro", "Interactive whiteboard", "#2b3540", "#55687a", True))
+    write_svg("startup/SplashScreenBRISEL", splash_doc("Sprel Pro", "Classroom edition", "#12685d", "#2fb39a", True))
+    write_svg("startup/logoVorin", logo_doc())
+    startup = os.path.join(SVG_DIR, "startup")
+    # First animations exist for SoftVersion 2 and 3 at the large size and for 2 at the normal size.
+    progress_bar_gif(os.path.join(startup, "SplashScreen1_2.gif"), 240, 12, 12)
+    progress_bar_gif(os.path.join(startup, "SplashScreen1.gif"), 240, 12, 12)
+    progress_bar_gif(os.path.join(startup, "SplashScreen4k1_2.gif"), 360, 18, 12)
+    progress_bar_gif(os.path.join(startup, "SplashScreen4k1_3.gif"), 360, 18, 16)
+    dots_gif(os.path.join(startup, "SplashScreen2.gif"), 120, 16, 5)
+    dots_gif(os.path.join(startup, "SplashScreen4k2.gif"), 180, 24, 5)
+    spinner_gif(os.path.join(startup, "progress.gif"), 85, 101)
+    spinner_gif(os.path.join(startup, "loading4k.gif"), 167, 198)
+
+
+def write_rasters():
+    page = os.path.join(SVG_DIR, "page")
+    write_png(os.path.join(page, "check.png"), check_box(True))
+    write_png(os.path.join(page, "uncheck.png"), check_box(False))
+    for side in ("top", "bottom", "left", "right"):
+        write_png(os.path.join(page, "scrollBar", side + ".png"), triangle(12, 12, side, "#c8c8c8"))
+    write_png(os.path.join(SVG_DIR, "toolbar", "comboxicon.png"), triangle(64, 64, "bottom", "#7a848c"))
+    write_png(os.path.join(SVG_DIR, "straw.png"), straw_png())
+    write_png(os.path.join(SVG_DIR, "roaming_size.png"), roaming_size_png())
+    write_png(os.path.join(SVG_DIR, "cutscreen", "exit.png"), exit_sign_png())
+    write_png(os.path.join(TOOLS_DIR, "add.png"), badge_png(21, GREEN, True))
+    write_png(os.path.join(TOOLS_DIR, "del.png"), badge_png(21, RED, False))
+    write_png(os.path.join(TOOLS_DIR, "gray.png"), grey_png())
+    write_png(os.path.join(TOOLS_DIR, "desktop", "switch.png"), switch_png())
+
+
+def write_qrc():
+    lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
+             '<RCC version="1.0">']
+    for folder, prefix in QRC_FOLDERS:
+        root = os.path.join(HERE, folder)
+        files = []
+        for base, _, names in os.walk(root):
+            for name in names:
+                files.append(os.path.relpath(os.path.join(base, name), HERE).replace(os.sep, "/"))
+        if not files:
+            continue
+        lines.append('<qresource prefix="%s">' % prefix)
+        lines += ["    <file>%s</file>" % name for name in sorted(files)]
+        lines.append("</qresource>")
+    lines.append("</RCC>")
+    write_bytes(os.path.join(HERE, "board.qrc"), ("\n".join(lines) + "\n").encode("utf-8"))
+
+
+def main():
+    write_icons()
+    write_pens()
+    write_controls()
+    write_startup()
+    write_rasters()
+    write_qrc()
+
+
+if __name__ == "__main__":
+    main()

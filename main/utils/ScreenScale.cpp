@@ -1,0 +1,26 @@
+#include "utils/ScreenScale.h"
+
+#include "KtGuiWidget/KtScaleRule.h"
+#include "KtGuiWidget/KtScreenProbe.h"
+
+QRect g_screenRect;
+
+void measureDesignScreen()
+{
+    g_screenRect = KtScreenProbe::screenUnderCursor();
+}
+
+float getScreenScaleFactor()
+{
+    return KtScaleRule::factorsFor(g_screenRect).single;
+}
+
+float getScreenWidthFactor()
+{
+    return KtScaleRule::factorsFor(g_screenRect).width;
+}
+
+float getScreenHeightFactor()
+{
+    return KtScaleRule::factorsFor(g_screenRect).height;
+}

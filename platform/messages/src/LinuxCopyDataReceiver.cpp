@@ -1,0 +1,164 @@
+#include "LinuxCopyDataReceiver.h"
+
+#include "CopyDataFrame.h"
+#include "MessagesLog.h"
+#include "WindowSocket.h"
+#include "platform/KtCheck.h"
+#include "platform/messages/CopyDataEvent.h"
+
+#include <QCoreApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QSemaphore>
+#include <QThread>
+
+#include <optional>
+
+namespace Platform {
+namespace {
+
+// The result a receiver answers with. No sender reads it; a window procedure that handles
+// WM_COPYDATA without setting a result leaves 0.
+constexpr qint64 kAnswer = 0;
+
+// One sender's connection: collects its frames, hands each one over and answers it.
+class CopyDataConnection : public QObject
+{
+public:
+    CopyDataConnection(QLocalSocket* socket, QObject* owner, const QString& title)
+        : QObject(socket), m_socket(socket), m_owner(owner), m_title(title)
+    {
+        connect(socket, &QLocalSocket::readyRead, this, [this] { read(); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+private:
+    void read()
+    {
+        m_buffer += m_socket->readAll();
+        for (;;) {
+            CopyDataFrame::Taken taken = CopyDataFrame::take(m_buffer);
+            if (taken.state == CopyDataFrame::Taken::Incomplete)
+                return;
+            if (taken.state == CopyDataFrame::Taken::Bad) {
+                qCWarning(lcMessages) << "Window" << m_title << "refused a message:" << taken.error
+                                      << "- the connection was closed, nothing was delivered.";
+                m_socket->abort();
+                m_socket->deleteLater();
+                return;
+            }
+            // The record is ours now; the sender may go on as soon as it reads the answer.
+            QCoreApplication::postEvent(m_owner, new CopyDataEvent(std::move(taken.message)));
+            m_socket->write(CopyDataFrame::encodeAnswer(kAnswer));
+            m_socket->flush();
+        }
+    }
+
+    QLocalSocket* m_socket;
+    QObject* m_owner;
+    QString m_title;
+    QByteArray m_buffer;
+};
+
+bool someoneListens(const QString& name)
+{
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    const bool listens = probe.waitForConnected(1000);
+    probe.abort();
+    return listens;
+}
+
+} // namespace
+
+// Runs the receiver's server: it listens, accepts and answers on this thread only.
+class CopyDataServerThread : public QThread
+{
+public:
+    CopyDataServerThread(QString name, QString title, QObject* owner)
+        : m_name(std::move(name)), m_title(std::move(title)), m_owner(owner)
+    {
+        setObjectName(QStringLiteral("window ") + m_title);
+    }
+
+    ~CopyDataServerThread() override
+    {
+        quit();
+        wait();
+    }
+
+    // Starts the thread and waits until its server listens or has failed to.
+    Status startListening()
+    {
+        start();
+        m_ready.acquire();
+        if (m_error.isEmpty())
+            return Status::ok();
+        wait();
+        return Status::fail(m_error);
+    }
+
+protected:
+    void run() override
+    {
+        QLocalServer server;
+        server.setSocketOptions(QLocalServer::UserAccessOption);
+        if (!server.listen(m_name)) {
+            m_error = QStringLiteral("Could not open the window '%1': %2").arg(m_title, server.errorString());
+            m_ready.release();
+            return;
+        }
+        QObject::connect(&server, &QLocalServer::newConnection, &server, [&] {
+            while (QLocalSocket* socket = server.nextPendingConnection())
+                new CopyDataConnection(socket, m_owner, m_title);
+        });
+        m_ready.release();
+        exec();
+        // The server closes here, on its own thread, and removes its socket.
+    }
+
+private:
+    const QString m_name;
+    const QString m_title;
+    QObject* const m_owner;
+    QString m_error;  // written before m_ready is released, read after it is acquired
+    QSemaphore m_ready;
+};
+
+LinuxCopyDataReceiver::LinuxCopyDataReceiver(QString title, WindowHandle handle)
+    : m_title(std::move(title)), m_handle(handle)
+{
+}
+
+LinuxCopyDataReceiver::~LinuxCopyDataReceiver() = default;
+
+Result<std::unique_ptr<ICopyDataReceiver>> LinuxCopyDataReceiver::open(const QString& title, QObject* owner)
+{
+    using Opened = Result<std::unique_ptr<ICopyDataReceiver>>;
+    KT_CHECK(owner, return Opened::fail(QStringLiteral("A window needs an owner for its messages.")));
+
+    const WindowHandle handle = windowHandleForTitle(title);
+    const Result<QString> name = windowSocketName(handle);
+    if (!name)
+        return Opened::fail(name.error());
+
+    // Two programs opening the same title at once must not both see it free.
+    QLockFile opening(name.value() + QStringLiteral(".lock"));
+    opening.lock();
+    if (someoneListens(name.value()))
+        return Opened::fail(QStringLiteral("Another program already has a window titled '%1'; "
+                                           "this one receives no messages under it.").arg(title));
+    // Nobody listens: whatever is left there belongs to a program that ended without closing it.
+    QLocalServer::removeServer(name.value());
+
+    std::unique_ptr<LinuxCopyDataReceiver> receiver(new LinuxCopyDataReceiver(title, handle));
+    receiver->m_thread = std::make_unique<CopyDataServerThread>(name.value(), title, owner);
+    const Status listening = receiver->m_thread->startListening();
+    if (!listening)
+        return Opened::fail(listening.error());
+    qCDebug(lcMessages) << "opened window" << title << "handle" << handle;
+    return Opened::ok(std::move(receiver));
+}
+
+} // namespace Platform
