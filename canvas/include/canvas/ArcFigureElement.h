@@ -1,0 +1,29 @@
+#pragma once
+// A circular arc (figureType 33). Angles are in degrees, counter-clockwise positive and unbounded
+// (negative, above 360, a span of 0).
+
+#include "canvas/CanvasGlobal.h"
+#include "canvas/FigureElement.h"
+
+#include <memory>
+
+class CANVAS_EXPORT ArcFigureElement : public FigureElement
+{
+public:
+    ArcFigureElement(qreal radius, qreal startAngle, qreal spanAngle, qreal strokeWidth,
+                     QGraphicsItem* parent = nullptr);
+    ~ArcFigureElement() override;
+
+    IElement* clone() const override;
+    void setTopLeftPoint(const QPointF& point) override;
+    void setBottomRightPoint(const QPointF& point) override;
+
+    void setSpanAngle(qreal degrees);
+    qreal spanAngle() const;
+    qreal startAngle() const;
+    qreal radius() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

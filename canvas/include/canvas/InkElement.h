@@ -1,0 +1,45 @@
+#pragma once
+// One pen stroke: a group of PolygonInkElement segments. Ink type 0 opaque, 1 translucent
+// (highlighter), 2 texture pen (properties 7 = texture id, 8 = texture path). Not a QObject: an
+// ink element may be built on a worker thread before it is added on the GUI thread. An empty ink
+// element is never written.
+
+#include "canvas/CanvasGlobal.h"
+#include "canvas/IElement.h"
+
+#include <QColor>
+#include <QGraphicsItemGroup>
+
+#include <memory>
+
+class CANVAS_EXPORT InkElement : public QGraphicsItemGroup, public IElement
+{
+public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+
+    explicit InkElement(QGraphicsItem* parent = nullptr);
+    ~InkElement() override;
+
+    int type() const override;
+    QVariant property(int key) const override;
+    IElement* clone() const override;
+
+    int inkType() const;  // Q_CANVAS_ENUM::InkType
+    void setInkType(int inkType);
+    QColor inkColor() const;
+    // Recolours every segment.
+    void setInkColor(const QColor& color);
+    double inkThickness() const;
+    // Rebuilds every segment at the new width from its stored line.
+    void setInkThickness(double thickness);
+    // The width at creation; stored, nothing is rebuilt.
+    void setRawInkThickness(double thickness);
+    double rawInkThickness() const;
+    // Texture of a texture-pen stroke.
+    void setInkTexture(const QString& path, const QString& id);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

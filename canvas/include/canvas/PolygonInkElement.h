@@ -1,0 +1,35 @@
+#pragma once
+// One segment of an InkElement: the polygon that covers a line widened to the ink's width, always
+// with round ends so that the joints close. Not an element of its own and never stored alone.
+
+#include "canvas/CanvasGlobal.h"
+
+#include <QGraphicsPolygonItem>
+#include <QLineF>
+
+#include <memory>
+
+class InkElement;
+
+class CANVAS_EXPORT PolygonInkElement : public QGraphicsPolygonItem
+{
+public:
+    // The round-end flags add nothing to the always round ends.
+    PolygonInkElement(const QLineF& line, double width, bool roundStart, bool roundEnd);
+    ~PolygonInkElement() override;
+
+    int type() const override;
+
+    // Sets the brush.
+    void setColor(const QColor& color);
+    void setInkElement(InkElement* ink);
+    InkElement* inkElement() const;
+    QLineF line() const;
+    double width() const;
+    // Rebuilds the polygon from the stored line at another width.
+    void setWidth(double width);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

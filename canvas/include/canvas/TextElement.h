@@ -1,0 +1,74 @@
+#pragma once
+// A text box on the page: rich text by default (type 65547), plain text when read from a plain
+// "Text" record (65546). An empty box shows MultiLanguage::strTypeTextHere as a grey prompt that
+// is never its content. Default font: "Arial", 36 points times the screen factor.
+// Its frame handles are the left and right middle ones and the rotation handle.
+
+#include "canvas/CanvasGlobal.h"
+#include "canvas/IElement.h"
+
+#include <QGraphicsTextItem>
+
+#include <memory>
+
+class CANVAS_EXPORT TextElement : public QGraphicsTextItem, public IElement
+{
+    Q_OBJECT
+
+public:
+    // The element's z (it also sets the item's), not only the item's.
+    using IElement::setZValue;
+    // Both: property(key) of the element, property(name) of the QObject.
+    using IElement::property;
+    using QObject::property;
+
+    explicit TextElement(QGraphicsItem* parent = nullptr);
+    ~TextElement() override;
+
+    int type() const override;
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    IElement* clone() const override;
+
+    bool hasLeftMidHandle() const override;
+    bool hasRightMidHandle() const override;
+    bool hasTopMidHandle() const override;
+    bool hasBottomMidHandle() const override;
+    bool hasRotationHandle() const override;
+    bool hasTopLeftHandle() const override;
+    bool hasTopRightHandle() const override;
+    bool hasBottomRightHandle() const override;
+    bool hasBottomLeftHandle() const override;
+
+    // True when the box holds no text (only the prompt shows).
+    bool isEmptyText() const;
+
+    // false keeps the box in editing while the focus is in a toolbar control.
+    void setCanFocusOut(bool canFocusOut);
+    bool canFocusOut() const;
+    // Formatting of the selected text (or of the caret's format without a selection).
+    void setSelectedTextFontFamily(const QString& family);
+    void setSelectedTextFontSize(double points);
+    void setSelectedTextColor(const QColor& color);
+    void setSelectedTextBold();
+    void unsetSelectedTextBold();
+    void setSelectedTextItalic();
+    void unsetSelectedTextItalic();
+    void setSelectedTextUnderline();
+    void unsetSelectedTextUnderline();
+    // Box background; rgba(0, 0, 0, 0) = none.
+    void setBackgroundColor(const QColor& color);
+    QColor backgroundColor() const;
+    // Qt::AlignLeft, Qt::AlignRight or Qt::AlignCenter for the current block(s).
+    void alignText(Qt::Alignment alignment);
+    // Scale of a text authored on another screen size; applied once, never compounded over
+    // saving and reading back.
+    void setInitialScale(double sx, double sy);
+    // Fits the text into w x h.
+    void resizeFit(double w, double h);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,364 @@
+#include "canvas/Board.h"
+
+#include "canvas/BoardState.h"
+#include "canvas/CanvasMetaTypes.h"
+#include "canvas/DynamicImageElement.h"
+#include "canvas/IElement.h"
+#include "canvas/MyLog.h"
+#include "canvas/PictureElemnt.h"
+#include "canvas/RemoveAction.h"
+#include "canvas/RoamingMode.h"
+#include "canvas/Slide.h"
+#include "canvas/TextElement.h"
+#include "canvas/UndoManager.h"
+#include "canvas/WebWidgetElement.h"
+#include "canvas/WebWidgetInfo.h"
+
+#include "platform/KtCheck.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QImageReader>
+#include <QMetaEnum>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kMinimumZoom = 0.1;
+constexpr double kMaximumZoom = 4.0;
+
+bool isPress(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A touch reaches the viewport as TouchBegin and again as a synthesised mouse press.
+        return static_cast<const QMouseEvent*>(event)->source() == Qt::MouseEventNotSynthesized;
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Puts a new element with its top-left at the scene point pos on the slide, announced.
+template <typename Element>
+Element* placeOnSlide(Slide* slide, Element* element, const QPointF& pos)
+{
+    element->setPos(pos);
+    slide->add(element, false);
+    return element;
+}
+
+} // namespace
+
+struct Board::Private
+{
+    Q_CANVAS_ENUM::SceneDisplayMode displayMode = Q_CANVAS_ENUM::SceneDisplay_Main;
+    std::unique_ptr<BoardState> state = std::make_unique<BoardState>();
+    std::unique_ptr<UndoManager> undo = std::make_unique<UndoManager>();
+    QPointer<Slide> current;
+    Q_CANVAS_ENUM::ModeType mode = Q_CANVAS_ENUM::Mode_Select;
+    std::unique_ptr<RoamingMode> roaming;
+    IBoardMode* modeObject = nullptr;
+    IElementFrame* frame = nullptr;
+};
+
+Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
+    : QGraphicsView(parent)
+    , d(std::make_unique<Private>())
+{
+    registerCanvasMetaTypes();
+    d->displayMode = mode == Q_CANVAS_ENUM::SceneDisplay_Desktop ? Q_CANVAS_ENUM::SceneDisplay_Desktop
+                                                                 : Q_CANVAS_ENUM::SceneDisplay_Main;
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport()->grabGesture(Qt::PinchGesture);
+}
+
+Board::~Board()
+{
+    // The undo actions hold plain pointers into the slides: they go first.
+    d->undo->clear();
+    setScene(nullptr);
+    const QList<Slide*> slides = std::exchange(m_slides, {});
+    for (Slide* s : slides) {
+        s->setBoard(nullptr);
+        delete s;
+    }
+}
+
+UndoManager* Board::undoManager() const
+{
+    return d->undo.get();
+}
+
+BoardState* Board::boardState() const
+{
+    return d->state.get();
+}
+
+Q_CANVAS_ENUM::SceneDisplayMode Board::sceneModel() const
+{
+    return d->displayMode;
+}
+
+const QList<Slide*>& Board::slides() const
+{
+    return m_slides;
+}
+
+Slide* Board::currentSlide() const
+{
+    return d->current;
+}
+
+Slide* Board::getSlideById(const QString& id) const
+{
+    for (Slide* s : m_slides) {
+        if (s->getID() == id)
+            return s;
+    }
+    return nullptr;
+}
+
+void Board::setSlide(Slide* s)
+{
+    KT_CHECK(!s || m_slides.contains(s), return);
+    emit beforeSlideChanged();
+    d->current = s;
+    setScene(s);
+    if (s)
+        setTransform(s->getZoomMatrix());
+    emit afterSlideChanged();
+}
+
+void Board::insert(Slide* s, int index, bool makeCurrent)
+{
+    KT_CHECK(s, return);
+    if (m_slides.contains(s)) {
+        MyLog::instance()->outputMessage(QStringLiteral("slide %1 not inserted: it is on the board already").arg(s->getID()));
+        return;
+    }
+    index = qBound(0, index, m_slides.size());
+    emit slideInserting(-1, index);
+    m_slides.insert(index, s);
+    s->setBoard(this);
+    s->m_nSlideKind = d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main ? Q_CANVAS_ENUM::SlideKind_Page
+                                                                         : Q_CANVAS_ENUM::SlideKind_Plain;
+    emit slideInserted(-1, index);
+    if (makeCurrent)
+        setSlide(s);
+}
+
+void Board::insert(Slide* s, bool makeCurrent)
+{
+    insert(s, m_slides.size(), makeCurrent);
+}
+
+void Board::remove(Slide* s)
+{
+    KT_CHECK(s, return);
+    if (!m_slides.contains(s))
+        return;
+    if (d->current == s) {
+        emit beforeSlideChanged();
+        d->current = nullptr;
+        setScene(nullptr);
+        emit afterSlideChanged();
+    }
+    m_slides.removeAll(s);
+    // Actions on the stack may point at this slide's elements.
+    d->undo->clear();
+    s->setBoard(nullptr);
+    s->deleteLater();
+}
+
+void Board::forgetSlide(Slide* s)
+{
+    if (!m_slides.removeAll(s))
+        return;
+    if (d->current == s) {
+        d->current = nullptr;
+        setScene(nullptr);
+    }
+    d->undo->clear();
+}
+
+void Board::zoomSlide(double zoom, Slide* s)
+{
+    KT_CHECK(s, return);
+    KT_CHECK(std::isfinite(zoom), return);
+    zoom = qBound(kMinimumZoom, zoom, kMaximumZoom);
+    s->setZoomValue(zoom);
+    if (s == d->current) {
+        // Zoom about the middle of the view: the page point there stays there.
+        const QPointF centre = mapToScene(viewport()->rect().center());
+        setTransform(s->getZoomMatrix());
+        centerOn(centre);
+    }
+    emit singal_zoomValueChanged(zoom);
+}
+
+void Board::setMode(int mode)
+{
+    if (!QMetaEnum::fromType<Q_CANVAS_ENUM::ModeType>().valueToKey(mode)) {
+        MyLog::instance()->outputMessage(QStringLiteral("mode %1 refused: it is not a board mode").arg(mode));
+        return;
+    }
+    emit beforeModeChanged();
+    if (d->modeObject)
+        d->modeObject->deactivate();
+    d->mode = static_cast<Q_CANVAS_ENUM::ModeType>(mode);
+    d->modeObject = nullptr;
+    if (d->mode == Q_CANVAS_ENUM::Mode_Roaming) {
+        if (!d->roaming)
+            d->roaming = std::make_unique<RoamingMode>(this);
+        d->modeObject = d->roaming.get();
+    }
+    if (d->modeObject)
+        d->modeObject->activate();
+    emit afterModeChanged();
+}
+
+Q_CANVAS_ENUM::ModeType Board::getModeType() const
+{
+    return d->mode;
+}
+
+IBoardMode* Board::getMode() const
+{
+    return d->modeObject;
+}
+
+void Board::clearCurrentSlide(bool undoable)
+{
+    Slide* s = d->current;
+    if (!s)
+        return;
+    const QList<IElement*> elements = s->elements();
+    if (elements.isEmpty())
+        return;
+    s->remove(elements, false);
+    if (!undoable)
+        return;
+    QSet<QGraphicsItem*> items;
+    for (IElement* e : elements)
+        items.insert(e->graphicsItem());
+    d->undo->push(new RemoveAction(s, items));
+}
+
+QGraphicsItem* Board::insertImage(const QString& path, const QPointF& pos)
+{
+    if (!d->current)
+        return nullptr;
+    if (!QImageReader(path).canRead()) {
+        MyLog::instance()->outputMessage(QStringLiteral("picture '%1' not inserted: it cannot be read").arg(path));
+        return nullptr;
+    }
+    return placeOnSlide(d->current, new PictureElemnt(path), pos);
+}
+
+IElement* Board::insertDynamicImage(const QString& path, const QPointF& pos)
+{
+    if (!d->current)
+        return nullptr;
+    if (!QMovie(path).isValid()) {
+        MyLog::instance()->outputMessage(QStringLiteral("animated picture '%1' not inserted: it cannot be read").arg(path));
+        return nullptr;
+    }
+    return placeOnSlide(d->current, new DynamicImageElement(path), pos);
+}
+
+TextElement* Board::insertHtmlText(const QString& html, const QPointF& pos)
+{
+    if (!d->current)
+        return nullptr;
+    auto* text = new TextElement;
+    text->setHtml(html);
+    return placeOnSlide(d->current, text, pos);
+}
+
+WebWidgetElement* Board::insertWebWidget(const WebWidgetInfo& info, const QPointF& pos)
+{
+    if (!d->current)
+        return nullptr;
+    return placeOnSlide(d->current, new WebWidgetElement(info), pos);
+}
+
+void Board::insertFlash(const QString&, bool)
+{
+    emit signal_AxFlashNotSetup();
+}
+
+void Board::showFlashPlayers()
+{
+}
+
+void Board::hideFlashPlayers()
+{
+}
+
+void Board::setSelected(QGraphicsItem* item, bool select)
+{
+    setSelected(QList<QGraphicsItem*>{item}, select);
+}
+
+void Board::setSelected(const QList<QGraphicsItem*>& items, bool select)
+{
+    QGraphicsScene* shown = scene();
+    if (select && shown)
+        shown->clearSelection();
+    for (QGraphicsItem* item : items) {
+        if (item && item->scene() == shown)
+            item->setSelected(select);
+    }
+}
+
+void Board::setElementFrame(IElementFrame* frame)
+{
+    d->frame = frame;
+}
+
+IElementFrame* Board::elementFrame() const
+{
+    return d->frame;
+}
+
+void Board::setCursor(const QCursor& cursor)
+{
+    viewport()->setCursor(cursor);
+}
+
+bool Board::viewportEvent(QEvent* event)
+{
+    if (isPress(event))
+        emit clickOnBoard();
+    if (d->modeObject && d->modeObject->handleEvent(event))
+        return true;
+    return QGraphicsView::viewportEvent(event);
+}
+
+void Board::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void Board::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void Board::dropEvent(QDropEvent* event)
+{
+    // The board program decides what a drop means; the scene never sees it.
+    emit signal_dropEvent(event);
+    event->acceptProposedAction();
+}

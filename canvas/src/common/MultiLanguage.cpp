@@ -1,0 +1,3 @@
+#include "canvas/MultiLanguage.h"
+
+QString MultiLanguage::strTypeTextHere = QStringLiteral("Type Text Here");

@@ -1,0 +1,3 @@
+#include "canvas/IMediaElement.h"
+
+IMediaElement::~IMediaElement() = default;

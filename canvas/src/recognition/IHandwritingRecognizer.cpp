@@ -1,0 +1,3 @@
+#include "canvas/IHandwritingRecognizer.h"
+
+IHandwritingRecognizer::~IHandwritingRecognizer() = default;

@@ -1,0 +1,24 @@
+#include "canvas/ChangeElementUngroupAction.h"
+
+#include "common/NotBuiltYet.h"
+
+struct ChangeElementUngroupAction::Private
+{
+    GroupElement* group = nullptr;
+    QList<QGraphicsItem*> members;
+    FrameInternalItemGroup* frameGroup = nullptr;
+    Slide* slide = nullptr;
+    IElementFrame* frame = nullptr;
+};
+
+ChangeElementUngroupAction::ChangeElementUngroupAction(GroupElement* group, QList<QGraphicsItem*> members,
+                                                       FrameInternalItemGroup* frameGroup, Slide* slide,
+                                                       IElementFrame* frame)
+    : d(std::make_unique<Private>(Private{group, std::move(members), frameGroup, slide, frame}))
+{
+}
+
+ChangeElementUngroupAction::~ChangeElementUngroupAction() = default;
+
+void ChangeElementUngroupAction::redo() { notBuiltYet(Q_FUNC_INFO); }
+void ChangeElementUngroupAction::undo() { notBuiltYet(Q_FUNC_INFO); }

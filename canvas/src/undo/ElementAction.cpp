@@ -1,0 +1,8 @@
+#include "canvas/ElementAction.h"
+
+ElementAction::ElementAction(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ElementAction::~ElementAction() = default;

@@ -1,0 +1,8 @@
+#include "canvas/ElementGroupingAction.h"
+
+ElementGroupingAction::ElementGroupingAction(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ElementGroupingAction::~ElementGroupingAction() = default;

@@ -1,0 +1,3 @@
+#include "canvas/IAction.h"
+
+IAction::~IAction() = default;
