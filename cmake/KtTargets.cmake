@@ -3,7 +3,8 @@
 set(KT_SCREENSHOT_DIR_DEFAULT ${CMAKE_BINARY_DIR}/screenshots)
 
 # kt_add_test(<name> LABEL <subsystem> SOURCES a.cpp ... [LIBS ...] [XVFB])
-# Builds one Qt Test program and registers it with CTest. Tests run headless on the offscreen
+# Builds one Qt Test program and registers it with CTest. Its classes register themselves with
+# KT_TEST(Class) (KtTestRegistry.h) and share one main; a program may still bring its own main. Tests run headless on the offscreen
 # platform; XVFB runs the program under xvfb-run for what needs a real X server (screen grab,
 # key simulation, window stacking). Every test gets its own HOME and XDG folders inside the build
 # tree, so no test reads or writes a user's settings or data.
@@ -13,7 +14,7 @@ function(kt_add_test name)
     endif()
     cmake_parse_arguments(T "XVFB" "LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    target_link_libraries(${name} PRIVATE Qt5::Test KtTestSupport ${T_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(${name} PRIVATE
         KT_TEST_PROGRAM_DIR="${KT_PROGRAM_DIR}"

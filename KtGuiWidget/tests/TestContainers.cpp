@@ -1,6 +1,6 @@
 // Containers and small display widgets: hit tests of the tile, clicks and drags of the mask window
 // and the movie label, and the tool bar's presses.
-#include "WidgetTestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "KtGuiWidget/KtMaskWidget.h"
 #include "KtGuiWidget/KtMovieLabel.h"
@@ -239,5 +239,5 @@ void TestContainers::toolBarLookAndSpacer()
     QCOMPARE(spacer->parentWidget(), &bar);
 }
 
-KT_REGISTER_WIDGET_TEST(TestContainers)
+KT_TEST(TestContainers)
 #include "TestContainers.moc"

@@ -1,5 +1,5 @@
 // The basic styled controls and the shared captions.
-#include "WidgetTestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "KtGuiWidget/KtColorToolButton.h"
 #include "KtGuiWidget/KtComboBox.h"
@@ -145,5 +145,5 @@ void TestControls::captionsFollowTranslator()
     QCOMPARE(KtMultiGuiLanguage::m_Yes, QStringLiteral("Yes"));
 }
 
-KT_REGISTER_WIDGET_TEST(TestControls)
+KT_TEST(TestControls)
 #include "TestControls.moc"

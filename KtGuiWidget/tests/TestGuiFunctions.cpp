@@ -1,5 +1,5 @@
 // The library's exported picture and keyboard functions.
-#include "WidgetTestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "KtGuiWidget/KtGuiFunctions.h"
 #include "platform/FakeTouchKeyboard.h"
@@ -51,5 +51,5 @@ void TestGuiFunctions::tabTipTogglesAndCloses()
     QCOMPARE(keyboard.toggles, 1);
 }
 
-KT_REGISTER_WIDGET_TEST(TestGuiFunctions)
+KT_TEST(TestGuiFunctions)
 #include "TestGuiFunctions.moc"

@@ -1,5 +1,5 @@
 // Menus whose rows are painted widgets: rows, clicks, sub-menus and the hover look.
-#include "WidgetTestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "KtGuiWidget/KtMenu.h"
 #include "KtGuiWidget/KtWidgetAction.h"
@@ -203,5 +203,5 @@ void TestMenus::changeHoverStateMarksOneRow()
     QVERIFY(!hovered(rows.at(1)));
 }
 
-KT_REGISTER_WIDGET_TEST(TestMenus)
+KT_TEST(TestMenus)
 #include "TestMenus.moc"

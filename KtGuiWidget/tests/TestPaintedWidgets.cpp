@@ -1,6 +1,6 @@
 // The painted tool button (plate, start-up band, loop colours) and the SVG picture label.
 #include "ScreenGuard.h"
-#include "WidgetTestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "KtGuiWidget/KtSLabel.h"
 #include "KtGuiWidget/KtSToolButton.h"
@@ -191,5 +191,5 @@ void TestPaintedWidgets::svgLabelStretches()
     QVERIFY(clear(render(label), 32, 32));
 }
 
-KT_REGISTER_WIDGET_TEST(TestPaintedWidgets)
+KT_TEST(TestPaintedWidgets)
 #include "TestPaintedWidgets.moc"

@@ -1,6 +1,6 @@
 // The scaling rule and the scaled setters of the library, on injected screens.
 #include "ScreenGuard.h"
-#include "WidgetTestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "KtGuiWidget/KtGridLayout.h"
 #include "KtGuiWidget/KtHBoxLayout.h"
@@ -362,5 +362,5 @@ void TestScaling::sliderStyleScaled()
     QVERIFY2(style.contains(grooveMargin), qPrintable(style));
 }
 
-KT_REGISTER_WIDGET_TEST(TestScaling)
+KT_TEST(TestScaling)
 #include "TestScaling.moc"

@@ -1,4 +1,4 @@
-#include "TestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "TestFiles.h"
 
@@ -420,5 +420,5 @@ void TestBoard::audioElement()
     delete copy;
 }
 
-CANVAS_TEST(TestBoard)
+KT_TEST(TestBoard)
 #include "TestBoard.moc"

@@ -1,4 +1,4 @@
-#include "TestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
@@ -197,5 +197,5 @@ void TestSlide::zValues()
     QCOMPARE(slide.elements(), (QList<IElement*>{placed, bottom, top}));
 }
 
-CANVAS_TEST(TestSlide)
+KT_TEST(TestSlide)
 #include "TestSlide.moc"

@@ -1,4 +1,4 @@
-#include "TestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "AllCanvasHeaders.h"
 #include "TestFiles.h"
@@ -321,5 +321,5 @@ void TestSurface::elementsCommon()
     QVERIFY(canvas.pixelColor(100, 30) != QColor(Qt::white));
 }
 
-CANVAS_TEST(TestSurface)
+KT_TEST(TestSurface)
 #include "TestSurface.moc"

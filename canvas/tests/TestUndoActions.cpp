@@ -1,4 +1,4 @@
-#include "TestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "TestFiles.h"
 
@@ -209,5 +209,5 @@ void TestUndoActions::otherItemsAreOwnedWhileRemoved()
     QCOMPARE(deleted, 2);
 }
 
-CANVAS_TEST(TestUndoActions)
+KT_TEST(TestUndoActions)
 #include "TestUndoActions.moc"

@@ -1,4 +1,4 @@
-#include "TestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include "canvas/IAction.h"
 #include "canvas/UndoManager.h"
@@ -168,5 +168,5 @@ void TestUndoManager::undoDuringUndoIsIgnored()
     QVERIFY(manager.canUndo());
 }
 
-CANVAS_TEST(TestUndoManager)
+KT_TEST(TestUndoManager)
 #include "TestUndoManager.moc"

@@ -1,5 +1,5 @@
 #include "ButtonCatalogue.h"
-#include "CoreTestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include <QFile>
 #include <QTranslator>
@@ -126,5 +126,5 @@ void TestButtonCatalogue::captionsAreTranslatedInTheirContext()
     QCOMPARE(infos[58].caption, QString("tr:ShortCut"));
 }
 
-KT_CORE_TEST(TestButtonCatalogue)
+KT_TEST(TestButtonCatalogue)
 #include "TestButtonCatalogue.moc"

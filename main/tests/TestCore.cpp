@@ -1,4 +1,4 @@
-#include "CoreTestRegistry.h"
+#include "KtTestRegistry.h"
 #include "Extension.h"
 #include "IManager.h"
 
@@ -37,5 +37,5 @@ void TestCore::managerStartsWithoutApplication()
     QVERIFY(manager.getApplication() == nullptr);
 }
 
-KT_CORE_TEST(TestCore)
+KT_TEST(TestCore)
 #include "TestCore.moc"

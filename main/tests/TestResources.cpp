@@ -1,6 +1,6 @@
 #include "ButtonCatalogue.h"
 #include "CoreConstants.h"
-#include "CoreTestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -232,5 +232,5 @@ void TestResources::styleSheetParsesAndItsPicturesLoad()
     QCOMPARE(title.pixelColor(10, 10), QColor(37, 32, 31));
 }
 
-KT_CORE_TEST(TestResources)
+KT_TEST(TestResources)
 #include "TestResources.moc"

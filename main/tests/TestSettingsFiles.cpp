@@ -1,5 +1,5 @@
 #include "CoreConstants.h"
-#include "CoreTestRegistry.h"
+#include "KtTestRegistry.h"
 #include "SettingsFiles.h"
 
 #include "platform/Folders.h"
@@ -176,5 +176,5 @@ void TestSettingsFiles::installedFilesHoldTheDefaults()
     QCOMPARE(SettingsFiles::startLogo(), Core::kDefaultStartLogo);
 }
 
-KT_CORE_TEST(TestSettingsFiles)
+KT_TEST(TestSettingsFiles)
 #include "TestSettingsFiles.moc"

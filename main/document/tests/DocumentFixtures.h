@@ -31,8 +31,3 @@ QStringList zipEntryNames(const QString& path);
 
 } // namespace Fixtures
 
-int runXmlUtilsTests(int argc, char** argv);
-int runBoardFileTests(int argc, char** argv);
-int runSlideFileTests(int argc, char** argv);
-int runRelationFileTests(int argc, char** argv);
-int runZipFileTests(int argc, char** argv);

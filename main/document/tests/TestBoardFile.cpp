@@ -1,4 +1,5 @@
 #include "DocumentFixtures.h"
+#include "KtTestRegistry.h"
 
 #include "document/KtDocumentConstants.h"
 #include "document/KtReadBoardFile.h"
@@ -279,10 +280,6 @@ void TestBoardFile::brokenFileIsLeftAlone()
     QVERIFY(reader.m_lsSlideIDs.isEmpty());
 }
 
-int runBoardFileTests(int argc, char** argv)
-{
-    TestBoardFile test;
-    return QTest::qExec(&test, argc, argv);
-}
+KT_TEST(TestBoardFile)
 
 #include "TestBoardFile.moc"

@@ -1,4 +1,5 @@
 #include "DocumentFixtures.h"
+#include "KtTestRegistry.h"
 
 #include "document/KtReadSlideRelationFile.h"
 #include "document/KtSaveSlideRelationFile.h"
@@ -112,10 +113,6 @@ void TestRelationFile::handEditedFile()
     QVERIFY(!bytes.contains("\"1\"") && !bytes.contains("none"));
 }
 
-int runRelationFileTests(int argc, char** argv)
-{
-    TestRelationFile test;
-    return QTest::qExec(&test, argc, argv);
-}
+KT_TEST(TestRelationFile)
 
 #include "TestRelationFile.moc"

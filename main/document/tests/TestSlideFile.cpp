@@ -1,4 +1,5 @@
 #include "DocumentFixtures.h"
+#include "KtTestRegistry.h"
 
 #include "document/KtReadSlideFile.h"
 #include "document/KtSaveSlideFile.h"
@@ -289,10 +290,6 @@ void TestSlideFile::idOutsideTheFolderIsRefused()
     QVERIFY(!QFileInfo::exists("/x"));
 }
 
-int runSlideFileTests(int argc, char** argv)
-{
-    TestSlideFile test;
-    return QTest::qExec(&test, argc, argv);
-}
+KT_TEST(TestSlideFile)
 
 #include "TestSlideFile.moc"

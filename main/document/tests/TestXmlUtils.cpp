@@ -1,4 +1,5 @@
 #include "DocumentFixtures.h"
+#include "KtTestRegistry.h"
 
 #include "document/KtDocumentConstants.h"
 #include "document/KtXmlUtils.h"
@@ -162,10 +163,6 @@ void TestXmlUtils::crLfLineEnds()
     QCOMPARE(KtXmlUtils::getFileContent(path("b.xml")).documentElement().text(), QStringLiteral("one\ntwo"));
 }
 
-int runXmlUtilsTests(int argc, char** argv)
-{
-    TestXmlUtils test;
-    return QTest::qExec(&test, argc, argv);
-}
+KT_TEST(TestXmlUtils)
 
 #include "TestXmlUtils.moc"

@@ -1,4 +1,5 @@
 #include "DocumentFixtures.h"
+#include "KtTestRegistry.h"
 
 #include "CoreConstants.h"
 #include "document/KtDocumentConstants.h"
@@ -280,10 +281,6 @@ void TestZipFile::limitsFromSettings()
     QCOMPARE(limits.maxTotalSize, qint64(KtDocument::kDefaultMaxTotalSizeMB) * 1024 * 1024);
 }
 
-int runZipFileTests(int argc, char** argv)
-{
-    TestZipFile test;
-    return QTest::qExec(&test, argc, argv);
-}
+KT_TEST(TestZipFile)
 
 #include "TestZipFile.moc"

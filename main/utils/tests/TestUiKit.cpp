@@ -5,34 +5,11 @@
 #include "KtGuiWidget/KtScaleRule.h"
 #include "KtGuiWidget/KtScreenProbe.h"
 
+#include "DesignScreen.h"
+#include "KtTestRegistry.h"
+
 #include <QtTest>
 
-namespace {
-
-// Puts the board program on a screen and a DPI for the guard's lifetime.
-class DesignScreen
-{
-public:
-    explicit DesignScreen(const QRect& screen, int dpi = 96)
-        : m_saved(g_screenRect)
-    {
-        g_screenRect = screen;
-        KtScreenProbe::setDpiOverride(dpi);
-    }
-    ~DesignScreen()
-    {
-        g_screenRect = m_saved;
-        KtScreenProbe::setDpiOverride(0);
-        KtScreenProbe::clearScreenOverride();
-    }
-    DesignScreen(const DesignScreen&) = delete;
-    DesignScreen& operator=(const DesignScreen&) = delete;
-
-private:
-    QRect m_saved;
-};
-
-} // namespace
 
 class TestUiKit : public QObject
 {
@@ -164,5 +141,5 @@ void TestUiKit::measuredOnce()
     QVERIFY(getScreenScaleFactor() == 1.48148143f);
 }
 
-QTEST_MAIN(TestUiKit)
+KT_TEST(TestUiKit)
 #include "TestUiKit.moc"

@@ -1,7 +1,7 @@
-// Runs every registered test class of the engine. The arguments go to each class (for example
-// -v2); a first argument naming a class runs only that class.
+// The main of every test program built from registered classes (see KtTestRegistry.h). A program
+// with a main of its own (QTEST_MAIN) never pulls this file out of the library.
 
-#include "TestRegistry.h"
+#include "KtTestRegistry.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -19,11 +19,17 @@ int main(int argc, char** argv)
         ++argv;
     }
     int failures = 0;
-    for (const auto& [name, factory] : registeredTests()) {
+    bool ran = false;
+    for (const auto& [name, factory] : KtTests::registry()) {
         if (only && std::strcmp(only, name) != 0)
             continue;
-        std::unique_ptr<QObject> test = factory();
+        ran = true;
+        const std::unique_ptr<QObject> test = factory();
         failures += QTest::qExec(test.get(), argc, argv);
+    }
+    if (only && !ran) {
+        qWarning("No test class named %s in this program.", only);
+        return 1;
     }
     return failures == 0 ? 0 : 1;
 }
