@@ -2,6 +2,7 @@
 #include "platform/Folders.h"
 #include "platform/Result.h"
 #include "platform/StandInProgram.h"
+#include "KtTestRegistry.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -97,5 +98,5 @@ void TestPlatform::fakeStarterRecordsAndRestores()
     QVERIFY(dynamic_cast<Platform::FakeProgramStarter*>(&Platform::programStarter()) == nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestPlatform)
+KT_TEST(TestPlatform)
 #include "TestPlatform.moc"

@@ -2,6 +2,7 @@
 #include "platform/FakeTouchKeyboard.h"
 #include "platform/OnboardKeyboard.h"
 #include "platform/StandInProgram.h"
+#include "KtTestRegistry.h"
 
 #include <QAtomicInt>
 #include <QDBusConnectionInterface>
@@ -267,5 +268,5 @@ void TestTouchKeyboard::realOnboard()
     QTRY_VERIFY_WITH_TIMEOUT(!keyboard.isShown(), 10000);
 }
 
-QTEST_GUILESS_MAIN(TestTouchKeyboard)
+KT_TEST(TestTouchKeyboard)
 #include "TestTouchKeyboard.moc"

@@ -7,6 +7,7 @@
 #include "platform/messages/CopyDataEvent.h"
 #include "platform/messages/FakeCopyDataChannel.h"
 #include "platform/messages/ICopyDataChannel.h"
+#include "KtTestRegistry.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
@@ -374,5 +375,5 @@ void TestCopyDataChannel::fakeRecordsAndDelivers()
     QVERIFY(dynamic_cast<FakeCopyDataChannel*>(&copyDataChannel()) == nullptr);
 }
 
-QTEST_GUILESS_MAIN(TestCopyDataChannel)
+KT_TEST(TestCopyDataChannel)
 #include "TestCopyDataChannel.moc"
