@@ -2,7 +2,8 @@
 // that the command line's encoding cannot change them.
 //   singleinstance_peer hold <id>              prints "running 0|1"; as the first instance it then
 //                                              prints "message <hex>" for each message, ending on "quit"
-//   singleinstance_peer send <id> <hex message> prints "running 0|1", and "sent 0|1" when another runs
+//   singleinstance_peer send <id> <hex message> [timeout ms]
+//                                              prints "running 0|1", and "sent 0|1" when another runs
 
 #include "QtSingleApplication.h"
 
@@ -22,15 +23,18 @@ void say(const QByteArray& line)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        say("usage: singleinstance_peer hold <id> | send <id> <hex message>");
+        say("usage: singleinstance_peer hold <id> | send <id> <hex message> [timeout ms]");
         return 2;
     }
     const QByteArray mode = argv[1];
     QtSingleApplication app(QString::fromUtf8(argv[2]), argc, argv);
     say("running " + QByteArray::number(app.isRunning()));
     if (mode == "send") {
-        if (app.isRunning())
-            say("sent " + QByteArray::number(app.sendMessage(QString::fromUtf8(QByteArray::fromHex(argc > 3 ? argv[3] : "")))));
+        if (app.isRunning()) {
+            const QString message = QString::fromUtf8(QByteArray::fromHex(argc > 3 ? argv[3] : ""));
+            const int timeout = argc > 4 ? QByteArray(argv[4]).toInt() : 5000;
+            say("sent " + QByteArray::number(app.sendMessage(message, timeout)));
+        }
         return 0;
     }
     if (app.isRunning())

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <signal.h>
+
 namespace {
 
 constexpr char kHostId[] = "KtTest.SingleInstance.Host";
@@ -35,6 +37,7 @@ private slots:
     void firstInstanceIsNotRunning();
     void laterStartHandsOverItsMessage();
     void crashedInstanceDoesNotBlockTheNext();
+    void hungInstanceTimesOutTheSender();
     void libraryClassAnswersItsName();
 
 private:
@@ -82,6 +85,29 @@ void TestQtSingleApplication::crashedInstanceDoesNotBlockTheNext()
     QCOMPARE(quitting.readLine(), QByteArray("running 1"));
     QCOMPARE(quitting.readLine(), QByteArray("sent 1"));
     QVERIFY(next.endsWell());
+}
+
+void TestQtSingleApplication::hungInstanceTimesOutTheSender()
+{
+    const QString id = QStringLiteral("KtTest.SingleInstance.Hung");
+    Peer held({"hold", id});
+    QCOMPARE(held.readLine(), QByteArray("running 0"));
+    const auto pid = pid_t(held.process().processId());
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+
+    // A later start must not hang on an instance that does not answer.
+    Peer later({"send", id, hex("late"), "300"});
+    QCOMPARE(later.readLine(), QByteArray("running 1"));
+    QCOMPARE(later.readLine(), QByteArray("sent 0"));
+    QVERIFY(later.endsWell());
+
+    // Running again, the instance takes the message and survives answering a sender that has gone.
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    QCOMPARE(held.readLine(), "message " + QByteArray("late").toHex());
+    Peer quitting({"send", id, hex("quit")});
+    QCOMPARE(quitting.readLine(), QByteArray("running 1"));
+    QCOMPARE(quitting.readLine(), QByteArray("sent 1"));
+    QVERIFY(held.endsWell());
 }
 
 void TestQtSingleApplication::libraryClassAnswersItsName()
