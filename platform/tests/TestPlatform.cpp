@@ -6,7 +6,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 class TestPlatform : public QObject
@@ -19,6 +22,7 @@ private slots:
     void resultCarriesValueOrMessage();
     void startRunsProgramFromProgramFolder();
     void startReportsMissingProgram();
+    void openHandsTheDocumentToTheDesktop();
     void fakeStarterRecordsAndRestores();
 };
 
@@ -82,6 +86,28 @@ void TestPlatform::startReportsMissingProgram()
     const Status status = Platform::programStarter().start("ToolRuler", {"TS"});
     QVERIFY(!status.isOk());
     QVERIFY(status.error().contains("ToolRuler"));
+}
+
+void TestPlatform::openHandsTheDocumentToTheDesktop()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("the offscreen platform has no desktop handler; this test runs under Xvfb");
+    // The desktop's handler, standing in for the real one: it notes the arguments it was given.
+    QTemporaryDir tmp;
+    QVERIFY(Platform::writeStandInProgram(tmp.filePath("xdg-open"),
+                                          "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/opened.txt\"\n"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tmp.path()) + ':' + path);
+    auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+    // Spaces and shell characters in the name reach the handler as one file address.
+    const QString document = tmp.filePath("Lesson 1; $(x).pdf");
+    const Status status = Platform::programStarter().open(document);
+    QVERIFY2(status.isOk(), qPrintable(status.error()));
+    QFile opened(tmp.filePath("opened.txt"));
+    QTRY_VERIFY(opened.exists() && opened.size() > 0);
+    QVERIFY(opened.open(QIODevice::ReadOnly));
+    QCOMPARE(opened.readAll(), QUrl::fromLocalFile(document).toEncoded() + '\n');
 }
 
 void TestPlatform::fakeStarterRecordsAndRestores()
