@@ -27,6 +27,9 @@ struct Row
 
 // In insertion order: the name map keeps the last id of a name, so this order decides "PDF" and "Pen".
 // The captions are marked for translation here and translated when the catalogue is built.
+// Names and pictures are written as the program has always had them, odd spellings included
+// ("Magnig", "IBW", "camera_spit", "pen/hightlight", "record_grap"): custom toolbars, translations
+// and the picture resources use exactly these texts.
 const Row kRows[] = {
     {Id::Select, "Select", QT_TRANSLATE_NOOP("SprelApplication", "Select"), "toolbar/select", "", "select5"},
     {Id::Pens, "Pens", QT_TRANSLATE_NOOP("SprelApplication", "Pens"), "toolbar/pen", "", "select1"},
