@@ -89,6 +89,7 @@ private slots:
     void adjustHueWindow_data();
     void adjustHueWindow();
     void adjustHueRecoloursRedPenCursor();
+    void adjustHueLeavesPixelsWithoutARatio();
     void adjustBrightness_data();
     void adjustBrightness();
     void adjustAlphaTruncatesAndKeepsLowBits();
@@ -286,6 +287,19 @@ void TestKetloCommon::adjustHueRecoloursRedPenCursor()
     }
     QVERIFY(redPixels > 20);
     QCOMPARE(cursor, redPenCursor());   // the input is left as it was
+}
+
+void TestKetloCommon::adjustHueLeavesPixelsWithoutARatio()
+{
+    // From black the lightness ratio divides by zero: a white pixel, whose lightness would leave
+    // the range, keeps its colour instead of one made from a number that is none.
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 255, 255, 255));
+    image.setPixel(1, 0, qRgba(0, 0, 0, 90));
+    const QImage result = GuiUtils::adjustHue(image, Qt::black, Qt::white, 360);
+    QCOMPARE(result.pixel(0, 0), qRgba(255, 255, 255, 255));
+    // A black pixel stays in range and becomes white.
+    QCOMPARE(result.pixel(1, 0), qRgba(255, 255, 255, 90));
 }
 
 void TestKetloCommon::adjustBrightness_data()
