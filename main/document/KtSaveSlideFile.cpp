@@ -1,5 +1,6 @@
 #include "document/KtSaveSlideFile.h"
 
+#include "canvas/Q_CANVAS_ENUM.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
 #include "document/KtDocumentPaths.h"
@@ -15,24 +16,23 @@ using namespace KtDocument;
 
 namespace {
 
-constexpr int kFigureType = 65540;
-
 // The stored kinds of element and their tags; every other type is not stored.
 QString tagOfType(int type)
 {
+    using namespace Q_CANVAS_ENUM;
     switch (type) {
-    case 65538: return QStringLiteral("Ink");
-    case 65541: return QStringLiteral("Video");
-    case 65542: return QStringLiteral("Audio");
-    case 65543: return QStringLiteral("Image");
-    case 65544: return QStringLiteral("Gif");
-    case 65545: return QStringLiteral("Svg");
-    case 65546: return QStringLiteral("Text");
-    case 65547: return QStringLiteral("RichText");
-    case 65548: return QStringLiteral("Widget");
-    case 65550: return QStringLiteral("Group");
-    case 65551: return QStringLiteral("Path");
-    case 65556: return QStringLiteral("WritingBrush");
+    case ElementType_Ink: return QStringLiteral("Ink");
+    case ElementType_Video: return QStringLiteral("Video");
+    case ElementType_Audio: return QStringLiteral("Audio");
+    case ElementType_Image: return QStringLiteral("Image");
+    case ElementType_Gif: return QStringLiteral("Gif");
+    case ElementType_Svg: return QStringLiteral("Svg");
+    case ElementType_Text: return QStringLiteral("Text");
+    case ElementType_RichText: return QStringLiteral("RichText");
+    case ElementType_Widget: return QStringLiteral("Widget");
+    case ElementType_Group: return QStringLiteral("Group");
+    case ElementType_Path: return QStringLiteral("Path");
+    case ElementType_WritingBrush: return QStringLiteral("WritingBrush");
     default: return QString();
     }
 }
@@ -129,7 +129,7 @@ QDomElement KtSaveSlideFile::jsonToElement(QDomDocument& doc, const QString& rec
     const QJsonObject object = json.object();
     const int type = integralValue(object.value(QLatin1String(kRecordType)), 0);
     QString tag = tagOfType(type);
-    if (type == kFigureType)
+    if (type == Q_CANVAS_ENUM::ElementType_Figure)
         tag = getFigureTagName(integralValue(object.value(QLatin1String(kRecordFigureType)), 0));
     if (tag.isEmpty())
         return QDomElement();

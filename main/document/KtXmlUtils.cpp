@@ -34,6 +34,22 @@ QTextCodec* codecOf(const QDomDocument& doc)
     return QTextCodec::codecForName("UTF-8");
 }
 
+// Stands in for the line breaks inside texts while the layout's line ends become CR LF. XML 1.0
+// forbids the character, so no written text can hold it.
+constexpr QChar kTextLineBreak(0x01);
+
+void markTextLineBreaks(QDomNode node)
+{
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isCharacterData()) {
+            QDomCharacterData data = child.toCharacterData();
+            data.setData(data.data().remove(kTextLineBreak).replace(QLatin1Char('\n'), kTextLineBreak));
+        } else {
+            markTextLineBreaks(child);
+        }
+    }
+}
+
 } // namespace
 
 QDomDocument KtXmlUtils::getFileContent(QString strFileName)
@@ -87,20 +103,25 @@ QString KtXmlUtils::withXmlCharactersOnly(const QString& text)
 
 QByteArray KtXmlUtils::toFileBytes(const QDomDocument& doc, LineEnd lineEnd)
 {
-    // Only text that the XML writer copied raw can hold a forbidden character: the markup is ours.
-    QString text = withXmlCharactersOnly(doc.toString(4));
     bool crlf = lineEnd == LineEnd::CrLf;
 #ifdef Q_OS_WIN
     crlf = true;
 #endif
+    QString text;
     if (crlf) {
-        // Only the line ends between elements: a raw '<' or '>' is always markup, so a line end
-        // after '>' that only spaces separate from the next '<' is layout, never a page's text.
-        // Line breaks inside a text stay LF, because the XML reader hands CR LF on unchanged.
-        const QRegularExpression layout(QStringLiteral(">\n(?=[ ]*(<|$))"));
-        text.replace(layout, QStringLiteral(">\r\n"));
+        // Only the layout's line ends: line breaks inside a note or a name stay LF, because the
+        // XML reader hands a CR LF on unchanged and the text would come back with a CR in it.
+        // Attribute values carry theirs as character references already.
+        QDomDocument marked = doc.cloneNode(true).toDocument();
+        markTextLineBreaks(marked);
+        text = marked.toString(4);
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        text.replace(kTextLineBreak, QLatin1Char('\n'));
+    } else {
+        text = doc.toString(4);
     }
-    return codecOf(doc)->fromUnicode(text);
+    // Only text that the XML writer copied raw can hold a forbidden character: the markup is ours.
+    return codecOf(doc)->fromUnicode(withXmlCharactersOnly(text));
 }
 
 Status KtXmlUtils::saveFileContent(QString strFileName, QDomDocument doc, LineEnd lineEnd)

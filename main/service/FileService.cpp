@@ -65,11 +65,13 @@ QString FileService::initCacheFolder()
 
 void FileService::initTempFolder(const QString& cache)
 {
-    m_strTempPath = cache + QLatin1Char('/') + QLatin1String(kTempFolder);
-    if (QFileInfo(m_strTempPath).isDir())
+    // Without a cache folder the path would be "/Temp" at the root of the file system.
+    m_strTempPath.clear();
+    if (cache.isEmpty())
         return;
-    if (cache.isEmpty() || !QDir(cache).mkdir(QLatin1String(kTempFolder)))
-        m_strTempPath.clear();
+    const QString temp = cache + QLatin1Char('/') + QLatin1String(kTempFolder);
+    if (QFileInfo(temp).isDir() || QDir(cache).mkdir(QLatin1String(kTempFolder)))
+        m_strTempPath = temp;
 }
 
 Status FileService::createWorkingFolder(const QString& cache)

@@ -26,6 +26,7 @@ private slots:
     void saveIntoMissingFolderFails();
     void failedWriteKeepsOldFile();
     void forbiddenCharactersAreTakenOut();
+    void crLfLineEnds_data();
     void crLfLineEnds();
 
 private:
@@ -152,15 +153,28 @@ void TestXmlUtils::forbiddenCharactersAreTakenOut()
     QCOMPARE(root.attribute("name"), QStringLiteral("Gruppe\nA"));
 }
 
+void TestXmlUtils::crLfLineEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("line break inside") << "one\ntwo";
+    QTest::newRow("ends with > and a line break") << "1 -> 2 ->\n";
+    QTest::newRow("line break, spaces, end") << "x>\n    ";
+}
+
 void TestXmlUtils::crLfLineEnds()
 {
-    const QDomDocument doc = document("Board", "one\ntwo", false);
+    QFETCH(QString, text);
+    QDomDocument doc = document("Board", text, false);
+    doc.documentElement().setAttribute("name", text);
     const QByteArray bytes = KtXmlUtils::toFileBytes(doc, KtXmlUtils::LineEnd::CrLf);
+    QCOMPARE(bytes.count('\r'), 3);   // after <Board>, </Note> and </Board>: the layout only
     QCOMPARE(bytes.count("\r\n"), 3);
-    QCOMPARE(bytes.count('\n'), 4);   // the line break of the text itself stays as it was
     QVERIFY(KtXmlUtils::saveFileContent(path("b.xml"), doc, KtXmlUtils::LineEnd::CrLf));
     QCOMPARE(readBytes(path("b.xml")), bytes);
-    QCOMPARE(KtXmlUtils::getFileContent(path("b.xml")).documentElement().text(), QStringLiteral("one\ntwo"));
+    const QDomElement root = KtXmlUtils::getFileContent(path("b.xml")).documentElement();
+    QCOMPARE(root.firstChildElement().text(), text);
+    QCOMPARE(root.attribute("name"), text);
+    QCOMPARE(doc.documentElement().firstChildElement().text(), text);   // the caller's document untouched
 }
 
 KT_TEST(TestXmlUtils)

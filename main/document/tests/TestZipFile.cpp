@@ -41,6 +41,29 @@ QByteArray pageText(int size)
 
 enum class Mangle { None, Truncate, NotZip, DamageData };
 
+void putLittleEndian32(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+int readLittleEndian16(const QByteArray& bytes, int at)
+{
+    return uchar(bytes.at(at)) | uchar(bytes.at(at + 1)) << 8;
+}
+
+// Makes the local header and the central directory of the entry name claim size bytes.
+void claimSize(QByteArray& zip, const QByteArray& name, quint32 size)
+{
+    struct Header { const char* signature; int nameLength; int nameAt; int sizeAt; };
+    for (const Header& h : {Header{"PK\x03\x04", 26, 30, 22}, Header{"PK\x01\x02", 28, 46, 24}}) {
+        for (int at = zip.indexOf(h.signature); at >= 0; at = zip.indexOf(h.signature, at + 4)) {
+            if (zip.mid(at + h.nameAt, readLittleEndian16(zip, at + h.nameLength)) == name)
+                putLittleEndian32(zip, at + h.sizeAt, size);
+        }
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Mangle)
@@ -59,6 +82,7 @@ private slots:
     void unpackReplacesAndReportsWhatItCannotWrite();
     void folderEntriesAndBackslashes();
     void failedUnpackTakesBackWhatItCreated();
+    void sizeThatLiesIsNotBelieved();
     void hostilePackage_data();
     void hostilePackage();
     void limitsFromSettings();
@@ -203,6 +227,28 @@ void TestZipFile::failedUnpackTakesBackWhatItCreated()
     writeBytes(at("over/Slides/a"), "the page as it was");
     QVERIFY(!KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("over"))));
     QCOMPARE(snapshot(at("over")), (QMap<QString, QByteArray>{{"Slides/a", "the page as it was"}}));
+}
+
+void TestZipFile::sizeThatLiesIsNotBelieved()
+{
+    // The directory claims a small file; the data would inflate far beyond the cap on one file.
+    const qint64 mib = 1024 * 1024;
+    writeZip(at("p.KTF"), {{"Board.xml", "<Board/>"}, {"Resources/video.mp4", QByteArray(int(8 * mib), '\0')}});
+    QByteArray bytes = readBytes(at("p.KTF"));
+    claimSize(bytes, "Resources/video.mp4", 1000);
+    writeBytes(at("p.KTF"), bytes);
+    const auto before = snapshot(m_dir->path());
+    Status opened = Status::ok();
+    {
+        // A write past the claimed size would fail here instead of filling the disk.
+        Platform::ScopedFileSizeLimit disk(mib);
+        QVERIFY(disk.isActive());
+        opened = KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("open")), {mib, 100 * mib});
+    }
+    QVERIFY(!opened);
+    // Stopped at the claimed size by the check of its content, not by the write past the cap.
+    QVERIFY2(opened.error().contains("damaged"), qPrintable(opened.error()));
+    QCOMPARE(snapshot(m_dir->path()), before);
 }
 
 void TestZipFile::hostilePackage_data()

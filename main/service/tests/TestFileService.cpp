@@ -1,4 +1,5 @@
 #include "service/FileService.h"
+#include "KtTestRegistry.h"
 
 #include "document/KtDocumentConstants.h"
 #include "document/KtReadBoardFile.h"
@@ -245,6 +246,7 @@ void TestFileService::workingFolderCannotBeMade()
     const auto service = startService();
     QVERIFY(!service->workingFolderStatus());
     QVERIFY(service->getSlidesPath().isEmpty());
+    QVERIFY(service->getTempPath().isEmpty());
     QCOMPARE(m_messages, QStringList{"Create Folder Failed."});
     QVERIFY(service->workingFolderStatus().error().contains("working folder"));
 
@@ -337,5 +339,6 @@ void TestFileService::closingWritesWhatIsQueued()
     QVERIFY(!QFileInfo::exists(service->getWorkingPath()));
 }
 
-QTEST_MAIN(TestFileService)
+KT_TEST(TestFileService)
+
 #include "TestFileService.moc"
