@@ -10,6 +10,8 @@
 #include "KtTestRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QtTest>
 
@@ -270,12 +272,32 @@ void TestCopyDataChannel::twoProgramsSendingToEachOtherBothComplete()
     QVERIFY(peer.quit("KtTest_EXCHANGE_B"));
 }
 
+// kill() only starts a stop: each thread of the program stops when it next handles signals, so a
+// busy machine can leave the receiving thread running for a while. True once every thread is stopped.
+static bool allThreadsStopped(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& thread : threads) {
+        QFile stat(tasks + QLatin1Char('/') + thread + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        // The state follows the parenthesised program name: "pid (name) T ...".
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        if (close < 0 || close + 2 >= line.size() || line.at(close + 2) != 'T')
+            return false;
+    }
+    return !threads.isEmpty();
+}
+
 void TestCopyDataChannel::hungReceiverTimesOutTheSender()
 {
     Peer peer({"receive", "KtTest_HUNG"});
     QVERIFY(peer.ready());
     const qint64 pid = peer.process().processId();
     QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+    QTRY_VERIFY(allThreadsStopped(pid));
 
     const CopyDataMessage message = Link::reportMessage(Link::kKindHotkeyFunc, Link::encodeInt32(4105));
     const Result<qint64> sent = copyDataChannel().sendMessage("KtTest_HUNG", message, 300);
