@@ -227,6 +227,13 @@ void TestBoard::insertDynamicImage()
     gif->stop();
     QVERIFY(!gif->isRunning());
 
+    // The main window stops and starts the page's animated pictures through this list.
+    f.board.insertImage(writePng(QDir(f.dir.path()), QStringLiteral("plain.png"), QSize(4, 4)), QPointF());
+    f.board.insertHtmlText(QStringLiteral("caption"), QPointF());
+    QCOMPARE(f.slide->gifElements(), QList<IElement*>{element});
+    f.slide->remove(element, false);
+    QVERIFY(f.slide->gifElements().isEmpty());
+
     const QString png = writePng(QDir(f.dir.path()), QStringLiteral("still.png"), QSize(4, 4));
     QVERIFY(f.board.insertDynamicImage(QDir(f.dir.path()).filePath(QStringLiteral("none.gif")), QPointF()) == nullptr);
     QVERIFY(f.board.insertDynamicImage(png + QStringLiteral(".missing"), QPointF()) == nullptr);

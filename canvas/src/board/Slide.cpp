@@ -3,6 +3,7 @@
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
 #include "canvas/CanvasMetaTypes.h"
+#include "canvas/DynamicImageElement.h"
 #include "canvas/IElement.h"
 #include "canvas/MyLog.h"
 #include "canvas/TextElement.h"
@@ -138,6 +139,16 @@ QList<IElement*> Slide::elements() const
         if (!isPageLevel(item))
             continue;
         if (auto* e = dynamic_cast<IElement*>(item))
+            result.append(e);
+    }
+    return result;
+}
+
+QList<IElement*> Slide::gifElements() const
+{
+    QList<IElement*> result;
+    for (IElement* e : elements()) {
+        if (dynamic_cast<DynamicImageElement*>(e))
             result.append(e);
     }
     return result;
