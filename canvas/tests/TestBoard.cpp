@@ -262,8 +262,11 @@ void TestBoard::insertTextAndWidget()
     info.height = 200;
     WebWidgetElement* sized = f.board.insertWebWidget(info, QPointF());
     QCOMPARE(sized->size(), QSizeF(300, 200));
+    info.height = -1;
+    WebWidgetElement* widthOnly = f.board.insertWebWidget(info, QPointF());
+    QCOMPARE(widthOnly->size(), QSizeF(300, 600));
 
-    QCOMPARE(added.count(), 3);
+    QCOMPARE(added.count(), 4);
     QVERIFY(!f.board.undoManager()->canUndo());
 }
 
