@@ -72,6 +72,8 @@ void Slide::add(const QList<IElement*>& list, bool silent)
     for (IElement* e : list) {
         QGraphicsItem* item = e ? e->graphicsItem() : nullptr;
         KT_CHECK(item, continue);
+        if (added.contains(e))
+            continue;  // named twice in the list: added and announced once
         if (item->scene() != this) {
             if (auto* other = qobject_cast<Slide*>(item->scene()))
                 other->remove(e, silent);
