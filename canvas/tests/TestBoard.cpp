@@ -17,6 +17,8 @@
 #include "canvas/WebWidgetElement.h"
 #include "canvas/WebWidgetInfo.h"
 
+#include "KtGuiWidget/KtScreenProbe.h"
+
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -55,6 +57,8 @@ private slots:
     void insertImageFailures();
     void insertDynamicImage();
     void insertTextAndWidget();
+    void newTextFont_data();
+    void newTextFont();
     void insertFlashReportsNoPlayer();
     void insertSlides();
     void slideDeletedElsewhereLeavesTheBoard();
@@ -268,6 +272,26 @@ void TestBoard::insertTextAndWidget()
 
     QCOMPARE(added.count(), 4);
     QVERIFY(!f.board.undoManager()->canUndo());
+}
+
+void TestBoard::newTextFont_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<double>("points");
+    QTest::newRow("design screen") << QRect(0, 0, 1920, 1080) << 36.0;
+    QTest::newRow("4K screen") << QRect(0, 0, 3840, 2160) << 72.0;
+    QTest::newRow("a smaller screen never shrinks it") << QRect(0, 0, 1280, 720) << 36.0;
+}
+
+void TestBoard::newTextFont()
+{
+    QFETCH(QRect, screen);
+    QFETCH(double, points);
+    KtScreenProbe::setScreenOverride(screen);
+    const auto restore = qScopeGuard([] { KtScreenProbe::clearScreenOverride(); });
+    TextElement text;
+    QCOMPARE(text.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(text.font().pointSizeF(), points);
 }
 
 void TestBoard::insertFlashReportsNoPlayer()
