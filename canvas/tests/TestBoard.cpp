@@ -334,6 +334,10 @@ void TestBoard::insertSlides()
 
     board.insert(first, true);  // already there: nothing
     QCOMPARE(board.slides().size(), 3);
+    Board other(Q_CANVAS_ENUM::SceneDisplay_Desktop);
+    other.insert(second, true);  // owned by the first board: refused
+    QVERIFY(other.slides().isEmpty());
+    QCOMPARE(second->board(), &board);
 
     auto* appended = new Slide;
     board.insert(appended, true);  // the two-argument form appends and shows it
