@@ -17,6 +17,8 @@
 #include "canvas/WebWidgetElement.h"
 #include "canvas/WebWidgetInfo.h"
 
+#include "KtGuiWidget/KtScreenProbe.h"
+
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -55,6 +57,8 @@ private slots:
     void insertImageFailures();
     void insertDynamicImage();
     void insertTextAndWidget();
+    void newTextFont_data();
+    void newTextFont();
     void insertFlashReportsNoPlayer();
     void insertSlides();
     void slideDeletedElsewhereLeavesTheBoard();
@@ -227,6 +231,13 @@ void TestBoard::insertDynamicImage()
     gif->stop();
     QVERIFY(!gif->isRunning());
 
+    // The main window stops and starts the page's animated pictures through this list.
+    f.board.insertImage(writePng(QDir(f.dir.path()), QStringLiteral("plain.png"), QSize(4, 4)), QPointF());
+    f.board.insertHtmlText(QStringLiteral("caption"), QPointF());
+    QCOMPARE(f.slide->gifElements(), QList<IElement*>{element});
+    f.slide->remove(element, false);
+    QVERIFY(f.slide->gifElements().isEmpty());
+
     const QString png = writePng(QDir(f.dir.path()), QStringLiteral("still.png"), QSize(4, 4));
     QVERIFY(f.board.insertDynamicImage(QDir(f.dir.path()).filePath(QStringLiteral("none.gif")), QPointF()) == nullptr);
     QVERIFY(f.board.insertDynamicImage(png + QStringLiteral(".missing"), QPointF()) == nullptr);
@@ -255,9 +266,32 @@ void TestBoard::insertTextAndWidget()
     info.height = 200;
     WebWidgetElement* sized = f.board.insertWebWidget(info, QPointF());
     QCOMPARE(sized->size(), QSizeF(300, 200));
+    info.height = -1;
+    WebWidgetElement* widthOnly = f.board.insertWebWidget(info, QPointF());
+    QCOMPARE(widthOnly->size(), QSizeF(300, 600));
 
-    QCOMPARE(added.count(), 3);
+    QCOMPARE(added.count(), 4);
     QVERIFY(!f.board.undoManager()->canUndo());
+}
+
+void TestBoard::newTextFont_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<double>("points");
+    QTest::newRow("design screen") << QRect(0, 0, 1920, 1080) << 36.0;
+    QTest::newRow("4K screen") << QRect(0, 0, 3840, 2160) << 72.0;
+    QTest::newRow("a smaller screen never shrinks it") << QRect(0, 0, 1280, 720) << 36.0;
+}
+
+void TestBoard::newTextFont()
+{
+    QFETCH(QRect, screen);
+    QFETCH(double, points);
+    KtScreenProbe::setScreenOverride(screen);
+    const auto restore = qScopeGuard([] { KtScreenProbe::clearScreenOverride(); });
+    TextElement text;
+    QCOMPARE(text.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(text.font().pointSizeF(), points);
 }
 
 void TestBoard::insertFlashReportsNoPlayer()
@@ -300,6 +334,10 @@ void TestBoard::insertSlides()
 
     board.insert(first, true);  // already there: nothing
     QCOMPARE(board.slides().size(), 3);
+    Board other(Q_CANVAS_ENUM::SceneDisplay_Desktop);
+    other.insert(second, true);  // owned by the first board: refused
+    QVERIFY(other.slides().isEmpty());
+    QCOMPARE(second->board(), &board);
 
     auto* appended = new Slide;
     board.insert(appended, true);  // the two-argument form appends and shows it

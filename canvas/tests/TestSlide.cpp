@@ -52,6 +52,7 @@ void TestSlide::announcements_data()
     QTest::newRow("adding twice announces twice") << "A1 A1" << "1|1" << "";
     QTest::newRow("list remove skips what is off the slide") << "A1 R12" << "1" << "1";
     QTest::newRow("adding back after a remove") << "A1 R1 A1" << "1|1" << "1";
+    QTest::newRow("a list naming one element twice") << "A11 R11" << "1" << "1";
 }
 
 void TestSlide::announcements()

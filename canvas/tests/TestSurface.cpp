@@ -110,6 +110,54 @@ void TestSurface::everyClassWithABody()
     }
     actions.clear();
 
+    // Items of later stages: they answer their type number, cast as the board program casts
+    // them, and sit on a rendered page without harm.
+    const QList<std::pair<QGraphicsItem*, int>> laterItems{
+        {new FigureElement, Q_CANVAS_ENUM::ElementType_Figure},
+        {new LineFigureElement, Q_CANVAS_ENUM::ElementType_Figure},
+        {new ArcFigureElement(50, 0, 90, 2), Q_CANVAS_ENUM::ElementType_Figure},
+        {new AngleFigureElement(QPointF(10, 10), 40, 355, 0, true), Q_CANVAS_ENUM::ElementType_Figure},
+        {new RectangleFigureElement, Q_CANVAS_ENUM::ElementType_Figure},
+        {new EllipseFigureElement, Q_CANVAS_ENUM::ElementType_Figure},
+        {new VerticsPolygonFigureElement(5, QPointF(1, 2)), Q_CANVAS_ENUM::ElementType_Figure},
+        {new PathElement, Q_CANVAS_ENUM::ElementType_Path},
+        {new InkElement, Q_CANVAS_ENUM::ElementType_Ink},
+        {new MaoBiGraphicsElement, Q_CANVAS_ENUM::ElementType_WritingBrush},
+        {new GroupElement, Q_CANVAS_ENUM::ElementType_Group},
+        {new SvgElement(QByteArray()), Q_CANVAS_ENUM::ElementType_Svg},
+        {new FlashElement(QStringLiteral("/lessons/movie.swf")), Q_CANVAS_ENUM::ElementType_Flash},
+        {new VideoElement(board.get(), MediaDetail()), Q_CANVAS_ENUM::ElementType_Video},
+        {new KrivoPictureElement(png), Q_CANVAS_ENUM::ElementType_Image},
+        {new KrivoVideoElement(board.get(), MediaDetail()), Q_CANVAS_ENUM::ElementType_Video},
+    };
+    for (const auto& [item, type] : laterItems) {
+        QCOMPARE(item->type(), type);
+        IElement* element = toElement(item);
+        QVERIFY(element);
+        QCOMPARE(element->graphicsItem(), item);
+        slide->add(element, false);
+    }
+    QVERIFY(dynamic_cast<FigureElement*>(laterItems.at(2).first));
+    QVERIFY(dynamic_cast<IMediaElement*>(laterItems.at(13).first));
+    QVERIFY(dynamic_cast<PictureElemnt*>(laterItems.at(14).first));
+    const QList<std::pair<QGraphicsItem*, int>> laterParts{
+        {new PolygonInkElement(QLineF(0, 0, 10, 10), 4, false, false), Q_CANVAS_ENUM::ElementType_PolygonInk},
+        {new FrameInternalItemGroup, Q_CANVAS_ENUM::InternalItem_FrameInternalItemGroup},
+        {new SceneFrameButton, Q_CANVAS_ENUM::InternalItem_SceneFrameButton},
+    };
+    for (const auto& [item, type] : laterParts) {
+        QCOMPARE(item->type(), type);
+        QVERIFY(!toElement(item));
+        slide->addItem(item);
+    }
+    QVERIFY(isInternalType(Q_CANVAS_ENUM::InternalItem_FrameInternalItemGroup));
+    QCOMPARE(Q_CANVAS_ENUM::InternalItem_FrameInternalItemGroup, -2147418109);
+    QImage page(200, 150, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    slide->render(&painter);
+    painter.end();
+
     WXBezierCurve curve;
     curve.setBrushWidth(8);
     curve.setInputPoints({QPointF(0, 0), QPointF(5, 5)});

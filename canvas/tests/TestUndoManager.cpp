@@ -29,12 +29,12 @@ private:
     int* m_alive;
 };
 
-// An action whose undo runs a piece of code (to call back into the manager).
+// An action whose undo (and redo) runs a piece of code (to call back into the manager).
 class CallbackAction : public IAction
 {
 public:
-    explicit CallbackAction(std::function<void()> onUndo, int* alive = nullptr)
-        : m_onUndo(std::move(onUndo)), m_alive(alive)
+    explicit CallbackAction(std::function<void()> onUndo, int* alive = nullptr, std::function<void()> onRedo = {})
+        : m_onUndo(std::move(onUndo)), m_onRedo(std::move(onRedo)), m_alive(alive)
     {
         if (m_alive)
             ++*m_alive;
@@ -44,11 +44,16 @@ public:
         if (m_alive)
             --*m_alive;
     }
-    void redo() override {}
+    void redo() override
+    {
+        if (m_onRedo)
+            m_onRedo();
+    }
     void undo() override { m_onUndo(); }
 
 private:
     std::function<void()> m_onUndo;
+    std::function<void()> m_onRedo;
     int* m_alive;
 };
 
@@ -63,6 +68,7 @@ private slots:
     void script();
     void pushDuringUndoIsDropped();
     void clearDuringUndoWaitsForTheReplay();
+    void clearDuringRedoEndsTheReplay();
     void undoDuringUndoIsIgnored();
 };
 
@@ -141,7 +147,8 @@ void TestUndoManager::pushDuringUndoIsDropped()
 
 void TestUndoManager::clearDuringUndoWaitsForTheReplay()
 {
-    // A page action whose undo removes a slide clears the stack while it is itself running.
+    // A page action whose undo removes a slide clears the stack while it is itself running. The
+    // replay stops there: the older step may point into the removed slide.
     UndoManager manager;
     int alive = 0;
     QStringList log;
@@ -149,11 +156,27 @@ void TestUndoManager::clearDuringUndoWaitsForTheReplay()
     manager.push(new CallbackAction([&] { manager.clear(); log << QStringLiteral("still here"); }, &alive));
     QSignalSpy changes(&manager, SIGNAL(undoRedoEnableChange()));
     manager.undo(2);
-    QCOMPARE(log, QStringList({QStringLiteral("still here"), QStringLiteral("u1")}));
+    QCOMPARE(log, QStringList({QStringLiteral("still here")}));
     QCOMPARE(alive, 0);
     QVERIFY(!manager.canUndo());
     QVERIFY(!manager.canRedo());
     QCOMPARE(changes.count(), 1);
+}
+
+void TestUndoManager::clearDuringRedoEndsTheReplay()
+{
+    UndoManager manager;
+    int alive = 0;
+    QStringList log;
+    manager.push(new CallbackAction([] {}, &alive, [&] { manager.clear(); log << QStringLiteral("cleared"); }));
+    manager.push(new LoggingAction(2, &log, &alive));
+    manager.undo(2);
+    log.clear();
+    manager.redo(2);
+    QCOMPARE(log, QStringList({QStringLiteral("cleared")}));
+    QCOMPARE(alive, 0);
+    QVERIFY(!manager.canUndo());
+    QVERIFY(!manager.canRedo());
 }
 
 void TestUndoManager::undoDuringUndoIsIgnored()

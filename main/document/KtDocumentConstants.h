@@ -2,6 +2,8 @@
 // Fixed names of a document's working folder and of its files. Other programs and older packages
 // rely on every one of them, letters and case included.
 
+#include "canvas/ElementRecord.h"
+
 namespace KtDocument {
 
 // Folders and files of the working folder and of the data location.
@@ -46,10 +48,10 @@ inline constexpr char kDefaultFillValue[] = "#FFFFFF";
 inline constexpr char kGroupOpen[] = "<";    // content lists and reader tags: into the last element
 inline constexpr char kGroupClose[] = ">";   // back to the enclosing element
 
-// Keys of an element record that the slide file itself reads.
-inline constexpr char kRecordType[] = "type";
-inline constexpr char kRecordFigureType[] = "figureType";
-inline constexpr char kRecordId[] = "id";
+// Keys of an element record that the slide file itself reads: the engine's record names.
+inline constexpr const char* kRecordType = ElementRecord::kType;
+inline constexpr const char* kRecordFigureType = ElementRecord::kFigureType;
+inline constexpr const char* kRecordId = ElementRecord::kId;
 
 // Relation files
 inline constexpr char kRelationRoot[] = "Relationships";

@@ -101,7 +101,7 @@ public:
     QGraphicsItem* insertImage(const QString& path, const QPointF& pos);
     IElement* insertDynamicImage(const QString& path, const QPointF& pos);
     TextElement* insertHtmlText(const QString& html, const QPointF& pos);
-    // Width or height -1 in info means 800 x 600.
+    // A width or height of -1 in info takes the default side: 800 wide, 600 high.
     WebWidgetElement* insertWebWidget(const WebWidgetInfo& info, const QPointF& pos);
     // There is no Flash player here: emits signal_AxFlashNotSetup() and creates nothing.
     void insertFlash(const QString& path, bool autoPlay);

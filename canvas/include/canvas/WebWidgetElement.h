@@ -21,7 +21,7 @@ public:
     using IElement::property;
     using QObject::property;
 
-    // Width or height -1 in info means 800 x 600.
+    // A width or height of -1 in info takes the default side: 800 wide, 600 high.
     explicit WebWidgetElement(const WebWidgetInfo& info, QGraphicsItem* parent = nullptr);
     ~WebWidgetElement() override;
 

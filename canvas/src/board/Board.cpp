@@ -143,6 +143,8 @@ void Board::setSlide(Slide* s)
 void Board::insert(Slide* s, int index, bool makeCurrent)
 {
     KT_CHECK(s, return);
+    // A slide has one owner: on two boards it would be deleted twice.
+    KT_CHECK(!s->board() || s->board() == this, return);
     if (m_slides.contains(s)) {
         MyLog::instance()->outputMessage(QStringLiteral("slide %1 not inserted: it is on the board already").arg(s->getID()));
         return;

@@ -3,6 +3,7 @@
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
 #include "canvas/CanvasMetaTypes.h"
+#include "canvas/DynamicImageElement.h"
 #include "canvas/IElement.h"
 #include "canvas/MyLog.h"
 #include "canvas/TextElement.h"
@@ -71,6 +72,8 @@ void Slide::add(const QList<IElement*>& list, bool silent)
     for (IElement* e : list) {
         QGraphicsItem* item = e ? e->graphicsItem() : nullptr;
         KT_CHECK(item, continue);
+        if (added.contains(e))
+            continue;  // named twice in the list: added and announced once
         if (item->scene() != this) {
             if (auto* other = qobject_cast<Slide*>(item->scene()))
                 other->remove(e, silent);
@@ -138,6 +141,16 @@ QList<IElement*> Slide::elements() const
         if (!isPageLevel(item))
             continue;
         if (auto* e = dynamic_cast<IElement*>(item))
+            result.append(e);
+    }
+    return result;
+}
+
+QList<IElement*> Slide::gifElements() const
+{
+    QList<IElement*> result;
+    for (IElement* e : elements()) {
+        if (dynamic_cast<DynamicImageElement*>(e))
             result.append(e);
     }
     return result;

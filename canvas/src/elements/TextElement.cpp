@@ -2,7 +2,9 @@
 
 #include "canvas/MultiLanguage.h"
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/ScreenFactor.h"
+
+#include "KtGuiWidget/KtScaleRule.h"
+#include "KtGuiWidget/KtScreenProbe.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,10 +16,12 @@ namespace {
 
 const QColor kPromptColor(160, 160, 160);
 
+// 36 points on the 1920 x 1080 design screen, grown with the screen under the cursor as the
+// board program's own sizes are.
 QFont defaultTextFont()
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(36 * screenFactor());
+    font.setPointSizeF(KtScaleRule::scaledF(36, KtScaleRule::factorsFor(KtScreenProbe::screenUnderCursor()).single));
     return font;
 }
 

@@ -26,10 +26,11 @@ WebWidgetElement::WebWidgetElement(const WebWidgetInfo& info, QGraphicsItem* par
     , d(std::make_unique<Private>())
 {
     d->info = info;
-    if (d->info.width <= 0 || d->info.height <= 0) {
+    // Each side on its own: a page may give its width and leave the height to the engine.
+    if (d->info.width <= 0)
         d->info.width = kDefaultWidth;
+    if (d->info.height <= 0)
         d->info.height = kDefaultHeight;
-    }
     d->source.setFile(info.pagePath);
     setFlag(ItemIsSelectable);
     auto* page = new QWidget;

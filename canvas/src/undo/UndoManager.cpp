@@ -52,7 +52,9 @@ void UndoManager::undo(int steps)
     }
     int done = 0;
     d->replaying = true;
-    for (; done < steps && d->index > 0; ++done) {
+    // A clear asked for by a step (its slide was removed) ends the replay: the older steps may
+    // point into that slide, and their record is dropped anyway.
+    for (; done < steps && d->index > 0 && !d->clearAfterReplay; ++done) {
         --d->index;
         d->actions[d->index]->undo();
     }
@@ -68,7 +70,7 @@ void UndoManager::redo(int steps)
     }
     int done = 0;
     d->replaying = true;
-    for (; done < steps && d->index < d->actions.size(); ++done) {
+    for (; done < steps && d->index < d->actions.size() && !d->clearAfterReplay; ++done) {
         d->actions[d->index]->redo();
         ++d->index;
     }
