@@ -5,7 +5,7 @@
 #include "Extension.h"
 #include "MainWindow.h"
 #include "SplashPictures.h"
-#include "StartupParts.h"
+#include "StartupFactory.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "hotkey/KtVavadavServerManager.h"
 #include "service/FileService.h"
@@ -54,20 +54,20 @@ void attach(Service* service, IApplication* app)
     processEvents();
 }
 
-StartupParts& programParts()
+StartupFactory& programFactory()
 {
-    static StartupParts s_parts;
-    return s_parts;
+    static StartupFactory s_factory;
+    return s_factory;
 }
 
 } // namespace
 
 SprelApplication::SprelApplication()
-    : SprelApplication(programParts())
+    : SprelApplication(programFactory())
 {
 }
 
-SprelApplication::SprelApplication(StartupParts& parts)
+SprelApplication::SprelApplication(StartupFactory& factory)
 {
     // Every size from here on is scaled for the screen the program starts on.
     measureDesignScreen();
@@ -75,7 +75,7 @@ SprelApplication::SprelApplication(StartupParts& parts)
     const SplashPictures pictures = SplashPictures::choose(SettingsFiles::startLogo(), SettingsFiles::softVersion(),
                                                            getScreenWidthFactor());
     std::unique_ptr<KtSplashScreen> splash =
-        parts.createSplashScreen(pictures.mainGif, pictures.secondGif, splashLogo(pictures.logo));
+        factory.createSplashScreen(pictures.mainGif, pictures.secondGif, splashLogo(pictures.logo));
     splash->showSplash();
 
     ButtonCatalogue::build(m_buttonInfos, m_buttonIds);
@@ -86,22 +86,22 @@ SprelApplication::SprelApplication(StartupParts& parts)
     const QRect available = primary ? primary->availableGeometry() : QRect();
     processEvents();
 
-    m_pMainWindow = parts.createMainWindow(this);
+    m_pMainWindow = factory.createMainWindow(this);
     processEvents();
     m_pMainWindow->setMinimumSize(available.width() / 2, available.height() - kWindowHeightMargin);
     m_pMainWindow->resize(available.width(), available.height() - kWindowHeightMargin);
     processEvents();
     processEvents();
 
-    m_pModeService = parts.createModeService();
+    m_pModeService = factory.createModeService();
     processEvents();
-    m_pSlideService = parts.createSlideService();
+    m_pSlideService = factory.createSlideService();
     processEvents();
-    m_pUndoService = parts.createUndoService();
+    m_pUndoService = factory.createUndoService();
     processEvents();
-    m_pFileService = parts.createFileService();
+    m_pFileService = factory.createFileService();
     processEvents();
-    m_pDesktopMode = parts.createDesktopMode(this);
+    m_pDesktopMode = factory.createDesktopMode(this);
     processEvents();
 
     connect(m_pDesktopMode, &KtDesktopMode_Two::on_board_signal, m_pMainWindow, &MainWindow::on_board_slot);
@@ -139,13 +139,13 @@ SprelApplication::~SprelApplication() = default;
 
 SprelApplication* SprelApplication::create(bool flag, const QString& documentPath, SprelApplication* previous)
 {
-    return create(flag, documentPath, previous, programParts());
+    return create(flag, documentPath, previous, programFactory());
 }
 
 SprelApplication* SprelApplication::create(bool, const QString& documentPath, SprelApplication*,
-                                           StartupParts& parts)
+                                           StartupFactory& factory)
 {
-    auto* app = new SprelApplication(parts);
+    auto* app = new SprelApplication(factory);
     app->m_strDocumentPath = documentPath;
     app->openAtStart();
     return app;

@@ -21,24 +21,24 @@
 class Extension;
 class KtDesktopMode_Two;
 class MainWindow;
-class StartupParts;
+class StartupFactory;
 
 class SprelApplication : public IApplication
 {
     Q_OBJECT
 
 public:
-    // The whole start-up sequence with the program's own parts.
+    // The whole start-up sequence, building the program's own objects.
     SprelApplication();
-    // The same with the parts a test gives; parts is used only during construction.
-    explicit SprelApplication(StartupParts& parts);
+    // The same with the objects a test's factory builds; factory is used only during construction.
+    explicit SprelApplication(StartupFactory& factory);
     ~SprelApplication() override;
 
     // Builds an application object, gives it the start-up document and opens that document, or
     // runs the recovery check when there is none. The flag and the previous object change nothing.
     static SprelApplication* create(bool flag, const QString& documentPath, SprelApplication* previous);
     static SprelApplication* create(bool flag, const QString& documentPath, SprelApplication* previous,
-                                    StartupParts& parts);
+                                    StartupFactory& factory);
 
     void openAtStart();
     // Opens a further document (nothing in the program calls it).

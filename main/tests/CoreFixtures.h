@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the core's tests: an application whose getters answer what the test sets, and
+// Shared helpers of the core's tests: an application whose getters answer what the test sets, and
 // a main window whose page navigator and board calls are written to one ordered call log.
 
 #include "IApplication.h"

@@ -6,7 +6,7 @@
 #include "KtTestRegistry.h"
 #include "SplashPictures.h"
 #include "SprelApplication.h"
-#include "StartupParts.h"
+#include "StartupFactory.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "hotkey/KtVavadavServerManager.h"
 #include "service/BackgroundState.h"
@@ -41,7 +41,7 @@
 
 namespace {
 
-// Doubles of every part start-up builds, each writing what is done to it into one log.
+// Doubles of everything start-up builds, each writing what is done to it into one log.
 class LoggingSplash : public KtSplashScreen
 {
 public:
@@ -132,8 +132,8 @@ private:
     IApplication* m_app;
 };
 
-// The parts of one start-up; they outlive the application object and are deleted with this.
-class LoggingParts : public StartupParts
+// Builds the doubles of one start-up; they outlive the application object and are deleted with this.
+class LoggingFactory : public StartupFactory
 {
 public:
     QStringList log;
@@ -239,11 +239,11 @@ void TestStartup::buildsInTheFixedOrder()
         QLatin1String(Platform::BoardLink::kServerReceiverTitle), &server);
     QVERIFY2(serverWindow, qPrintable(serverWindow.error()));
 
-    LoggingParts parts;
-    std::unique_ptr<SprelApplication> app(SprelApplication::create(true, QString(), nullptr, parts));
+    LoggingFactory factory;
+    std::unique_ptr<SprelApplication> app(SprelApplication::create(true, QString(), nullptr, factory));
 
     const QString gif = ":/svg/images/svg/startup/SplashScreen4k1_2.gif :/svg/images/svg/startup/SplashScreen4k2.gif";
-    QCOMPARE(parts.log, (QStringList{
+    QCOMPARE(factory.log, (QStringList{
         "splash " + gif + " 840x480", "showSplash",
         "createMainWindow with 119 commands",
         "ModeService setApplication", "ModeService initialize",
@@ -265,10 +265,10 @@ void TestStartup::buildsInTheFixedOrder()
     QCOMPARE(window->minimumSize(), QSize(available.width() / 2, available.height() - 30));
     QVERIFY(app->getModeService() && app->getSlideService() && app->getUndoService() && app->getFileService());
     QCOMPARE(app->getModeService()->getApplication(), app.get());
-    parts.log.clear();
+    factory.log.clear();
     emit window->on_desktop_signal(3);
     emit app->getFileService()->signal_readFinished("old", "new");
-    QCOMPARE(parts.log, (QStringList{"on_desktop_slot 3", "onReadSlideFinished old new"}));
+    QCOMPARE(factory.log, (QStringList{"on_desktop_slot 3", "onReadSlideFinished old new"}));
     auto* slide = new Slide;
     window->getBoard()->insert(slide, false);
     emit app->getSlideService()->sgGotoSlide(1);
@@ -286,8 +286,8 @@ void TestStartup::eventsDuringStartUpFindNullServices()
     // Every caller that an event can reach while start-up runs, exercised at each pass of the
     // event loop between the steps.
     QStringList phases;
-    LoggingParts parts;
-    parts.duringStartUp = [&phases](IApplication* app) {
+    LoggingFactory factory;
+    factory.duringStartUp = [&phases](IApplication* app) {
         const QString phase = QString("mode %1, file %2, desktop %3")
                                   .arg(app->getModeService() != nullptr)
                                   .arg(app->getFileService() != nullptr)
@@ -318,8 +318,8 @@ void TestStartup::eventsDuringStartUpFindNullServices()
         }
     };
 
-    std::unique_ptr<SprelApplication> app(SprelApplication::create(true, QString(), nullptr, parts));
-    parts.stopEvents();
+    std::unique_ptr<SprelApplication> app(SprelApplication::create(true, QString(), nullptr, factory));
+    factory.stopEvents();
 
     // The calls ran before the services existed, before desktop mode existed, and once all
     // were there; none of them failed.
@@ -340,17 +340,17 @@ void TestStartup::opensTheStartUpDocumentOrChecksForRecovery_data()
 void TestStartup::opensTheStartUpDocumentOrChecksForRecovery()
 {
     QFETCH(QString, path);
-    LoggingParts parts;
-    std::unique_ptr<SprelApplication> app(SprelApplication::create(true, path, nullptr, parts));
-    QVERIFY(parts.log.size() > 2);
-    QVERIFY(parts.log.at(parts.log.size() - 2).startsWith("show maximized"));
-    QTEST(parts.log.last(), "call");
+    LoggingFactory factory;
+    std::unique_ptr<SprelApplication> app(SprelApplication::create(true, path, nullptr, factory));
+    QVERIFY(factory.log.size() > 2);
+    QVERIFY(factory.log.at(factory.log.size() - 2).startsWith("show maximized"));
+    QTEST(factory.log.last(), "call");
 }
 
 void TestStartup::cleanupDeletesTheRegistryOnce()
 {
-    LoggingParts parts;
-    std::unique_ptr<SprelApplication> app(SprelApplication::create(true, QString(), nullptr, parts));
+    LoggingFactory factory;
+    std::unique_ptr<SprelApplication> app(SprelApplication::create(true, QString(), nullptr, factory));
     QVERIFY(app->extension());
     QVERIFY(QMetaObject::invokeMethod(app.get(), "cleanup"));
     QVERIFY(app->extension() == nullptr);

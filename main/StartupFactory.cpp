@@ -1,4 +1,4 @@
-#include "StartupParts.h"
+#include "StartupFactory.h"
 
 #include "MainWindow.h"
 #include "SprelApplication.h"
@@ -9,38 +9,38 @@
 #include "service/UndoService.h"
 #include "widget/KtSplashScreen.h"
 
-std::unique_ptr<KtSplashScreen> StartupParts::createSplashScreen(const QString& mainGif, const QString& secondGif,
+std::unique_ptr<KtSplashScreen> StartupFactory::createSplashScreen(const QString& mainGif, const QString& secondGif,
                                                                  const QPixmap& logo)
 {
     return std::make_unique<KtSplashScreen>(mainGif, secondGif, logo);
 }
 
-MainWindow* StartupParts::createMainWindow(SprelApplication* app)
+MainWindow* StartupFactory::createMainWindow(SprelApplication* app)
 {
     return new MainWindow(app, nullptr);
 }
 
-ModeService* StartupParts::createModeService()
+ModeService* StartupFactory::createModeService()
 {
     return new ModeService(nullptr);
 }
 
-SlideService* StartupParts::createSlideService()
+SlideService* StartupFactory::createSlideService()
 {
     return new SlideService(nullptr);
 }
 
-UndoService* StartupParts::createUndoService()
+UndoService* StartupFactory::createUndoService()
 {
     return new UndoService(nullptr);
 }
 
-FileService* StartupParts::createFileService()
+FileService* StartupFactory::createFileService()
 {
     return new FileService(nullptr);
 }
 
-KtDesktopMode_Two* StartupParts::createDesktopMode(IApplication* app)
+KtDesktopMode_Two* StartupFactory::createDesktopMode(IApplication* app)
 {
     return new KtDesktopMode_Two(app, nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The objects that the application object builds at start-up. The program uses this class as it
-// stands; a test derives from it to put recording doubles in place of the splash, the main window,
-// the services and desktop mode. Used only while the application object is being constructed.
+// Makes the objects that the application object builds at start-up. The program uses this class
+// as it stands; a test derives from it to put recording doubles in place of the splash, the main
+// window, the services and desktop mode. Used only while the application object is constructed.
 
 #include <QPixmap>
 #include <QString>
@@ -18,10 +18,10 @@ class SlideService;
 class SprelApplication;
 class UndoService;
 
-class StartupParts
+class StartupFactory
 {
 public:
-    virtual ~StartupParts() = default;
+    virtual ~StartupFactory() = default;
 
     virtual std::unique_ptr<KtSplashScreen> createSplashScreen(const QString& mainGif, const QString& secondGif,
                                                                const QPixmap& logo);
