@@ -37,6 +37,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
