@@ -30,4 +30,42 @@ inline constexpr char kStyleSheetResource[] = ":/qss/qss/classic.qss";
 // Translation context of the command catalogue's captions.
 inline constexpr char kCatalogueContext[] = "SprelApplication";
 
+// The program's names: the single-instance id, and what IApplication answers.
+inline constexpr char kApplicationId[] = "Sprel Pro V2.0";
+inline constexpr char kApplicationName[] = "Sprel Pro V2.0";
+inline constexpr char kProductName[] = "Sprel Pro V2.0";
+inline constexpr char kVersionSuffix[] = ".58";
+inline constexpr char kCopyrightYears[] = "2024";
+
+// A second start tells the running instance this before it hands over its document; the running
+// instance does not react to it.
+inline constexpr char kRaiseWindowMessage[] = "raise_window_noop";
+
+// Start-up: the language, Arabic's right-to-left layout, and the application properties that
+// other windows read.
+inline constexpr char kRightToLeftLanguageId[] = "1025";
+inline constexpr char kCurrentLangIdProperty[] = "CurrentLangID";
+inline constexpr char kDirectionProperty[] = "_Direction";   // 1 right-to-left, 0 left-to-right
+inline constexpr char kLangFolder[] = "/Lang/";              // program folder; "<id>.qm", "qt_<id>.qm"
+inline constexpr char kSharedTextsContext[] = "QObject";
+inline constexpr char kApplicationFontFamily[] = "Arial";
+inline constexpr int kApplicationFontPointSize = 10;
+
+// The device server, started beside the board program unless its receiver window is open.
+inline constexpr char kDeviceServerProgram[] = "Sprel Pro Server";
+
+// The key under which the main window is registered in the extension registry.
+inline constexpr char kMainWindowExtensionKey[] = "SprelBoard.QMainWindow";
+
+// Splash pictures; %1 is "SoftVersion".
+inline constexpr char kSplashLogo[] = ":/svg/images/svg/startup/SplashScreen.svg";
+inline constexpr char kSplashLogoNeutral[] = ":/svg/images/svg/startup/SplashScreenNeutral.svg";
+inline constexpr char kSplashLogoPartner[] = ":/svg/images/svg/startup/SplashScreenBRISEL.svg";
+inline constexpr char kSplashMainGif[] = ":/svg/images/svg/startup/SplashScreen1_%1.gif";
+inline constexpr char kSplashSecondGif[] = ":/svg/images/svg/startup/SplashScreen2.gif";
+inline constexpr char kSplashMainGif4k[] = ":/svg/images/svg/startup/SplashScreen4k1_%1.gif";
+inline constexpr char kSplashSecondGif4k[] = ":/svg/images/svg/startup/SplashScreen4k2.gif";
+inline constexpr int kSplashDesignWidth = 630;
+inline constexpr int kSplashDesignHeight = 360;
+
 } // namespace Core

@@ -18,7 +18,7 @@ public:
     explicit KtReadBoardFile(QObject* parent = nullptr);
 
     int m_nSlideCount = 0;                        // 0 when the text is not a decimal number
-    QStringList m_lsSlideIDs;                     // "Slides" split at ";", empty parts kept
+    QStringList m_lsSlideIDs;                     // "Slides" split at ";", empty factory kept
     QStringList m_lsGroupIDs;                     // in file order; only added to
     QMap<QString, QString> m_mapGroupName;        // group id -> name
     QMap<QString, QStringList> m_mapGroupSlides;  // group id -> slide ids in order

@@ -61,10 +61,10 @@ void KtReadSlideFile::readBackground(const QDomElement& data)
         } else if (name == QLatin1String(kFillValue)) {
             m_content.fillValue = KtDomEdit::firstChildText(child);
         } else if (name == QLatin1String(kBackgroundRect)) {
-            const QStringList parts = KtDomEdit::firstChildText(child).split(QLatin1Char(','));
-            if (parts.size() == 4) {
-                m_content.backgroundRect = QRectF(parts.at(0).toDouble(), parts.at(1).toDouble(),
-                                                  parts.at(2).toDouble(), parts.at(3).toDouble());
+            const QStringList factory = KtDomEdit::firstChildText(child).split(QLatin1Char(','));
+            if (factory.size() == 4) {
+                m_content.backgroundRect = QRectF(factory.at(0).toDouble(), factory.at(1).toDouble(),
+                                                  factory.at(2).toDouble(), factory.at(3).toDouble());
             }
         }
     }

@@ -46,19 +46,19 @@ Result<QString> entryPath(const QString& name)
     };
     if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
         return refused("has an absolute name");
-    QStringList parts = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))
+    QStringList factory = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))
                             .split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const QString first = parts.value(0);
+    const QString first = factory.value(0);
     const bool drive = first.size() >= 2 && first.at(1) == QLatin1Char(':') && first.at(0).unicode() < 128
         && first.at(0).isLetter();
     if (drive)
         return refused("names a drive");
-    if (parts.contains(QLatin1String("..")))
+    if (factory.contains(QLatin1String("..")))
         return refused("leads out of the folder");
-    parts.removeAll(QStringLiteral("."));
-    if (parts.isEmpty())
+    factory.removeAll(QStringLiteral("."));
+    if (factory.isEmpty())
         return refused("has no name");
-    return Result<QString>::ok(parts.join(QLatin1Char('/')));
+    return Result<QString>::ok(factory.join(QLatin1Char('/')));
 }
 
 bool isFolderEntry(const QString& name)

@@ -1,0 +1,72 @@
+#pragma once
+// The board program's main window: the board with its side panels, toolbars and popups. Built
+// once by the application object (with itself and no parent), never deleted. GUI thread only.
+//
+// Only what the board program core uses is here yet: the board, the page navigator and the centre
+// toolbar, the calls the services make, and the start-up document. Layout, panels, popups and the
+// handling of commands come with the main window.
+
+#include <QList>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+
+class Board;
+class IApplication;
+class IElement;
+class KtPageNavigationWidget;
+class KtToolWidgetCenter;
+
+// The program-wide window mode: 1 while the main window (board mode) is in front, 0 in desktop
+// annotation mode. Written only by the main window.
+extern int boardWindowMode;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Neither shows nor sizes the window. app: the application object.
+    MainWindow(IApplication* app, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The second stage of the wiring, once the four services are initialised.
+    virtual void initConnections();
+
+    // Set in the constructor, never null afterwards.
+    Board* getBoard() const { return m_pBoard; }
+    virtual KtPageNavigationWidget* getPageNavigationWidget() const;
+    virtual KtToolWidgetCenter* getToolWidgetCenter() const;
+    // Font size of text made by handwriting recognition.
+    virtual int getRecognitionFontSize() const;
+
+    // Stop or start the animated pictures of the current page; nothing without one.
+    virtual void stopGifAnimations();
+    virtual void startGifAnimations();
+    // Shows the ink canvas over the board, or hides it.
+    virtual void showMultiInkCanvas(bool show);
+
+    // Opens the document package at path (false: the start-up document).
+    virtual void setOpenRunFilePath(const QString& path, bool flag);
+    // At start-up without a document: clears the left-over working folders that hold nothing
+    // worth keeping, keeps the others for the recovery prompt, and starts a new document.
+    virtual void checkRecoverDocuments();
+
+public slots:
+    // Shows the page with that number (1-based).
+    void onGotoPage(int page);
+    // Desktop mode ended: its pictures without and with annotations, and its elements.
+    void on_board_slot(QPixmap, QPixmap, QList<IElement*>);
+
+signals:
+    // The user enters desktop mode with this pen-tray slot's tool.
+    void on_desktop_signal(int);
+    // The pen-device configuration changed.
+    void changeTavroConfig();
+
+private:
+    IApplication* m_pApp;
+    Board* m_pBoard;
+    KtPageNavigationWidget* m_pPageNavigationWidget;
+    KtToolWidgetCenter* m_pToolWidgetCenter;
+};

@@ -1,0 +1,3 @@
+#include "ProgramFlags.h"
+
+bool rightToLeftFlag = false;

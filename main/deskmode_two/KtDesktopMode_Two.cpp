@@ -1,0 +1,28 @@
+#include "deskmode_two/KtDesktopMode_Two.h"
+
+#include "canvas/Board.h"
+
+#include <QDebug>
+#include <QVBoxLayout>
+
+KtDesktopMode_Two::KtDesktopMode_Two(IApplication*, QWidget* parent)
+    : QWidget(parent)
+    , m_pBoard(new Board(Q_CANVAS_ENUM::SceneDisplay_Desktop, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pBoard);
+}
+
+KtDesktopMode_Two::~KtDesktopMode_Two() = default;
+
+void KtDesktopMode_Two::hideToolBarPopups() {}
+
+void KtDesktopMode_Two::on_desktop_slot(int)
+{
+    qDebug() << "Desktop annotation mode is not built yet; staying in board mode.";
+}
+
+void KtDesktopMode_Two::onChangeTavroConfig() {}
+
+void KtDesktopMode_Two::showDesktopMultiInkCanvas(bool) {}

@@ -1,0 +1,92 @@
+#include "widget/KtTimeMsgBox.h"
+
+#include "utils/ScreenScale.h"
+
+#include "KtGuiWidget/KtScaleRule.h"
+#include "KtGuiWidget/KtScreenProbe.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kShowMs = 2000;
+constexpr int kFadeMs = 1000;
+constexpr int kCentred = -1000;
+// Design size of the panel around the text.
+constexpr int kPaddingWidth = 40;
+constexpr int kPaddingHeight = 20;
+constexpr int kDesignHeight = 50;
+
+} // namespace
+
+KtTimeMsgBox* KtTimeMsgBox::instance()
+{
+    static KtTimeMsgBox* s_instance = new KtTimeMsgBox;
+    return s_instance;
+}
+
+KtTimeMsgBox::KtTimeMsgBox()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_pLabel(new QLabel)
+    , m_pPanel(new QWidget(this))
+    , m_pTimer(new QTimer(this))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_pPanel->setStyleSheet(QStringLiteral("QWidget{background-color:rgb(0,0,0,100);border-radius:8px;}"));
+    const int height = KtScaleRule::scaled(kDesignHeight, getScreenScaleFactor());
+    setFixedHeight(height);
+    m_pPanel->setFixedHeight(height);
+    m_pLabel->setStyleSheet(QStringLiteral("QLabel{background-color:transparent;color:white;"
+                                           "font-family: \"Arial\";font-size:24px;font-weight:bold;}"));
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    row->addWidget(m_pLabel);
+    row->addStretch();
+    auto* column = new QVBoxLayout(m_pPanel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addStretch();
+    column->addLayout(row);
+    column->addStretch();
+
+    m_pTimer->setInterval(kShowMs);
+    connect(m_pTimer, &QTimer::timeout, this, &KtTimeMsgBox::on_timeout_slot);
+}
+
+KtTimeMsgBox::~KtTimeMsgBox() = default;
+
+void KtTimeMsgBox::showMessage(const QString& text, int x, int y)
+{
+    m_pLabel->setText(text);
+    m_pLabel->adjustSize();
+    const float factor = getScreenScaleFactor();
+    const QSize size(m_pLabel->width() + KtScaleRule::scaled(kPaddingWidth, factor),
+                     m_pLabel->height() + KtScaleRule::scaled(kPaddingHeight, factor));
+    setFixedSize(size);
+    m_pPanel->setFixedSize(size);
+    if (x == kCentred && y == kCentred) {
+        const QRect screen = KtScreenProbe::screenUnderCursor();
+        move(screen.left() + (screen.width() - size.width()) / 2, screen.top() + (screen.height() - size.height()) / 2);
+    } else {
+        move(x, y);
+    }
+    setWindowOpacity(1.0);
+    show();
+    m_pTimer->start();
+}
+
+void KtTimeMsgBox::on_timeout_slot()
+{
+    m_pTimer->stop();
+    auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
+    fade->setDuration(kFadeMs);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    connect(fade, &QPropertyAnimation::finished, this, &QWidget::close);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}

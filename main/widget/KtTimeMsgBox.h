@@ -1,0 +1,33 @@
+#pragma once
+// One process-wide message bubble: a short text on a dark translucent rounded panel that stays two
+// seconds and then fades out over one second. Services and panels use it for short notices such
+// as a failed shape recognition. Created on first use without a parent and never deleted. GUI
+// thread only.
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+class KtTimeMsgBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static KtTimeMsgBox* instance();
+    ~KtTimeMsgBox() override;
+
+    // Shows text with the box's top-left at (x, y), or centred on the screen under the mouse cursor
+    // when both are -1000; a call while the box fades shows it again at full opacity.
+    void showMessage(const QString& text, int x, int y);
+
+private slots:
+    void on_timeout_slot();
+
+private:
+    KtTimeMsgBox();
+
+    QLabel* m_pLabel;
+    QWidget* m_pPanel;
+    QTimer* m_pTimer;
+};
