@@ -41,10 +41,6 @@ KtFadesWidget::KtFadesWidget(QWidget* parent)
     , m_showTimeLine(createTimeLine(QEasingCurve::InCurve, this))
     , m_expansionTimeLine(createTimeLine(QEasingCurve::Linear, this))
 {
-    // Children of the popup until the subclass lays the title row out, so they never float as
-    // windows of their own and die with the popup.
-    m_nailButton->setParent(this);
-    m_closeButton->setParent(this);
     m_titleLayout->setContentsMargins(0, 0, 0, 0);
     m_titleLayout->addStretch(1);
     m_titleLayout->addWidget(m_nailButton);
@@ -60,8 +56,12 @@ KtFadesWidget::KtFadesWidget(QWidget* parent)
 
 KtFadesWidget::~KtFadesWidget()
 {
-    if (m_titleLayout && !m_titleLayout->parent())
+    // A title row the subclass never laid out still holds its two parentless buttons.
+    if (m_titleLayout && !m_titleLayout->parent()) {
+        delete m_nailButton;
+        delete m_closeButton;
         delete m_titleLayout;
+    }
 }
 
 void KtFadesWidget::showNailButton()

@@ -65,7 +65,8 @@ protected:
 private:
     void showNailIcon();
 
-    // Owned by the layout the subclass puts it in; deleted here only if it never got one.
+    // Owned by the layout the subclass puts it in (and the buttons by the widget that layout
+    // lays out); deleted here, with the buttons, only if it never got one.
     QPointer<QHBoxLayout> m_titleLayout;
     KtSvgToolButton* m_nailButton;
     KtSvgToolButton* m_closeButton;

@@ -42,6 +42,7 @@ public:
     // Accepts drops and lets a mouse move start a drag; cannot be switched off again.
     void setDragEnabled();
 
+    const QString& svgPath() const { return m_svgPath; }
     bool isSelectedState() const { return m_selected; }
     int colorType() const { return m_colorType; }
 
