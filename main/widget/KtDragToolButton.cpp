@@ -2,12 +2,11 @@
 
 #include "widget/KtToolDrag.h"
 
-#include <QDragLeaveEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
 KtDragToolButton::KtDragToolButton(QWidget* parent)
-    : QToolButton(parent)
+    : KtToolDragButton(parent)
 {
     setAcceptDrops(true);
 }
@@ -18,20 +17,13 @@ QMimeData* KtDragToolButton::createMimeData(QPixmap& picture) const
     return KtToolDrag::createMimeData(whatsThis());
 }
 
-void KtDragToolButton::startDrag()
-{
-    QPixmap picture;
-    QMimeData* data = createMimeData(picture);
-    KtToolDrag::run(this, data, picture);
-}
-
 // Each handler leaves the event to the parent panel as well (ignored, then the plain widget's
 // handler), so the panel sees presses, moves and releases on its buttons.
 
 void KtDragToolButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_pressPoint = event->pos();
+        setPressPoint(event->pos());
     event->ignore();
     QWidget::mousePressEvent(event);
 }
@@ -46,27 +38,13 @@ void KtDragToolButton::mouseReleaseEvent(QMouseEvent* event)
 void KtDragToolButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->ignore();
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void KtDragToolButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if ((event->buttons() & Qt::LeftButton) && KtToolDrag::reachesDragDistance(m_pressPoint, event->pos()))
+    if ((event->buttons() & Qt::LeftButton) && reachesDragDistance(event->pos()))
         startDrag();
     event->ignore();
     QWidget::mouseMoveEvent(event);
-}
-
-void KtDragToolButton::dragEnterEvent(QDragEnterEvent* event)
-{
-    KtToolDrag::acceptMoveUnlessFrom(event, this);
-}
-
-void KtDragToolButton::dragMoveEvent(QDragMoveEvent* event)
-{
-    KtToolDrag::acceptMoveUnlessFrom(event, this);
-}
-
-void KtDragToolButton::dragLeaveEvent(QDragLeaveEvent* event)
-{
-    event->accept();
 }

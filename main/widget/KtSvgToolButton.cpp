@@ -69,7 +69,7 @@ void recolourFirstFilled(const QDomElement& parent, const QString& tag, const QS
 } // namespace
 
 KtSvgToolButton::KtSvgToolButton(QWidget* parent)
-    : QToolButton(parent)
+    : KtToolDragButton(parent)
 {
 }
 
@@ -207,7 +207,7 @@ QByteArray KtSvgToolButton::pictureData(const QString& path, bool recolour) cons
         switch (m_colorType) {
         case Color: return getColorXmlData(path).toByteArray(1);
         case Pencil: return getPencilXmlData(path).toByteArray(1);
-        case HightLight: return getHightLightXmlData(path).toByteArray(1);
+        case Highlighter: return getHightLightXmlData(path).toByteArray(1);
         case WritingBrush: return getWritingBrushXmlData(path).toByteArray(1);
         default: break;
         }
@@ -244,18 +244,11 @@ QMimeData* KtSvgToolButton::createMimeData(QPixmap& picture) const
     return KtToolDrag::createMimeData(whatsThis());
 }
 
-void KtSvgToolButton::startDrag()
-{
-    QPixmap picture;
-    QMimeData* data = createMimeData(picture);
-    KtToolDrag::run(this, data, picture);
-}
-
 void KtSvgToolButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         m_pressed = true;
-        m_pressPoint = event->pos();
+        setPressPoint(event->pos());
         update();
     }
     QToolButton::mousePressEvent(event);
@@ -283,7 +276,7 @@ void KtSvgToolButton::mouseDoubleClickEvent(QMouseEvent* event)
 
 void KtSvgToolButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragEnabled && KtToolDrag::reachesDragDistance(m_pressPoint, event->pos())) {
+    if (m_dragEnabled && reachesDragDistance(event->pos())) {
         startDrag();
         // The drag took the release of this press: the icon goes back up, and a release that
         // still arrives afterwards clicks nothing.
@@ -295,19 +288,4 @@ void KtSvgToolButton::mouseMoveEvent(QMouseEvent* event)
     }
     event->ignore();
     QAbstractButton::mouseMoveEvent(event);
-}
-
-void KtSvgToolButton::dragEnterEvent(QDragEnterEvent* event)
-{
-    KtToolDrag::acceptMoveUnlessFrom(event, this);
-}
-
-void KtSvgToolButton::dragMoveEvent(QDragMoveEvent* event)
-{
-    KtToolDrag::acceptMoveUnlessFrom(event, this);
-}
-
-void KtSvgToolButton::dragLeaveEvent(QDragLeaveEvent* event)
-{
-    event->accept();
 }

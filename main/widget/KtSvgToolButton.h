@@ -5,20 +5,18 @@
 // the release of a left press wherever the pointer is, and, once drag-enabled, can be dragged out
 // of its panel as a tool. Sizes are design values scaled by the single factor.
 
+#include "widget/KtToolDragButton.h"
+
 #include <QDomDocument>
-#include <QPoint>
 #include <QString>
-#include <QToolButton>
 
-class QMimeData;
-
-class KtSvgToolButton : public QToolButton
+class KtSvgToolButton : public KtToolDragButton
 {
     Q_OBJECT
 
 public:
     // Recolouring of the icon; other values recolour nothing.
-    enum ColorType { NoColor = 0, Color = 1, Pencil = 2, HightLight = 3, WritingBrush = 4 };
+    enum ColorType { NoColor = 0, Color = 1, Pencil = 2, Highlighter = 3, WritingBrush = 4 };
 
     explicit KtSvgToolButton(QWidget* parent = nullptr);
 
@@ -54,13 +52,9 @@ public:
     QDomDocument getHightLightXmlData(const QString& svgPath) const;  // "Hight" kept: callers use it
     QDomDocument getWritingBrushXmlData(const QString& svgPath) const;
 
-    // The drag payload (see KtToolDrag); the drag picture, rendered from the icon path held in
-    // the status tip, comes back through `picture`.
-    QMimeData* createMimeData(QPixmap& picture) const;
-    void startDrag();
-
-signals:
-    void defaultPoxDrawPixmap(const QMimeData* data);  // declared for callers; never emitted here
+    // The drag picture is rendered from the icon path held in the status tip, 100 design pixels
+    // square by the single factor.
+    QMimeData* createMimeData(QPixmap& picture) const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -68,9 +62,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 private:
     // The SVG bytes to draw for `path` under the colour kind, recoloured when `recolour` is set.
@@ -84,7 +75,6 @@ private:
     QString m_iconColor;
     int m_iconOffset = 5;
     int m_iconInset = 10;
-    QPoint m_pressPoint;
     bool m_dragEnabled = false;
     int m_colorType = NoColor;
 };

@@ -2,13 +2,8 @@
 
 #include "widget/UiKitConstants.h"
 
-#include <QApplication>
 #include <QDataStream>
-#include <QDrag>
-#include <QDragMoveEvent>
 #include <QMimeData>
-#include <QPixmap>
-#include <QWidget>
 
 namespace KtToolDrag {
 
@@ -31,31 +26,6 @@ QString toolFromMimeData(const QMimeData* data)
     QString tool;
     stream >> tool;
     return stream.status() == QDataStream::Ok ? tool : QString();
-}
-
-bool reachesDragDistance(const QPoint& pressPoint, const QPoint& position)
-{
-    return (position - pressPoint).manhattanLength() >= QApplication::startDragDistance();
-}
-
-void run(QWidget* source, QMimeData* data, const QPixmap& picture)
-{
-    // Parented to the button, which outlives the drag; Qt deletes the drag object once it ends.
-    auto* drag = new QDrag(source);
-    drag->setMimeData(data);
-    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
-    drag->setPixmap(picture);
-    drag->exec(Qt::MoveAction);
-}
-
-void acceptMoveUnlessFrom(QDragMoveEvent* event, const QObject* self)
-{
-    if (event->source() == self) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
 }
 
 } // namespace KtToolDrag

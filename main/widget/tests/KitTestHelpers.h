@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDragMoveEvent>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
@@ -36,6 +37,22 @@ inline void moveHeld(QWidget* widget, const QPoint& pos, Qt::MouseButtons button
 inline void release(QWidget* widget, const QPoint& pos, Qt::MouseButton button = Qt::LeftButton)
 {
     sendMouse(widget, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+}
+
+// Another button's tool dragged over `widget` (entering, then moving): the drop action the widget
+// chose, or Qt::IgnoreAction when it refused the drag.
+inline Qt::DropAction dragOver(QWidget* widget, const QMimeData* data)
+{
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(QPoint(5, 5), offered, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    QDragMoveEvent move(QPoint(6, 6), offered, data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(Qt::CopyAction);
+    move.ignore();
+    QApplication::sendEvent(widget, &move);
+    return move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
 }
 
 inline QImage render(QWidget* widget)

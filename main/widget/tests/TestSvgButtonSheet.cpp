@@ -35,7 +35,7 @@ struct Row
 const Row kRows[] = {
     {"Pencil", "pen/pencil", "pen/pencil_on", KtSvgToolButton::Pencil, "#e0403a"},
     {"Laser pen", "pen/flashing", "pen/flashing_on", KtSvgToolButton::Pencil, "#2e9d4f"},
-    {"Highlighter", "pen/hightlight", "pen/hightlight_on", KtSvgToolButton::HightLight, "#ffb000"},
+    {"Highlighter", "pen/hightlight", "pen/hightlight_on", KtSvgToolButton::Highlighter, "#ffb000"},
     {"Brush", "pen/writingbrush", "pen/writingbrush_on", KtSvgToolButton::WritingBrush, "#1d4f91"},
     {"Colour", "color", "color_background", KtSvgToolButton::Color, "#8e44ad"},
     {"Pen", "toolbar/pen", "select1", KtSvgToolButton::Pencil, "#e0403a"},

@@ -225,7 +225,7 @@ void TestSvgToolButton::selectedOverlay()
     const QPoint tip(64, 86);  // the highlighter's tip, drawn over the whole 128 x 128 button
     KtSvgToolButton button;
     button.set4KRectSize(128, 128);
-    button.setColorType(KtSvgToolButton::HightLight);
+    button.setColorType(KtSvgToolButton::Highlighter);
     button.setIconColor(QStringLiteral("#c01060"));
     button.setSelectedSvgPath(pen("hightlight_on"));
     QVERIFY(!near(pixelAt(button, tip), QColor(0xc0, 0x10, 0x60)));
@@ -328,12 +328,7 @@ void TestSvgToolButton::dragAcceptsOtherButtons()
     KtSvgToolButton button;
     button.setDragEnabled();
     const std::unique_ptr<QMimeData> data(KtToolDrag::createMimeData(QStringLiteral("ToolClock")));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    enter.setDropAction(Qt::CopyAction);
-    enter.ignore();
-    QApplication::sendEvent(&button, &enter);
-    QVERIFY(enter.isAccepted());
-    QCOMPARE(enter.dropAction(), Qt::MoveAction);
+    QCOMPARE(dragOver(&button, data.get()), Qt::MoveAction);
 }
 
 void TestSvgToolButton::captionToolTip()

@@ -88,15 +88,7 @@ void TestTextButtons::dragButtonStartsAtTheDistance()
 
     // Another tool's drag over the button is taken as a move.
     const std::unique_ptr<QMimeData> data(KtToolDrag::createMimeData(QStringLiteral("ToolClock")));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&button, &enter);
-    QVERIFY(enter.isAccepted());
-    QDragMoveEvent over(QPoint(6, 6), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    over.setDropAction(Qt::CopyAction);
-    over.ignore();
-    QApplication::sendEvent(&button, &over);
-    QVERIFY(over.isAccepted());
-    QCOMPARE(over.dropAction(), Qt::MoveAction);
+    QCOMPARE(dragOver(&button, data.get()), Qt::MoveAction);
 }
 
 void TestTextButtons::dragButtonLeavesEventsToThePanel()
