@@ -1,9 +1,11 @@
 #pragma once
 // A scope guard for the UI kit's tests: puts the board program on a design screen and a DPI for
-// its lifetime and restores both afterwards.
+// its lifetime and restores both afterwards. The styled widget library's scaled setters (the
+// captions' labels) measure the same screen.
 
 #include "utils/ScreenScale.h"
 
+#include "KtGuiWidget/KtMeasuredScreen.h"
 #include "KtGuiWidget/KtScreenProbe.h"
 
 #include <QRect>
@@ -17,12 +19,16 @@ public:
     {
         g_screenRect = screen;
         KtScreenProbe::setDpiOverride(dpi);
+        if (!screen.isEmpty())
+            KtScreenProbe::setScreenOverride(screen);
+        KtMeasuredScreen::forgetAll();
     }
     ~DesignScreen()
     {
         g_screenRect = m_saved;
         KtScreenProbe::setDpiOverride(0);
         KtScreenProbe::clearScreenOverride();
+        KtMeasuredScreen::forgetAll();
     }
     DesignScreen(const DesignScreen&) = delete;
     DesignScreen& operator=(const DesignScreen&) = delete;

@@ -3,10 +3,13 @@
 #include "widget/KtSvgTransformPng.h"
 
 #include "../../utils/tests/DesignScreen.h"
+#include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
+
+using KitTest::isTransparent;
+using KitTest::writeFile;
 
 namespace {
 
@@ -20,24 +23,6 @@ const char kHalvesSvg[] =
 const char kDotSvg[] =
     "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
     "<rect x='24' y='24' width='16' height='16' fill='#00ff00'/></svg>";
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const char* text)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(text);
-    return path;
-}
-
-bool isTransparent(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0)
-                return false;
-    return true;
-}
 
 } // namespace
 

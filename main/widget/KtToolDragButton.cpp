@@ -1,0 +1,54 @@
+#include "widget/KtToolDragButton.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QMimeData>
+#include <QPixmap>
+
+KtToolDragButton::KtToolDragButton(QWidget* parent)
+    : QToolButton(parent)
+{
+}
+
+void KtToolDragButton::startDrag()
+{
+    QPixmap picture;
+    QMimeData* data = createMimeData(picture);
+    // Parented to the button, which outlives the drag; Qt deletes the drag object once it ends.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+    drag->setPixmap(picture);
+    drag->exec(Qt::MoveAction);
+}
+
+bool KtToolDragButton::reachesDragDistance(const QPoint& position) const
+{
+    return (position - m_pressPoint).manhattanLength() >= QApplication::startDragDistance();
+}
+
+void KtToolDragButton::acceptUnlessOwn(QDragMoveEvent* event)
+{
+    if (event->source() == this) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void KtToolDragButton::dragEnterEvent(QDragEnterEvent* event)
+{
+    acceptUnlessOwn(event);
+}
+
+void KtToolDragButton::dragMoveEvent(QDragMoveEvent* event)
+{
+    acceptUnlessOwn(event);
+}
+
+void KtToolDragButton::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    event->accept();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The part of a tool button that can be dragged out of its panel as a tool, shared by the SVG tool
+// buttons and the drag buttons: the drag itself (the payload of KtToolDrag, the picture centred on
+// the pointer, the move action only) and the button's side as a drag target, which refuses a drag
+// of its own and takes any other as a move. Dropping on it changes nothing.
+
+#include <QPoint>
+#include <QToolButton>
+
+class QMimeData;
+
+class KtToolDragButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    // The drag payload carrying the button's what's-this text; the drag picture comes back
+    // through `picture`. The caller, or the drag it is given to, owns the payload.
+    virtual QMimeData* createMimeData(QPixmap& picture) const = 0;
+    // Runs the drag modally; returns when it ends.
+    void startDrag();
+
+signals:
+    void defaultPoxDrawPixmap(const QMimeData* data);  // declared for callers; never emitted here
+
+protected:
+    explicit KtToolDragButton(QWidget* parent);
+
+    // The position, in button coordinates, of the last left press.
+    void setPressPoint(const QPoint& point) { m_pressPoint = point; }
+    // True once the pointer has moved the application's start-drag distance (Manhattan length)
+    // from the last left press.
+    bool reachesDragDistance(const QPoint& position) const;
+
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+
+private:
+    void acceptUnlessOwn(QDragMoveEvent* event);
+
+    QPoint m_pressPoint;
+};
