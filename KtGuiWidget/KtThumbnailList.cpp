@@ -75,6 +75,7 @@ KtThumbnailList::KtThumbnailList(QWidget* parent)
     d->dropIndicator->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->dropIndicator->hide();
     setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);  // drops are delivered to the view's viewport
     connect(this, &QListWidget::currentItemChanged, this, &KtThumbnailList::onCurrentItemChanged);
     setStyleSheet(QStringLiteral(
         "QListWidget{background:transparent;border: 0px;}QListWidget::item {margin: 5px}"

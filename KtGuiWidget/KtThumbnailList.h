@@ -34,7 +34,8 @@ public:
     void changeItemThumbnail(int row, QPixmap thumbnail);
     // Lets the current row delete and cut itself only while the list has more than one row.
     void changeToolState();
-    // A 230 x 150 picture of the whole scene (aspect kept, centred on white); all white without one.
+    // A 230 x 150 picture of the whole scene, aspect kept and from the top left corner, on white;
+    // all white without a scene.
     QImage generateImageFromScene(QGraphicsScene* scene);
 
 signals:

@@ -1,5 +1,6 @@
 // The touch input filters: the black push-button look, and one keyboard toggle per press or tap
 // on the library's edits.
+#include "DialogTestSupport.h"
 #include "KtTestRegistry.h"
 
 #include "KtGuiWidget/KtAutoTouchInputWidget.h"
@@ -21,14 +22,6 @@
 
 namespace {
 
-QImage render(QWidget* widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
 // The lightest opaque pixel: the text colour where the text's strokes are solid.
 QColor lightest(const QImage& image)
 {
@@ -41,13 +34,6 @@ QColor lightest(const QImage& image)
         }
     }
     return best;
-}
-
-// The black look: a black middle and corners left clear by the rounding.
-bool looksBlack(QWidget* button)
-{
-    const QImage image = render(button);
-    return image.pixelColor(2, image.height() / 2) == QColor(Qt::black) && image.pixelColor(0, 0).alpha() < 255;
 }
 
 // Restores the application's touch-to-mouse setting.
@@ -149,7 +135,7 @@ void TestTouchFilters::buttonPaintsBlackWithWhiteText()
         button.setEnabled(enabled);
         button.resize(90, 30);
         KtPushButtonFilter filter(&button);
-        return render(&button);
+        return renderWidget(&button);
     };
     const QImage image = paint(text);
     QCOMPARE(image.pixelColor(45, 2), QColor(Qt::black));
@@ -173,13 +159,13 @@ void TestTouchFilters::buttonTracksHoverAndPress()
     QCOMPARE(button.property("bHover").toBool(), true);
     QTest::mousePress(&button, Qt::LeftButton);
     QCOMPARE(button.property("bPressed").toBool(), true);
-    const QImage pressed = render(&button);
+    const QImage pressed = renderWidget(&button);
     QTest::mouseRelease(&button, Qt::LeftButton);
     QCOMPARE(button.property("bPressed").toBool(), false);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&button, &leave);
     QCOMPARE(button.property("bHover").toBool(), false);
-    QCOMPARE(render(&button), pressed);  // one look in every state
+    QCOMPARE(renderWidget(&button), pressed);  // one look in every state
 }
 
 void TestTouchFilters::buttonRepaintsAfterCancelledTouch()
