@@ -32,6 +32,9 @@ KtToolsTableWidget::KtToolsTableWidget(int rows, int columns)
     verticalHeader()->hide();
 
     const KtScaleRule::Factors f = KtMeasuredScreen::factors(KtScreenGroup::ToolsTableWidget);
+    // The style's minimum section size would otherwise widen the small design cells.
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()})
+        header->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(scaled(kCellWidth, f.width));
     verticalHeader()->setDefaultSectionSize(scaled(kCellHeight, f.height));
     setFixedSize(scaled(kWidth, f.width), scaled(kHeight, f.height));
