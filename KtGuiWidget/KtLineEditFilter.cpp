@@ -4,21 +4,30 @@
 #include "KtLineEdit.h"
 
 #include <QEvent>
+#include <QPointer>
+
+struct KtLineEditFilter::Private
+{
+    QPointer<KtLineEdit> edit;
+};
 
 KtLineEditFilter::KtLineEditFilter(KtLineEdit* edit)
     : QObject(nullptr)
-    , m_edit(edit)
+    , d(std::make_unique<Private>())
 {
+    d->edit = edit;
     if (!edit)
         return;
     edit->installEventFilter(this);
     edit->grabGesture(Qt::TapGesture);
 }
 
+KtLineEditFilter::~KtLineEditFilter() = default;
+
 bool KtLineEditFilter::eventFilter(QObject* watched, QEvent* event)
 {
     // Presses are left to the edit's own handler: toggling here too would undo its toggle.
-    if (watched == m_edit && event->type() == QEvent::Gesture)
+    if (watched == d->edit && event->type() == QEvent::Gesture)
         KtEditKeyboard::onGesture(event);
     return QObject::eventFilter(watched, event);
 }

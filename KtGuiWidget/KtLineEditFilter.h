@@ -6,7 +6,8 @@
 #include "KtGuiWidgetExport.h"
 
 #include <QObject>
-#include <QPointer>
+
+#include <memory>
 
 class KtLineEdit;
 
@@ -17,10 +18,12 @@ class KTGUIWIDGET_EXPORT KtLineEditFilter : public QObject
 public:
     // Installs itself on the edit and makes the edit grab the tap gesture.
     explicit KtLineEditFilter(KtLineEdit* edit);
+    ~KtLineEditFilter() override;
 
     // Never consumes an event: the edit receives everything.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<KtLineEdit> m_edit;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

@@ -5,11 +5,18 @@
 #include "KtTextEdit.h"
 
 #include <QEvent>
+#include <QPointer>
+
+struct KtTextEditFilter::Private
+{
+    QPointer<KtTextEdit> edit;
+};
 
 KtTextEditFilter::KtTextEditFilter(KtTextEdit* edit)
     : QObject(nullptr)
-    , m_edit(edit)
+    , d(std::make_unique<Private>())
 {
+    d->edit = edit;
     if (!edit)
         return;
     edit->installEventFilter(this);
@@ -17,14 +24,16 @@ KtTextEditFilter::KtTextEditFilter(KtTextEdit* edit)
     edit->grabGesture(Qt::TapGesture);
 }
 
+KtTextEditFilter::~KtTextEditFilter() = default;
+
 bool KtTextEditFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_edit) {
+    if (d->edit) {
         // Only the viewport's presses count: a press the viewport leaves unhandled travels on to
         // the edit, and counting it there as well would toggle the keyboard back.
-        if (event->type() == QEvent::MouseButtonPress && watched == m_edit->viewport())
+        if (event->type() == QEvent::MouseButtonPress && watched == d->edit->viewport())
             showTabTip();
-        else if (event->type() == QEvent::Gesture && watched == m_edit)
+        else if (event->type() == QEvent::Gesture && watched == d->edit)
             KtEditKeyboard::onGesture(event);
     }
     return QObject::eventFilter(watched, event);

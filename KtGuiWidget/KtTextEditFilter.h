@@ -6,7 +6,8 @@
 #include "KtGuiWidgetExport.h"
 
 #include <QObject>
-#include <QPointer>
+
+#include <memory>
 
 class KtTextEdit;
 
@@ -17,10 +18,12 @@ class KTGUIWIDGET_EXPORT KtTextEditFilter : public QObject
 public:
     // Installs itself on the edit and its viewport and makes the edit grab the tap gesture.
     explicit KtTextEditFilter(KtTextEdit* edit);
+    ~KtTextEditFilter() override;
 
     // Never consumes an event: the edit receives everything.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<KtTextEdit> m_edit;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

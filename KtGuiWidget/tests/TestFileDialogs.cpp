@@ -68,6 +68,7 @@ private slots:
     void keyboardButtonRealProgram_data();
     void keyboardButtonRealProgram();
     void colourDialogButtonsAndColour();
+    void framedDialogsDragByTheirBand();
     void fontDialogBandAndButtons();
     void printPreviewTitleAndSize();
 
@@ -252,6 +253,21 @@ void TestFileDialogs::colourDialogButtonsAndColour()
                 box->button(press == QLatin1String("Yes") ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         });
         QCOMPARE(dialog.exec(), press == QLatin1String("Yes") ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    }
+}
+
+void TestFileDialogs::framedDialogsDragByTheirBand()
+{
+    KtColorDialog dialog;
+    dialog.move(50, 50);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const int y : {12, 24, 25}) {
+        const QPoint start = dialog.pos();
+        QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(200, y));
+        dragTo(&dialog, QPoint(230, y + 20));
+        QTest::mouseRelease(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(230, y + 20));
+        QCOMPARE(dialog.pos(), y <= 24 ? start + QPoint(30, 20) : start);
     }
 }
 
