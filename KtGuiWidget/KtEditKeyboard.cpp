@@ -6,8 +6,15 @@
 #include <QCoreApplication>
 #include <QGestureEvent>
 #include <QTapGesture>
+#include <QWidget>
 
 namespace KtEditKeyboard {
+
+void watch(QWidget* edit, QObject* filter)
+{
+    edit->installEventFilter(filter);
+    edit->grabGesture(Qt::TapGesture);
+}
 
 void onGesture(QEvent* event)
 {

@@ -5,8 +5,13 @@
 // and the gesture only toggles where Qt makes no press of it. Internal to the library.
 
 class QEvent;
+class QObject;
+class QWidget;
 
 namespace KtEditKeyboard {
+
+// Installs `filter` on `edit` and makes the edit grab the tap gesture.
+void watch(QWidget* edit, QObject* filter);
 
 // The tap-gesture case of the edit filters: logs the tap, and toggles the keyboard when a tap
 // starts unless the tap also arrives as a press.

@@ -1,9 +1,9 @@
 #include "KtFadeWidget.h"
 
+#include "KtPanelLook.h"
 #include "KtToolButton.h"
 
 #include <QHBoxLayout>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -18,7 +18,7 @@ constexpr int kSlideY = 60;
 constexpr int kLastFrame = 99;  // a phase counts as over from this frame on
 constexpr int kPointerHeight = 25;
 const QColor kPanelEdge(203, 215, 221);
-const QColor kDark(43, 43, 43);
+const QColor kDark = KtPanelLook::kTitleBarMiddle;
 
 void setUpTimeLine(QTimeLine& line, QEasingCurve::Type curve)
 {
@@ -132,23 +132,13 @@ void KtFadeWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
+    // The 25 pixels below the body are left for the pointer.
+    const QPainterPath body = KtPanelLook::roundedBody(QRectF(0, 0, w, h - kPointerHeight), 8);
     painter.save();
-    painter.setPen(QPen(QColor(179, 196, 204), 2));
-    QPainterPath body;
-    body.addRoundedRect(QRectF(0, 0, w, h - kPointerHeight), 8, 8, Qt::AbsoluteSize);
-    QLinearGradient bodyGradient(0, 0, 0, h);
-    bodyGradient.setColorAt(0, QColor(236, 240, 244));
-    bodyGradient.setColorAt(1, kPanelEdge);
-    painter.fillPath(body, bodyGradient);
+    painter.setPen(QPen(KtPanelLook::kOutline, 2));
+    painter.fillPath(body, KtPanelLook::bodyGradient(h));
     painter.drawPath(body);
-
-    QPainterPath bar;
-    bar.addRect(QRectF(0, 0, w, 26));
-    QLinearGradient barGradient(0, 0, 0, 25);
-    barGradient.setColorAt(0, QColor(120, 120, 120));
-    barGradient.setColorAt(0.5, kDark);
-    barGradient.setColorAt(1, QColor(120, 120, 120));
-    painter.fillPath(bar.intersected(body), barGradient);
+    KtPanelLook::fillBand(painter, body, 26, 25, KtPanelLook::kTitleBarEdge, KtPanelLook::kTitleBarMiddle);
 
     painter.setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     painter.setPen(Qt::white);

@@ -18,8 +18,7 @@ KtLineEditFilter::KtLineEditFilter(KtLineEdit* edit)
     d->edit = edit;
     if (!edit)
         return;
-    edit->installEventFilter(this);
-    edit->grabGesture(Qt::TapGesture);
+    KtEditKeyboard::watch(edit, this);
 }
 
 KtLineEditFilter::~KtLineEditFilter() = default;

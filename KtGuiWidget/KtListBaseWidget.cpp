@@ -1,9 +1,10 @@
 #include "KtListBaseWidget.h"
 
+#include "KtPanelLook.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -131,30 +132,19 @@ void KtListBaseWidget::paintEvent(QPaintEvent*)
     const int h = height();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath body = KtPanelLook::roundedBody(QRectF(0, 0, w, h), 8);
     painter.save();
-    painter.setPen(QPen(QColor(179, 196, 204), 2));
-
-    QPainterPath body;
-    body.addRoundedRect(QRectF(0, 0, w, h), 8, 8, Qt::AbsoluteSize);
+    painter.setPen(QPen(KtPanelLook::kOutline, 2));
     if (m_hasBackground) {
         painter.setBrush(m_background);
         painter.drawRect(rect());
     }
-    QLinearGradient bodyGradient(0, 0, 0, h);
-    bodyGradient.setColorAt(0, QColor(236, 240, 244));
-    bodyGradient.setColorAt(1, QColor(203, 215, 221));
     // Without a background colour only the outline is drawn over the gradient; with one, the body
     // is painted over in that colour.
-    painter.fillPath(body, bodyGradient);
+    painter.fillPath(body, KtPanelLook::bodyGradient(h));
     painter.drawPath(body);
-
-    QPainterPath bar;
-    bar.addRect(QRectF(0, 0, w, kTitleBarHeight));
-    QLinearGradient barGradient(0, 0, 0, kTitleHeight);
-    barGradient.setColorAt(0, QColor(120, 120, 120));
-    barGradient.setColorAt(0.5, QColor(43, 43, 43));
-    barGradient.setColorAt(1, QColor(120, 120, 120));
-    painter.fillPath(bar.intersected(body), barGradient);
+    KtPanelLook::fillBand(painter, body, kTitleBarHeight, kTitleHeight, KtPanelLook::kTitleBarEdge,
+                          KtPanelLook::kTitleBarMiddle);
 
     const int tw = static_cast<int>(QFontMetricsF(font()).horizontalAdvance(m_title));
     // The centred and right-hand boxes are 10 pixels wider than the title on each side.

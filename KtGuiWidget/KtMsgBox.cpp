@@ -1,6 +1,6 @@
 #include "KtMsgBox.h"
 
-#include "KtDialogLook.h"
+#include "KtPanelLook.h"
 #include "KtDialogTitleRow.h"
 #include "KtMeasuredScreen.h"
 #include "KtMultiGuiLanguage.h"
@@ -116,32 +116,33 @@ void KtMsgBox::setStyleSheet1()
 
 void KtMsgBox::onYes()
 {
-    d->result = QMessageBox::Yes;
-    accept();
+    finish(QMessageBox::Yes, QDialog::Accepted);
 }
 
 void KtMsgBox::onOK()
 {
-    d->result = QMessageBox::Ok;
-    accept();
+    finish(QMessageBox::Ok, QDialog::Accepted);
 }
 
 void KtMsgBox::onNo()
 {
-    d->result = QMessageBox::No;
-    reject();
+    finish(QMessageBox::No, QDialog::Rejected);
 }
 
 void KtMsgBox::onCancel()
 {
-    d->result = QMessageBox::Cancel;
-    reject();
+    finish(QMessageBox::Cancel, QDialog::Rejected);
 }
 
 void KtMsgBox::onSave()
 {
-    d->result = QMessageBox::Save;
-    accept();
+    finish(QMessageBox::Save, QDialog::Accepted);
+}
+
+void KtMsgBox::finish(int code, int dialogResult)
+{
+    d->result = code;
+    done(dialogResult);
 }
 
 void KtMsgBox::buildView()
@@ -206,5 +207,5 @@ void KtMsgBox::mouseMoveEvent(QMouseEvent* event)
 
 void KtMsgBox::paintEvent(QPaintEvent*)
 {
-    KtDialogLook::paint(this, KtDialogLook::msgBox());
+    KtPanelLook::paint(this, KtPanelLook::msgBox());
 }

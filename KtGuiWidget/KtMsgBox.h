@@ -55,6 +55,8 @@ protected:
 
 private:
     void buildView();
+    // Keeps the button's code and ends the box, accepted or rejected.
+    void finish(int code, int dialogResult);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -19,9 +19,8 @@ KtTextEditFilter::KtTextEditFilter(KtTextEdit* edit)
     d->edit = edit;
     if (!edit)
         return;
-    edit->installEventFilter(this);
+    KtEditKeyboard::watch(edit, this);
     edit->viewport()->installEventFilter(this);
-    edit->grabGesture(Qt::TapGesture);
 }
 
 KtTextEditFilter::~KtTextEditFilter() = default;

@@ -1,6 +1,6 @@
 #include "KtWidgetBase.h"
 
-#include "KtDialogLook.h"
+#include "KtPanelLook.h"
 #include "KtDialogTitleRow.h"
 #include "KtGuiWidgetLog.h"
 #include "KtLabel.h"
@@ -146,5 +146,5 @@ void KtWidgetBase::mouseMoveEvent(QMouseEvent* event)
 
 void KtWidgetBase::paintEvent(QPaintEvent*)
 {
-    KtDialogLook::paint(this, KtDialogLook::widgetBase());
+    KtPanelLook::paint(this, KtPanelLook::widgetBase());
 }

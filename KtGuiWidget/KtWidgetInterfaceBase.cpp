@@ -1,6 +1,6 @@
 #include "KtWidgetInterfaceBase.h"
 
-#include "KtDialogLook.h"
+#include "KtPanelLook.h"
 #include "KtPushButton.h"
 #include "KtPushButtonFilter.h"
 #include "KtTitleDrag.h"
@@ -30,7 +30,7 @@ KtWidgetInterfaceBase::~KtWidgetInterfaceBase()
 
 void KtWidgetInterfaceBase::paintEvent(QPaintEvent*, QWidget* host)
 {
-    KtDialogLook::paint(host, KtDialogLook::mixIn());
+    KtPanelLook::paint(host, KtPanelLook::mixIn());
 }
 
 void KtWidgetInterfaceBase::mousePressEvent(QMouseEvent* event)

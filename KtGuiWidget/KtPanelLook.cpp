@@ -1,4 +1,4 @@
-#include "KtDialogLook.h"
+#include "KtPanelLook.h"
 
 #include "KtMeasuredScreen.h"
 
@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QWidget>
 
-namespace KtDialogLook {
+namespace KtPanelLook {
 namespace {
 
 constexpr int kDesignHeight = 1080;
@@ -25,6 +25,33 @@ void scaleBand(Metrics& m, KtScreenGroup group, int designEnd)
 }
 
 } // namespace
+
+QPainterPath roundedBody(const QRectF& rect, qreal radius)
+{
+    QPainterPath body;
+    body.addRoundedRect(rect, radius, radius, Qt::AbsoluteSize);
+    return body;
+}
+
+QLinearGradient bodyGradient(qreal bottom)
+{
+    QLinearGradient gradient(0, 0, 0, bottom);
+    gradient.setColorAt(0, QColor(236, 240, 244));
+    gradient.setColorAt(1, QColor(203, 215, 221));
+    return gradient;
+}
+
+void fillBand(QPainter& painter, const QPainterPath& body, qreal height, qreal gradientEnd, const QColor& edge,
+              const QColor& middle)
+{
+    QPainterPath band;
+    band.addRect(QRectF(0, 0, body.boundingRect().right(), height));
+    QLinearGradient gradient(0, 0, 0, gradientEnd);
+    gradient.setColorAt(0, edge);
+    gradient.setColorAt(0.5, middle);
+    gradient.setColorAt(1, edge);
+    painter.fillPath(band.intersected(body), gradient);
+}
 
 Metrics mixIn()
 {
@@ -59,20 +86,10 @@ void paint(QWidget* host, const Metrics& metrics)
     QPainter painter(host);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QPainterPath body;
-    body.addRoundedRect(QRectF(0, 0, w, h), metrics.cornerRadius, metrics.cornerRadius, Qt::AbsoluteSize);
-    QLinearGradient bodyGradient(0, 0, 0, h);
-    bodyGradient.setColorAt(0, QColor(236, 240, 244));
-    bodyGradient.setColorAt(1, QColor(203, 215, 221));
-    painter.fillPath(body, bodyGradient);
-    painter.strokePath(body, QPen(QColor(179, 196, 204), metrics.penWidth));
-
-    QPainterPath band;
-    band.addRect(QRectF(0, 0, w, metrics.bandHeight));
-    QLinearGradient bandGradient(0, 0, 0, metrics.bandGradientEnd);
-    for (const qreal stop : {0.0, 0.5, 1.0})
-        bandGradient.setColorAt(stop, Qt::black);
-    painter.fillPath(band.intersected(body), bandGradient);
+    const QPainterPath body = roundedBody(QRectF(0, 0, w, h), metrics.cornerRadius);
+    painter.fillPath(body, bodyGradient(h));
+    painter.strokePath(body, QPen(kOutline, metrics.penWidth));
+    fillBand(painter, body, metrics.bandHeight, metrics.bandGradientEnd, Qt::black, Qt::black);
 }
 
-} // namespace KtDialogLook
+} // namespace KtPanelLook
