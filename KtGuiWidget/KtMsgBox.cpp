@@ -26,14 +26,14 @@ constexpr int kCloseIconSize = 14;
 constexpr int kBodyMinWidth = 300;
 constexpr int kBodyMaxWidth = 400;
 
-struct ButtonSpec
+struct BoxButton
 {
     QDialogButtonBox::StandardButton button;
     void (KtMsgBox::*slot)();
     const QString& caption;
 };
 
-std::vector<ButtonSpec> buttonsOf(KtMsgBox::_ButtonsType set)
+std::vector<BoxButton> buttonsOf(KtMsgBox::_ButtonsType set)
 {
     using B = QDialogButtonBox;
     using L = KtMultiGuiLanguage;
@@ -177,10 +177,10 @@ void KtMsgBox::buildView()
     main->set4KContentsMargins(15, 5, 15, 10);
     setLayout(main);
 
-    for (const ButtonSpec& spec : buttonsOf(d->buttons)) {
-        QPushButton* button = d->buttonBox->addButton(spec.button);
-        connect(button, &QPushButton::clicked, this, spec.slot);
-        button->setText(spec.caption);
+    for (const BoxButton& entry : buttonsOf(d->buttons)) {
+        QPushButton* button = d->buttonBox->addButton(entry.button);
+        connect(button, &QPushButton::clicked, this, entry.slot);
+        button->setText(entry.caption);
         button->setFont(bodyFont);
     }
     d->buttonsHelper = std::make_unique<KtSubClassButtonsHelper>(this);
