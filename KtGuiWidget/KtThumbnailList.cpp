@@ -137,11 +137,8 @@ void KtThumbnailList::onCurrentItemChanged(QListWidgetItem* current, QListWidget
     if (previous) {
         previousRow = row(previous);
         if (KtThumbnailWidget* widget = d->rowWidget(this, previous)) {
-            // What the owner showed in the live view becomes the still picture; a view that was
-            // never laid out has nothing to give, and the old picture stays.
-            const QPixmap frozen = widget->getGraphicsView()->grab();
-            if (!frozen.isNull())
-                widget->setThumbnail(frozen);
+            // What the owner showed in the live view becomes the still picture.
+            widget->setThumbnail(widget->getGraphicsView()->grab());
             widget->setToolBoxVisible(false);
         }
     }
