@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@ private slots:
     void startRunsProgramFromProgramFolder();
     void startReportsMissingProgram();
     void openHandsTheDocumentToTheDesktop();
+    void childEndsWhenAskedOrKilledWithItsHandle();
+    void childReportsMissingProgram();
     void fakeStarterRecordsAndRestores();
 };
 
@@ -110,6 +113,60 @@ void TestPlatform::openHandsTheDocumentToTheDesktop()
     QCOMPARE(opened.readAll(), QUrl::fromLocalFile(document).toEncoded() + '\n');
 }
 
+namespace {
+
+// True once `pidFile` names a process that no longer exists.
+bool processGone(const QString& pidFile)
+{
+    QFile file(pidFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pid = file.readAll().trimmed();
+    return !pid.isEmpty() && !QFileInfo::exists("/proc/" + QString::fromLatin1(pid));
+}
+
+} // namespace
+
+void TestPlatform::childEndsWhenAskedOrKilledWithItsHandle()
+{
+    QTemporaryDir tmp;
+    Platform::FoldersOverride guard(tmp.path());
+    // Writes its pid, notes a polite request to end, and ignores it when asked to ("stubborn").
+    QVERIFY(Platform::writeStandInProgram(tmp.filePath("program/Helper"),
+                                          "echo $$ > \"$PWD/$1.pid\"\n"
+                                          "trap 'echo asked > \"$PWD/$1.term\"; [ \"$1\" = stubborn ] || exit 0' TERM\n"
+                                          "while true; do sleep 0.05; done\n"));
+
+    auto polite = Platform::programStarter().startChild("Helper", {"polite"});
+    QVERIFY2(polite.isOk(), qPrintable(polite.error()));
+    std::unique_ptr<Platform::IChildProgram> child = std::move(polite).value();
+    QTRY_VERIFY(QFileInfo::exists(tmp.filePath("program/polite.pid")));
+    QVERIFY(child->isRunning());
+    child->terminate();
+    QTRY_VERIFY(QFileInfo::exists(tmp.filePath("program/polite.term")));
+    QTRY_VERIFY(!child->isRunning());
+    child.reset();
+
+    auto stubborn = Platform::programStarter().startChild("Helper", {"stubborn"});
+    QVERIFY2(stubborn.isOk(), qPrintable(stubborn.error()));
+    child = std::move(stubborn).value();
+    QTRY_VERIFY(QFileInfo::exists(tmp.filePath("program/stubborn.pid")));
+    child->terminate();
+    QTRY_VERIFY(QFileInfo::exists(tmp.filePath("program/stubborn.term")));
+    QVERIFY(child->isRunning());
+    child.reset();  // kills it
+    QTRY_VERIFY(processGone(tmp.filePath("program/stubborn.pid")));
+}
+
+void TestPlatform::childReportsMissingProgram()
+{
+    QTemporaryDir tmp;
+    Platform::FoldersOverride guard(tmp.path());
+    const auto started = Platform::programStarter().startChild("KeypadLauncher");
+    QVERIFY(!started.isOk());
+    QVERIFY(started.error().contains("KeypadLauncher"));
+}
+
 void TestPlatform::fakeStarterRecordsAndRestores()
 {
     {
@@ -120,6 +177,16 @@ void TestPlatform::fakeStarterRecordsAndRestores()
         QCOMPARE(fake.calls.size(), 2);
         QCOMPARE(fake.calls[0].program, QString("KeypadLauncher"));
         QCOMPARE(fake.calls[1].kind, QString("open"));
+
+        auto child = Platform::programStarter().startChild("KeypadLauncher").value();
+        child->terminate();
+        child->terminate();  // already ended: nothing more to record
+        child.reset();
+        fake.childIgnoresTerminate = true;
+        Platform::programStarter().startChild("KeypadLauncher").value()->terminate();
+        QCOMPARE(fake.calls.last().kind, QString("startChild"));
+        QCOMPARE(fake.childEvents(), QStringList({"terminate KeypadLauncher", "terminate KeypadLauncher",
+                                                  "kill KeypadLauncher"}));
     }
     QVERIFY(dynamic_cast<Platform::FakeProgramStarter*>(&Platform::programStarter()) == nullptr);
 }

@@ -3,10 +3,13 @@
 // so nothing in a path or a setting can change what runs. Every start of a program goes through
 // the process-wide starter, which tests replace with FakeProgramStarter.
 
+#include "platform/ChildProgram.h"
 #include "platform/Result.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace Platform {
 
@@ -24,6 +27,10 @@ public:
                                  const QString& workingFolder = {}) = 0;
     // Opens a document or address with the desktop's default handler.
     virtual Status open(const QString& document) = 0;
+    // Starts `program` (resolved as by start(), working folder the program folder) as a child that
+    // the caller owns through the returned handle.
+    virtual Result<std::unique_ptr<IChildProgram>> startChild(const QString& program,
+                                                              const QStringList& arguments = {}) = 0;
 };
 
 // The starter of this process: the Linux one unless a test has set another.

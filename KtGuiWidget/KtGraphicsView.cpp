@@ -1,0 +1,6 @@
+#include "KtGraphicsView.h"
+
+KtGraphicsView::KtGraphicsView(QWidget* parent)
+    : QGraphicsView(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "KtSourceListWidget.h"
+
+KtSourceListWidget::KtSourceListWidget(QWidget* parent)
+    : QListWidget(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "KtTableView.h"
+
+KtTableView::KtTableView(QWidget* parent)
+    : QTableView(parent)
+{
+}
