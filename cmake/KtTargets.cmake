@@ -4,8 +4,9 @@ set(KT_SCREENSHOT_DIR_DEFAULT ${CMAKE_BINARY_DIR}/screenshots)
 
 # kt_add_test(<name> LABEL <subsystem> SOURCES a.cpp ... [LIBS ...] [XVFB])
 # Builds one Qt Test program and registers it with CTest. Its classes register themselves with
-# KT_TEST(Class) (KtTestRegistry.h) and share one main; a program may still bring its own main. Tests run headless on the offscreen
-# platform; XVFB runs the program under xvfb-run for what needs a real X server (screen grab,
+# KT_TEST(Class) (KtTestRegistry.h) and share one main; a program may still bring its own main.
+# KtTestPaths.h gives the program folder and the module's source folder. Tests run headless on the
+# offscreen platform; XVFB runs the program under xvfb-run for what needs a real X server (screen grab,
 # key simulation, window stacking). Every test gets its own HOME and XDG folders inside the build
 # tree, so no test reads or writes a user's settings or data.
 function(kt_add_test name)
@@ -16,9 +17,9 @@ function(kt_add_test name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test KtTestSupport ${T_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_compile_definitions(${name} PRIVATE
-        KT_TEST_PROGRAM_DIR="${KT_PROGRAM_DIR}"
-        KT_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+    # Relative, so that the compile units are the same in every clone (KtTestPaths.h).
+    file(RELATIVE_PATH source_subdir ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_definitions(${name} PRIVATE KT_TEST_SOURCE_SUBDIR="${source_subdir}")
     set(home ${CMAKE_BINARY_DIR}/test-home/${name})
     if(T_XVFB)
         set(cmd xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)

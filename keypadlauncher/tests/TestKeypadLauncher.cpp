@@ -5,6 +5,8 @@
 #include "platform/FakeTouchKeyboard.h"
 #include "platform/ScreenshotFolder.h"
 
+#include "KtTestPaths.h"
+
 #include <QDir>
 #include <QMouseEvent>
 #include <QProcess>
@@ -142,7 +144,7 @@ void TestKeypadLauncher::paintsPictureWithShadowAndFrame()
 void TestKeypadLauncher::runsFromProgramFolder()
 {
     QProcess launcher;
-    launcher.setProgram(QDir(KT_TEST_PROGRAM_DIR).filePath("KeypadLauncher"));
+    launcher.setProgram(QDir(KtTests::programDir()).filePath("KeypadLauncher"));
     launcher.start();
     QVERIFY2(launcher.waitForStarted(), qPrintable(launcher.errorString()));
     // It keeps running until it is ended from outside, as the file dialog does.

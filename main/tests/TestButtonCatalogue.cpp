@@ -1,4 +1,5 @@
 #include "ButtonCatalogue.h"
+#include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 
 #include <QFile>
@@ -37,7 +38,7 @@ struct Expected
 QMap<int, Expected> expectedTable()
 {
     QMap<int, Expected> table;
-    QFile file(QStringLiteral(KT_TEST_SOURCE_DIR "/tests/data/ButtonCatalogue.tsv"));
+    QFile file(KtTests::sourceDir() + QStringLiteral("/tests/data/ButtonCatalogue.tsv"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return table;
     while (!file.atEnd()) {

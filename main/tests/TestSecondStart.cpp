@@ -1,6 +1,7 @@
 // The board program's own start: a second start handing its document to the running instance
 // (two processes), and the device server started beside the first.
 #include "CoreConstants.h"
+#include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "Startup.h"
 #include "hotkey/KtVavadavServerManager.h"
@@ -57,7 +58,7 @@ void TestSecondStart::handsOverAndEnds()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LC_ALL", "C.UTF-8");   // file names are UTF-8, as on every Debian desktop
     second.setProcessEnvironment(environment);
-    second.start(QStringLiteral(KT_TEST_PROGRAM_DIR "/Sprel Pro V2.0"), arguments);
+    second.start(KtTests::programDir() + QStringLiteral("/Sprel Pro V2.0"), arguments);
     QVERIFY(second.waitForStarted());
     // The test's event loop must run while the second start waits for its message to be taken.
     QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 60000);

@@ -1,4 +1,5 @@
 #include "CoreConstants.h"
+#include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "SettingsFiles.h"
 
@@ -168,9 +169,9 @@ void TestSettingsFiles::langConfig()
 void TestSettingsFiles::installedFilesHoldTheDefaults()
 {
     // The build copies Language.ini and Lang/Config.ini into the program folder.
-    Platform::setProgramFolder(QStringLiteral(KT_TEST_PROGRAM_DIR));
-    QVERIFY(QFileInfo::exists(QStringLiteral(KT_TEST_PROGRAM_DIR "/Language.ini")));
-    QVERIFY(QFileInfo::exists(QStringLiteral(KT_TEST_PROGRAM_DIR "/Lang/Config.ini")));
+    Platform::setProgramFolder(KtTests::programDir());
+    QVERIFY(QFileInfo::exists(KtTests::programDir() + QStringLiteral("/Language.ini")));
+    QVERIFY(QFileInfo::exists(KtTests::programDir() + QStringLiteral("/Lang/Config.ini")));
     QCOMPARE(SettingsFiles::languageId(), QString(Core::kDefaultLanguageId));
     QCOMPARE(SettingsFiles::softVersion(), Core::kDefaultSoftVersion);
     QCOMPARE(SettingsFiles::startLogo(), Core::kDefaultStartLogo);

@@ -3,6 +3,8 @@
 #include "platform/FakeTouchKeyboard.h"
 #include "platform/Folders.h"
 
+#include "KtTestPaths.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -43,7 +45,7 @@ private slots:
 void TestOfficeBridge::exportsResolveByName()
 {
     // The library as it is built into the program folder.
-    Platform::setProgramFolder(KT_TEST_PROGRAM_DIR);
+    Platform::setProgramFolder(KtTests::programDir());
     auto restore = qScopeGuard([&] { Platform::setProgramFolder(QString()); });
     QVERIFY2(OfficeBridgeLoader::getShapeNodePoints().isOk(), qPrintable(OfficeBridgeLoader::getShapeNodePoints().error()));
     QVERIFY(OfficeBridgeLoader::isScreenKeyboardActive().isOk());

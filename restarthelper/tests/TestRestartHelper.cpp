@@ -3,6 +3,8 @@
 #include "platform/FakeProgramStarter.h"
 #include "platform/StandInProgram.h"
 
+#include "KtTestPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -25,7 +27,7 @@ QString writeServer(const QString& folder)
 
 QString helperProgram()
 {
-    return QDir(KT_TEST_PROGRAM_DIR).filePath("SprelServerHelper");
+    return QDir(KtTests::programDir()).filePath("SprelServerHelper");
 }
 
 } // namespace
