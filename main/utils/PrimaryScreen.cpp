@@ -38,6 +38,14 @@ QRect availableGeometry()
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QRect virtualGeometry()
+{
+    if (screenOverride())
+        return screenOverride()->first;
+    QScreen* screen = primary();
+    return screen ? screen->virtualGeometry() : QRect();
+}
+
 void setOverride(const QRect& geometry, const QRect& availableGeometry)
 {
     screenOverride() = std::make_pair(geometry, availableGeometry);

@@ -11,6 +11,8 @@ namespace PrimaryScreen {
 // Empty rectangles without any screen.
 QRect geometry();
 QRect availableGeometry();
+// The rectangle of all screens together; the primary screen's geometry while overridden.
+QRect virtualGeometry();
 
 // Test hooks: answer with these rectangles until cleared.
 void setOverride(const QRect& geometry, const QRect& availableGeometry);
