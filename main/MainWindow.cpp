@@ -108,7 +108,9 @@ void MainWindow::checkRecoverDocuments()
             &MainWindow::onOuterRecoverDocument);
     connect(m_pRecoverWidget, &KtRecoverDocumentWidget::signal_OmitRecoverDocument, this,
             &MainWindow::onOmitRecoverDocument);
-    m_pRecoverWidget->move(KtScreenProbe::screenUnderCursor().topLeft());
+    // Placed over the whole screen before it goes full screen, so that it covers the screen also
+    // where no window manager makes it full screen.
+    m_pRecoverWidget->setGeometry(KtScreenProbe::screenUnderCursor());
     m_pRecoverWidget->showFullScreen();
 }
 
