@@ -2,6 +2,7 @@
 
 #include "ProgramFlags.h"
 #include "widget/KtButtonFactory.h"
+#include "widget/KtDialogFrame.h"
 #include "widget/KtSvgToolButton.h"
 #include "widget/UiKitConstants.h"
 #include "utils/KtFont.h"
@@ -18,10 +19,8 @@
 #include "platform/ScreenGrab.h"
 
 #include <QApplication>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 
 using KtScaleRule::scaled;
@@ -230,25 +229,13 @@ void KtColorsDialog::paintEvent(QPaintEvent*)
     const float fw = getScreenWidthFactor();
     const float fh = getScreenHeightFactor();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(179, 196, 204), 2));
-
-    QPainterPath body;
-    body.addRoundedRect(QRectF(0, 0, width(), static_cast<int>(height() - scaledF(kTransparentBottom, fh)) + 1), 8,
-                        8);
-    QLinearGradient bodyFill(0, 0, 0, height());
-    bodyFill.setColorAt(0, QColor(236, 240, 244));
-    bodyFill.setColorAt(1, QColor(203, 215, 221));
-    painter.fillPath(body, bodyFill);
-    painter.drawPath(body);
-
-    QPainterPath band;
-    band.addRect(QRectF(0, 0, width(), scaled(kTitleBand, fh) + 1));
-    QLinearGradient bandFill(0, 0, 0, scaledF(kTitleBand, fh));
-    bandFill.setColorAt(0, QColor(120, 120, 120));
-    bandFill.setColorAt(0.5, QColor(43, 43, 43));
-    bandFill.setColorAt(1, QColor(120, 120, 120));
-    painter.fillPath(band.intersected(body), bandFill);
+    // The bottom rows stay transparent.
+    const QRectF body(0, 0, width(), static_cast<int>(height() - scaledF(kTransparentBottom, fh)) + 1);
+    QLinearGradient band(0, 0, 0, scaledF(kTitleBand, fh));
+    band.setColorAt(0, QColor(120, 120, 120));
+    band.setColorAt(0.5, QColor(43, 43, 43));
+    band.setColorAt(1, QColor(120, 120, 120));
+    KtDialogFrame::paint(painter, body, height(), scaled(kTitleBand, fh) + 1, band);
 
     painter.setFont(KtFont(QStringLiteral("Arial"), 12, 75));
     painter.setPen(Qt::white);

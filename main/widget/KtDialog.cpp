@@ -1,6 +1,7 @@
 #include "widget/KtDialog.h"
 
 #include "widget/KtButtonFactory.h"
+#include "widget/KtDialogFrame.h"
 #include "widget/KtSvgToolButton.h"
 #include "widget/UiKitConstants.h"
 #include "utils/KtFont.h"
@@ -11,17 +12,14 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 using KtScaleRule::scaled;
 
 namespace {
 
 constexpr int kDesignTitleHeight = 25;
-constexpr qreal kCornerRadius = 8;   // absolute, not scaled
 
 } // namespace
 
@@ -126,24 +124,11 @@ void KtDialog::mouseReleaseEvent(QMouseEvent* event)
 void KtDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(179, 196, 204), 2));
-
-    QPainterPath body;
-    body.addRoundedRect(QRectF(0, 0, width(), height()), kCornerRadius, kCornerRadius);
-    QLinearGradient bodyFill(0, 0, 0, height());
-    bodyFill.setColorAt(0, QColor(236, 240, 244));
-    bodyFill.setColorAt(1, QColor(203, 215, 221));
-    painter.fillPath(body, bodyFill);
-    painter.drawPath(body);
-
-    QPainterPath band;
-    band.addRect(QRectF(0, 0, width(), m_titleHeight + 1));
-    QLinearGradient bandFill(0, 0, 0, m_titleHeight);
-    bandFill.setColorAt(0, Qt::black);
-    bandFill.setColorAt(0.5, Qt::black);
-    bandFill.setColorAt(1, Qt::black);
-    painter.fillPath(band.intersected(body), bandFill);
+    QLinearGradient band(0, 0, 0, m_titleHeight);
+    band.setColorAt(0, Qt::black);
+    band.setColorAt(0.5, Qt::black);
+    band.setColorAt(1, Qt::black);
+    KtDialogFrame::paint(painter, rect(), height(), m_titleHeight + 1, band);
 }
 
 void KtDialog::keyPressEvent(QKeyEvent* event)
