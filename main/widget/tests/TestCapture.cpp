@@ -37,14 +37,18 @@ namespace {
 // mode service that inserts, and the file service whose temporary folder receives the files.
 struct CaptureWorld
 {
+    DesignScreen design;
+    Platform::FakeScreenGrab desktop;
     QTemporaryDir dir;
     Platform::FoldersOverride folders{dir.path()};
     FakeApplication app;
     FileService files;
     ModeService modes;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<KtCaptureFormWidget> popup;
 
-    CaptureWorld()
+    explicit CaptureWorld(const QRect& screen = QRect(0, 0, 1920, 1080))
+        : design(screen)
     {
         files.setErrorPresenter([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
         files.initialize();
@@ -55,6 +59,7 @@ struct CaptureWorld
         window->getPageNavigationWidget()->addDefaultPage();
         modes.setApplication(&app);
         modes.initialize();
+        popup = std::make_unique<KtCaptureFormWidget>(&app, 1, window.get());
     }
 
     Board* board() const { return window->getBoard(); }
@@ -131,10 +136,9 @@ void TestCapture::wholeScreenGoesOnTheCurrentPage()
 {
     QFETCH(QRect, screen);
     QFETCH(QSize, size);
-    DesignScreen guard(screen);
-    Platform::FakeScreenGrab desktop;
-    CaptureWorld world;
-    KtCaptureFormWidget popup(&world.app, 1, world.window.get());
+    CaptureWorld world(screen);
+    Platform::FakeScreenGrab& desktop = world.desktop;
+    KtCaptureFormWidget& popup = *world.popup;
     Slide* page = world.board()->currentSlide();
 
     runCapture(popup, &KtCaptureFormWidget::on_fullDesktopCapture_slot, desktop);
@@ -154,10 +158,9 @@ void TestCapture::wholeScreenGoesOnTheCurrentPage()
 void TestCapture::rectangleOntoANewPage()
 {
     const QRect screen(0, 0, 1920, 1080);
-    DesignScreen guard(screen);
-    Platform::FakeScreenGrab desktop;
-    CaptureWorld world;
-    KtCaptureFormWidget popup(&world.app, 1, world.window.get());
+    CaptureWorld world(screen);
+    Platform::FakeScreenGrab& desktop = world.desktop;
+    KtCaptureFormWidget& popup = *world.popup;
     Slide* first = world.board()->currentSlide();
 
     runCapture(popup, &KtCaptureFormWidget::on_CaptureRule_slot, desktop);
@@ -196,10 +199,9 @@ void TestCapture::rectangleOntoANewPage()
 void TestCapture::freeHandWithoutMovingGivesTheWholeScreen()
 {
     const QRect screen(0, 0, 1920, 1080);
-    DesignScreen guard(screen);
-    Platform::FakeScreenGrab desktop;
-    CaptureWorld world;
-    KtCaptureFormWidget popup(&world.app, 1, world.window.get());
+    CaptureWorld world(screen);
+    Platform::FakeScreenGrab& desktop = world.desktop;
+    KtCaptureFormWidget& popup = *world.popup;
 
     runCapture(popup, &KtCaptureFormWidget::on_CaptureUnRule_slot, desktop);
     KtIrregularCapture* lasso = popup.lassoOverlay();
@@ -229,10 +231,9 @@ void TestCapture::unsavedCaptureInsertsNothing_data()
 void TestCapture::unsavedCaptureInsertsNothing()
 {
     QFETCH(QString, fault);
-    DesignScreen guard(QRect(0, 0, 1920, 1080));
-    Platform::FakeScreenGrab desktop;
     CaptureWorld world;
-    KtCaptureFormWidget popup(&world.app, 1, world.window.get());
+    Platform::FakeScreenGrab& desktop = world.desktop;
+    KtCaptureFormWidget& popup = *world.popup;
     if (fault == "folder") {
         // A file where the folder should be.
         QDir(world.files.getTempPath()).removeRecursively();
@@ -254,10 +255,9 @@ void TestCapture::unsavedCaptureInsertsNothing()
 
 void TestCapture::popupsHiddenBeforeTheGrab()
 {
-    DesignScreen guard(QRect(0, 0, 1920, 1080));
-    Platform::FakeScreenGrab desktop;
     CaptureWorld world;
-    KtCaptureFormWidget popup(&world.app, 1, world.window.get());
+    Platform::FakeScreenGrab& desktop = world.desktop;
+    KtCaptureFormWidget& popup = *world.popup;
     world.window->show();
     popup.show();
     popup.on_fullDesktopCapture_slot();
