@@ -85,7 +85,7 @@ void TestSplashScreen::logoAndNotice()
     if (!logo)
         return;
     QCOMPARE(logoLabel->geometry(), QRect((630 - 192) / 2, 55, 192, 35));
-    QVERIFY(!logoLabel->pixmap()->isNull());
+    QVERIFY(!logoLabel->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(notice->pos(), QPoint(350, 300));
     // The notice names the program, two lines, and fits on the picture.
     QCOMPARE(notice->text(), KtSplashScreen::noticeText());
