@@ -4,19 +4,27 @@
 #include "IApplication.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
+#include "widget/KtFadesWidget.h"
+#include "widget/KtListBaseWidget.h"
+#include "widget/KtSvgToolButton.h"
+#include "widget/KtRecoverDocumentWidget.h"
 #include "widget/kttoolwidgetcenter/KtToolWidgetCenter.h"
+
+#include "KtGuiWidget/KtScreenProbe.h"
 
 #include "canvas/Board.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/Slide.h"
 
 #include <QDebug>
+#include <QEvent>
 
 int boardWindowMode = 1;
 
 namespace {
 
 constexpr int kDefaultRecognitionFontSize = 36;
+constexpr int kHideAllPopups = 3;
 
 QList<DynamicImageElement*> gifElements(Board* board)
 {
@@ -42,7 +50,10 @@ MainWindow::MainWindow(IApplication* app, QWidget* parent)
     m_pToolWidgetCenter->hide();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    delete m_pRecoverWidget;
+}
 
 void MainWindow::initConnections() {}
 
@@ -87,11 +98,70 @@ void MainWindow::checkRecoverDocuments()
         return;
     const QStringList kept = RecoveryCheck::sweepLeftOverFolders(fileService->getCachePath(),
                                                                  fileService->getWorkingPath());
-    // Without the recovery prompt the user cannot choose yet: the folders stay for a later start,
-    // as when the prompt is answered with "Next Ask me".
-    if (!kept.isEmpty())
-        qDebug().noquote() << "Documents not closed correctly, kept for recovery:" << kept.join(QLatin1String(", "));
+    if (kept.isEmpty()) {
+        m_pPageNavigationWidget->addDefaultPage();
+        return;
+    }
+    delete m_pRecoverWidget;
+    m_pRecoverWidget = new KtRecoverDocumentWidget(m_pApp, kept, nullptr);
+    connect(m_pRecoverWidget, &KtRecoverDocumentWidget::signal_recoverDocument, this,
+            &MainWindow::onOuterRecoverDocument);
+    connect(m_pRecoverWidget, &KtRecoverDocumentWidget::signal_OmitRecoverDocument, this,
+            &MainWindow::onOmitRecoverDocument);
+    // Placed over the whole screen before it goes full screen, so that it covers the screen also
+    // where no window manager makes it full screen.
+    m_pRecoverWidget->setGeometry(KtScreenProbe::screenUnderCursor());
+    m_pRecoverWidget->showFullScreen();
+}
+
+KtRecoverDocumentWidget* MainWindow::recoverDocumentWidget() const
+{
+    return m_pRecoverWidget;
+}
+
+void MainWindow::closeRecoverDocumentWidget()
+{
+    if (!m_pRecoverWidget)
+        return;
+    m_pRecoverWidget->hide();
+    // The prompt is emitting the answer that brought us here.
+    m_pRecoverWidget->deleteLater();
+    m_pRecoverWidget = nullptr;
+}
+
+void MainWindow::onOuterRecoverDocument(QString folder)
+{
+    closeRecoverDocumentWidget();
+    // Rebuilding a document from its working folder comes with opening documents. Until then the
+    // folder stays where it is, offered again at the next start, and the program goes on with a
+    // new document.
+    qDebug().noquote() << "Recovering documents is not built yet; kept for the next start:" << folder;
     m_pPageNavigationWidget->addDefaultPage();
+}
+
+void MainWindow::onOmitRecoverDocument()
+{
+    closeRecoverDocumentWidget();
+    m_pPageNavigationWidget->addDefaultPage();
+    activateWindow();
+    setFocus();
+}
+
+void MainWindow::showSecondWidget(int which, int)
+{
+    if (which != kHideAllPopups)
+        return;
+    for (KtFadesWidget* popup : findChildren<KtFadesWidget*>())
+        popup->hide();
+    for (KtListBaseWidget* panel : findChildren<KtListBaseWidget*>())
+        panel->hide();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        m_lastWindowState = static_cast<int>(windowState());
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::onGotoPage(int page)

@@ -9,12 +9,14 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 class Board;
 class IApplication;
 class IElement;
 class KtPageNavigationWidget;
+class KtRecoverDocumentWidget;
 class KtToolWidgetCenter;
 
 // The program-wide window mode: 1 while the main window (board mode) is in front, 0 in desktop
@@ -49,14 +51,26 @@ public:
     // Opens the document package at path (false: the start-up document).
     virtual void setOpenRunFilePath(const QString& path, bool flag);
     // At start-up without a document: clears the left-over working folders that hold nothing
-    // worth keeping, keeps the others for the recovery prompt, and starts a new document.
+    // worth keeping; when others remain, offers them in the recovery prompt (full screen on the
+    // screen under the cursor), else starts a new document.
     virtual void checkRecoverDocuments();
+    // The prompt while it is up; null before and after.
+    KtRecoverDocumentWidget* recoverDocumentWidget() const;
+
+    // With 3 hides every popup form and side panel of the window. The other numbers come with the
+    // main window's popups.
+    virtual void showSecondWidget(int which, int);
+    // The window state of the last state change (Qt::WindowStates; maximized at start).
+    int getLastWindowState() const { return m_lastWindowState; }
 
 public slots:
     // Shows the page with that number (1-based).
     void onGotoPage(int page);
     // Desktop mode ended: its pictures without and with annotations, and its elements.
     void on_board_slot(QPixmap, QPixmap, QList<IElement*>);
+    // The recovery prompt's answers: rebuild the document of that folder, or start a new one.
+    virtual void onOuterRecoverDocument(QString folder);
+    virtual void onOmitRecoverDocument();
 
 signals:
     // The user enters desktop mode with this pen-tray slot's tool.
@@ -64,9 +78,17 @@ signals:
     // The pen-device configuration changed.
     void changeTavroConfig();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void closeRecoverDocumentWidget();
+
     IApplication* m_pApp;
     Board* m_pBoard;
     KtPageNavigationWidget* m_pPageNavigationWidget;
     KtToolWidgetCenter* m_pToolWidgetCenter;
+    // A window of its own, shown full screen; deleted once answered, or with the main window.
+    QPointer<KtRecoverDocumentWidget> m_pRecoverWidget;
+    int m_lastWindowState = Qt::WindowMaximized;
 };

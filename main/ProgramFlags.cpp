@@ -1,3 +1,4 @@
 #include "ProgramFlags.h"
 
 bool rightToLeftFlag = false;
+bool modalDialogOpen = false;

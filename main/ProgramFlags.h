@@ -1,5 +1,10 @@
 #pragma once
-// Program-wide values of the board program that start-up sets once and windows read.
+// Program-wide values of the board program that its windows read.
 
 // True when the program runs in Arabic (language id 1025): layouts mirror their margins by it.
 extern bool rightToLeftFlag;
+
+// True while a modal dialog, the multi-screen dialog or a capture overlay of the board program is
+// up: the main window and desktop mode then ignore pen-button and hotkey commands from the device
+// server. Whoever opens such a window sets it; the window or its opener clears it when it closes.
+extern bool modalDialogOpen;

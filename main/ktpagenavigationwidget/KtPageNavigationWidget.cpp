@@ -104,6 +104,22 @@ void KtPageNavigationWidget::undoFirstAddGroup()
     notBuiltYet("undoFirstAddGroup");
 }
 
+void KtPageNavigationWidget::addPage(TYPE_PAGE::ENUM type)
+{
+    Board* board = mainBoard();
+    if (!board || type != TYPE_PAGE::WHITE_PAGE)
+        return;
+    Slide* current = board->currentSlide();
+    const int currentRow = current ? rowOf(current->getID()) : -1;
+    const int row = currentRow >= 0 ? currentRow + 1 : m_pages.size();
+    auto* slide = new Slide;
+    if (current)
+        board->insert(slide, board->slides().indexOf(current) + 1, true);
+    else
+        board->insert(slide, true);
+    m_pages.insert(row, KtPageRecord{QString(), slide->getID(), QString(), row});
+}
+
 void KtPageNavigationWidget::addDefaultPage()
 {
     Board* board = mainBoard();

@@ -45,6 +45,9 @@ public:
 
     // A new document: one page, current.
     virtual void addDefaultPage();
+    // With WHITE_PAGE: a white page after the current one, made current. Other kinds come with
+    // the page navigator.
+    virtual void addPage(TYPE_PAGE::ENUM type);
 
 private:
     Board* mainBoard() const;

@@ -27,9 +27,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SVG_DIR = os.path.join(HERE, "images", "svg")
 TOOLS_DIR = os.path.join(HERE, "images", "tools")
 KRIVO_DIR = os.path.join(HERE, "images", "krivo")
+# The rectangle capture overlay's pictures, reached as ":/images/<name>".
+OVERLAY_DIR = os.path.join(HERE, "overlay")
 
-# Folders listed in board.qrc, with the resource prefix of each.
+# Folders listed in board.qrc, with the resource prefix of each. Files of an aliased folder are
+# reached under the prefix by their own name, without the folder's.
 QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss")]
+QRC_ALIASED_FOLDERS = [("overlay", "/images")]
 
 BLUE = "#2f7fd8"
 AMBER = "#f29d1e"
@@ -1191,10 +1195,66 @@ def write_rasters():
     write_png(os.path.join(TOOLS_DIR, "desktop", "switch.png"), switch_png())
 
 
+# The rectangle capture overlay: white corner brackets opening into the selection (1 top-left,
+# 2 top-right, 3 bottom-left, 4 bottom-right), a white edge dot, a white exit cross, and the menu's
+# light button face under dark-grey 24 x 24 icons. Each white mark has a dark rim, so that it shows
+# on a light part of the screen as well.
+def corner_png(corner):
+    w, t = 28, 6
+    arms = [[(1, 1), (w - 1, 1), (w - 1, 1 + t), (1 + t, 1 + t), (1 + t, w - 1), (1, w - 1)]]
+    inner = [[(2.5, 2.5), (w - 2.5, 2.5), (w - 2.5, t - 0.5), (t - 0.5, t - 0.5), (t - 0.5, w - 2.5), (2.5, w - 2.5)]]
+
+    def flip(polys):
+        fx = corner in (2, 4)
+        fy = corner in (3, 4)
+        return [[(w - x if fx else x, w - y if fy else y) for x, y in poly] for poly in polys]
+    return raster(w, w, [(flip(arms), hex_rgba("#303030")), (flip(inner), hex_rgba("#ffffff"))])
+
+
+def edge_dot_png():
+    return raster(20, 20, [([circle_poly(10, 10, 7)], hex_rgba("#303030")), ([circle_poly(10, 10, 5.5)], hex_rgba("#ffffff"))])
+
+
+def overlay_exit_png():
+    return raster(54, 54, [([thick_line(12, 12, 42, 42, 9)], hex_rgba("#303030")),
+                           ([thick_line(42, 12, 12, 42, 9)], hex_rgba("#303030")),
+                           ([thick_line(12, 12, 42, 42, 6)], hex_rgba("#ffffff")),
+                           ([thick_line(42, 12, 12, 42, 6)], hex_rgba("#ffffff"))])
+
+
+def menu_face_png():
+    face = []
+    for cx, cy, start in ((4, 4, math.pi), (32, 4, 1.5 * math.pi), (32, 32, 0), (4, 32, 0.5 * math.pi)):
+        face += [(cx + 4 * math.cos(start + i * math.pi / 16), cy + 4 * math.sin(start + i * math.pi / 16)) for i in range(9)]
+    return raster(36, 36, [([face], hex_rgba("#f2f4f6"))])
+
+
+MENU_GREY = "#4a4f55"
+MENU_ICONS = {
+    "current": pl([(5, 12.5), (10, 17.5), (19, 7)], MENU_GREY, 2.6),
+    "new": ln(12, 5, 12, 19, MENU_GREY, 2.6) + ln(5, 12, 19, 12, MENU_GREY, 2.6),
+    "file": rc(4, 4, 16, 16, 1.5, MENU_GREY, "none", 1.8) + rc(8, 4, 8, 5, 0, MENU_GREY, "none", 1.6)
+            + rc(7, 13, 10, 7, 0, MENU_GREY, "none", 1.6),
+    "cancel": ln(6, 6, 18, 18, MENU_GREY, 2.6) + ln(18, 6, 6, 18, MENU_GREY, 2.6),
+}
+
+
+def write_overlay():
+    for corner in range(1, 5):
+        write_png(os.path.join(OVERLAY_DIR, "%d.png" % corner), corner_png(corner))
+    write_png(os.path.join(OVERLAY_DIR, "5.png"), edge_dot_png())
+    write_png(os.path.join(OVERLAY_DIR, "exit.png"), overlay_exit_png())
+    write_png(os.path.join(OVERLAY_DIR, "back.png"), menu_face_png())
+    for name, body in MENU_ICONS.items():
+        write_svg(name, svg_doc(body, 24, 24), OVERLAY_DIR)
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
              '<RCC version="1.0">']
-    for folder, prefix in QRC_FOLDERS:
+    folders = [(folder, prefix, False) for folder, prefix in QRC_FOLDERS]
+    folders += [(folder, prefix, True) for folder, prefix in QRC_ALIASED_FOLDERS]
+    for folder, prefix, aliased in folders:
         root = os.path.join(HERE, folder)
         files = []
         for base, _, names in os.walk(root):
@@ -1203,7 +1263,11 @@ def write_qrc():
         if not files:
             continue
         lines.append('<qresource prefix="%s">' % prefix)
-        lines += ["    <file>%s</file>" % name for name in sorted(files)]
+        for name in sorted(files):
+            if aliased:
+                lines.append('    <file alias="%s">%s</file>' % (os.path.relpath(name, folder), name))
+            else:
+                lines.append("    <file>%s</file>" % name)
         lines.append("</qresource>")
     lines.append("</RCC>")
     write_bytes(os.path.join(HERE, "board.qrc"), ("\n".join(lines) + "\n").encode("utf-8"))
@@ -1215,6 +1279,7 @@ def main():
     write_controls()
     write_startup()
     write_rasters()
+    write_overlay()
     write_qrc()
 
 

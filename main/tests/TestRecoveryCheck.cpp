@@ -3,7 +3,10 @@
 #include "KtTestRegistry.h"
 #include "RecoveryCheck.h"
 #include "service/FileService.h"
+#include "widget/KtRecoverDocumentWidget.h"
 
+#include "KtGuiWidget/KtScreenProbe.h"
+#include "KtGuiWidget/KtToolButton.h"
 #include "canvas/Board.h"
 #include "platform/Folders.h"
 
@@ -27,6 +30,28 @@ void makeTree(const QDir& root, const QStringList& entries)
     }
 }
 
+// The start of a run after a crash: this run's file service, and the fixture folders a crashed run
+// left in the cache.
+struct CrashedStart
+{
+    QTemporaryDir dir;
+    Platform::FoldersOverride folders{dir.path()};
+    FileService files;
+    FakeApplication app;
+    QStringList log;
+
+    explicit CrashedStart(const QStringList& fixtures)
+    {
+        files.setErrorPresenter([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
+        files.initialize();
+        app.fileService = &files;
+        for (const QString& name : fixtures)
+            FileService::copyDirectory(QStringLiteral(KT_TEST_SOURCE_DIR "/widget/tests/data/recovery/") + name,
+                                       files.getCachePath() + '/' + name);
+    }
+    QString leftOver(const QString& name) const { return files.getCachePath() + '/' + name; }
+};
+
 } // namespace
 
 class TestRecoveryCheck : public QObject
@@ -37,6 +62,9 @@ private slots:
     void leftOverFolders_data();
     void leftOverFolders();
     void thisRunsWorkingFolderSurvivesTheStart();
+    void promptOffersWhatACrashLeft();
+    void answeredPromptStartsADocument_data();
+    void answeredPromptStartsADocument();
 };
 
 void TestRecoveryCheck::leftOverFolders_data()
@@ -96,9 +124,65 @@ void TestRecoveryCheck::thisRunsWorkingFolderSurvivesTheStart()
     QVERIFY(QFileInfo::exists(files.getWorkingPath() + "/empty.txt"));
     QVERIFY(cache.exists("crashed"));
     QVERIFY(!cache.exists("unchanged"));
-    // Until the recovery prompt exists the document starts new, and the folder waits.
-    QCOMPARE(window.getBoard()->slides().size(), 1);
-    QVERIFY(window.getBoard()->currentSlide());
+    // The kept folder waits for the user's answer in the prompt.
+    QVERIFY(window.recoverDocumentWidget());
+}
+
+void TestRecoveryCheck::promptOffersWhatACrashLeft()
+{
+    CrashedStart start({"withPages", "withoutPages", "markerOnly"});
+    KtScreenProbe::setScreenOverride(QRect(1920, 0, 1920, 1080));
+    const auto restore = qScopeGuard([] { KtScreenProbe::clearScreenOverride(); });
+    RecordingMainWindow window(&start.app, start.log);
+    start.app.mainWindow = &window;
+    window.checkRecoverDocuments();
+
+    KtRecoverDocumentWidget* prompt = window.recoverDocumentWidget();
+    QVERIFY(prompt);
+    QVERIFY(prompt->isVisible());
+    QVERIFY(prompt->isFullScreen());
+    QVERIFY(prompt->isWindow());
+    QCOMPARE(prompt->documentCount(), 1);
+    QVERIFY(!QFileInfo::exists(start.leftOver("markerOnly")));
+    // No page until the user has answered.
+    QVERIFY(window.getBoard()->slides().isEmpty());
+}
+
+void TestRecoveryCheck::answeredPromptStartsADocument_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Next Ask me") << "Next Ask me";
+    QTest::newRow("a document (rebuilding comes with opening documents)") << "document";
+    QTest::newRow("Clear All") << "Clear All";
+}
+
+void TestRecoveryCheck::answeredPromptStartsADocument()
+{
+    QFETCH(QString, answer);
+    CrashedStart start({"withPages", "withoutPages"});
+    {
+        RecordingMainWindow window(&start.app, start.log);
+        start.app.mainWindow = &window;
+        window.checkRecoverDocuments();
+        QPointer<KtRecoverDocumentWidget> prompt = window.recoverDocumentWidget();
+        for (KtToolButton* button : prompt->findChildren<KtToolButton*>())
+            if (button->text() == answer || (answer == "document" && !button->whatsThis().isEmpty()))
+                button->click();
+        QVERIFY(!prompt->isVisible());
+        QCOMPARE(window.getBoard()->slides().size(), 1);
+        QVERIFY(window.getBoard()->currentSlide());
+        QTRY_VERIFY(!prompt);
+        QVERIFY(!window.recoverDocumentWidget());
+    }
+    // Only "Clear All" removes the folders; otherwise the next start offers them again.
+    const bool cleared = answer == "Clear All";
+    QCOMPARE(QFileInfo::exists(start.leftOver("withPages")), !cleared);
+    QCOMPARE(QFileInfo::exists(start.leftOver("withoutPages")), !cleared);
+    RecordingMainWindow next(&start.app, start.log);
+    start.app.mainWindow = &next;
+    next.checkRecoverDocuments();
+    QCOMPARE(next.recoverDocumentWidget() != nullptr, !cleared);
+    QCOMPARE(next.getBoard()->slides().size(), cleared ? 1 : 0);
 }
 
 KT_TEST(TestRecoveryCheck)

@@ -62,6 +62,11 @@ KtTimeMsgBox::~KtTimeMsgBox() = default;
 
 void KtTimeMsgBox::showMessage(const QString& text, int x, int y)
 {
+    // A fade still running would close the new message before its time.
+    if (m_fade) {
+        m_fade->disconnect(this);
+        m_fade->stop();
+    }
     m_pLabel->setText(text);
     m_pLabel->adjustSize();
     const float factor = getScreenScaleFactor();
@@ -83,10 +88,32 @@ void KtTimeMsgBox::showMessage(const QString& text, int x, int y)
 void KtTimeMsgBox::on_timeout_slot()
 {
     m_pTimer->stop();
-    auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
-    fade->setDuration(kFadeMs);
-    fade->setStartValue(1.0);
-    fade->setEndValue(0.0);
-    connect(fade, &QPropertyAnimation::finished, this, &QWidget::close);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    m_fade = new QPropertyAnimation(this, "windowOpacity", this);
+    m_fade->setDuration(kFadeMs);
+    m_fade->setStartValue(1.0);
+    m_fade->setEndValue(0.0);
+    connect(m_fade, &QPropertyAnimation::finished, this, &QWidget::close);
+    m_fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void KtTimeMsgBox::setTextStyle(const QFont& font, const QColor& colour)
+{
+    m_pLabel->setStyleSheet(QStringLiteral("QLabel{background-color:transparent;color:rgb(%1,%2,%3);"
+                                           "font-family: \"%4\";font-size:%5px;font-weight:%6;}")
+                                .arg(colour.red())
+                                .arg(colour.green())
+                                .arg(colour.blue())
+                                .arg(font.family())
+                                .arg(font.pointSize())
+                                .arg(font.weight()));
+}
+
+void KtTimeMsgBox::setBackgroundStyle(const QColor& colour, int radius)
+{
+    m_pPanel->setStyleSheet(QStringLiteral("QWidget{background-color:rgb(%1,%2,%3,%4);border-radius:%5px;}")
+                                .arg(colour.red())
+                                .arg(colour.green())
+                                .arg(colour.blue())
+                                .arg(colour.alpha())
+                                .arg(radius));
 }

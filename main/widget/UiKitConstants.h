@@ -20,10 +20,51 @@ inline constexpr char kComboDownArrowSvg[] = ":/krivo/images/krivo/common/downar
 // Not among the compiled resources: menus named "CustomMenu" then keep the base style's frame.
 inline constexpr char kMenuShadowPng[] = ":/CustomMenu/box-shadow.png";
 
+// Colour dialog
+inline constexpr char kStrawPng[] = ":/svg/images/svg/straw.png";
+inline constexpr char kColorMapSvg[] = ":/svg/images/svg/color_map.svg";
+inline constexpr char kColorSvg[] = ":/svg/images/svg/color.svg";
+inline constexpr char kColorBackgroundSvg[] = ":/svg/images/svg/color_background.svg";
+
+// Splash screen: the logo shown with "startlogo" 1
+inline constexpr char kSplashLogoMarkSvg[] = ":/svg/images/svg/startup/logoVorin.svg";
+
+// Progress window
+inline constexpr char kProgressGif[] = ":/svg/images/svg/startup/progress.gif";
+inline constexpr char kProgressGif4k[] = ":/svg/images/svg/startup/loading4k.gif";
+inline constexpr char kProgressFrameName[] = "MyFrame";
+
+// Capture popup, lasso overlay and capture save dialog
+inline constexpr char kCaptureFullSvg[] = ":/svg/images/svg/capture/capture.svg";
+inline constexpr char kCaptureAreaSvg[] = ":/svg/images/svg/capture/capturearea.svg";
+inline constexpr char kCaptureFreeHandSvg[] = ":/svg/images/svg/capture/irregcapture.svg";
+inline constexpr char kLassoExitPng[] = ":/svg/images/svg/cutscreen/exit.png";
+inline constexpr char kSaveToCurrentPageSvg[] = ":/svg/images/svg/cutscreen/current_.svg";
+inline constexpr char kSaveToNewPageSvg[] = ":/svg/images/svg/cutscreen/new_.svg";
+inline constexpr char kSaveToFileSvg[] = ":/svg/images/svg/cutscreen/file_.svg";
+
+// Rectangle capture overlay and its menu
+inline constexpr char kCaptureCornerPng[] = ":/images/%1.png";   // 1 top-left ... 4 bottom-right
+inline constexpr char kCaptureEdgePng[] = ":/images/5.png";
+inline constexpr char kCaptureExitPng[] = ":/images/exit.png";
+inline constexpr char kCaptureMenuButtonStyle[] =
+    "QToolButton{border-image:url(:/images/back.png);image:url(:/images/%1.svg);}"
+    "QToolButton:pressed{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #dadbde, stop: 1 #f6f7fa);}";
+
+// Roaming popup
+inline constexpr char kRoamingResetPng[] = ":/svg/images/svg/roaming_size.png";
+
+// Multi-screen dialog: "%1" is two, three or four; a trailing "_" marks the chosen count
+inline constexpr char kMultiScreenCountSvg[] = ":/svg/images/svg/multiscreen/%1.svg";
+inline constexpr char kMultiScreenBackgroundSvg[] = ":/svg/images/svg/multiscreen/bg%1.svg";
+inline constexpr char kMultiScreenThumbnailSvg[] = ":/svg/images/svg/multiscreen/bg%1_1.svg";
+
 // Object names that are hooks of the application style sheet or of the menu style.
 inline constexpr char kCustomMenuName[] = "CustomMenu";
 inline constexpr char kListBaseWidgetName[] = "KtListBaseWidget";
 inline constexpr char kListBaseTitleName[] = "KtListBaseWidget_TitleLab";
+inline constexpr char kBaseDialogName[] = "KtSaveRecordingWidget";
+inline constexpr char kBaseDialogTitleName[] = "KtSaveRecordingWidget_Title";
 
 // Caption colour of the factory-made buttons.
 inline constexpr char kCaptionColour[] = "rgb(0,0,0)";

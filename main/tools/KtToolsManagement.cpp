@@ -1,0 +1,40 @@
+#include "tools/KtToolsManagement.h"
+
+#include "MainWindow.h"
+#include "tools/KtToolsLog.h"
+
+namespace {
+
+KtToolsManagement*& replacement()
+{
+    static KtToolsManagement* s_replacement = nullptr;
+    return s_replacement;
+}
+
+} // namespace
+
+KtToolsManagement* KtToolsManagement::instance()
+{
+    if (replacement())
+        return replacement();
+    static KtToolsManagement* s_instance = new KtToolsManagement;
+    return s_instance;
+}
+
+KtToolsManagement::KtToolsManagement() = default;
+
+KtToolsManagement::~KtToolsManagement() = default;
+
+void KtToolsManagement::setToolsVisible(bool show)
+{
+    const QByteArray command = show ? QByteArrayLiteral("1;") : QByteArrayLiteral("2;");
+    const QMap<int, int>& clients = boardWindowMode == 1 ? m_boardClients : m_desktopClients;
+    // Without the tool link no program has registered; the command has nobody to go to.
+    qCDebug(lcTools).noquote() << "Tool programs of window mode" << boardWindowMode << "asked" << command
+                               << "(" << clients.size() << "registered)";
+}
+
+void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
+{
+    replacement() = manager;
+}

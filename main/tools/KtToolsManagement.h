@@ -1,0 +1,34 @@
+#pragma once
+// The board program's tool manager: starts, shows, hides and quits the teaching-tool programs over
+// the tool link. One object, made on first use and never destroyed. GUI thread only.
+//
+// Only showing and hiding is here yet. The tool link and the registration of tool programs come
+// with the teaching tools; until then no tool program is registered, so the commands reach none.
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+
+class KtToolsManagement : public QObject
+{
+    Q_OBJECT
+
+public:
+    static KtToolsManagement* instance();
+    ~KtToolsManagement() override;
+
+    // Sends the show command "1;" (true) or the hide command "2;" (false) to every tool program
+    // registered for the current window mode (boardWindowMode: 1 board, 0 desktop).
+    virtual void setToolsVisible(bool show);
+
+    // For tests: another manager (not owned) answers instance() until this is called with null.
+    static void setInstanceForTests(KtToolsManagement* manager);
+
+protected:
+    KtToolsManagement();
+
+private:
+    // Tool type to client id of the tool programs registered in board mode and in desktop mode.
+    QMap<int, int> m_boardClients;
+    QMap<int, int> m_desktopClients;
+};
