@@ -1,5 +1,6 @@
 // The start-up check of working folders left by a run that ended abnormally.
 #include "CoreFixtures.h"
+#include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "RecoveryCheck.h"
 #include "service/FileService.h"
@@ -46,7 +47,7 @@ struct CrashedStart
         files.initialize();
         app.fileService = &files;
         for (const QString& name : fixtures)
-            FileService::copyDirectory(QStringLiteral(KT_TEST_SOURCE_DIR "/widget/tests/data/recovery/") + name,
+            FileService::copyDirectory(KtTests::sourceDir() + QStringLiteral("/widget/tests/data/recovery/") + name,
                                        files.getCachePath() + '/' + name);
     }
     QString leftOver(const QString& name) const { return files.getCachePath() + '/' + name; }

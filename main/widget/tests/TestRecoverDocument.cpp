@@ -9,6 +9,7 @@
 #include "../../utils/tests/PrimaryScreenOverride.h"
 #include "CoreFixtures.h"
 #include "KitTestHelpers.h"
+#include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 
 #include "KtGuiWidget/KtToolButton.h"
@@ -29,7 +30,7 @@ namespace {
 
 QString fixture(const QString& name)
 {
-    return QStringLiteral(KT_TEST_SOURCE_DIR "/widget/tests/data/recovery/") + name;
+    return KtTests::sourceDir() + QStringLiteral("/widget/tests/data/recovery/") + name;
 }
 
 // Copies the fixture folders into the cache and sweeps it as start-up does.

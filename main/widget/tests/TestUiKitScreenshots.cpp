@@ -12,6 +12,7 @@
 #include "../../utils/tests/DesignScreen.h"
 #include "CoreFixtures.h"
 #include "KitTestHelpers.h"
+#include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 
 #include "platform/Folders.h"
@@ -145,7 +146,7 @@ void TestUiKitScreenshots::recoveryPrompt()
     QStringList folders;
     for (int i = 0; i < 3; ++i) {
         const QString folder = cache.filePath(QStringLiteral("doc%1").arg(i));
-        FileService::copyDirectory(QStringLiteral(KT_TEST_SOURCE_DIR "/widget/tests/data/recovery/withPages"), folder);
+        FileService::copyDirectory(KtTests::sourceDir() + QStringLiteral("/widget/tests/data/recovery/withPages"), folder);
         folders.append(folder);
     }
     // The second document has no thumbnail of its first page: it shows white.
