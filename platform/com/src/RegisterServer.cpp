@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <cstdio>
@@ -13,6 +14,8 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // An install step: say what happened, not how.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QStringList arguments = app.arguments().mid(1);
     const bool unregister = !arguments.isEmpty() && arguments.first() == QLatin1String("-u");
     if (unregister)
