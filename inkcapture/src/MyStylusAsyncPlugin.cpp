@@ -73,31 +73,9 @@ MyStylusAsyncPlugin::~MyStylusAsyncPlugin()
 
 HRESULT MyStylusAsyncPlugin::QueryInterface(const QUuid& iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IStylusAsyncPlugin)
-        *object = static_cast<IStylusAsyncPlugin*>(this);
-    else if (iid == IID_IDispatch)
-        *object = static_cast<IDispatch*>(this);
-    else {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-}
-
-quint32 MyStylusAsyncPlugin::AddRef()
-{
-    return ++m_references;
-}
-
-quint32 MyStylusAsyncPlugin::Release()
-{
-    const quint32 left = --m_references;
-    if (left == 0)
-        delete this;
-    return left;
+    return answer(iid, object, {{IID_IUnknown, static_cast<IStylusAsyncPlugin*>(this)},
+                                {IID_IStylusAsyncPlugin, static_cast<IStylusAsyncPlugin*>(this)},
+                                {IID_IDispatch, static_cast<IDispatch*>(this)}});
 }
 
 HRESULT MyStylusAsyncPlugin::StylusDown(IRealTimeStylus*, const StylusInfo& stylus, quint32 propertyCount,

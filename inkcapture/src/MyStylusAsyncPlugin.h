@@ -8,6 +8,7 @@
 // back until it first moves to another pixel or lifts, and then reported with the size of that later
 // packet, 100 ms ahead of the move or release.
 
+#include "platform/com/ComObject.h"
 #include "platform/com/IUnknown.h"
 #include "platform/stylus/IStylusPlugin.h"
 
@@ -24,14 +25,13 @@ struct TouchPoint
     qint32 height = 0;
 };
 
-class MyStylusAsyncPlugin final : public Platform::Stylus::IStylusAsyncPlugin, public Platform::Com::IDispatch
+class MyStylusAsyncPlugin final
+    : public Platform::Com::ComObject<Platform::Stylus::IStylusAsyncPlugin, Platform::Com::IDispatch>
 {
 public:
     MyStylusAsyncPlugin();
 
     Platform::Com::HRESULT QueryInterface(const QUuid& iid, void** object) override;
-    quint32 AddRef() override;
-    quint32 Release() override;
 
     Platform::Com::HRESULT StylusDown(Platform::Stylus::IRealTimeStylus* source, const Platform::Stylus::StylusInfo& stylus,
                                       quint32 propertyCount, const qint32* packet) override;
@@ -48,7 +48,6 @@ public:
 private:
     ~MyStylusAsyncPlugin() override;
 
-    quint32 m_references = 1;
     int m_downCount = 0;                          // contacts pressed and not yet released
     QHash<quint32, QPointF> m_lastPositions;      // of the contacts that are down, in pixels
     QHash<quint32, TouchPoint> m_heldPresses;     // presses with a contact size not reported yet

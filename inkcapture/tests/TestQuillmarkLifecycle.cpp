@@ -3,6 +3,7 @@
 
 #include "QuillmarkFixture.h"
 
+#include "KtTestImages.h"
 #include "KtTestRegistry.h"
 
 #include "platform/Folders.h"
@@ -24,16 +25,6 @@ namespace {
 // The plug-in's class, as the library registers it.
 const QUuid kPluginClass = QUuid::fromString(QStringLiteral("{d1353dfa-7a05-4ea8-ba82-3019dadcfe1d}"));
 const QString kPluginProgId = QStringLiteral("Quillmark.MyStylusAsyncPlugin");
-
-int inkPixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) > 0;
-    }
-    return count;
-}
 
 void stroke(QuillmarkFixture& f, quint32 id)
 {
@@ -67,7 +58,7 @@ void TestQuillmarkLifecycle::unregisteredDrawsLiveInkWithoutPoints()
     stroke(f, 1);
     QVERIFY(QuillmarkFixture::calls().isEmpty());
     // Nobody releases the stroke: the renderer keeps painting it.
-    QVERIFY(inkPixels(f.drawn()) > 100);
+    QVERIFY(KtTests::paintedPixels(f.drawn()) > 100);
     QCOMPARE(f.canUnloadNow(), S_OK);
 }
 
@@ -178,7 +169,7 @@ void TestQuillmarkLifecycle::callbacksAndEnableTakeEffectAtOnce()
     f.setPointCallbackFunc(nullptr);
     f.source.move(1, FakeStylusSource::packet({90, 10}));
     QCOMPARE(QuillmarkFixture::calls().size(), 1);
-    QVERIFY(inkPixels(f.drawn()) > 100);
+    QVERIFY(KtTests::paintedPixels(f.drawn()) > 100);
     f.source.up(1, FakeStylusSource::packet({90, 10}));
 
     // Disabled: neither live ink nor points.
@@ -187,7 +178,7 @@ void TestQuillmarkLifecycle::callbacksAndEnableTakeEffectAtOnce()
     f.setEnableRTS(0);
     stroke(f, 2);
     QVERIFY(QuillmarkFixture::calls().isEmpty());
-    QCOMPARE(inkPixels(f.drawn()), 0);
+    QCOMPARE(KtTests::paintedPixels(f.drawn()), 0);
     f.setEnableRTS(1);
     stroke(f, 3);
     QCOMPARE(QuillmarkFixture::calls().size(), 4);   // press, move, release, refresh
@@ -211,7 +202,7 @@ void TestQuillmarkLifecycle::keptStrokesSurviveRepaintsUntilReleased()
     // ... and the refresh after the last one has lifted, when every stroke has been let go.
     f.source.up(2, FakeStylusSource::packet({150, 150}));
     QCOMPARE(QuillmarkFixture::calls().count("refresh"), 1);
-    QCOMPARE(inkPixels(f.drawn()), 0);
+    QCOMPARE(KtTests::paintedPixels(f.drawn()), 0);
 }
 
 KT_TEST(TestQuillmarkLifecycle)

@@ -9,6 +9,7 @@
 #include "inkcanvas/MultiInkCanvas.h"
 #include "inkcanvas/StrokeDescription.h"
 
+#include "KtTestImages.h"
 #include "KtTestRegistry.h"
 
 #include "canvas/Board.h"
@@ -53,16 +54,6 @@ struct CanvasOnBoard
     BoardHost host;
     MultiInkCanvas* canvas;
 };
-
-int inkPixels(const QImage& image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) > 0;
-    }
-    return count;
-}
 
 } // namespace
 
@@ -310,7 +301,7 @@ void TestMultiInkCanvas::paintShowsLiveInkAndCloseUnbinds()
     CanvasOnBoard c(Q_CANVAS_ENUM::SceneDisplay_Main);
     m_source->down(1, FakeStylusSource::packet({100, 100}));
     m_source->move(1, FakeStylusSource::packet({300, 100}));
-    QVERIFY(inkPixels(c.canvas->grab().toImage()) > 100);
+    QVERIFY(KtTests::paintedPixels(c.canvas->grab().toImage()) > 100);
     c.canvas->close();
     QCOMPARE(m_source->sink(), nullptr);
 }

@@ -20,31 +20,9 @@ DynamicRenderer::~DynamicRenderer() = default;
 
 HRESULT DynamicRenderer::QueryInterface(const QUuid& iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IDynamicRenderer)
-        *object = static_cast<IDynamicRenderer*>(this);
-    else if (iid == IID_IStylusSyncPlugin)
-        *object = static_cast<IStylusSyncPlugin*>(this);
-    else {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-}
-
-quint32 DynamicRenderer::AddRef()
-{
-    return ++m_references;
-}
-
-quint32 DynamicRenderer::Release()
-{
-    const quint32 left = --m_references;
-    if (left == 0)
-        delete this;
-    return left;
+    return answer(iid, object, {{IID_IUnknown, static_cast<IDynamicRenderer*>(this)},
+                                {IID_IDynamicRenderer, static_cast<IDynamicRenderer*>(this)},
+                                {IID_IStylusSyncPlugin, static_cast<IStylusSyncPlugin*>(this)}});
 }
 
 HRESULT DynamicRenderer::put_HWND(WindowHandle window)

@@ -6,6 +6,7 @@
 #include "InkDrawingAttributes.h"
 #include "LiveStroke.h"
 
+#include "platform/com/ComObject.h"
 #include "platform/com/ComPtr.h"
 #include "platform/stylus/IDynamicRenderer.h"
 #include "platform/stylus/IStylusPlugin.h"
@@ -18,14 +19,12 @@
 
 namespace Platform::Stylus {
 
-class DynamicRenderer final : public IDynamicRenderer, public IStylusSyncPlugin
+class DynamicRenderer final : public Com::ComObject<IDynamicRenderer, IStylusSyncPlugin>
 {
 public:
     DynamicRenderer();
 
     HRESULT QueryInterface(const QUuid& iid, void** object) override;
-    quint32 AddRef() override;
-    quint32 Release() override;
 
     HRESULT put_HWND(WindowHandle window) override;
     HRESULT put_Enabled(bool enabled) override;
@@ -61,7 +60,6 @@ private:
     Layer ensureLayer();
     void repaintWindow(const QRectF& rect);
 
-    quint32 m_references = 1;
     QPointer<QWidget> m_window;
     bool m_enabled = false;
     bool m_dataCache = false;

@@ -19,28 +19,7 @@ HRESULT read(const T& value, T* out)
 
 HRESULT InkDrawingAttributes::QueryInterface(const QUuid& iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    if (iid != IID_IUnknown && iid != IID_IInkDrawingAttributes) {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    *object = static_cast<IInkDrawingAttributes*>(this);
-    AddRef();
-    return S_OK;
-}
-
-quint32 InkDrawingAttributes::AddRef()
-{
-    return ++m_references;
-}
-
-quint32 InkDrawingAttributes::Release()
-{
-    const quint32 left = --m_references;
-    if (left == 0)
-        delete this;
-    return left;
+    return answer(iid, object, {{IID_IUnknown, this}, {IID_IInkDrawingAttributes, this}});
 }
 
 HRESULT InkDrawingAttributes::put_Color(quint32 colorBgr) { m_values.colorBgr = colorBgr & 0x00FFFFFFu; return S_OK; }

@@ -1,6 +1,7 @@
 #pragma once
 // The attributes object of a dynamic renderer.
 
+#include "platform/com/ComObject.h"
 #include "platform/stylus/IInkDrawingAttributes.h"
 
 namespace Platform::Stylus {
@@ -17,12 +18,10 @@ struct InkDrawingValues
     PenTip penTip = IPT_Ball;
 };
 
-class InkDrawingAttributes final : public IInkDrawingAttributes
+class InkDrawingAttributes final : public Com::ComObject<IInkDrawingAttributes>
 {
 public:
     HRESULT QueryInterface(const QUuid& iid, void** object) override;
-    quint32 AddRef() override;
-    quint32 Release() override;
 
     HRESULT put_Color(quint32 colorBgr) override;
     HRESULT get_Color(quint32* colorBgr) override;
@@ -44,7 +43,6 @@ public:
 private:
     ~InkDrawingAttributes() override = default;
 
-    quint32 m_references = 1;
     InkDrawingValues m_values;
 };
 

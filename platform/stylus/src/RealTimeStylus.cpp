@@ -19,31 +19,9 @@ RealTimeStylus::~RealTimeStylus()
 
 HRESULT RealTimeStylus::QueryInterface(const QUuid& iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IRealTimeStylus)
-        *object = static_cast<IRealTimeStylus*>(this);
-    else if (iid == IID_IRealTimeStylus3)
-        *object = static_cast<IRealTimeStylus3*>(this);
-    else {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-}
-
-quint32 RealTimeStylus::AddRef()
-{
-    return ++m_references;
-}
-
-quint32 RealTimeStylus::Release()
-{
-    const quint32 left = --m_references;
-    if (left == 0)
-        delete this;
-    return left;
+    return answer(iid, object, {{IID_IUnknown, static_cast<IRealTimeStylus*>(this)},
+                                {IID_IRealTimeStylus, static_cast<IRealTimeStylus*>(this)},
+                                {IID_IRealTimeStylus3, static_cast<IRealTimeStylus3*>(this)}});
 }
 
 HRESULT RealTimeStylus::put_HWND(WindowHandle window)
@@ -88,6 +66,15 @@ HRESULT RealTimeStylus::addPlugin(QList<Entry<Plugin>>& list, quint32 index, Plu
 }
 
 template <typename Plugin>
+HRESULT RealTimeStylus::countOf(const QList<Entry<Plugin>>& list, quint32* count)
+{
+    if (!count)
+        return E_POINTER;
+    *count = quint32(list.size());
+    return S_OK;
+}
+
+template <typename Plugin>
 HRESULT RealTimeStylus::getPlugin(const QList<Entry<Plugin>>& list, quint32 index, Plugin** plugin)
 {
     if (!plugin)
@@ -102,10 +89,7 @@ HRESULT RealTimeStylus::getPlugin(const QList<Entry<Plugin>>& list, quint32 inde
 
 HRESULT RealTimeStylus::GetStylusSyncPluginCount(quint32* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = quint32(m_syncPlugins.size());
-    return S_OK;
+    return countOf(m_syncPlugins, count);
 }
 
 HRESULT RealTimeStylus::AddStylusSyncPlugin(quint32 index, IStylusSyncPlugin* plugin)
@@ -120,10 +104,7 @@ HRESULT RealTimeStylus::GetStylusSyncPlugin(quint32 index, IStylusSyncPlugin** p
 
 HRESULT RealTimeStylus::GetStylusAsyncPluginCount(quint32* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = quint32(m_asyncPlugins.size());
-    return S_OK;
+    return countOf(m_asyncPlugins, count);
 }
 
 HRESULT RealTimeStylus::AddStylusAsyncPlugin(quint32 index, IStylusAsyncPlugin* plugin)

@@ -3,6 +3,7 @@
 // contact's down, packets and up to its plug-ins, synchronous ones first, then asynchronous ones,
 // then the custom data the synchronous ones queued meanwhile.
 
+#include "platform/com/ComObject.h"
 #include "platform/com/ComPtr.h"
 #include "platform/stylus/IRealTimeStylus.h"
 #include "platform/stylus/IStylusPlugin.h"
@@ -17,14 +18,12 @@
 
 namespace Platform::Stylus {
 
-class RealTimeStylus final : public IRealTimeStylus, public IRealTimeStylus3, private IStylusPacketSink
+class RealTimeStylus final : public Com::ComObject<IRealTimeStylus, IRealTimeStylus3>, private IStylusPacketSink
 {
 public:
     RealTimeStylus();
 
     HRESULT QueryInterface(const QUuid& iid, void** object) override;
-    quint32 AddRef() override;
-    quint32 Release() override;
 
     HRESULT put_HWND(WindowHandle window) override;
     HRESULT SetDesiredPacketDescription(quint32 count, const QUuid* properties) override;
@@ -70,9 +69,10 @@ private:
     template <typename Plugin>
     static HRESULT addPlugin(QList<Entry<Plugin>>& list, quint32 index, Plugin* plugin);
     template <typename Plugin>
+    static HRESULT countOf(const QList<Entry<Plugin>>& list, quint32* count);
+    template <typename Plugin>
     static HRESULT getPlugin(const QList<Entry<Plugin>>& list, quint32 index, Plugin** plugin);
 
-    quint32 m_references = 1;
     bool m_attached = false;
     bool m_enabled = false;
     bool m_multiTouch = false;

@@ -1,5 +1,6 @@
 // The stylus object's delivery to its plug-ins, and the live ink renderer.
 
+#include "platform/com/ComObject.h"
 #include "platform/com/ComPtr.h"
 #include "platform/stylus/FakeStylusSource.h"
 #include "platform/stylus/IInkDrawingAttributes.h"
@@ -24,21 +25,13 @@ namespace {
 // "<name> up <id>", "<name> custom <size>", "<name> error"; it can queue custom data at each down
 // and fail its downs.
 template <typename Interface>
-class RecordingPlugin final : public Interface
+class RecordingPlugin final : public ComObject<Interface>
 {
 public:
     RecordingPlugin(QString name, QStringList* log, quint32 interest)
         : m_name(std::move(name)), m_log(log), m_interest(interest) {}
 
     HRESULT QueryInterface(const QUuid&, void** object) override { *object = nullptr; return E_NOINTERFACE; }
-    quint32 AddRef() override { return ++m_references; }
-    quint32 Release() override
-    {
-        const quint32 left = --m_references;
-        if (left == 0)
-            delete this;
-        return left;
-    }
 
     HRESULT StylusDown(IRealTimeStylus* source, const StylusInfo& stylus, quint32, const qint32*) override
     {
@@ -81,7 +74,6 @@ private:
     QString m_name;
     QStringList* m_log;
     quint32 m_interest;
-    quint32 m_references = 1;
 };
 
 using SyncPlugin = RecordingPlugin<IStylusSyncPlugin>;
