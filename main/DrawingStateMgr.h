@@ -36,6 +36,8 @@ struct DrawingState
 extern DrawingState normalState;
 extern DrawingState desktopState;
 
+// Colours go to the library as 0x00BBGGRR (alpha dropped), widths as whole pixels, truncated.
+// Before the library is bound to a window, or without it, the records still change.
 class DrawingStateMgr : public QObject
 {
     Q_OBJECT
@@ -43,12 +45,47 @@ class DrawingStateMgr : public QObject
 public:
     static DrawingStateMgr* instance();
 
+    void setToolNormal(int tool);
+    void setToolDesktop(int tool);
+    void setPenTypeNormal(int penType);
+    void setPenTypeDesktop(int penType);
+
+    // Both pencil colours go to the library: the canvas bound at the moment draws with it.
     void setPenColorNormal(const QColor& color);
+    void setPenColorDesktop(const QColor& color);
     // Stores width; the library draws with width x scale (scale: the main board's zoom).
     void setPenWidthNormal(int width, qreal scale);
+    // Stores width only; the desktop canvas hands it to the library when it is bound.
+    void setPenWidthDesktop(int width);
+
     void setWritingBrushColorNormal(const QColor& color);
+    void setWritingBrushColorDesktop(const QColor& color);
     void setWritingBrushWidthNormal(int width, qreal scale);
-    // The library's width becomes the stored width x scale; the set is not changed.
+    void setWritingBrushWidthDesktop(int width);
+
+    // The other pens only change their record.
+    void setHighlighterColorNormal(const QColor& color);
+    void setHighlighterColorDesktop(const QColor& color);
+    void setHighlighterWidthNormal(int width);
+    void setHighlighterWidthDesktop(int width);
+    void setLaserPenColorNormal(const QColor& color);
+    void setLaserPenColorDesktop(const QColor& color);
+    void setLaserPenWidthNormal(int width);
+    void setLaserPenWidthDesktop(int width);
+    void setRecognitionPenColorNormal(const QColor& color);
+    void setRecognitionPenColorDesktop(const QColor& color);
+    void setRecognitionPenWidthNormal(int width);
+    void setRecognitionPenWidthDesktop(int width);
+    void setColorIndexANormal(int index);
+    void setColorIndexADesktop(int index);
+    void setColorIndexBNormal(int index);
+    void setColorIndexBDesktop(int index);
+    void setTextureWidthNormal(int width);
+    void setTextureWidthDesktop(int width);
+    void setTextureImageNormal(const QString& path);
+    void setTextureImageDesktop(const QString& path);
+
+    // The library's width becomes the stored board width x scale; the record is not changed.
     void setPenScaleFactor(qreal scale);
     void setWritingBrushScaleFactor(qreal scale);
 

@@ -1,0 +1,3 @@
+#include "InkLog.h"
+
+Q_LOGGING_CATEGORY(lcInk, "kt.ink")

@@ -1,0 +1,28 @@
+#include "StrokeDescription.h"
+
+namespace {
+
+QString number(double value)
+{
+    return QStringLiteral("%1").arg(value, 0, 'g', 6);
+}
+
+QString segment(const QPointF& from, const QPointF& to)
+{
+    return number(from.x()) + QLatin1Char(',') + number(from.y()) + QLatin1Char(',') + number(to.x())
+           + QLatin1Char(',') + number(to.y()) + QLatin1Char(';');
+}
+
+} // namespace
+
+QString strokeDescription(const QList<QPointF>& points)
+{
+    if (points.isEmpty())
+        return QString();
+    if (points.size() == 1)
+        return segment(points[0], points[0]);
+    QString text;
+    for (int i = 1; i < points.size(); ++i)
+        text += segment(points[i - 1], points[i]);
+    return text;
+}

@@ -1,0 +1,50 @@
+#include "InkTestSupport.h"
+
+#include "QuillmarkLib.h"
+
+#include "canvas/Board.h"
+#include "canvas/Slide.h"
+
+#include "platform/Folders.h"
+#include "platform/com/ServerExports.h"
+
+#include "KtTestPaths.h"
+
+#include <QLibrary>
+#include <QScrollBar>
+#include <QtTest>
+
+bool useRealQuillmark()
+{
+    Platform::setProgramFolder(KtTests::programDir());
+    QuillmarkLib::instance();
+    QLibrary library(Platform::programFile(QLatin1String(kQuillmarkLibrary)));
+    const auto registerServer = reinterpret_cast<DllRegisterServerFunction>(library.resolve(Platform::Com::kDllRegisterServer));
+    if (!registerServer) {
+        qWarning() << "The ink capture library cannot be used:" << library.errorString();
+        return false;
+    }
+    return Platform::Com::succeeded(registerServer());
+}
+
+BoardHost::BoardHost(Q_CANVAS_ENUM::SceneDisplayMode mode)
+    : board(new Board(mode, &window))
+    , slide(new Slide)
+{
+    window.resize(800, 600);
+    board->setGeometry(0, 0, 800, 600);
+    board->setFrameShape(QFrame::NoFrame);
+    board->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    slide->setSceneRect(0, 0, 800, 600);
+    board->insert(slide, true);
+    board->setMode(Q_CANVAS_ENUM::Mode_Pencil);
+}
+
+void BoardHost::setZoom(double zoom)
+{
+    board->setTransform(QTransform::fromScale(zoom, zoom));
+    board->horizontalScrollBar()->setValue(0);
+    board->verticalScrollBar()->setValue(0);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the pen-input tests share: the real ink capture library behind the binding, and a board
+// whose view and scene coordinates are easy to follow.
+
+#include "canvas/Q_CANVAS_ENUM.h"
+
+#include <QWidget>
+
+class Board;
+class Slide;
+
+// Points the binding at the library in the build's program folder (before the binding's first
+// use) and registers the library's classes, so that it reports points. Fails the test otherwise.
+bool useRealQuillmark();
+
+// A window with a board of the display mode showing one page, (0, 0) to (800, 600): no frame, no
+// scroll bars, the page's top-left at the view's, so that a view point at zoom z is the scene point
+// times z.
+class BoardHost
+{
+public:
+    explicit BoardHost(Q_CANVAS_ENUM::SceneDisplayMode mode);
+
+    void setZoom(double zoom);
+
+    QWidget window;
+    Board* board;
+    Slide* slide;
+};
