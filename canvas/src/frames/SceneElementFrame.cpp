@@ -93,3 +93,8 @@ int SceneElementFrame::utilityState() const { notBuiltYet(Q_FUNC_INFO); return 0
 void SceneElementFrame::lock(bool) { notBuiltYet(Q_FUNC_INFO); }
 void SceneElementFrame::unlock(bool) { notBuiltYet(Q_FUNC_INFO); }
 QRectF SceneElementFrame::getUnlockAread() const { notBuiltYet(Q_FUNC_INFO); return {}; }
+
+void SceneElementFrame::notifyTransformAfterChanged(const QSet<QGraphicsItem*>& items)
+{
+    emit transformAfterChanged(items);
+}
