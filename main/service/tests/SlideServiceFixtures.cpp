@@ -28,6 +28,7 @@ SlideWorld::SlideWorld(bool initialised)
         files->initialize();
         files->setInitializing(false);
     }
+    modes->initialize();
     slides->initialize();
     recordRequests();
     const QString id = slides->addSlide(0);
@@ -41,6 +42,7 @@ SlideWorld::~SlideWorld()
 {
     // The board's undo steps call back into the application's services: the board goes first.
     window.reset();
+    modes.reset();
     slides.reset();
     files.reset();
 }
