@@ -30,6 +30,8 @@ SlideWorld::SlideWorld(bool initialised)
     }
     modes->initialize();
     slides->initialize();
+    // As the application object wires them.
+    QObject::connect(files.get(), &FileService::signal_readFinished, slides.get(), &SlideService::onReadSlideFinished);
     recordRequests();
     const QString id = slides->addSlide(0);
     page = board()->getSlideById(id);

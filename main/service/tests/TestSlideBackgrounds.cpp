@@ -184,6 +184,13 @@ void TestSlideBackgrounds::undoAndRedo_data()
         << QStringList{"addRelation P " + g_png + " u2.png", "changeBackgroundType P Image u2.png;0;255;PAGE",
                        "changeBackgroundType P ImageGrid u2.png;0;255;PAGE" + grid}
         << QStringList{"changeBackgroundType P  "};
+    QTest::newRow("picture, grid set: undo clears the grid part")
+        << "p" << "g" << QStringList{"changeBackgroundType P ImageGrid u1.png;0;255;PAGE" + grid}
+        << QStringList{"changeBackgroundType P Image u1.png;0;255;PAGE"}
+        << QStringList{"changeBackgroundType P ImageGrid u1.png;0;255;PAGE" + grid};
+    QTest::newRow("grid, cleared: undo sets the grid")
+        << "g" << "x" << QStringList{"changeBackgroundType P  "}
+        << QStringList{"changeBackgroundType P Grid 3;0;60;3;#333333"} << QStringList{"changeBackgroundType P  "};
     QTest::newRow("colour and grid, picture set: undo sets the colour")
         << "cg" << "p"
         << QStringList{"addRelation P " + g_png + " u1.png", "changeBackgroundType P ImageGrid u1.png;0;255;PAGE" + grid}
