@@ -427,12 +427,13 @@ void SlideService::onUnGroupItem(QString strSlideID, QString strGroupID, QList<Q
 void SlideService::onAttachSoundFile(IElement* elem, const QString& srcFile, bool* bOk)
 {
     FileService* fs = fileService();
+    // The copy goes into the document's temporary folder; without one there is nowhere to put it.
+    const QString tempPath = fs ? fs->getTempPath() : QString();
     const QString suffix = QFileInfo(srcFile).suffix();
-    const QString target = QDir::cleanPath((fs ? fs->getTempPath() : QString()) + QLatin1Char('/') + newFileId()
-                                           + QLatin1Char('.') + suffix);
+    const QString target = QDir::cleanPath(tempPath + QLatin1Char('/') + newFileId() + QLatin1Char('.') + suffix);
     qDebug() << "file suffix:" << suffix;
     qDebug() << "file path:" << target;
-    const bool copied = elem && QFile::copy(srcFile, target);
+    const bool copied = elem && !tempPath.isEmpty() && QFile::copy(srcFile, target);
     qDebug() << "------------copy file return:" << (copied ? "true" : "false");
     if (bOk)
         *bOk = copied;

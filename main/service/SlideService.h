@@ -151,6 +151,10 @@ private:
     Slide* backgroundSlide() const;
     QList<IElement*>& backgroundRoles(Slide* slide);
     void takeRolesOffThePage(Slide* slide);
+    // The record's page (the current one for a record without page), replaying from now on;
+    // null when the page is gone. endReplay stops replaying and tells the page panel.
+    Slide* beginReplay(const BackgroundState& record);
+    void endReplay();
     void restorePicture(const BackgroundState& record);
     void pushBackgroundStep(BackgroundState* before, int kind, IElement* element);
     void writeBackgroundOf(Slide* slide);

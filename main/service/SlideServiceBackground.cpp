@@ -285,16 +285,31 @@ void SlideService::restorePicture(const BackgroundState& record)
     changeSlideBackground(record.imagePath, record.scaled, record.alpha, false, nullptr, true);
 }
 
-void SlideService::undoBackgroundChange(const BackgroundState& before, int kind, IElement* element)
+Slide* SlideService::beginReplay(const BackgroundState& record)
 {
     Board* b = board();
-    Slide* page = b ? (before.slideId.isEmpty() ? b->currentSlide() : b->getSlideById(before.slideId)) : nullptr;
+    Slide* page = b ? (record.slideId.isEmpty() ? b->currentSlide() : b->getSlideById(record.slideId)) : nullptr;
     if (!page) {
-        qDebug().noquote() << "Background not undone: page" << before.slideId << "is gone";
-        return;
+        qDebug().noquote() << "Background step not replayed: page" << record.slideId << "is gone";
+        return nullptr;
     }
     m_bReplaying = true;
     m_replaySlide = page;
+    return page;
+}
+
+void SlideService::endReplay()
+{
+    m_bReplaying = false;
+    m_replaySlide = nullptr;
+    emit changePageTopic();
+}
+
+void SlideService::undoBackgroundChange(const BackgroundState& before, int kind, IElement* element)
+{
+    Slide* page = beginReplay(before);
+    if (!page)
+        return;
     auto clearPartAndSave = [this](int part) {
         clearBackgroundPart(part);
         saveBackground();
@@ -347,21 +362,14 @@ void SlideService::undoBackgroundChange(const BackgroundState& before, int kind,
     }
     if (element)
         page->add(element, false);  // the picture element made the background comes back
-    m_bReplaying = false;
-    m_replaySlide = nullptr;
-    emit changePageTopic();
+    endReplay();
 }
 
 void SlideService::redoBackgroundChange(const BackgroundState& after, int kind, IElement* element)
 {
-    Board* b = board();
-    Slide* page = b ? (after.slideId.isEmpty() ? b->currentSlide() : b->getSlideById(after.slideId)) : nullptr;
-    if (!page) {
-        qDebug().noquote() << "Background not redone: page" << after.slideId << "is gone";
+    Slide* page = beginReplay(after);
+    if (!page)
         return;
-    }
-    m_bReplaying = true;
-    m_replaySlide = page;
     auto setPicture = [this, &after, page] {
         changeSlideBackground(after.imagePath, after.scaled, after.alpha, false, nullptr, true);
         removeElementsFromCurrentSlide(backgroundRoles(page));
@@ -396,9 +404,7 @@ void SlideService::redoBackgroundChange(const BackgroundState& after, int kind, 
     }
     if (element)
         page->remove(element, false);
-    m_bReplaying = false;
-    m_replaySlide = nullptr;
-    emit changePageTopic();
+    endReplay();
 }
 
 void SlideService::addElementsToCurrentSlide(QList<IElement*> elements)

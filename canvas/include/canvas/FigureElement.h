@@ -55,7 +55,10 @@ protected:
     void setOutline(std::function<QPainterPath()> builder, bool closed);
     void outlineChanged();
     QPainterPath outline() const;
-    // Gives copy this figure's line, fill, figureType, place and element state (clone()).
+    // The box of a kind drawn in a rectangle (rectangle, ellipse), in item coordinates.
+    void setBox(const QRectF& box);
+    QRectF box() const;
+    // Gives copy this figure's line, fill, figureType, box, place and element state (clone()).
     void copyFigureTo(FigureElement* copy) const;
 
 private:

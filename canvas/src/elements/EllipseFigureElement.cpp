@@ -2,9 +2,9 @@
 
 #include "canvas/Q_CANVAS_ENUM.h"
 
+// The figure's box is kept by the figure base; this kind only says how it is drawn.
 struct EllipseFigureElement::Private
 {
-    QRectF rect;
 };
 
 EllipseFigureElement::EllipseFigureElement(QGraphicsItem* parent)
@@ -14,7 +14,7 @@ EllipseFigureElement::EllipseFigureElement(QGraphicsItem* parent)
     setFigureType(Q_CANVAS_ENUM::FigureType_Ellipse);
     setOutline([this] {
         QPainterPath path;
-        path.addEllipse(d->rect);
+        path.addEllipse(box());
         return path;
     }, true);
 }
@@ -24,23 +24,10 @@ EllipseFigureElement::~EllipseFigureElement() = default;
 IElement* EllipseFigureElement::clone() const
 {
     auto* copy = new EllipseFigureElement;
-    copy->d->rect = d->rect;
     copyFigureTo(copy);
     return copy;
 }
 
-void EllipseFigureElement::setRect(const QRectF& rect)
-{
-    d->rect = rect.normalized();
-    outlineChanged();
-}
-
-void EllipseFigureElement::setRect(qreal x, qreal y, qreal w, qreal h)
-{
-    setRect(QRectF(x, y, w, h));
-}
-
-QRectF EllipseFigureElement::rect() const
-{
-    return d->rect;
-}
+void EllipseFigureElement::setRect(const QRectF& rect) { setBox(rect); }
+void EllipseFigureElement::setRect(qreal x, qreal y, qreal w, qreal h) { setBox(QRectF(x, y, w, h)); }
+QRectF EllipseFigureElement::rect() const { return box(); }

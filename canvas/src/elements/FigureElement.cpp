@@ -35,6 +35,7 @@ struct FigureElement::Private
     std::function<QPainterPath()> builder;
     QPainterPath outline;
     bool closed = false;
+    QRectF box;
 };
 
 FigureElement::FigureElement(QGraphicsItem* parent)
@@ -184,10 +185,22 @@ QPainterPath FigureElement::outline() const
     return d->outline;
 }
 
+void FigureElement::setBox(const QRectF& box)
+{
+    d->box = box.normalized();
+    outlineChanged();
+}
+
+QRectF FigureElement::box() const
+{
+    return d->box;
+}
+
 void FigureElement::copyFigureTo(FigureElement* copy) const
 {
     copy->setPen(pen());
     copy->d->fill = d->fill;
+    copy->d->box = d->box;
     copy->d->figureType = d->figureType;
     copy->setPos(pos());
     copy->setTransform(transform());

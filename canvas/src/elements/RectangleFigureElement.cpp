@@ -2,9 +2,9 @@
 
 #include "canvas/Q_CANVAS_ENUM.h"
 
+// The figure's box is kept by the figure base; this kind only says how it is drawn.
 struct RectangleFigureElement::Private
 {
-    QRectF rect;
 };
 
 RectangleFigureElement::RectangleFigureElement(QGraphicsItem* parent)
@@ -14,7 +14,7 @@ RectangleFigureElement::RectangleFigureElement(QGraphicsItem* parent)
     setFigureType(Q_CANVAS_ENUM::FigureType_Rectangle);
     setOutline([this] {
         QPainterPath path;
-        path.addRect(d->rect);
+        path.addRect(box());
         return path;
     }, true);
 }
@@ -24,23 +24,10 @@ RectangleFigureElement::~RectangleFigureElement() = default;
 IElement* RectangleFigureElement::clone() const
 {
     auto* copy = new RectangleFigureElement;
-    copy->d->rect = d->rect;
     copyFigureTo(copy);
     return copy;
 }
 
-void RectangleFigureElement::setRect(const QRectF& rect)
-{
-    d->rect = rect.normalized();
-    outlineChanged();
-}
-
-void RectangleFigureElement::setRect(qreal x, qreal y, qreal w, qreal h)
-{
-    setRect(QRectF(x, y, w, h));
-}
-
-QRectF RectangleFigureElement::rect() const
-{
-    return d->rect;
-}
+void RectangleFigureElement::setRect(const QRectF& rect) { setBox(rect); }
+void RectangleFigureElement::setRect(qreal x, qreal y, qreal w, qreal h) { setBox(QRectF(x, y, w, h)); }
+QRectF RectangleFigureElement::rect() const { return box(); }

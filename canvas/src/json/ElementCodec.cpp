@@ -11,45 +11,35 @@
 
 using namespace RecordValues;
 
+const ElementCodec::Kind* ElementCodec::kindOf(int type)
+{
+    using namespace Q_CANVAS_ENUM;
+    static const Kind kinds[] = {
+        {ElementType_Ink, writeInk, readInk},
+        {ElementType_Figure, writeFigure, readFigure},
+        {ElementType_Path, writePath, readPath},
+        {ElementType_WritingBrush, writeWritingBrush, readWritingBrush},
+        {ElementType_Text, writeText, readText},
+        {ElementType_RichText, writeText, readText},
+        {ElementType_Svg, writeSvg, readSvg},
+        {ElementType_Image, writeMedia, readMedia},
+        {ElementType_Gif, writeMedia, readMedia},
+        {ElementType_Audio, writeMedia, readMedia},
+        {ElementType_Video, writeMedia, readMedia},
+        {ElementType_Widget, writeMedia, readMedia},
+        {ElementType_Group, writeGroup, readGroup},
+    };
+    for (const Kind& kind : kinds)
+        if (kind.type == type)
+            return &kind;
+    return nullptr;  // not a stored kind
+}
+
 QJsonObject ElementCodec::write(const IElement* e, int type)
 {
+    const Kind* kind = kindOf(type);
     QJsonObject record;
-    bool stored = false;
-    switch (type) {
-    case Q_CANVAS_ENUM::ElementType_Ink:
-        stored = writeInk(e, record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Figure:
-        stored = writeFigure(e, record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Path:
-        stored = writePath(e, record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_WritingBrush:
-        stored = writeWritingBrush(e, record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Text:
-    case Q_CANVAS_ENUM::ElementType_RichText:
-        stored = writeText(e, type, record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Svg:
-        stored = writeSvg(e, record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Image:
-    case Q_CANVAS_ENUM::ElementType_Gif:
-    case Q_CANVAS_ENUM::ElementType_Audio:
-    case Q_CANVAS_ENUM::ElementType_Video:
-    case Q_CANVAS_ENUM::ElementType_Widget:
-        stored = writeMedia(e, type, record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Group:
-        // The members are records of their own, nested by the slide writer.
-        stored = dynamic_cast<const GroupElement*>(e) != nullptr;
-        break;
-    default:
-        break;
-    }
-    if (!stored)
+    if (!e || !kind || !kind->write(e, type, record))
         return QJsonObject();
     writeCommon(e, type, record);
     return record;
@@ -57,43 +47,22 @@ QJsonObject ElementCodec::write(const IElement* e, int type)
 
 IElement* ElementCodec::read(const QJsonObject& record, int type, const QString& resourcePath, Board* board)
 {
-    IElement* e = nullptr;
-    switch (type) {
-    case Q_CANVAS_ENUM::ElementType_Ink:
-        e = readInk(record, resourcePath);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Figure:
-        e = readFigure(record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Path:
-        e = readPath(record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_WritingBrush:
-        e = readWritingBrush(record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Text:
-    case Q_CANVAS_ENUM::ElementType_RichText:
-        e = readText(record, type);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Svg:
-        e = readSvg(record);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Image:
-    case Q_CANVAS_ENUM::ElementType_Gif:
-    case Q_CANVAS_ENUM::ElementType_Audio:
-    case Q_CANVAS_ENUM::ElementType_Video:
-    case Q_CANVAS_ENUM::ElementType_Widget:
-        e = readMedia(record, type, resourcePath, board);
-        break;
-    case Q_CANVAS_ENUM::ElementType_Group:
-        e = new GroupElement;  // empty: its members are added by the reader of the page
-        break;
-    default:
-        break;
-    }
+    const Kind* kind = kindOf(type);
+    IElement* e = kind ? kind->read(record, type, resourcePath, board) : nullptr;
     if (e)
         readCommon(record, e);
     return e;
+}
+
+bool ElementCodec::writeGroup(const IElement* e, int, QJsonObject&)
+{
+    // The members are records of their own, nested by the slide writer.
+    return dynamic_cast<const GroupElement*>(e) != nullptr;
+}
+
+IElement* ElementCodec::readGroup(const QJsonObject&, int, const QString&, Board*)
+{
+    return new GroupElement;  // empty: its members are added by the reader of the page
 }
 
 void ElementCodec::writeCommon(const IElement* e, int type, QJsonObject& record)

@@ -25,18 +25,31 @@ private:
     static void writeCommon(const IElement* e, int type, QJsonObject& record);
     static void readCommon(const QJsonObject& record, IElement* e);
 
-    static bool writeFigure(const IElement* e, QJsonObject& record);
-    static IElement* readFigure(const QJsonObject& record);
-    static bool writePath(const IElement* e, QJsonObject& record);
-    static IElement* readPath(const QJsonObject& record);
-    static bool writeInk(const IElement* e, QJsonObject& record);
-    static IElement* readInk(const QJsonObject& record, const QString& texturePath);
-    static bool writeWritingBrush(const IElement* e, QJsonObject& record);
-    static IElement* readWritingBrush(const QJsonObject& record);
+    // One pair of functions per stored kind; unused arguments are left unnamed.
+    using Writer = bool (*)(const IElement* e, int type, QJsonObject& record);
+    using Reader = IElement* (*)(const QJsonObject& record, int type, const QString& resourcePath, Board* board);
+    struct Kind
+    {
+        int type;
+        Writer write;
+        Reader read;
+    };
+    static const Kind* kindOf(int type);
+
+    static bool writeFigure(const IElement* e, int type, QJsonObject& record);
+    static IElement* readFigure(const QJsonObject& record, int type, const QString& resourcePath, Board* board);
+    static bool writePath(const IElement* e, int type, QJsonObject& record);
+    static IElement* readPath(const QJsonObject& record, int type, const QString& resourcePath, Board* board);
+    static bool writeInk(const IElement* e, int type, QJsonObject& record);
+    static IElement* readInk(const QJsonObject& record, int type, const QString& texturePath, Board* board);
+    static bool writeWritingBrush(const IElement* e, int type, QJsonObject& record);
+    static IElement* readWritingBrush(const QJsonObject& record, int type, const QString& resourcePath, Board* board);
     static bool writeText(const IElement* e, int type, QJsonObject& record);
-    static IElement* readText(const QJsonObject& record, int type);
-    static bool writeSvg(const IElement* e, QJsonObject& record);
-    static IElement* readSvg(const QJsonObject& record);
+    static IElement* readText(const QJsonObject& record, int type, const QString& resourcePath, Board* board);
+    static bool writeSvg(const IElement* e, int type, QJsonObject& record);
+    static IElement* readSvg(const QJsonObject& record, int type, const QString& resourcePath, Board* board);
     static bool writeMedia(const IElement* e, int type, QJsonObject& record);
     static IElement* readMedia(const QJsonObject& record, int type, const QString& resourcePath, Board* board);
+    static bool writeGroup(const IElement* e, int type, QJsonObject& record);
+    static IElement* readGroup(const QJsonObject& record, int type, const QString& resourcePath, Board* board);
 };

@@ -80,7 +80,7 @@ void readStyle(const QJsonObject& record, Shape* shape)
 
 } // namespace
 
-bool ElementCodec::writeFigure(const IElement* e, QJsonObject& record)
+bool ElementCodec::writeFigure(const IElement* e, int, QJsonObject& record)
 {
     const auto* figure = dynamic_cast<const FigureElement*>(e);
     if (!figure)
@@ -112,7 +112,7 @@ bool ElementCodec::writeFigure(const IElement* e, QJsonObject& record)
     return true;
 }
 
-IElement* ElementCodec::readFigure(const QJsonObject& record)
+IElement* ElementCodec::readFigure(const QJsonObject& record, int, const QString&, Board*)
 {
     const int figureType = toInt(record.value(QLatin1String(ElementRecord::kFigureType)));
     FigureElement* figure = nullptr;
@@ -147,7 +147,7 @@ IElement* ElementCodec::readFigure(const QJsonObject& record)
     return figure;
 }
 
-bool ElementCodec::writePath(const IElement* e, QJsonObject& record)
+bool ElementCodec::writePath(const IElement* e, int, QJsonObject& record)
 {
     const auto* path = dynamic_cast<const PathElement*>(e);
     if (!path)
@@ -158,7 +158,7 @@ bool ElementCodec::writePath(const IElement* e, QJsonObject& record)
     return true;
 }
 
-IElement* ElementCodec::readPath(const QJsonObject& record)
+IElement* ElementCodec::readPath(const QJsonObject& record, int, const QString&, Board*)
 {
     auto* path = new PathElement;
     path->setPath(SvgPathData::read(text(record, ElementRecord::kPathData)));

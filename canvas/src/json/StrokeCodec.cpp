@@ -41,7 +41,7 @@ bool toNumbers(const QStringList& fields, int count, double* out)
 
 } // namespace
 
-bool ElementCodec::writeInk(const IElement* e, QJsonObject& record)
+bool ElementCodec::writeInk(const IElement* e, int, QJsonObject& record)
 {
     const auto* ink = dynamic_cast<const InkElement*>(e);
     if (!ink)
@@ -72,7 +72,7 @@ bool ElementCodec::writeInk(const IElement* e, QJsonObject& record)
     return true;
 }
 
-IElement* ElementCodec::readInk(const QJsonObject& record, const QString& texturePath)
+IElement* ElementCodec::readInk(const QJsonObject& record, int, const QString& texturePath, Board*)
 {
     QColor color = parseColor(text(record, ElementRecord::kStroke));
     if (!color.isValid())
@@ -118,7 +118,7 @@ IElement* ElementCodec::readInk(const QJsonObject& record, const QString& textur
     return ink.release();
 }
 
-bool ElementCodec::writeWritingBrush(const IElement* e, QJsonObject& record)
+bool ElementCodec::writeWritingBrush(const IElement* e, int, QJsonObject& record)
 {
     const auto* brush = dynamic_cast<const MaoBiGraphicsElement*>(e);
     if (!brush || brush->points().isEmpty())
@@ -132,7 +132,7 @@ bool ElementCodec::writeWritingBrush(const IElement* e, QJsonObject& record)
     return true;
 }
 
-IElement* ElementCodec::readWritingBrush(const QJsonObject& record)
+IElement* ElementCodec::readWritingBrush(const QJsonObject& record, int, const QString&, Board*)
 {
     QList<PointNode> points;
     for (const QStringList& fields : fieldLists(text(record, ElementRecord::kPoints))) {

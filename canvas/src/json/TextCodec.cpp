@@ -32,7 +32,7 @@ bool ElementCodec::writeText(const IElement* e, int type, QJsonObject& record)
     return true;
 }
 
-IElement* ElementCodec::readText(const QJsonObject& record, int type)
+IElement* ElementCodec::readText(const QJsonObject& record, int type, const QString&, Board*)
 {
     auto* text = new TextElement;
     const bool plain = type == Q_CANVAS_ENUM::ElementType_Text;
@@ -50,7 +50,7 @@ IElement* ElementCodec::readText(const QJsonObject& record, int type)
     return text;
 }
 
-bool ElementCodec::writeSvg(const IElement* e, QJsonObject& record)
+bool ElementCodec::writeSvg(const IElement* e, int, QJsonObject& record)
 {
     const auto* svg = dynamic_cast<const SvgElement*>(e);
     if (!svg)
@@ -60,7 +60,7 @@ bool ElementCodec::writeSvg(const IElement* e, QJsonObject& record)
     return true;
 }
 
-IElement* ElementCodec::readSvg(const QJsonObject& record)
+IElement* ElementCodec::readSvg(const QJsonObject& record, int, const QString&, Board*)
 {
     const QByteArray content = text(record, ElementRecord::kContent).toUtf8();
     if (!QSvgRenderer(content).isValid())

@@ -4,9 +4,17 @@
 #include "canvas/IElement.h"
 #include "canvas/Slide.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+QString writePicture(const QString& path, const QSize& size, const QColor& color)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    return image.save(path) ? path : QString();
+}
 
 SlideWorld::SlideWorld(bool initialised)
     : window(std::make_unique<MainWindow>(&app))

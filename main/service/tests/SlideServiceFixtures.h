@@ -9,7 +9,9 @@
 #include "service/ModeService.h"
 #include "service/SlideService.h"
 
+#include <QColor>
 #include <QHash>
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
@@ -17,6 +19,9 @@
 class Board;
 class IElement;
 class Slide;
+
+// A picture file of one colour, for backgrounds and picture elements; its path.
+QString writePicture(const QString& path, const QSize& size, const QColor& color);
 
 struct SlideWorld
 {

@@ -142,10 +142,8 @@ void TestPasteSlide::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_folders = std::make_unique<Platform::FoldersOverride>(m_dir->filePath("data"));
-    QImage image(64, 48, QImage::Format_ARGB32);
-    image.fill(Qt::magenta);
-    m_png = m_dir->filePath("pic.png");
-    QVERIFY(image.save(m_png));
+    m_png = writePicture(m_dir->filePath("pic.png"), QSize(64, 48), Qt::magenta);
+    QVERIFY(!m_png.isEmpty());
 }
 
 void TestPasteSlide::cleanup()

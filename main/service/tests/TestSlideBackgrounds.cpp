@@ -89,11 +89,9 @@ QMimeData* roleDrag(const QString& kind, const QString& path)
 void TestSlideBackgrounds::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QImage image(100, 80, QImage::Format_ARGB32);
-    image.fill(Qt::green);
-    g_png = m_dir.filePath("bg.png");
-    g_other = m_dir.filePath("other.png");
-    QVERIFY(image.save(g_png) && image.save(g_other));
+    g_png = writePicture(m_dir.filePath("bg.png"), QSize(100, 80), Qt::green);
+    g_other = writePicture(m_dir.filePath("other.png"), QSize(100, 80), Qt::green);
+    QVERIFY(!g_png.isEmpty() && !g_other.isEmpty());
 }
 
 void TestSlideBackgrounds::fillOfEachBackground()

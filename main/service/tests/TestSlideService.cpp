@@ -105,10 +105,8 @@ CustomizedSceneElementFrame* pageFrame(SlideWorld& w)
 void TestSlideService::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QImage image(8, 6, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    g_png = m_dir.filePath("pic.png");
-    QVERIFY(image.save(g_png));
+    g_png = writePicture(m_dir.filePath("pic.png"), QSize(8, 6), Qt::red);
+    QVERIFY(!g_png.isEmpty());
     g_sound = m_dir.filePath("bell.wav");
     QFile sound(g_sound);
     QVERIFY(sound.open(QIODevice::WriteOnly));
@@ -333,9 +331,15 @@ void TestSlideService::withoutMainWindowOrPage()
     QCOMPARE(w.slides->pasteSlide(0, w.page->getID()), QString());
     QCOMPARE(w.slides->getCurrentResolutionValidRect(), QRectF());
     QCOMPARE(w.board()->slides().size(), 1);
+    // Without the document's temporary folder a sound has nowhere to go.
+    w.app.mainWindow = w.window.get();
+    w.board()->setSlide(w.page);
+    bool ok = true;
+    w.slides->onAttachSoundFile(s, g_sound, &ok);
+    QVERIFY(!ok);
+    QVERIFY(s->soundFilePath().isEmpty());
 
     // Without a file service the page is still made, and asks for nothing.
-    w.app.mainWindow = w.window.get();
     w.app.fileService = nullptr;
     QVERIFY(!w.slides->addSlide(1).isEmpty());
     QCOMPARE(w.board()->slides().size(), 2);
@@ -349,12 +353,25 @@ void TestSlideService::removedSoundStaysWhileAnotherPageUsesIt()
     SlideWorld w(true);
     auto* original = box();
     w.page->add(original, false);
+    w.name(original, "r");
     bool ok = false;
     emit pageFrame(w)->sgAttachSoundFile(original, g_sound, &ok);
     QVERIFY(ok);
+    const QString first = original->soundFilePath();
+    // A second sound: the first one's relation goes before the new one comes.
+    emit pageFrame(w)->sgAttachSoundFile(original, g_sound, &ok);
+    QVERIFY(ok);
     const QString copy = original->soundFilePath();
-    QVERIFY(copy.startsWith(w.files->getTempPath()));
+    QVERIFY(copy.startsWith(w.files->getTempPath() + "/"));
     QVERIFY(QFile::exists(copy));
+    QVERIFY(QFile::exists(first));  // the first copy stays in the temporary folder
+    w.name(QFileInfo(first).fileName(), "first.wav");
+    w.name(QFileInfo(copy).fileName(), "second.wav");
+    w.name(w.files->getTempPath(), "TEMP");
+    QCOMPARE(w.takeLog(), (QStringList{"addMultipleElements P r", "addMultipleElements P r",
+                                       "addMultipleRelations P TEMP/first.wav first.wav",
+                                       "deleteMultipleRelations P first.wav", "addMultipleElements P r",
+                                       "addMultipleRelations P TEMP/second.wav second.wav"}));
 
     // The pasted element on page Q refers to the same file.
     const QString second = w.slides->addSlide(1);
