@@ -6,6 +6,7 @@
 #include "document/KtDocumentConstants.h"
 #include "document/KtReadSlideRelationFile.h"
 #include "service/BackgroundState.h"
+#include "document/KtDocumentLog.h"
 #include "service/FileService.h"
 
 #include "canvas/Board.h"
@@ -478,7 +479,7 @@ void SlideService::deleteSoundFileWhenUnused(const QString& path, const QString&
     if (path.isEmpty() || !QFile::exists(path))
         return;
     if (!fs) {
-        qDebug().noquote() << "Sound file kept: without the document's files its other users are unknown:" << path;
+        qCInfo(lcDocument).noquote() << "Sound file kept: without the document's files its other users are unknown:" << path;
         return;
     }
     fs->flush();
@@ -494,13 +495,13 @@ void SlideService::deleteSoundFileWhenUnused(const QString& path, const QString&
         for (auto it = relations.cbegin(); it != relations.cend(); ++it) {
             if ((!soundId.isEmpty() && it.key() == soundId)
                 || QDir::cleanPath(QFileInfo(it.value()).absoluteFilePath()) == cleanPath) {
-                qDebug().noquote() << "Sound file kept: page" << QFileInfo(name).completeBaseName() << "still uses" << path;
+                qCInfo(lcDocument).noquote() << "Sound file kept: page" << QFileInfo(name).completeBaseName() << "still uses" << path;
                 return;
             }
         }
     }
     if (!QFile::remove(path))
-        qDebug().noquote() << "Could not delete the sound file" << path << "; it stays in the temporary folder.";
+        qCWarning(lcDocument).noquote() << "Could not delete the sound file" << path << "; it stays in the temporary folder.";
 }
 
 // The board's page switches and insertions change nothing in the files.

@@ -8,6 +8,7 @@
 #include "MainWindow.h"
 #include "service/BackgroundFill.h"
 #include "service/BackgroundState.h"
+#include "document/KtDocumentLog.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"
 #include "undo/KtPageTopicAction.h"
@@ -290,7 +291,7 @@ Slide* SlideService::beginReplay(const BackgroundState& record)
     Board* b = board();
     Slide* page = b ? (record.slideId.isEmpty() ? b->currentSlide() : b->getSlideById(record.slideId)) : nullptr;
     if (!page) {
-        qDebug().noquote() << "Background step not replayed: page" << record.slideId << "is gone";
+        qCInfo(lcDocument).noquote() << "Background step not replayed: page" << record.slideId << "is gone";
         return nullptr;
     }
     m_bReplaying = true;
@@ -448,7 +449,7 @@ void SlideService::dropBackgroundRole(const QMimeData* mimeData, QPointF pos)
         return;
     const QImage picture(picturePath);
     if (picture.isNull()) {
-        qDebug().noquote() << "Background role not placed: cannot read" << picturePath;
+        qCInfo(lcDocument).noquote() << "Background role not placed: cannot read" << picturePath;
         return;
     }
     const int w = picture.width();
@@ -460,7 +461,7 @@ void SlideService::dropBackgroundRole(const QMimeData* mimeData, QPointF pos)
     const QImage scaled = picture.scaled(static_cast<int>(w * fx), static_cast<int>(h * fy), Qt::IgnoreAspectRatio,
                                          Qt::FastTransformation);
     if (!scaled.save(target)) {
-        qDebug().noquote() << "Background role not placed: cannot write" << target;
+        qCInfo(lcDocument).noquote() << "Background role not placed: cannot write" << target;
         return;
     }
     pos -= QPointF(w / 2, h / 2);

@@ -5,6 +5,7 @@
 
 #include "MainWindow.h"
 #include "document/KtDocumentConstants.h"
+#include "document/KtDocumentLog.h"
 #include "document/KtDocumentPaths.h"
 #include "service/BackgroundFill.h"
 #include "service/FileService.h"
@@ -240,13 +241,13 @@ bool SlideService::copyPageFiles(const QString& sourceId, const QString& slideId
         const Result<QString> from = KtDocumentPaths::slideFile(folder, sourceId, suffix);
         const Result<QString> to = KtDocumentPaths::slideFile(folder, slideId, suffix);
         if (!from || !to) {
-            qWarning().noquote() << "Pasted page" << slideId << "gets no copy of page" << sourceId << "files:"
+            qCWarning(lcDocument).noquote() << "Pasted page" << slideId << "gets no copy of page" << sourceId << "files:"
                                  << (from ? to.error() : from.error());
             return false;
         }
         QFile source(from.value());
         if (!source.copy(to.value())) {
-            qWarning().noquote() << QStringLiteral("Could not copy '%1' to '%2' for the pasted page: %3. The page is "
+            qCWarning(lcDocument).noquote() << QStringLiteral("Could not copy '%1' to '%2' for the pasted page: %3. The page is "
                                                    "written anew from what is on the board.")
                                         .arg(from.value(), to.value(), source.errorString());
             return false;
