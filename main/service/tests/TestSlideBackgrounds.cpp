@@ -331,8 +331,14 @@ void TestSlideBackgrounds::droppedRoleIsScaledForTheScreen()
     const QRect saved = g_screenRect;
     const auto restore = qScopeGuard([saved] { g_screenRect = saved; });
     g_screenRect = QRect(0, 0, 3840, 2160);
-    SlideWorld w(true);
     std::unique_ptr<QMimeData> drag(roleDrag("Roles", g_png));
+    {
+        // Without the document's temporary folder the scaled copy has nowhere to go.
+        SlideWorld bare;
+        bare.slides->dropBackgroundRole(drag.get(), QPointF(500, 400));
+        QVERIFY(bare.page->elements().isEmpty());
+    }
+    SlideWorld w(true);
     w.slides->dropBackgroundRole(drag.get(), QPointF(500, 400));
     QCOMPARE(w.page->elements().size(), 1);
     auto* role = dynamic_cast<PictureElemnt*>(w.page->elements().first());
