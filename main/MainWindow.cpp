@@ -4,20 +4,27 @@
 #include "IApplication.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
+#include "service/SlideService.h"
 #include "widget/KtFadesWidget.h"
 #include "widget/KtListBaseWidget.h"
-#include "widget/KtSvgToolButton.h"
 #include "widget/KtRecoverDocumentWidget.h"
+#include "widget/KtSvgToolButton.h"
 #include "widget/kttoolwidgetcenter/KtToolWidgetCenter.h"
 
 #include "KtGuiWidget/KtScreenProbe.h"
 
 #include "canvas/Board.h"
+#include "canvas/ElementRecord.h"
+#include "canvas/IElement.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/Slide.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QDirIterator>
 #include <QEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 int boardWindowMode = 1;
 
@@ -46,6 +53,11 @@ MainWindow::MainWindow(IApplication* app, QWidget* parent)
     , m_pToolWidgetCenter(new KtToolWidgetCenter(m_pApp, this))
 {
     setCentralWidget(m_pBoard);
+    // The board asks while it inserts a page: the answer must be there when the signal returns.
+    connect(m_pBoard, &Board::needCurrentResolutionValidRect, this, &MainWindow::onNeedCurrentResolutionValidRect,
+            Qt::DirectConnection);
+    connect(m_pBoard, &Board::needCurrentBackgroundRect, this, &MainWindow::onNeedCurrentBackgroundRect,
+            Qt::DirectConnection);
     m_pPageNavigationWidget->hide();
     m_pToolWidgetCenter->hide();
 }
@@ -171,3 +183,59 @@ void MainWindow::onGotoPage(int page)
 }
 
 void MainWindow::on_board_slot(QPixmap, QPixmap, QList<IElement*>) {}
+
+void MainWindow::onNeedCurrentResolutionValidRect(QRectF& rect)
+{
+    if (SlideService* slideService = m_pApp ? m_pApp->getSlideService() : nullptr)
+        rect = slideService->getCurrentResolutionValidRect();
+}
+
+void MainWindow::onNeedCurrentBackgroundRect(QRectF& rect)
+{
+    if (SlideService* slideService = m_pApp ? m_pApp->getSlideService() : nullptr)
+        rect = slideService->getCurrentResolutionBackgroundItemRect();
+}
+
+void MainWindow::on_changemodestate_slot(Q_CANVAS_ENUM::ModeType mode)
+{
+    qDebug() << "The centre toolbar does not follow page frames yet; mode" << mode;
+}
+
+void MainWindow::onLinkFileInKTFPath(const QString& srcFilePath, QString&)
+{
+    qDebug().noquote() << "Linked files are not kept in the document yet:" << srcFilePath;
+}
+
+QString MainWindow::getResourceIdFromJson(const QString& json, int kind)
+{
+    const char* key = nullptr;
+    switch (kind) {
+    case IElement::Property_InkTextureId: key = ElementRecord::kInkTextureId; break;
+    case IElement::Property_SourceId: key = ElementRecord::kSource; break;
+    case IElement::Property_SoundId: key = ElementRecord::kSoundFileId; break;
+    case IElement::Property_ThumbnailId: key = ElementRecord::kThumbnailId; break;
+    default: return QString();
+    }
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return QString();
+    return document.object().value(QLatin1String(key)).toString();
+}
+
+QString MainWindow::findResourceFilePath(const QString& fileName, const QString& folder,
+                                         QMap<QString, QString> nameToPath)
+{
+    const auto mapped = nameToPath.constFind(fileName);
+    if (mapped != nameToPath.constEnd())
+        return mapped.value();
+    if (fileName.isEmpty() || !QDir(folder).exists())
+        return QString();
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        if (entries.fileName() == fileName)
+            return entries.fileInfo().absoluteFilePath();
+    }
+    return QString();
+}

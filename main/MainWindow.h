@@ -6,8 +6,12 @@
 // toolbar, the calls the services make, and the start-up document. Layout, panels, popups and the
 // handling of commands come with the main window.
 
+#include "canvas/Q_CANVAS_ENUM.h"
+
 #include <QList>
 #include <QMainWindow>
+#include <QMap>
+#include <QRectF>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -63,9 +67,25 @@ public:
     // The window state of the last state change (Qt::WindowStates; maximized at start).
     int getLastWindowState() const { return m_lastWindowState; }
 
+    // The resource id an element record names: kind 7 "inkTextureID", 20 "source",
+    // 34 "soundFileID", 38 "thumbnailID"; "" for another kind, a missing key or no JSON object.
+    static QString getResourceIdFromJson(const QString& json, int kind);
+    // The file of a resource id: the map's target when it has the id (whether or not a file is
+    // there), else the entry of folder whose name is exactly fileName, else "".
+    static QString findResourceFilePath(const QString& fileName, const QString& folder,
+                                        QMap<QString, QString> nameToPath);
+
 public slots:
     // Shows the page with that number (1-based).
     void onGotoPage(int page);
+    // The board's synchronous requests: the drawing area and the page background rectangle of
+    // the screen showing the window (the slide service computes both).
+    void onNeedCurrentResolutionValidRect(QRectF& rect);
+    void onNeedCurrentBackgroundRect(QRectF& rect);
+    // A page frame switched the board's mode (text editing ended, handwriting started).
+    void on_changemodestate_slot(Q_CANVAS_ENUM::ModeType mode);
+    // The place of a linked file inside the open document.
+    void onLinkFileInKTFPath(const QString& srcFilePath, QString& outFilePath);
     // Desktop mode ended: its pictures without and with annotations, and its elements.
     void on_board_slot(QPixmap, QPixmap, QList<IElement*>);
     // The recovery prompt's answers: rebuild the document of that folder, or start a new one.
@@ -77,6 +97,8 @@ signals:
     void on_desktop_signal(int);
     // The pen-device configuration changed.
     void changeTavroConfig();
+    // A toolbar button was pressed: text editing on the page ends.
+    void btnClicked();
 
 protected:
     void changeEvent(QEvent* event) override;

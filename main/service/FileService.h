@@ -49,6 +49,8 @@ public:
     QString getSlidesPath() const { return m_strSlidesPath; }
     bool isModified() const { return m_bModified; }
     void setModified(bool modified) { m_bModified = modified; }
+    // The document has changed: sets the modified flag and deletes the marker "empty.txt".
+    void markModified();
     // True until the page navigator builds the first page; while true only element requests
     // count as changes.
     bool isInitializing() const { return m_bInitializing; }
@@ -155,7 +157,6 @@ private:
     enum class Counts { Never, First, After, AfterAlways };   // when a request marks a change
     template <typename Emit>
     void request(Counts counts, const char* name, Emit emitRequest);
-    void markModified();
     void onContentRead(QString strSlideID, QString strNewID, KtSlideContent content);
 
     QString initCacheFolder();

@@ -41,6 +41,9 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    friend class ElementCodec;
+    // A record read back keeps its resource id, so that the page's relation still names the file.
+    void setSourceId(const QString& id);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -191,6 +191,11 @@ private:
     friend class Slide;
     // Called by a slide of this board that is destroyed without Board::remove.
     void forgetSlide(Slide* s);
+    // The page area a new slide gets: m_backgroundRect, or what needCurrentBackgroundRect
+    // answers when it is empty, or else the valid size.
+    QRectF newPageRect();
+    // View matrix = scale(zoom x fit) of the current slide; emits singal_zoomValueChanged.
+    void applyZoom();
 
     struct Private;
     std::unique_ptr<Private> d;

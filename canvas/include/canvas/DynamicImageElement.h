@@ -33,6 +33,9 @@ public:
     void resizeGifWidget(double w, double h);
 
 private:
+    friend class ElementCodec;
+    // A record read back keeps its resource id, so that the page's relation still names the file.
+    void setSourceId(const QString& id);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -8,7 +8,9 @@
 #include "canvas/IElement.h"
 
 #include <QAbstractGraphicsShapeItem>
+#include <QPainterPath>
 
+#include <functional>
 #include <memory>
 
 class CANVAS_EXPORT FigureElement : public QAbstractGraphicsShapeItem, public IElement
@@ -46,6 +48,18 @@ public:
     // Scene points of the figure's bounding square, set in this order right after construction.
     virtual void setTopLeftPoint(const QPointF& point);
     virtual void setBottomRightPoint(const QPointF& point);
+
+protected:
+    // How a kind draws itself: builder makes the outline in item coordinates; it runs again after
+    // outlineChanged() and after a change of the line width. A closed outline takes the fill.
+    void setOutline(std::function<QPainterPath()> builder, bool closed);
+    void outlineChanged();
+    QPainterPath outline() const;
+    // The box of a kind drawn in a rectangle (rectangle, ellipse), in item coordinates.
+    void setBox(const QRectF& box);
+    QRectF box() const;
+    // Gives copy this figure's line, fill, figureType, box, place and element state (clone()).
+    void copyFigureTo(FigureElement* copy) const;
 
 private:
     struct Private;

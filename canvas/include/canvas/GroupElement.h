@@ -19,6 +19,8 @@ public:
     ~GroupElement() override;
 
     int type() const override;
+    // Paints nothing of its own (no dashed selection outline, also not in thumbnails).
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     IElement* clone() const override;
 
     void addToGroup(QGraphicsItem* item);

@@ -93,6 +93,7 @@ protected:
 private:
     friend class Board;
     friend class Slide;
+    friend class ElementCodec;
     // Overrides the id (a record read back keeps its id).
     void setId(const QString& id);
     // The slide that holds this element as removed, or null.

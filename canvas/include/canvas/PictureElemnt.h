@@ -42,6 +42,13 @@ public:
     bool isPagePicture() const;
 
 private:
+    friend class ElementCodec;
+    // A record read back keeps its resource id, so that the page's relation still names the file.
+    void setSourceId(const QString& id);
+    friend class Slide;
+    // The page is left: the decoded picture goes, the file stays; paint and ensureImageSource
+    // load it again.
+    void cacheOutPixmap();
     struct Private;
     std::unique_ptr<Private> d;
 };

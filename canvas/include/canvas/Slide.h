@@ -146,6 +146,8 @@ private:
     void setFitFactor(double fit);
     // Called by IElement's destructor for an element this slide holds as removed.
     void forgetRemoved(IElement* e);
+    // Called by Board::insert: the page area, unless the slide has one already.
+    void ensureBackgroundItem(const QRectF& pageRect);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -8,6 +8,7 @@
 #include "canvas/IElement.h"
 
 #include <QGraphicsTextItem>
+#include <QTransform>
 
 #include <memory>
 
@@ -69,6 +70,13 @@ public:
     void resizeFit(double w, double h);
 
 private:
+    friend class ElementCodec;
+    // The initial scale as a transform of the box's own coordinates (identity when none): the
+    // record keeps the transform without it, so that reading a page back on another screen
+    // applies it once instead of on top of the last one.
+    QTransform initialScaleTransform() const;
+    void setPlain(bool plain);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -42,6 +42,10 @@ public:
     QMediaPlayer* mediaPlayer() const;
 
 private:
+    friend class ElementCodec;
+    // A record read back keeps its resource id, so that the page's relation still names the file.
+    void setSourceId(const QString& id);
+    void setThumbnailId(const QString& id);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -13,6 +13,8 @@
 #include "canvas/UndoManager.h"
 #include "canvas/WebWidgetElement.h"
 #include "canvas/WebWidgetInfo.h"
+#include "board/BackgroundItem.h"
+#include "json/ElementCodec.h"
 
 #include "platform/KtCheck.h"
 
@@ -20,8 +22,11 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaEnum>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <QMovie>
 #include <QPointer>
 
@@ -47,6 +52,35 @@ bool isPress(const QEvent* event)
     }
 }
 
+// The touching flag of the engine's own input: up from the first press of a contact until the last
+// contact is released (the elements of a stroke exist by then).
+void trackContacts(BoardState* state, int& down, const QEvent* event)
+{
+    // A touch arrives again as a synthesised mouse event: it is counted once, as touch.
+    if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event); mouse && mouse->source() != Qt::MouseEventNotSynthesized)
+        return;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TabletPress:
+        ++down;
+        break;
+    case QEvent::TouchBegin:
+        down += qMax(1, static_cast<const QTouchEvent*>(event)->touchPoints().size());
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TabletRelease:
+        down = qMax(0, down - 1);
+        break;
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        down = 0;
+        break;
+    default:
+        return;
+    }
+    state->setTouchingBoard(down > 0);
+}
+
 // Puts a new element with its top-left at the scene point pos on the slide, announced.
 template <typename Element>
 Element* placeOnSlide(Slide* slide, Element* element, const QPointF& pos)
@@ -68,6 +102,10 @@ struct Board::Private
     std::unique_ptr<RoamingMode> roaming;
     IBoardMode* modeObject = nullptr;
     IElementFrame* frame = nullptr;
+    QSize validSize;
+    QString handWritingLanguage = QStringLiteral("1033");
+    // Contacts of the engine's own input that are down now (mouse, pen, touch points).
+    int contactsDown = 0;
 };
 
 Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
@@ -153,6 +191,7 @@ void Board::insert(Slide* s, int index, bool makeCurrent)
     emit slideInserting(-1, index);
     m_slides.insert(index, s);
     s->setBoard(this);
+    s->ensureBackgroundItem(newPageRect());
     s->m_nSlideKind = d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main ? Q_CANVAS_ENUM::SlideKind_Page
                                                                          : Q_CANVAS_ENUM::SlideKind_Plain;
     emit slideInserted(-1, index);
@@ -207,6 +246,93 @@ void Board::zoomSlide(double zoom, Slide* s)
         centerOn(centre);
     }
     emit singal_zoomValueChanged(zoom);
+}
+
+void Board::resetZoomSlideOnValidSizeChanged()
+{
+    if (Slide* s = d->current) {
+        s->setFitFactor(1.0);
+        applyZoom();
+    }
+}
+
+void Board::zoomSlideOnValidSizeChanged(const QRectF& oldRect, const QRectF& newRect)
+{
+    Slide* s = d->current;
+    if (!s || oldRect.isEmpty() || oldRect.width() <= 0 || !qIsFinite(newRect.width()))
+        return;
+    // Both rectangles are 16:9: one factor fits the page into the new area.
+    s->setFitFactor(newRect.width() / oldRect.width());
+    applyZoom();
+}
+
+void Board::applyZoom()
+{
+    Slide* s = d->current;
+    if (!s)
+        return;
+    setTransform(s->getZoomMatrix());
+    emit singal_zoomValueChanged(s->getZoomValue());
+}
+
+void Board::setValidSize(const QSize& size)
+{
+    d->validSize = size;
+}
+
+QRectF Board::updateValidSize(Slide* s)
+{
+    const QRectF valid(QPointF(0, 0), QSizeF(d->validSize));
+    if (s && d->validSize.isValid())
+        s->setValidSize(QSizeF(d->validSize));
+    return valid;
+}
+
+void Board::updateValidSize()
+{
+    m_validRect = updateValidSize(d->current);
+}
+
+QSize Board::getBackgroundSize(Slide* s) const
+{
+    if (auto* background = s ? static_cast<BackgroundItem*>(s->backgroundItem()) : nullptr)
+        return background->pageRect().size().toSize();
+    return m_backgroundRect.size().toSize();
+}
+
+QRectF Board::newPageRect()
+{
+    QRectF rect = m_backgroundRect;
+    if (rect.isEmpty())
+        emit needCurrentBackgroundRect(rect);
+    if (rect.isEmpty() && d->validSize.isValid())
+        rect = QRectF(QPointF(0, 0), QSizeF(d->validSize));
+    return rect;
+}
+
+QString Board::toJson(IElement* e, Q_CANVAS_ENUM::ElementType type) const
+{
+    const QGraphicsItem* item = e ? e->graphicsItem() : nullptr;
+    if (!item || item->type() != type)
+        return QString();
+    const QJsonObject record = ElementCodec::write(e, type);
+    if (record.isEmpty())
+        return QString();
+    return QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
+}
+
+IElement* Board::fromJson(const QString& record, Q_CANVAS_ENUM::ElementType type, QString resourcePath) const
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(record.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return nullptr;
+    return ElementCodec::read(document.object(), type, resourcePath, const_cast<Board*>(this));
+}
+
+void Board::setHandWRLanguage(const QString& languageId)
+{
+    d->handWritingLanguage = languageId;
 }
 
 void Board::setMode(int mode)
@@ -343,6 +469,7 @@ bool Board::viewportEvent(QEvent* event)
 {
     if (isPress(event))
         emit clickOnBoard();
+    trackContacts(d->state.get(), d->contactsDown, event);
     if (d->modeObject && d->modeObject->handleEvent(event))
         return true;
     return QGraphicsView::viewportEvent(event);

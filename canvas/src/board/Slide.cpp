@@ -5,9 +5,13 @@
 #include "canvas/CanvasMetaTypes.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/IElement.h"
+#include "canvas/IMediaElement.h"
+#include "canvas/ISceneElementFrame.h"
 #include "canvas/MyLog.h"
+#include "canvas/PictureElemnt.h"
 #include "canvas/TextElement.h"
 #include "common/Ids.h"
+#include "board/BackgroundItem.h"
 #include "common/ItemPlacement.h"
 
 #include "platform/KtCheck.h"
@@ -23,7 +27,27 @@ struct Slide::Private
     double fit = 1.0;
     // Elements taken off the page; the slide owns them until they are added again.
     QList<IElement*> removed;
+    // Items of the scene, owned by it.
+    BackgroundItem* background = nullptr;
+    ISceneElementFrame* sceneFrame = nullptr;
+    QSizeF validSize;
+    QRectF rawBackgroundRect;
+    QRectF rawBackgroundRectOnRead;
 };
+
+namespace {
+
+template <typename Element>
+QList<Element*> itemsOfKind(const QGraphicsScene* scene)
+{
+    QList<Element*> found;
+    for (QGraphicsItem* item : scene->items(Qt::AscendingOrder))
+        if (auto* element = dynamic_cast<Element*>(item))
+            found.append(element);
+    return found;
+}
+
+} // namespace
 
 Slide::Slide(QObject* parent)
     : QGraphicsScene(parent)
@@ -196,4 +220,208 @@ void Slide::forgetRemoved(IElement* e)
 {
     if (d->removed.removeOne(e))
         e->setHoldingSlide(nullptr);
+}
+
+QList<IElement*> Slide::mediaElements() const
+{
+    // Also inside groups: leaving the page must stop every player.
+    QList<IElement*> result;
+    for (IMediaElement* media : itemsOfKind<IMediaElement>(this))
+        if (auto* e = dynamic_cast<IElement*>(media))
+            result.append(e);
+    return result;
+}
+
+void Slide::cacheAllPixmp()
+{
+    for (PictureElemnt* picture : itemsOfKind<PictureElemnt>(this))
+        picture->cacheOutPixmap();
+    if (d->background)
+        d->background->cacheOutPicture();
+}
+
+void Slide::reloadAllPixmapFromCache()
+{
+    reloadAllPixmapFromCacheWait();
+}
+
+void Slide::reloadAllPixmapFromCacheWait()
+{
+    for (PictureElemnt* picture : itemsOfKind<PictureElemnt>(this))
+        picture->ensureImageSource();
+    if (d->background)
+        d->background->reloadPicture();
+}
+
+void Slide::setValidSize(const QSizeF& size)
+{
+    KT_CHECK(size.isValid(), return);
+    d->validSize = size;
+    setSceneRect(sceneRect().united(QRectF(QPointF(0, 0), size)));
+    // Before it is inserted the slide cannot know its page area: the board gives it then.
+    if (Board* board = d->board)
+        ensureBackgroundItem(board->newPageRect());
+}
+
+QRectF Slide::getRawBackgroundRect() const
+{
+    return d->rawBackgroundRect;
+}
+
+void Slide::setRawBackgroundRect(const QRectF& rect)
+{
+    if (rect == d->rawBackgroundRect)
+        return;
+    d->rawBackgroundRect = rect;
+    emit rawBackgroundRectChanged(this, rect);
+}
+
+void Slide::setRawBackgroundRectOnRead(const QRectF& rect)
+{
+    d->rawBackgroundRectOnRead = rect;
+}
+
+QRectF Slide::getRawBackgroundRectOnRead() const
+{
+    return d->rawBackgroundRectOnRead;
+}
+
+ISceneElementFrame* Slide::sceneElementFrame() const
+{
+    return d->sceneFrame;
+}
+
+void Slide::setSceneElementFrame(ISceneElementFrame* frame)
+{
+    if (frame == d->sceneFrame)
+        return;
+    if (d->sceneFrame)
+        delete dynamic_cast<QGraphicsItem*>(d->sceneFrame);
+    d->sceneFrame = frame;
+    if (auto* item = dynamic_cast<QGraphicsItem*>(frame))
+        addItem(item);
+}
+
+QGraphicsItem* Slide::backgroundItem() const
+{
+    return d->background;
+}
+
+int Slide::backgroundType() const
+{
+    return d->background ? d->background->backgroundType() : int(Q_CANVAS_ENUM::Background_None);
+}
+
+QColor Slide::backgroundColor() const
+{
+    return d->background ? d->background->color() : QColor();
+}
+
+QString Slide::backgroundImagePath() const
+{
+    return d->background ? d->background->picture().path : QString();
+}
+
+bool Slide::backgroundImageScaled() const
+{
+    return d->background && d->background->hasPicture()
+           && d->background->picture().mode == Q_CANVAS_ENUM::ImageScale_Scaled;
+}
+
+int Slide::backgroundImageAlpha() const
+{
+    return d->background ? d->background->picture().alpha : 255;
+}
+
+QSize Slide::backgroundImageSize() const
+{
+    return d->background && d->background->hasPicture() ? d->background->picture().size : QSize(-1, -1);
+}
+
+QString Slide::backgroundImageID() const
+{
+    return d->background ? d->background->picture().id : QString();
+}
+
+BackgroundGridData Slide::backgroundGridInfo() const
+{
+    return d->background ? d->background->grid().data : BackgroundGridData();
+}
+
+void Slide::setBackgroundColor(const QColor& color)
+{
+    ensureBackgroundItem(QRectF());
+    // A colour replaces a picture; a grid stays over it.
+    d->background->clearPicture();
+    d->background->setColor(color);
+}
+
+QString Slide::setBackgroundImage(const QString& path, int w, int h, Q_CANVAS_ENUM::IMAGE_SCALE_MODE mode, int alpha,
+                                  const QPointF& offset, bool reload)
+{
+    ensureBackgroundItem(QRectF(offset, QSizeF(w, h)));
+    BackgroundItem::Picture picture;
+    picture.path = path;
+    picture.size = QSize(w, h);
+    picture.mode = mode;
+    picture.alpha = alpha;
+    picture.offset = offset;
+    const BackgroundItem::Picture& old = d->background->picture();
+    const bool samePicture = !reload && d->background->hasPicture() && old.path == path;
+    picture.id = samePicture ? old.id : newResourceId(path);
+    d->background->setPicture(picture, !samePicture);
+    return picture.id;
+}
+
+void Slide::setBackgroundImageID(const QString& id)
+{
+    if (d->background)
+        d->background->setPictureId(id);
+}
+
+void Slide::switchOnGrid(BackgroundGridData grid, int w, int h)
+{
+    ensureBackgroundItem(QRectF(m_gridOffset, QSizeF(w, h)));
+    BackgroundItem::Grid layer;
+    layer.data = grid;
+    layer.size = QSize(w, h);
+    layer.offset = m_gridOffset;
+    d->background->setGrid(layer);
+}
+
+void Slide::clearAllBackground()
+{
+    if (!d->background)
+        return;
+    d->background->setColor(QColor());
+    d->background->clearPicture();
+    d->background->clearGrid();
+}
+
+void Slide::clearBackgroundColor()
+{
+    if (d->background)
+        d->background->setColor(QColor());
+}
+
+void Slide::clearBackgroundObject()
+{
+    if (d->background)
+        d->background->clearPicture();
+}
+
+void Slide::clearBackgroundGrid()
+{
+    if (d->background)
+        d->background->clearGrid();
+}
+
+void Slide::ensureBackgroundItem(const QRectF& pageRect)
+{
+    if (d->background)
+        return;
+    d->background = new BackgroundItem(pageRect);
+    addItem(d->background);
+    if (d->rawBackgroundRect.isEmpty())
+        d->rawBackgroundRect = pageRect;  // the page is authored in the area it first gets
 }

@@ -156,3 +156,8 @@ void AudioElement::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         play();
     event->accept();
 }
+
+void AudioElement::setSourceId(const QString& id)
+{
+    d->source.id = id;
+}

@@ -101,3 +101,8 @@ void DynamicImageElement::resizeGifWidget(double w, double h)
     prepareGeometryChange();
     d->displaySize = size;
 }
+
+void DynamicImageElement::setSourceId(const QString& id)
+{
+    d->source.id = id;
+}

@@ -2,18 +2,49 @@
 
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "common/NotBuiltYet.h"
+#include "elements/FillStyle.h"
 
-// Figure data and drawing come with the document stage, the shape tools later; until then a
-// figure is an empty item and every operation logs "not built yet".
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QStyleOptionGraphicsItem>
+
+namespace {
+
+constexpr double kDefaultLineWidth = 3;
+
+// Dotted kinds are drawn with their dash pattern; the figureType tells which.
+Qt::PenStyle lineStyleOf(int figureType)
+{
+    switch (figureType) {
+    case Q_CANVAS_ENUM::FigureType_DottedLine:
+    case Q_CANVAS_ENUM::FigureType_DottedDoubleArrowLine:
+        return Qt::DotLine;
+    case Q_CANVAS_ENUM::FigureType_DashDotLine:
+        return Qt::DashDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+} // namespace
 
 struct FigureElement::Private
 {
+    FillStyle fill;
+    int figureType = Q_CANVAS_ENUM::FigureType_None;
+    std::function<QPainterPath()> builder;
+    QPainterPath outline;
+    bool closed = false;
+    QRectF box;
 };
 
 FigureElement::FigureElement(QGraphicsItem* parent)
     : QAbstractGraphicsShapeItem(parent)
     , d(std::make_unique<Private>())
 {
+    setFlag(ItemIsSelectable);
+    QPen pen(Qt::black, kDefaultLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    setPen(pen);
 }
 
 FigureElement::~FigureElement() = default;
@@ -23,10 +54,156 @@ int FigureElement::type() const
     return Q_CANVAS_ENUM::ElementType_Figure;
 }
 
-QRectF FigureElement::boundingRect() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-QPainterPath FigureElement::shape() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-void FigureElement::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) { notBuiltYet(Q_FUNC_INFO); }
-IElement* FigureElement::clone() const { notBuiltYet(Q_FUNC_INFO); return nullptr; }
-void FigureElement::setLineWidth(double) { notBuiltYet(Q_FUNC_INFO); }
+QRectF FigureElement::boundingRect() const
+{
+    const double margin = pen().widthF() / 2 + 1;
+    return d->outline.boundingRect().adjusted(-margin, -margin, margin, margin);
+}
+
+QPainterPath FigureElement::shape() const
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(qMax(pen().widthF(), 6.0));  // thin lines stay easy to pick
+    stroker.setCapStyle(Qt::RoundCap);
+    QPainterPath shape = stroker.createStroke(d->outline);
+    if (d->closed)
+        shape = shape.united(d->outline);
+    return shape;
+}
+
+void FigureElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPen line = pen();
+    if (line.style() == Qt::SolidLine)
+        line.setStyle(lineStyleOf(d->figureType));
+    painter->setPen(line.color().alpha() > 0 ? line : QPen(Qt::NoPen));
+    painter->setBrush(d->closed ? d->fill.brush(d->outline.boundingRect()) : QBrush(Qt::NoBrush));
+    painter->drawPath(d->outline);
+    painter->restore();
+}
+
+IElement* FigureElement::clone() const
+{
+    auto* copy = new FigureElement;
+    // The kinds' builders read their own element: a plain figure copies its outline as it is.
+    copy->setOutline([o = d->outline] { return o; }, d->closed);
+    copyFigureTo(copy);
+    return copy;
+}
+
+void FigureElement::setForeground(const QColor& color)
+{
+    QPen p = pen();
+    p.setColor(color);
+    setPen(p);
+}
+
+void FigureElement::setBackground(const QColor& color)
+{
+    d->fill.setSolid(color);
+    update();
+}
+
+void FigureElement::setGradientBackground(const QColor& c1, const QColor& c2, Qt::BrushStyle style)
+{
+    d->fill.setGradient(c1, c2, style);
+    update();
+}
+
+void FigureElement::setLineWidth(double width)
+{
+    if (!qIsFinite(width) || width < 0)
+        return;
+    QPen p = pen();
+    p.setWidthF(width);
+    setPen(p);  // geometry follows: the bounds grow with the pen
+    outlineChanged();
+}
+
+void FigureElement::setStrokeWidth(double width)
+{
+    setLineWidth(width);
+}
+
+int FigureElement::figureType() const
+{
+    return d->figureType;
+}
+
+void FigureElement::setFigureType(int figureType)
+{
+    d->figureType = figureType;
+    outlineChanged();
+}
+
+int FigureElement::fillType() const
+{
+    return d->fill.type;
+}
+
+QColor FigureElement::backgroundColor() const
+{
+    return d->fill.color;
+}
+
+QColor FigureElement::gradientColor1() const
+{
+    return d->fill.color1;
+}
+
+QColor FigureElement::gradientColor2() const
+{
+    return d->fill.color2;
+}
+
+Qt::BrushStyle FigureElement::gradientStyle() const
+{
+    return d->fill.gradientStyle;
+}
+
 void FigureElement::setTopLeftPoint(const QPointF&) { notBuiltYet(Q_FUNC_INFO); }
 void FigureElement::setBottomRightPoint(const QPointF&) { notBuiltYet(Q_FUNC_INFO); }
+
+void FigureElement::setOutline(std::function<QPainterPath()> builder, bool closed)
+{
+    d->builder = std::move(builder);
+    d->closed = closed;
+    outlineChanged();
+}
+
+void FigureElement::outlineChanged()
+{
+    prepareGeometryChange();
+    d->outline = d->builder ? d->builder() : QPainterPath();
+    update();
+}
+
+QPainterPath FigureElement::outline() const
+{
+    return d->outline;
+}
+
+void FigureElement::setBox(const QRectF& box)
+{
+    d->box = box.normalized();
+    outlineChanged();
+}
+
+QRectF FigureElement::box() const
+{
+    return d->box;
+}
+
+void FigureElement::copyFigureTo(FigureElement* copy) const
+{
+    copy->setPen(pen());
+    copy->d->fill = d->fill;
+    copy->d->box = d->box;
+    copy->d->figureType = d->figureType;
+    copy->setPos(pos());
+    copy->setTransform(transform());
+    copyElementStateTo(copy);
+    copy->outlineChanged();
+}

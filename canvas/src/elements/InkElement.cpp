@@ -1,18 +1,51 @@
 #include "canvas/InkElement.h"
 
+#include "canvas/PolygonInkElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/NotBuiltYet.h"
 
-// Strokes come with the document stage; until then every operation logs "not built yet".
+#include <QBrush>
+#include <QImage>
 
 struct InkElement::Private
 {
+    int inkType = Q_CANVAS_ENUM::InkType_Opaque;
+    QColor color = Qt::black;
+    double thickness = 3;
+    double rawThickness = 3;
+    QString texturePath;
+    QString textureId;
 };
+
+namespace {
+
+QList<PolygonInkElement*> segmentsOf(const InkElement* ink)
+{
+    QList<PolygonInkElement*> segments;
+    for (QGraphicsItem* child : ink->childItems())
+        if (auto* segment = dynamic_cast<PolygonInkElement*>(child))
+            segments.append(segment);
+    return segments;
+}
+
+// A texture-pen stroke paints its segments with the texture; QImage, not QPixmap, so that an ink
+// element can still be set up on a worker thread.
+QBrush inkBrush(const QColor& color, const QString& texturePath)
+{
+    if (!texturePath.isEmpty()) {
+        const QImage texture(texturePath);
+        if (!texture.isNull())
+            return QBrush(texture);
+    }
+    return color;
+}
+
+} // namespace
 
 InkElement::InkElement(QGraphicsItem* parent)
     : QGraphicsItemGroup(parent)
     , d(std::make_unique<Private>())
 {
+    setFlag(ItemIsSelectable);
 }
 
 InkElement::~InkElement() = default;
@@ -24,8 +57,88 @@ int InkElement::type() const
 
 QVariant InkElement::property(int key) const
 {
-    notBuiltYet(Q_FUNC_INFO);
-    return IElement::property(key);
+    switch (key) {
+    case Property_InkTextureId:
+        return d->textureId;
+    case Property_InkTexturePath:
+        return d->texturePath;
+    default:
+        return IElement::property(key);
+    }
 }
 
-IElement* InkElement::clone() const { notBuiltYet(Q_FUNC_INFO); return nullptr; }
+IElement* InkElement::clone() const
+{
+    auto* copy = new InkElement;
+    *copy->d = *d;
+    for (PolygonInkElement* segment : segmentsOf(this)) {
+        auto* copied = new PolygonInkElement(segment->line(), segment->width(), false, false);
+        copied->setBrush(segment->brush());
+        copied->setInkElement(copy);
+        copy->addToGroup(copied);
+    }
+    copy->setPos(pos());
+    copy->setTransform(transform());
+    copyElementStateTo(copy);
+    return copy;
+}
+
+int InkElement::inkType() const
+{
+    return d->inkType;
+}
+
+void InkElement::setInkType(int inkType)
+{
+    d->inkType = inkType;
+}
+
+QColor InkElement::inkColor() const
+{
+    return d->color;
+}
+
+void InkElement::setInkColor(const QColor& color)
+{
+    d->color = color;
+    const QBrush brush = inkBrush(color, d->texturePath);
+    for (PolygonInkElement* segment : segmentsOf(this))
+        segment->setBrush(brush);
+}
+
+double InkElement::inkThickness() const
+{
+    return d->thickness;
+}
+
+void InkElement::setInkThickness(double thickness)
+{
+    if (!qIsFinite(thickness) || thickness <= 0)
+        return;
+    d->thickness = thickness;
+    // The group caches its bounds from its members: take each segment out and in again.
+    for (PolygonInkElement* segment : segmentsOf(this)) {
+        removeFromGroup(segment);
+        segment->setWidth(thickness);
+        addToGroup(segment);
+    }
+}
+
+void InkElement::setRawInkThickness(double thickness)
+{
+    d->rawThickness = thickness;
+}
+
+double InkElement::rawInkThickness() const
+{
+    return d->rawThickness;
+}
+
+void InkElement::setInkTexture(const QString& path, const QString& id)
+{
+    d->texturePath = path;
+    d->textureId = id;
+    if (!path.isEmpty())
+        d->inkType = Q_CANVAS_ENUM::InkType_Texture;
+    setInkColor(d->color);
+}

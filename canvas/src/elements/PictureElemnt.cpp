@@ -62,6 +62,8 @@ bool PictureElemnt::contains(const QPointF& point) const
 
 void PictureElemnt::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
+    // A page left earlier may be drawn into a thumbnail or an export without being shown first.
+    ensureImageSource();
     const QRectF rect = boundingRect();
     if (pixmap().isNull()) {
         paintPlaceholder(painter, rect);
@@ -137,4 +139,17 @@ void PictureElemnt::setPagePicture(bool pagePicture)
 bool PictureElemnt::isPagePicture() const
 {
     return d->pagePicture;
+}
+
+void PictureElemnt::setSourceId(const QString& id)
+{
+    d->source.id = id;
+}
+
+void PictureElemnt::cacheOutPixmap()
+{
+    if (!d->loaded)
+        return;
+    setPixmap(QPixmap());
+    d->loaded = false;
 }

@@ -31,6 +31,8 @@ struct TextElement::Private
 {
     // Read from a plain "Text" record: type 65546 instead of 65547.
     bool plain = false;
+    double initialScaleX = 1;
+    double initialScaleY = 1;
 };
 
 TextElement::TextElement(QGraphicsItem* parent)
@@ -101,8 +103,31 @@ IElement* TextElement::clone() const
     copy->setTextWidth(textWidth());
     copy->setPos(pos());
     copy->setTransform(transform());
+    copy->d->initialScaleX = d->initialScaleX;
+    copy->d->initialScaleY = d->initialScaleY;
     copyElementStateTo(copy);
     return copy;
+}
+
+void TextElement::setInitialScale(double sx, double sy)
+{
+    if (!qIsFinite(sx) || !qIsFinite(sy) || sx <= 0 || sy <= 0)
+        return;
+    // The new scale replaces the old one: the transform without any initial scale stays.
+    const QTransform unscaled = initialScaleTransform().inverted() * transform();
+    d->initialScaleX = sx;
+    d->initialScaleY = sy;
+    setTransform(initialScaleTransform() * unscaled);
+}
+
+QTransform TextElement::initialScaleTransform() const
+{
+    return QTransform::fromScale(d->initialScaleX, d->initialScaleY);
+}
+
+void TextElement::setPlain(bool plain)
+{
+    d->plain = plain;
 }
 
 // A text box is resized by its width only, and rotated.

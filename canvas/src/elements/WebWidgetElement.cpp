@@ -1,12 +1,14 @@
 #include "canvas/WebWidgetElement.h"
 
+#include "canvas/Board.h"
 #include "canvas/Q_CANVAS_ENUM.h"
+#include "canvas/Slide.h"
 #include "common/FileResource.h"
-#include "common/NotBuiltYet.h"
 
-#include <QWidget>
-
-// A placeholder of the page's size; the web view comes with the document stage.
+#include <QFileInfo>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebView>
 
 namespace {
 
@@ -19,6 +21,7 @@ struct WebWidgetElement::Private
 {
     WebWidgetInfo info;
     FileResource source;  // the page file
+    QWebView* view = nullptr;  // owned by the proxy
 };
 
 WebWidgetElement::WebWidgetElement(const WebWidgetInfo& info, QGraphicsItem* parent)
@@ -33,9 +36,17 @@ WebWidgetElement::WebWidgetElement(const WebWidgetInfo& info, QGraphicsItem* par
         d->info.height = kDefaultHeight;
     d->source.setFile(info.pagePath);
     setFlag(ItemIsSelectable);
-    auto* page = new QWidget;
-    page->resize(int(d->info.width), int(d->info.height));
-    setWidget(page);
+    d->view = new QWebView;
+    d->view->resize(int(d->info.width), int(d->info.height));
+    setWidget(d->view);
+    QObject::connect(d->view, &QWebView::loadFinished, this, [this](bool) {
+        // The board tells the board program, which hands the page its language.
+        auto* slide = qobject_cast<Slide*>(scene());
+        if (Board* board = slide ? slide->board() : nullptr)
+            emit board->signal_WebWidgetElementLoadCompleted(this);
+    });
+    if (!info.pagePath.isEmpty() && QFileInfo::exists(info.pagePath))
+        d->view->load(QUrl::fromLocalFile(QFileInfo(info.pagePath).absoluteFilePath()));
 }
 
 WebWidgetElement::~WebWidgetElement() = default;
@@ -61,8 +72,12 @@ WebWidgetInfo WebWidgetElement::info() const
     return d->info;
 }
 
-QVariant WebWidgetElement::evaluateJavascript(const QString&)
+QVariant WebWidgetElement::evaluateJavascript(const QString& script)
 {
-    notBuiltYet(Q_FUNC_INFO);
-    return QVariant();
+    return d->view->page()->mainFrame()->evaluateJavaScript(script);
+}
+
+void WebWidgetElement::setSourceId(const QString& id)
+{
+    d->source.id = id;
 }

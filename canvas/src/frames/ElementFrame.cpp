@@ -63,3 +63,8 @@ void ElementFrame::lock(bool) { notBuiltYet(Q_FUNC_INFO); }
 void ElementFrame::unlock(bool) { notBuiltYet(Q_FUNC_INFO); }
 QRectF ElementFrame::getUnlockAread() const { notBuiltYet(Q_FUNC_INFO); return {}; }
 QRectF ElementFrame::getRotationArea() const { notBuiltYet(Q_FUNC_INFO); return {}; }
+
+void ElementFrame::notifyTransformAfterChanged(const QSet<QGraphicsItem*>& items)
+{
+    emit transformAfterChanged(items);
+}

@@ -10,6 +10,8 @@
 struct SceneElementFrame::Private
 {
     bool transientSlide = false;
+    // The framed item, an element of the frame's slide; the slide keeps its elements alive.
+    QGraphicsItem* delegated = nullptr;
 };
 
 SceneElementFrame::SceneElementFrame(bool flag, QGraphicsItem* parent)
@@ -74,8 +76,8 @@ double SceneElementFrame::rotateHandleDistance() const { notBuiltYet(Q_FUNC_INFO
 QSize SceneElementFrame::handleHitSize() const { notBuiltYet(Q_FUNC_INFO); return {}; }
 bool SceneElementFrame::isProportionalScale() const { notBuiltYet(Q_FUNC_INFO); return false; }
 void SceneElementFrame::setProportionalScale(bool, bool) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::setDelegated(QGraphicsItem*) { notBuiltYet(Q_FUNC_INFO); }
-QGraphicsItem* SceneElementFrame::delegatedItem() const { notBuiltYet(Q_FUNC_INFO); return nullptr; }
+void SceneElementFrame::setDelegated(QGraphicsItem* item) { d->delegated = item; }
+QGraphicsItem* SceneElementFrame::delegatedItem() const { return d->delegated; }
 bool SceneElementFrame::isFrameVisible() const { notBuiltYet(Q_FUNC_INFO); return false; }
 void SceneElementFrame::textItemBeginEdit() { notBuiltYet(Q_FUNC_INFO); }
 void SceneElementFrame::textItemEndEdit() { notBuiltYet(Q_FUNC_INFO); }
@@ -91,3 +93,8 @@ int SceneElementFrame::utilityState() const { notBuiltYet(Q_FUNC_INFO); return 0
 void SceneElementFrame::lock(bool) { notBuiltYet(Q_FUNC_INFO); }
 void SceneElementFrame::unlock(bool) { notBuiltYet(Q_FUNC_INFO); }
 QRectF SceneElementFrame::getUnlockAread() const { notBuiltYet(Q_FUNC_INFO); return {}; }
+
+void SceneElementFrame::notifyTransformAfterChanged(const QSet<QGraphicsItem*>& items)
+{
+    emit transformAfterChanged(items);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The two rectangles every page is laid out in, from the screen: the drawing area (the screen less
+// the window caption and a band kept for the toolbars) and the page background rectangle (the
+// largest 16:9 rectangle centred in it). Pure arithmetic; the slide service measures the screen.
+
+#include <QRect>
+#include <QRectF>
+
+// A rectangle of the aspect ratio centred on rect: with inside true the largest that fits in it,
+// with inside false the smallest that covers it.
+QRectF fitAspectRect(QRectF rect, double ratio, bool inside);
+
+namespace DrawingArea {
+
+// The 16:9 ratio, taken in single precision as the page layout always has.
+inline constexpr float kPageRatio = 16.0f / 9.0f;
+
+// The band below the drawing area: 94 pixels, grown with a scaling screen taller than 1080 lines.
+int toolbarAllowance(int scalingScreenHeight);
+
+struct Screen
+{
+    QRect available;          // the screen less the task bar
+    QRect full;               // the whole screen
+    bool fullScreen = false;  // the main window is full screen: no task bar, no caption
+    int captionHeight = 0;
+    int scalingScreenHeight = 1080;
+};
+
+// (0, 0, W, H - allowance), W and H from the available geometry less the caption, or from the full
+// geometry in full screen.
+QRectF validRect(const Screen& screen);
+QRectF backgroundRect(const Screen& screen);
+
+} // namespace DrawingArea

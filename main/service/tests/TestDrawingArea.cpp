@@ -1,0 +1,133 @@
+#include "KtTestRegistry.h"
+
+#include "SlideServiceFixtures.h"
+#include "service/DrawingArea.h"
+
+#include "canvas/Board.h"
+#include "canvas/Slide.h"
+
+#include "platform/FakeWindowMetrics.h"
+
+#include <QGraphicsItem>
+#include <QScreen>
+#include <QtTest>
+
+// The drawing area and the page background rectangle of a screen, and the view kept around the
+// page.
+class TestDrawingArea : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fitAspect_data();
+    void fitAspect();
+    void rectangles_data();
+    void rectangles();
+    void serviceMeasuresTheScreen();
+    void validSizeReachesBoardAndPage();
+    void viewStaysAroundThePage();
+};
+
+void TestDrawingArea::fitAspect_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<QRectF>("fitted");
+    QTest::newRow("taller than 16:9, inside") << QRectF(0, 0, 1600, 1200) << true << QRectF(0, 150, 1600, 900);
+    QTest::newRow("wider than 16:9, inside") << QRectF(10, 0, 2000, 900) << true << QRectF(210, 0, 1600, 900);
+    QTest::newRow("taller, covering") << QRectF(0, 0, 1600, 1200) << false << QRectF(-266.6666667, 0, 2133.333333, 1200);
+    QTest::newRow("empty stays") << QRectF() << true << QRectF();
+}
+
+void TestDrawingArea::fitAspect()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(bool, inside);
+    QFETCH(QRectF, fitted);
+    const QRectF result = fitAspectRect(rect, 16.0 / 9.0, inside);
+    QVERIFY2(qAbs(result.x() - fitted.x()) < 1e-4 && qAbs(result.y() - fitted.y()) < 1e-4
+                 && qAbs(result.width() - fitted.width()) < 1e-4 && qAbs(result.height() - fitted.height()) < 1e-4,
+             qPrintable(QString("%1,%2 %3x%4").arg(result.x()).arg(result.y()).arg(result.width()).arg(result.height())));
+}
+
+void TestDrawingArea::rectangles_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("scalingHeight");
+    QTest::addColumn<QRectF>("valid");
+    QTest::addColumn<double>("backgroundX");
+    QTest::addColumn<double>("backgroundWidth");
+    // A 1920 x 1080 screen with a 40-pixel task bar and a 23-pixel caption.
+    QTest::newRow("window on a 1080-line screen") << false << 1080 << QRectF(0, 0, 1920, 923) << 139.56 << 1640.89;
+    QTest::newRow("full screen") << true << 1080 << QRectF(0, 0, 1920, 986) << 83.56 << 1752.89;
+    QTest::newRow("2160-line scaling screen: 188 for the toolbars") << false << 2160 << QRectF(0, 0, 1920, 829) << 223.11
+                                                                   << 1473.78;
+    QTest::newRow("900-line scaling screen: still 94") << false << 900 << QRectF(0, 0, 1920, 923) << 139.56 << 1640.89;
+}
+
+void TestDrawingArea::rectangles()
+{
+    QFETCH(bool, fullScreen);
+    QFETCH(int, scalingHeight);
+    QFETCH(QRectF, valid);
+    QFETCH(double, backgroundX);
+    QFETCH(double, backgroundWidth);
+    DrawingArea::Screen screen;
+    screen.available = QRect(0, 0, 1920, 1040);
+    screen.full = QRect(0, 0, 1920, 1080);
+    screen.fullScreen = fullScreen;
+    screen.captionHeight = 23;
+    screen.scalingScreenHeight = scalingHeight;
+    QCOMPARE(DrawingArea::validRect(screen), valid);
+    const QRectF background = DrawingArea::backgroundRect(screen);
+    QCOMPARE(background.height(), valid.height());
+    QVERIFY(qAbs(background.x() - backgroundX) < 0.01);
+    QVERIFY(qAbs(background.width() - backgroundWidth) < 0.01);
+}
+
+void TestDrawingArea::serviceMeasuresTheScreen()
+{
+    Platform::FakeWindowMetrics caption(23);
+    SlideWorld w;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRectF valid = w.slides->getCurrentResolutionValidRect();
+    QCOMPARE(valid, QRectF(0, 0, available.width(), available.height() - 23 - 94));
+    QVERIFY(!caption.asked.isEmpty());
+    QCOMPARE(w.slides->getCurrentResolutionBackgroundItemRect(),
+             fitAspectRect(valid, double(DrawingArea::kPageRatio), true));
+    QRectF asked;
+    w.window->onNeedCurrentResolutionValidRect(asked);
+    QCOMPARE(asked, valid);
+}
+
+void TestDrawingArea::validSizeReachesBoardAndPage()
+{
+    SlideWorld w;
+    w.slides->updateValidSize();
+    const QRectF valid = w.slides->getCurrentResolutionValidRect();
+    QCOMPARE(w.board()->m_validRect, QRectF(0, 0, qRound(valid.width()), qRound(valid.height())));
+    QVERIFY(w.page->sceneRect().contains(valid));
+}
+
+// After a window change the page background stays in view: the scene reaches past it by the
+// board's margins, and the view is centred on it.
+void TestDrawingArea::viewStaysAroundThePage()
+{
+    SlideWorld w;
+    Board* board = w.board();
+    w.window->show();
+    board->resize(1000, 700);
+    board->setSceneRect(QRectF(200, 100, 300, 200));
+    w.slides->adjustBackgroundPos();
+    const QRectF page = w.page->backgroundItem()->sceneBoundingRect();
+    const QRectF scene = board->sceneRect();
+    QVERIFY(scene.left() <= page.left());
+    QVERIFY(scene.right() >= page.right());
+    QVERIFY(scene.top() <= page.top());
+    QVERIFY(scene.bottom() >= page.bottom());
+    const QPointF centre = board->mapToScene(board->viewport()->rect().center());
+    QVERIFY(qAbs(centre.x() - page.center().x()) < 2);
+}
+
+KT_TEST(TestDrawingArea)
+#include "TestDrawingArea.moc"

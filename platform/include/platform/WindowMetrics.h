@@ -1,0 +1,25 @@
+#pragma once
+// Window measures the window manager decides. The board program subtracts a window's caption (its
+// title bar) from the screen when it computes the drawing area. One process-wide answerer, which
+// tests replace with FakeWindowMetrics.
+
+class QWindow;
+
+namespace Platform {
+
+class IWindowMetrics
+{
+public:
+    virtual ~IWindowMetrics() = default;
+
+    // Height in pixels of the caption above window's client area; 0 without a window or while
+    // the window has no frame (not shown yet, full screen, frameless, or no window manager).
+    virtual int captionHeight(const QWindow* window) = 0;
+};
+
+// The metrics of this process: the Linux ones unless a test has set others.
+IWindowMetrics& windowMetrics();
+// Replaces the metrics (not owned); null restores the Linux ones.
+void setWindowMetrics(IWindowMetrics* metrics);
+
+} // namespace Platform
