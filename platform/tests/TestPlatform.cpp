@@ -5,6 +5,7 @@
 #include "KtTestRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@ private slots:
     void resultCarriesValueOrMessage();
     void startRunsProgramFromProgramFolder();
     void startReportsMissingProgram();
+    void startElevatedAsksTheDesktop();
     void openHandsTheDocumentToTheDesktop();
     void childEndsWhenAskedOrKilledWithItsHandle();
     void childReportsMissingProgram();
@@ -89,6 +91,32 @@ void TestPlatform::startReportsMissingProgram()
     const Status status = Platform::programStarter().start("ToolRuler", {"TS"});
     QVERIFY(!status.isOk());
     QVERIFY(status.error().contains("ToolRuler"));
+}
+
+void TestPlatform::startElevatedAsksTheDesktop()
+{
+    QTemporaryDir tmp;
+    Platform::FoldersOverride guard(tmp.path());
+    // A stand-in for the desktop's elevation program, first on the PATH: it notes what it was asked.
+    QVERIFY(QDir().mkpath(tmp.filePath("bin")));
+    QVERIFY(Platform::writeStandInProgram(tmp.filePath("bin/pkexec"),
+                                          "printf '%s\\n' \"$@\" > \"$0.args\"\n"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tmp.filePath("bin")) + ':' + path);
+    auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+    // A missing program fails before anything is asked, so a caller that stays silent loses nothing.
+    QVERIFY(!Platform::programStarter().startElevated("touchscreen_dashboard-0.4.7.exe"));
+    QVERIFY(!QFile::exists(tmp.filePath("bin/pkexec.args")));
+
+    const QString program = tmp.filePath("program/touchscreen_dashboard-0.4.7.exe");
+    QVERIFY(Platform::writeStandInProgram(program, "exit 0\n"));
+    const Status status = Platform::programStarter().startElevated("touchscreen_dashboard-0.4.7.exe", {"a b;c"});
+    QVERIFY2(status.isOk(), qPrintable(status.error()));
+    QFile asked(tmp.filePath("bin/pkexec.args"));
+    QTRY_VERIFY(asked.exists() && asked.size() > 0);
+    QVERIFY(asked.open(QIODevice::ReadOnly));
+    QCOMPARE(asked.readAll(), QFile::encodeName(program) + "\na b;c\n");
 }
 
 void TestPlatform::openHandsTheDocumentToTheDesktop()

@@ -3,15 +3,14 @@
 #include "platform/OnboardKeyboard.h"
 #include "platform/StandInProgram.h"
 #include "KtTestRegistry.h"
+#include "PrivateBus.h"
 
 #include <QAtomicInt>
 #include <QDBusConnectionInterface>
 #include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <signal.h>
@@ -54,28 +53,6 @@ public slots:
 
 private:
     bool m_visible = false;
-};
-
-// A private session bus for one test, so that no test reaches the user's own keyboard.
-class PrivateBus
-{
-public:
-    PrivateBus()
-    {
-        m_daemon.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
-        if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead(10000))
-            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-    QString address() const { return m_address; }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
 };
 
 QDBusConnection noBus()
@@ -183,16 +160,7 @@ void TestTouchKeyboard::busServiceIsDriven()
     if (daemon.address().isEmpty())
         QSKIP("dbus-daemon could not start a private bus");
     FakeOnboardService service;
-    QThread thread;
-    service.moveToThread(&thread);
-    thread.start();
-    QMetaObject::invokeMethod(&service, "attach", Qt::BlockingQueuedConnection,
-                              Q_ARG(QString, daemon.address()));
-    auto stop = qScopeGuard([&] {
-        QMetaObject::invokeMethod(&service, "detach", Qt::BlockingQueuedConnection);
-        thread.quit();
-        thread.wait();
-    });
+    ServiceThread running(service, daemon.address());
 
     Platform::FakeProgramStarter starter;
     QTemporaryDir dir;

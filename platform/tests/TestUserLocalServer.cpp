@@ -1,0 +1,88 @@
+#include "platform/UserLocalServer.h"
+#include "KtTestRegistry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+
+// Bare names land in the shared temporary folder: each test takes one nobody else uses.
+QString freshName()
+{
+    return QStringLiteral("kt-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+// A server only this user reaches, a leftover socket taken over, a live server left alone.
+class TestUserLocalServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyTheUserMayConnect();
+    void leftoverSocketIsTakenOver();
+    void liveServerIsLeftAlone();
+};
+
+void TestUserLocalServer::onlyTheUserMayConnect()
+{
+    QLocalServer server;
+    const Status listening = Platform::listenForUser(server, freshName());
+    QVERIFY2(listening.isOk(), qPrintable(listening.error()));
+    const QFile::Permissions permissions = QFileInfo(server.fullServerName()).permissions();
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                      | QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(permissions & others, QFile::Permissions());
+    QVERIFY(permissions & QFile::WriteOwner);
+
+    QLocalSocket client;
+    client.connectToServer(server.serverName());
+    QVERIFY(client.waitForConnected(2000));
+}
+
+void TestUserLocalServer::leftoverSocketIsTakenOver()
+{
+    const QString name = freshName();
+    QString path;
+    {
+        QLocalServer crashed;
+        QVERIFY(Platform::listenForUser(crashed, name).isOk());
+        path = crashed.fullServerName();
+    }
+    // What a crashed program leaves: the file, with nobody behind it.
+    QFile leftover(path);
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+
+    QLocalServer server;
+    const Status listening = Platform::listenForUser(server, name);
+    QVERIFY2(listening.isOk(), qPrintable(listening.error()));
+    QLocalSocket client;
+    client.connectToServer(name);
+    QVERIFY(client.waitForConnected(2000));
+}
+
+void TestUserLocalServer::liveServerIsLeftAlone()
+{
+    const QString name = freshName();
+    QLocalServer first;
+    QVERIFY(Platform::listenForUser(first, name).isOk());
+    QLocalServer second;
+    const Status refused = Platform::listenForUser(second, name);
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().contains("another program listens"), qPrintable(refused.error()));
+    QVERIFY(!second.isListening());
+
+    QLocalSocket client;
+    client.connectToServer(name);
+    QVERIFY(client.waitForConnected(2000));
+    QVERIFY(first.waitForNewConnection(2000));
+}
+
+KT_TEST(TestUserLocalServer)
+#include "TestUserLocalServer.moc"
