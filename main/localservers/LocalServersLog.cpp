@@ -1,0 +1,3 @@
+#include "LocalServersLog.h"
+
+Q_LOGGING_CATEGORY(lcLocalServers, "kt.main.localservers")
