@@ -129,12 +129,20 @@ public:
     // Replaces the recogniser of mode 44; the board owns it.
     void setHandwritingRecognizer(std::unique_ptr<IHandwritingRecognizer> recognizer);
 
-    // Split-screen drawing on a transient slide that is not one of slides().
+    // Split-screen drawing. insertSplitSlide shows s (a new slide without parent, which the board
+    // takes over) in place of the current page; it is not one of slides() and the current slide
+    // stays. enterSplitScreenDrawing divides the screen's size into 2, 3 or 4 side-by-side areas
+    // (by type; any other value gives 2) over the background picture stretched to it; each
+    // contact draws in the area where it started, clipped to it, in that area's own pen, and the
+    // close control emits signal_ExitSplitScreen(). Strokes are no elements: no record, no undo
+    // step, gone with the split slide. BoardState::m_bBusy is set from enter to exit.
+    // removeSplitSlide ends the drawing, shows the current page again and destroys the split slide.
     void insertSplitSlide(Slide* s);
     void removeSplitSlide();
     void enterSplitScreenDrawing(Q_CANVAS_ENUM::SplitScreenType type, const QRect& screen, const QString& backgroundPng);
     void exitSplitScreenDrawing();
-    // false: back to single-surface touch handling after split screen.
+    // true: several contacts at once draw (no pinch zoom). false: back to single-surface touch
+    // handling after split screen: pinch zoom again, contacts still counted as down forgotten.
     void updateTouchOperator(bool splitMode);
 
     // Cursor of the drawing surface (set on the viewport); kept until the next call.

@@ -15,6 +15,7 @@
 #include "canvas/WebWidgetInfo.h"
 #include "board/BackgroundItem.h"
 #include "json/ElementCodec.h"
+#include "split/SplitScreenDrawing.h"
 
 #include "platform/KtCheck.h"
 
@@ -29,6 +30,7 @@
 #include <QTouchEvent>
 #include <QMovie>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -106,6 +108,15 @@ struct Board::Private
     QString handWritingLanguage = QStringLiteral("1033");
     // Contacts of the engine's own input that are down now (mouse, pen, touch points).
     int contactsDown = 0;
+
+    // Split screen: the transient slide shown in place of the current one (owned), the drawing
+    // on it, and the view settings it replaced.
+    QPointer<Slide> splitSlide;
+    std::unique_ptr<SplitScreenDrawing> split;
+    QRectF sceneRectBeforeSplit;
+    Qt::Alignment alignmentBeforeSplit;
+    Qt::ScrollBarPolicy horizontalBeforeSplit = Qt::ScrollBarAsNeeded;
+    Qt::ScrollBarPolicy verticalBeforeSplit = Qt::ScrollBarAsNeeded;
 };
 
 Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
@@ -126,6 +137,8 @@ Board::~Board()
     // The undo actions hold plain pointers into the slides: they go first.
     d->undo->clear();
     setScene(nullptr);
+    d->split.reset();
+    delete d->splitSlide;
     const QList<Slide*> slides = std::exchange(m_slides, {});
     for (Slide* s : slides) {
         s->setBoard(nullptr);
@@ -460,6 +473,85 @@ IElementFrame* Board::elementFrame() const
     return d->frame;
 }
 
+void Board::insertSplitSlide(Slide* s)
+{
+    KT_CHECK(s && !s->board() && !m_slides.contains(s), return);
+    if (d->splitSlide == s)
+        return;
+    removeSplitSlide();
+    d->splitSlide = s;
+    s->m_nSlideKind = Q_CANVAS_ENUM::SlideKind_Plain;
+    // The page's own scene rectangle (set by the board program) comes back with the page.
+    d->sceneRectBeforeSplit = sceneRect();
+    setScene(s);
+    setSceneRect(QRectF());
+}
+
+void Board::removeSplitSlide()
+{
+    exitSplitScreenDrawing();
+    if (!d->splitSlide)
+        return;
+    Slide* s = d->splitSlide;
+    d->splitSlide = nullptr;
+    setScene(d->current);
+    if (d->current) {
+        setTransform(d->current->getZoomMatrix());
+        setSceneRect(d->sceneRectBeforeSplit);
+    } else {
+        setSceneRect(QRectF());
+    }
+    // Later: this may run inside a handler of the slide's own input (its close control).
+    s->deleteLater();
+}
+
+void Board::enterSplitScreenDrawing(Q_CANVAS_ENUM::SplitScreenType type, const QRect& screen, const QString& backgroundPng)
+{
+    KT_CHECK(d->splitSlide, return);
+    KT_CHECK(!screen.isEmpty(), return);
+    if (!d->split) {
+        d->alignmentBeforeSplit = alignment();
+        d->horizontalBeforeSplit = horizontalScrollBarPolicy();
+        d->verticalBeforeSplit = verticalScrollBarPolicy();
+    }
+    d->split.reset();
+    d->split = std::make_unique<SplitScreenDrawing>(d->splitSlide, type, screen, backgroundPng);
+    // The areas start at the view's top-left corner; what lies past the viewport is never scrolled to.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    d->state->m_bBusy = true;
+    updateTouchOperator(true);
+}
+
+void Board::exitSplitScreenDrawing()
+{
+    if (!d->split)
+        return;
+    d->split.reset();
+    setAlignment(d->alignmentBeforeSplit);
+    setHorizontalScrollBarPolicy(d->horizontalBeforeSplit);
+    setVerticalScrollBarPolicy(d->verticalBeforeSplit);
+    d->state->m_bBusy = false;
+}
+
+void Board::updateTouchOperator(bool splitMode)
+{
+    if (splitMode) {
+        // Several pupils' fingers at once are strokes, never a pinch.
+        viewport()->ungrabGesture(Qt::PinchGesture);
+        return;
+    }
+    if (d->split)
+        d->split->dropContacts();
+    // Contacts that were down when the areas went never report their end here.
+    d->contactsDown = 0;
+    d->state->setTouchingBoard(false);
+    viewport()->grabGesture(Qt::PinchGesture);
+}
+
 void Board::setCursor(const QCursor& cursor)
 {
     viewport()->setCursor(cursor);
@@ -470,6 +562,18 @@ bool Board::viewportEvent(QEvent* event)
     if (isPress(event))
         emit clickOnBoard();
     trackContacts(d->state.get(), d->contactsDown, event);
+    if (d->split) {
+        switch (d->split->handleEvent(event, this)) {
+        case SplitScreenDrawing::Handled::CloseAsked:
+            // The board program may leave split screen from its slot: nothing of it is used after.
+            emit signal_ExitSplitScreen();
+            return true;
+        case SplitScreenDrawing::Handled::Yes:
+            return true;
+        case SplitScreenDrawing::Handled::No:
+            break;
+        }
+    }
     if (d->modeObject && d->modeObject->handleEvent(event))
         return true;
     return QGraphicsView::viewportEvent(event);
