@@ -5,26 +5,24 @@
 
 namespace Platform {
 namespace {
+// A live server accepts at once and a leftover socket refuses at once; only a hung server waits.
+constexpr int kProbeMs = 1000;
+} // namespace
 
-// A live server accepts at once; a leftover socket refuses at once.
-constexpr int kProbeMs = 500;
-
-bool someoneAnswers(const QString& name)
+bool someoneListens(const QString& name)
 {
     QLocalSocket probe;
     probe.connectToServer(name);
-    const bool answers = probe.waitForConnected(kProbeMs);
+    const bool listens = probe.waitForConnected(kProbeMs);
     probe.abort();
-    return answers;
+    return listens;
 }
-
-} // namespace
 
 Status listenForUser(QLocalServer& server, const QString& name)
 {
     // Qt's user-access listen puts its socket in place by a rename, which would silently take the
     // name from a server that is running: ask first.
-    if (someoneAnswers(name))
+    if (someoneListens(name))
         return Status::fail(QStringLiteral("Could not open the local server '%1': another program listens "
                                            "under that name.").arg(name));
     server.setSocketOptions(QLocalServer::UserAccessOption);

@@ -15,4 +15,7 @@ namespace Platform {
 // or the socket cannot be made; the server then does not listen.
 Status listenForUser(QLocalServer& server, const QString& name);
 
+// True when a server accepts connections under `name` now; a leftover socket answers nobody.
+bool someoneListens(const QString& name);
+
 } // namespace Platform

@@ -4,6 +4,7 @@
 #include "MessagesLog.h"
 #include "WindowSocket.h"
 #include "platform/KtCheck.h"
+#include "platform/UserLocalServer.h"
 #include "platform/messages/CopyDataEvent.h"
 
 #include <QCoreApplication>
@@ -60,15 +61,6 @@ private:
     QString m_title;
     QByteArray m_buffer;
 };
-
-bool someoneListens(const QString& name)
-{
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    const bool listens = probe.waitForConnected(1000);
-    probe.abort();
-    return listens;
-}
 
 } // namespace
 
