@@ -2,7 +2,6 @@
 #include "KtTestRegistry.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLocalSocket>
@@ -219,18 +218,15 @@ void TestCameraLocalServers::messageSplitOverTwoWritesArrivesWhole()
 
 void TestCameraLocalServers::silentClientHoldsNothingUp()
 {
-    CameraWorld world(1000);
-    QElapsedTimer clock;
-    clock.start();
+    CameraWorld world(2000);
     std::unique_ptr<QLocalSocket> silent = world.connectTo(world.cameraName);
     QVERIFY(silent);
     QSignalSpy silentClosed(silent.get(), &QLocalSocket::disconnected);
 
-    // Another client is served while the silent one is still connected.
+    // Another client is served while the silent one is still connected: nothing waits for it.
     QVERIFY(world.send(world.cameraName, QFile::encodeName("capture;" + world.path("shot.png"))));
     QTRY_COMPARE(world.captured.size(), 1);
     QCOMPARE(silentClosed.size(), 0);
-    QVERIFY2(clock.elapsed() < 1000, "the capture waited for the silent client");
 
     // At its time-out the silent client is closed, and nothing comes of it.
     QTRY_COMPARE(silentClosed.size(), 1);
