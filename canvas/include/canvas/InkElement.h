@@ -27,13 +27,14 @@ public:
 
     int inkType() const;  // Q_CANVAS_ENUM::InkType
     void setInkType(int inkType);
+    // The colour set last, else the colour its first segment was made with.
     QColor inkColor() const;
     // Recolours every segment.
     void setInkColor(const QColor& color);
     double inkThickness() const;
     // Rebuilds every segment at the new width from its stored line.
     void setInkThickness(double thickness);
-    // The width at creation; stored, nothing is rebuilt.
+    // The width at creation, also the thickness until setInkThickness; nothing is rebuilt.
     void setRawInkThickness(double thickness);
     double rawInkThickness() const;
     // Texture of a texture-pen stroke.

@@ -15,6 +15,7 @@
 #include "canvas/WebWidgetInfo.h"
 #include "board/BackgroundItem.h"
 #include "json/ElementCodec.h"
+#include "modes/WritingBrushMode.h"
 
 #include "platform/KtCheck.h"
 
@@ -99,13 +100,31 @@ struct Board::Private
     std::unique_ptr<UndoManager> undo = std::make_unique<UndoManager>();
     QPointer<Slide> current;
     Q_CANVAS_ENUM::ModeType mode = Q_CANVAS_ENUM::Mode_Select;
+    // The mode objects, made when their mode is first set.
     std::unique_ptr<RoamingMode> roaming;
+    std::unique_ptr<WritingBrushMode> writingBrush;
     IBoardMode* modeObject = nullptr;
     IElementFrame* frame = nullptr;
     QSize validSize;
     QString handWritingLanguage = QStringLiteral("1033");
     // Contacts of the engine's own input that are down now (mouse, pen, touch points).
     int contactsDown = 0;
+
+    IBoardMode* modeObjectFor(Board* board, Q_CANVAS_ENUM::ModeType type)
+    {
+        switch (type) {
+        case Q_CANVAS_ENUM::Mode_Roaming:
+            if (!roaming)
+                roaming = std::make_unique<RoamingMode>(board);
+            return roaming.get();
+        case Q_CANVAS_ENUM::Mode_WritingBrush:
+            if (!writingBrush)
+                writingBrush = std::make_unique<WritingBrushMode>(board);
+            return writingBrush.get();
+        default:
+            return nullptr;
+        }
+    }
 };
 
 Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
@@ -345,12 +364,7 @@ void Board::setMode(int mode)
     if (d->modeObject)
         d->modeObject->deactivate();
     d->mode = static_cast<Q_CANVAS_ENUM::ModeType>(mode);
-    d->modeObject = nullptr;
-    if (d->mode == Q_CANVAS_ENUM::Mode_Roaming) {
-        if (!d->roaming)
-            d->roaming = std::make_unique<RoamingMode>(this);
-        d->modeObject = d->roaming.get();
-    }
+    d->modeObject = d->modeObjectFor(this, d->mode);
     if (d->modeObject)
         d->modeObject->activate();
     emit afterModeChanged();

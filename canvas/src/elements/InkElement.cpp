@@ -9,7 +9,8 @@
 struct InkElement::Private
 {
     int inkType = Q_CANVAS_ENUM::InkType_Opaque;
-    QColor color = Qt::black;
+    // Invalid until set: the ink then has the colour its segments were made with.
+    QColor color;
     double thickness = 3;
     double rawThickness = 3;
     QString texturePath;
@@ -95,11 +96,19 @@ void InkElement::setInkType(int inkType)
 
 QColor InkElement::inkColor() const
 {
-    return d->color;
+    if (d->color.isValid())
+        return d->color;
+    // A stroke built segment by segment (the ink canvas colours each segment).
+    for (QGraphicsItem* child : childItems())
+        if (auto* segment = dynamic_cast<PolygonInkElement*>(child))
+            return segment->brush().color();
+    return Qt::black;
 }
 
 void InkElement::setInkColor(const QColor& color)
 {
+    if (!color.isValid())
+        return;
     d->color = color;
     const QBrush brush = inkBrush(color, d->texturePath);
     for (PolygonInkElement* segment : segmentsOf(this))
@@ -126,7 +135,11 @@ void InkElement::setInkThickness(double thickness)
 
 void InkElement::setRawInkThickness(double thickness)
 {
+    if (!qIsFinite(thickness) || thickness <= 0)
+        return;
+    // The width the stroke is drawn with is also its thickness until the thickness is changed.
     d->rawThickness = thickness;
+    d->thickness = thickness;
 }
 
 double InkElement::rawInkThickness() const
@@ -140,5 +153,5 @@ void InkElement::setInkTexture(const QString& path, const QString& id)
     d->textureId = id;
     if (!path.isEmpty())
         d->inkType = Q_CANVAS_ENUM::InkType_Texture;
-    setInkColor(d->color);
+    setInkColor(inkColor());
 }
