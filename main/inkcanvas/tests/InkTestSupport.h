@@ -4,9 +4,13 @@
 
 #include "canvas/Q_CANVAS_ENUM.h"
 
+#include <QList>
+#include <QPoint>
 #include <QWidget>
 
 class Board;
+class MultiInkCanvas;
+class QGraphicsPathItem;
 class Slide;
 
 // Points the binding at the library in the build's program folder (before the binding's first
@@ -26,4 +30,17 @@ public:
     QWidget window;
     Board* board;
     Slide* slide;
+};
+
+// A canvas laid over the board of a host, as the owners lay it, with the library bound to it.
+struct CanvasOnBoard
+{
+    explicit CanvasOnBoard(Q_CANVAS_ENUM::SceneDisplayMode mode, QPoint offset = QPoint());
+    ~CanvasOnBoard();
+
+    // The desktop board's preview paths on the page.
+    QList<QGraphicsPathItem*> previews() const;
+
+    BoardHost host;
+    MultiInkCanvas* canvas;
 };

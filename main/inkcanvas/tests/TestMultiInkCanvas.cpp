@@ -26,37 +26,6 @@
 
 using namespace Platform::Stylus;
 
-namespace {
-
-// A canvas laid over the board of a host, as the owners lay it, with the library bound to it.
-struct CanvasOnBoard
-{
-    explicit CanvasOnBoard(Q_CANVAS_ENUM::SceneDisplayMode mode, QPoint offset = QPoint())
-        : host(mode)
-        , canvas(new MultiInkCanvas(&host.window))
-    {
-        canvas->setGeometry(QRect(offset, QSize(800, 600)));
-        canvas->setBoard(host.board);
-        canvas->raise();
-    }
-    ~CanvasOnBoard() { QuillmarkLib::instance()->uninit(); }
-
-    QList<QGraphicsPathItem*> previews() const
-    {
-        QList<QGraphicsPathItem*> paths;
-        for (QGraphicsItem* item : host.slide->items()) {
-            if (auto* path = qgraphicsitem_cast<QGraphicsPathItem*>(item))
-                paths.append(path);
-        }
-        return paths;
-    }
-
-    BoardHost host;
-    MultiInkCanvas* canvas;
-};
-
-} // namespace
-
 class TestMultiInkCanvas : public QObject
 {
     Q_OBJECT
