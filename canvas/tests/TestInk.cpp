@@ -96,6 +96,8 @@ private slots:
     void writingBrushFingers();
     void writingBrushStrokeStaysOnItsPage();
     void writingBrushLeavesToolsAlone();
+    void pencilBoardShowsEveryChange_data();
+    void pencilBoardShowsEveryChange();
 };
 
 void TestInk::brushPoints_data()
@@ -314,6 +316,82 @@ void TestInk::writingBrushLeavesToolsAlone()
     QVERIFY(b.brushes().isEmpty());
     b.stroke({{100, 100}, {150, 100}});
     QCOMPARE(b.brushes().size(), 1);
+}
+
+void TestInk::pencilBoardShowsEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a stroke recoloured") << "recolour";
+    QTest::newRow("a stroke moved") << "move";
+    QTest::newRow("a stroke taken off the page") << "remove";
+    QTest::newRow("a new stroke") << "add";
+    QTest::newRow("zoomed") << "zoom";
+    QTest::newRow("scrolled") << "scroll";
+    QTest::newRow("the view's background") << "background";
+    QTest::newRow("another page") << "page";
+}
+
+// In pencil mode the main board answers repaints from a picture of what it painted last (the ink
+// canvas over it repaints it at every point): whatever changes, it shows what it would show
+// without its picture.
+void TestInk::pencilBoardShowsEveryChange()
+{
+    QFETCH(QString, change);
+    Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
+    board.resize(400, 300);
+    board.setFrameShape(QFrame::NoFrame);
+    board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* slide = new Slide;
+    slide->setSceneRect(0, 0, 800, 600);
+    board.insert(slide, true);
+    board.centerOn(200, 150);
+    auto stroke = [](QLineF line, QColor colour) {
+        auto* ink = new InkElement;
+        auto* segment = new PolygonInkElement(line, 16, false, false);
+        segment->setColor(colour);
+        ink->addToGroup(segment);
+        segment->setInkElement(ink);
+        return ink;
+    };
+    InkElement* ink = stroke(QLineF(50, 50, 250, 50), Qt::red);
+    slide->add(ink, false);
+    board.setMode(Q_CANVAS_ENUM::Mode_Pencil);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    auto settle = [] {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    auto look = [&] { return board.viewport()->grab().toImage(); };
+    const QImage before = look();
+
+    auto* other = new Slide;
+    if (change == "recolour")
+        ink->setInkColor(Qt::blue);
+    else if (change == "move")
+        ink->setPos(0, 100);
+    else if (change == "remove")
+        slide->remove(ink, false);
+    else if (change == "add")
+        slide->add(stroke(QLineF(50, 150, 250, 150), Qt::darkGreen), false);
+    else if (change == "zoom")
+        board.setTransform(QTransform::fromScale(1.5, 1.5));
+    else if (change == "scroll")
+        board.centerOn(500, 400);
+    else if (change == "background")
+        board.setBackgroundBrush(Qt::yellow);
+    else if (change == "page") {
+        board.insert(other, true);
+        other->add(stroke(QLineF(10, 10, 100, 100), Qt::black), false);
+    }
+    settle();
+    const QImage pictured = look();
+    board.setMode(Q_CANVAS_ENUM::Mode_Select);
+    const QImage painted = look();
+    QVERIFY(painted != before);
+    QCOMPARE(pictured, painted);
 }
 
 KT_TEST(TestInk)

@@ -34,8 +34,10 @@ namespace {
 
 int currentItemCount(const Board* board)
 {
+    // Unsorted (Qt's order -1): sorting a page of handwriting by stacking order only to count it
+    // would take longer than the refresh itself.
     const Slide* slide = board->currentSlide();
-    return slide ? slide->items().size() : 0;
+    return slide ? slide->items(Qt::SortOrder(-1)).size() : 0;
 }
 
 } // namespace

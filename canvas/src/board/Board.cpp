@@ -14,6 +14,7 @@
 #include "canvas/WebWidgetElement.h"
 #include "canvas/WebWidgetInfo.h"
 #include "board/BackgroundItem.h"
+#include "board/ViewportPicture.h"
 #include "json/ElementCodec.h"
 #include "modes/WritingBrushMode.h"
 
@@ -27,6 +28,7 @@
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTouchEvent>
 #include <QMovie>
 #include <QPointer>
@@ -109,6 +111,7 @@ struct Board::Private
     QString handWritingLanguage = QStringLiteral("1033");
     // Contacts of the engine's own input that are down now (mouse, pen, touch points).
     int contactsDown = 0;
+    std::unique_ptr<ViewportPicture> picture;
 
     IBoardMode* modeObjectFor(Board* board, Q_CANVAS_ENUM::ModeType type)
     {
@@ -134,6 +137,7 @@ Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
     registerCanvasMetaTypes();
     d->displayMode = mode == Q_CANVAS_ENUM::SceneDisplay_Desktop ? Q_CANVAS_ENUM::SceneDisplay_Desktop
                                                                  : Q_CANVAS_ENUM::SceneDisplay_Main;
+    d->picture = std::make_unique<ViewportPicture>(this);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -367,6 +371,9 @@ void Board::setMode(int mode)
     d->modeObject = d->modeObjectFor(this, d->mode);
     if (d->modeObject)
         d->modeObject->activate();
+    // Only the pencil's canvas lies over the board and repaints it at every point; the desktop
+    // board shows the desktop through itself and keeps painting directly.
+    d->picture->setEnabled(d->mode == Q_CANVAS_ENUM::Mode_Pencil && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);
     emit afterModeChanged();
 }
 
@@ -487,6 +494,19 @@ bool Board::viewportEvent(QEvent* event)
     if (d->modeObject && d->modeObject->handleEvent(event))
         return true;
     return QGraphicsView::viewportEvent(event);
+}
+
+void Board::paintEvent(QPaintEvent* event)
+{
+    const QRegion rest = d->picture->paint(event);
+    if (rest.isEmpty())
+        return;
+    if (rest == event->region()) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    QPaintEvent restOnly(rest);
+    QGraphicsView::paintEvent(&restOnly);
 }
 
 void Board::dragEnterEvent(QDragEnterEvent* event)

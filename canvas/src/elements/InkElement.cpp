@@ -5,6 +5,8 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 struct InkElement::Private
 {
@@ -47,6 +49,8 @@ InkElement::InkElement(QGraphicsItem* parent)
     , d(std::make_unique<Private>())
 {
     setFlag(ItemIsSelectable);
+    // The exposed area, not the whole stroke, in paint: a long stroke repaints only its part there.
+    setFlag(ItemUsesExtendedStyleOption);
 }
 
 InkElement::~InkElement() = default;
@@ -84,6 +88,34 @@ IElement* InkElement::clone() const
     return copy;
 }
 
+void InkElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    const QRectF exposed = option->exposedRect;
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    for (QGraphicsItem* child : childItems()) {
+        if (child->type() != Q_CANVAS_ENUM::ElementType_PolygonInk || !child->isVisible())
+            continue;
+        const auto* segment = static_cast<const PolygonInkElement*>(child);
+        // Segments keep their place in the stroke: mostly no transform at all.
+        const bool inPlace = segment->pos().isNull() && segment->transform().isIdentity();
+        const QTransform toInk = inPlace ? QTransform() : segment->transform() * QTransform::fromTranslate(segment->x(), segment->y());
+        if (!toInk.mapRect(segment->boundingRect()).intersects(exposed))
+            continue;
+        painter->setBrush(segment->brush());
+        if (inPlace) {
+            painter->drawPolygon(segment->polygon(), segment->fillRule());
+        } else {
+            painter->save();
+            painter->setTransform(toInk, true);
+            painter->drawPolygon(segment->polygon(), segment->fillRule());
+            painter->restore();
+        }
+    }
+    painter->restore();
+    QGraphicsItemGroup::paint(painter, option, widget);
+}
+
 int InkElement::inkType() const
 {
     return d->inkType;
@@ -113,6 +145,7 @@ void InkElement::setInkColor(const QColor& color)
     const QBrush brush = inkBrush(color, d->texturePath);
     for (PolygonInkElement* segment : segmentsOf(this))
         segment->setBrush(brush);
+    update();
 }
 
 double InkElement::inkThickness() const
