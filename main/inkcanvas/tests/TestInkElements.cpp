@@ -359,6 +359,10 @@ void TestInkElements::strokeReachesTheSlideFile()
     auto* canvas = new MultiInkCanvas(w.window.get());
     canvas->setGeometry(board->geometry());
     canvas->setBoard(board);
+    // Only this canvas takes the library's points, also when the main window has one of its own.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* other = qobject_cast<MultiInkCanvas*>(widget); other && other != canvas)
+            other->connectInkSignals(false);
     QCOMPARE(m_source->window(), Platform::WindowHandle(canvas->winId()));
 
     m_source->down(1, FakeStylusSource::packet({100, 100}));
