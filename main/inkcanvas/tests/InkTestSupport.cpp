@@ -74,3 +74,15 @@ QList<QGraphicsPathItem*> CanvasOnBoard::previews() const
     }
     return paths;
 }
+
+PenTestScope::PenTestScope()
+    : m_savedNormal(normalState)
+    , m_savedDesktop(desktopState)
+{
+}
+
+PenTestScope::~PenTestScope()
+{
+    normalState = m_savedNormal;
+    desktopState = m_savedDesktop;
+}

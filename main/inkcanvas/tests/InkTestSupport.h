@@ -2,7 +2,12 @@
 // What the pen-input tests share: the real ink capture library behind the binding, and a board
 // whose view and scene coordinates are easy to follow.
 
+#include "DrawingStateMgr.h"
+
 #include "canvas/Q_CANVAS_ENUM.h"
+
+#include "platform/stylus/FakeStylusSource.h"
+#include "platform/stylus/ScreenMetrics.h"
 
 #include <QList>
 #include <QPoint>
@@ -43,4 +48,24 @@ struct CanvasOnBoard
 
     BoardHost host;
     MultiInkCanvas* canvas;
+};
+
+// What one pen-input test runs with: the screen at 96 pixels per inch, the fake stylus source in
+// place of the toolkit's input, and the two pen records, given back as they were at the end.
+class PenTestScope
+{
+public:
+    PenTestScope();
+    ~PenTestScope();
+    PenTestScope(const PenTestScope&) = delete;
+    PenTestScope& operator=(const PenTestScope&) = delete;
+
+private:
+    Platform::Stylus::PixelsPerInchOverride m_screen{QSize(96, 96)};
+    DrawingState m_savedNormal;
+    DrawingState m_savedDesktop;
+
+public:
+    // Declared after the screen: it reads the screen's resolution.
+    Platform::Stylus::FakeStylusSource source;
 };

@@ -117,10 +117,7 @@ private slots:
     void strokeReachesTheSlideFile();
 
 private:
-    PixelsPerInchOverride m_screen{QSize(96, 96)};
-    std::optional<FakeStylusSource> m_source;
-    DrawingState m_savedNormal;
-    DrawingState m_savedDesktop;
+    std::optional<PenTestScope> m_pens;
 };
 
 void TestInkElements::initTestCase()
@@ -130,16 +127,12 @@ void TestInkElements::initTestCase()
 
 void TestInkElements::init()
 {
-    m_savedNormal = normalState;
-    m_savedDesktop = desktopState;
-    m_source.emplace();
+    m_pens.emplace();
 }
 
 void TestInkElements::cleanup()
 {
-    m_source.reset();
-    normalState = m_savedNormal;
-    desktopState = m_savedDesktop;
+    m_pens.reset();
 }
 
 void TestInkElements::segmentsOfADescription_data()
@@ -363,12 +356,12 @@ void TestInkElements::strokeReachesTheSlideFile()
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* other = qobject_cast<MultiInkCanvas*>(widget); other && other != canvas)
             other->connectInkSignals(false);
-    QCOMPARE(m_source->window(), Platform::WindowHandle(canvas->winId()));
+    QCOMPARE(m_pens->source.window(), Platform::WindowHandle(canvas->winId()));
 
-    m_source->down(1, FakeStylusSource::packet({100, 100}));
+    m_pens->source.down(1, FakeStylusSource::packet({100, 100}));
     for (int x = 110; x <= 200; x += 10)
-        m_source->move(1, FakeStylusSource::packet({double(x), 100 + (x - 100) / 2.0}));
-    m_source->up(1, FakeStylusSource::packet({210, 160}));
+        m_pens->source.move(1, FakeStylusSource::packet({double(x), 100 + (x - 100) / 2.0}));
+    m_pens->source.up(1, FakeStylusSource::packet({210, 160}));
     QCoreApplication::sendPostedEvents(QuillmarkLib::instance());
 
     const QList<InkElement*> inks = elementsOf<InkElement>(w.page);
