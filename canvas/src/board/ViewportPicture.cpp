@@ -14,7 +14,7 @@ constexpr int kEdge = 2;
 
 bool ViewportPicture::Look::operator==(const Look& other) const
 {
-    return scene == other.scene && transform == other.transform && size == other.size
+    return scene == other.scene && viewport == other.viewport && transform == other.transform && size == other.size
            && pixelRatio == other.pixelRatio && background == other.background && foreground == other.foreground
            && hints == other.hints;
 }
@@ -41,6 +41,7 @@ ViewportPicture::Look ViewportPicture::currentLook() const
 {
     Look look;
     look.scene = m_view->scene();
+    look.viewport = m_view->viewport();
     look.transform = m_view->viewportTransform();
     look.size = m_view->viewport()->size();
     look.pixelRatio = m_view->viewport()->devicePixelRatioF();

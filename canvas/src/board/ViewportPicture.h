@@ -18,6 +18,7 @@
 
 class QGraphicsScene;
 class QGraphicsView;
+class QWidget;
 class QPaintEvent;
 class QRectF;
 
@@ -40,6 +41,7 @@ private:
     struct Look
     {
         QGraphicsScene* scene = nullptr;
+        QWidget* viewport = nullptr;
         QTransform transform;
         QSize size;
         qreal pixelRatio = 1;
