@@ -1,21 +1,35 @@
-// Point to paint: the time from a pen point arriving at the stylus source of the ink canvas to the
-// canvas having painted the live stroke for it, over a 2,000-point stroke, on an empty page and on
-// a page whose canvas still keeps 5,000 live strokes. The real path: the toolkit's event, the
-// stylus source, the live ink renderer, and the repaint of the canvas over the board. The last
-// line is the second page's 99th percentile over the first's.
+// The pencil's road, timed on an empty page and on a page that already holds 5,000 ink elements
+// (a whole lesson written on one page):
+// - point to paint: from a pen point arriving at the stylus source of the ink canvas to the live
+//   stroke painted for it (the toolkit's event, the stylus source, the live ink renderer, the
+//   binding's point event reaching the canvas, and the repaint of the canvas over the board), over
+//   a 2,000-point stroke;
+// - release to element: from the release to the stroke's ink element being on the page and its
+//   record queued for the working folder (the library's refresh, the element building, the slide
+//   service and the file service), over 200 strokes.
+// The last line is the full page's point-to-paint 99th percentile over the empty page's.
 
 #include "QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
 
+#include "SlideServiceFixtures.h"
+
 #include "canvas/Board.h"
+#include "canvas/InkElement.h"
+#include "canvas/PolygonInkElement.h"
 #include "canvas/Slide.h"
 
 #include "platform/Folders.h"
+#include "platform/com/ServerExports.h"
+
+#include "quillmark/QuillmarkExports.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -26,7 +40,11 @@
 namespace {
 
 constexpr int kStrokePoints = 2000;
-constexpr int kKeptStrokes = 5000;
+constexpr int kPageElements = 5000;
+constexpr int kSegmentsPerElement = 12;
+constexpr int kReleasedStrokes = 200;
+constexpr int kReleasedStrokePoints = 30;
+const QSize kScreen(1600, 900);
 
 QTextStream& out()
 {
@@ -37,6 +55,13 @@ QTextStream& out()
 void print(const QString& name, double value)
 {
     out() << name << ": " << QString::number(value, 'f', 3) << Qt::endl;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, size_t(std::ceil(p * values.size())) - 1);
+    return values[at];
 }
 
 // Counts the paints of the canvas.
@@ -54,25 +79,58 @@ protected:
     }
 };
 
-struct Page
+// A handwritten word: a short scribble of segments somewhere on the page.
+InkElement* handwriting(QRandomGenerator& random, int z)
 {
-    Page()
-        : board(new Board(Q_CANVAS_ENUM::SceneDisplay_Main, &window))
+    auto* ink = new InkElement;
+    ink->setRawInkThickness(3);
+    QPointF at(20 + random.bounded(kScreen.width() - 80.0), 20 + random.bounded(kScreen.height() - 80.0));
+    const QColor colour = QColor::fromHsv(random.bounded(360), 200, 160);
+    for (int i = 0; i < kSegmentsPerElement; ++i) {
+        const QPointF next = at + QPointF(random.bounded(8.0) - 2, random.bounded(10.0) - 5);
+        auto* segment = new PolygonInkElement(QLineF(at, next), 3, false, false);
+        segment->setColor(colour);
+        ink->addToGroup(segment);
+        segment->setInkElement(ink);
+        at = next;
+    }
+    ink->setZValue(z);
+    return ink;
+}
+
+// The main window's board with its slide service and file service, the ink canvas over it bound to
+// the library, and the page filled with `elements` ink elements.
+struct InkPage
+{
+    explicit InkPage(int elements)
     {
-        window.resize(1600, 900);
-        board->setGeometry(window.rect());
-        auto* slide = new Slide;
-        slide->setSceneRect(window.rect());
-        board->insert(slide, true);
+        QWidget* window = world.window.get();
+        window->resize(kScreen);
+        Board* board = world.board();
+        board->setGeometry(QRect(QPoint(), kScreen));
         board->setMode(Q_CANVAS_ENUM::Mode_Pencil);
-        canvas = new MultiInkCanvas(&window);
-        canvas->setGeometry(window.rect());
+        world.page->setSceneRect(QRectF(QPointF(), kScreen));
+        QRandomGenerator random(13);
+        QList<IElement*> writing;
+        for (int i = 0; i < elements; ++i)
+            writing.append(handwriting(random, i + 1));
+        // Already on the page before the lesson goes on: no file requests for them.
+        world.page->add(writing, true);
+
+        canvas = new MultiInkCanvas(window);
+        canvas->setGeometry(board->geometry());
         canvas->setBoard(board);
         canvas->installEventFilter(&counter);
-        window.show();
-        QApplication::processEvents();
+        // The one canvas that receives the library's points.
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* other = qobject_cast<MultiInkCanvas*>(widget); other && other != canvas)
+                other->connectInkSignals(false);
+        QObject::connect(world.files.get(), &FileService::signal_addMultipleElements, canvas,
+                         [this](QString, QStringList records) { queuedRecords += records.size(); });
+        window->show();
+        idle();
     }
-    ~Page() { QuillmarkLib::instance()->uninit(); }
+    ~InkPage() { QuillmarkLib::instance()->uninit(); }
 
     void send(QEvent::Type type, QPointF at)
     {
@@ -81,16 +139,31 @@ struct Page
         QMouseEvent event(type, at, at, canvas->mapToGlobal(at.toPoint()), button, held, Qt::NoModifier);
         QApplication::sendEvent(canvas, &event);
     }
-    void paint()
+    // What the event loop does next: the library's point events reach the canvas, then the paint.
+    void deliver()
     {
-        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents(QuillmarkLib::instance());
+        QCoreApplication::sendPostedEvents(world.window.get(), QEvent::UpdateRequest);
         QCoreApplication::sendPostedEvents(canvas, QEvent::UpdateRequest);
     }
+    // What the event loop does while the teacher is not writing.
+    static void idle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+    int inkElements() const
+    {
+        int count = 0;
+        for (IElement* e : world.page->elements())
+            count += dynamic_cast<InkElement*>(e) != nullptr;
+        return count;
+    }
 
-    QWidget window;
-    Board* board;
-    MultiInkCanvas* canvas;
+    SlideWorld world{true};
+    MultiInkCanvas* canvas = nullptr;
     PaintCounter counter;
+    int queuedRecords = 0;
 };
 
 QPointF along(int i)
@@ -102,31 +175,70 @@ QPointF along(int i)
 }
 
 // Milliseconds from each point to its paint.
-std::vector<double> pointToPaint(Page& page)
+std::vector<double> pointToPaint(InkPage& page)
 {
     std::vector<double> times;
     page.send(QEvent::MouseButtonPress, along(0));
-    page.paint();
+    page.deliver();
     QElapsedTimer clock;
     for (int i = 1; i <= kStrokePoints; ++i) {
         const int paintsBefore = page.counter.paints;
         clock.start();
         page.send(QEvent::MouseMove, along(i));
-        page.paint();
+        page.deliver();
         if (page.counter.paints == paintsBefore)
             QApplication::processEvents();
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
     page.send(QEvent::MouseButtonRelease, along(kStrokePoints));
-    page.paint();
+    page.deliver();
     return times;
 }
 
-double percentile(std::vector<double> values, double p)
+// Milliseconds from each release to its element on the page and its record queued.
+std::vector<double> releaseToElement(InkPage& page)
 {
-    std::sort(values.begin(), values.end());
-    const size_t at = std::min(values.size() - 1, size_t(std::ceil(p * values.size())) - 1);
-    return values[at];
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int s = 0; s < kReleasedStrokes; ++s) {
+        const QPointF start(60 + (s * 37) % 1400, 60 + (s * 53) % 760);
+        page.send(QEvent::MouseButtonPress, start);
+        for (int i = 1; i < kReleasedStrokePoints; ++i)
+            page.send(QEvent::MouseMove, start + QPointF(i * 3, 6 * std::sin(i / 3.0)));
+        page.deliver();
+        const int elementsBefore = page.inkElements();
+        const int queuedBefore = page.queuedRecords;
+        clock.start();
+        page.send(QEvent::MouseButtonRelease, start + QPointF(kReleasedStrokePoints * 3, 0));
+        while (page.queuedRecords == queuedBefore && clock.elapsed() < 5000)
+            QCoreApplication::sendPostedEvents(QuillmarkLib::instance());
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        if (page.inkElements() != elementsBefore + 1 || page.queuedRecords != queuedBefore + 1)
+            out() << "warning: stroke " << s << " did not become exactly one element with one record" << Qt::endl;
+        page.deliver();
+    }
+    return times;
+}
+
+// The library reports points only once its classes are registered, as at installation.
+bool registerQuillmark()
+{
+    QLibrary library(Platform::programFile(QLatin1String(kQuillmarkLibrary)));
+    const auto registerServer = reinterpret_cast<DllRegisterServerFunction>(library.resolve(Platform::Com::kDllRegisterServer));
+    return registerServer && Platform::Com::succeeded(registerServer());
+}
+
+void run(const QString& name, int elements, double* pointP99)
+{
+    InkPage page(elements);
+    if (page.inkElements() != elements)
+        out() << "warning: the page holds " << page.inkElements() << " ink elements" << Qt::endl;
+    const std::vector<double> points = pointToPaint(page);
+    print(name + "_point_to_paint_p50_ms", percentile(points, 0.5));
+    print(name + "_point_to_paint_p99_ms", *pointP99 = percentile(points, 0.99));
+    const std::vector<double> releases = releaseToElement(page);
+    print(name + "_release_to_element_p50_ms", percentile(releases, 0.5));
+    print(name + "_release_to_element_p99_ms", percentile(releases, 0.99));
 }
 
 } // namespace
@@ -134,36 +246,21 @@ double percentile(std::vector<double> values, double p)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    // Data, settings, the working folder and the class registry in a folder of their own.
+    QTemporaryDir root;
+    Platform::FoldersOverride folders(root.path());
     Platform::setProgramFolder(QStringLiteral(KT_PROGRAM_DIR));
-    // An empty class registry: the library reports no points and so lets go of no stroke; the
-    // canvas keeps what it draws.
-    QTemporaryDir registry;
-    Platform::setGenericDataLocation(registry.path());
+    QuillmarkLib::instance();
+    if (!registerQuillmark()) {
+        out() << "error: the ink capture library cannot be registered" << Qt::endl;
+        return 1;
+    }
 
     double emptyP99 = 0;
-    double keptP99 = 0;
-    {
-        Page page;
-        const std::vector<double> times = pointToPaint(page);
-        print("empty_page_p50_ms", percentile(times, 0.5));
-        print("empty_page_p99_ms", emptyP99 = percentile(times, 0.99));
-    }
-    {
-        Page page;
-        for (int s = 0; s < kKeptStrokes; ++s) {
-            const QPointF start(20 + (s * 37) % 1540, 20 + (s * 53) % 860);
-            page.send(QEvent::MouseButtonPress, start);
-            for (int i = 1; i <= 4; ++i)
-                page.send(QEvent::MouseMove, start + QPointF(i * 6, i * 2));
-            page.send(QEvent::MouseButtonRelease, start + QPointF(24, 8));
-        }
-        page.paint();
-        QApplication::processEvents();
-        const std::vector<double> times = pointToPaint(page);
-        print("kept_5000_strokes_p50_ms", percentile(times, 0.5));
-        print("kept_5000_strokes_p99_ms", keptP99 = percentile(times, 0.99));
-    }
-    print("ratio", emptyP99 > 0 ? keptP99 / emptyP99 : 0);
+    double fullP99 = 0;
+    run(QStringLiteral("empty_page"), 0, &emptyP99);
+    run(QStringLiteral("page_5000_elements"), kPageElements, &fullP99);
+    print("ratio", emptyP99 > 0 ? fullP99 / emptyP99 : 0);
     return 0;
 }

@@ -196,6 +196,18 @@ void TestSlide::zValues()
     slide.remove(bottom, false);
     slide.add(bottom, false);  // back in with the z it had
     QCOMPARE(slide.elements(), (QList<IElement*>{placed, bottom, top}));
+
+    // Raised on the page, or put on it with a high z: a new element still goes above it.
+    placed->setZValue(50);
+    auto* newer = new TextElement;
+    slide.add(newer, false);
+    QVERIFY(newer->getZValue() > 50);
+    auto* read = new TextElement;
+    read->setZValue(80);
+    slide.add(read, false);
+    auto* newest = new TextElement;
+    slide.add(newest, false);
+    QCOMPARE(slide.elements().last(), newest);
 }
 
 KT_TEST(TestSlide)

@@ -161,7 +161,7 @@ void TestSurface::everyClassWithABody()
     WXBezierCurve curve;
     curve.setBrushWidth(8);
     curve.setInputPoints({QPointF(0, 0), QPointF(5, 5)});
-    QVERIFY(curve.takeResultPoints().isEmpty());
+    QCOMPARE(curve.takeResultPoints().last().pt, QPointF(5, 5));
 
     GraphicsRecognitionHandler recognition(board.get(), slide, Qt::black, Qt::white, 2);
     RoamingMode roaming(board.get());

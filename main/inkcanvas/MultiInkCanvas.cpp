@@ -6,10 +6,15 @@
 #include "DrawingStateMgr.h"
 #include "QuillmarkLib.h"
 
+#include "canvas/AddAction.h"
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
+#include "canvas/InkElement.h"
+#include "canvas/MaoBiGraphicsElement.h"
+#include "canvas/PolygonInkElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
+#include "canvas/UndoManager.h"
 #include "canvas/WXBezierCurve.h"
 
 #include "platform/KtCheck.h"
@@ -23,13 +28,16 @@
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
 int currentItemCount(const Board* board)
 {
+    // Unsorted (Qt's order -1): sorting a page of handwriting by stacking order only to count it
+    // would take longer than the refresh itself.
     const Slide* slide = board->currentSlide();
-    return slide ? slide->items().size() : 0;
+    return slide ? slide->items(Qt::SortOrder(-1)).size() : 0;
 }
 
 } // namespace
@@ -182,8 +190,10 @@ void MultiInkCanvas::onTouchRelease(int id, const QPointF& pt, QSize)
         return;
     _strokePoints[id].append(s);
     _strokeIds.removeOne(id);
-    // TODO(13): in writing-brush mode (7) the stroke becomes a writing-brush element here.
     const QList<QPointF> points = _strokePoints.take(id);
+    if (_board->getModeType() == Q_CANVAS_ENUM::Mode_WritingBrush)
+        buildWritingBrush(points);
+    // In the writing-brush mode the next refresh drops the description.
     if (!points.isEmpty())
         _finishedStrokes.append(strokeDescription(points));
 }
@@ -197,11 +207,11 @@ void MultiInkCanvas::onBeforeRefresh_Slot()
     _inkColor = pencil.color();
     _inkWidth = pencil.width();
     _board->setUpdatesEnabled(false);
+    // Taken out whatever the mode: in any mode but the pencil the strokes are dropped.
+    const QList<QString> strokes = std::exchange(_finishedStrokes, {});
     if (_board->getModeType() == Q_CANVAS_ENUM::Mode_Pencil)
-        addInkElements(_finishedStrokes);
+        addInkElements(strokes);
     qCDebug(lcInk) << "onBeforeRefresh_Slot item count2222:" << currentItemCount(_board);
-    // In any other mode the strokes are dropped without elements.
-    _finishedStrokes.clear();
     if (onDesktopBoard())
         removePreviews();
     // The library has let go of the finished live strokes: this repaint no longer shows them.
@@ -213,9 +223,98 @@ void MultiInkCanvas::onBeforeRefresh_Slot()
 
 void MultiInkCanvas::addInkElements(const QList<QString>& descriptions)
 {
-    // TODO(13): each description becomes one InkElement of PolygonInkElement segments in _inkColor
-    // and _inkWidth, added to the current page with one AddAction.
-    Q_UNUSED(descriptions);
+    // The page is taken once and nothing else runs until every stroke is on it: events handled
+    // halfway (a page change, another refresh, a stroke lifted meanwhile) would put strokes on
+    // the wrong page, add them twice or lose them.
+    Slide* slide = _board->currentSlide();
+    if (!slide) {
+        if (!descriptions.isEmpty())
+            qCWarning(lcInk) << descriptions.size() << "pencil strokes dropped: the board shows no page";
+        return;
+    }
+    for (const QString& description : descriptions) {
+        auto* ink = new InkElement;
+        ink->setRawInkThickness(_inkWidth);
+        createInkElement(ink, description, _inkColor, _inkWidth);
+        slide->add(ink, false);
+        _board->undoManager()->push(new AddAction(slide, ink));
+    }
+}
+
+void MultiInkCanvas::createInkElement(InkElement* ink, QString description, QColor colour, int width)
+{
+    KT_CHECK(ink, return);
+    // Earlier segments of this stroke that let the page show through.
+    QList<PolygonInkElement*> translucent;
+    const QStringList segments = description.split(QLatin1Char(';'));
+    for (const QString& part : segments) {
+        if (part.isEmpty())
+            continue;
+        const QStringList fields = part.split(QLatin1Char(','));
+        if (fields.size() != 4) {
+            qCDebug(lcInk) << "Create InkElement data format error!";
+            return;
+        }
+        // A field that is no number reads as 0.
+        const QLineF line(fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble());
+        auto* segment = new PolygonInkElement(line, double(width), false, false);
+        segment->setColor(colour);
+        if (!segment->brush().isOpaque()) {
+            // Where a translucent stroke crosses itself it is painted once: its tint stays even.
+            const QRectF bounds = segment->boundingRect();
+            for (PolygonInkElement* earlier : qAsConst(translucent)) {
+                if (!earlier->boundingRect().intersects(bounds))
+                    continue;
+                const QPolygonF rest = segment->polygon().subtracted(earlier->polygon());
+                if (rest != segment->polygon())
+                    segment->setPolygon(rest);
+            }
+            translucent.append(segment);
+        }
+        ink->addToGroup(segment);
+        segment->setInkElement(ink);
+    }
+}
+
+void MultiInkCanvas::buildWritingBrush(const QList<QPointF>& points)
+{
+    _bezier->setBrushWidth(int(_board->boardState()->writingBrushThickness()));
+    _bezier->setInputPoints(points);
+    const QList<PointNode> brushPoints = _bezier->takeResultPoints();
+    if (!_brushElement)
+        addBrushElement(brushPoints);
+    _brushElement = nullptr;
+}
+
+void MultiInkCanvas::addBrushElement(const QList<PointNode>& points)
+{
+    Slide* slide = _board->currentSlide();
+    if (!slide) {
+        qCWarning(lcInk) << "writing-brush stroke dropped: the board shows no page";
+        return;
+    }
+    const BoardState* state = _board->boardState();
+    _brushElement = new MaoBiGraphicsElement;
+    _brushElement->m_dThickness = state->writingBrushThickness();
+    _brushElement->m_color = state->writingBrushColor();
+    _brushElement->addPoints(points, true);
+    slide->add(_brushElement, false);
+    _board->undoManager()->push(new AddAction(slide, _brushElement));
+}
+
+void MultiInkCanvas::onCalculatePoints_slot(const QList<s_PointNode>& pCalPoint)
+{
+    _calcPoints += pCalPoint;
+}
+
+void MultiInkCanvas::onCalculatePointsEnd_slot(const QList<s_PointNode>& pCalPoint)
+{
+    KT_CHECK(_board, return);
+    _calcPoints += pCalPoint;
+    if (!_brushElement)
+        addBrushElement(_calcPoints);
+    _calcPoints.clear();
+    _brushElement = nullptr;
 }
 
 void MultiInkCanvas::removePreviews()

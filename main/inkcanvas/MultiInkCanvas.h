@@ -10,6 +10,8 @@
 // binding's signals connected. On the desktop board the canvas draws its own preview of each
 // stroke and the library's live ink is made invisible. GUI thread only.
 
+#include "canvas/PointNode.h"
+
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -20,6 +22,8 @@
 #include <QWidget>
 
 class Board;
+class InkElement;
+class MaoBiGraphicsElement;
 class QDropEvent;
 class QGraphicsPathItem;
 class Slide;
@@ -47,6 +51,10 @@ public:
     // Stroke descriptions of the contacts released since the last refresh, in release order.
     const QList<QString>& finishedStrokes() const { return _finishedStrokes; }
 
+    // Fills ink with one segment per "x1,y1,x2,y2;" of the description, in the colour and width.
+    // A part that is not four fields ends the conversion; the segments made before it stay.
+    void createInkElement(InkElement* ink, QString description, QColor colour, int width);
+
 signals:
     // The first press after each refresh.
     void clickOnInkCanvas_signal();
@@ -58,8 +66,12 @@ public slots:
     void onTouchPress(int id, const QPointF& pt, QSize szPoint);
     void onTouchMove(int id, const QPointF& pt, QSize szPoint);
     void onTouchRelease(int id, const QPointF& pt, QSize szPoint);
+    // The refresh: the finished pencil strokes become ink elements on the current page.
     void onBeforeRefresh_Slot();
     void onHandEraserEnd();
+    // Writing-brush points computed elsewhere: collected, then the end builds one brush element.
+    void onCalculatePoints_slot(const QList<s_PointNode>& pCalPoint);
+    void onCalculatePointsEnd_slot(const QList<s_PointNode>& pCalPoint);
     void onSimulateClick();
 
 protected:
@@ -85,6 +97,10 @@ private:
     void removePreviews();
     // Turns the waiting descriptions into ink elements on the current page, one undo step each.
     void addInkElements(const QList<QString>& descriptions);
+    // The writing brush of a released contact: its points smoothed, then one brush element.
+    void buildWritingBrush(const QList<QPointF>& points);
+    // A brush element of the board's brush thickness and colour on the current page, one undo step.
+    void addBrushElement(const QList<PointNode>& points);
 
     QPointer<Board> _board;
     QMap<int, QPointF> _lastPoints;
@@ -99,4 +115,7 @@ private:
     int _inkWidth;
     WXBezierCurve* _bezier;
     QList<QString> _finishedStrokes;
+    // Only set inside one build.
+    MaoBiGraphicsElement* _brushElement = nullptr;
+    QList<s_PointNode> _calcPoints;
 };

@@ -1,5 +1,7 @@
 #pragma once
-// One pen stroke: a group of PolygonInkElement segments. Ink type 0 opaque, 1 translucent
+// One pen stroke: a group of PolygonInkElement segments, which it paints itself (the segments
+// paint nothing of their own while they are in an ink element), so that repainting a small area
+// of a page full of handwriting visits one item per stroke there, not one per segment. Ink type 0 opaque, 1 translucent
 // (highlighter), 2 texture pen (properties 7 = texture id, 8 = texture path). Not a QObject: an
 // ink element may be built on a worker thread before it is added on the GUI thread. An empty ink
 // element is never written.
@@ -24,16 +26,19 @@ public:
     int type() const override;
     QVariant property(int key) const override;
     IElement* clone() const override;
+    // The segments that meet the exposed area, then the selection outline of the group.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     int inkType() const;  // Q_CANVAS_ENUM::InkType
     void setInkType(int inkType);
+    // The colour set last, else the colour its first segment was made with.
     QColor inkColor() const;
     // Recolours every segment.
     void setInkColor(const QColor& color);
     double inkThickness() const;
     // Rebuilds every segment at the new width from its stored line.
     void setInkThickness(double thickness);
-    // The width at creation; stored, nothing is rebuilt.
+    // The width at creation, also the thickness until setInkThickness; nothing is rebuilt.
     void setRawInkThickness(double thickness);
     double rawInkThickness() const;
     // Texture of a texture-pen stroke.

@@ -1,6 +1,8 @@
 #pragma once
 // One segment of an InkElement: the polygon that covers a line widened to the ink's width, always
 // with round ends so that the joints close. Not an element of its own and never stored alone.
+// Inside an ink element the ink paints it (the segment then has no contents of its own, and a
+// change of its colour or width repaints the ink); on its own it paints itself.
 
 #include "canvas/CanvasGlobal.h"
 
@@ -28,6 +30,9 @@ public:
     double width() const;
     // Rebuilds the polygon from the stored line at another width.
     void setWidth(double width);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     struct Private;

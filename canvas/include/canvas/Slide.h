@@ -148,6 +148,11 @@ private:
     void forgetRemoved(IElement* e);
     // Called by Board::insert: the page area, unless the slide has one already.
     void ensureBackgroundItem(const QRectF& pageRect);
+    // Called by IElement::setZValue for an element on this slide, so that the next element put on
+    // top needs no look at every item.
+    void noteElementZValue(double z);
+    // Lets the scene's index fit its depth to the page's items again once they have doubled.
+    void fitIndexToItems();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -14,7 +14,9 @@
 #include "canvas/WebWidgetElement.h"
 #include "canvas/WebWidgetInfo.h"
 #include "board/BackgroundItem.h"
+#include "board/ViewportPicture.h"
 #include "json/ElementCodec.h"
+#include "modes/WritingBrushMode.h"
 #include "split/SplitScreenDrawing.h"
 
 #include "platform/KtCheck.h"
@@ -27,6 +29,7 @@
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTouchEvent>
 #include <QMovie>
 #include <QPointer>
@@ -101,7 +104,9 @@ struct Board::Private
     std::unique_ptr<UndoManager> undo = std::make_unique<UndoManager>();
     QPointer<Slide> current;
     Q_CANVAS_ENUM::ModeType mode = Q_CANVAS_ENUM::Mode_Select;
+    // The mode objects, made when their mode is first set.
     std::unique_ptr<RoamingMode> roaming;
+    std::unique_ptr<WritingBrushMode> writingBrush;
     IBoardMode* modeObject = nullptr;
     IElementFrame* frame = nullptr;
     QSize validSize;
@@ -117,6 +122,23 @@ struct Board::Private
     Qt::Alignment alignmentBeforeSplit;
     Qt::ScrollBarPolicy horizontalBeforeSplit = Qt::ScrollBarAsNeeded;
     Qt::ScrollBarPolicy verticalBeforeSplit = Qt::ScrollBarAsNeeded;
+    std::unique_ptr<ViewportPicture> picture;
+
+    IBoardMode* modeObjectFor(Board* board, Q_CANVAS_ENUM::ModeType type)
+    {
+        switch (type) {
+        case Q_CANVAS_ENUM::Mode_Roaming:
+            if (!roaming)
+                roaming = std::make_unique<RoamingMode>(board);
+            return roaming.get();
+        case Q_CANVAS_ENUM::Mode_WritingBrush:
+            if (!writingBrush)
+                writingBrush = std::make_unique<WritingBrushMode>(board);
+            return writingBrush.get();
+        default:
+            return nullptr;
+        }
+    }
 };
 
 Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
@@ -126,6 +148,7 @@ Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
     registerCanvasMetaTypes();
     d->displayMode = mode == Q_CANVAS_ENUM::SceneDisplay_Desktop ? Q_CANVAS_ENUM::SceneDisplay_Desktop
                                                                  : Q_CANVAS_ENUM::SceneDisplay_Main;
+    d->picture = std::make_unique<ViewportPicture>(this);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -358,14 +381,12 @@ void Board::setMode(int mode)
     if (d->modeObject)
         d->modeObject->deactivate();
     d->mode = static_cast<Q_CANVAS_ENUM::ModeType>(mode);
-    d->modeObject = nullptr;
-    if (d->mode == Q_CANVAS_ENUM::Mode_Roaming) {
-        if (!d->roaming)
-            d->roaming = std::make_unique<RoamingMode>(this);
-        d->modeObject = d->roaming.get();
-    }
+    d->modeObject = d->modeObjectFor(this, d->mode);
     if (d->modeObject)
         d->modeObject->activate();
+    // Only the pencil's canvas lies over the board and repaints it at every point; the desktop
+    // board shows the desktop through itself and keeps painting directly.
+    d->picture->setEnabled(d->mode == Q_CANVAS_ENUM::Mode_Pencil && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);
     emit afterModeChanged();
 }
 
@@ -577,6 +598,19 @@ bool Board::viewportEvent(QEvent* event)
     if (d->modeObject && d->modeObject->handleEvent(event))
         return true;
     return QGraphicsView::viewportEvent(event);
+}
+
+void Board::paintEvent(QPaintEvent* event)
+{
+    const QRegion rest = d->picture->paint(event);
+    if (rest.isEmpty())
+        return;
+    if (rest == event->region()) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    QPaintEvent restOnly(rest);
+    QGraphicsView::paintEvent(&restOnly);
 }
 
 void Board::dragEnterEvent(QDragEnterEvent* event)

@@ -18,6 +18,7 @@
 
 #include <QPointer>
 
+#include <optional>
 #include <utility>
 
 struct Slide::Private
@@ -33,9 +34,28 @@ struct Slide::Private
     QSizeF validSize;
     QRectF rawBackgroundRect;
     QRectF rawBackgroundRectOnRead;
+    // The highest z of an element put on this page, once it has been looked for; it may stay
+    // above the highest one left (after a removal), which still puts a new element on top.
+    std::optional<double> topZ;
+    // Items put on the page through add, and their number when the scene's index was last fitted
+    // to them.
+    int itemsAdded = 0;
+    int itemsAtIndexFit = 0;
 };
 
 namespace {
+
+// Below this many items the index the scene starts with serves well.
+constexpr int kItemsBeforeIndexFit = 512;
+
+// The item and all items under it: each is one entry of the scene's index.
+int itemCount(const QGraphicsItem* item)
+{
+    int count = 1;
+    for (const QGraphicsItem* child : item->childItems())
+        count += itemCount(child);
+    return count;
+}
 
 template <typename Element>
 QList<Element*> itemsOfKind(const QGraphicsScene* scene)
@@ -107,13 +127,39 @@ void Slide::add(const QList<IElement*>& list, bool silent)
                 holder->forgetRemoved(e);
             detachKeepingScenePlace(item);
             addItem(item);
+            d->itemsAdded += itemCount(item);
         }
-        if (!e->hasZValue())
-            e->setZValue(zValueOnTop(item));
+        if (!e->hasZValue()) {
+            if (!d->topZ)
+                d->topZ = zValueOnTop(item) - 1;
+            e->setZValue(*d->topZ + 1);
+        } else {
+            noteElementZValue(e->getZValue());
+        }
         added.append(e);
     }
+    fitIndexToItems();
     if (!silent && !added.isEmpty())
         emit elementsAddedEvent(m_strID, added);
+}
+
+void Slide::noteElementZValue(double z)
+{
+    if (d->topZ)
+        d->topZ = std::max(*d->topZ, z);
+}
+
+void Slide::fitIndexToItems()
+{
+    // The scene's index guesses its depth from the items it holds when it is first built and
+    // keeps it: a page that starts empty and fills up would keep a shallow index, and every paint
+    // of a small area (each point of a pen stroke) would visit a large share of the page's items.
+    // Asking it to guess again each time the page has doubled keeps that cost to the items near
+    // the area, for a rebuild now and then.
+    if (d->itemsAdded < std::max(kItemsBeforeIndexFit, 2 * d->itemsAtIndexFit))
+        return;
+    d->itemsAtIndexFit = d->itemsAdded;
+    setBspTreeDepth(0);
 }
 
 void Slide::remove(IElement* e, bool silent)

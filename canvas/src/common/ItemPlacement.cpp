@@ -36,7 +36,8 @@ double zValueOnTop(const QGraphicsItem* item)
 {
     std::optional<double> top;
     if (QGraphicsScene* scene = item->scene()) {
-        for (QGraphicsItem* other : scene->items()) {
+        // Unsorted (Qt's order -1): only the highest z is wanted.
+        for (QGraphicsItem* other : scene->items(Qt::SortOrder(-1))) {
             if (other == item || !isPageLevel(other) || !dynamic_cast<IElement*>(other))
                 continue;
             top = std::max(top.value_or(other->zValue()), other->zValue());

@@ -127,8 +127,11 @@ void IElement::setZValue(double z)
 {
     d->z = z;
     d->zSet = true;
-    if (QGraphicsItem* item = graphicsItem())
+    if (QGraphicsItem* item = graphicsItem()) {
         item->setZValue(z);
+        if (auto* slide = qobject_cast<Slide*>(item->scene()))
+            slide->noteElementZValue(z);
+    }
 }
 
 void IElement::setLocked(bool locked)

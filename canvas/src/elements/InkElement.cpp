@@ -5,11 +5,14 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 struct InkElement::Private
 {
     int inkType = Q_CANVAS_ENUM::InkType_Opaque;
-    QColor color = Qt::black;
+    // Invalid until set: the ink then has the colour its segments were made with.
+    QColor color;
     double thickness = 3;
     double rawThickness = 3;
     QString texturePath;
@@ -46,6 +49,8 @@ InkElement::InkElement(QGraphicsItem* parent)
     , d(std::make_unique<Private>())
 {
     setFlag(ItemIsSelectable);
+    // The exposed area, not the whole stroke, in paint: a long stroke repaints only its part there.
+    setFlag(ItemUsesExtendedStyleOption);
 }
 
 InkElement::~InkElement() = default;
@@ -83,6 +88,34 @@ IElement* InkElement::clone() const
     return copy;
 }
 
+void InkElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    const QRectF exposed = option->exposedRect;
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    for (QGraphicsItem* child : childItems()) {
+        if (child->type() != Q_CANVAS_ENUM::ElementType_PolygonInk || !child->isVisible())
+            continue;
+        const auto* segment = static_cast<const PolygonInkElement*>(child);
+        // Segments keep their place in the stroke: mostly no transform at all.
+        const bool inPlace = segment->pos().isNull() && segment->transform().isIdentity();
+        const QTransform toInk = inPlace ? QTransform() : segment->transform() * QTransform::fromTranslate(segment->x(), segment->y());
+        if (!toInk.mapRect(segment->boundingRect()).intersects(exposed))
+            continue;
+        painter->setBrush(segment->brush());
+        if (inPlace) {
+            painter->drawPolygon(segment->polygon(), segment->fillRule());
+        } else {
+            painter->save();
+            painter->setTransform(toInk, true);
+            painter->drawPolygon(segment->polygon(), segment->fillRule());
+            painter->restore();
+        }
+    }
+    painter->restore();
+    QGraphicsItemGroup::paint(painter, option, widget);
+}
+
 int InkElement::inkType() const
 {
     return d->inkType;
@@ -95,15 +128,24 @@ void InkElement::setInkType(int inkType)
 
 QColor InkElement::inkColor() const
 {
-    return d->color;
+    if (d->color.isValid())
+        return d->color;
+    // A stroke built segment by segment (the ink canvas colours each segment).
+    for (QGraphicsItem* child : childItems())
+        if (auto* segment = dynamic_cast<PolygonInkElement*>(child))
+            return segment->brush().color();
+    return Qt::black;
 }
 
 void InkElement::setInkColor(const QColor& color)
 {
+    if (!color.isValid())
+        return;
     d->color = color;
     const QBrush brush = inkBrush(color, d->texturePath);
     for (PolygonInkElement* segment : segmentsOf(this))
         segment->setBrush(brush);
+    update();
 }
 
 double InkElement::inkThickness() const
@@ -126,7 +168,11 @@ void InkElement::setInkThickness(double thickness)
 
 void InkElement::setRawInkThickness(double thickness)
 {
+    if (!qIsFinite(thickness) || thickness <= 0)
+        return;
+    // The width the stroke is drawn with is also its thickness until the thickness is changed.
     d->rawThickness = thickness;
+    d->thickness = thickness;
 }
 
 double InkElement::rawInkThickness() const
@@ -140,5 +186,5 @@ void InkElement::setInkTexture(const QString& path, const QString& id)
     d->textureId = id;
     if (!path.isEmpty())
         d->inkType = Q_CANVAS_ENUM::InkType_Texture;
-    setInkColor(d->color);
+    setInkColor(inkColor());
 }

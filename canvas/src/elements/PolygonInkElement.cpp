@@ -56,6 +56,8 @@ int PolygonInkElement::type() const
 void PolygonInkElement::setColor(const QColor& color)
 {
     setBrush(color);
+    if (QGraphicsItem* ink = parentItem())
+        ink->update(mapRectToParent(boundingRect()));
 }
 
 void PolygonInkElement::setInkElement(InkElement* ink)
@@ -80,6 +82,18 @@ double PolygonInkElement::width() const
 
 void PolygonInkElement::setWidth(double width)
 {
+    QGraphicsItem* ink = parentItem();
+    if (ink)
+        ink->update(mapRectToParent(boundingRect()));
     d->width = width;
     setPolygon(widenedLine(d->line, width));
+    if (ink)
+        ink->update(mapRectToParent(boundingRect()));
+}
+
+QVariant PolygonInkElement::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemParentHasChanged)
+        setFlag(ItemHasNoContents, dynamic_cast<InkElement*>(parentItem()) != nullptr);
+    return QGraphicsPolygonItem::itemChange(change, value);
 }

@@ -1,6 +1,7 @@
 #include "InkTestSupport.h"
 
 #include "QuillmarkLib.h"
+#include "inkcanvas/MultiInkCanvas.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
@@ -10,6 +11,7 @@
 
 #include "KtTestPaths.h"
 
+#include <QGraphicsPathItem>
 #include <QLibrary>
 #include <QScrollBar>
 #include <QtTest>
@@ -47,4 +49,40 @@ void BoardHost::setZoom(double zoom)
     board->setTransform(QTransform::fromScale(zoom, zoom));
     board->horizontalScrollBar()->setValue(0);
     board->verticalScrollBar()->setValue(0);
+}
+
+CanvasOnBoard::CanvasOnBoard(Q_CANVAS_ENUM::SceneDisplayMode mode, QPoint offset)
+    : host(mode)
+    , canvas(new MultiInkCanvas(&host.window))
+{
+    canvas->setGeometry(QRect(offset, QSize(800, 600)));
+    canvas->setBoard(host.board);
+    canvas->raise();
+}
+
+CanvasOnBoard::~CanvasOnBoard()
+{
+    QuillmarkLib::instance()->uninit();
+}
+
+QList<QGraphicsPathItem*> CanvasOnBoard::previews() const
+{
+    QList<QGraphicsPathItem*> paths;
+    for (QGraphicsItem* item : host.slide->items()) {
+        if (auto* path = qgraphicsitem_cast<QGraphicsPathItem*>(item))
+            paths.append(path);
+    }
+    return paths;
+}
+
+PenTestScope::PenTestScope()
+    : m_savedNormal(normalState)
+    , m_savedDesktop(desktopState)
+{
+}
+
+PenTestScope::~PenTestScope()
+{
+    normalState = m_savedNormal;
+    desktopState = m_savedDesktop;
 }

@@ -26,37 +26,6 @@
 
 using namespace Platform::Stylus;
 
-namespace {
-
-// A canvas laid over the board of a host, as the owners lay it, with the library bound to it.
-struct CanvasOnBoard
-{
-    explicit CanvasOnBoard(Q_CANVAS_ENUM::SceneDisplayMode mode, QPoint offset = QPoint())
-        : host(mode)
-        , canvas(new MultiInkCanvas(&host.window))
-    {
-        canvas->setGeometry(QRect(offset, QSize(800, 600)));
-        canvas->setBoard(host.board);
-        canvas->raise();
-    }
-    ~CanvasOnBoard() { QuillmarkLib::instance()->uninit(); }
-
-    QList<QGraphicsPathItem*> previews() const
-    {
-        QList<QGraphicsPathItem*> paths;
-        for (QGraphicsItem* item : host.slide->items()) {
-            if (auto* path = qgraphicsitem_cast<QGraphicsPathItem*>(item))
-                paths.append(path);
-        }
-        return paths;
-    }
-
-    BoardHost host;
-    MultiInkCanvas* canvas;
-};
-
-} // namespace
-
 class TestMultiInkCanvas : public QObject
 {
     Q_OBJECT
@@ -79,10 +48,7 @@ private slots:
     void windowEvents();
 
 private:
-    PixelsPerInchOverride m_screen{QSize(96, 96)};
-    std::optional<FakeStylusSource> m_source;
-    DrawingState m_savedNormal;
-    DrawingState m_savedDesktop;
+    std::optional<PenTestScope> m_pens;
 };
 
 void TestMultiInkCanvas::initTestCase()
@@ -92,16 +58,12 @@ void TestMultiInkCanvas::initTestCase()
 
 void TestMultiInkCanvas::init()
 {
-    m_savedNormal = normalState;
-    m_savedDesktop = desktopState;
-    m_source.emplace();
+    m_pens.emplace();
 }
 
 void TestMultiInkCanvas::cleanup()
 {
-    m_source.reset();
-    normalState = m_savedNormal;
-    desktopState = m_savedDesktop;
+    m_pens.reset();
 }
 
 void TestMultiInkCanvas::pointMapping_data()
@@ -235,20 +197,20 @@ void TestMultiInkCanvas::desktopBindingHidesTheLiveInk()
 {
     CanvasOnBoard desktop(Q_CANVAS_ENUM::SceneDisplay_Desktop);
     desktop.canvas->attachInkCapture(QColor(0, 0, 255), 8);
-    QCOMPARE(m_source->window(), Platform::WindowHandle(desktop.canvas->winId()));
+    QCOMPARE(m_pens->source.window(), Platform::WindowHandle(desktop.canvas->winId()));
     qint32 transparency = 0;
     quint32 color = 0;
     float width = 0;
-    m_source->drawingAttributes()->get_Transparency(&transparency);
-    m_source->drawingAttributes()->get_Color(&color);
-    m_source->drawingAttributes()->get_Width(&width);
+    m_pens->source.drawingAttributes()->get_Transparency(&transparency);
+    m_pens->source.drawingAttributes()->get_Color(&color);
+    m_pens->source.drawingAttributes()->get_Width(&width);
     QCOMPARE(transparency, 255);
     QCOMPARE(color, 0xFF0000u);
     QCOMPARE(width, 212.0f);
 
     CanvasOnBoard main(Q_CANVAS_ENUM::SceneDisplay_Main);
     main.canvas->attachInkCapture(QColor(0, 0, 255), 8);
-    m_source->drawingAttributes()->get_Transparency(&transparency);
+    m_pens->source.drawingAttributes()->get_Transparency(&transparency);
     QCOMPARE(transparency, 0);
 }
 
@@ -283,12 +245,12 @@ void TestMultiInkCanvas::strokeFromTheRealLibrary()
     connect(lib, &QuillmarkLib::beforeRefresh_Signal, &context, [&] { atRefresh = canvas->finishedStrokes(); });
     CanvasOnBoard c(Q_CANVAS_ENUM::SceneDisplay_Main);
     canvas = c.canvas;
-    QCOMPARE(m_source->window(), Platform::WindowHandle(canvas->winId()));
+    QCOMPARE(m_pens->source.window(), Platform::WindowHandle(canvas->winId()));
     QSignalSpy clicks(canvas, &MultiInkCanvas::clickOnInkCanvas_signal);
 
-    m_source->down(1, FakeStylusSource::packet({100, 100}));
-    m_source->move(1, FakeStylusSource::packet({150, 120}));
-    m_source->up(1, FakeStylusSource::packet({200, 140}));
+    m_pens->source.down(1, FakeStylusSource::packet({100, 100}));
+    m_pens->source.move(1, FakeStylusSource::packet({150, 120}));
+    m_pens->source.up(1, FakeStylusSource::packet({200, 140}));
     QCoreApplication::sendPostedEvents(lib);
     QCOMPARE(atRefresh, QList<QString>{"101,101,151,121;151,121,200,140;"});
     QCOMPARE(clicks.count(), 1);
@@ -299,11 +261,11 @@ void TestMultiInkCanvas::strokeFromTheRealLibrary()
 void TestMultiInkCanvas::paintShowsLiveInkAndCloseUnbinds()
 {
     CanvasOnBoard c(Q_CANVAS_ENUM::SceneDisplay_Main);
-    m_source->down(1, FakeStylusSource::packet({100, 100}));
-    m_source->move(1, FakeStylusSource::packet({300, 100}));
+    m_pens->source.down(1, FakeStylusSource::packet({100, 100}));
+    m_pens->source.move(1, FakeStylusSource::packet({300, 100}));
     QVERIFY(KtTests::paintedPixels(c.canvas->grab().toImage()) > 100);
     c.canvas->close();
-    QCOMPARE(m_source->sink(), nullptr);
+    QCOMPARE(m_pens->source.sink(), nullptr);
 }
 
 void TestMultiInkCanvas::windowEvents()

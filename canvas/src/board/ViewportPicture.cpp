@@ -1,0 +1,124 @@
+#include "board/ViewportPicture.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPaintEvent>
+#include <QTimer>
+
+namespace {
+
+// Antialiased edges reach a little beyond an item's rectangle.
+constexpr int kEdge = 2;
+
+} // namespace
+
+bool ViewportPicture::Look::operator==(const Look& other) const
+{
+    return scene == other.scene && viewport == other.viewport && transform == other.transform && size == other.size
+           && pixelRatio == other.pixelRatio && background == other.background && foreground == other.foreground
+           && hints == other.hints;
+}
+
+ViewportPicture::ViewportPicture(QGraphicsView* view)
+    : m_view(view)
+{
+}
+
+ViewportPicture::~ViewportPicture()
+{
+    QObject::disconnect(m_sceneChanges);
+}
+
+void ViewportPicture::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    restart(Look());
+}
+
+ViewportPicture::Look ViewportPicture::currentLook() const
+{
+    Look look;
+    look.scene = m_view->scene();
+    look.viewport = m_view->viewport();
+    look.transform = m_view->viewportTransform();
+    look.size = m_view->viewport()->size();
+    look.pixelRatio = m_view->viewport()->devicePixelRatioF();
+    look.background = m_view->backgroundBrush();
+    look.foreground = m_view->foregroundBrush();
+    look.hints = m_view->renderHints();
+    return look;
+}
+
+void ViewportPicture::restart(const Look& look)
+{
+    QObject::disconnect(m_sceneChanges);
+    m_look = look;
+    m_valid = QRegion();
+    m_missing = QRegion();
+    m_image = QImage();
+    if (!m_enabled || !look.scene || look.size.isEmpty())
+        return;
+    m_image = QImage(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(look.pixelRatio);
+    m_sceneChanges = QObject::connect(look.scene, &QGraphicsScene::changed, m_view,
+                                      [this](const QList<QRectF>& rects) { sceneChanged(rects); });
+}
+
+void ViewportPicture::sceneChanged(const QList<QRectF>& sceneRects)
+{
+    for (const QRectF& rect : sceneRects)
+        m_valid -= m_view->mapFromScene(rect).boundingRect().adjusted(-kEdge, -kEdge, kEdge, kEdge);
+}
+
+QRegion ViewportPicture::paint(QPaintEvent* event)
+{
+    if (!m_enabled || m_drawing)
+        return event->region();
+    const Look look = currentLook();
+    if (!(look == m_look))
+        restart(look);
+    if (m_image.isNull())
+        return event->region();
+    const QRegion area = event->region() & QRect(QPoint(), look.size);
+    const QRegion held = area & m_valid;
+    const QRegion missing = event->region() - held;
+    if (!missing.isEmpty()) {
+        // Drawn into the picture once the view has painted it and the loop is idle: a paint event
+        // cannot hold a second paint of the same widget.
+        m_missing += missing;
+        if (!m_drawScheduled) {
+            m_drawScheduled = true;
+            QTimer::singleShot(0, m_view, [this] { drawMissing(); });
+        }
+    }
+    if (!held.isEmpty()) {
+        QPainter painter(m_view->viewport());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setClipRegion(held);
+        painter.drawImage(QPointF(0, 0), m_image);
+    }
+    return missing;
+}
+
+void ViewportPicture::drawMissing()
+{
+    m_drawScheduled = false;
+    if (!m_enabled)
+        return;
+    const Look look = currentLook();
+    if (!(look == m_look)) {
+        restart(look);
+        return;  // the next paint says what is missing
+    }
+    const QRegion missing = m_missing & QRect(QPoint(), look.size);
+    m_missing = QRegion();
+    if (missing.isEmpty() || m_image.isNull())
+        return;
+    m_drawing = true;
+    // The view's own painting, background included, into the picture at the same place.
+    m_view->viewport()->render(&m_image, missing.boundingRect().topLeft(), missing, QWidget::DrawWindowBackground);
+    m_drawing = false;
+    m_valid += missing;
+}
