@@ -20,7 +20,10 @@ void KtDesktopMode_Two::hideToolBarPopups() {}
 
 void KtDesktopMode_Two::on_desktop_slot(int)
 {
+    // Without the mode's own window the board must not stay hidden: hand it straight back, with
+    // nothing drawn.
     qDebug() << "Desktop annotation mode is not built yet; staying in board mode.";
+    emit on_board_signal(QPixmap(), QPixmap(), QList<IElement*>());
 }
 
 void KtDesktopMode_Two::onChangeTavroConfig() {}
