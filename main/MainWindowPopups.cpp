@@ -125,10 +125,11 @@ void toggle(QWidget* widget)
         widget->raise();
 }
 
-// Runs the print preview; paint draws the pages on the printer the preview asks for.
-void runPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint)
+// Runs the print preview; paint draws the pages on the printer the preview asks for. Without a
+// parent: the preview's frameless flags would make it a child widget of one, never shown.
+void runPrintPreview(const std::function<void(QPrinter*)>& paint)
 {
-    KtPrintPreviewDialog preview(owner);
+    KtPrintPreviewDialog preview;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
     modalDialogOpen = true;
     const auto endModal = qScopeGuard([] { modalDialogOpen = false; });
@@ -553,7 +554,7 @@ void MainWindow::printPicture(QPrinter* printer, const QPixmap& picture)
 
 void MainWindow::onPrintView()
 {
-    runPrintPreview(this, [this](QPrinter* printer) { onPaintRequested(printer); });
+    runPrintPreview([this](QPrinter* printer) { onPaintRequested(printer); });
 }
 
 void MainWindow::onPrintSelectArea()
@@ -583,5 +584,5 @@ void MainWindow::onCaptureFinishPixmap(QPixmap pixmap, MenuClickedType type)
 {
     if (type != CaptureOk || pixmap.isNull())
         return;
-    runPrintPreview(this, [pixmap](QPrinter* printer) { printPicture(printer, pixmap); });
+    runPrintPreview([pixmap](QPrinter* printer) { printPicture(printer, pixmap); });
 }
