@@ -570,6 +570,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closeDocument();
+    quitProgram();
+}
+
+void MainWindow::quitProgram()
+{
     QCoreApplication::quit();
 }
 

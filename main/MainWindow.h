@@ -333,6 +333,8 @@ protected:
 
     // The path the save dialog gives; "" when the user cancelled it.
     virtual QString chooseSavePath(bool saveAs);
+    // Ends the program once the window has closed with its document.
+    virtual void quitProgram();
 
 private:
     // Every connection between the window's parts is made by its signature text, as the parts'

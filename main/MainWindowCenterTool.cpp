@@ -151,9 +151,9 @@ void MainWindow::on_transformcentertool_slot()
     for (KtToolButton* button : m_pDockButtons)
         if (button)
             button->hide();
-    m_pBlinkTimer->stop();
     clearToolbarColor();
-    m_pBlinkTimer->start(kBlinkMs);
+    if (m_pBlinkTimer)
+        m_pBlinkTimer->start(kBlinkMs);
     placeDockButtons();
     for (int side = 0; side < 4; ++side)
         if (m_pDockButtons[side]) {
@@ -166,7 +166,8 @@ void MainWindow::on_transformcentertool_slot()
 
 void MainWindow::chooseDockSide(int side)
 {
-    m_pBlinkTimer->stop();
+    if (m_pBlinkTimer)
+        m_pBlinkTimer->stop();
     m_dockSide = side;
     for (KtToolButton* button : m_pDockButtons)
         if (button)

@@ -4,7 +4,13 @@
 #include "CoreConstants.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
+#include "KtGuiWidget/KtMsgBox.h"
+
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 MainWindowWorld::MainWindowWorld(const QRect& screen, const QByteArray& advanceIni)
@@ -28,7 +34,7 @@ MainWindowWorld::~MainWindowWorld()
 
 void MainWindowWorld::start()
 {
-    window = std::make_unique<MainWindow>(&app);
+    window = std::make_unique<FixtureMainWindow>(&app);
     app.mainWindow = window.get();
     app.fileService = &files;
     app.modeService = &modes;
@@ -50,4 +56,29 @@ void MainWindowWorld::showAt(const QRect& geometry)
     window->setGeometry(geometry);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+MessageBoxAnswers::MessageBoxAnswers(QList<int> answers)
+    : m_answers(std::move(answers))
+{
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<KtMsgBox*>(window);
+            if (!box || !box->isVisible() || m_answers.isEmpty())
+                continue;
+            QStringList shown;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    shown.append(label->text());
+            texts.append(shown.join(QLatin1Char('|')));
+            switch (m_answers.takeFirst()) {
+            case QMessageBox::Yes: box->onYes(); break;
+            case QMessageBox::No: box->onNo(); break;
+            case QMessageBox::Ok: box->onOK(); break;
+            default: box->onCancel(); break;
+            }
+        }
+    });
+    timer->start(20);
 }

@@ -12,6 +12,8 @@
 
 #include "../utils/tests/DesignScreen.h"
 
+#include "tools/KtToolsManagement.h"
+
 #include "platform/Folders.h"
 
 #include <QRect>
@@ -19,6 +21,48 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+// The main window with the save dialog answered by the test: savePath, "" for a cancelled dialog.
+class FixtureMainWindow : public MainWindow
+{
+public:
+    using MainWindow::MainWindow;
+    QString savePath;
+    int dialogRuns = 0;
+    int quits = 0;
+
+protected:
+    QString chooseSavePath(bool) override
+    {
+        ++dialogRuns;
+        return savePath;
+    }
+    // A test program must go on: a real quit would end every later modal run at once.
+    void quitProgram() override { ++quits; }
+};
+
+// The tool manager's calls, in order ("visible 1", "deleteRulerItems").
+class RecordingTools : public KtToolsManagement
+{
+public:
+    RecordingTools() { setInstanceForTests(this); }
+    ~RecordingTools() override { setInstanceForTests(nullptr); }
+    void setToolsVisible(bool show) override { calls.append(QStringLiteral("visible %1").arg(show)); }
+    void deleteRulerItems() override { calls.append(QStringLiteral("deleteRulerItems")); }
+    QStringList calls;
+};
+
+// Answers every message box that opens while it lives with the button whose code is given, and
+// keeps the boxes' texts.
+class MessageBoxAnswers : public QObject
+{
+public:
+    explicit MessageBoxAnswers(QList<int> answers);
+    QStringList texts;
+
+private:
+    QList<int> m_answers;
+};
 
 struct MainWindowWorld
 {
@@ -41,5 +85,5 @@ struct MainWindowWorld
     ModeService modes;
     SlideService slides;
     UndoService undo;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<FixtureMainWindow> window;
 };
