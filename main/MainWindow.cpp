@@ -332,14 +332,7 @@ void MainWindow::relayoutSidePanels(bool hidePopups)
         m_pPagePropertyWidget->setWidgetPosition(pageEdge);
 
     const int ph = panelHeight(this, m_pToolsWidget.get());
-    if (m_pPagePropertyWidget)
-        m_pPagePropertyWidget->updateWidgetSize(kNarrowPanelWidth, ph);
-    if (m_pPageResourceWidget)
-        m_pPageResourceWidget->updateWidgetSize(kResourcePanelWidth, ph);
-    if (m_pToolsFormWidget)
-        m_pToolsFormWidget->updateWidgetSize(kNarrowPanelWidth, ph);
-    if (m_pMenuWidget)
-        m_pMenuWidget->updateWidgetSize(kNarrowPanelWidth, ph);
+    sizeSidePanels(ph);
     if (m_pPageNavigationWidget)
         m_pPageNavigationWidget->setFixedHeight(ph);
 
@@ -355,6 +348,18 @@ void MainWindow::relayoutSidePanels(bool hidePopups)
                           static_cast<QWidget*>(m_pRoamingFormWidget)})
         if (form && form->isVisible())
             form->hide();
+}
+
+void MainWindow::sizeSidePanels(int panelHeight)
+{
+    if (m_pPagePropertyWidget)
+        m_pPagePropertyWidget->updateWidgetSize(kNarrowPanelWidth, panelHeight);
+    if (m_pPageResourceWidget)
+        m_pPageResourceWidget->updateWidgetSize(kResourcePanelWidth, panelHeight);
+    if (m_pToolsFormWidget)
+        m_pToolsFormWidget->updateWidgetSize(kNarrowPanelWidth, panelHeight);
+    if (m_pMenuWidget)
+        m_pMenuWidget->updateWidgetSize(kNarrowPanelWidth, panelHeight);
 }
 
 void MainWindow::layoutSideToolBars(bool swapped)
@@ -413,14 +418,7 @@ void MainWindow::resizeEvent(QResizeEvent*)
     const int ph = panelHeight(this, m_pToolsWidget.get());
     if (m_pPageNavigationWidget)
         m_pPageNavigationWidget->updateWidgetSize(kNarrowPanelWidth, ph);
-    if (m_pPagePropertyWidget)
-        m_pPagePropertyWidget->updateWidgetSize(kNarrowPanelWidth, ph);
-    if (m_pPageResourceWidget)
-        m_pPageResourceWidget->updateWidgetSize(kResourcePanelWidth, ph);
-    if (m_pToolsFormWidget)
-        m_pToolsFormWidget->updateWidgetSize(kNarrowPanelWidth, ph);
-    if (m_pMenuWidget)
-        m_pMenuWidget->updateWidgetSize(kNarrowPanelWidth, ph);
+    sizeSidePanels(ph);
     if (m_pToolWidgetCenter)
         m_pToolWidgetCenter->adjustPosition();
     layoutSideToolBars(m_bToolbarsSwapped);

@@ -354,6 +354,8 @@ private:
     // Re-fits the current page to the drawing area after the window's size changed.
     void refitPage();
     void fitPageNavigator();
+    // The page property, resource, tools and menu panels: their widths by the design, that height.
+    void sizeSidePanels(int panelHeight);
     // The pens (4) and shapes (5) popups stay beside their buttons when visible and pinned.
     void keepPinnedDrawingPopups();
     // showSecondWidget's parts.

@@ -67,6 +67,13 @@ struct Link
     const char* method;
 };
 
+template <std::size_t N>
+void connectAll(const Link (&links)[N], void (*connect)(const QObject*, const char*, const QObject*, const char*))
+{
+    for (const Link& link : links)
+        connect(link.sender, link.signal, link.receiver, link.method);
+}
+
 // A number from the options dialog's text, or the default when the text reads as none.
 double numberOr(const QString& text, double fallback, const char* key)
 {
@@ -132,8 +139,7 @@ void MainWindow::makeConstructionConnections()
          SLOT(on_DefaultPage_slot(QColor))},
         {centre, SIGNAL(changeToolBarText_signal(bool)), m_pOptionsWidget.get(), SLOT(on_changetoolbartext_slot(bool))},
     };
-    for (const Link& link : links)
-        connectByName(link.sender, link.signal, link.receiver, link.method);
+    connectAll(links, &MainWindow::connectByName);
 }
 
 void MainWindow::initConnections()
@@ -165,8 +171,7 @@ void MainWindow::initConnections()
         {m_pPageSwitchRight, SIGNAL(on_changepagenext_signal()), this, SLOT(onNextPage())},
         {m_pPageSwitchRight, SIGNAL(on_showpagenavigation_signal()), this, SLOT(onShowPlayPageWidgetRight())},
     };
-    for (const Link& link : bars)
-        connectByName(link.sender, link.signal, link.receiver, link.method);
+    connectAll(bars, &MainWindow::connectByName);
 }
 
 void MainWindow::connectServicesAndFrame()
@@ -181,8 +186,7 @@ void MainWindow::connectServicesAndFrame()
             {m_pBoard, SIGNAL(elementsRoaming(QString,QList<IElement*>)), slides,
              SLOT(onElementsAddedEvent(QString,QList<IElement*>))},
         };
-        for (const Link& link : links)
-            connectByName(link.sender, link.signal, link.receiver, link.method);
+        connectAll(links, &MainWindow::connectByName);
     }
     auto* frame = dynamic_cast<CustomizedElementFrame*>(m_pBoard->elementFrame());
     if (!frame)
@@ -198,8 +202,7 @@ void MainWindow::connectServicesAndFrame()
             {frame, SIGNAL(sgUnGroupItem(QString,QString,QList<QGraphicsItem*>)), slides,
              SLOT(onUnGroupItem(QString,QString,QList<QGraphicsItem*>))},
         };
-        for (const Link& link : links)
-            connectByName(link.sender, link.signal, link.receiver, link.method);
+        connectAll(links, &MainWindow::connectByName);
     }
     const Link links[] = {
         {frame, SIGNAL(sgSetBackgroundImage(IElement*)), this, SLOT(onSetBackgroundImage(IElement*))},
@@ -208,8 +211,7 @@ void MainWindow::connectServicesAndFrame()
         {frame, SIGNAL(sgLinkFileInKTFPath(QString,QString&)), this, SLOT(onLinkFileInKTFPath(QString,QString&))},
         {this, SIGNAL(btnClicked()), frame, SLOT(onHideFrame())},
     };
-    for (const Link& link : links)
-        connectByName(link.sender, link.signal, link.receiver, link.method);
+    connectAll(links, &MainWindow::connectByName);
 }
 
 bool MainWindow::event(QEvent* event)
@@ -248,8 +250,7 @@ void MainWindow::connectDeviceServerAndTrays()
         {link, SIGNAL(openKTFDocument(QString)), this, SLOT(onOPenKTFDocument(QString))},
         {link, SIGNAL(TavroMessageNoReceivedEvent(int)), this, SLOT(on_handleTavroMessageNo_slot(int))},
     };
-    for (const Link& l : links)
-        connectByName(l.sender, l.signal, l.receiver, l.method);
+    connectAll(links, &MainWindow::connectByName);
     link->sendCmd_IsIWBConnected();
     link->sendCmd_IsIWB4PtConnected();
 
@@ -268,8 +269,7 @@ void MainWindow::connectDeviceServerAndTrays()
             {second, SIGNAL(toggleDesktopModeSignal()), this, SLOT(on_handleToggleDesktopModeSignal_slot())},
             {second, SIGNAL(splitBoardSignal()), this, SLOT(on_handleSplitBoardSignal_slot())},
         };
-        for (const Link& l : trayLinks)
-            connectByName(l.sender, l.signal, l.receiver, l.method);
+        connectAll(trayLinks, &MainWindow::connectByName);
     }
     if (KtPenTrayThink* third = trays->penTrayThink())
         connectByName(third, penStatus, this, penStatusSlot);

@@ -2,11 +2,9 @@
 
 #include "DrawingStateMgr.h"
 #include "IApplication.h"
+#include "LeastFormLayout.h"
 #include "NotBuiltYet.h"
 #include "service/ModeService.h"
-#include "widget/KtWidget.h"
-
-#include <QBoxLayout>
 
 namespace {
 
@@ -21,11 +19,7 @@ KtClearFormWidget::KtClearFormWidget(IApplication* app, int mode, QWidget* paren
     , m_pApp(app)
     , m_nMode(mode)
 {
-    auto* column = new QVBoxLayout;
-    column->addLayout(getTitleLayout());
-    column->addStretch();
-    getMainWidget()->setLayout(column);
-    setTitle(tr("Eraser"));
+    layOutTitleOnly(this, tr("Eraser"));
 }
 
 void KtClearFormWidget::applyEraserState()

@@ -2,11 +2,9 @@
 
 #include "DrawingStateMgr.h"
 #include "IApplication.h"
+#include "LeastFormLayout.h"
 #include "NotBuiltYet.h"
 #include "service/ModeService.h"
-#include "widget/KtWidget.h"
-
-#include <QBoxLayout>
 
 namespace {
 
@@ -19,12 +17,8 @@ KtPensFormWidget::KtPensFormWidget(IApplication* app, int mode, QWidget* parent)
     , m_pApp(app)
     , m_nMode(mode)
 {
-    auto* column = new QVBoxLayout;
-    column->addLayout(getTitleLayout());
-    column->addStretch();
-    getMainWidget()->setLayout(column);
     showNailButton();
-    setTitle(tr("Pens"));
+    layOutTitleOnly(this, tr("Pens"));
 }
 
 void KtPensFormWidget::hideIfNotNailed()

@@ -1,21 +1,15 @@
 #include "ktdrawingforms/KtShapesFormWidget.h"
 
+#include "LeastFormLayout.h"
 #include "NotBuiltYet.h"
-#include "widget/KtWidget.h"
-
-#include <QBoxLayout>
 
 KtShapesFormWidget::KtShapesFormWidget(IApplication* app, int mode, QWidget* parent)
     : KtFadesWidget(parent)
     , m_pApp(app)
     , m_nMode(mode)
 {
-    auto* column = new QVBoxLayout;
-    column->addLayout(getTitleLayout());
-    column->addStretch();
-    getMainWidget()->setLayout(column);
     showNailButton();
-    setTitle(tr("Shapes"));
+    layOutTitleOnly(this, tr("Shapes"));
 }
 
 void KtShapesFormWidget::hideIfNotNailed()

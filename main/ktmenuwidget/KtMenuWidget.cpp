@@ -1,17 +1,13 @@
 #include "ktmenuwidget/KtMenuWidget.h"
 
+#include "LeastFormLayout.h"
 #include "NotBuiltYet.h"
-
-#include <QBoxLayout>
 
 KtMenuWidget::KtMenuWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)
     , m_pApp(app)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(getTitleLayout(tr("Menu"), 50, TitleLeft, CloseButton));
-    column->addStretch();
+    layOutTitleOnly(this, tr("Menu"), TitleLeft, CloseButton);
 }
 
 void KtMenuWidget::hideMenu()

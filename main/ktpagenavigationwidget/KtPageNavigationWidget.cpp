@@ -2,6 +2,7 @@
 
 #include "CoreConstants.h"
 #include "IApplication.h"
+#include "LeastFormLayout.h"
 #include "MainWindow.h"
 #include "NotBuiltYet.h"
 #include "service/FileService.h"
@@ -13,7 +14,6 @@
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
 
-#include <QBoxLayout>
 #include <QSettings>
 
 namespace {
@@ -28,10 +28,7 @@ KtPageNavigationWidget::KtPageNavigationWidget(IApplication* app, QWidget* paren
     , m_pApp(app)
 {
     setWidgetPosition(DockRight);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(getTitleLayout(tr("Page"), 50, TitleLeft, CloseButton));
-    column->addStretch();
+    layOutTitleOnly(this, tr("Page"), TitleLeft, CloseButton);
     // "Colors/FillColor" of Advance.ini, white when missing; a text that names no colour gives
     // an invalid colour, as the options dialog would store it.
     QSettings* advance = m_pApp ? m_pApp->getSettings().value(Core::kAdvanceSettings) : nullptr;

@@ -1,17 +1,13 @@
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 
+#include "LeastFormLayout.h"
 #include "NotBuiltYet.h"
-
-#include <QBoxLayout>
 
 KtPageResourceWidget::KtPageResourceWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)
     , m_pApp(app)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(getTitleLayout(tr("Resource"), 50, TitleLeft, NailAndCloseButtons));
-    column->addStretch();
+    layOutTitleOnly(this, tr("Resource"), TitleLeft, NailAndCloseButtons);
 }
 
 void KtPageResourceWidget::hidePanel()

@@ -1,17 +1,13 @@
 #include "ktplaypagewidget/KtPlayPageWidget.h"
 
+#include "LeastFormLayout.h"
 #include "NotBuiltYet.h"
-
-#include <QBoxLayout>
 
 KtPlayPageWidget::KtPlayPageWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)
     , m_pApp(app)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(getTitleLayout(tr("Page"), 50, TitleCentre, -1));
-    column->addStretch();
+    layOutTitleOnly(this, tr("Page"), TitleCentre, -1);
 }
 
 void KtPlayPageWidget::setPages(QList<QPixmap>, QStringList, int)

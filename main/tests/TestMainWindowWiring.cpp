@@ -68,28 +68,6 @@ private:
     std::unique_ptr<KtPenTrayThink> m_third = std::make_unique<KtPenTrayThink>();
 };
 
-// Collects the commands that reach a stand-in device server.
-class StandInServer : public QObject
-{
-public:
-    QList<Platform::CopyDataMessage> received;
-
-    bool event(QEvent* event) override
-    {
-        if (event->type() != Platform::CopyDataEvent::eventType())
-            return QObject::event(event);
-        received.append(static_cast<Platform::CopyDataEvent*>(event)->message());
-        return true;
-    }
-    QList<qint32> commands() const
-    {
-        QList<qint32> numbers;
-        for (const Platform::CopyDataMessage& message : received)
-            numbers.append(Platform::BoardLink::commandNumber(message).valueOr(0));
-        return numbers;
-    }
-};
-
 void activate(MainWindow* window)
 {
     QEvent activation(QEvent::ActivationChange);

@@ -176,21 +176,6 @@ private:
     std::vector<std::unique_ptr<QObject>> m_objects;
 };
 
-// Collects the commands that reach a stand-in device server.
-class StandInServer : public QObject
-{
-public:
-    QList<Platform::CopyDataMessage> received;
-
-    bool event(QEvent* event) override
-    {
-        if (event->type() != Platform::CopyDataEvent::eventType())
-            return QObject::event(event);
-        received.append(static_cast<Platform::CopyDataEvent*>(event)->message());
-        return true;
-    }
-};
-
 } // namespace
 
 class TestStartup : public QObject

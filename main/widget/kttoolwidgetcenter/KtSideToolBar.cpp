@@ -46,6 +46,13 @@ KtSvgTextButtonWidget* KtSideToolBar::addButton(int id, const QString& caption, 
     return b;
 }
 
+void KtSideToolBar::openPopup(int number)
+{
+    emit btnClicked();
+    if (MainWindow* window = mainWindow())
+        window->showSecondWidget(number, false);
+}
+
 void KtSideToolBar::setShapeColor(const QColor& color)
 {
     m_shapeColor = color;

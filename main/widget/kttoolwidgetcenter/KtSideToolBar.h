@@ -27,7 +27,13 @@ public:
     // Colour of the rounded background shape.
     void setShapeColor(const QColor& color);
 
+signals:
+    // One of the toolbar's buttons was pressed (the main window closes the selection frame).
+    void btnClicked();
+
 protected:
+    // Reports the press and opens or closes the main window's popup or panel of that number.
+    void openPopup(int number);
     // A w x h design-pixel button with its caption, appended to the row; clicked runs onClick.
     KtSvgTextButtonWidget* addButton(int id, const QString& caption, const QString& svgPath, int w, int h,
                                      std::function<void()> onClick);

@@ -25,23 +25,17 @@ void KtToolWidgetLeft::resetButtons()
 
 void KtToolWidgetLeft::on_homepage_slot()
 {
-    emit btnClicked();
-    if (MainWindow* window = mainWindow())
-        window->showSecondWidget(MainWindow::PopupMenuPanel, false);
+    openPopup(MainWindow::PopupMenuPanel);
 }
 
 void KtToolWidgetLeft::on_tools_slot()
 {
-    emit btnClicked();
-    if (MainWindow* window = mainWindow())
-        window->showSecondWidget(MainWindow::PopupToolsPanel, false);
+    openPopup(MainWindow::PopupToolsPanel);
 }
 
 void KtToolWidgetLeft::on_resources_slot()
 {
-    emit btnClicked();
-    if (MainWindow* window = mainWindow())
-        window->showSecondWidget(MainWindow::PopupResourcePanel, false);
+    openPopup(MainWindow::PopupResourcePanel);
 }
 
 void KtToolWidgetLeft::on_desktop_slot()

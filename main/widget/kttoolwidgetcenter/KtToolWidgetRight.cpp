@@ -56,14 +56,10 @@ void KtToolWidgetRight::onNextPage()
 
 void KtToolWidgetRight::onPageBtnClick()
 {
-    emit btnClicked();
-    if (MainWindow* window = mainWindow())
-        window->showSecondWidget(MainWindow::PopupPageNavigator, false);
+    openPopup(MainWindow::PopupPageNavigator);
 }
 
 void KtToolWidgetRight::onTopicClick()
 {
-    emit btnClicked();
-    if (MainWindow* window = mainWindow())
-        window->showSecondWidget(MainWindow::PopupPageProperty, false);
+    openPopup(MainWindow::PopupPageProperty);
 }

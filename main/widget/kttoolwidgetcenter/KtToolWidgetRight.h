@@ -23,7 +23,6 @@ public:
 
 signals:
     void on_changetoolsbar_signal();
-    void btnClicked();
 
 public slots:
     void onAddPageClick();

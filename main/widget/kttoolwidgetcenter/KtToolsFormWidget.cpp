@@ -1,18 +1,14 @@
 #include "widget/kttoolwidgetcenter/KtToolsFormWidget.h"
 
+#include "LeastFormLayout.h"
 #include "NotBuiltYet.h"
-
-#include <QBoxLayout>
 
 KtToolsFormWidget::KtToolsFormWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)
     , m_pApp(app)
 {
     setWidgetPosition(DockLeft);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(getTitleLayout(tr("Tools"), 50, TitleLeft, NailAndCloseButtons));
-    column->addStretch();
+    layOutTitleOnly(this, tr("Tools"), TitleLeft, NailAndCloseButtons);
 }
 
 void KtToolsFormWidget::init()
