@@ -1,37 +1,87 @@
 #include "MainWindow.h"
 
-#include "RecoveryCheck.h"
+#include "CoreConstants.h"
+#include "CustomizedElementFrame.h"
 #include "IApplication.h"
+#include "MainWindowLog.h"
+#include "PenTray/KtPenTray1M.h"
+#include "PenTray/KtPenTrayManager.h"
+#include "ProgramFlags.h"
+#include "RecoveryCheck.h"
+#include "inkcanvas/MultiInkCanvas.h"
+#include "ktcustomtoolssetting/KtCustomToolsSetting.h"
+#include "ktdrawingforms/KtClearFormWidget.h"
+#include "ktdrawingforms/KtPensFormWidget.h"
+#include "ktdrawingforms/KtShapesFormWidget.h"
+#include "ktmenuwidget/KtMenuWidget.h"
+#include "ktoptionswidget/KtOptionsWidget.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "ktpagepropertywidget/KtPagePropertyWidget.h"
+#include "ktpageresourcewidget/KtPageResourceWidget.h"
+#include "ktplaypagewidget/KtPagePlayColorWidget.h"
+#include "ktplaypagewidget/KtPagePlayPageSwitchWidget.h"
+#include "ktplaypagewidget/KtPagePlaySettingsFormsWidget.h"
+#include "ktplaypagewidget/KtPlayPageWidget.h"
+#include "msoffice/VrImpExpPptAsPicController.h"
+#include "msoffice/VrImpExpPptController.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
-#include "widget/KtFadesWidget.h"
-#include "widget/KtListBaseWidget.h"
+#include "tools/KtToolsManagement.h"
+#include "utils/ScreenScale.h"
+#include "widget/KtCaptureFormWidget.h"
+#include "widget/KtCaptureSaveDialog.h"
+#include "widget/KtMultiScreenWidget.h"
+#include "widget/KtProgressWidget.h"
 #include "widget/KtRecoverDocumentWidget.h"
-#include "widget/KtSvgToolButton.h"
+#include "widget/KtRoamingFormWidget.h"
+#include "widget/KtScreenCapture.h"
 #include "widget/kttoolwidgetcenter/KtToolWidgetCenter.h"
+#include "widget/kttoolwidgetcenter/KtToolWidgetLeft.h"
+#include "widget/kttoolwidgetcenter/KtToolWidgetRight.h"
+#include "widget/kttoolwidgetcenter/KtToolsFormWidget.h"
+#include "widget/kttoolwidgetcenter/KtToolsWidget.h"
 
+#include "KtGuiWidget/KtMsgBox.h"
+#include "KtGuiWidget/KtScaleRule.h"
 #include "KtGuiWidget/KtScreenProbe.h"
+#include "KtGuiWidget/KtToolButton.h"
+#include "platform/KtCheck.h"
 
 #include "canvas/Board.h"
+#include "canvas/DynamicImageElement.h"
 #include "canvas/ElementRecord.h"
 #include "canvas/IElement.h"
-#include "canvas/DynamicImageElement.h"
 #include "canvas/Slide.h"
+#include "canvas/UndoManager.h"
 
-#include <QDebug>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopWidget>
 #include <QDir>
 #include <QDirIterator>
-#include <QEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QUuid>
+#include <QVBoxLayout>
 
 int boardWindowMode = 1;
 
+QString createUuidString()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 namespace {
 
-constexpr int kDefaultRecognitionFontSize = 36;
-constexpr int kHideAllPopups = 3;
+constexpr int kRefitDelayMs = 200;
+// Design widths of the side panels and toolbars.
+constexpr int kNarrowPanelWidth = 340;
+constexpr int kResourcePanelWidth = 400;
+constexpr int kLeftToolbarWidth = 400;
+constexpr int kRightToolbarWidth = 340;
 
 QList<DynamicImageElement*> gifElements(Board* board)
 {
@@ -43,31 +93,179 @@ QList<DynamicImageElement*> gifElements(Board* board)
     return gifs;
 }
 
+void registerMainWindowTypes()
+{
+    qRegisterMetaType<CenterToolPosition>("CenterToolPosition");
+    qRegisterMetaType<CustomToolType>("CustomToolType");
+    qRegisterMetaType<QUIControls>("QUIControls");
+    qRegisterMetaType<QList<QUIControls>>("QList<QUIControls>");
+    qRegisterMetaType<STPENSTATUSC>("STPENSTATUSC");
+    qRegisterMetaType<IWBPoint>("IWBPoint");
+    qRegisterMetaType<Qt::WindowStates>("Qt::WindowStates");
+    qRegisterMetaType<MenuClickedType>("MenuClickedType");
+}
+
 } // namespace
+
+void MainWindow::connectByName(const QObject* sender, const char* signal, const QObject* receiver, const char* method)
+{
+    KT_CHECK(sender && receiver, return);
+    const bool connected = QObject::connect(sender, signal, receiver, method);
+    KT_CHECK(connected, qCWarning(lcMainWindow) << "Not connected:" << signal << "to" << method; return);
+}
 
 MainWindow::MainWindow(IApplication* app, QWidget* parent)
     : QMainWindow(parent)
     , m_pApp(app)
-    , m_pBoard(new Board(Q_CANVAS_ENUM::SceneDisplay_Main, this))
-    , m_pPageNavigationWidget(new KtPageNavigationWidget(m_pApp, this))
-    , m_pToolWidgetCenter(new KtToolWidgetCenter(m_pApp, this))
 {
-    setCentralWidget(m_pBoard);
-    // The board asks while it inserts a page: the answer must be there when the signal returns.
-    connect(m_pBoard, &Board::needCurrentResolutionValidRect, this, &MainWindow::onNeedCurrentResolutionValidRect,
-            Qt::DirectConnection);
-    connect(m_pBoard, &Board::needCurrentBackgroundRect, this, &MainWindow::onNeedCurrentBackgroundRect,
-            Qt::DirectConnection);
-    m_pPageNavigationWidget->hide();
-    m_pToolWidgetCenter->hide();
+    registerMainWindowTypes();
+    setWindowFlags(Qt::Window);
+    setWindowTitle(QLatin1String(Core::kApplicationName));
+    KtToolsManagement::instance()->setApplication(app);
+
+    createBoard();
+
+    // The ink layer: a click on it closes the popups like a click on the board.
+    m_pInkCanvas = std::make_unique<MultiInkCanvas>();
+    m_pInkCanvas->setBoard(m_pBoard);
+    connectByName(m_pInkCanvas.get(), SIGNAL(clickOnInkCanvas_signal()), m_pBoard, SIGNAL(clickOnBoard()));
+    connectByName(m_pInkCanvas.get(), SIGNAL(sgDrop(QDropEvent*)), this, SLOT(onDropEvent(QDropEvent*)));
+    connectByName(m_pInkCanvas.get(), SIGNAL(sgShowNeeded(bool)), this, SLOT(showMultiInkCanvas(bool)));
+
+    m_pToolsWidget = std::make_unique<KtToolsWidget>(app, nullptr);
+    m_pToolsWidget->hide();
+    connectByName(QApplication::desktop(), SIGNAL(workAreaResized(int)), this, SLOT(onWorkAreaResized(int)));
+
+    auto* central = new QWidget;
+    setCentralWidget(central);
+    m_pCentralLayout = new QVBoxLayout;
+    m_pCentralLayout->setContentsMargins(0, 0, 0, 0);
+    m_pCentralLayout->addWidget(m_pBoard);
+    central->setLayout(m_pCentralLayout);
+
+    createSidePanels(central);
+    createToolbarsAndForms(central);
+    createDockButtons(central);
+
+    m_pProgressWidget = std::make_unique<KtProgressWidget>(app, nullptr);
+    m_pProgressWidget->hide();
+    onChangeConfigs();
+    for (int& state : m_penTraySlotStates)
+        state = 1;
+    reloadShortcuts();
 }
 
 MainWindow::~MainWindow()
 {
     delete m_pRecoverWidget;
+    // The ink layer draws into the board's pages.
+    m_pInkCanvas.reset();
+    // Taking the board down clears its undo stack and pages: nothing of that may reach the
+    // window's parts, which are being destroyed with it (and may outlive the application).
+    m_pBoard->disconnect();
+    m_pBoard->undoManager()->disconnect();
+    delete m_pBoard;
+    m_pBoard = nullptr;
+    delete m_pPlayPageWidget;
+    m_pPlayPageWidget = nullptr;
+    delete m_pPageNavigationWidget;
+    m_pPageNavigationWidget = nullptr;
+    delete m_pPageResourceWidget;
+    m_pPageResourceWidget = nullptr;
+    m_pToolsWidget.reset();
+    m_pPptAsPicController.reset();
+    m_pPptController.reset();
 }
 
-void MainWindow::initConnections() {}
+void MainWindow::createBoard()
+{
+    m_pBoard = new Board(Q_CANVAS_ENUM::SceneDisplay_Main, this);
+    // The board is the whole window: the page is moved by the roaming tools, never by scroll
+    // bars along the window's edges.
+    m_pBoard->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pBoard->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* frame = new CustomizedElementFrame(m_pBoard);
+    frame->showFrame(false);
+    m_pBoard->setElementFrame(frame);
+    connectByName(m_pBoard, SIGNAL(clickOnBoard()), this, SLOT(on_hidesecondwidget_slot()));
+    connectByName(m_pBoard, SIGNAL(signal_dropEvent(QDropEvent*)), this, SLOT(onDropEvent(QDropEvent*)));
+    connectByName(m_pBoard, SIGNAL(signal_SavePixmapAddInsertScene(QPixmap,QString)), this,
+                  SLOT(onSavePixmapAndInsertScene(QPixmap,QString)));
+    connectByName(m_pBoard, SIGNAL(signal_ExitSplitScreen()), this, SLOT(on_exitSplitScreen_slot()));
+    connectByName(m_pBoard, SIGNAL(signal_NeedChangeBoardBackgroundColor(QColor)), this,
+                  SLOT(onChangeBackgroundColor(QColor)));
+    connectByName(m_pBoard, SIGNAL(signal_SavePixelFillPixamp(QPixmap,IElement*)), this,
+                  SLOT(onSavePixelFillPixmap(QPixmap,IElement*)));
+    connectByName(m_pBoard, SIGNAL(signal_AxFlashNotSetup()), this, SLOT(onAxFlashNotSetup()));
+    connectByName(m_pBoard, SIGNAL(singal_zoomValueChanged(qreal)), this, SLOT(onZoomValueChanged(qreal)));
+    connectByName(m_pBoard, SIGNAL(signal_WebWidgetElementLoadCompleted(WebWidgetElement*)), this,
+                  SLOT(onWebWidgetLoadCompleted(WebWidgetElement*)));
+    // The board reads the rectangle when its request returns: board and window share the GUI
+    // thread, so the default connection is a direct call.
+    connectByName(m_pBoard, SIGNAL(needCurrentResolutionValidRect(QRectF&)), this,
+                  SLOT(onNeedCurrentResolutionValidRect(QRectF&)));
+    connectByName(m_pBoard, SIGNAL(needCurrentBackgroundRect(QRectF&)), this,
+                  SLOT(onNeedCurrentBackgroundRect(QRectF&)));
+}
+
+void MainWindow::createSidePanels(QWidget* central)
+{
+    m_pPageNavigationWidget = new KtPageNavigationWidget(m_pApp, central);
+    m_pPageNavigationWidget->hide();
+    m_pPageNavigationWidget->move(width() - m_pPageNavigationWidget->width(), 0);
+    m_pPagePropertyWidget = new KtPagePropertyWidget(m_pApp, central);
+    m_pPagePropertyWidget->hide();
+    m_pPagePropertyWidget->move(width() - m_pPageNavigationWidget->width(), 0);
+    m_pPageResourceWidget = new KtPageResourceWidget(m_pApp, central);
+    m_pPageResourceWidget->setVisible(false);
+    m_pPlayPageWidget = new KtPlayPageWidget(m_pApp, central);
+    m_pPlayPageWidget->hide();
+    connectByName(m_pPageNavigationWidget, SIGNAL(changePage()), m_pPagePropertyWidget, SLOT(onRefreshInfo()));
+    connectByName(m_pPageNavigationWidget, SIGNAL(pageplaysignal(QList<QPixmap>,QStringList)), this,
+                  SLOT(on_pageplay_slot(QList<QPixmap>,QStringList)));
+    connectByName(m_pPageNavigationWidget, SIGNAL(changePagePre()), this, SLOT(onPageNaviChangePagePre()));
+    connectByName(m_pPageNavigationWidget, SIGNAL(changePage()), this, SLOT(onPageNaviChangePage()));
+}
+
+void MainWindow::createToolbarsAndForms(QWidget* central)
+{
+    constexpr int kBoardWindow = 1;
+    m_pToolWidgetLeft = new KtToolWidgetLeft(m_pApp, central);
+    m_pToolWidgetLeft->set4KFixedWidth(kLeftToolbarWidth);
+    m_pToolWidgetRight = new KtToolWidgetRight(m_pApp, central);
+    m_pToolWidgetRight->set4KFixedWidth(kRightToolbarWidth);
+    m_pToolWidgetCenter = new KtToolWidgetCenter(m_pApp, central);
+    m_pToolsFormWidget = new KtToolsFormWidget(m_pApp, central);
+    m_pToolsFormWidget->setVisible(false);
+    m_pMenuWidget = new KtMenuWidget(m_pApp, central);
+    m_pMenuWidget->setVisible(false);
+    m_pShapesFormWidget = new KtShapesFormWidget(m_pApp, kBoardWindow, central);
+    m_pShapesFormWidget->setVisible(false);
+    m_pPensFormWidget = new KtPensFormWidget(m_pApp, kBoardWindow, central);
+    m_pPensFormWidget->setVisible(false);
+    m_pClearFormWidget = new KtClearFormWidget(m_pApp, kBoardWindow, central);
+    m_pClearFormWidget->setVisible(false);
+    m_pCaptureFormWidget = new KtCaptureFormWidget(m_pApp, kBoardWindow, central);
+    m_pCaptureFormWidget->setVisible(false);
+    m_pRoamingFormWidget = new KtRoamingFormWidget(m_pApp, kBoardWindow, central);
+    m_pRoamingFormWidget->setVisible(false);
+    m_pPagePlaySettingsForm = new KtPagePlaySettingsFormsWidget(m_pApp, central);
+    m_pPagePlaySettingsForm->setVisible(false);
+    m_pPagePlayColorWidget = new KtPagePlayColorWidget(central);
+    m_pPagePlayColorWidget->setVisible(false);
+    m_pCustomToolsSetting = std::make_unique<KtCustomToolsSetting>(m_pApp, tr("Custom Settings"), nullptr);
+    m_pCustomToolsSetting->setVisible(false);
+    m_pMultiScreenWidget = new KtMultiScreenWidget(m_pApp, tr("setMutilScreen"), this);
+    m_pMultiScreenWidget->setVisible(false);
+    m_pMultiScreenWidget->setMovable(false);
+    m_pCaptureSaveDialog = new KtCaptureSaveDialog(QLatin1String(Core::kApplicationName), this);
+    m_pCaptureSaveDialog->setVisible(false);
+    m_pOptionsWidget = std::make_unique<KtOptionsWidget>(m_pApp, tr("Advance"), nullptr);
+    m_pOptionsWidget->setVisible(false);
+    makeConstructionConnections();
+    m_pOptionsWidget->readAdvanceConfig();
+    onChangeConfigs();
+}
 
 KtPageNavigationWidget* MainWindow::getPageNavigationWidget() const
 {
@@ -79,9 +277,19 @@ KtToolWidgetCenter* MainWindow::getToolWidgetCenter() const
     return m_pToolWidgetCenter;
 }
 
+KtToolButton* MainWindow::getDockButton(int side) const
+{
+    return side >= 0 && side < 4 ? m_pDockButtons[side] : nullptr;
+}
+
+void MainWindow::setCenterToolPosition(int side)
+{
+    m_dockSide = side;
+}
+
 int MainWindow::getRecognitionFontSize() const
 {
-    return kDefaultRecognitionFontSize;
+    return m_nRecognitionFontSize;
 }
 
 void MainWindow::stopGifAnimations()
@@ -96,93 +304,215 @@ void MainWindow::startGifAnimations()
         gif->start();
 }
 
-void MainWindow::showMultiInkCanvas(bool) {}
+// ---------------------------------------------------------------------------------------------
+// Layout
 
-void MainWindow::setOpenRunFilePath(const QString& path, bool)
+namespace {
+
+// The central widget's height less the toolbars' band.
+int panelHeight(const QMainWindow* window, const KtToolsWidget* tools)
 {
-    qDebug().noquote() << "Opening documents is not built yet; not opened:" << path;
+    const int central = window->centralWidget() ? window->centralWidget()->height() : window->height();
+    return central - (tools ? tools->height() : 0);
 }
 
-void MainWindow::checkRecoverDocuments()
+} // namespace
+
+void MainWindow::relayoutSidePanels(bool hidePopups)
 {
-    FileService* fileService = m_pApp ? m_pApp->getFileService() : nullptr;
-    if (!fileService)
+    const bool exchanged = m_pToolsWidget && m_pToolsWidget->sideFlag() == 1;
+    const int panelsEdge = exchanged ? KtListBaseWidget::DockRight : KtListBaseWidget::DockLeft;
+    const int pageEdge = exchanged ? KtListBaseWidget::DockLeft : KtListBaseWidget::DockRight;
+    for (KtListBaseWidget* panel : {static_cast<KtListBaseWidget*>(m_pMenuWidget),
+                                    static_cast<KtListBaseWidget*>(m_pPageResourceWidget),
+                                    static_cast<KtListBaseWidget*>(m_pToolsFormWidget)})
+        if (panel)
+            panel->setWidgetPosition(panelsEdge);
+    if (m_pPagePropertyWidget && m_pPagePropertyWidget->isVisible())
+        m_pPagePropertyWidget->setWidgetPosition(pageEdge);
+
+    const int ph = panelHeight(this, m_pToolsWidget.get());
+    sizeSidePanels(ph);
+    if (m_pPageNavigationWidget)
+        m_pPageNavigationWidget->setFixedHeight(ph);
+
+    if (!hidePopups)
         return;
-    const QStringList kept = RecoveryCheck::sweepLeftOverFolders(fileService->getCachePath(),
-                                                                 fileService->getWorkingPath());
-    if (kept.isEmpty()) {
-        m_pPageNavigationWidget->addDefaultPage();
+    for (KtFadesWidget* form : {static_cast<KtFadesWidget*>(m_pShapesFormWidget),
+                                static_cast<KtFadesWidget*>(m_pPensFormWidget)})
+        if (form && form->isVisible()) {
+            form->hide();
+            form->setNailed(false);
+        }
+    for (QWidget* form : {static_cast<QWidget*>(m_pClearFormWidget), static_cast<QWidget*>(m_pCaptureFormWidget),
+                          static_cast<QWidget*>(m_pRoamingFormWidget)})
+        if (form && form->isVisible())
+            form->hide();
+}
+
+void MainWindow::sizeSidePanels(int panelHeight)
+{
+    if (m_pPagePropertyWidget)
+        m_pPagePropertyWidget->updateWidgetSize(kNarrowPanelWidth, panelHeight);
+    if (m_pPageResourceWidget)
+        m_pPageResourceWidget->updateWidgetSize(kResourcePanelWidth, panelHeight);
+    if (m_pToolsFormWidget)
+        m_pToolsFormWidget->updateWidgetSize(kNarrowPanelWidth, panelHeight);
+    if (m_pMenuWidget)
+        m_pMenuWidget->updateWidgetSize(kNarrowPanelWidth, panelHeight);
+}
+
+void MainWindow::layoutSideToolBars(bool swapped)
+{
+    m_bToolbarsSwapped = swapped;
+    const int W = width();
+    const int H = height();
+    QWidget* atLeft = swapped ? static_cast<QWidget*>(m_pToolWidgetRight) : m_pToolWidgetLeft;
+    QWidget* atRight = swapped ? static_cast<QWidget*>(m_pToolWidgetLeft) : m_pToolWidgetRight;
+    if (atLeft)
+        atLeft->move(0, H - atLeft->height());
+    if (atRight)
+        atRight->move(W - atRight->width(), H - atRight->height());
+    if (m_pPageSwitchLeft)
+        m_pPageSwitchLeft->move(0, (H - m_pPageSwitchLeft->height()) / 2);
+    if (m_pPageSwitchRight)
+        m_pPageSwitchRight->move(W - m_pPageSwitchRight->width(), (H - m_pPageSwitchRight->height()) / 2);
+}
+
+void MainWindow::setMainToolbarsVisible(bool visible)
+{
+    for (QWidget* toolbar : {static_cast<QWidget*>(m_pToolWidgetLeft), static_cast<QWidget*>(m_pToolWidgetCenter),
+                             static_cast<QWidget*>(m_pToolWidgetRight)})
+        if (toolbar)
+            toolbar->setVisible(visible);
+}
+
+void MainWindow::fitPageNavigator()
+{
+    if (!m_pPageNavigationWidget)
         return;
-    }
-    delete m_pRecoverWidget;
-    m_pRecoverWidget = new KtRecoverDocumentWidget(m_pApp, kept, nullptr);
-    connect(m_pRecoverWidget, &KtRecoverDocumentWidget::signal_recoverDocument, this,
-            &MainWindow::onOuterRecoverDocument);
-    connect(m_pRecoverWidget, &KtRecoverDocumentWidget::signal_OmitRecoverDocument, this,
-            &MainWindow::onOmitRecoverDocument);
-    // Placed over the whole screen before it goes full screen, so that it covers the screen also
-    // where no window manager makes it full screen.
-    m_pRecoverWidget->setGeometry(KtScreenProbe::screenUnderCursor());
-    m_pRecoverWidget->showFullScreen();
+    m_pPageNavigationWidget->resize(m_pPageNavigationWidget->width(), panelHeight(this, m_pToolsWidget.get()));
+    const int side = m_pToolsWidget ? m_pToolsWidget->sideFlag() : 0;
+    if (side == 0)
+        m_pPageNavigationWidget->move(centralWidget()->width() - m_pPageNavigationWidget->width(), 0);
+    else if (side == 1)
+        m_pPageNavigationWidget->move(0, 0);
 }
 
-KtRecoverDocumentWidget* MainWindow::recoverDocumentWidget() const
+void MainWindow::keepPinnedDrawingPopups()
 {
-    return m_pRecoverWidget;
+    if (m_pPensFormWidget && m_pPensFormWidget->isVisible() && m_pPensFormWidget->isNailed())
+        showSecondWidget(PopupPens, true);
+    if (m_pShapesFormWidget && m_pShapesFormWidget->isVisible() && m_pShapesFormWidget->isNailed())
+        showSecondWidget(PopupShapes, true);
 }
 
-void MainWindow::closeRecoverDocumentWidget()
+void MainWindow::moveEvent(QMoveEvent*)
 {
-    if (!m_pRecoverWidget)
-        return;
-    m_pRecoverWidget->hide();
-    // The prompt is emitting the answer that brought us here.
-    m_pRecoverWidget->deleteLater();
-    m_pRecoverWidget = nullptr;
+    fitPageNavigator();
+    layoutSideToolBars(m_bToolbarsSwapped);
 }
 
-void MainWindow::onOuterRecoverDocument(QString folder)
+void MainWindow::resizeEvent(QResizeEvent*)
 {
-    closeRecoverDocumentWidget();
-    // Rebuilding a document from its working folder comes with opening documents. Until then the
-    // folder stays where it is, offered again at the next start, and the program goes on with a
-    // new document.
-    qDebug().noquote() << "Recovering documents is not built yet; kept for the next start:" << folder;
-    m_pPageNavigationWidget->addDefaultPage();
-}
-
-void MainWindow::onOmitRecoverDocument()
-{
-    closeRecoverDocumentWidget();
-    m_pPageNavigationWidget->addDefaultPage();
-    activateWindow();
-    setFocus();
-}
-
-void MainWindow::showSecondWidget(int which, int)
-{
-    if (which != kHideAllPopups)
-        return;
-    for (KtFadesWidget* popup : findChildren<KtFadesWidget*>())
-        popup->hide();
-    for (KtListBaseWidget* panel : findChildren<KtListBaseWidget*>())
-        panel->hide();
+    const int ph = panelHeight(this, m_pToolsWidget.get());
+    if (m_pPageNavigationWidget)
+        m_pPageNavigationWidget->updateWidgetSize(kNarrowPanelWidth, ph);
+    sizeSidePanels(ph);
+    if (m_pToolWidgetCenter)
+        m_pToolWidgetCenter->adjustPosition();
+    layoutSideToolBars(m_bToolbarsSwapped);
+    showSecondWidget(PopupAfterResize, false);
+    keepPinnedDrawingPopups();
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange)
-        m_lastWindowState = static_cast<int>(windowState());
-    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates states = windowState() & ~Qt::WindowActive;
+    const int state = static_cast<int>(states);
+    if (state == Qt::WindowMaximized)
+        KtToolsManagement::instance()->setToolsVisible(true);
+    else if (state == static_cast<int>(Qt::WindowMaximized | Qt::WindowMinimized) || state == Qt::WindowMinimized)
+        KtToolsManagement::instance()->setToolsVisible(false);
+
+    const QRect screen = KtScreenProbe::screenUnderCursor();
+    if (state == Qt::WindowMaximized || state == Qt::WindowFullScreen) {
+        m_bWasMaximized = state == Qt::WindowMaximized;
+        m_lastWindowState = state;
+        if (m_pToolWidgetCenter)
+            m_pToolWidgetCenter->setWindowState(state);
+        if (KtToolButton* bottom = m_pDockButtons[CenterToolBottom])
+            bottom->move(static_cast<int>((width() - 72 * getScreenWidthFactor()) * 0.5),
+                         static_cast<int>(height() - 35 * getScreenHeightFactor()));
+        emit on_windowstatechange_signal(states);
+    } else {
+        const int W = width();
+        const int S = screen.width();
+        if (W >= S / 2 && W < S) {
+            // Against the screen's right edge at its top, on the screen the cursor is on; the
+            // screen's own origin counts, or the window would jump to the first screen.
+            move(screen.x() + S - W, screen.y());
+            const int sideToolbars = (m_pToolWidgetLeft ? m_pToolWidgetLeft->width() : 0)
+                                     + (m_pToolWidgetRight ? m_pToolWidgetRight->width() : 0);
+            if (m_bWasMaximized && m_dockSide == CenterToolBottom && m_pToolWidgetCenter
+                && W - sideToolbars < m_pToolWidgetCenter->width()) {
+                m_dockSide = CenterToolRight;
+                m_pToolWidgetCenter->setDockPosition(CenterToolRight);
+            }
+            m_lastWindowState = state;
+            if (m_pToolWidgetCenter)
+                m_pToolWidgetCenter->setWindowState(state);
+            showSecondWidget(PopupCloseAll, false);
+        }
+    }
+    keepPinnedDrawingPopups();
+    layoutSideToolBars(m_bToolbarsSwapped);
 }
 
-void MainWindow::onGotoPage(int page)
+void MainWindow::onMenuFullScreen()
 {
-    if (Slide* slide = m_pBoard->slides().value(page - 1))
-        m_pBoard->setSlide(slide);
+    QTimer::singleShot(kRefitDelayMs, this, &MainWindow::onMenuFullScreenDelay);
 }
 
-void MainWindow::on_board_slot(QPixmap, QPixmap, QList<IElement*>) {}
+void MainWindow::onMenuMaximizedWindow()
+{
+    QTimer::singleShot(kRefitDelayMs, this, &MainWindow::onMenuMaximizedWindowDelay);
+}
+
+void MainWindow::onWorkAreaResized(int)
+{
+    QTimer::singleShot(kRefitDelayMs, this, &MainWindow::onAdjustBackgroundDelay);
+}
+
+void MainWindow::onMenuFullScreenDelay()
+{
+    refitPage();
+}
+
+void MainWindow::onMenuMaximizedWindowDelay()
+{
+    refitPage();
+}
+
+void MainWindow::onAdjustBackgroundDelay()
+{
+    refitPage();
+}
+
+void MainWindow::refitPage()
+{
+    Slide* slide = m_pBoard ? m_pBoard->currentSlide() : nullptr;
+    SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
+    if (!slide || !slides)
+        return;
+    const QRectF before = slide->getRawBackgroundRect();
+    m_pBoard->resetZoomSlideOnValidSizeChanged();
+    const QRectF after = slides->getCurrentResolutionBackgroundItemRect();
+    m_pBoard->zoomSlideOnValidSizeChanged(before, after);
+    slides->adjustBackgroundPos();
+}
 
 void MainWindow::onNeedCurrentResolutionValidRect(QRectF& rect)
 {
@@ -196,15 +526,58 @@ void MainWindow::onNeedCurrentBackgroundRect(QRectF& rect)
         rect = slideService->getCurrentResolutionBackgroundItemRect();
 }
 
-void MainWindow::on_changemodestate_slot(Q_CANVAS_ENUM::ModeType mode)
+void MainWindow::onPageNaviChangePagePre()
 {
-    qDebug() << "The centre toolbar does not follow page frames yet; mode" << mode;
+    KtToolsManagement::instance()->deleteRulerItems();
 }
 
-void MainWindow::onLinkFileInKTFPath(const QString& srcFilePath, QString&)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    qDebug().noquote() << "Linked files are not kept in the document yet:" << srcFilePath;
+    if (KtPenTray1M* tray = KtPenTrayManager::instance()->penTray1M())
+        tray->keyPressEvent(event);
 }
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
+    const auto closeDocument = [this, files, event] {
+        if (files && !files->deleteWorkingFolder())
+            qCWarning(lcMainWindow) << "The working folder could not be deleted:" << files->getWorkingPath();
+        m_pBoard->hideFlashPlayers();
+        event->accept();
+    };
+    if (!files || !files->isModified()) {
+        closeDocument();
+        return;
+    }
+    int answer = QMessageBox::Cancel;
+    {
+        modalDialogOpen = true;
+        const auto endModal = qScopeGuard([] { modalDialogOpen = false; });
+        answer = KtMsgBox::showMsg(tr("Do you want to save changes to the file?"), KtMsgBox::YesNoCancel,
+                                   QLatin1String(Core::kApplicationName), nullptr);
+    }
+    if (answer == QMessageBox::Cancel) {
+        event->ignore();
+        return;
+    }
+    // A save that did not write the package keeps the window and the working folder: they hold
+    // the only copy of the changes.
+    if (answer == QMessageBox::Yes && !saveDocument(false)) {
+        event->ignore();
+        return;
+    }
+    closeDocument();
+    quitProgram();
+}
+
+void MainWindow::quitProgram()
+{
+    QCoreApplication::quit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resource records
 
 QString MainWindow::getResourceIdFromJson(const QString& json, int kind)
 {

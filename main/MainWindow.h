@@ -1,38 +1,110 @@
 #pragma once
-// The board program's main window: the board with its side panels, toolbars and popups. Built
-// once by the application object (with itself and no parent), never deleted. GUI thread only.
+// The board program's main window: the engine's board as its whole central area, with the three
+// main toolbars, the side panels and the popup forms laid out over it. Built once by the
+// application object (with itself and no parent), shown maximized at the end of start-up and
+// never deleted before the program ends. Every other part of the board program reaches the board
+// and the panels through the getters below. GUI thread only.
 //
-// Only what the board program core uses is here yet: the board, the page navigator and the centre
-// toolbar, the calls the services make, and the start-up document. Layout, panels, popups and the
-// handling of commands come with the main window.
+// The construction, layout and state handling, the popup switch, the wiring and the centre
+// toolbar's docking are built. The slots of page play, zoom, split screen, the desktop hand-over,
+// the camera servers and the pen, tray, hotkey and shortcut commands are connected but still
+// least forms (TODO(12)); so are the document operations (opening, importing, exporting), apart
+// from saving the package and printing.
+
+#include "QUIControls.h"
+#include "widget/KtCaptureMenu.h"
+#include "widget/kttoolwidgetcenter/CenterToolPosition.h"
+
+#include "platform/Result.h"
+#include "platform/messages/IWBPoint.h"
+#include "platform/messages/STPENSTATUSC.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
-#include <QRectF>
 #include <QPixmap>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class Board;
 class IApplication;
 class IElement;
+class KtCaptureFormWidget;
+class KtCaptureSaveDialog;
+class KtClearFormWidget;
+class KtCustomToolsSetting;
+class KtMenuWidget;
+class KtMultiScreenWidget;
+class KtOptionsWidget;
 class KtPageNavigationWidget;
+class KtPagePlayColorWidget;
+class KtPagePlayPageSwitchWidget;
+class KtPagePlaySettingsFormsWidget;
+class KtPagePropertyWidget;
+class KtPageResourceWidget;
+class KtPensFormWidget;
+class KtPlayPageWidget;
+class KtProgressWidget;
 class KtRecoverDocumentWidget;
+class KtRoamingFormWidget;
+class KtScreenCapture;
+class KtShapesFormWidget;
+class KtToolButton;
 class KtToolWidgetCenter;
+class KtToolWidgetLeft;
+class KtToolWidgetRight;
+class KtToolsFormWidget;
+class KtToolsWidget;
+class MultiInkCanvas;
+class QDropEvent;
+class QPrinter;
+class QTimer;
+class QVBoxLayout;
+class VrImpExpPptAsPicController;
+class VrImpExpPptController;
+class WebWidgetElement;
 
 // The program-wide window mode: 1 while the main window (board mode) is in front, 0 in desktop
 // annotation mode. Written only by the main window.
 extern int boardWindowMode;
+
+// A new random UUID as text without braces (36 characters with hyphens); new pictures and files
+// of the document are named with it.
+QString createUuidString();
 
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // Neither shows nor sizes the window. app: the application object.
+    // The numbers of showSecondWidget: which popups and side panels open, close or stay.
+    enum SecondWidget {
+        PopupClearScreen = 0,     // page play and split screen start
+        PopupAfterResize = 1,
+        PopupDropDrawing = 2,     // the drawing popups close, pinned or not
+        PopupCloseAll = 3,
+        PopupPens = 4,
+        PopupShapes = 5,
+        PopupEraser = 6,
+        PopupToolsPanel = 7,
+        PopupMenuPanel = 8,
+        PopupResourcePanel = 9,
+        PopupPageNavigator = 10,
+        PopupPageProperty = 11,
+        PopupCapture = 13,
+        PopupRoaming = 14,
+        PopupPagePlaySettings = 15,
+        PopupPagePlayColor = 16,
+    };
+
+    // Builds every panel, popup and toolbar; neither shows nor sizes the window. app: the
+    // application object.
     MainWindow(IApplication* app, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -42,16 +114,71 @@ public:
     // Set in the constructor, never null afterwards.
     Board* getBoard() const { return m_pBoard; }
     virtual KtPageNavigationWidget* getPageNavigationWidget() const;
+    KtPagePropertyWidget* getPagePropertyWidget() const { return m_pPagePropertyWidget; }
+    KtToolsWidget* getToolsWidget() const { return m_pToolsWidget.get(); }
+    KtToolsFormWidget* getToolsFormWidget() const { return m_pToolsFormWidget; }
+    KtMenuWidget* getMenuWidget() const { return m_pMenuWidget; }
+    KtPageResourceWidget* getPageResourceWidget() const { return m_pPageResourceWidget; }
+    KtCustomToolsSetting* getCustomToolsSetting() const { return m_pCustomToolsSetting.get(); }
     virtual KtToolWidgetCenter* getToolWidgetCenter() const;
-    // Font size of text made by handwriting recognition.
+    KtPensFormWidget* getPensFormWidget() const { return m_pPensFormWidget; }
+    KtShapesFormWidget* getShapesFormWidget() const { return m_pShapesFormWidget; }
+    KtClearFormWidget* getClearFormWidget() const { return m_pClearFormWidget; }
+    KtCaptureFormWidget* getCaptureFormWidget() const { return m_pCaptureFormWidget; }
+    KtRoamingFormWidget* getRoamingFormWidget() const { return m_pRoamingFormWidget; }
+    KtPagePlaySettingsFormsWidget* getPagePlaySettingsFormsWidget() const { return m_pPagePlaySettingsForm; }
+    KtPagePlayPageSwitchWidget* getPageSwitchWidgetLeft() const { return m_pPageSwitchLeft; }
+    KtPagePlayPageSwitchWidget* getPageSwitchWidgetRight() const { return m_pPageSwitchRight; }
+    KtOptionsWidget* getOptionsWidget() const { return m_pOptionsWidget.get(); }
+    KtPlayPageWidget* getPlayPageWidget() const { return m_pPlayPageWidget; }
+    KtMultiScreenWidget* getMultiScreenWidget() const { return m_pMultiScreenWidget; }
+    KtToolWidgetLeft* getToolWidgetLeft() const { return m_pToolWidgetLeft; }
+    KtToolWidgetRight* getToolWidgetRight() const { return m_pToolWidgetRight; }
+    KtPagePlayColorWidget* getPagePlayColorWidget() const { return m_pPagePlayColorWidget; }
+    KtCaptureSaveDialog* getCaptureSaveDialog() const { return m_pCaptureSaveDialog; }
+    KtProgressWidget* getProgressWidget() const { return m_pProgressWidget.get(); }
+    MultiInkCanvas* getMultiInkCanvas() const { return m_pInkCanvas.get(); }
+    // The dock buttons of the centre toolbar: 0 left, 1 top, 2 right, 3 bottom.
+    KtToolButton* getDockButton(int side) const;
+    // The window state of the last state change (Qt::WindowStates: 2 maximized, 4 full screen).
+    int getLastWindowState() const { return m_lastWindowState; }
+    int getCenterToolPosition() const { return m_dockSide; }
+    // The centre toolbar reports its docking edge whenever it lays itself out for one.
+    void setCenterToolPosition(int side);
+
+    // Font size of text made by handwriting recognition, and the other settings of the options
+    // dialog that the board uses.
     virtual int getRecognitionFontSize() const;
+    double getDragPixRatio() const { return m_dDragPixRatio; }
+    QString getRecognitionLanguage() const { return m_strRecognitionLanguage; }
+    double getRecognitionTime() const { return m_dRecognitionTime; }
+
+    // Docks the menu, resource and tools panels and the page property panel at their edges (by
+    // the tools widget's side flag) and sizes them to the window's height; with hidePopups the
+    // drawing popups close too.
+    void relayoutSidePanels(bool hidePopups);
+    // The side toolbars at the bottom corners (exchanged when swapped) and the page switch bars
+    // at the middle of the edges.
+    void layoutSideToolBars(bool swapped);
+    // Shows or hides the left, centre and right main toolbars together.
+    void setMainToolbarsVisible(bool visible);
+
+    // The one switch of the popups and side panels, by number (SecondWidget); repositionOnly
+    // re-places a visible pens (4) or shapes (5) popup without toggling it.
+    virtual void showSecondWidget(int number, bool repositionOnly);
+    // Hands the screen over to desktop annotation mode.
+    void enterDesktopMode();
 
     // Stop or start the animated pictures of the current page; nothing without one.
     virtual void stopGifAnimations();
     virtual void startGifAnimations();
-    // Shows the ink canvas over the board, or hides it.
-    virtual void showMultiInkCanvas(bool show);
 
+    // Saves the working folder as the document's package: to the document's path, or (saveAs, or
+    // a new document) to the path the save dialog gives. False when the user cancelled or the
+    // package could not be written; the user has then been told why.
+    virtual bool saveDocument(bool saveAs);
+    // The path of the open package ("" for a new document).
+    QString documentPath() const { return m_strDocumentPath; }
     // Opens the document package at path (false: the start-up document).
     virtual void setOpenRunFilePath(const QString& path, bool flag);
     // At start-up without a document: clears the left-over working folders that hold nothing
@@ -60,12 +187,9 @@ public:
     virtual void checkRecoverDocuments();
     // The prompt while it is up; null before and after.
     KtRecoverDocumentWidget* recoverDocumentWidget() const;
-
-    // With 3 hides every popup form and side panel of the window. The other numbers come with the
-    // main window's popups.
-    virtual void showSecondWidget(int which, int);
-    // The window state of the last state change (Qt::WindowStates; maximized at start).
-    int getLastWindowState() const { return m_lastWindowState; }
+    // The area capture of the last partial print; null before the first.
+    KtScreenCapture* partialPrintCapture() const;
+    bool isImportInProgress() const { return m_bImportInProgress; }
 
     // The resource id an element record names: kind 7 "inkTextureID", 20 "source",
     // 34 "soundFileID", 38 "thumbnailID"; "" for another kind, a missing key or no JSON object.
@@ -74,43 +198,236 @@ public:
     // there), else the entry of folder whose name is exactly fileName, else "".
     static QString findResourceFilePath(const QString& fileName, const QString& folder,
                                         QMap<QString, QString> nameToPath);
-
-public slots:
-    // Shows the page with that number (1-based).
-    void onGotoPage(int page);
-    // The board's synchronous requests: the drawing area and the page background rectangle of
-    // the screen showing the window (the slide service computes both).
-    void onNeedCurrentResolutionValidRect(QRectF& rect);
-    void onNeedCurrentBackgroundRect(QRectF& rect);
-    // A page frame switched the board's mode (text editing ended, handwriting started).
-    void on_changemodestate_slot(Q_CANVAS_ENUM::ModeType mode);
-    // The place of a linked file inside the open document.
-    void onLinkFileInKTFPath(const QString& srcFilePath, QString& outFilePath);
-    // Desktop mode ended: its pictures without and with annotations, and its elements.
-    void on_board_slot(QPixmap, QPixmap, QList<IElement*>);
-    // The recovery prompt's answers: rebuild the document of that folder, or start a new one.
-    virtual void onOuterRecoverDocument(QString folder);
-    virtual void onOmitRecoverDocument();
+    // Prints every page from the first to the last of the printer's range (all pages when the
+    // range is 0 to 0), one page of paper each, its proportions kept.
+    void printPages(QPrinter* printer);
+    // The picture on one page of paper, its proportions kept and centred.
+    static void printPicture(QPrinter* printer, const QPixmap& picture);
 
 signals:
     // The user enters desktop mode with this pen-tray slot's tool.
     void on_desktop_signal(int);
+    // The user chose a docking edge for the centre toolbar.
+    void on_transformcentertool_signal(CenterToolPosition);
+    void on_windowstatechange_signal(Qt::WindowStates);
+    // A toolbar button was pressed: the selection frame closes.
+    void btnClicked();
     // The pen-device configuration changed.
     void changeTavroConfig();
-    // A toolbar button was pressed: text editing on the page ends.
-    void btnClicked();
+
+public slots:
+    // Document operations.
+    void onOPenKTFDocument(QString strDocPath);
+    void onChangeConfigs();
+    void onChangeViewRect(QRectF rect);
+    void onDropEvent(QDropEvent* event);
+    void onSavePixmapAndInsertScene(QPixmap pixmap, QString name);
+    void on_hidesecondwidget_slot();
+    // The recovery prompt's answers: rebuild the document of that folder, or start a new one.
+    virtual void onOuterRecoverDocument(QString folder);
+    void onRecoverDocument(QString strDocPath);
+    virtual void onOmitRecoverDocument();
+    void onOpenFile();
+    void onSaveFile();
+    void onSaveAsFile();
+    // Desktop mode ended: its pictures without and with annotations, and its elements.
+    void on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*> elements);
+    void onExportPDF();
+    void onExportPicture();
+    void onImportPDF();
+    void onImportIWB();
+    void onImportPPT();
+    void onImportPPTAsPic(int allowImportCount);
+    void onImportPPTAsObjects(int allowImportCount);
+    // The busy display of an import.
+    void onBeginImportPPT();
+    void showProgressDelay();
+    void onEndImportPPT();
+    void onImpExpProgressChanged(int currentStep, int totalSteps);
+    void onImpExpError(int errorCode);
+    void onPrint();
+    void onPrintView();
+    void onPaintRequested(QPrinter* printer);
+    void onPrintSelectArea();
+    void onShowPartPrinterWidget();
+    // The area chosen for a partial print: CaptureOk prints it, CaptureCancel drops it.
+    void onCaptureFinishPixmap(QPixmap pixmap, MenuClickedType type);
+    // The centre toolbar's docking.
+    void on_centertool_slot();
+    void on_centertoolofleft_slot();
+    void on_centertoolofright_slot();
+    void on_centertooloftop_slot();
+    void on_centertoolofbottom_slot();
+    void on_transformcentertool_slot();
+    void on_displayCurrentTime_slot();
+    void on_toolbarmoveTime_slot();
+    // Page play.
+    void on_pageplay_slot(QList<QPixmap> lsPixmaps, QStringList lsSlideIDs);
+    void onPreviousPage();
+    void onNextPage();
+    void onShowPlayPageWidgetLeft();
+    void onShowPlayPageWidgetRight();
+    void onSetBackgroundImage(IElement* elem);
+    // Shows the page with that number (1-based).
+    void onGotoPage(int number);
+    // A page frame switched the board's mode (text editing ended, handwriting started).
+    void on_changemodestate_slot(Q_CANVAS_ENUM::ModeType mode);
+    void on_startSplitScreen_slot(int screenNumber, QString path);
+    void on_exitSplitScreen_slot();
+    void onChangeBackgroundColor(QColor color);
+    void onSavePixelFillPixmap(QPixmap pixmap, IElement* elem);
+    void onAxFlashNotSetup();
+    void onZoomValueChanged(double value);
+    void on_savePixmapMode_slot(int mode);
+    void on_handleSetPenOnFirst_slot();
+    void on_handleUsbConnectionChanged_slot(bool connected);
+    void on_handlePenStatusChangedfromServer_slot(bool flag, STPENSTATUSC status);
+    void on_handleErrorConnectToServer_slot();
+    void on_handleHotkeyReceivedEvent_slot(int hotkey);
+    void on_handleIWBConnectionChanged_slot(bool connected);
+    void on_handleIWBPointReceived_slot(IWBPoint& point);
+    void on_handleIWB4PtPointReceived_slot(IWBPoint& point);
+    void on_handleIWB4PtConnectionChanged_slot(bool connected);
+    void on_handlePenStatusChanged_slot(bool flag, STPENSTATUSC status);
+    void on_handleStartSignal_slot();
+    void on_handleToggleKeyboardSignal_slot();
+    void on_handleSaveSignal_slot();
+    void on_handleLockSignal_slot();
+    void on_handleToggleDesktopModeSignal_slot();
+    void on_handleSplitBoardSignal_slot();
+    // The device server changed the shared settings file.
+    void onConfigChanged();
+    void on_handleTavroMessageNo_slot(int msgNo);
+    // The board cursor follows the pen chosen in the pens popup.
+    void onPenStateChanged(QUIControls ctrls, QColor color);
+    void onResourceChanged();
+    void onWebWidgetLoadCompleted(WebWidgetElement* element);
+    void onAskForPartialImport(bool* bAllowImport, int nCanImportPages);
+    void onWorkAreaResized(int screen);
+    void onAdjustBackgroundDelay();
+    // The place of a linked file inside the open document.
+    void onLinkFileInKTFPath(const QString& srcFilePath, QString& outFilePath);
+    void onChangeImportPDFStep(int value);
+    void onEndProcessPDF(QString strPath);
+    void onPageNaviChangePagePre();
+    void onPageNaviChangePage();
+    // The board's synchronous requests: the drawing area and the page background rectangle of
+    // the screen showing the window (the slide service computes both).
+    void onNeedCurrentResolutionValidRect(QRectF& rect);
+    void onNeedCurrentBackgroundRect(QRectF& rect);
+    void onMenuFullScreen();
+    void onMenuFullScreenDelay();
+    void onMenuMaximizedWindow();
+    void onMenuMaximizedWindowDelay();
+    // Shows the ink canvas over the board, or hides it.
+    virtual void showMultiInkCanvas(bool flag);
+    void reloadShortcuts();
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    // The path the save dialog gives; "" when the user cancelled it.
+    virtual QString chooseSavePath(bool saveAs);
+    // Ends the program once the window has closed with its document.
+    virtual void quitProgram();
+
 private:
+    // Every connection between the window's parts is made by its signature text, as the parts'
+    // own classes declare it; a text that matches nothing is our bug and is reported.
+    static void connectByName(const QObject* sender, const char* signal, const QObject* receiver, const char* method);
+    // Construction steps.
+    void createBoard();
+    void createSidePanels(QWidget* central);
+    void createToolbarsAndForms(QWidget* central);
+    void createDockButtons(QWidget* central);
+    void makeConstructionConnections();
+    // Wiring of initConnections and of the first activation.
+    void connectServicesAndFrame();
+    void connectDeviceServerAndTrays();
+    // Fills the pen-button command table from the shared settings file.
+    void loadTavroCommandMap();
+    // Re-fits the current page to the drawing area after the window's size changed.
+    void refitPage();
+    void fitPageNavigator();
+    // The page property, resource, tools and menu panels: their widths by the design, that height.
+    void sizeSidePanels(int panelHeight);
+    // The pens (4) and shapes (5) popups stay beside their buttons when visible and pinned.
+    void keepPinnedDrawingPopups();
+    // showSecondWidget's parts.
+    void hidePagePlayAndDrawingHelpers(QList<QWidget*> widgets);
+    void showDrawingPopup(int number, bool repositionOnly);
+    void endPopupSwitch();
+    void closePanels(bool tools, bool menu, bool resources);
+    void dropUnpinned(bool shapes, bool pens);
+    void clearToolbarColor();
+    // The centre toolbar's dock buttons and blinking.
+    void placeDockButtons();
+    void setDockButtonPictures(bool secondPicture);
+    void chooseDockSide(int side);
+    // The staging and zip step of a save.
+    Status writeDocumentPackage();
     void closeRecoverDocumentWidget();
 
     IApplication* m_pApp;
-    Board* m_pBoard;
-    KtPageNavigationWidget* m_pPageNavigationWidget;
-    KtToolWidgetCenter* m_pToolWidgetCenter;
+    Board* m_pBoard = nullptr;
+    KtPlayPageWidget* m_pPlayPageWidget = nullptr;
+    KtPageNavigationWidget* m_pPageNavigationWidget = nullptr;
+    KtPagePropertyWidget* m_pPagePropertyWidget = nullptr;
+    KtPageResourceWidget* m_pPageResourceWidget = nullptr;
+    // Never shown; holds the band height and the side flag.
+    std::unique_ptr<KtToolsWidget> m_pToolsWidget;
+    KtToolWidgetCenter* m_pToolWidgetCenter = nullptr;
+    KtToolWidgetLeft* m_pToolWidgetLeft = nullptr;
+    KtToolWidgetRight* m_pToolWidgetRight = nullptr;
     // A window of its own, shown full screen; deleted once answered, or with the main window.
     QPointer<KtRecoverDocumentWidget> m_pRecoverWidget;
+    KtCaptureSaveDialog* m_pCaptureSaveDialog = nullptr;
+    KtToolsFormWidget* m_pToolsFormWidget = nullptr;
+    KtMenuWidget* m_pMenuWidget = nullptr;
+    KtShapesFormWidget* m_pShapesFormWidget = nullptr;
+    KtPensFormWidget* m_pPensFormWidget = nullptr;
+    KtClearFormWidget* m_pClearFormWidget = nullptr;
+    KtCaptureFormWidget* m_pCaptureFormWidget = nullptr;
+    KtRoamingFormWidget* m_pRoamingFormWidget = nullptr;
+    KtPagePlaySettingsFormsWidget* m_pPagePlaySettingsForm = nullptr;
+    KtPagePlayColorWidget* m_pPagePlayColorWidget = nullptr;
+    KtPagePlayPageSwitchWidget* m_pPageSwitchLeft = nullptr;
+    KtPagePlayPageSwitchWidget* m_pPageSwitchRight = nullptr;
+    std::unique_ptr<KtProgressWidget> m_pProgressWidget;
+    KtMultiScreenWidget* m_pMultiScreenWidget = nullptr;
+    std::unique_ptr<KtCustomToolsSetting> m_pCustomToolsSetting;
+    std::unique_ptr<KtOptionsWidget> m_pOptionsWidget;
+    // Replaced on each partial print; a child of this window.
+    QPointer<KtScreenCapture> m_pPartialPrintCapture;
+    QVBoxLayout* m_pCentralLayout = nullptr;
+    bool m_bFirstActivation = true;
+    int m_nCurrentPenTraySlot = 0;
+    int m_dockSide = CenterToolBottom;
+    KtToolButton* m_pDockButtons[4] = {nullptr, nullptr, nullptr, nullptr};
+    QTimer* m_pBlinkTimer = nullptr;
+    QTimer* m_pPagePlayTick = nullptr;
+    bool m_bBlinkPhase = false;
+    bool m_bPagePlayActive = false;
+    bool m_bPagePlayAutoPlaying = false;
     int m_lastWindowState = Qt::WindowMaximized;
+    bool m_bToolbarsSwapped = false;
+    bool m_bWasMaximized = true;
+    std::unique_ptr<VrImpExpPptAsPicController> m_pPptAsPicController;
+    std::unique_ptr<VrImpExpPptController> m_pPptController;
+    bool m_bAddingDefaultPage = false;
+    bool m_bImportInProgress = false;
+    int m_penTraySlotStates[6] = {0, 0, 0, 0, 0, 0};
+    int m_nImportStartPage = -1;
+    // A parentless window over the board; it paints into the board's current page.
+    std::unique_ptr<MultiInkCanvas> m_pInkCanvas;
+    double m_dDragPixRatio = 0.5;
+    QString m_strRecognitionLanguage = QStringLiteral("1033");
+    int m_nRecognitionFontSize = 36;
+    double m_dRecognitionTime = 2000;
+    QString m_strDocumentPath;
 };

@@ -2,3 +2,5 @@
 
 bool rightToLeftFlag = false;
 bool modalDialogOpen = false;
+int currentPenKind = 0;
+QPen currentPen;

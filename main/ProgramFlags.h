@@ -1,6 +1,8 @@
 #pragma once
 // Program-wide values of the board program that its windows read.
 
+#include <QPen>
+
 // True when the program runs in Arabic (language id 1025): layouts mirror their margins by it.
 extern bool rightToLeftFlag;
 
@@ -8,3 +10,11 @@ extern bool rightToLeftFlag;
 // up: the main window and desktop mode then ignore pen-button and hotkey commands from the device
 // server. Whoever opens such a window sets it; the window or its opener clears it when it closes.
 extern bool modalDialogOpen;
+
+// The current pen kind of the toolbars: 7 pens, 8 shapes, 9 eraser, 5 select, 6 roaming. The main
+// window sets 7 on its first activation.
+extern int currentPenKind;
+
+// The current drawing pen: its colour and width are the drawing colour and width that the ink
+// layer is bound with.
+extern QPen currentPen;

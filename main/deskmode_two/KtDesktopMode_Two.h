@@ -33,7 +33,8 @@ signals:
     void on_board_signal(QPixmap, QPixmap, QList<IElement*>);
 
 public slots:
-    // Enters desktop mode with the tool of that pen-tray slot.
+    // Enters desktop mode with the tool of that pen-tray slot. Until the mode is built it hands
+    // the board back at once (on_board_signal with nothing drawn).
     virtual void on_desktop_slot(int);
     // The pen-device configuration changed.
     virtual void onChangeTavroConfig();

@@ -52,6 +52,16 @@ void KtVavadavServerManager::initPentray()
     sendCommand(BoardLink::kCmdGetPenStatus);
 }
 
+void KtVavadavServerManager::sendCmd_IsIWBConnected()
+{
+    sendCommand(BoardLink::kCmdIsIWBConnected);
+}
+
+void KtVavadavServerManager::sendCmd_IsIWB4PtConnected()
+{
+    sendCommand(BoardLink::kCmdIsIWB4PtConnected);
+}
+
 bool KtVavadavServerManager::event(QEvent* event)
 {
     if (event->type() != CopyDataEvent::eventType())

@@ -1,26 +1,39 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
+#include "CoreConstants.h"
 #include "IApplication.h"
+#include "LeastFormLayout.h"
 #include "MainWindow.h"
+#include "NotBuiltYet.h"
+#include "service/FileService.h"
+#include "service/SlideService.h"
+#include "undo/KtAddPageAction.h"
+#include "undo/PageThumbnail.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
+#include "canvas/UndoManager.h"
 
-#include <QDebug>
+#include <QSettings>
 
 namespace {
 
-void notBuiltYet(const char* operation)
-{
-    qDebug() << "KtPageNavigationWidget:" << operation << "is not built yet; the pages stay as they are.";
-}
+const char kAnonymousGroup[] = "Anonymous";
+const QColor kBlackPage(51, 51, 51, 255);
 
 } // namespace
 
 KtPageNavigationWidget::KtPageNavigationWidget(IApplication* app, QWidget* parent)
-    : QWidget(parent)
+    : KtListBaseWidget(parent)
     , m_pApp(app)
 {
+    setWidgetPosition(DockRight);
+    layOutTitleOnly(this, tr("Page"), TitleLeft, CloseButton);
+    // "Colors/FillColor" of Advance.ini, white when missing; a text that names no colour gives
+    // an invalid colour, as the options dialog would store it.
+    QSettings* advance = m_pApp ? m_pApp->getSettings().value(Core::kAdvanceSettings) : nullptr;
+    const QVariant fill = advance ? advance->value(QStringLiteral("Colors/FillColor")) : QVariant();
+    m_clrDefaultPage = fill.isValid() ? QColor(fill.toString()) : QColor(Qt::white);
 }
 
 KtPageNavigationWidget::~KtPageNavigationWidget() = default;
@@ -34,8 +47,12 @@ Board* KtPageNavigationWidget::mainBoard() const
 void KtPageNavigationWidget::showPage(const QString& slideId)
 {
     Board* board = mainBoard();
-    if (Slide* slide = board ? board->getSlideById(slideId) : nullptr)
-        board->setSlide(slide);
+    Slide* slide = board ? board->getSlideById(slideId) : nullptr;
+    if (!slide || slide == board->currentSlide())
+        return;
+    emit changePagePre();
+    board->setSlide(slide);
+    emit changePage();
 }
 
 int KtPageNavigationWidget::rowOf(const QString& slideId) const
@@ -74,17 +91,17 @@ void KtPageNavigationWidget::selectPageById(QString slideId)
 
 void KtPageNavigationWidget::undoMovePage(const KtPageRecord&)
 {
-    notBuiltYet("undoMovePage");
+    logNotBuiltYet("KtPageNavigationWidget::undoMovePage");
 }
 
 void KtPageNavigationWidget::undoMoveGroup(const KtGroupRecord&)
 {
-    notBuiltYet("undoMoveGroup");
+    logNotBuiltYet("KtPageNavigationWidget::undoMoveGroup");
 }
 
 void KtPageNavigationWidget::addGroup(QString, QString, int)
 {
-    notBuiltYet("addGroup");
+    logNotBuiltYet("KtPageNavigationWidget::addGroup");
 }
 
 void KtPageNavigationWidget::deleteGroup(QString groupId)
@@ -96,36 +113,117 @@ void KtPageNavigationWidget::deleteGroup(QString groupId)
 
 void KtPageNavigationWidget::redoFirstAddGroup(QStringList, QStringList)
 {
-    notBuiltYet("redoFirstAddGroup");
+    logNotBuiltYet("KtPageNavigationWidget::redoFirstAddGroup");
 }
 
 void KtPageNavigationWidget::undoFirstAddGroup()
 {
-    notBuiltYet("undoFirstAddGroup");
+    logNotBuiltYet("KtPageNavigationWidget::undoFirstAddGroup");
+}
+
+QString KtPageNavigationWidget::insertPage(int row, TYPE_PAGE::ENUM type)
+{
+    SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
+    Board* board = mainBoard();
+    if (!slides || !board)
+        return QString();
+    Slide* current = board->currentSlide();
+    const int boardIndex = current ? board->slides().indexOf(current) + 1 : board->slides().size();
+    const QString id = slides->addSlide(boardIndex);
+    if (id.isEmpty())
+        return QString();
+    const KtPageRecord page{QLatin1String(kAnonymousGroup), id, QString(), row};
+    m_pages.insert(row, page);
+    if (!m_bCreatingFirstPage)
+        board->undoManager()->push(new KtAddPageAction(m_pApp, page));
+    if (Slide* slide = board->getSlideById(id)) {
+        emit changePagePre();
+        board->setSlide(slide);
+    }
+    slides->setBackgroundColor(type == TYPE_PAGE::WHITE_PAGE   ? QColor(Qt::white)
+                               : type == TYPE_PAGE::BLACK_PAGE ? kBlackPage
+                                                               : m_clrDefaultPage,
+                               true);
+    if (FileService* files = m_pApp->getFileService()) {
+        if (m_bCreatingFirstPage)
+            files->createFile(id, QLatin1String(kAnonymousGroup), QString());
+        else
+            files->addPage(getAllPageIds(), QLatin1String(kAnonymousGroup), row, id);
+    }
+    emit changePage();
+    return id;
 }
 
 void KtPageNavigationWidget::addPage(TYPE_PAGE::ENUM type)
 {
-    Board* board = mainBoard();
-    if (!board || type != TYPE_PAGE::WHITE_PAGE)
+    if (type == TYPE_PAGE::SNAPSHOT_PAGE) {
+        logNotBuiltYet("KtPageNavigationWidget::addPage of a snapshot page");
         return;
-    Slide* current = board->currentSlide();
-    const int currentRow = current ? rowOf(current->getID()) : -1;
-    const int row = currentRow >= 0 ? currentRow + 1 : m_pages.size();
-    auto* slide = new Slide;
-    if (current)
-        board->insert(slide, board->slides().indexOf(current) + 1, true);
-    else
-        board->insert(slide, true);
-    m_pages.insert(row, KtPageRecord{QString(), slide->getID(), QString(), row});
+    }
+    const int current = currentPageIndex();
+    insertPage(current >= 0 ? current + 1 : m_pages.size(), type);
 }
 
 void KtPageNavigationWidget::addDefaultPage()
 {
+    m_pages.clear();
+    m_bCreatingFirstPage = true;
+    insertPage(0, TYPE_PAGE::DEFAULT_PAGE);
+    m_bCreatingFirstPage = false;
+    // From here on every change of the document counts as a modification.
+    if (FileService* files = m_pApp ? m_pApp->getFileService() : nullptr)
+        files->setInitializing(false);
+}
+
+void KtPageNavigationWidget::deleteCurrentPage()
+{
+    logNotBuiltYet("KtPageNavigationWidget::deleteCurrentPage");
+}
+
+int KtPageNavigationWidget::currentPageIndex() const
+{
     Board* board = mainBoard();
-    if (!board)
-        return;
-    auto* slide = new Slide;
-    board->insert(slide, true);
-    m_pages = {KtPageRecord{QString(), slide->getID(), QString(), 0}};
+    Slide* current = board ? board->currentSlide() : nullptr;
+    return current ? rowOf(current->getID()) : -1;
+}
+
+void KtPageNavigationWidget::setCurrentPage(int index)
+{
+    if (index >= 0 && index < m_pages.size())
+        showPage(m_pages[index].slideId);
+}
+
+QString KtPageNavigationWidget::getPageId(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? m_pages[index].slideId : QString();
+}
+
+void KtPageNavigationWidget::onPlayPage()
+{
+    Board* board = mainBoard();
+    QList<QPixmap> thumbnails;
+    QStringList ids;
+    for (const KtPageRecord& page : m_pages) {
+        Slide* slide = board ? board->getSlideById(page.slideId) : nullptr;
+        thumbnails.append(slide ? QPixmap::fromImage(PageThumbnail::render(slide)) : QPixmap());
+        ids.append(page.slideId);
+    }
+    emit pageplaysignal(thumbnails, ids);
+}
+
+void KtPageNavigationWidget::refreshCurrentThumbnail()
+{
+    Board* board = mainBoard();
+    if (Slide* slide = board ? board->currentSlide() : nullptr)
+        slide->m_bChanged = false;
+}
+
+void KtPageNavigationWidget::onEndPasteSlide(QString)
+{
+    logNotBuiltYet("KtPageNavigationWidget::onEndPasteSlide");
+}
+
+void KtPageNavigationWidget::on_DefaultPage_slot(QColor color)
+{
+    m_clrDefaultPage = color;
 }

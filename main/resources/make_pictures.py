@@ -1249,6 +1249,76 @@ def write_overlay():
         write_svg(name, svg_doc(body, 24, 24), OVERLAY_DIR)
 
 
+# ------------------------------------------------------------------------------------------------
+# The main window's own pictures: the centre toolbar's dock buttons, the side toolbars' buttons and
+# the pen cursors of the board.
+
+def dock_button_doc(face, arrow):
+    # 35 x 72, pointing right; the main window turns it towards each button's own edge.
+    body = rc(1, 1, 33, 70, 10, fill=face)
+    body += pl([(12, 22), (24, 36), (12, 50)], arrow, 5)
+    return svg_doc(body, 35, 72)
+
+
+def side_arrow_doc(pointing_left):
+    x0, x1 = (17, 8) if pointing_left else (8, 17)
+    return svg_doc(pl([(x0, 20), (x1, 32), (x0, 44)], BLUE, 4), 25, 64)
+
+
+def step_arrow_doc(pointing_left):
+    x0, x1 = (28, 14) if pointing_left else (16, 30)
+    return svg_doc(pl([(x0, 18), (x1, 32), (x0, 46)], BLUE, 5), 44, 64)
+
+
+def g_menu_lines(s):
+    return ln(16, 20, 48, 20, s.line) + ln(16, 32, 48, 32, s.line) + ln(16, 44, 48, 44, s.accent)
+
+
+def g_page_sheet(s):
+    return rc(16, 10, 32, 44, 4, s.line, s.paper) + ln(22, 22, 42, 22, s.soft, 3) + ln(22, 30, 42, 30, s.soft, 3)
+
+
+def g_new_page(s):
+    return g_page_sheet(s) + ci(44, 46, 10, fill=s.accent) + ln(44, 40, 44, 52, "#ffffff", 3) + ln(38, 46, 50, 46, "#ffffff", 3)
+
+
+def g_topic(s):
+    return (rc(10, 14, 44, 36, 6, s.line, s.paper) + pg([(12, 48), (26, 30), (36, 42), (44, 34), (52, 48)], s.soft)
+            + ci(44, 24, 5, fill=s.accent))
+
+
+def pencil_cursor_png():
+    # Tip at the hot spot (4, 16); the red body takes the pen's colour.
+    rim = thick_line(5, 15, 19, 1, 8)
+    body = thick_line(8, 12, 19, 1, 5)
+    wood = [(3, 17), (5, 10), (10, 15)]
+    return raster(24, 24, [([rim], hex_rgba("#303030")), ([body], hex_rgba("#ff0000")),
+                           ([wood], hex_rgba("#f3d9a4")), ([[(3, 17), (4, 14), (6, 16)]], hex_rgba("#303030"))])
+
+
+def highlighter_cursor_png():
+    # Chisel tip at the hot spot (4, 16); the blue parts take the pen's colour.
+    rim = thick_line(7, 13, 20, 0, 10)
+    body = thick_line(9, 11, 20, 0, 7)
+    tip = [(3, 17), (5, 9), (11, 15)]
+    return raster(24, 24, [([rim], hex_rgba("#303030")), ([body], hex_rgba("#0053e2")), ([tip], hex_rgba("#0053e2"))])
+
+
+def write_main_window():
+    write_svg("bg_toolmove", dock_button_doc("#2f7fd8", "#ffffff"))
+    write_svg("bg_toolmove1", dock_button_doc("#f29d1e", "#ffffff"))
+    write_svg("left", side_arrow_doc(True))
+    write_svg("right", side_arrow_doc(False))
+    write_svg("pre", step_arrow_doc(True))
+    write_svg("next", step_arrow_doc(False))
+    for name, glyph in (("menu", g_menu_lines), ("tool", g_toolbox), ("resource", g_image), ("desktop", g_desktop),
+                        ("new", g_new_page), ("page", g_page_sheet), ("topic", g_topic)):
+        write_svg(name, icon_doc(glyph, NORMAL))
+    cursors = os.path.join(SVG_DIR, "cursor")
+    write_png(os.path.join(cursors, "pencil_red.png"), pencil_cursor_png())
+    write_png(os.path.join(cursors, "highlighter.png"), highlighter_cursor_png())
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
              '<RCC version="1.0">']
@@ -1280,6 +1350,7 @@ def main():
     write_startup()
     write_rasters()
     write_overlay()
+    write_main_window()
     write_qrc()
 
 

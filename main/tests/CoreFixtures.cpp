@@ -2,6 +2,9 @@
 
 #include "service/FileService.h"
 
+#include "platform/messages/BoardLinkMessages.h"
+#include "platform/messages/CopyDataEvent.h"
+
 void RecordingNavigator::removePageItem(const KtPageRecord& page)
 {
     KtPageNavigationWidget::removePageItem(page);
@@ -69,4 +72,20 @@ void recordBoardFileRequests(FileService& fileService, QStringList& log)
                      [&log](QString ids, QString group, QString slideId) {
                          log.append(QString("deletePage %1 %2 %3").arg(ids, group, slideId));
                      });
+}
+
+bool StandInServer::event(QEvent* event)
+{
+    if (event->type() != Platform::CopyDataEvent::eventType())
+        return QObject::event(event);
+    received.append(static_cast<Platform::CopyDataEvent*>(event)->message());
+    return true;
+}
+
+QList<qint32> StandInServer::commands() const
+{
+    QList<qint32> numbers;
+    for (const Platform::CopyDataMessage& message : received)
+        numbers.append(Platform::BoardLink::commandNumber(message).valueOr(0));
+    return numbers;
 }

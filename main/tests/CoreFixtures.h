@@ -6,6 +6,9 @@
 #include "MainWindow.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
+#include "platform/messages/CopyDataMessage.h"
+
+#include <QList>
 #include <QStringList>
 
 class FileService;
@@ -91,6 +94,18 @@ public:
 private:
     QStringList& m_log;
     RecordingNavigator* m_navigator;
+};
+
+// Collects the commands that reach a stand-in device server (a receiver window titled as the
+// server's, made by the test).
+class StandInServer : public QObject
+{
+public:
+    QList<Platform::CopyDataMessage> received;
+
+    bool event(QEvent* event) override;
+    // The command number of each message received, in order (0 for one that is no command).
+    QList<qint32> commands() const;
 };
 
 // Writes the file service's Board.xml requests to the log ("addPage p1;p2; G 1 p2").

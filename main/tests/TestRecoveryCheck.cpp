@@ -4,6 +4,7 @@
 #include "KtTestRegistry.h"
 #include "RecoveryCheck.h"
 #include "service/FileService.h"
+#include "service/SlideService.h"
 #include "widget/KtRecoverDocumentWidget.h"
 
 #include "KtGuiWidget/KtScreenProbe.h"
@@ -38,6 +39,7 @@ struct CrashedStart
     QTemporaryDir dir;
     Platform::FoldersOverride folders{dir.path()};
     FileService files;
+    SlideService slides;
     FakeApplication app;
     QStringList log;
 
@@ -46,6 +48,9 @@ struct CrashedStart
         files.setErrorPresenter([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
         files.initialize();
         app.fileService = &files;
+        // New pages are made by the slide service.
+        slides.setApplication(&app);
+        app.slideService = &slides;
         for (const QString& name : fixtures)
             FileService::copyDirectory(KtTests::sourceDir() + QStringLiteral("/widget/tests/data/recovery/") + name,
                                        files.getCachePath() + '/' + name);

@@ -176,21 +176,6 @@ private:
     std::vector<std::unique_ptr<QObject>> m_objects;
 };
 
-// Collects the commands that reach a stand-in device server.
-class StandInServer : public QObject
-{
-public:
-    QList<Platform::CopyDataMessage> received;
-
-    bool event(QEvent* event) override
-    {
-        if (event->type() != Platform::CopyDataEvent::eventType())
-            return QObject::event(event);
-        received.append(static_cast<Platform::CopyDataEvent*>(event)->message());
-        return true;
-    }
-};
-
 } // namespace
 
 class TestStartup : public QObject
@@ -270,10 +255,14 @@ void TestStartup::buildsInTheFixedOrder()
     emit window->on_desktop_signal(3);
     emit app->getFileService()->signal_readFinished("old", "new");
     QCOMPARE(factory.log, (QStringList{"on_desktop_slot 3", "onReadSlideFinished old new"}));
-    auto* slide = new Slide;
-    window->getBoard()->insert(slide, false);
+    // A page link goes through the navigator to its page.
+    KtPageNavigationWidget* pages = window->getPageNavigationWidget();
+    pages->addDefaultPage();
+    pages->addPage(TYPE_PAGE::WHITE_PAGE);
+    Slide* first = window->getBoard()->getSlideById(pages->getPageId(0));
+    QVERIFY(first && window->getBoard()->currentSlide() != first);
     emit app->getSlideService()->sgGotoSlide(1);
-    QCOMPARE(window->getBoard()->currentSlide(), slide);
+    QCOMPARE(window->getBoard()->currentSlide(), first);
 
     // Last step: the device-server link asks for the pen trays from its own receiver window.
     QTRY_COMPARE(server.received.size(), 1);

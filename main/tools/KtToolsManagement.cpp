@@ -34,6 +34,16 @@ void KtToolsManagement::setToolsVisible(bool show)
                                << "(" << clients.size() << "registered)";
 }
 
+void KtToolsManagement::setApplication(IApplication* app)
+{
+    m_pApp = app;
+}
+
+void KtToolsManagement::deleteRulerItems()
+{
+    qCDebug(lcTools) << "No board rulers exist yet; nothing to remove from the page.";
+}
+
 void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
 {
     replacement() = manager;

@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QObject>
 
+class IApplication;
+
 class KtToolsManagement : public QObject
 {
     Q_OBJECT
@@ -17,9 +19,16 @@ public:
     static KtToolsManagement* instance();
     ~KtToolsManagement() override;
 
+    // The application object, through which the manager reaches the main window's board.
+    virtual void setApplication(IApplication* app);
+    IApplication* application() const { return m_pApp; }
+
     // Sends the show command "1;" (true) or the hide command "2;" (false) to every tool program
     // registered for the current window mode (boardWindowMode: 1 board, 0 desktop).
     virtual void setToolsVisible(bool show);
+    // Removes the ruler, set-square, protractor and compasses items of the current page; there
+    // are none until the board rulers exist.
+    virtual void deleteRulerItems();
 
     // For tests: another manager (not owned) answers instance() until this is called with null.
     static void setInstanceForTests(KtToolsManagement* manager);
@@ -28,6 +37,7 @@ protected:
     KtToolsManagement();
 
 private:
+    IApplication* m_pApp = nullptr;
     // Tool type to client id of the tool programs registered in board mode and in desktop mode.
     QMap<int, int> m_boardClients;
     QMap<int, int> m_desktopClients;

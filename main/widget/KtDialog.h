@@ -9,13 +9,13 @@
 // learns of every close without a choice.
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 
 class KtLabel;
 class KtSvgToolButton;
-class QHBoxLayout;
 
 class KtDialog : public QDialog
 {

@@ -6,11 +6,12 @@
 // main window docks the panels at the left or right edge and sizes them to the screen height.
 // Unrelated to the styled widget library's class of the same name, which these panels do not use.
 
+#include "widget/KtSvgToolButton.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class KtSvgToolButton;
 class QBoxLayout;
 class QLabel;
 

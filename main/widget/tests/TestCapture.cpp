@@ -3,6 +3,7 @@
 #include "ProgramFlags.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"
+#include "service/SlideService.h"
 #include "widget/KtCaptureFormWidget.h"
 #include "widget/KtCaptureSaveDialog.h"
 #include "widget/KtIrregularCapture.h"
@@ -44,6 +45,7 @@ struct CaptureWorld
     FakeApplication app;
     FileService files;
     ModeService modes;
+    SlideService slides;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<KtCaptureFormWidget> popup;
 
@@ -56,6 +58,8 @@ struct CaptureWorld
         app.mainWindow = window.get();
         app.fileService = &files;
         app.modeService = &modes;
+        slides.setApplication(&app);
+        app.slideService = &slides;
         window->getPageNavigationWidget()->addDefaultPage();
         modes.setApplication(&app);
         modes.initialize();
@@ -257,7 +261,8 @@ void TestCapture::popupsHiddenBeforeTheGrab()
 {
     CaptureWorld world;
     Platform::FakeScreenGrab& desktop = world.desktop;
-    KtCaptureFormWidget& popup = *world.popup;
+    // The main window's own capture popup: the one its popup switch closes.
+    KtCaptureFormWidget& popup = *world.window->getCaptureFormWidget();
     world.window->show();
     popup.show();
     popup.on_fullDesktopCapture_slot();

@@ -2,6 +2,7 @@
 // modal-dialog flag and tool programs on every way the dialog closes.
 #include "MainWindow.h"
 #include "ProgramFlags.h"
+#include "ktdrawingforms/KtPensFormWidget.h"
 #include "tools/KtToolsManagement.h"
 #include "widget/KtFadesWidget.h"
 #include "widget/KtMultiScreenWidget.h"
@@ -218,7 +219,8 @@ void TestMultiScreen::okKeepsTheFlagForSplitScreen()
     FakeApplication app;
     MainWindow window(&app);
     app.mainWindow = &window;
-    KtFadesWidget popup(&window);
+    // One of the main window's own popups, open and not pinned.
+    KtFadesWidget& popup = *window.getPensFormWidget();
     window.show();
     popup.show();
     KtMultiScreenWidget dialog(&app, QStringLiteral("Split screen"));

@@ -2,6 +2,7 @@
 // refreshing without zooming, and the overview's view rectangle.
 #include "MainWindow.h"
 #include "ProgramFlags.h"
+#include "service/SlideService.h"
 #include "widget/KtRoamingFormWidget.h"
 #include "widget/KtRoamingThumbnailWidget.h"
 
@@ -33,6 +34,7 @@ struct RoamingWorld
     DesignScreen design{QRect(0, 0, 1920, 1080)};
     PrimaryScreenOverride primary{QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040)};
     FakeApplication app;
+    SlideService slides;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<KtRoamingFormWidget> popup;
 
@@ -40,6 +42,8 @@ struct RoamingWorld
     {
         window = std::make_unique<MainWindow>(&app);
         app.mainWindow = window.get();
+        slides.setApplication(&app);
+        app.slideService = &slides;
         window->getPageNavigationWidget()->addDefaultPage();
         page()->setSceneRect(0, 0, 1920, 1080);
         popup = std::make_unique<KtRoamingFormWidget>(&app, 1, window.get());

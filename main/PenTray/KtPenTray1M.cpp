@@ -1,0 +1,13 @@
+#include "PenTray/KtPenTray1M.h"
+
+#include "NotBuiltYet.h"
+
+KtPenTray1M::KtPenTray1M(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void KtPenTray1M::keyPressEvent(QKeyEvent*)
+{
+    logNotBuiltYet("KtPenTray1M::keyPressEvent (the tray's key codes)");
+}

@@ -1,0 +1,37 @@
+#include "ktdrawingforms/KtClearFormWidget.h"
+
+#include "DrawingStateMgr.h"
+#include "IApplication.h"
+#include "LeastFormLayout.h"
+#include "NotBuiltYet.h"
+#include "service/ModeService.h"
+
+namespace {
+
+// The pixel eraser's side while the drawing state has none yet.
+constexpr int kDefaultEraserSize = 30;
+constexpr int kEraserTool = 9;
+
+} // namespace
+
+KtClearFormWidget::KtClearFormWidget(IApplication* app, int mode, QWidget* parent)
+    : KtFadesWidget(parent)
+    , m_pApp(app)
+    , m_nMode(mode)
+{
+    layOutTitleOnly(this, tr("Eraser"));
+}
+
+void KtClearFormWidget::applyEraserState()
+{
+    const DrawingState& state = m_nMode == 1 ? normalState : desktopState;
+    ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
+    if (state.currentTool != kEraserTool || !modes)
+        return;
+    const auto board = m_nMode == 1 ? Q_CANVAS_ENUM::SceneDisplay_Main : Q_CANVAS_ENUM::SceneDisplay_Desktop;
+    switch (state.eraserType) {
+    case 0: modes->onPixelEraser(state.eraserWidth > 0 ? state.eraserWidth : kDefaultEraserSize, board); break;
+    case 1: modes->onObjectEraser(board); break;
+    default: logNotBuiltYet("KtClearFormWidget: clearing the page from the eraser popup"); break;
+    }
+}

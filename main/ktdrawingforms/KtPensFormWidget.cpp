@@ -1,0 +1,48 @@
+#include "ktdrawingforms/KtPensFormWidget.h"
+
+#include "DrawingStateMgr.h"
+#include "IApplication.h"
+#include "LeastFormLayout.h"
+#include "NotBuiltYet.h"
+#include "service/ModeService.h"
+
+namespace {
+
+constexpr int kPensTool = 7;
+
+} // namespace
+
+KtPensFormWidget::KtPensFormWidget(IApplication* app, int mode, QWidget* parent)
+    : KtFadesWidget(parent)
+    , m_pApp(app)
+    , m_nMode(mode)
+{
+    showNailButton();
+    layOutTitleOnly(this, tr("Pens"));
+}
+
+void KtPensFormWidget::hideIfNotNailed()
+{
+    if (!isNailed())
+        hide();
+}
+
+void KtPensFormWidget::applyPenState(int, int)
+{
+    const DrawingState& state = m_nMode == 1 ? normalState : desktopState;
+    ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
+    if (state.currentTool != kPensTool || !modes)
+        return;
+    const auto board = m_nMode == 1 ? Q_CANVAS_ENUM::SceneDisplay_Main : Q_CANVAS_ENUM::SceneDisplay_Desktop;
+    switch (state.penType) {
+    case 1: modes->onHighlighter(state.highlighterPen.color(), state.highlighterPen.width(), board); break;
+    case 3: modes->onLaserPen(state.laserPen.color(), state.laserPen.width(), board); break;
+    case 5: modes->onWritingBrush(state.writingBrushPen.color(), state.writingBrushPen.width(), board); break;
+    default: modes->onPencil(state.pen.color(), state.pen.width(), board); break;
+    }
+}
+
+void KtPensFormWidget::updatePenButtons()
+{
+    logNotBuiltYet("KtPensFormWidget::updatePenButtons");
+}

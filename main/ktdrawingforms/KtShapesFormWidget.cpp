@@ -1,0 +1,24 @@
+#include "ktdrawingforms/KtShapesFormWidget.h"
+
+#include "LeastFormLayout.h"
+#include "NotBuiltYet.h"
+
+KtShapesFormWidget::KtShapesFormWidget(IApplication* app, int mode, QWidget* parent)
+    : KtFadesWidget(parent)
+    , m_pApp(app)
+    , m_nMode(mode)
+{
+    showNailButton();
+    layOutTitleOnly(this, tr("Shapes"));
+}
+
+void KtShapesFormWidget::hideIfNotNailed()
+{
+    if (!isNailed())
+        hide();
+}
+
+void KtShapesFormWidget::updateShapeState()
+{
+    logNotBuiltYet("KtShapesFormWidget::updateShapeState");
+}

@@ -1,0 +1,17 @@
+#include "ktpagepropertywidget/KtPagePropertyWidget.h"
+
+#include "LeastFormLayout.h"
+#include "NotBuiltYet.h"
+
+KtPagePropertyWidget::KtPagePropertyWidget(IApplication* app, QWidget* parent)
+    : KtListBaseWidget(parent)
+    , m_pApp(app)
+{
+    setWidgetPosition(DockRight);
+    layOutTitleOnly(this, tr("Theme"), TitleLeft, CloseButton);
+}
+
+void KtPagePropertyWidget::onRefreshInfo()
+{
+    logNotBuiltYet("KtPagePropertyWidget::onRefreshInfo (the background controls)");
+}

@@ -1,0 +1,6 @@
+#include "ktplaypagewidget/KtPagePlayPageSwitchWidget.h"
+
+KtPagePlayPageSwitchWidget::KtPagePlayPageSwitchWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,16 @@
+#include "ktplaypagewidget/KtPagePlaySettingsFormsWidget.h"
+
+#include "LeastFormLayout.h"
+#include "NotBuiltYet.h"
+
+KtPagePlaySettingsFormsWidget::KtPagePlaySettingsFormsWidget(IApplication* app, QWidget* parent)
+    : KtFadesWidget(parent)
+    , m_pApp(app)
+{
+    layOutTitleOnly(this, tr("Play Setting"));
+}
+
+void KtPagePlaySettingsFormsWidget::refreshPageRange()
+{
+    logNotBuiltYet("KtPagePlaySettingsFormsWidget::refreshPageRange");
+}

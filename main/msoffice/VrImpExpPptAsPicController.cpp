@@ -1,0 +1,6 @@
+#include "msoffice/VrImpExpPptAsPicController.h"
+
+VrImpExpPptAsPicController::VrImpExpPptAsPicController(QObject* parent)
+    : QObject(parent)
+{
+}

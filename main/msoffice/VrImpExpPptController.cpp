@@ -1,0 +1,6 @@
+#include "msoffice/VrImpExpPptController.h"
+
+VrImpExpPptController::VrImpExpPptController(QObject* parent)
+    : QObject(parent)
+{
+}
