@@ -48,7 +48,6 @@
 #include "platform/KtCheck.h"
 
 #include "canvas/Board.h"
-#include "canvas/DynamicImageElement.h"
 #include "canvas/ElementRecord.h"
 #include "canvas/IElement.h"
 #include "canvas/Slide.h"
@@ -82,16 +81,6 @@ constexpr int kNarrowPanelWidth = 340;
 constexpr int kResourcePanelWidth = 400;
 constexpr int kLeftToolbarWidth = 400;
 constexpr int kRightToolbarWidth = 340;
-
-QList<DynamicImageElement*> gifElements(Board* board)
-{
-    QList<DynamicImageElement*> gifs;
-    if (Slide* slide = board->currentSlide())
-        for (IElement* element : slide->elements())
-            if (auto* gif = dynamic_cast<DynamicImageElement*>(element))
-                gifs.append(gif);
-    return gifs;
-}
 
 void registerMainWindowTypes()
 {
@@ -150,8 +139,12 @@ MainWindow::MainWindow(IApplication* app, QWidget* parent)
     m_pProgressWidget = std::make_unique<KtProgressWidget>(app, nullptr);
     m_pProgressWidget->hide();
     onChangeConfigs();
-    for (int& state : m_penTraySlotStates)
+    for (qint32& state : m_ownTrayStatus.status)
         state = 1;
+    createCameraServers();
+    createFixedShortcuts();
+    loadTavroCommandMap();
+    hookKeyDowns();
     reloadShortcuts();
 }
 
@@ -290,18 +283,6 @@ void MainWindow::setCenterToolPosition(int side)
 int MainWindow::getRecognitionFontSize() const
 {
     return m_nRecognitionFontSize;
-}
-
-void MainWindow::stopGifAnimations()
-{
-    for (DynamicImageElement* gif : gifElements(m_pBoard))
-        gif->stop();
-}
-
-void MainWindow::startGifAnimations()
-{
-    for (DynamicImageElement* gif : gifElements(m_pBoard))
-        gif->start();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,11 +5,10 @@
 // never deleted before the program ends. Every other part of the board program reaches the board
 // and the panels through the getters below. GUI thread only.
 //
-// The construction, layout and state handling, the popup switch, the wiring and the centre
-// toolbar's docking are built. The slots of page play, zoom, split screen, the desktop hand-over,
-// the camera servers and the pen, tray, hotkey and shortcut commands are connected but still
-// least forms (TODO(12)); so are the document operations (opening, importing, exporting), apart
-// from saving the package and printing.
+// The construction, layout and state handling, the popup switch, the wiring, the centre toolbar's
+// docking, page play and zoom, split screen, the desktop hand-over, the camera servers and the pen,
+// tray, hotkey and shortcut commands are here; the document operations (opening, importing,
+// exporting) are least forms, apart from saving the package and printing.
 
 #include "QUIControls.h"
 #include "widget/KtCaptureMenu.h"
@@ -21,6 +20,7 @@
 
 #include "canvas/Q_CANVAS_ENUM.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
@@ -33,6 +33,7 @@
 #include <memory>
 
 class Board;
+class CameraLocalServers;
 class IApplication;
 class IElement;
 class KtCaptureFormWidget;
@@ -64,6 +65,7 @@ class KtToolsWidget;
 class MultiInkCanvas;
 class QDropEvent;
 class QPrinter;
+class QShortcut;
 class QTimer;
 class QVBoxLayout;
 class VrImpExpPptAsPicController;
@@ -204,6 +206,41 @@ public:
     // The picture on one page of paper, its proportions kept and centred.
     static void printPicture(QPrinter* printer, const QPixmap& picture);
 
+    // Page play, split screen and the pen command block.
+    bool isPagePlayActive() const { return m_bPagePlayActive; }
+    bool isPagePlayAutoPlaying() const { return m_bPagePlayAutoPlaying; }
+    bool isSplitScreenActive() const { return m_bSplitScreenActive; }
+    // True while the board is being touched, split-screen drawing runs or a presentation import
+    // runs: pen-button, pen-tray, hotkey and save commands are then dropped.
+    bool isBlockTavroSignal() const;
+    // The pen-button command map: board function number to name.
+    const QMap<int, QString>& tavroCommandMap() const { return m_tavroCommands; }
+    QStringList colorListA() const { return m_colorListA; }
+    QStringList colorListB() const { return m_colorListB; }
+    // The current pen-tray slot (0 none, 1 to 6).
+    int currentPenTraySlot() const { return m_nCurrentPenTraySlot; }
+    // The configurable shortcut of a key of the "Shortcut" group ("Prev", "Save" ...); null before
+    // the first reloadShortcuts or for another key.
+    QShortcut* configurableShortcut(const QString& key) const;
+    // The camera and record servers; null before the window is built.
+    CameraLocalServers* cameraServers() const { return m_pCameraServers; }
+    // The desktop hand-over's last pictures and elements.
+    QPixmap desktopItemsPicture() const { return m_desktopPixItems; }
+    QPixmap desktopPicture() const { return m_desktopPixmap; }
+    QList<IElement*> desktopElements() const;
+    // Runs the board function of that pen-button number on the main board.
+    void processTavroSignals(int messageNo);
+    // Runs the board function whose function shortcut is keyText (the function shortcut map).
+    void processTavroSignals(const QString& keyText);
+    // Fills the function shortcut map from "Option.ini".
+    void loadFunctionShortcutMap();
+    // The hotkey of an optical-frame key (Ctrl+Shift with 0x7C to 0x8C): true when it is one.
+    bool processOpticalKetloHotkey(unsigned char virtualKey);
+    // The main window's key-down hook: optical-frame hotkeys, then the key-driven pen tray.
+    bool handleKeyDown(quint8 virtualKey);
+    // Copies the desktop board's elements onto the current page, each with its own undo step.
+    void desktopBoardCopytoMainBoard(QList<IElement*> elements);
+
 signals:
     // The user enters desktop mode with this pen-tray slot's tool.
     void on_desktop_signal(int);
@@ -283,12 +320,12 @@ public slots:
     void on_handleUsbConnectionChanged_slot(bool connected);
     void on_handlePenStatusChangedfromServer_slot(bool flag, STPENSTATUSC status);
     void on_handleErrorConnectToServer_slot();
-    void on_handleHotkeyReceivedEvent_slot(int hotkey);
+    virtual void on_handleHotkeyReceivedEvent_slot(int hotkey);
     void on_handleIWBConnectionChanged_slot(bool connected);
     void on_handleIWBPointReceived_slot(IWBPoint& point);
     void on_handleIWB4PtPointReceived_slot(IWBPoint& point);
     void on_handleIWB4PtConnectionChanged_slot(bool connected);
-    void on_handlePenStatusChanged_slot(bool flag, STPENSTATUSC status);
+    virtual void on_handlePenStatusChanged_slot(bool flag, STPENSTATUSC status);
     void on_handleStartSignal_slot();
     void on_handleToggleKeyboardSignal_slot();
     void on_handleSaveSignal_slot();
@@ -320,8 +357,35 @@ public slots:
     void onMenuMaximizedWindow();
     void onMenuMaximizedWindowDelay();
     // Shows the ink canvas over the board, or hides it.
-    virtual void showMultiInkCanvas(bool flag);
+    virtual void showMultiInkCanvas(bool flag = true);
     void reloadShortcuts();
+    // Page play and zoom.
+    void exitPagePlay();
+    void setPagePlayState(bool autoPlay, bool loop, int intervalSeconds, int firstPage, int lastPage);
+    void showPageSwitchWidgets();
+    void on_ChangePage_slot(bool next);
+    void scaleMultiInkCanvasStrokeWidth();
+    // A short message in the middle of the board.
+    void showBoardTip(QString text);
+    // Split screen.
+    void onShortcutABSplitScreen();
+    // Desktop hand-over.
+    void on_board_updateTouchOperator();
+    // Camera and recording servers.
+    void on_spcamera_slot(const QString& picturePath);
+    void on_sprecord_slot(const QString& videoPath, bool fromCameraServer);
+    // Board and element events.
+    void on_outputDebugText_Slot(QString text);
+    void onNewWhiteSlideOnImport();
+    void onKrivoItermediateFileSelected(QString fileName);
+    // Pen tray.
+    void onShortcutEraserDown();
+    void onShortcutEraserUp();
+    void onShortcutLaserDown();
+    void onShortcutLaserUp();
+    void on_handleSwitchcolorChanged_slot();
+    // Configurable shortcuts.
+    void onShortcutActivated();
 
 protected:
     bool event(QEvent* event) override;
@@ -351,6 +415,12 @@ private:
     void connectDeviceServerAndTrays();
     // Fills the pen-button command table from the shared settings file.
     void loadTavroCommandMap();
+    // Re-fits the current page's background to the screen after a page change or split screen.
+    void refitPageBackground();
+    // Construction steps of the camera servers and of the fixed pen-tray and split-screen shortcuts.
+    void createCameraServers();
+    void createFixedShortcuts();
+    void hookKeyDowns();
     // Re-fits the current page to the drawing area after the window's size changed.
     void refitPage();
     void fitPageNavigator();
@@ -421,7 +491,6 @@ private:
     std::unique_ptr<VrImpExpPptController> m_pPptController;
     bool m_bAddingDefaultPage = false;
     bool m_bImportInProgress = false;
-    int m_penTraySlotStates[6] = {0, 0, 0, 0, 0, 0};
     int m_nImportStartPage = -1;
     // A parentless window over the board; it paints into the board's current page.
     std::unique_ptr<MultiInkCanvas> m_pInkCanvas;
@@ -430,4 +499,37 @@ private:
     int m_nRecognitionFontSize = 36;
     double m_dRecognitionTime = 2000;
     QString m_strDocumentPath;
+
+    // Page play.
+    bool m_bFullScreenAtPlay = false;
+    bool m_bPagePlayLoop = false;
+    int m_nPagePlayInterval = 0;
+    int m_nPagePlayTicks = 0;
+    int m_nPagePlayFirst = 0;
+    int m_nPagePlayLast = 0;
+
+    // Split screen.
+    bool m_bSplitScreenActive = false;
+
+    // Desktop hand-over: the pictures and elements of the last one.
+    QPixmap m_desktopPixItems;
+    QPixmap m_desktopPixmap;
+    QList<IElement*> m_desktopElements;
+
+    // Camera and recording servers.
+    CameraLocalServers* m_pCameraServers = nullptr;
+
+    // Pen-button commands and function shortcuts.
+    QMap<int, QString> m_tavroCommands;
+    QStringList m_colorListA;
+    QStringList m_colorListB;
+    QMap<QKeySequence, QString> m_functionShortcuts;
+    QMap<QString, QShortcut*> m_configurableShortcuts;
+
+    // Pen tray: the own tray record of the four window shortcuts.
+    STPENSTATUSC m_ownTrayStatus;
+
+    // Hotkeys: the black-page pen swap.
+    QColor m_savedPenColor;
+    bool m_bBlackPagePending = false;
 };

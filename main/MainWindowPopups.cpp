@@ -430,23 +430,6 @@ void MainWindow::enterDesktopMode()
     boardWindowMode = 0;
 }
 
-void MainWindow::on_board_slot(QPixmap, QPixmap, QList<IElement*>)
-{
-    // The board takes over the screen again. What desktop mode drew and the pen lifted there
-    // come with the desktop hand-over (TODO(12)).
-    if (m_pInkCanvas) {
-        m_pInkCanvas->attachInkCapture(normalState.pen.color(), normalState.pen.width());
-        m_pInkCanvas->connectInkSignals(true);
-    }
-    m_pBoard->hideFlashPlayers();
-    showMaximized();
-    activateWindow();
-    raise();
-    boardWindowMode = 1;
-    KtToolsManagement::instance()->setToolsVisible(true);
-    m_pBoard->showFlashPlayers();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Recovery and busy prompts
 

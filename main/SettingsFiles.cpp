@@ -26,6 +26,11 @@ int langConfigNumber(const char* key, int fallback)
 
 } // namespace
 
+QString SettingsFiles::optionSettingsPath()
+{
+    return Platform::genericDataLocation() + QLatin1String("/Sprel Pro/Option.ini");
+}
+
 SettingsFiles::SettingsFiles() = default;
 SettingsFiles::~SettingsFiles() = default;
 

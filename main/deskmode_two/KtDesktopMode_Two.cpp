@@ -1,5 +1,7 @@
 #include "deskmode_two/KtDesktopMode_Two.h"
 
+#include "NotBuiltYet.h"
+
 #include "canvas/Board.h"
 
 #include <QDebug>
@@ -9,7 +11,11 @@
 KtDesktopMode_Two::KtDesktopMode_Two(IApplication*, QWidget* parent)
     : QWidget(parent)
     , m_pBoard(new Board(Q_CANVAS_ENUM::SceneDisplay_Desktop, this))
+    , m_pToolBar(new KtDeskModeToolBar(this))
 {
+    m_pToolBar->hide();
+    connect(m_pToolBar, &KtDeskModeToolBar::leaveRequested, this,
+            [this] { emit on_board_signal(QPixmap(), QPixmap(), QList<IElement*>()); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pBoard);
@@ -17,7 +23,25 @@ KtDesktopMode_Two::KtDesktopMode_Two(IApplication*, QWidget* parent)
 
 KtDesktopMode_Two::~KtDesktopMode_Two() = default;
 
+void KtDeskModeToolBar::buttonAction(bool, int id)
+{
+    if (id == LeaveDesktopMode)
+        emit leaveRequested();
+    else
+        logNotBuiltYet("KtDeskModeToolBar::buttonAction");
+}
+
 void KtDesktopMode_Two::hideToolBarPopups() {}
+
+int KtDesktopMode_Two::liftedPenTraySlot() const
+{
+    return 0;
+}
+
+void KtDesktopMode_Two::processTavroSignals(int)
+{
+    logNotBuiltYet("KtDesktopMode_Two::processTavroSignals");
+}
 
 void KtDesktopMode_Two::on_desktop_slot(int)
 {

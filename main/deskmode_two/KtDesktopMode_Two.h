@@ -14,6 +14,24 @@ class Board;
 class IApplication;
 class IElement;
 
+// Desktop mode's toolbar. Only the button action that leaves the mode is reached from the board
+// program yet.
+class KtDeskModeToolBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The button actions by id; 7 leaves desktop mode.
+    enum { LeaveDesktopMode = 7 };
+
+    using QWidget::QWidget;
+    // Runs the action of button id as a press (checked) would.
+    virtual void buttonAction(bool checked, int id);
+
+signals:
+    void leaveRequested();
+};
+
 class KtDesktopMode_Two : public QWidget
 {
     Q_OBJECT
@@ -24,8 +42,14 @@ public:
 
     // Desktop mode's own board (display mode 0); set at construction, never changed.
     Board* getBoard() const { return m_pBoard; }
+    // Desktop mode's toolbar; set at construction, never changed.
+    KtDeskModeToolBar* toolBar() const { return m_pToolBar; }
     // Resets the desktop toolbar with its popups hidden.
     virtual void hideToolBarPopups();
+    // The pen-tray slot (1 to 6) of the pen lifted while desktop mode was in front; 0 when none.
+    virtual int liftedPenTraySlot() const;
+    // Runs a pen-button command on desktop mode's board while desktop mode is in front.
+    virtual void processTavroSignals(int messageNo);
 
 signals:
     // Desktop mode ended: the desktop picture without and with the annotations, and the
@@ -42,4 +66,5 @@ public slots:
 
 private:
     Board* m_pBoard;   // child of this window
+    KtDeskModeToolBar* m_pToolBar;   // child of this window
 };

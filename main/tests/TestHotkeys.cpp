@@ -1,0 +1,1 @@
+// Tests of the main window: see the test classes below.
