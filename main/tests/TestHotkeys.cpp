@@ -85,6 +85,8 @@ private slots:
     void blackPageSwap();
     void desktopPicturePage();
     void desktopPictureNotSaved();
+    void desktopPictureAfterThePageChanged();
+    void failedLockIsShown();
     void opticalKeys_data();
     void opticalKeys();
     void keyHookOfTheWindow();
@@ -396,6 +398,33 @@ void TestHotkeys::desktopPictureNotSaved()
     QCOMPARE(QDir(w.world.files.getTempPath()).entryList(QDir::Files), before);
     QVERIFY(KtTimeMsgBox::instance()->isVisible());
     QVERIFY(KtTimeMsgBox::instance()->findChild<QLabel*>()->text().contains("could not be saved"));
+    KtTimeMsgBox::instance()->hide();
+}
+
+void TestHotkeys::desktopPictureAfterThePageChanged()
+{
+    BoardCommandWorld w;
+    w.start();
+    w.window->on_handleHotkeyReceivedEvent_slot(4101);
+    // Something else turned the page while the window was away: the picture is not put on that page.
+    pages(w.window)->setCurrentPage(0);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 5000);
+    QCOMPARE(w.grab.requests.size(), 1);
+    QCOMPARE(w.window->getBoard()->currentSlide()->backgroundImagePath(), QString());
+    pages(w.window)->setCurrentPage(1);
+    QCOMPARE(w.window->getBoard()->currentSlide()->backgroundImagePath(), QString());
+}
+
+void TestHotkeys::failedLockIsShown()
+{
+    KtTimeMsgBox::instance()->hide();
+    BoardCommandWorld w;
+    w.start();
+    w.lock.failWith = QStringLiteral("The screen could not be locked: no screen locker answered.");
+    w.window->on_handleHotkeyReceivedEvent_slot(4605);
+    QCOMPARE(w.lock.locks, 1);
+    QVERIFY(KtTimeMsgBox::instance()->isVisible());
+    QCOMPARE(KtTimeMsgBox::instance()->findChild<QLabel*>()->text(), w.lock.failWith);
     KtTimeMsgBox::instance()->hide();
 }
 

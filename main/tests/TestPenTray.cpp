@@ -48,6 +48,8 @@ class TestPenTray : public QObject
 private slots:
     void trayRules_data();
     void trayRules();
+    void drawingColourOfTheSettings_data();
+    void drawingColourOfTheSettings();
     void heldRecordsAreDropped_data();
     void heldRecordsAreDropped();
     void windowShortcuts();
@@ -121,6 +123,30 @@ void TestPenTray::trayRules()
     QCOMPARE(normalState.penType, penType);
     QCOMPARE(normalState.pen.color(), colour);
     QCOMPARE(normalState.eraserType, eraser);
+}
+
+void TestPenTray::drawingColourOfTheSettings_data()
+{
+    QTest::addColumn<QVariant>("stored");  // invalid: no key
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("a colour name") << QVariant(QStringLiteral("#00ff7f")) << QColor(0, 255, 127);
+    QTest::newRow("a stored colour") << QVariant(QColor(10, 20, 30)) << QColor(10, 20, 30);
+    QTest::newRow("missing: black") << QVariant() << QColor(0, 0, 0);
+    QTest::newRow("no colour: black, not an invalid pen") << QVariant(QStringLiteral("chalk")) << QColor(0, 0, 0);
+}
+
+void TestPenTray::drawingColourOfTheSettings()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QColor, colour);
+    BoardCommandWorld w;
+    w.start();
+    w.world.advance->remove(QStringLiteral("Colors/DrawingColor"));
+    if (stored.isValid())
+        w.world.advance->setValue(QStringLiteral("Colors/DrawingColor"), stored);
+    setUntouchedTool();
+    w.window->on_handlePenStatusChanged_slot(false, record("111111"));
+    QCOMPARE(normalState.pen.color(), colour);
 }
 
 void TestPenTray::heldRecordsAreDropped_data()
