@@ -528,8 +528,20 @@ private:
 
     // Pen tray: the own tray record of the four window shortcuts.
     STPENSTATUSC m_ownTrayStatus;
+    // Page play, the page overview and the pen command block hold back tray and hotkey commands.
+    bool areBoardCommandsHeld() const;
 
     // Hotkeys: the black-page pen swap.
     QColor m_savedPenColor;
     bool m_bBlackPagePending = false;
+    // The hotkey table, by id (null for an id without a row); each row's conditions and action.
+    struct HotkeyCommand;
+    static const HotkeyCommand* findHotkey(int id);
+    bool hotkeyConditionsHold(unsigned conditions) const;
+    // The longer hotkeys: the desktop picture page in two steps around the window's absence
+    // (the second for the page of that id), the desktop mode toggle and the session lock.
+    void startDesktopPicturePage();
+    void finishDesktopPicturePage(const QString& pageId);
+    void toggleDesktopMode();
+    void lockSession();
 };
