@@ -53,9 +53,25 @@ QString shortcutKey(const char* key)
     return QLatin1String(TavroCommands::kShortcutGroup) + QLatin1Char('/') + QLatin1String(key);
 }
 
+// Qt reads a text it does not know as the "unknown" key, which a key press that Qt cannot map
+// produces too: such a text gives no key at all, so that its shortcut never fires.
+QKeySequence keySequenceOf(const QString& text)
+{
+    const QKeySequence sequence(text);
+    for (int i = 0; i < sequence.count(); ++i)
+        if ((sequence[i] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+            return QKeySequence();
+    return sequence;
+}
+
 QKeySequence readSequence(const QSettings& option, const char* key, const char* defaultKeys)
 {
-    return QKeySequence(option.value(shortcutKey(key), QLatin1String(defaultKeys)).toString());
+    const QString text = option.value(shortcutKey(key), QLatin1String(defaultKeys)).toString();
+    const QKeySequence sequence = keySequenceOf(text);
+    if (sequence.isEmpty() && !text.isEmpty())
+        qCWarning(lcMainWindow).noquote() << "Option.ini" << shortcutKey(key) << "is no key sequence:" << text
+                                          << "; that shortcut is off.";
+    return sequence;
 }
 
 void startCalibration()
@@ -131,7 +147,7 @@ void MainWindow::loadFunctionShortcutMap()
 
 void MainWindow::processTavroSignals(const QString& keyText)
 {
-    const QKeySequence sequence(keyText);
+    const QKeySequence sequence = keySequenceOf(keyText);
     const QString name = sequence.isEmpty() ? QString() : m_functionShortcuts.value(sequence);
     if (!name.isEmpty())
         TavroCommandRunner(*this, m_pApp).run(name);
