@@ -175,7 +175,11 @@ void TavroCommandRunner::run(const QString& name)
              emit m_window.btnClicked();
          }},
         {kDesktop, false, [this] { closePopups(); m_window.enterDesktopMode(); }},
-        {kScreenCapture, false, [this] { closePopups(); m_window.getCaptureFormWidget()->on_fullDesktopCapture_slot(); }},
+        {kScreenCapture, false,
+         [this] {
+             closePopups();
+             m_window.getCaptureFormWidget()->on_fullDesktopCapture_slot();
+         }},
         {kHand, false, [this] { closePopups(); }},
         {kScroll, false,
          [this, modes] {
@@ -185,18 +189,53 @@ void TavroCommandRunner::run(const QString& name)
                  modes->onRoaming(kMainBoard);
              markTool(toolId(QUIControls::Roaming));
          }},
-        {kPrevious, true, [this] { closePopups(); showPageSwitchBarsInPagePlay(); m_window.on_ChangePage_slot(false); }},
-        {kNext, true, [this] { showPageSwitchBarsInPagePlay(); closePopups(); m_window.on_ChangePage_slot(true); }},
-        {kUndo, false, [this, undo] { closePopups(); if (undo) undo->undo(kMainBoard); }},
-        {kRedo, false, [this, undo] { closePopups(); if (undo) undo->redo(kMainBoard); }},
-        {kNewSlide, false, [this, navigator] { closePopups(); if (navigator) navigator->addPage(TYPE_PAGE::WHITE_PAGE); }},
-        {kDeletePage, false, [this, navigator] { closePopups(); if (navigator) navigator->deleteCurrentPage(); }},
+        {kPrevious, true,
+         [this] {
+             closePopups();
+             showPageSwitchBarsInPagePlay();
+             m_window.on_ChangePage_slot(false);
+         }},
+        {kNext, true,
+         [this] {
+             showPageSwitchBarsInPagePlay();
+             closePopups();
+             m_window.on_ChangePage_slot(true);
+         }},
+        {kUndo, false,
+         [this, undo] {
+             closePopups();
+             if (undo)
+                 undo->undo(kMainBoard);
+         }},
+        {kRedo, false,
+         [this, undo] {
+             closePopups();
+             if (undo)
+                 undo->redo(kMainBoard);
+         }},
+        {kNewSlide, false,
+         [this, navigator] {
+             closePopups();
+             if (navigator)
+                 navigator->addPage(TYPE_PAGE::WHITE_PAGE);
+         }},
+        {kDeletePage, false,
+         [this, navigator] {
+             closePopups();
+             if (navigator)
+                 navigator->deleteCurrentPage();
+         }},
         {kThicker, true, [this] { stepWidth(true); }},
         {kThinning, true, [this] { stepWidth(false); }},
         // Page play opens over the popups, which it hides itself.
-        {kEnterPlayMode, false, [navigator] { if (navigator) navigator->onPlayPage(); }},
+        {kEnterPlayMode, false,
+         [navigator] {
+             if (navigator)
+                 navigator->onPlayPage();
+         }},
         // The page-play toolbar's Exit button.
-        {kExitPlayMode, true, [this] { m_window.getToolWidgetCenter()->dispatchTool(toolId(QUIControls::PagePlayExit)); }},
+        {kExitPlayMode, true,
+         [this] { m_window.getToolWidgetCenter()->dispatchTool(toolId(QUIControls::PagePlayExit)); }},
     };
     for (const Command& command : commands) {
         if (name != QLatin1String(command.name))
@@ -279,7 +318,8 @@ void TavroCommandRunner::stepWidth(bool thicker)
             m_window.showBoardTip(limitTip(thicker));
             return;
         }
-        line.write(thicker ? qMin(line.width + kWidthStep, kMaxWidth) : qMax(line.width - line.thinningStep, kMinWidth));
+        line.write(thicker ? qMin(line.width + kWidthStep, kMaxWidth)
+                           : qMax(line.width - line.thinningStep, kMinWidth));
         if (!thicker && state.currentTool == kPensTool && state.penType == kPencil)
             showPageSwitchBarsInPagePlay();
     } else if (pixelEraser) {

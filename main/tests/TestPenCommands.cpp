@@ -502,14 +502,18 @@ void TestPenCommands::dropped()
     normalState.shapePen.setWidth(20);
     normalState.eraserWidth = normalState.eraserHeight = 20;
     w.openPensPopup();
-    const QString record = QString("%1 %2 %3").arg(normalState.currentTool).arg(normalState.penType).arg(normalState.eraserWidth);
+    auto record = [] {
+        return QString("tool %1, pen type %2, eraser %3")
+            .arg(normalState.currentTool).arg(normalState.penType).arg(normalState.eraserWidth);
+    };
+    const QString before = record();
     modalDialogOpen = condition == "modal";
     w.window->getBoard()->boardState()->m_bTouchingBoard = condition == "touching";
     auto untouch = qScopeGuard([&] { w.window->getBoard()->boardState()->m_bTouchingBoard = false; });
 
     w.window->on_handleTavroMessageNo_slot(number);
 
-    QCOMPARE(QString("%1 %2 %3").arg(normalState.currentTool).arg(normalState.penType).arg(normalState.eraserWidth), record);
+    QCOMPARE(record(), before);
     QCOMPARE(w.window->getPageNavigationWidget()->currentPageIndex(), 0);
     QVERIFY(w.window->getPensFormWidget()->isVisible());
     QCOMPARE(w.markedTool(), static_cast<int>(QUIControls::Editor));
