@@ -142,6 +142,7 @@ private slots:
     void mainCommands_data();
     void mainCommands();
     void pagesAndUndo();
+    void desktopCommand();
     void widthStep_data();
     void widthStep();
     void colorLists_data();
@@ -264,23 +265,26 @@ void TestPenCommands::pagesAndUndo()
     w.window->on_handleTavroMessageNo_slot(number("Redo"));
     QCOMPARE(navigator->pageCount(), 4);
 
-    // Page play starts from the page navigator.
+    // Page play starts from the page navigator, and its toolbar's Exit button ends it.
     QSignalSpy play(navigator, &KtPageNavigationWidget::pageplaysignal);
     w.window->on_handleTavroMessageNo_slot(number("EnterPlayMode"));
     QCOMPARE(play.count(), 1);
     QCOMPARE(play.at(0).at(1).toStringList().size(), 4);
-
-    // The page-play toolbar's Exit button.
     QSignalSpy toolbarClicks(w.window->getToolWidgetCenter(), &KtToolWidgetCenter::btnClicked);
     w.window->on_handleTavroMessageNo_slot(number("ExitPlayMode"));
     QCOMPARE(toolbarClicks.count(), 1);
+}
 
-    // Desktop hands the screen over to desktop mode.
+void TestPenCommands::desktopCommand()
+{
     RecordingTools tools;
+    PenCommandWorld w;
+    w.openPensPopup();
     QSignalSpy desktop(w.window, &MainWindow::on_desktop_signal);
     w.window->on_handleTavroMessageNo_slot(number("Desktop"));
     QCOMPARE(desktop.count(), 1);
     QVERIFY(!w.window->isVisible());
+    QVERIFY(!w.window->getPensFormWidget()->isVisible());
 }
 
 void TestPenCommands::widthStep_data()
