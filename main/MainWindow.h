@@ -525,6 +525,8 @@ private:
     QStringList m_colorListB;
     QMap<QKeySequence, QString> m_functionShortcuts;
     QMap<QString, QShortcut*> m_configurableShortcuts;
+    // Reads both colour lists from "Option.ini" and puts both colour indexes back to 0.
+    void reloadTavroColorLists();
 
     // Pen tray: the own tray record of the four window shortcuts.
     STPENSTATUSC m_ownTrayStatus;
