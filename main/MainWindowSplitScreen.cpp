@@ -28,6 +28,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
@@ -38,6 +39,14 @@ namespace {
 
 // Corners of the areas' background picture that keep their size when it is stretched.
 constexpr int kBackgroundCorner = 200;
+
+// The fixed corner along one side of a picture: at most kBackgroundCorner, and less than half
+// the side, so that a small picture (the dialog's own are 192 x 108) keeps a middle to stretch
+// over the screen instead of leaving it empty.
+int backgroundCorner(int pictureSide)
+{
+    return qBound(0, (pictureSide - 1) / 2, kBackgroundCorner);
+}
 // The board takes its touch handling back once the window has settled.
 constexpr int kTouchHandBackMs = 500;
 
@@ -127,7 +136,9 @@ void MainWindow::on_startSplitScreen_slot(int screenNumber, QString path)
     const QRect screenRect = screen() ? screen()->geometry() : KtScreenProbe::screenUnderCursor();
     auto* slide = new Slide;
     // The engine takes the areas' background as a picture of the screen's size.
-    const QImage background = createBkgImage(path, screenRect.size(), kBackgroundCorner, kBackgroundCorner);
+    const QSize pictureSize = QImageReader(path).size();
+    const QImage background = createBkgImage(path, screenRect.size(), backgroundCorner(pictureSize.width()),
+                                             backgroundCorner(pictureSize.height()));
     const QString png = getTempFilePath(QStringLiteral(".png"));
     if (!background.save(png, "PNG"))
         qCWarning(lcMainWindow) << "The split-screen background could not be written to" << png

@@ -140,6 +140,7 @@ class TestSplitScreen : public QObject
 private slots:
     void startHandsTheEngineItsAreas_data();
     void startHandsTheEngineItsAreas();
+    void dialogBackgroundsFillTheScreen();
     void exitQuestion_data();
     void exitQuestion();
     void yesRestoresTheBoardAndItsPage_data();
@@ -202,6 +203,25 @@ void TestSplitScreen::startHandsTheEngineItsAreas()
     QLayout* layout = split.window->centralWidget()->layout();
     QCOMPARE(layout->count(), 1);
     QCOMPARE(layout->itemAt(0)->widget(), static_cast<QWidget*>(split.board));
+}
+
+void TestSplitScreen::dialogBackgroundsFillTheScreen()
+{
+    SplitWorld split;
+    KtMultiScreenWidget* dialog = split.window->getMultiScreenWidget();
+    dialog->resetChoice();
+    const QStringList picturesBefore = tempPictures();
+    split.window->on_startSplitScreen_slot(dialog->screenCount(), dialog->backgroundPath());
+    QStringList written = tempPictures();
+    for (const QString& name : picturesBefore)
+        written.removeOne(name);
+    QCOMPARE(written.size(), 1);
+    const QImage picture(QDir(QDir::tempPath()).filePath(written.first()));
+    const QRect screen = split.window->screen()->geometry();
+    QCOMPARE(picture.size(), screen.size());
+    for (const QPoint& point : {QPoint(screen.width() / 2, screen.height() / 2), QPoint(10, 10),
+                                QPoint(screen.width() / 2, 10), QPoint(screen.width() - 10, screen.height() - 10)})
+        QVERIFY2(picture.pixelColor(point).alpha() == 255, qPrintable(QStringLiteral("at %1, %2").arg(point.x()).arg(point.y())));
 }
 
 void TestSplitScreen::exitQuestion_data()
