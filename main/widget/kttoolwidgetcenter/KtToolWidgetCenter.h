@@ -7,7 +7,8 @@
 // Only what the main window and the core use is here yet: the standard tool set of
 // ToolConfig.ini as buttons, docking at the four edges with the size and place rules, the popup
 // anchors, the move request by double click and the dispatch of the tools that open popups or
-// switch the board. Custom sets, page play, feedback and captions options come with the toolbars.
+// switch the board, and of page play the Play button (with the settings popup's values) and Exit.
+// Custom sets, the page-play button set, feedback and captions options come with the toolbars.
 
 #include "QUIControls.h"
 #include "ktcustomtoolssetting/CustomToolType.h"
