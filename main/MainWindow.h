@@ -510,6 +510,8 @@ private:
 
     // Split screen.
     bool m_bSplitScreenActive = false;
+    // The areas' background picture written for the engine; removed when split screen ends.
+    QString m_strSplitBackgroundPng;
 
     // Desktop hand-over: the pictures and elements of the last one.
     QPixmap m_desktopPixItems;
