@@ -32,6 +32,18 @@ struct DrawingState
     QColor shapeFillColor;    // invalid: no fill
 };
 
+// The numbers that the record's fields hold, as the toolbars, pen buttons, pen trays and hotkeys
+// write them; they are shared with the device server's commands and must not change.
+namespace DrawingTool {
+enum : int { None = 0, Select = 5, Roaming = 6, Pens = 7, Shapes = 8, Eraser = 9 };
+}
+namespace PenType {
+enum : int { Pencil = 0, Highlighter = 1, TexturePen = 2, LaserPen = 3, RecognitionPen = 4, WritingBrush = 5 };
+}
+namespace EraserKind {
+enum : int { Pixel = 0, Object = 1, ClearPage = 2 };
+}
+
 // The set of board mode and the set of desktop annotation mode; they live until the program ends.
 extern DrawingState normalState;
 extern DrawingState desktopState;

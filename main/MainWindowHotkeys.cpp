@@ -53,18 +53,8 @@ enum HotkeyCondition : unsigned {
     Minimized = 1u << 4,
 };
 
-// The board record's numbers: tools 7 pens, 8 shapes, 9 eraser; pen types 0 pen, 1 highlighter,
-// 2 texture pen, 3 laser pen, 4 recognition pen; eraser kind 1 the object eraser; shape 16 the
-// shapes popup's shape recognition.
-constexpr int kPensTool = 7;
-constexpr int kShapesTool = 8;
-constexpr int kEraserTool = 9;
-constexpr int kPen = 0;
-constexpr int kHighlighter = 1;
-constexpr int kTexturePen = 2;
-constexpr int kLaserPen = 3;
-constexpr int kRecognitionPen = 4;
-constexpr int kObjectEraser = 1;
+// Shape 16 of the board record is the shapes popup's shape recognition; tool 6 of the centre
+// toolbar is its select button.
 constexpr int kShapeRecognition = 16;
 constexpr int kSelectTool = 6;
 
@@ -91,7 +81,7 @@ const OpticalKey kOpticalKeys[] = {
 
 void setPenKind(int kind)
 {
-    DrawingStateMgr::instance()->setToolNormal(kPensTool);
+    DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
     DrawingStateMgr::instance()->setPenTypeNormal(kind);
 }
 
@@ -106,7 +96,7 @@ void choosePen(MainWindow& window, int kind)
 // The pen with that width, the live ink scaled by the board's zoom.
 void choosePenWidth(MainWindow& window, int width)
 {
-    setPenKind(kPen);
+    setPenKind(PenType::Pencil);
     DrawingStateMgr::instance()->setPenWidthNormal(width, window.getBoard()->transform().m11());
     window.getPensFormWidget()->applyPenState(0, 0);
 }
@@ -191,8 +181,8 @@ const MainWindow::HotkeyCommand* MainWindow::findHotkey(int id)
                  undo->undo(Q_CANVAS_ENUM::SceneDisplay_Main);
          }},
         {4107, Shown | Free, [](MainWindow& w) {
-             DrawingStateMgr::instance()->setToolNormal(kEraserTool);
-             normalState.eraserType = kObjectEraser;
+             DrawingStateMgr::instance()->setToolNormal(DrawingTool::Eraser);
+             normalState.eraserType = EraserKind::Object;
              w.m_pClearFormWidget->applyEraserState();
              w.showSecondWidget(PopupDropDrawing, false);
          }},
@@ -200,20 +190,20 @@ const MainWindow::HotkeyCommand* MainWindow::findHotkey(int id)
         {4109, Minimized, [](MainWindow& w) { w.showNormal(); }},
         {4110, Shown, [](MainWindow&) { showTabTip(); }},
         {4111, Shown | Free, [](MainWindow& w) {
-             DrawingStateMgr::instance()->setToolNormal(kShapesTool);
+             DrawingStateMgr::instance()->setToolNormal(DrawingTool::Shapes);
              normalState.shapeType = kShapeRecognition;
              w.m_pShapesFormWidget->updateShapeState();
              w.showSecondWidget(PopupDropDrawing, false);
          }},
-        {4112, Shown | Free, [](MainWindow& w) { choosePen(w, kRecognitionPen); }},
-        {4113, Shown | Free, [](MainWindow& w) { choosePen(w, kPen); }},
-        {4114, Shown | Free, [](MainWindow& w) { choosePen(w, kHighlighter); }},
+        {4112, Shown | Free, [](MainWindow& w) { choosePen(w, PenType::RecognitionPen); }},
+        {4113, Shown | Free, [](MainWindow& w) { choosePen(w, PenType::Pencil); }},
+        {4114, Shown | Free, [](MainWindow& w) { choosePen(w, PenType::Highlighter); }},
         {4115, Shown | Free, [](MainWindow& w) {
              if (ModeService* modes = w.m_pApp ? w.m_pApp->getModeService() : nullptr)
                  modes->clearCurrentSlide(Q_CANVAS_ENUM::SceneDisplay_Main, true);
          }},
-        {4116, Shown | Free, [](MainWindow& w) { choosePen(w, kTexturePen); }},
-        {4117, Shown | Free, [](MainWindow& w) { choosePen(w, kLaserPen); }},
+        {4116, Shown | Free, [](MainWindow& w) { choosePen(w, PenType::TexturePen); }},
+        {4117, Shown | Free, [](MainWindow& w) { choosePen(w, PenType::LaserPen); }},
         {4597, Shown | Free, [](MainWindow& w) { w.getToolWidgetCenter()->dispatchTool(kSelectTool); }},
         {4599, Shown | Free, [](MainWindow& w) {
              if (UndoService* undo = w.m_pApp ? w.m_pApp->getUndoService() : nullptr)

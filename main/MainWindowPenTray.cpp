@@ -21,13 +21,6 @@
 
 namespace {
 
-// The board record's numbers: tools 7 pens and 9 eraser, pen types 0 pen and 3 laser pen,
-// eraser kind 1 the object eraser (2 would clear the page).
-constexpr int kPensTool = 7;
-constexpr int kEraserTool = 9;
-constexpr int kPenType = 0;
-constexpr int kLaserPenType = 3;
-constexpr int kObjectEraser = 1;
 constexpr int kSlotCount = 6;
 
 enum class TrayTool { Pen, Eraser, Laser };
@@ -108,8 +101,8 @@ void MainWindow::on_handlePenStatusChanged_slot(bool, STPENSTATUSC status)
     DrawingStateMgr* drawing = DrawingStateMgr::instance();
     if (allPutDown(status)) {
         m_nCurrentPenTraySlot = 0;
-        drawing->setToolNormal(kPensTool);
-        drawing->setPenTypeNormal(kPenType);
+        drawing->setToolNormal(DrawingTool::Pens);
+        drawing->setPenTypeNormal(PenType::Pencil);
         QColor colour = m_pOptionsWidget ? m_pOptionsWidget->getDrawingColor() : QColor(0, 0, 0);
         if (!colour.isValid()) {
             qCWarning(lcMainWindow) << "The drawing colour of Advance.ini is no colour; the pen draws in black.";
@@ -130,19 +123,19 @@ void MainWindow::on_handlePenStatusChanged_slot(bool, STPENSTATUSC status)
     m_nCurrentPenTraySlot = slot;
     switch (tray.tool) {
     case TrayTool::Pen:
-        drawing->setToolNormal(kPensTool);
-        drawing->setPenTypeNormal(kPenType);
+        drawing->setToolNormal(DrawingTool::Pens);
+        drawing->setPenTypeNormal(PenType::Pencil);
         drawing->setPenColorNormal(QColor(tray.penColour));
         m_pPensFormWidget->applyPenState(0, 0);
         break;
     case TrayTool::Eraser:
-        drawing->setToolNormal(kEraserTool);
-        normalState.eraserType = kObjectEraser;
+        drawing->setToolNormal(DrawingTool::Eraser);
+        normalState.eraserType = EraserKind::Object;
         m_pClearFormWidget->applyEraserState();
         break;
     case TrayTool::Laser:
-        drawing->setToolNormal(kPensTool);
-        drawing->setPenTypeNormal(kLaserPenType);
+        drawing->setToolNormal(DrawingTool::Pens);
+        drawing->setPenTypeNormal(PenType::LaserPen);
         m_pPensFormWidget->applyPenState(0, 0);
         break;
     }

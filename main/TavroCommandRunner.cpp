@@ -22,22 +22,6 @@
 
 namespace {
 
-// The board record's tools.
-constexpr int kNoTool = 0;
-constexpr int kPensTool = 7;
-constexpr int kShapesTool = 8;
-constexpr int kEraserTool = 9;
-constexpr int kPixelEraser = 0;
-constexpr int kObjectEraser = 1;
-
-// Pen types of the board record.
-constexpr int kPencil = 0;
-constexpr int kHighlighterPen = 1;
-constexpr int kTexturePen = 2;
-constexpr int kLaserPen = 3;
-constexpr int kRecognitionPen = 4;
-constexpr int kWritingBrushPen = 5;
-
 // Line widths of the pens and shapes, and the pixel eraser's size, in board pixels.
 constexpr int kWidthStep = 5;
 constexpr int kLaserThinningStep = 10;
@@ -66,29 +50,29 @@ struct LineWidth
 bool lineWidthOf(const DrawingState& state, qreal viewScale, LineWidth& line)
 {
     DrawingStateMgr* record = DrawingStateMgr::instance();
-    if (state.currentTool == kShapesTool) {
+    if (state.currentTool == DrawingTool::Shapes) {
         line = {state.shapePen.width(), kWidthStep, [](int width) { normalState.shapePen.setWidth(width); }};
         return true;
     }
-    if (state.currentTool != kPensTool)
+    if (state.currentTool != DrawingTool::Pens)
         return false;
     switch (state.penType) {
-    case kPencil:
+    case PenType::Pencil:
         line = {state.pen.width(), kWidthStep,
                 [record, viewScale](int width) { record->setPenWidthNormal(width, viewScale); }};
         return true;
-    case kHighlighterPen:
+    case PenType::Highlighter:
         line = {state.highlighterPen.width(), kWidthStep,
                 [record](int width) { record->setHighlighterWidthNormal(width); }};
         return true;
-    case kTexturePen:
+    case PenType::TexturePen:
         line = {state.textureWidth, kWidthStep, [record](int width) { record->setTextureWidthNormal(width); }};
         return true;
-    case kLaserPen:
+    case PenType::LaserPen:
         line = {state.laserPen.width(), kLaserThinningStep,
                 [record](int width) { record->setLaserPenWidthNormal(width); }};
         return true;
-    case kRecognitionPen:
+    case PenType::RecognitionPen:
         line = {state.recognitionPen.width(), kWidthStep,
                 [record](int width) { record->setRecognitionPenWidthNormal(width); }};
         return true;
@@ -128,15 +112,15 @@ void TavroCommandRunner::run(const QString& name)
          [this] {
              closePopups();
              showPageSwitchBarsInPagePlay();
-             if (normalState.currentTool != kPensTool)   // any pen kind in use stays
-                 choosePenKind(kPencil);
+             if (normalState.currentTool != DrawingTool::Pens)   // any pen kind in use stays
+                 choosePenKind(PenType::Pencil);
          }},
         {kSwitchcolorA, true, [this] { switchColor(false); }},
         {kSwitchcolorB, true, [this] { switchColor(true); }},
-        {kHighlighter, false, [this] { closePopups(); choosePenKind(kHighlighterPen); }},
-        {kTexture, false, [this] { closePopups(); choosePenKind(kTexturePen); }},
-        {kWritingBrush, false, [this] { closePopups(); choosePenKind(kWritingBrushPen); }},
-        {kHandwrite, false, [this] { closePopups(); choosePenKind(kRecognitionPen); }},
+        {kHighlighter, false, [this] { closePopups(); choosePenKind(PenType::Highlighter); }},
+        {kTexture, false, [this] { closePopups(); choosePenKind(PenType::TexturePen); }},
+        {kWritingBrush, false, [this] { closePopups(); choosePenKind(PenType::WritingBrush); }},
+        {kHandwrite, false, [this] { closePopups(); choosePenKind(PenType::RecognitionPen); }},
         {kSelect, false,
          [this, modes] {
              closePopups();
@@ -147,8 +131,8 @@ void TavroCommandRunner::run(const QString& name)
         {kPixel, false,
          [this] {
              closePopups();
-             DrawingStateMgr::instance()->setToolNormal(kEraserTool);
-             normalState.eraserType = kPixelEraser;
+             DrawingStateMgr::instance()->setToolNormal(DrawingTool::Eraser);
+             normalState.eraserType = EraserKind::Pixel;
              m_window.getClearFormWidget()->applyEraserState();
              markTool(toolId(QUIControls::Eraser));
          }},
@@ -158,8 +142,8 @@ void TavroCommandRunner::run(const QString& name)
              if (m_window.isPagePlayActive()) {
                  showPageSwitchBarsInPagePlay();
              } else {
-                 DrawingStateMgr::instance()->setToolNormal(kEraserTool);
-                 normalState.eraserType = kObjectEraser;
+                 DrawingStateMgr::instance()->setToolNormal(DrawingTool::Eraser);
+                 normalState.eraserType = EraserKind::Object;
                  m_window.getClearFormWidget()->applyEraserState();
              }
              markTool(toolId(QUIControls::Eraser));
@@ -169,7 +153,7 @@ void TavroCommandRunner::run(const QString& name)
              closePopups();
              if (modes)
                  modes->clearCurrentSlide(kMainBoard, true);
-             DrawingStateMgr::instance()->setToolNormal(kPensTool);
+             DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
              applyPens();
              markTool(toolId(QUIControls::Pens));
              emit m_window.btnClicked();
@@ -184,7 +168,7 @@ void TavroCommandRunner::run(const QString& name)
         {kScroll, false,
          [this, modes] {
              closePopups();
-             DrawingStateMgr::instance()->setToolNormal(kNoTool);
+             DrawingStateMgr::instance()->setToolNormal(DrawingTool::None);
              if (modes)
                  modes->onRoaming(kMainBoard);
              markTool(toolId(QUIControls::Roaming));
@@ -274,7 +258,7 @@ void TavroCommandRunner::markTool(int id)
 
 void TavroCommandRunner::choosePenKind(int penType)
 {
-    DrawingStateMgr::instance()->setToolNormal(kPensTool);
+    DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
     DrawingStateMgr::instance()->setPenTypeNormal(penType);
     applyPens();
     markTool(toolId(QUIControls::Pens));
@@ -284,11 +268,11 @@ void TavroCommandRunner::switchColor(bool listB)
 {
     closePopups();
     showPageSwitchBarsInPagePlay();
-    const bool pencilInUse = normalState.currentTool == kPensTool && normalState.penType == kPencil;
+    const bool pencilInUse = normalState.currentTool == DrawingTool::Pens && normalState.penType == PenType::Pencil;
     if (pencilInUse)
         stepColor(listB);
     else
-        choosePenKind(kPencil);   // the colour stays
+        choosePenKind(PenType::Pencil);   // the colour stays
 }
 
 void TavroCommandRunner::stepColor(bool listB)
@@ -310,7 +294,7 @@ void TavroCommandRunner::stepColor(bool listB)
 void TavroCommandRunner::stepWidth(bool thicker)
 {
     DrawingState& state = normalState;
-    const bool pixelEraser = state.currentTool == kEraserTool && state.eraserType == kPixelEraser;
+    const bool pixelEraser = state.currentTool == DrawingTool::Eraser && state.eraserType == EraserKind::Pixel;
     LineWidth line;
     if (lineWidthOf(state, m_window.getBoard()->transform().m11(), line)) {
         closePopups();
@@ -320,7 +304,7 @@ void TavroCommandRunner::stepWidth(bool thicker)
         }
         line.write(thicker ? qMin(line.width + kWidthStep, kMaxWidth)
                            : qMax(line.width - line.thinningStep, kMinWidth));
-        if (!thicker && state.currentTool == kPensTool && state.penType == kPencil)
+        if (!thicker && state.currentTool == DrawingTool::Pens && state.penType == PenType::Pencil)
             showPageSwitchBarsInPagePlay();
     } else if (pixelEraser) {
         closePopups();

@@ -2,12 +2,15 @@
 
 #include "ButtonCatalogue.h"
 #include "CoreConstants.h"
+#include "SettingsFiles.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
 #include "KtGuiWidget/KtMsgBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -81,4 +84,13 @@ MessageBoxAnswers::MessageBoxAnswers(QList<int> answers)
         }
     });
     timer->start(20);
+}
+
+void writeOptionIni(const QByteArray& text)
+{
+    const QString path = SettingsFiles::optionSettingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
 }

@@ -90,3 +90,6 @@ struct MainWindowWorld
     std::function<std::unique_ptr<FixtureMainWindow>(IApplication*)> makeWindow;
     std::unique_ptr<FixtureMainWindow> window;
 };
+
+// Writes Option.ini as the device server does (a MainWindowWorld's folders must be in place).
+void writeOptionIni(const QByteArray& text);

@@ -32,16 +32,6 @@ namespace {
 constexpr int kNoMark = -1;
 constexpr int kNotChecked = -100;
 
-// Writes Option.ini as the device server does (the folder's override must be in place).
-void writeOptionIni(const QByteArray& text)
-{
-    const QString path = SettingsFiles::optionSettingsPath();
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-
 // Desktop mode that notes the pen-button numbers it is handed.
 class RecordingDesktopMode : public KtDesktopMode_Two
 {

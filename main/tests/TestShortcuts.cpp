@@ -20,16 +20,6 @@
 
 namespace {
 
-// Writes Option.ini as the device server does (the folder's override must be in place).
-void writeOptionIni(const QByteArray& text)
-{
-    const QString path = SettingsFiles::optionSettingsPath();
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-
 // The main window that notes the hotkeys it is sent instead of running them.
 class HotkeyRecordingWindow : public FixtureMainWindow
 {
