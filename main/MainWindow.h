@@ -439,6 +439,8 @@ private:
     void placeDockButtons();
     void setDockButtonPictures(bool secondPicture);
     void chooseDockSide(int side);
+    // The end of an import, done or failed: the wait cursor and the busy display go.
+    void endImportBusyDisplay();
     // The staging and zip step of a save.
     Status writeDocumentPackage();
     void closeRecoverDocumentWidget();

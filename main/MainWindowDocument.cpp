@@ -309,13 +309,13 @@ void MainWindow::onImportPPTAsObjects(int)
 
 void MainWindow::onEndImportPPT()
 {
-    m_bImportInProgress = false;
+    endImportBusyDisplay();
     logNotBuiltYet("MainWindow::onEndImportPPT (the pages of the import)");
 }
 
 void MainWindow::onImpExpError(int errorCode)
 {
-    m_bImportInProgress = false;
+    endImportBusyDisplay();
     qCWarning(lcMainWindow) << "Import or export failed with code" << errorCode;
 }
 

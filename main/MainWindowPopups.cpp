@@ -453,9 +453,20 @@ void MainWindow::onBeginImportPPT()
     QTimer::singleShot(kImportProgressDelayMs, this, &MainWindow::showProgressDelay);
 }
 
+void MainWindow::endImportBusyDisplay()
+{
+    if (!m_bImportInProgress)
+        return;
+    m_bImportInProgress = false;
+    QApplication::restoreOverrideCursor();
+    if (m_pProgressWidget)
+        m_pProgressWidget->hide();
+}
+
 void MainWindow::showProgressDelay()
 {
-    if (!m_pProgressWidget)
+    // An import that ended within the delay shows no busy display.
+    if (!m_pProgressWidget || !m_bImportInProgress)
         return;
     m_pProgressWidget->setGrabDesktop(true);
     m_pProgressWidget->showFullScreen();

@@ -75,7 +75,7 @@ struct BoardCommandWorld
     {
         modalDialogOpen = false;
         if (m_importRunning)
-            QApplication::restoreOverrideCursor();
+            window->onEndImportPPT();
         world.window.reset();
         normalState = m_savedState;
     }

@@ -478,7 +478,15 @@ void TestMainWindowPopups::busyDisplayOfAnImport()
     QTRY_VERIFY(window->getProgressWidget()->isVisible());
     window->onEndImportPPT();
     QVERIFY(!window->isImportInProgress());
-    window->getProgressWidget()->hide();
+    QVERIFY(!window->getProgressWidget()->isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+
+    // A failed import that ends within the delay leaves no busy display behind.
+    window->onBeginImportPPT();
+    window->onImpExpError(1);
+    QVERIFY(!QApplication::overrideCursor());
+    QTest::qWait(700);
+    QVERIFY(!window->getProgressWidget()->isVisible());
 }
 
 void TestMainWindowPopups::partialImportAskedFromTheImportThread_data()
