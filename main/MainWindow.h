@@ -511,10 +511,17 @@ private:
     // Split screen.
     bool m_bSplitScreenActive = false;
 
-    // Desktop hand-over: the pictures and elements of the last one.
+    // Desktop hand-over: the pictures and elements of the last one. Desktop mode may free an
+    // element before the teacher's choice is carried out, so the elements are kept by id, with the
+    // board that held them, and looked up there again when they are needed.
     QPixmap m_desktopPixItems;
     QPixmap m_desktopPixmap;
-    QList<IElement*> m_desktopElements;
+    QPointer<Board> m_desktopBoard;
+    QStringList m_desktopElementIds;
+    // The board takes the pen lifted in desktop mode (slot 0: the desktop pen).
+    void takeOverDesktopPen(int liftedSlot);
+    // The capture-save dialog, centred on the screen under the cursor and run modally.
+    void askWhereDesktopAnnotationsGo();
 
     // Camera and recording servers.
     CameraLocalServers* m_pCameraServers = nullptr;
