@@ -42,6 +42,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QLayout>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -115,6 +116,9 @@ void MainWindow::takeOverDesktopPen(int liftedSlot)
 
 void MainWindow::askWhereDesktopAnnotationsGo()
 {
+    // Its layout may still grow it; centre it at the size it is shown with.
+    if (QLayout* layout = m_pCaptureSaveDialog->layout())
+        layout->activate();
     const QRect screen = KtScreenProbe::screenUnderCursor();
     m_pCaptureSaveDialog->move(screen.left() + (screen.width() - m_pCaptureSaveDialog->width()) / 2,
                                screen.top() + (screen.height() - m_pCaptureSaveDialog->height()) / 2);
