@@ -510,6 +510,8 @@ private:
 
     // Split screen.
     bool m_bSplitScreenActive = false;
+    // The areas' background picture written for the engine; removed when split screen ends.
+    QString m_strSplitBackgroundPng;
 
     // Desktop hand-over: the pictures and elements of the last one. Desktop mode may free an
     // element before the teacher's choice is carried out, so the elements are kept by id, with the
@@ -532,11 +534,25 @@ private:
     QStringList m_colorListB;
     QMap<QKeySequence, QString> m_functionShortcuts;
     QMap<QString, QShortcut*> m_configurableShortcuts;
+    // Reads both colour lists from "Option.ini" and puts both colour indexes back to 0.
+    void reloadTavroColorLists();
 
     // Pen tray: the own tray record of the four window shortcuts.
     STPENSTATUSC m_ownTrayStatus;
+    // Page play, the page overview and the pen command block hold back tray and hotkey commands.
+    bool areBoardCommandsHeld() const;
 
     // Hotkeys: the black-page pen swap.
     QColor m_savedPenColor;
     bool m_bBlackPagePending = false;
+    // The hotkey table, by id (null for an id without a row); each row's conditions and action.
+    struct HotkeyCommand;
+    static const HotkeyCommand* findHotkey(int id);
+    bool hotkeyConditionsHold(unsigned conditions) const;
+    // The longer hotkeys: the desktop picture page in two steps around the window's absence
+    // (the second for the page of that id), the desktop mode toggle and the session lock.
+    void startDesktopPicturePage();
+    void finishDesktopPicturePage(const QString& pageId);
+    void toggleDesktopMode();
+    void lockSession();
 };

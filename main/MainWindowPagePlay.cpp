@@ -4,65 +4,190 @@
 
 #include "MainWindow.h"
 
-#include "NotBuiltYet.h"
+#include "DrawingStateMgr.h"
+#include "MainWindowLog.h"
 
-#include "utils/KtFont.h"
+#include "inkcanvas/MultiInkCanvas.h"
+#include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "ktplaypagewidget/KtPagePlayColorWidget.h"
+#include "ktplaypagewidget/KtPagePlayPageSwitchWidget.h"
+#include "ktplaypagewidget/KtPlayPageWidget.h"
+#include "utils/KtFont.h"
+#include "widget/KtRoamingFormWidget.h"
+#include "widget/kttoolwidgetcenter/KtToolWidgetCenter.h"
+#include "widget/kttoolwidgetcenter/KtToolWidgetLeft.h"
+#include "widget/kttoolwidgetcenter/KtToolWidgetRight.h"
 
 #include "canvas/Board.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/Slide.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
-void MainWindow::on_pageplay_slot(QList<QPixmap>, QStringList)
+namespace {
+
+// The window manager needs this long to settle full screen or maximized before the page is
+// fitted to the new size.
+constexpr int kWindowStateSettleMs = 500;
+
+} // namespace
+
+void MainWindow::on_pageplay_slot(QList<QPixmap> lsPixmaps, QStringList lsSlideIDs)
 {
-    logNotBuiltYet("MainWindow::on_pageplay_slot");
+    m_bPagePlayActive = true;
+    showMaximized();
+    showFullScreen();
+    if (m_pToolWidgetLeft)
+        m_pToolWidgetLeft->hide();
+    if (m_pToolWidgetRight) {
+        m_pToolWidgetRight->hide();
+        m_pToolWidgetRight->setHighlightColor(Qt::transparent);
+    }
+    if (m_pToolWidgetCenter)
+        m_pToolWidgetCenter->on_pageplay_slot();
+    showSecondWidget(PopupClearScreen, false);
+    if (m_pPlayPageWidget)
+        m_pPlayPageWidget->setPages(lsPixmaps, lsSlideIDs, 0);
+    if (m_pPagePlayColorWidget)
+        m_pPagePlayColorWidget->refreshColorButtons();
+    showPageSwitchWidgets();
+    m_bFullScreenAtPlay = isFullScreen();
+    QTimer::singleShot(kWindowStateSettleMs, this, &MainWindow::onMenuFullScreenDelay);
 }
 
 void MainWindow::exitPagePlay()
 {
-    logNotBuiltYet("MainWindow::exitPagePlay");
+    m_bPagePlayActive = false;
+    if (m_pPlayPageWidget)
+        m_pPlayPageWidget->hide();
+    showMaximized();
+    showSecondWidget(PopupCloseAll, false);
+    m_bPagePlayAutoPlaying = false;
+    // The play button would otherwise still show "Pause" at the next page play, with nothing
+    // playing.
+    if (m_pToolWidgetCenter)
+        m_pToolWidgetCenter->setPlayState(false);
+    for (QWidget* bar : {static_cast<QWidget*>(m_pPageSwitchLeft), static_cast<QWidget*>(m_pPageSwitchRight)})
+        if (bar)
+            bar->hide();
+    if (m_pPensFormWidget)
+        m_pPensFormWidget->applyPenState(0, 0);
+    if (m_pToolWidgetLeft)
+        m_pToolWidgetLeft->show();
+    if (m_pToolWidgetRight)
+        m_pToolWidgetRight->show();
+    if (m_bFullScreenAtPlay)
+        QTimer::singleShot(kWindowStateSettleMs, this, &MainWindow::onMenuMaximizedWindowDelay);
 }
 
-void MainWindow::setPagePlayState(bool, bool, int, int, int)
+void MainWindow::setPagePlayState(bool autoPlay, bool loop, int intervalSeconds, int firstPage, int lastPage)
 {
-    logNotBuiltYet("MainWindow::setPagePlayState");
+    m_bPagePlayAutoPlaying = autoPlay;
+    m_bPagePlayLoop = loop;
+    m_nPagePlayInterval = intervalSeconds;
+    m_nPagePlayFirst = firstPage;
+    m_nPagePlayLast = lastPage;
+    m_nPagePlayTicks = 0;
 }
 
 void MainWindow::on_displayCurrentTime_slot()
 {
+    if (!m_bPagePlayAutoPlaying)
+        return;
+    if (++m_nPagePlayTicks < m_nPagePlayInterval)
+        return;
+    m_nPagePlayTicks = 0;
+    KtPageNavigationWidget* navigator = getPageNavigationWidget();
+    if (!navigator || navigator->pageCount() <= 0)
+        return;
+    if (m_nPagePlayFirst == 0)
+        m_nPagePlayFirst = 1;
+    if (m_nPagePlayLast == 0)
+        m_nPagePlayLast = navigator->pageCount();
+    // A range reaching past the document's pages ends at its last page: the navigator ignores a
+    // page it does not have, so play would otherwise stand still for ever.
+    const int lastIndex = navigator->pageCount() - 1;
+    const int last = qBound(0, m_nPagePlayLast - 1, lastIndex);
+    const int first = qBound(0, m_nPagePlayFirst - 1, lastIndex);
+    const int current = navigator->currentPageIndex();
+    int target = first;
+    if (m_bPagePlayLoop) {
+        if (current >= first && current < last)
+            target = current + 1;
+    } else if (current < first) {
+        target = first;
+    } else if (current < last) {
+        target = current + 1;
+    } else {
+        m_bPagePlayAutoPlaying = false;
+        if (m_pToolWidgetCenter)
+            m_pToolWidgetCenter->setPlayState(false);
+    }
+    navigator->setCurrentPage(target);
 }
 
 void MainWindow::showPageSwitchWidgets()
 {
-    logNotBuiltYet("MainWindow::showPageSwitchWidgets");
+    for (QWidget* bar : {static_cast<QWidget*>(m_pPageSwitchLeft), static_cast<QWidget*>(m_pPageSwitchRight)})
+        if (bar) {
+            bar->show();
+            bar->raise();
+        }
 }
 
 void MainWindow::onPreviousPage()
 {
-    logNotBuiltYet("MainWindow::onPreviousPage");
+    if (m_pPlayPageWidget)
+        m_pPlayPageWidget->onPreviousePage();
 }
 
 void MainWindow::onNextPage()
 {
-    logNotBuiltYet("MainWindow::onNextPage");
+    if (m_pPlayPageWidget)
+        m_pPlayPageWidget->onNextPage();
 }
 
 void MainWindow::onShowPlayPageWidgetLeft()
 {
-    logNotBuiltYet("MainWindow::onShowPlayPageWidgetLeft");
+    if (!m_pPlayPageWidget)
+        return;
+    m_pPlayPageWidget->setFixedSize(m_pPlayPageWidget->width(), centralWidget()->height());
+    m_pPlayPageWidget->move(0, 0);
+    m_pPlayPageWidget->show();
+    m_pPlayPageWidget->raise();
+    m_pPlayPageWidget->refreshCurrentThumbnail();
+    if (m_pPageSwitchLeft)
+        m_pPageSwitchLeft->hide();
+    if (m_pPageSwitchRight)
+        m_pPageSwitchRight->show();
 }
 
 void MainWindow::onShowPlayPageWidgetRight()
 {
-    logNotBuiltYet("MainWindow::onShowPlayPageWidgetRight");
+    if (!m_pPlayPageWidget)
+        return;
+    m_pPlayPageWidget->setFixedSize(m_pPlayPageWidget->width(), centralWidget()->height());
+    m_pPlayPageWidget->move(centralWidget()->width() - m_pPlayPageWidget->width(), 0);
+    m_pPlayPageWidget->show();
+    m_pPlayPageWidget->raise();
+    m_pPlayPageWidget->refreshCurrentThumbnail();
+    if (m_pPageSwitchLeft)
+        m_pPageSwitchLeft->show();
+    if (m_pPageSwitchRight)
+        m_pPageSwitchRight->hide();
 }
 
 void MainWindow::onGotoPage(int number)
 {
+    qCDebug(lcMainWindow) << "change to page number:" << number;
     if (KtPageNavigationWidget* navigator = getPageNavigationWidget())
         navigator->setCurrentPage(number - 1);
+    if (m_pBoard->getModeType() == Q_CANVAS_ENUM::Mode_Pencil)
+        stopGifAnimations();
 }
 
 void MainWindow::on_ChangePage_slot(bool next)
@@ -79,24 +204,67 @@ void MainWindow::on_ChangePage_slot(bool next)
 
 void MainWindow::onPageNaviChangePage()
 {
-    logNotBuiltYet("MainWindow::onPageNaviChangePage");
+    const bool pencil = m_pBoard->getModeType() == Q_CANVAS_ENUM::Mode_Pencil;
+    if (pencil)
+        stopGifAnimations();
+    if (m_pInkCanvas) {
+        if (QScreen* primary = QGuiApplication::primaryScreen())
+            m_pInkCanvas->resize(primary->size());
+        m_pInkCanvas->move(0, 0);
+    }
+    // A new document's first page is fitted by the document's own start.
+    if (m_bAddingDefaultPage)
+        return;
+    refitPageBackground();
+    if (pencil)
+        scaleMultiInkCanvasStrokeWidth();
 }
 
 void MainWindow::refitPageBackground()
 {
+    refitPage();
 }
 
 void MainWindow::scaleMultiInkCanvasStrokeWidth()
 {
+    const qreal scale = m_pBoard->transform().m11();
+    switch (m_pBoard->getModeType()) {
+    case Q_CANVAS_ENUM::Mode_Pencil:
+        qCDebug(lcMainWindow) << "scaleMultiInkCanvasStrokeWidth 11111111";
+        DrawingStateMgr::instance()->setPenWidthNormal(normalState.pen.width(), scale);
+        break;
+    case Q_CANVAS_ENUM::Mode_WritingBrush:
+        qCDebug(lcMainWindow) << "scaleMultiInkCanvasStrokeWidth 222222";
+        DrawingStateMgr::instance()->setWritingBrushWidthNormal(normalState.writingBrushPen.width(), scale);
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::onZoomValueChanged(double)
 {
+    if (m_pRoamingFormWidget)
+        m_pRoamingFormWidget->updateOverview();
+    const qreal scale = m_pBoard->transform().m11();
+    switch (m_pBoard->getModeType()) {
+    case Q_CANVAS_ENUM::Mode_Pencil:
+        qCDebug(lcMainWindow) << "onZoomValueChanged m11:" << scale;
+        DrawingStateMgr::instance()->setPenScaleFactor(scale);
+        break;
+    case Q_CANVAS_ENUM::Mode_WritingBrush:
+        qCDebug(lcMainWindow) << "onZoomValueChanged m11:" << scale;
+        DrawingStateMgr::instance()->setWritingBrushScaleFactor(scale);
+        break;
+    default:
+        break;
+    }
 }
 
-void MainWindow::onChangeViewRect(QRectF)
+void MainWindow::onChangeViewRect(QRectF rect)
 {
-    logNotBuiltYet("MainWindow::onChangeViewRect");
+    Slide* slide = m_pBoard->currentSlide();
+    qCDebug(lcMainWindow) << "onChangeView Rect:" << rect << (slide ? slide->sceneRect() : QRectF());
 }
 
 void MainWindow::stopGifAnimations()

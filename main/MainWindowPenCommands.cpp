@@ -3,18 +3,47 @@
 
 #include "MainWindow.h"
 
-#include "NotBuiltYet.h"
+#include "DrawingStateMgr.h"
+#include "IApplication.h"
+#include "ProgramFlags.h"
+#include "SettingsFiles.h"
+#include "TavroCommandRunner.h"
+#include "TavroCommands.h"
+#include "deskmode_two/KtDesktopMode_Two.h"
+
+#include <QSettings>
 
 void MainWindow::loadTavroCommandMap()
 {
+    m_tavroCommands = TavroCommands::commandMap();
+    reloadTavroColorLists();
 }
 
-void MainWindow::on_handleTavroMessageNo_slot(int)
+void MainWindow::reloadTavroColorLists()
 {
-    logNotBuiltYet("MainWindow::on_handleTavroMessageNo_slot");
+    // Read afresh: the device server rewrites the file while the board runs.
+    const QSettings option(SettingsFiles::optionSettingsPath(), QSettings::IniFormat);
+    m_colorListA = TavroCommands::readColorList(option, TavroCommands::kColorListAKey);
+    m_colorListB = TavroCommands::readColorList(option, TavroCommands::kColorListBKey);
+    DrawingStateMgr::instance()->setColorIndexANormal(0);
+    DrawingStateMgr::instance()->setColorIndexBNormal(0);
 }
 
-void MainWindow::processTavroSignals(int)
+void MainWindow::on_handleTavroMessageNo_slot(int msgNo)
 {
-    logNotBuiltYet("MainWindow::processTavroSignals");
+    if (isVisible()) {
+        processTavroSignals(msgNo);
+        return;
+    }
+    // Desktop mode is in front: its own board takes the pen buttons.
+    if (auto* desktop = qobject_cast<KtDesktopMode_Two*>(m_pApp ? m_pApp->getDesktopMode() : nullptr))
+        desktop->processTavroSignals(msgNo);
+}
+
+void MainWindow::processTavroSignals(int messageNo)
+{
+    const auto command = m_tavroCommands.constFind(messageNo);
+    if (command == m_tavroCommands.constEnd() || modalDialogOpen)
+        return;
+    TavroCommandRunner(*this, m_pApp).run(command.value());
 }

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr char kDrawingColorKey[] = "Colors/DrawingColor";
+
 struct ConfigEntry
 {
     int key;
@@ -20,7 +22,7 @@ const ConfigEntry kEntries[] = {
     {KtOptionsWidget::HWFontSize, "HWRRecognize/HWFontSize"},
     {KtOptionsWidget::HWTime, "HWRRecognize/HWTime"},
     {KtOptionsWidget::DragPixSize, "ExPort/DragPixSize"},
-    {KtOptionsWidget::DrawingColor, "Colors/DrawingColor"},
+    {KtOptionsWidget::DrawingColor, kDrawingColorKey},
     {KtOptionsWidget::FillColor, "Colors/FillColor"},
 };
 
@@ -47,6 +49,14 @@ void KtOptionsWidget::readAdvanceConfig()
         else if (entry.key == SelectLanguage && language && language->contains(key))
             m_configs.insert(entry.key, language->value(key).toString());
     }
+}
+
+QColor KtOptionsWidget::getDrawingColor() const
+{
+    QSettings* advance = m_pApp ? m_pApp->getSettings().value(Core::kAdvanceSettings) : nullptr;
+    if (!advance)
+        return QColor(0, 0, 0);
+    return advance->value(QLatin1String(kDrawingColorKey), QColor(0, 0, 0)).value<QColor>();
 }
 
 void KtOptionsWidget::on_changetoolbartext_slot(bool on)

@@ -37,6 +37,9 @@ public:
     // has none); a key that neither file has stays out of the map.
     void readAdvanceConfig();
     QMap<int, QString> getConfigs() const { return m_configs; }
+    // The drawing colour of the settings, "Colors/DrawingColor" of Advance.ini read now: a stored
+    // colour as it is, a text converted (an invalid colour when it names none), black when missing.
+    virtual QColor getDrawingColor() const;
 
 signals:
     void on_changetooltip_signal(bool on);

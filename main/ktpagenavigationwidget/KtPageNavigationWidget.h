@@ -67,7 +67,7 @@ public:
 
     // Page play: collects the thumbnails and ids of the pages and emits pageplaysignal.
     void onPlayPage();
-    bool isPageViewVisible() const { return false; }
+    virtual bool isPageViewVisible() const { return false; }
     // Clears the current page's changed flag (the thumbnail comes with the page tree).
     void refreshCurrentThumbnail();
     QColor defaultPageColor() const { return m_clrDefaultPage; }

@@ -34,7 +34,7 @@ MainWindowWorld::~MainWindowWorld()
 
 void MainWindowWorld::start()
 {
-    window = std::make_unique<FixtureMainWindow>(&app);
+    window = makeWindow ? makeWindow(&app) : std::make_unique<FixtureMainWindow>(&app);
     app.mainWindow = window.get();
     app.fileService = &files;
     app.modeService = &modes;

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // The main window with the save dialog answered by the test: savePath, "" for a cancelled dialog.
@@ -71,7 +72,8 @@ struct MainWindowWorld
     explicit MainWindowWorld(const QRect& screen = QRect(0, 0, 1920, 1080), const QByteArray& advanceIni = {});
     ~MainWindowWorld();
 
-    // Builds the window, initialises the services, runs initConnections and starts the document.
+    // Builds the window (by makeWindow when set), initialises the services, runs initConnections
+    // and starts the document.
     void start();
     // Gives the window the geometry and shows it (no window manager decides it).
     void showAt(const QRect& geometry);
@@ -85,5 +87,6 @@ struct MainWindowWorld
     ModeService modes;
     SlideService slides;
     UndoService undo;
+    std::function<std::unique_ptr<FixtureMainWindow>(IApplication*)> makeWindow;
     std::unique_ptr<FixtureMainWindow> window;
 };

@@ -168,6 +168,24 @@ void KtToolWidgetCenter::dispatchTool(int toolId)
         if (ModeService* modeService = m_pApp ? m_pApp->getModeService() : nullptr)
             modeService->onEditor(Q_CANVAS_ENUM::SceneDisplay_Main);
         break;
+    case QUIControls::PagePlayPlay: {
+        // A single page has nothing to advance to.
+        KtPageNavigationWidget* navigator = window ? window->getPageNavigationWidget() : nullptr;
+        if (!window || (navigator && navigator->pageCount() < 2))
+            break;
+        const bool playing = !m_playing;
+        window->setPagePlayState(playing, m_playLoop, m_playInterval, m_playFrom, m_playTo);
+        setPlayState(playing);
+        break;
+    }
+    case QUIControls::PagePlayExit:
+        if (!m_pagePlay)
+            break;
+        m_pagePlay = false;
+        if (window)
+            window->exitPagePlay();
+        logNotBuiltYet("KtToolWidgetCenter: restoring the tool set after page play");
+        break;
     case QUIControls::Undo:
     case QUIControls::Redo:
         if (UndoService* undo = m_pApp ? m_pApp->getUndoService() : nullptr) {
@@ -340,9 +358,12 @@ void KtToolWidgetCenter::on_changeeraserstate_slot(QUIControls)
     logNotBuiltYet("KtToolWidgetCenter::on_changeeraserstate_slot");
 }
 
-void KtToolWidgetCenter::on_pageplaysettings_slot(bool, int, int, int)
+void KtToolWidgetCenter::on_pageplaysettings_slot(bool loop, int interval, int from, int to)
 {
-    logNotBuiltYet("KtToolWidgetCenter::on_pageplaysettings_slot");
+    m_playLoop = loop;
+    m_playInterval = interval;
+    m_playFrom = from;
+    m_playTo = to;
 }
 
 void KtToolWidgetCenter::on_pageplaycolorchange_slot(QColor)

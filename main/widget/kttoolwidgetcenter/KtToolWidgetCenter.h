@@ -7,7 +7,8 @@
 // Only what the main window and the core use is here yet: the standard tool set of
 // ToolConfig.ini as buttons, docking at the four edges with the size and place rules, the popup
 // anchors, the move request by double click and the dispatch of the tools that open popups or
-// switch the board. Custom sets, page play, feedback and captions options come with the toolbars.
+// switch the board, and of page play the Play button (with the settings popup's values) and Exit.
+// Custom sets, the page-play button set, feedback and captions options come with the toolbars.
 
 #include "QUIControls.h"
 #include "ktcustomtoolssetting/CustomToolType.h"
@@ -66,7 +67,9 @@ public:
     bool isHighlighted() const { return m_highlighted; }
     // True while the toolbar shows the page-play buttons.
     bool isPagePlay() const { return m_pagePlay; }
+    // The page-play Play button shows Pause while playing.
     void setPlayState(bool playing);
+    bool isPlaying() const { return m_playing; }
 
 signals:
     // The move handle was used (double click): the main window offers the docking edges.
@@ -107,6 +110,11 @@ private:
     bool m_highlighted = false;
     bool m_pagePlay = false;
     bool m_playing = false;
+    // The page-play settings popup's last values: loop, interval (seconds), first and last page.
+    bool m_playLoop = false;
+    int m_playInterval = 0;
+    int m_playFrom = 0;
+    int m_playTo = 0;
     QList<int> m_toolIds;
     QMap<int, KtSvgTextButtonWidget*> m_buttons;  // children of this toolbar
     QBoxLayout* m_layout;

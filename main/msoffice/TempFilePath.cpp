@@ -1,0 +1,10 @@
+#include "msoffice/TempFilePath.h"
+
+#include "MainWindow.h"
+
+#include <QDir>
+
+QString getTempFilePath(const QString& suffix)
+{
+    return QDir(QDir::tempPath()).filePath(createUuidString() + suffix);
+}
