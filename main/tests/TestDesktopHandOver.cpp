@@ -27,7 +27,6 @@
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
 
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -91,6 +90,12 @@ public:
     RecordingCentre* centre;
 };
 
+void startWithHandOverWindow(MainWindowWorld& world)
+{
+    world.makeWindow = [](IApplication* app) { return std::make_unique<HandOverWindow>(app); };
+    world.start();
+}
+
 // Runs whileOpen once the capture-save dialog is up, then closes it without a choice.
 void answerCaptureSaveDialog(MainWindow* window, std::function<void(KtCaptureSaveDialog*)> whileOpen)
 {
@@ -105,15 +110,6 @@ void answerCaptureSaveDialog(MainWindow* window, std::function<void(KtCaptureSav
         dialog->onCloseSlot();
     });
     timer->start(10);
-}
-
-// The drawing records are program-wide: each test leaves them as it found them.
-auto keepDrawingStates()
-{
-    return qScopeGuard([normal = normalState, desktop = desktopState] {
-        normalState = normal;
-        desktopState = desktop;
-    });
 }
 
 STPENSTATUSC trayRecord(int liftedSlot)
@@ -147,7 +143,6 @@ private slots:
 
 void TestDesktopHandOver::windowComesBackWithTheDesktopPen()
 {
-    const auto restore = keepDrawingStates();
     RecordingTools tools;
     Platform::FakeWindowStacking stacking;
     MainWindowWorld world;
@@ -198,20 +193,20 @@ void TestDesktopHandOver::liftedTrayPenGoesToTheTrayHandler_data()
 void TestDesktopHandOver::liftedTrayPenGoesToTheTrayHandler()
 {
     QFETCH(int, lifted);
-    const auto restore = keepDrawingStates();
     RecordingTools tools;
     Platform::FakeWindowStacking stacking;
     MainWindowWorld world;
-    HandOverWindow window(&world.app);
+    startWithHandOverWindow(world);
+    auto* window = static_cast<HandOverWindow*>(world.window.get());
     LiftingDesktopMode desktop(&world.app);
     desktop.lifted = lifted;
     world.app.desktopMode = &desktop;
     normalState.currentTool = 9;
 
-    window.on_board_slot(QPixmap(), QPixmap(), {});
+    window->on_board_slot(QPixmap(), QPixmap(), {});
 
-    QCOMPARE(window.trayRecords.size(), 1);
-    QCOMPARE(window.trayRecords.first(), trayRecord(lifted));
+    QCOMPARE(window->trayRecords.size(), 1);
+    QCOMPARE(window->trayRecords.first(), trayRecord(lifted));
     // The tray handler decides the tool; the desktop pen is not taken over.
     QCOMPARE(normalState.currentTool, 9);
 }
@@ -452,15 +447,15 @@ void TestDesktopHandOver::toolbarFollowsTheBoardMode()
     QFETCH(QStringList, marked);
     QFETCH(int, tool);
     QFETCH(int, penType);
-    const auto restore = keepDrawingStates();
     MainWindowWorld world;
-    HandOverWindow window(&world.app);
+    startWithHandOverWindow(world);
+    auto* window = static_cast<HandOverWindow*>(world.window.get());
     normalState.currentTool = 9;
     normalState.penType = 1;
 
-    window.on_changemodestate_slot(Q_CANVAS_ENUM::ModeType(mode));
+    window->on_changemodestate_slot(Q_CANVAS_ENUM::ModeType(mode));
 
-    QCOMPARE(window.centre->marked, marked);
+    QCOMPARE(window->centre->marked, marked);
     QCOMPARE(normalState.currentTool, tool);
     QCOMPARE(normalState.penType, penType);
 }
