@@ -224,7 +224,8 @@ public:
     QShortcut* configurableShortcut(const QString& key) const;
     // The camera and record servers; null before the window is built.
     CameraLocalServers* cameraServers() const { return m_pCameraServers; }
-    // The desktop hand-over's last pictures and elements.
+    // The desktop hand-over's last pictures and elements; of the elements only those still on
+    // desktop mode's board, in their order.
     QPixmap desktopItemsPicture() const { return m_desktopPixItems; }
     QPixmap desktopPicture() const { return m_desktopPixmap; }
     QList<IElement*> desktopElements() const;
