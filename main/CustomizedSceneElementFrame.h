@@ -27,6 +27,8 @@ public:
 public slots:
     // Ends text editing (the main window's toolbars were used).
     void onEndTextEditState();
+    // Takes the selected elements off the page as one undo step.
+    void onDelete();
 
 signals:
     void sgItemPropertyChanged(IElement* element);

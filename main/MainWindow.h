@@ -224,7 +224,8 @@ public:
     QShortcut* configurableShortcut(const QString& key) const;
     // The camera and record servers; null before the window is built.
     CameraLocalServers* cameraServers() const { return m_pCameraServers; }
-    // The desktop hand-over's last pictures and elements.
+    // The desktop hand-over's last pictures and elements; of the elements only those still on
+    // desktop mode's board, in their order.
     QPixmap desktopItemsPicture() const { return m_desktopPixItems; }
     QPixmap desktopPicture() const { return m_desktopPixmap; }
     QList<IElement*> desktopElements() const;
@@ -515,10 +516,17 @@ private:
     // The areas' background picture written for the engine; removed when split screen ends.
     QString m_strSplitBackgroundPng;
 
-    // Desktop hand-over: the pictures and elements of the last one.
+    // Desktop hand-over: the pictures and elements of the last one. Desktop mode may free an
+    // element before the teacher's choice is carried out, so the elements are kept by id, with the
+    // board that held them, and looked up there again when they are needed.
     QPixmap m_desktopPixItems;
     QPixmap m_desktopPixmap;
-    QList<IElement*> m_desktopElements;
+    QPointer<Board> m_desktopBoard;
+    QStringList m_desktopElementIds;
+    // The board takes the pen lifted in desktop mode (slot 0: the desktop pen).
+    void takeOverDesktopPen(int liftedSlot);
+    // The capture-save dialog, centred on the screen under the cursor and run modally.
+    void askWhereDesktopAnnotationsGo();
 
     // Camera and recording servers.
     CameraLocalServers* m_pCameraServers = nullptr;

@@ -33,6 +33,8 @@ MainWindowWorld::MainWindowWorld(const QRect& screen, const QByteArray& advanceI
 MainWindowWorld::~MainWindowWorld()
 {
     window.reset();
+    normalState = savedNormalState;
+    desktopState = savedDesktopState;
 }
 
 void MainWindowWorld::start()

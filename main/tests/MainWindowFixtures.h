@@ -4,6 +4,7 @@
 // window built, wired and started on its default page as the application object does it.
 
 #include "CoreFixtures.h"
+#include "DrawingStateMgr.h"
 #include "MainWindow.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"
@@ -78,6 +79,10 @@ struct MainWindowWorld
     // Gives the window the geometry and shows it (no window manager decides it).
     void showAt(const QRect& geometry);
 
+    // The drawing records are program-wide: the world leaves them as it found them, so that a
+    // pen chosen in one test does not switch the next test's board to the pencil.
+    DrawingState savedNormalState = normalState;
+    DrawingState savedDesktopState = desktopState;
     DesignScreen design;
     QTemporaryDir dir;
     Platform::FoldersOverride folders{dir.path()};
