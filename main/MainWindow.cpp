@@ -61,7 +61,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -95,6 +94,13 @@ void registerMainWindowTypes()
 }
 
 } // namespace
+
+int MainWindow::askUser(const QString& text, int buttons)
+{
+    ModalDialogScope modal;
+    return KtMsgBox::showMsg(text, static_cast<KtMsgBox::_ButtonsType>(buttons), QLatin1String(Core::kApplicationName),
+                             nullptr);
+}
 
 void MainWindow::connectByName(const QObject* sender, const char* signal, const QObject* receiver, const char* method)
 {
@@ -531,13 +537,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         closeDocument();
         return;
     }
-    int answer = QMessageBox::Cancel;
-    {
-        modalDialogOpen = true;
-        const auto endModal = qScopeGuard([] { modalDialogOpen = false; });
-        answer = KtMsgBox::showMsg(tr("Do you want to save changes to the file?"), KtMsgBox::YesNoCancel,
-                                   QLatin1String(Core::kApplicationName), nullptr);
-    }
+    const int answer = askUser(tr("Do you want to save changes to the file?"), KtMsgBox::YesNoCancel);
     if (answer == QMessageBox::Cancel) {
         event->ignore();
         return;

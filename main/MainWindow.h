@@ -416,6 +416,8 @@ private:
     void connectDeviceServerAndTrays();
     // Fills the pen-button command table from the shared settings file.
     void loadTavroCommandMap();
+    // The page list of page play at the left or right edge, with the switch bar of the other edge.
+    void showPlayPageWidgetAt(bool left);
     // Re-fits the current page's background to the screen after a page change or split screen.
     void refitPageBackground();
     // Construction steps of the camera servers and of the fixed pen-tray and split-screen shortcuts.
@@ -440,6 +442,10 @@ private:
     void placeDockButtons();
     void setDockButtonPictures(bool secondPicture);
     void chooseDockSide(int side);
+    // Asks the user in the program's message box (KtMsgBox button set), modally, with
+    // modalDialogOpen set while it runs; the answer is the standard button code. No parent: the
+    // box's frameless flags would make it a child widget inside this window.
+    static int askUser(const QString& text, int buttons);
     // The end of an import, done or failed: the wait cursor and the busy display go.
     void endImportBusyDisplay();
     // The staging and zip step of a save.

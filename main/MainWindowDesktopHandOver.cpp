@@ -43,7 +43,6 @@
 #include <QApplication>
 #include <QHash>
 #include <QLayout>
-#include <QScopeGuard>
 #include <QScreen>
 
 namespace {
@@ -122,8 +121,7 @@ void MainWindow::askWhereDesktopAnnotationsGo()
     const QRect screen = KtScreenProbe::screenUnderCursor();
     m_pCaptureSaveDialog->move(screen.left() + (screen.width() - m_pCaptureSaveDialog->width()) / 2,
                                screen.top() + (screen.height() - m_pCaptureSaveDialog->height()) / 2);
-    modalDialogOpen = true;
-    const auto endModal = qScopeGuard([] { modalDialogOpen = false; });
+    ModalDialogScope modal;
     m_pCaptureSaveDialog->exec();
 }
 

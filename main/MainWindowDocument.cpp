@@ -102,9 +102,7 @@ bool MainWindow::saveDocument(bool saveAs)
     }
     if (!written) {
         qCWarning(lcMainWindow).noquote() << written.error();
-        modalDialogOpen = true;
-        const auto endModal = qScopeGuard([] { modalDialogOpen = false; });
-        KtMsgBox::showMsg(written.error(), KtMsgBox::OkOnly, QLatin1String(Core::kApplicationName), nullptr);
+        askUser(written.error(), KtMsgBox::OkOnly);
         return false;
     }
     // Save As keeps the flag: the document under its old name still lacks the changes.
@@ -120,8 +118,7 @@ QString MainWindow::chooseSavePath(bool saveAs)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.subClassButtons();
     dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
-    modalDialogOpen = true;
-    const auto endModal = qScopeGuard([] { modalDialogOpen = false; });
+    ModalDialogScope modal;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();

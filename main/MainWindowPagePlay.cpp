@@ -153,32 +153,28 @@ void MainWindow::onNextPage()
 
 void MainWindow::onShowPlayPageWidgetLeft()
 {
-    if (!m_pPlayPageWidget)
-        return;
-    m_pPlayPageWidget->setFixedSize(m_pPlayPageWidget->width(), centralWidget()->height());
-    m_pPlayPageWidget->move(0, 0);
-    m_pPlayPageWidget->show();
-    m_pPlayPageWidget->raise();
-    m_pPlayPageWidget->refreshCurrentThumbnail();
-    if (m_pPageSwitchLeft)
-        m_pPageSwitchLeft->hide();
-    if (m_pPageSwitchRight)
-        m_pPageSwitchRight->show();
+    showPlayPageWidgetAt(true);
 }
 
 void MainWindow::onShowPlayPageWidgetRight()
 {
+    showPlayPageWidgetAt(false);
+}
+
+void MainWindow::showPlayPageWidgetAt(bool left)
+{
     if (!m_pPlayPageWidget)
         return;
     m_pPlayPageWidget->setFixedSize(m_pPlayPageWidget->width(), centralWidget()->height());
-    m_pPlayPageWidget->move(centralWidget()->width() - m_pPlayPageWidget->width(), 0);
+    m_pPlayPageWidget->move(left ? 0 : centralWidget()->width() - m_pPlayPageWidget->width(), 0);
     m_pPlayPageWidget->show();
     m_pPlayPageWidget->raise();
     m_pPlayPageWidget->refreshCurrentThumbnail();
+    // The switch bar under the list gives way; the one at the other edge stays reachable.
     if (m_pPageSwitchLeft)
-        m_pPageSwitchLeft->show();
+        m_pPageSwitchLeft->setVisible(!left);
     if (m_pPageSwitchRight)
-        m_pPageSwitchRight->hide();
+        m_pPageSwitchRight->setVisible(left);
 }
 
 void MainWindow::onGotoPage(int number)

@@ -47,7 +47,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
@@ -131,8 +130,7 @@ void runPrintPreview(const std::function<void(QPrinter*)>& paint)
 {
     KtPrintPreviewDialog preview;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
-    modalDialogOpen = true;
-    const auto endModal = qScopeGuard([] { modalDialogOpen = false; });
+    ModalDialogScope modal;
     preview.exec();
 }
 
@@ -495,13 +493,7 @@ void MainWindow::onChangeImportPDFStep(int value)
 void MainWindow::onAskForPartialImport(bool* bAllowImport, int nCanImportPages)
 {
     QApplication::restoreOverrideCursor();
-    int answer = QMessageBox::Cancel;
-    {
-        modalDialogOpen = true;
-        const auto endModal = qScopeGuard([] { modalDialogOpen = false; });
-        answer = KtMsgBox::showMsg(tr("This document can only import %1 pages.").arg(nCanImportPages),
-                                   KtMsgBox::OkCancel, QLatin1String(Core::kApplicationName), nullptr);
-    }
+    const int answer = askUser(tr("This document can only import %1 pages.").arg(nCanImportPages), KtMsgBox::OkCancel);
     const bool allow = answer == QMessageBox::Ok;
     if (allow)
         QApplication::setOverrideCursor(Qt::WaitCursor);

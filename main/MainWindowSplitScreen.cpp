@@ -30,7 +30,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -156,15 +155,7 @@ void MainWindow::on_exitSplitScreen_slot()
 {
     if (!m_bSplitScreenActive)
         return;
-    int answer = QMessageBox::Cancel;
-    {
-        modalDialogOpen = true;
-        const auto endModal = qScopeGuard([] { modalDialogOpen = false; });
-        // No parent: the box's frameless flags would make it a child widget inside this window.
-        answer = KtMsgBox::showMsg(tr("Do you want to close mutil screen?"), KtMsgBox::YesNoCancel,
-                                   QLatin1String(Core::kApplicationName), nullptr);
-    }
-    if (answer != QMessageBox::Yes)
+    if (askUser(tr("Do you want to close mutil screen?"), KtMsgBox::YesNoCancel) != QMessageBox::Yes)
         return;
 
     // Back to the layout the window was built with: the board alone. The toolbar holder is never

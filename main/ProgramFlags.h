@@ -11,6 +11,16 @@ extern bool rightToLeftFlag;
 // server. Whoever opens such a window sets it; the window or its opener clears it when it closes.
 extern bool modalDialogOpen;
 
+// Sets modalDialogOpen for the life of a modal run of the board program's own.
+class ModalDialogScope
+{
+public:
+    ModalDialogScope() { modalDialogOpen = true; }
+    ~ModalDialogScope() { modalDialogOpen = false; }
+    ModalDialogScope(const ModalDialogScope&) = delete;
+    ModalDialogScope& operator=(const ModalDialogScope&) = delete;
+};
+
 // The current pen kind of the toolbars: 7 pens, 8 shapes, 9 eraser, 5 select, 6 roaming. The main
 // window sets 7 on its first activation.
 extern int currentPenKind;
