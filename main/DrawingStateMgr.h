@@ -44,6 +44,10 @@ namespace EraserKind {
 enum : int { Pixel = 0, Object = 1, ClearPage = 2 };
 }
 
+// The pixel eraser's side while the record holds none yet (eraserWidth -1): what the eraser erases
+// with and what the pen buttons' Thicker and Thinning start from.
+inline constexpr int kDefaultPixelEraserSize = 30;
+
 // The set of board mode and the set of desktop annotation mode; they live until the program ends.
 extern DrawingState normalState;
 extern DrawingState desktopState;

@@ -308,6 +308,9 @@ void TavroCommandRunner::stepWidth(bool thicker)
             showPageSwitchBarsInPagePlay();
     } else if (pixelEraser) {
         closePopups();
+        // A record without a size yet erases with the default: the step starts there.
+        if (state.eraserWidth <= 0)
+            state.eraserWidth = state.eraserHeight = kDefaultPixelEraserSize;
         if (state.eraserWidth == (thicker ? kMaxEraserSize : kMinEraserSize)) {
             m_window.showBoardTip(limitTip(thicker));
             return;

@@ -9,7 +9,6 @@
 namespace {
 
 // The pixel eraser's side while the drawing state has none yet.
-constexpr int kDefaultEraserSize = 30;
 constexpr int kEraserTool = 9;
 
 } // namespace
@@ -30,7 +29,7 @@ void KtClearFormWidget::applyEraserState()
         return;
     const auto board = m_nMode == 1 ? Q_CANVAS_ENUM::SceneDisplay_Main : Q_CANVAS_ENUM::SceneDisplay_Desktop;
     switch (state.eraserType) {
-    case 0: modes->onPixelEraser(state.eraserWidth > 0 ? state.eraserWidth : kDefaultEraserSize, board); break;
+    case 0: modes->onPixelEraser(state.eraserWidth > 0 ? state.eraserWidth : kDefaultPixelEraserSize, board); break;
     case 1: modes->onObjectEraser(board); break;
     default: logNotBuiltYet("KtClearFormWidget: clearing the page from the eraser popup"); break;
     }

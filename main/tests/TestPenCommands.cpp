@@ -312,6 +312,8 @@ void TestPenCommands::widthStep_data()
     QTest::newRow("pixel eraser -10") << "Thinning" << 9 << 0 << 100 << 90 << "" << true;
     QTest::newRow("pixel eraser 12 down to 5") << "Thinning" << 9 << 0 << 12 << 5 << "" << true;
     QTest::newRow("pixel eraser at 5") << "Thinning" << 9 << 0 << 5 << 5 << min << true;
+    QTest::newRow("pixel eraser without a size yet, up") << "Thicker" << 9 << 0 << -1 << 40 << "" << true;
+    QTest::newRow("pixel eraser without a size yet, down") << "Thinning" << 9 << 0 << -1 << 20 << "" << true;
     // No width to change: nothing, and the popups stay.
     QTest::newRow("writing brush") << "Thicker" << 7 << 5 << 20 << 20 << "" << false;
     QTest::newRow("object eraser") << "Thicker" << 9 << 1 << 20 << 20 << "" << false;
