@@ -8,6 +8,7 @@
 #include "DrawingStateMgr.h"
 #include "IApplication.h"
 #include "MainWindowLog.h"
+#include "PenTrayConstants.h"
 #include "ProgramFlags.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "inkcanvas/MultiInkCanvas.h"
@@ -44,17 +45,6 @@
 #include <QHash>
 #include <QLayout>
 #include <QScreen>
-
-namespace {
-
-// The board record's tool and pen kinds used here.
-constexpr int kPensTool = 7;
-constexpr int kPencil = 0;
-constexpr int kRecognitionPen = 4;
-constexpr int kTraySlots = 6;
-constexpr qint32 kPickedUp = 2;
-
-} // namespace
 
 void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*> elements)
 {
@@ -95,8 +85,8 @@ void MainWindow::takeOverDesktopPen(int liftedSlot)
     if (liftedSlot == 0) {
         m_nCurrentPenTraySlot = 0;
         DrawingStateMgr* states = DrawingStateMgr::instance();
-        states->setToolNormal(kPensTool);
-        states->setPenTypeNormal(kPencil);
+        states->setToolNormal(DrawingTool::Pens);
+        states->setPenTypeNormal(PenType::Pencil);
         states->setPenColorNormal(desktopState.pen.color());
         states->setPenWidthNormal(desktopState.pen.width(), m_pBoard->transform().m11());
         m_pPensFormWidget->applyPenState(0, 0);
@@ -106,9 +96,9 @@ void MainWindow::takeOverDesktopPen(int liftedSlot)
     // The board takes the lifted pen as if the tray had just reported it; any other number is a
     // record without information, which changes nothing.
     STPENSTATUSC lifted;
-    if (liftedSlot >= 1 && liftedSlot <= kTraySlots) {
+    if (liftedSlot >= 1 && liftedSlot <= PenTray::kSlotCount) {
         m_nCurrentPenTraySlot = 0;
-        lifted.status[liftedSlot - 1] = kPickedUp;
+        lifted.status[liftedSlot - 1] = PenTray::kPickedUp;
     }
     on_handlePenStatusChanged_slot(false, lifted);
 }
@@ -228,8 +218,8 @@ void MainWindow::on_changemodestate_slot(Q_CANVAS_ENUM::ModeType mode)
         if (KtToolWidgetCenter* centre = getToolWidgetCenter())
             centre->selectModeTool(static_cast<int>(QUIControls::Select), false);
     } else if (mode == Q_CANVAS_ENUM::Mode_HandWritingRecognition) {
-        DrawingStateMgr::instance()->setToolNormal(kPensTool);
-        DrawingStateMgr::instance()->setPenTypeNormal(kRecognitionPen);
+        DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
+        DrawingStateMgr::instance()->setPenTypeNormal(PenType::RecognitionPen);
         m_pPensFormWidget->updatePenButtons();
     }
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kSlotCount = 6;
-
 enum class TrayTool { Pen, Eraser, Laser };
 
 struct TraySlot
@@ -33,7 +31,7 @@ struct TraySlot
 };
 
 // In tray order: slot 1 is kTraySlots[0].
-const TraySlot kTraySlots[kSlotCount] = {
+const TraySlot kTraySlots[PenTray::kSlotCount] = {
     {PenTray::kPenBlackKey, TrayTool::Pen, qRgb(0, 0, 0)},
     {PenTray::kPenRedKey, TrayTool::Pen, qRgb(255, 0, 0)},
     {PenTray::kPenGreenKey, TrayTool::Pen, qRgb(0, 255, 0)},
@@ -57,9 +55,9 @@ bool allPutDown(const STPENSTATUSC& status)
 // use while its tool is still lifted, else the first lifted one.
 int liftedSlot(const STPENSTATUSC& status, int current)
 {
-    if (current >= 1 && current <= kSlotCount && status.status[current - 1] == PenTray::kPickedUp)
+    if (current >= 1 && current <= PenTray::kSlotCount && status.status[current - 1] == PenTray::kPickedUp)
         return 0;
-    for (int slot = 1; slot <= kSlotCount; ++slot)
+    for (int slot = 1; slot <= PenTray::kSlotCount; ++slot)
         if (status.status[slot - 1] == PenTray::kPickedUp)
             return slot;
     return 0;

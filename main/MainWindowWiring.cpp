@@ -50,7 +50,6 @@
 namespace {
 
 constexpr int kSetPenDelayMs = 200;
-constexpr int kPensKind = 7;
 
 // The pen cursors: a picture whose marked hue takes the pen's colour, with the pen's tip as the
 // hot spot.
@@ -219,7 +218,7 @@ bool MainWindow::event(QEvent* event)
     if (event->type() == QEvent::ActivationChange && m_bFirstActivation && m_lastWindowState == Qt::WindowMaximized) {
         m_bFirstActivation = false;
         m_nCurrentPenTraySlot = 0;
-        currentPenKind = kPensKind;
+        currentPenKind = DrawingTool::Pens;
         QTimer::singleShot(kSetPenDelayMs, this, &MainWindow::on_handleSetPenOnFirst_slot);
         if (SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr)
             slides->updateValidSize();

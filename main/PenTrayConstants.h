@@ -20,6 +20,9 @@ inline constexpr char kLaserDownShortcut[] = "Ctrl+Shift+Alt+L";
 inline constexpr char kLaserUpShortcut[] = "Ctrl+Shift+Alt+J";
 inline constexpr char kSplitScreenShortcut[] = "Ctrl+Shift+Alt+M";
 
+// The positions of a tray, in record order: four pens, the eraser and the pointer.
+inline constexpr int kSlotCount = 6;
+
 // The slot states of a tray record.
 inline constexpr int kNoInformation = 0;
 inline constexpr int kPutDown = 1;
