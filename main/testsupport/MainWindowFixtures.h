@@ -43,7 +43,8 @@ protected:
     void quitProgram() override { ++quits; }
 };
 
-// The tool manager's calls, in order ("visible 1", "deleteRulerItems").
+// The tool manager's calls, in order ("visible 1", "deleteRulerItems", "rulersVisible 0"); the board
+// shows ruler items while rulers is set.
 class RecordingTools : public KtToolsManagement
 {
 public:
@@ -51,7 +52,12 @@ public:
     ~RecordingTools() override { setInstanceForTests(nullptr); }
     void setToolsVisible(bool show) override { calls.append(QStringLiteral("visible %1").arg(show)); }
     void deleteRulerItems() override { calls.append(QStringLiteral("deleteRulerItems")); }
+    bool hasRulerItems() const override { return rulers; }
+    void saveRulerItemsVisibility() override { calls.append(QStringLiteral("saveRulers")); }
+    void setRulerItemsVisible(bool visible) override { calls.append(QStringLiteral("rulersVisible %1").arg(visible)); }
+    void restoreRulerItemsVisibility() override { calls.append(QStringLiteral("restoreRulers")); }
     QStringList calls;
+    bool rulers = false;
 };
 
 // Answers every message box that opens while it lives with the button whose code is given, and

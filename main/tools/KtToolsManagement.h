@@ -29,6 +29,14 @@ public:
     // Removes the ruler, set-square, protractor and compasses items of the current page; there
     // are none until the board rulers exist.
     virtual void deleteRulerItems();
+    // Whether a ruler, set-square, protractor or compasses item is on the current page: false
+    // until the board rulers exist.
+    virtual bool hasRulerItems() const;
+    // Remember, change and give back the visibility of those items on the current page (the page
+    // pictures are rendered without them); nothing to do until the board rulers exist.
+    virtual void saveRulerItemsVisibility();
+    virtual void setRulerItemsVisible(bool visible);
+    virtual void restoreRulerItemsVisibility();
 
     // For tests: another manager (not owned) answers instance() until this is called with null.
     static void setInstanceForTests(KtToolsManagement* manager);
