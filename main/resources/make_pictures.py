@@ -1320,9 +1320,11 @@ def write_main_window():
 
 
 # The page tree's rows, on the dark side panel: white drawings. The group header's arrows, the
-# page row's tool box (add, duplicate, delete), its add menu (white, black and screen pages) and
-# the group row's check box, edit and delete buttons.
+# page row's tool box (add, duplicate, delete: on a dark tile, as they lie over the page's
+# picture), its add menu (white, black and screen pages) and the group row's check box, edit and
+# delete buttons.
 PAGE_WHITE = "#ffffff"
+PAGE_TILE = rc(2, 2, 60, 60, 14, fill="#433b38")
 
 
 def page_tree_docs():
@@ -1333,9 +1335,11 @@ def page_tree_docs():
     return {
         "page/arrow-d": pg([(12, 22), (52, 22), (32, 46)], PAGE_WHITE),
         "page/arrow-r": pg([(22, 12), (46, 32), (22, 52)], PAGE_WHITE),
-        "page/add": ci(32, 32, 24, PAGE_WHITE, "none", 4) + ln(32, 20, 32, 44, PAGE_WHITE, 5) + ln(20, 32, 44, 32, PAGE_WHITE, 5),
-        "page/duplicate": (rc(10, 6, 30, 38, 4, PAGE_WHITE, "none", 4) + rc(24, 20, 30, 38, 4, PAGE_WHITE, "#858ad5", 4)),
-        "page/deletePage": trash,
+        "page/add": PAGE_TILE + ci(32, 32, 20, PAGE_WHITE, "none", 4) + ln(32, 22, 32, 42, PAGE_WHITE, 5)
+                    + ln(22, 32, 42, 32, PAGE_WHITE, 5),
+        "page/duplicate": (PAGE_TILE + rc(12, 9, 26, 32, 4, PAGE_WHITE, "none", 4)
+                           + rc(26, 23, 26, 32, 4, PAGE_WHITE, "#858ad5", 4)),
+        "page/deletePage": PAGE_TILE + trash,
         "page/delete": trash,
         "page/edit_group": (pg([(14, 50), (16, 40), (42, 14), (50, 22), (24, 48)], "none", PAGE_WHITE, 4)
                             + ln(36, 20, 44, 28, PAGE_WHITE, 4) + ln(12, 54, 52, 54, PAGE_WHITE, 3)),

@@ -5,6 +5,8 @@
 
 #include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
 
+#include "core/CoreConstants.h"
+
 #include "canvas/Slide.h"
 
 #include "KtTestRegistry.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFile>
 #include <QFrame>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
@@ -31,10 +34,19 @@ void TestPageTreeScreenshot::treeWithGroupsAndDropLine()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Needs a real X server: test_pagetree_screen_xvfb takes this picture.");
+    // The rows as the program shows them: with the application's style sheet.
+    QFile sheet(QLatin1String(Core::kStyleSheetResource));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    struct PlainStyle
+    {
+        ~PlainStyle() { qApp->setStyleSheet(QString()); }
+    } plainStyle;
     PageTreeWorld world;
     // The page panel behind the tree, which draws no background of its own.
     QWidget panel(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-    panel.setStyleSheet(QStringLiteral("background-color: rgb(67, 59, 56);"));
+    panel.setObjectName(QStringLiteral("PagePanel"));
+    panel.setStyleSheet(QStringLiteral("QWidget#PagePanel{background-color: rgb(67, 59, 56);}"));
     panel.setGeometry(100, 100, world.tree.width() + 20, 900);
     struct GiveBack
     {
