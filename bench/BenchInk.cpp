@@ -14,9 +14,10 @@
 
 #include "testsupport/SlideServiceFixtures.h"
 
+#include "BenchSupport.h"
+
 #include "canvas/Board.h"
 #include "canvas/InkElement.h"
-#include "canvas/PolygonInkElement.h"
 #include "canvas/Slide.h"
 
 #include "platform/Folders.h"
@@ -41,21 +42,12 @@ namespace {
 
 constexpr int kStrokePoints = 2000;
 constexpr int kPageElements = 5000;
-constexpr int kSegmentsPerElement = 12;
 constexpr int kReleasedStrokes = 200;
 constexpr int kReleasedStrokePoints = 30;
 const QSize kScreen(1600, 900);
 
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-void print(const QString& name, double value)
-{
-    out() << name << ": " << QString::number(value, 'f', 3) << Qt::endl;
-}
+using Bench::out;
+using Bench::print;
 
 double percentile(std::vector<double> values, double p)
 {
@@ -79,25 +71,6 @@ protected:
     }
 };
 
-// A handwritten word: a short scribble of segments somewhere on the page.
-InkElement* handwriting(QRandomGenerator& random, int z)
-{
-    auto* ink = new InkElement;
-    ink->setRawInkThickness(3);
-    QPointF at(20 + random.bounded(kScreen.width() - 80.0), 20 + random.bounded(kScreen.height() - 80.0));
-    const QColor colour = QColor::fromHsv(random.bounded(360), 200, 160);
-    for (int i = 0; i < kSegmentsPerElement; ++i) {
-        const QPointF next = at + QPointF(random.bounded(8.0) - 2, random.bounded(10.0) - 5);
-        auto* segment = new PolygonInkElement(QLineF(at, next), 3, false, false);
-        segment->setColor(colour);
-        ink->addToGroup(segment);
-        segment->setInkElement(ink);
-        at = next;
-    }
-    ink->setZValue(z);
-    return ink;
-}
-
 // The main window's board with its slide service and file service, the ink canvas over it bound to
 // the library, and the page filled with `elements` ink elements.
 struct InkPage
@@ -113,7 +86,7 @@ struct InkPage
         QRandomGenerator random(13);
         QList<IElement*> writing;
         for (int i = 0; i < elements; ++i)
-            writing.append(handwriting(random, i + 1));
+            writing.append(Bench::handwriting(random, i + 1, kScreen));
         // Already on the page before the lesson goes on: no file requests for them.
         world.page->add(writing, true);
 

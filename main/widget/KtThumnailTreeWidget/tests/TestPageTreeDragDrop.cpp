@@ -75,6 +75,9 @@ class TestPageTreeDragDrop : public QObject
 private slots:
     void pageDrops_data();
     void pageDrops();
+    void belowTheListAfterAnUpperHalf();
+    void groupDrops_data();
+    void groupDrops();
     void pageDropSignalOrder();
     void lineSitsOnTheRowEdge();
     void groupDropKeepsPagesAndStates();
@@ -149,6 +152,65 @@ void TestPageTreeDragDrop::pageDrops()
         QCOMPARE(world.current(), dragged);
     } else {
         QCOMPARE(log.mid(log.size() - 2), (QStringList{"moveChangePage 1", "moveChangePage 0"}));
+    }
+}
+
+void TestPageTreeDragDrop::belowTheListAfterAnUpperHalf()
+{
+    // Over the upper half of the last page, then below the list: the line shows below the last
+    // page, and the page lands there.
+    PageTreeWorld world;
+    world.tree.resize(world.tree.width(), 1000);
+    world.addFlatPages(3);
+    const DragPath path =
+        drag(world, "p1", {world.spot("p3", Spot::UpperHalf), world.spot("", Spot::BelowTheList)});
+    QVERIFY(path.lineShown);
+    QCOMPARE(path.lineY, world.tree.visualItemRect(world.tree.topLevelItem(2)).bottom());
+    QCOMPARE(world.shape(), QStringLiteral("p2 p3 p1"));
+}
+
+void TestPageTreeDragDrop::groupDrops_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("where");
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<QString>("order");
+    const int upper = int(Spot::UpperHalf), lower = int(Spot::LowerHalf), below = int(Spot::BelowTheList);
+    QTest::newRow("lower half of the group above") << "g2" << "g1" << lower << false << "g1 g2 g3";
+    QTest::newRow("upper half of the group below") << "g2" << "g3" << upper << false << "g1 g2 g3";
+    QTest::newRow("onto itself") << "g2" << "g2" << upper << false << "g1 g2 g3";
+    QTest::newRow("lower half of the group below") << "g2" << "g3" << lower << true << "g1 g3 g2";
+    QTest::newRow("upper half of the first group") << "g3" << "g1" << upper << true << "g3 g1 g2";
+    QTest::newRow("below the list") << "g1" << "" << below << true << "g2 g3 g1";
+}
+
+void TestPageTreeDragDrop::groupDrops()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, target);
+    QFETCH(int, where);
+    QFETCH(bool, line);
+    QFETCH(QString, order);
+    PageTreeWorld world;
+    world.addGroups({1, 2, 1});
+    // The spots are taken while the drag runs: every group is collapsed then.
+    DragPath path;
+    world.tree.duringDrag = [&](QDrag* running) {
+        path.points = {world.spot(target, Spot(where))};
+        runDrag(world, running, path);
+    };
+    const QPoint press = world.spot(dragged, Spot::UpperHalf) + QPoint(0, 10);
+    pressAndStartDrag(world, press, press + QPoint(0, 20));
+    QCOMPARE(path.lineShown, line);
+    QStringList groups;
+    for (int top = 0; top < world.tree.topLevelItemCount(); ++top)
+        groups.append(world.tree.topLevelItem(top)->data(0, Qt::WhatsThisRole).toString());
+    QCOMPARE(groups.join(' '), order);
+    QCOMPARE(world.tree.topLevelItem(groups.indexOf("g2"))->childCount(), 2);
+    if (line) {
+        // Every group opens again as it was before the drag.
+        QCOMPARE(world.shape().count('-'), 0);
     }
 }
 

@@ -37,6 +37,7 @@ private slots:
     void deletionPicksTheNextPage_data();
     void deletionPicksTheNextPage();
     void deleteAndCutReportTheirGroup();
+    void cutTheLastPageOfAGroup();
     void copyAndPaste();
     void pageEditsNeedAPageRow();
     void firstGrouping();
@@ -214,6 +215,21 @@ void TestPageTreeEditing::deleteAndCutReportTheirGroup()
     QCOMPARE(world.shape(), QStringLiteral("p1"));
     QCOMPARE(world.tree.clipboard().slideId, QStringLiteral("p3"));
     QVERIFY(world.tree.clipboard().valid);
+}
+
+void TestPageTreeEditing::cutTheLastPageOfAGroup()
+{
+    // The view moves the current row onto the group header while the page goes: the header's
+    // return to the page before does not bring back the row being cut.
+    PageTreeWorld world;
+    world.addGroups({1, 1});
+    world.select("p1");
+    world.tree.onCutItem();
+    QCOMPARE(world.shape(), QStringLiteral("g1[] g2[p2]"));
+    QCOMPARE(world.current(), QStringLiteral("p2"));
+    const QStringList log = world.takeLog();
+    QVERIFY2(!log.contains("changePage p1") && !log.contains("moveChangePage 1"), qPrintable(log.join(", ")));
+    QCOMPARE(log.last(), QStringLiteral("deletePage g1 p1 0"));
 }
 
 void TestPageTreeEditing::copyAndPaste()
