@@ -1,16 +1,18 @@
 #include "platform/UserLocalServer.h"
 #include "KtTestRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QUuid>
 #include <QtTest>
 
 namespace {
 
-// Bare names land in the shared temporary folder: each test takes one nobody else uses.
+// Each test takes a name nobody else uses.
 QString freshName()
 {
     return QStringLiteral("kt-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -27,6 +29,7 @@ private slots:
     void onlyTheUserMayConnect();
     void leftoverSocketIsTakenOver();
     void liveServerIsLeftAlone();
+    void bareNameListensInTheUsersRuntimeFolder();
 };
 
 void TestUserLocalServer::onlyTheUserMayConnect()
@@ -63,7 +66,7 @@ void TestUserLocalServer::leftoverSocketIsTakenOver()
     const Status listening = Platform::listenForUser(server, name);
     QVERIFY2(listening.isOk(), qPrintable(listening.error()));
     QLocalSocket client;
-    client.connectToServer(name);
+    client.connectToServer(server.fullServerName());
     QVERIFY(client.waitForConnected(2000));
 }
 
@@ -79,9 +82,32 @@ void TestUserLocalServer::liveServerIsLeftAlone()
     QVERIFY(!second.isListening());
 
     QLocalSocket client;
-    client.connectToServer(name);
+    client.connectToServer(first.fullServerName());
     QVERIFY(client.waitForConnected(2000));
     QVERIFY(first.waitForNewConnection(2000));
+}
+
+// The shared temporary folder is open to every user: whoever listens there first under a name
+// would receive what a peer sends to it. A bare name lives in the user's own runtime folder.
+void TestUserLocalServer::bareNameListensInTheUsersRuntimeFolder()
+{
+    const QString name = freshName();
+    QLocalServer squatter;  // in the shared temporary folder, where Qt puts a bare name
+    QVERIFY(squatter.listen(name));
+    QVERIFY(squatter.fullServerName().startsWith(QDir::tempPath() + QLatin1Char('/')));
+
+    QLocalServer server;
+    const Status listening = Platform::listenForUser(server, name);
+    QVERIFY2(listening.isOk(), qPrintable(listening.error()));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QCOMPARE(server.fullServerName(), runtime + QLatin1Char('/') + name);
+    QCOMPARE(Platform::userSocketPath(name).value(), server.fullServerName());
+
+    QLocalSocket client;
+    client.connectToServer(Platform::userSocketPath(name).value());
+    QVERIFY(client.waitForConnected(2000));
+    QVERIFY(server.waitForNewConnection(2000));
+    QVERIFY(!squatter.hasPendingConnections());
 }
 
 KT_TEST(TestUserLocalServer)
