@@ -9,10 +9,10 @@
 //   service and the file service), over 200 strokes.
 // The last line is the full page's point-to-paint 99th percentile over the empty page's.
 
-#include "QuillmarkLib.h"
+#include "pen/QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
 
-#include "SlideServiceFixtures.h"
+#include "testsupport/SlideServiceFixtures.h"
 
 #include "canvas/Board.h"
 #include "canvas/InkElement.h"

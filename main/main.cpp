@@ -2,10 +2,10 @@
 // one and ends with code 1. The first chooses the language, sets the program-wide font and style,
 // starts the device server beside it and runs the application object.
 
-#include "CoreConstants.h"
-#include "KtApplication.h"
-#include "Startup.h"
-#include "StartupLanguage.h"
+#include "core/CoreConstants.h"
+#include "core/KtApplication.h"
+#include "core/Startup.h"
+#include "core/StartupLanguage.h"
 #include "utils/KtFont.h"
 
 int main(int argc, char** argv)

@@ -43,8 +43,10 @@ HRESULT CQuillmarkApp::getClassObject(const QUuid& classId, const QUuid& iid, vo
     if (!object)
         return E_POINTER;
     *object = nullptr;
-    if (classId == CLSID_MyStylusAsyncPlugin)
-        return m_pluginFactory.QueryInterface(iid, object);
+    for (const ServedClass& served : servedClasses()) {
+        if (classId == served.classId)
+            return served.factory.QueryInterface(iid, object);
+    }
     return CLASS_E_CLASSNOTAVAILABLE;
 }
 
@@ -56,21 +58,33 @@ HRESULT CQuillmarkApp::canUnloadNow() const
 HRESULT CQuillmarkApp::registerServer()
 {
     const QString module = modulePath(reinterpret_cast<const void*>(&moduleCanUnload));
-    const Status registered = registerClass({CLSID_MyStylusAsyncPlugin, QLatin1String(kMyStylusAsyncPluginProgId),
-                                             module, QLatin1String(kThreadingModelApartment)});
-    if (!registered) {
-        qCWarning(lcQuillmark).noquote() << registered.error();
-        return SELFREG_E_CLASS;
+    for (const ServedClass& served : servedClasses()) {
+        const Status registered = registerClass({served.classId, QLatin1String(served.progId), module,
+                                                 QLatin1String(kThreadingModelApartment)});
+        if (!registered) {
+            qCWarning(lcQuillmark).noquote() << registered.error();
+            return SELFREG_E_CLASS;
+        }
     }
     return S_OK;
 }
 
+// Every class is unregistered that can be, even when another stays registered.
 HRESULT CQuillmarkApp::unregisterServer()
 {
-    const Status unregistered = unregisterClass(CLSID_MyStylusAsyncPlugin);
-    if (!unregistered) {
-        qCWarning(lcQuillmark).noquote() << unregistered.error();
-        return SELFREG_E_CLASS;
+    HRESULT result = S_OK;
+    for (const ServedClass& served : servedClasses()) {
+        const Status unregistered = unregisterClass(served.classId);
+        if (!unregistered) {
+            qCWarning(lcQuillmark).noquote() << unregistered.error();
+            result = SELFREG_E_CLASS;
+        }
     }
-    return S_OK;
+    return result;
+}
+
+std::array<CQuillmarkApp::ServedClass, 2> CQuillmarkApp::servedClasses()
+{
+    return {{{CLSID_MyStylusAsyncPlugin, kMyStylusAsyncPluginProgId, m_pluginFactory},
+             {CLSID_MyWritingBrushRender, kMyWritingBrushRenderProgId, m_writingBrushFactory}}};
 }

@@ -5,8 +5,11 @@
 
 #include "ClassFactory.h"
 #include "MyStylusAsyncPlugin.h"
+#include "MyWritingBrushRender.h"
 
 #include "platform/com/ComTypes.h"
+
+#include <array>
 
 class CQuillmarkApp
 {
@@ -22,5 +25,15 @@ public:
     Platform::Com::HRESULT unregisterServer();
 
 private:
+    struct ServedClass
+    {
+        const QUuid& classId;
+        const char* progId;
+        Platform::Com::IClassFactory& factory;
+    };
+    // In the order they are registered.
+    std::array<ServedClass, 2> servedClasses();
+
     ClassFactory<MyStylusAsyncPlugin> m_pluginFactory;
+    ClassFactory<MyWritingBrushRender> m_writingBrushFactory;
 };

@@ -23,3 +23,8 @@ int verticalPixels(int himetric)
 {
     return mulDiv(screenPixelsPerInch().height(), himetric, kHimetricPerInch);
 }
+
+QPointF packetPosition(const qint32* packet)
+{
+    return QPointF(horizontalPixels(packet[0]), verticalPixels(packet[1]));
+}

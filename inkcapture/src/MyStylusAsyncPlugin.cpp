@@ -3,6 +3,7 @@
 #include "InkAttachment.h"
 #include "InkUnits.h"
 #include "ModuleLock.h"
+#include "QuillmarkClasses.h"
 #include "QuillmarkLog.h"
 
 #include "platform/Sleeper.h"
@@ -27,9 +28,10 @@ struct PacketValues
 
 PacketValues read(const qint32* packet, quint32 properties)
 {
+    const QPointF position = packetPosition(packet);
     PacketValues values;
-    values.x = float(horizontalPixels(packet[0]));
-    values.y = float(verticalPixels(packet[1]));
+    values.x = float(position.x());
+    values.y = float(position.y());
     if (properties >= 4) {
         values.width = horizontalPixels(packet[2]);
         values.height = verticalPixels(packet[3]);
@@ -170,6 +172,6 @@ HRESULT MyStylusAsyncPlugin::DataInterest(quint32* dataInterest)
 {
     if (!dataInterest)
         return E_POINTER;
-    *dataInterest = RTSDI_StylusDown | RTSDI_Packets | RTSDI_StylusUp | RTSDI_CustomStylusDataAdded | RTSDI_Error;
+    *dataInterest = kInkPluginDataInterest;
     return S_OK;
 }

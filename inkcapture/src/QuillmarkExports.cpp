@@ -3,6 +3,7 @@
 
 #include "CQuillmarkApp.h"
 #include "InkAttachment.h"
+#include "MyWritingBrushRender.h"
 
 #include "platform/com/ServerExports.h"
 
@@ -82,9 +83,10 @@ QUILLMARK_EXPORT void setToolType(int type)
     InkAttachment::instance().setToolType(type);
 }
 
-// Would clear an attached writing-brush renderer; the library attaches none.
+// Clears the writing-brush renderer made last, while it lives; nothing when none is.
 QUILLMARK_EXPORT void debugFunc()
 {
+    MyWritingBrushRender::clearNewest();
 }
 
 QUILLMARK_EXPORT HRESULT DllGetClassObject(const QUuid& classId, const QUuid& iid, void** object)

@@ -31,6 +31,7 @@ QuillmarkFixture::QuillmarkFixture(Registration registration)
     resolve(setTransparency, kSetTransparency);
     resolve(setEnableRTS, kSetEnableRTS);
     resolve(setToolType, kSetToolType);
+    resolve(debugFunc, kDebugFunc);
     resolve(getClassObject, kDllGetClassObject);
     resolve(canUnloadNow, kDllCanUnloadNow);
     resolve(registerServer, kDllRegisterServer);

@@ -63,6 +63,7 @@ public:
     QuillmarkSetInt setTransparency = nullptr;
     QuillmarkSetInt setEnableRTS = nullptr;
     QuillmarkSetInt setToolType = nullptr;
+    QuillmarkVoidFunction debugFunc = nullptr;
     DllGetClassObjectFunction getClassObject = nullptr;
     DllCanUnloadNowFunction canUnloadNow = nullptr;
     DllRegisterServerFunction registerServer = nullptr;

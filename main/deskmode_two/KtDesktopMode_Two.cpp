@@ -1,6 +1,6 @@
 #include "deskmode_two/KtDesktopMode_Two.h"
 
-#include "NotBuiltYet.h"
+#include "core/NotBuiltYet.h"
 
 #include "canvas/Board.h"
 

@@ -1,6 +1,6 @@
 #include "document/KtZipFile.h"
 
-#include "CoreConstants.h"
+#include "core/CoreConstants.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
 #include "platform/Folders.h"

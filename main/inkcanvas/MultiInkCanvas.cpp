@@ -3,8 +3,8 @@
 #include "InkLog.h"
 #include "StrokeDescription.h"
 
-#include "DrawingStateMgr.h"
-#include "QuillmarkLib.h"
+#include "pen/DrawingStateMgr.h"
+#include "pen/QuillmarkLib.h"
 
 #include "canvas/AddAction.h"
 #include "canvas/Board.h"

@@ -5,7 +5,7 @@
 // Only the dialog and its report signal are here yet; the editing comes with the custom
 // toolbar editor.
 
-#include "QUIControls.h"
+#include "core/QUIControls.h"
 #include "ktcustomtoolssetting/CustomToolType.h"
 #include "widget/KtDialog.h"
 

@@ -6,7 +6,7 @@
 // Only the popup, its interface and the hand-over of the current eraser to the board are here
 // yet; the eraser buttons come with the drawing popups.
 
-#include "QUIControls.h"
+#include "core/QUIControls.h"
 #include "widget/KtFadesWidget.h"
 
 class IApplication;

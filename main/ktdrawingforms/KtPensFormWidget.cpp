@@ -1,9 +1,9 @@
 #include "ktdrawingforms/KtPensFormWidget.h"
 
-#include "DrawingStateMgr.h"
-#include "IApplication.h"
-#include "LeastFormLayout.h"
-#include "NotBuiltYet.h"
+#include "pen/DrawingStateMgr.h"
+#include "core/IApplication.h"
+#include "core/LeastFormLayout.h"
+#include "core/NotBuiltYet.h"
 #include "service/ModeService.h"
 
 namespace {

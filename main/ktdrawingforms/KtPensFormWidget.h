@@ -6,7 +6,7 @@
 // Only the popup, its interface and the hand-over of the current pen to the board are here yet;
 // the pen, colour and width buttons come with the drawing popups.
 
-#include "QUIControls.h"
+#include "core/QUIControls.h"
 #include "widget/KtFadesWidget.h"
 
 #include <QColor>

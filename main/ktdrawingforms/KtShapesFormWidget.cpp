@@ -1,7 +1,7 @@
 #include "ktdrawingforms/KtShapesFormWidget.h"
 
-#include "LeastFormLayout.h"
-#include "NotBuiltYet.h"
+#include "core/LeastFormLayout.h"
+#include "core/NotBuiltYet.h"
 
 KtShapesFormWidget::KtShapesFormWidget(IApplication* app, int mode, QWidget* parent)
     : KtFadesWidget(parent)

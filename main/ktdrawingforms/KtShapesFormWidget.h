@@ -5,7 +5,7 @@
 //
 // Only the popup and its interface are here yet; the shape buttons come with the drawing popups.
 
-#include "QUIControls.h"
+#include "core/QUIControls.h"
 #include "widget/KtFadesWidget.h"
 
 class IApplication;

@@ -1,7 +1,7 @@
 #include "ktmenuwidget/KtMenuWidget.h"
 
-#include "LeastFormLayout.h"
-#include "NotBuiltYet.h"
+#include "core/LeastFormLayout.h"
+#include "core/NotBuiltYet.h"
 
 KtMenuWidget::KtMenuWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)

@@ -1,7 +1,7 @@
 #include "ktoptionswidget/KtOptionsWidget.h"
 
-#include "CoreConstants.h"
-#include "IApplication.h"
+#include "core/CoreConstants.h"
+#include "core/IApplication.h"
 
 #include <QSettings>
 

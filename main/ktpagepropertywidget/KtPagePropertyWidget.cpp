@@ -1,7 +1,7 @@
 #include "ktpagepropertywidget/KtPagePropertyWidget.h"
 
-#include "LeastFormLayout.h"
-#include "NotBuiltYet.h"
+#include "core/LeastFormLayout.h"
+#include "core/NotBuiltYet.h"
 
 KtPagePropertyWidget::KtPagePropertyWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)

@@ -1,7 +1,7 @@
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 
-#include "LeastFormLayout.h"
-#include "NotBuiltYet.h"
+#include "core/LeastFormLayout.h"
+#include "core/NotBuiltYet.h"
 
 KtPageResourceWidget::KtPageResourceWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)

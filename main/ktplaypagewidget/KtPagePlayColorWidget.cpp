@@ -1,6 +1,6 @@
 #include "ktplaypagewidget/KtPagePlayColorWidget.h"
 
-#include "NotBuiltYet.h"
+#include "core/NotBuiltYet.h"
 
 KtPagePlayColorWidget::KtPagePlayColorWidget(QWidget* parent)
     : Kt4KWidget(parent)

@@ -1,7 +1,7 @@
 #include "ktplaypagewidget/KtPagePlaySettingsFormsWidget.h"
 
-#include "LeastFormLayout.h"
-#include "NotBuiltYet.h"
+#include "core/LeastFormLayout.h"
+#include "core/NotBuiltYet.h"
 
 KtPagePlaySettingsFormsWidget::KtPagePlaySettingsFormsWidget(IApplication* app, QWidget* parent)
     : KtFadesWidget(parent)

@@ -1,7 +1,7 @@
 #include "ktplaypagewidget/KtPlayPageWidget.h"
 
-#include "LeastFormLayout.h"
-#include "NotBuiltYet.h"
+#include "core/LeastFormLayout.h"
+#include "core/NotBuiltYet.h"
 
 KtPlayPageWidget::KtPlayPageWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)

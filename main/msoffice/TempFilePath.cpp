@@ -1,6 +1,6 @@
 #include "msoffice/TempFilePath.h"
 
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include <QDir>
 

@@ -7,8 +7,8 @@
 // instance, made by the application object; a short-lived parentless one that is never
 // initialised touches no file and starts no thread.
 
-#include "IManager.h"
-#include "IService.h"
+#include "core/IManager.h"
+#include "core/IService.h"
 #include "document/KtSlideContent.h"
 #include "platform/Result.h"
 

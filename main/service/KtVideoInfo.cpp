@@ -1,6 +1,6 @@
 #include "service/KtVideoInfo.h"
 
-#include "NotBuiltYet.h"
+#include "core/NotBuiltYet.h"
 
 KtVideoInfo* KtVideoInfo::instance()
 {

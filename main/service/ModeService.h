@@ -14,8 +14,8 @@
 // window's. Without that board (before initialisation, or when it is missing) a setter, a clear or
 // an insertion does nothing.
 
-#include "IManager.h"
-#include "IService.h"
+#include "core/IManager.h"
+#include "core/IService.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
 

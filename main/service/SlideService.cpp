@@ -1,8 +1,8 @@
 #include "service/SlideService.h"
 
-#include "CustomizedSceneElementFrame.h"
-#include "IApplication.h"
-#include "MainWindow.h"
+#include "frames/CustomizedSceneElementFrame.h"
+#include "core/IApplication.h"
+#include "mainwindow/MainWindow.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtReadSlideRelationFile.h"
 #include "service/BackgroundState.h"

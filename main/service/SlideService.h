@@ -6,8 +6,8 @@
 // built by the application object with no parent, then given the application and initialised.
 // GUI thread only; it never waits for the file service's writers except where it says so.
 
-#include "IManager.h"
-#include "IService.h"
+#include "core/IManager.h"
+#include "core/IService.h"
 
 #include "canvas/BackgroundGridData.h"
 

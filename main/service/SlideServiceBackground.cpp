@@ -4,14 +4,14 @@
 
 #include "service/SlideService.h"
 
-#include "IApplication.h"
-#include "MainWindow.h"
+#include "core/IApplication.h"
+#include "mainwindow/MainWindow.h"
 #include "service/BackgroundFill.h"
 #include "service/BackgroundState.h"
 #include "document/KtDocumentLog.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"
-#include "undo/KtPageTopicAction.h"
+#include "core/undo/KtPageTopicAction.h"
 #include "utils/ScreenScale.h"
 
 #include "canvas/Board.h"

@@ -3,7 +3,7 @@
 
 #include "service/SlideService.h"
 
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "service/DrawingArea.h"
 #include "utils/ScreenScale.h"
 

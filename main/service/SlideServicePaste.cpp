@@ -3,7 +3,7 @@
 
 #include "service/SlideService.h"
 
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
 #include "document/KtDocumentPaths.h"

@@ -1,7 +1,7 @@
 #include "service/UndoService.h"
 
-#include "IApplication.h"
-#include "MainWindow.h"
+#include "core/IApplication.h"
+#include "mainwindow/MainWindow.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 
 #include "canvas/Board.h"

@@ -9,8 +9,8 @@
 // desktop mode's board. Without that board (before initialisation, or when it is missing) the
 // operations do nothing and the questions answer false.
 
-#include "IManager.h"
-#include "IService.h"
+#include "core/IManager.h"
+#include "core/IService.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
 

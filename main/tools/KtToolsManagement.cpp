@@ -1,6 +1,6 @@
 #include "tools/KtToolsManagement.h"
 
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "tools/KtToolsLog.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "widget/KtCaptureFormWidget.h"
 
-#include "IApplication.h"
-#include "MainWindow.h"
+#include "core/IApplication.h"
+#include "mainwindow/MainWindow.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"

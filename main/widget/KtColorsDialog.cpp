@@ -1,6 +1,6 @@
 #include "widget/KtColorsDialog.h"
 
-#include "ProgramFlags.h"
+#include "core/ProgramFlags.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtDialogFrame.h"
 #include "widget/KtSvgToolButton.h"

@@ -1,6 +1,6 @@
 #include "widget/KtIrregularCapture.h"
 
-#include "ProgramFlags.h"
+#include "core/ProgramFlags.h"
 #include "widget/UiKitConstants.h"
 #include "utils/ScreenScale.h"
 

@@ -1,8 +1,8 @@
 #include "widget/KtMultiScreenWidget.h"
 
-#include "IApplication.h"
-#include "MainWindow.h"
-#include "ProgramFlags.h"
+#include "core/IApplication.h"
+#include "mainwindow/MainWindow.h"
+#include "core/ProgramFlags.h"
 #include "tools/KtToolsManagement.h"
 #include "widget/UiKitConstants.h"
 #include "utils/KtFont.h"

@@ -1,7 +1,7 @@
 #include "widget/KtRecoverDocumentWidget.h"
 
-#include "IApplication.h"
-#include "ProgramFlags.h"
+#include "core/IApplication.h"
+#include "core/ProgramFlags.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtReadBoardFile.h"
 #include "service/FileService.h"

@@ -1,9 +1,9 @@
 #include "widget/KtRoamingFormWidget.h"
 
-#include "DrawingStateMgr.h"
-#include "IApplication.h"
-#include "MainWindow.h"
-#include "ProgramFlags.h"
+#include "pen/DrawingStateMgr.h"
+#include "core/IApplication.h"
+#include "mainwindow/MainWindow.h"
+#include "core/ProgramFlags.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtRoamingThumbnailWidget.h"
 #include "widget/KtWidget.h"

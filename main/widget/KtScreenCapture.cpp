@@ -1,6 +1,6 @@
 #include "widget/KtScreenCapture.h"
 
-#include "ProgramFlags.h"
+#include "core/ProgramFlags.h"
 #include "widget/KtTimeMsgBox.h"
 #include "widget/KtUiKitLog.h"
 #include "widget/UiKitConstants.h"

@@ -1,6 +1,6 @@
 #include "widget/KtSplashScreen.h"
 
-#include "SettingsFiles.h"
+#include "core/SettingsFiles.h"
 #include "widget/KtSvgTransformPng.h"
 #include "widget/UiKitConstants.h"
 #include "utils/KtFont.h"

@@ -1,7 +1,7 @@
 #include "DocumentFixtures.h"
 #include "KtTestRegistry.h"
 
-#include "CoreConstants.h"
+#include "core/CoreConstants.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtZipFile.h"
 #include "platform/FileSizeLimit.h"

@@ -1,6 +1,6 @@
 #include "InkTestSupport.h"
 
-#include "QuillmarkLib.h"
+#include "pen/QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
 
 #include "canvas/Board.h"

@@ -2,7 +2,7 @@
 // What the pen-input tests share: the real ink capture library behind the binding, and a board
 // whose view and scene coordinates are easy to follow.
 
-#include "DrawingStateMgr.h"
+#include "pen/DrawingStateMgr.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
 

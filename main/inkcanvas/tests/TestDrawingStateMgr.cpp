@@ -3,8 +3,8 @@
 
 #include "InkTestSupport.h"
 
-#include "DrawingStateMgr.h"
-#include "QuillmarkLib.h"
+#include "pen/DrawingStateMgr.h"
+#include "pen/QuillmarkLib.h"
 
 #include "KtTestRegistry.h"
 

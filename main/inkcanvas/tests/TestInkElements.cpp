@@ -5,12 +5,12 @@
 
 #include "InkTestSupport.h"
 
-#include "DrawingStateMgr.h"
-#include "QuillmarkLib.h"
+#include "pen/DrawingStateMgr.h"
+#include "pen/QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
 
 #include "KtTestRegistry.h"
-#include "SlideServiceFixtures.h"
+#include "testsupport/SlideServiceFixtures.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"

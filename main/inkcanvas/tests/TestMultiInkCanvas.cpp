@@ -4,8 +4,8 @@
 
 #include "InkTestSupport.h"
 
-#include "DrawingStateMgr.h"
-#include "QuillmarkLib.h"
+#include "pen/DrawingStateMgr.h"
+#include "pen/QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
 #include "inkcanvas/StrokeDescription.h"
 

@@ -3,7 +3,7 @@
 
 #include "InkTestSupport.h"
 
-#include "QuillmarkLib.h"
+#include "pen/QuillmarkLib.h"
 
 #include "KtTestRegistry.h"
 

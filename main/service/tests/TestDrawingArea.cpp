@@ -1,6 +1,6 @@
 #include "KtTestRegistry.h"
 
-#include "SlideServiceFixtures.h"
+#include "testsupport/SlideServiceFixtures.h"
 #include "service/DrawingArea.h"
 
 #include "canvas/Board.h"

@@ -1,7 +1,7 @@
 // The mode service: what each tool setter writes into the chosen board's state and which mode it
 // sets, the insertions with their undo steps, and the main window's reaction to mode changes.
-#include "CoreFixtures.h"
-#include "DrawingStateMgr.h"
+#include "testsupport/CoreFixtures.h"
+#include "pen/DrawingStateMgr.h"
 #include "KtTestRegistry.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "service/ModeService.h"

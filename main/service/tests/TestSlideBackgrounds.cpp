@@ -1,6 +1,6 @@
 #include "KtTestRegistry.h"
 
-#include "SlideServiceFixtures.h"
+#include "testsupport/SlideServiceFixtures.h"
 #include "service/BackgroundState.h"
 #include "utils/ScreenScale.h"
 

@@ -1,7 +1,7 @@
 #include "KtTestRegistry.h"
 
-#include "CustomizedSceneElementFrame.h"
-#include "SlideServiceFixtures.h"
+#include "frames/CustomizedSceneElementFrame.h"
+#include "testsupport/SlideServiceFixtures.h"
 
 #include "canvas/Board.h"
 #include "canvas/GroupElement.h"

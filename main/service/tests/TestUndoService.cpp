@@ -1,6 +1,6 @@
 // The undo service: which board's undo stack each display mode reaches, and what it answers
 // without one.
-#include "CoreFixtures.h"
+#include "testsupport/CoreFixtures.h"
 #include "KtTestRegistry.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "service/UndoService.h"

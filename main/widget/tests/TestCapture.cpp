@@ -1,6 +1,6 @@
 // The capture popup with its three kinds, the lasso overlay and the capture save dialog.
-#include "MainWindow.h"
-#include "ProgramFlags.h"
+#include "mainwindow/MainWindow.h"
+#include "core/ProgramFlags.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"
 #include "service/SlideService.h"
@@ -12,8 +12,8 @@
 #include "widget/KtSvgToolButton.h"
 #include "widget/KtTimeMsgBox.h"
 
-#include "../../utils/tests/DesignScreen.h"
-#include "CoreFixtures.h"
+#include "utils/tests/DesignScreen.h"
+#include "testsupport/CoreFixtures.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 

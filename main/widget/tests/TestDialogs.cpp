@@ -5,8 +5,8 @@
 #include "widget/KtSvgToolButton.h"
 #include "widget/KtTimeMsgBox.h"
 
-#include "../../utils/tests/DesignScreen.h"
-#include "../../utils/tests/PrimaryScreenOverride.h"
+#include "utils/tests/DesignScreen.h"
+#include "utils/tests/PrimaryScreenOverride.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 

@@ -1,15 +1,15 @@
 // The multi-screen dialog: the choices it reports, the chosen background's frame, and the
 // modal-dialog flag and tool programs on every way the dialog closes.
-#include "MainWindow.h"
-#include "ProgramFlags.h"
+#include "mainwindow/MainWindow.h"
+#include "core/ProgramFlags.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "tools/KtToolsManagement.h"
 #include "widget/KtFadesWidget.h"
 #include "widget/KtMultiScreenWidget.h"
 #include "widget/KtSvgToolButton.h"
 
-#include "../../utils/tests/DesignScreen.h"
-#include "CoreFixtures.h"
+#include "utils/tests/DesignScreen.h"
+#include "testsupport/CoreFixtures.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 

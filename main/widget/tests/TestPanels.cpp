@@ -6,7 +6,7 @@
 #include "widget/KtWidget.h"
 #include "widget/UiKitConstants.h"
 
-#include "../../utils/tests/DesignScreen.h"
+#include "utils/tests/DesignScreen.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 

@@ -3,8 +3,8 @@
 #include "widget/KtProgressGuard.h"
 #include "widget/KtProgressWidget.h"
 
-#include "../../utils/tests/DesignScreen.h"
-#include "../../utils/tests/PrimaryScreenOverride.h"
+#include "utils/tests/DesignScreen.h"
+#include "utils/tests/PrimaryScreenOverride.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 

@@ -1,13 +1,13 @@
 // The recovery prompt on left-over working folders: which documents it offers, its layout for any
 // number of them, and its three answers.
-#include "ProgramFlags.h"
-#include "RecoveryCheck.h"
+#include "core/ProgramFlags.h"
+#include "core/RecoveryCheck.h"
 #include "service/FileService.h"
 #include "widget/KtRecoverDocumentWidget.h"
 
-#include "../../utils/tests/DesignScreen.h"
-#include "../../utils/tests/PrimaryScreenOverride.h"
-#include "CoreFixtures.h"
+#include "utils/tests/DesignScreen.h"
+#include "utils/tests/PrimaryScreenOverride.h"
+#include "testsupport/CoreFixtures.h"
 #include "KitTestHelpers.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
@@ -30,7 +30,7 @@ namespace {
 
 QString fixture(const QString& name)
 {
-    return KtTests::sourceDir() + QStringLiteral("/widget/tests/data/recovery/") + name;
+    return KtTests::sourceDir() + QStringLiteral("/tests/data/recovery/") + name;
 }
 
 // Copies the fixture folders into the cache and sweeps it as start-up does.

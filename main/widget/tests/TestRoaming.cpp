@@ -1,14 +1,14 @@
 // The roaming popup and its page overview: the slider and zoom tables both ways, zooming the board,
 // refreshing without zooming, and the overview's view rectangle.
-#include "MainWindow.h"
-#include "ProgramFlags.h"
+#include "mainwindow/MainWindow.h"
+#include "core/ProgramFlags.h"
 #include "service/SlideService.h"
 #include "widget/KtRoamingFormWidget.h"
 #include "widget/KtRoamingThumbnailWidget.h"
 
-#include "../../utils/tests/DesignScreen.h"
-#include "../../utils/tests/PrimaryScreenOverride.h"
-#include "CoreFixtures.h"
+#include "utils/tests/DesignScreen.h"
+#include "utils/tests/PrimaryScreenOverride.h"
+#include "testsupport/CoreFixtures.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 

@@ -10,7 +10,7 @@
 #include "widget/UiKitConstants.h"
 #include "utils/KtStyleSheets.h"
 
-#include "../../utils/tests/DesignScreen.h"
+#include "utils/tests/DesignScreen.h"
 #include "KtTestRegistry.h"
 
 #include "KtGuiWidget/KtLabel.h"

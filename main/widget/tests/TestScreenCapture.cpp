@@ -1,11 +1,11 @@
 // The rectangle capture overlay and its menu: selecting, moving, resizing, the menu's place, every
 // way out, and the modal-dialog flag on each of them.
-#include "ProgramFlags.h"
+#include "core/ProgramFlags.h"
 #include "widget/KtCaptureMenu.h"
 #include "widget/KtScreenCapture.h"
 #include "widget/KtTimeMsgBox.h"
 
-#include "../../utils/tests/DesignScreen.h"
+#include "utils/tests/DesignScreen.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 

@@ -4,7 +4,7 @@
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
 
-#include "../../utils/tests/DesignScreen.h"
+#include "utils/tests/DesignScreen.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 

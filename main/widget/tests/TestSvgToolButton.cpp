@@ -4,7 +4,7 @@
 #include "widget/KtToolDrag.h"
 #include "widget/UiKitConstants.h"
 
-#include "../../utils/tests/DesignScreen.h"
+#include "utils/tests/DesignScreen.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 

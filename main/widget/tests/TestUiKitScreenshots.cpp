@@ -1,7 +1,7 @@
 // Pictures for a person to look at, taken from the screen of a real X server (test_uikit_xvfb):
 // the start-up splash, the capture popup with the rectangle capture over a desktop, and the
 // recovery prompt over three left-over documents.
-#include "ProgramFlags.h"
+#include "core/ProgramFlags.h"
 #include "service/FileService.h"
 #include "widget/KtCaptureFormWidget.h"
 #include "widget/KtRecoverDocumentWidget.h"
@@ -9,8 +9,8 @@
 #include "widget/KtSplashScreen.h"
 #include "widget/KtSvgTransformPng.h"
 
-#include "../../utils/tests/DesignScreen.h"
-#include "CoreFixtures.h"
+#include "utils/tests/DesignScreen.h"
+#include "testsupport/CoreFixtures.h"
 #include "KitTestHelpers.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
@@ -146,7 +146,7 @@ void TestUiKitScreenshots::recoveryPrompt()
     QStringList folders;
     for (int i = 0; i < 3; ++i) {
         const QString folder = cache.filePath(QStringLiteral("doc%1").arg(i));
-        FileService::copyDirectory(KtTests::sourceDir() + QStringLiteral("/widget/tests/data/recovery/withPages"), folder);
+        FileService::copyDirectory(KtTests::sourceDir() + QStringLiteral("/tests/data/recovery/withPages"), folder);
         folders.append(folder);
     }
     // The second document has no thumbnail of its first page: it shows white.

@@ -2,7 +2,7 @@
 #include "widget/Kt4KWidget.h"
 #include "widget/KtSvgTransformPng.h"
 
-#include "../../utils/tests/DesignScreen.h"
+#include "utils/tests/DesignScreen.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
 

@@ -84,8 +84,7 @@ InkLook InkLook::from(const InkDrawingValues& values, QSize pixelsPerInch)
 {
     InkLook look;
     const int alpha = 255 - std::clamp(values.transparency, 0, 255);
-    look.color = QColor(int(values.colorBgr & 0xFF), int((values.colorBgr >> 8) & 0xFF),
-                        int((values.colorBgr >> 16) & 0xFF), alpha);
+    look.color = colorFromBgr(values.colorBgr, alpha);
     look.width = std::max(1.0, himetricToPixels(values.width, pixelsPerInch.width()));
     look.height = std::max(1.0, himetricToPixels(values.height, pixelsPerInch.height()));
     look.tip = values.penTip;

@@ -8,6 +8,7 @@
 
 #include "platform/com/ComTypes.h"
 
+#include <QColor>
 #include <QUuid>
 #include <QtGlobal>
 
@@ -63,5 +64,11 @@ enum PenTip : qint32 {
 
 // What a renderer draws into: the painter of a paint in progress.
 using DeviceContext = QPainter*;
+
+// A colour of the platform, 0x00BBGGRR (red in the low byte), with the given alpha.
+inline QColor colorFromBgr(quint32 colorBgr, int alpha = 255)
+{
+    return QColor(int(colorBgr & 0xFF), int((colorBgr >> 8) & 0xFF), int((colorBgr >> 16) & 0xFF), alpha);
+}
 
 } // namespace Platform::Stylus

@@ -1,3 +1,0 @@
-#include "MainWindowLog.h"
-
-Q_LOGGING_CATEGORY(lcMainWindow, "kt.mainwindow")

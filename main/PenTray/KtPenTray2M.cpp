@@ -1,6 +1,0 @@
-#include "PenTray/KtPenTray2M.h"
-
-KtPenTray2M::KtPenTray2M(QObject* parent)
-    : QObject(parent)
-{
-}

@@ -1,6 +1,0 @@
-#include "ProgramFlags.h"
-
-bool rightToLeftFlag = false;
-bool modalDialogOpen = false;
-int currentPenKind = 0;
-QPen currentPen;

@@ -1,0 +1,63 @@
+#include "core/KtApplication.h"
+
+#include "mainwindow/MainWindow.h"
+#include "core/SprelApplication.h"
+
+#include "canvas/Board.h"
+
+#include <QFile>
+#include <QMouseEvent>
+
+KtApplication::KtApplication(const QString& id, int& argc, char** argv)
+    : QtSingleApplication(id, argc, argv)
+{
+    // The bytes of the file name as the shell passed them, decoded as the file system names files.
+    if (argc > 1)
+        m_strDocumentPath = QFile::decodeName(argv[1]);
+}
+
+KtApplication::~KtApplication() = default;
+
+int KtApplication::run()
+{
+    m_pApplication = SprelApplication::create(true, m_strDocumentPath, nullptr);
+    // Only now: presses during start-up are not forwarded.
+    connect(this, &KtApplication::mousepress_signal, m_pApplication, &IApplication::mousepress_signal);
+    connect(this, &QGuiApplication::applicationStateChanged, this, &KtApplication::onAppStateChangedSignal);
+    return exec();
+}
+
+bool KtApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton)
+        emit mousepress_signal(event);
+    return QtSingleApplication::notify(receiver, event);
+}
+
+void KtApplication::setDocumentPath(const QString& path)
+{
+    m_strDocumentPath = path;
+    if (m_pApplication)
+        m_pApplication->openDocument(path);
+}
+
+void KtApplication::raiseMainWindow()
+{
+    if (m_pApplication)
+        m_pApplication->raiseMainWindow();
+}
+
+void KtApplication::onAppStateChangedSignal(Qt::ApplicationState state)
+{
+    if (boardWindowMode != 1 || !m_pApplication)
+        return;
+    auto* mainWindow = qobject_cast<MainWindow*>(m_pApplication->getMainWindow());
+    Board* board = mainWindow ? mainWindow->getBoard() : nullptr;
+    if (!board)
+        return;
+    if (state == Qt::ApplicationActive)
+        board->showFlashPlayers();
+    else if (state == Qt::ApplicationInactive)
+        board->hideFlashPlayers();
+}

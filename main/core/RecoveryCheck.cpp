@@ -1,0 +1,48 @@
+#include "core/RecoveryCheck.h"
+
+#include "core/CoreLog.h"
+#include "document/KtDocumentConstants.h"
+#include "service/FileService.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace RecoveryCheck {
+namespace {
+
+bool holdsNothingWorthKeeping(const QDir& folder)
+{
+    if (folder.exists(QLatin1String(KtDocument::kMarkerFile)))
+        return true;
+    if (folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+        return true;
+    const QDir slides(folder.filePath(QLatin1String(KtDocument::kSlidesFolder)));
+    return slides.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+}
+
+} // namespace
+
+QStringList sweepLeftOverFolders(const QString& cacheFolder, const QString& workingFolder)
+{
+    QStringList kept;
+    if (cacheFolder.isEmpty())
+        return kept;
+    const QString working = workingFolder.isEmpty() ? QString() : QFileInfo(workingFolder).absoluteFilePath();
+    const QFileInfoList folders = QDir(cacheFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                                  QDir::Unsorted);
+    for (const QFileInfo& folder : folders) {
+        const QString path = folder.absoluteFilePath();
+        if (folder.fileName() == QLatin1String(KtDocument::kTempFolder) || path == working)
+            continue;
+        if (!holdsNothingWorthKeeping(QDir(path))) {
+            kept.append(path);
+            continue;
+        }
+        if (!FileService::deleteDirectory(path, true))
+            qCWarning(lcCore).noquote() << "Could not delete the left-over working folder" << path
+                                        << "; it is looked at again at the next start.";
+    }
+    return kept;
+}
+
+} // namespace RecoveryCheck

@@ -1,0 +1,45 @@
+#include "core/undo/PageReplay.h"
+
+#include "core/IApplication.h"
+#include "mainwindow/MainWindow.h"
+#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "service/FileService.h"
+#include "core/undo/PageThumbnail.h"
+
+#include "canvas/Board.h"
+
+PageReplay::PageReplay(IApplication* app)
+{
+    if (!app)
+        return;
+    if (auto* mainWindow = qobject_cast<MainWindow*>(app->getMainWindow())) {
+        m_navigator = mainWindow->getPageNavigationWidget();
+        m_board = mainWindow->getBoard();
+    }
+    m_fileService = app->getFileService();
+}
+
+bool PageReplay::ready(bool needsBoard) const
+{
+    return m_navigator && (m_board || !needsBoard);
+}
+
+void PageReplay::restorePage(const KtPageRecord& page, const QImage& thumbnail)
+{
+    m_navigator->restorePageItem(page, thumbnail);
+    if (m_fileService)
+        m_fileService->addPage(m_navigator->getAllPageIds(), page.groupId, page.index, page.slideId);
+}
+
+void PageReplay::restorePage(const KtPageRecord& page)
+{
+    if (Slide* slide = m_board ? m_board->getSlideById(page.slideId) : nullptr)
+        restorePage(page, PageThumbnail::render(slide));
+}
+
+void PageReplay::removePage(const KtPageRecord& page)
+{
+    m_navigator->removePageItem(page);
+    if (m_fileService)
+        m_fileService->deletePage(m_navigator->getAllPageIds(), page.groupId, page.slideId);
+}

@@ -1,3 +1,0 @@
-#include "LocalServersLog.h"
-
-Q_LOGGING_CATEGORY(lcLocalServers, "kt.main.localservers")

@@ -1,0 +1,567 @@
+#pragma once
+// The board program's main window: the engine's board as its whole central area, with the three
+// main toolbars, the side panels and the popup forms laid out over it. Built once by the
+// application object (with itself and no parent), shown maximized at the end of start-up and
+// never deleted before the program ends. Every other part of the board program reaches the board
+// and the panels through the getters below. GUI thread only.
+//
+// The construction, layout and state handling, the popup switch, the wiring, the centre toolbar's
+// docking, page play and zoom, split screen, the desktop hand-over, the camera servers and the pen,
+// tray, hotkey and shortcut commands are here; the document operations (opening, importing,
+// exporting) are least forms, apart from saving the package and printing.
+
+#include "core/QUIControls.h"
+#include "widget/KtCaptureMenu.h"
+#include "toolbar/CenterToolPosition.h"
+
+#include "platform/Result.h"
+#include "platform/messages/IWBPoint.h"
+#include "platform/messages/STPENSTATUSC.h"
+
+#include "canvas/Q_CANVAS_ENUM.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QPixmap>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Board;
+class CameraLocalServers;
+class IApplication;
+class IElement;
+class KtCaptureFormWidget;
+class KtCaptureSaveDialog;
+class KtClearFormWidget;
+class KtCustomToolsSetting;
+class KtMenuWidget;
+class KtMultiScreenWidget;
+class KtOptionsWidget;
+class KtPageNavigationWidget;
+class KtPagePlayColorWidget;
+class KtPagePlayPageSwitchWidget;
+class KtPagePlaySettingsFormsWidget;
+class KtPagePropertyWidget;
+class KtPageResourceWidget;
+class KtPensFormWidget;
+class KtPlayPageWidget;
+class KtProgressWidget;
+class KtRecoverDocumentWidget;
+class KtRoamingFormWidget;
+class KtScreenCapture;
+class KtShapesFormWidget;
+class KtToolButton;
+class KtToolWidgetCenter;
+class KtToolWidgetLeft;
+class KtToolWidgetRight;
+class KtToolsFormWidget;
+class KtToolsWidget;
+class MultiInkCanvas;
+class QDropEvent;
+class QPrinter;
+class QShortcut;
+class QTimer;
+class QVBoxLayout;
+class VrImpExpPptAsPicController;
+class VrImpExpPptController;
+class WebWidgetElement;
+
+// The program-wide window mode: 1 while the main window (board mode) is in front, 0 in desktop
+// annotation mode. Written only by the main window.
+extern int boardWindowMode;
+
+// A new random UUID as text without braces (36 characters with hyphens); new pictures and files
+// of the document are named with it.
+QString createUuidString();
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The numbers of showSecondWidget: which popups and side panels open, close or stay.
+    enum SecondWidget {
+        PopupClearScreen = 0,     // page play and split screen start
+        PopupAfterResize = 1,
+        PopupDropDrawing = 2,     // the drawing popups close, pinned or not
+        PopupCloseAll = 3,
+        PopupPens = 4,
+        PopupShapes = 5,
+        PopupEraser = 6,
+        PopupToolsPanel = 7,
+        PopupMenuPanel = 8,
+        PopupResourcePanel = 9,
+        PopupPageNavigator = 10,
+        PopupPageProperty = 11,
+        PopupCapture = 13,
+        PopupRoaming = 14,
+        PopupPagePlaySettings = 15,
+        PopupPagePlayColor = 16,
+    };
+
+    // Builds every panel, popup and toolbar; neither shows nor sizes the window. app: the
+    // application object.
+    MainWindow(IApplication* app, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The second stage of the wiring, once the four services are initialised.
+    virtual void initConnections();
+
+    // Set in the constructor, never null afterwards.
+    Board* getBoard() const { return m_pBoard; }
+    virtual KtPageNavigationWidget* getPageNavigationWidget() const;
+    KtPagePropertyWidget* getPagePropertyWidget() const { return m_pPagePropertyWidget; }
+    KtToolsWidget* getToolsWidget() const { return m_pToolsWidget.get(); }
+    KtToolsFormWidget* getToolsFormWidget() const { return m_pToolsFormWidget; }
+    KtMenuWidget* getMenuWidget() const { return m_pMenuWidget; }
+    KtPageResourceWidget* getPageResourceWidget() const { return m_pPageResourceWidget; }
+    KtCustomToolsSetting* getCustomToolsSetting() const { return m_pCustomToolsSetting.get(); }
+    virtual KtToolWidgetCenter* getToolWidgetCenter() const;
+    KtPensFormWidget* getPensFormWidget() const { return m_pPensFormWidget; }
+    KtShapesFormWidget* getShapesFormWidget() const { return m_pShapesFormWidget; }
+    KtClearFormWidget* getClearFormWidget() const { return m_pClearFormWidget; }
+    KtCaptureFormWidget* getCaptureFormWidget() const { return m_pCaptureFormWidget; }
+    KtRoamingFormWidget* getRoamingFormWidget() const { return m_pRoamingFormWidget; }
+    KtPagePlaySettingsFormsWidget* getPagePlaySettingsFormsWidget() const { return m_pPagePlaySettingsForm; }
+    KtPagePlayPageSwitchWidget* getPageSwitchWidgetLeft() const { return m_pPageSwitchLeft; }
+    KtPagePlayPageSwitchWidget* getPageSwitchWidgetRight() const { return m_pPageSwitchRight; }
+    KtOptionsWidget* getOptionsWidget() const { return m_pOptionsWidget.get(); }
+    KtPlayPageWidget* getPlayPageWidget() const { return m_pPlayPageWidget; }
+    KtMultiScreenWidget* getMultiScreenWidget() const { return m_pMultiScreenWidget; }
+    KtToolWidgetLeft* getToolWidgetLeft() const { return m_pToolWidgetLeft; }
+    KtToolWidgetRight* getToolWidgetRight() const { return m_pToolWidgetRight; }
+    KtPagePlayColorWidget* getPagePlayColorWidget() const { return m_pPagePlayColorWidget; }
+    KtCaptureSaveDialog* getCaptureSaveDialog() const { return m_pCaptureSaveDialog; }
+    KtProgressWidget* getProgressWidget() const { return m_pProgressWidget.get(); }
+    MultiInkCanvas* getMultiInkCanvas() const { return m_pInkCanvas.get(); }
+    // The dock buttons of the centre toolbar: 0 left, 1 top, 2 right, 3 bottom.
+    KtToolButton* getDockButton(int side) const;
+    // The window state of the last state change (Qt::WindowStates: 2 maximized, 4 full screen).
+    int getLastWindowState() const { return m_lastWindowState; }
+    int getCenterToolPosition() const { return m_dockSide; }
+    // The centre toolbar reports its docking edge whenever it lays itself out for one.
+    void setCenterToolPosition(int side);
+
+    // Font size of text made by handwriting recognition, and the other settings of the options
+    // dialog that the board uses.
+    virtual int getRecognitionFontSize() const;
+    double getDragPixRatio() const { return m_dDragPixRatio; }
+    QString getRecognitionLanguage() const { return m_strRecognitionLanguage; }
+    double getRecognitionTime() const { return m_dRecognitionTime; }
+
+    // Docks the menu, resource and tools panels and the page property panel at their edges (by
+    // the tools widget's side flag) and sizes them to the window's height; with hidePopups the
+    // drawing popups close too.
+    void relayoutSidePanels(bool hidePopups);
+    // The side toolbars at the bottom corners (exchanged when swapped) and the page switch bars
+    // at the middle of the edges.
+    void layoutSideToolBars(bool swapped);
+    // Shows or hides the left, centre and right main toolbars together.
+    void setMainToolbarsVisible(bool visible);
+
+    // The one switch of the popups and side panels, by number (SecondWidget); repositionOnly
+    // re-places a visible pens (4) or shapes (5) popup without toggling it.
+    virtual void showSecondWidget(int number, bool repositionOnly);
+    // Hands the screen over to desktop annotation mode.
+    void enterDesktopMode();
+
+    // Stop or start the animated pictures of the current page; nothing without one.
+    virtual void stopGifAnimations();
+    virtual void startGifAnimations();
+
+    // Saves the working folder as the document's package: to the document's path, or (saveAs, or
+    // a new document) to the path the save dialog gives. False when the user cancelled or the
+    // package could not be written; the user has then been told why.
+    virtual bool saveDocument(bool saveAs);
+    // The path of the open package ("" for a new document).
+    QString documentPath() const { return m_strDocumentPath; }
+    // Opens the document package at path (false: the start-up document).
+    virtual void setOpenRunFilePath(const QString& path, bool flag);
+    // At start-up without a document: clears the left-over working folders that hold nothing
+    // worth keeping; when others remain, offers them in the recovery prompt (full screen on the
+    // screen under the cursor), else starts a new document.
+    virtual void checkRecoverDocuments();
+    // The prompt while it is up; null before and after.
+    KtRecoverDocumentWidget* recoverDocumentWidget() const;
+    // The area capture of the last partial print; null before the first.
+    KtScreenCapture* partialPrintCapture() const;
+    bool isImportInProgress() const { return m_bImportInProgress; }
+
+    // The resource id an element record names: kind 7 "inkTextureID", 20 "source",
+    // 34 "soundFileID", 38 "thumbnailID"; "" for another kind, a missing key or no JSON object.
+    static QString getResourceIdFromJson(const QString& json, int kind);
+    // The file of a resource id: the map's target when it has the id (whether or not a file is
+    // there), else the entry of folder whose name is exactly fileName, else "".
+    static QString findResourceFilePath(const QString& fileName, const QString& folder,
+                                        QMap<QString, QString> nameToPath);
+    // Prints every page from the first to the last of the printer's range (all pages when the
+    // range is 0 to 0), one page of paper each, its proportions kept.
+    void printPages(QPrinter* printer);
+    // The picture on one page of paper, its proportions kept and centred.
+    static void printPicture(QPrinter* printer, const QPixmap& picture);
+
+    // Page play, split screen and the pen command block.
+    bool isPagePlayActive() const { return m_bPagePlayActive; }
+    bool isPagePlayAutoPlaying() const { return m_bPagePlayAutoPlaying; }
+    bool isSplitScreenActive() const { return m_bSplitScreenActive; }
+    // True while the board is being touched, split-screen drawing runs or a presentation import
+    // runs: pen-button, pen-tray, hotkey and save commands are then dropped.
+    bool isBlockTavroSignal() const;
+    // The pen-button command map: board function number to name.
+    const QMap<int, QString>& tavroCommandMap() const { return m_tavroCommands; }
+    QStringList colorListA() const { return m_colorListA; }
+    QStringList colorListB() const { return m_colorListB; }
+    // The current pen-tray slot (0 none, 1 to 6).
+    int currentPenTraySlot() const { return m_nCurrentPenTraySlot; }
+    // The configurable shortcut of a key of the "Shortcut" group ("Prev", "Save" ...); null before
+    // the first reloadShortcuts or for another key.
+    QShortcut* configurableShortcut(const QString& key) const;
+    // The camera and record servers; null before the window is built.
+    CameraLocalServers* cameraServers() const { return m_pCameraServers; }
+    // The desktop hand-over's last pictures and elements; of the elements only those still on
+    // desktop mode's board, in their order.
+    QPixmap desktopItemsPicture() const { return m_desktopPixItems; }
+    QPixmap desktopPicture() const { return m_desktopPixmap; }
+    QList<IElement*> desktopElements() const;
+    // Runs the board function of that pen-button number on the main board.
+    void processTavroSignals(int messageNo);
+    // Runs the board function whose function shortcut is keyText (the function shortcut map).
+    void processTavroSignals(const QString& keyText);
+    // Fills the function shortcut map from "Option.ini".
+    void loadFunctionShortcutMap();
+    // The hotkey of an optical-frame key (Ctrl+Shift with 0x7C to 0x8C): true when it is one.
+    bool processOpticalKetloHotkey(unsigned char virtualKey);
+    // The main window's key-down hook: optical-frame hotkeys, then the key-driven pen tray.
+    bool handleKeyDown(quint8 virtualKey);
+    // Copies the desktop board's elements onto the current page, each with its own undo step.
+    void desktopBoardCopytoMainBoard(QList<IElement*> elements);
+
+signals:
+    // The user enters desktop mode with this pen-tray slot's tool.
+    void on_desktop_signal(int);
+    // The user chose a docking edge for the centre toolbar.
+    void on_transformcentertool_signal(CenterToolPosition);
+    void on_windowstatechange_signal(Qt::WindowStates);
+    // A toolbar button was pressed: the selection frame closes.
+    void btnClicked();
+    // The pen-device configuration changed.
+    void changeTavroConfig();
+
+public slots:
+    // Document operations.
+    void onOPenKTFDocument(QString strDocPath);
+    void onChangeConfigs();
+    void onChangeViewRect(QRectF rect);
+    void onDropEvent(QDropEvent* event);
+    void onSavePixmapAndInsertScene(QPixmap pixmap, QString name);
+    void on_hidesecondwidget_slot();
+    // The recovery prompt's answers: rebuild the document of that folder, or start a new one.
+    virtual void onOuterRecoverDocument(QString folder);
+    void onRecoverDocument(QString strDocPath);
+    virtual void onOmitRecoverDocument();
+    void onOpenFile();
+    void onSaveFile();
+    void onSaveAsFile();
+    // Desktop mode ended: its pictures without and with annotations, and its elements.
+    void on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*> elements);
+    void onExportPDF();
+    void onExportPicture();
+    void onImportPDF();
+    void onImportIWB();
+    void onImportPPT();
+    void onImportPPTAsPic(int allowImportCount);
+    void onImportPPTAsObjects(int allowImportCount);
+    // The busy display of an import.
+    void onBeginImportPPT();
+    void showProgressDelay();
+    void onEndImportPPT();
+    void onImpExpProgressChanged(int currentStep, int totalSteps);
+    void onImpExpError(int errorCode);
+    void onPrint();
+    void onPrintView();
+    void onPaintRequested(QPrinter* printer);
+    void onPrintSelectArea();
+    void onShowPartPrinterWidget();
+    // The area chosen for a partial print: CaptureOk prints it, CaptureCancel drops it.
+    void onCaptureFinishPixmap(QPixmap pixmap, MenuClickedType type);
+    // The centre toolbar's docking.
+    void on_centertool_slot();
+    void on_centertoolofleft_slot();
+    void on_centertoolofright_slot();
+    void on_centertooloftop_slot();
+    void on_centertoolofbottom_slot();
+    void on_transformcentertool_slot();
+    void on_displayCurrentTime_slot();
+    void on_toolbarmoveTime_slot();
+    // Page play.
+    void on_pageplay_slot(QList<QPixmap> lsPixmaps, QStringList lsSlideIDs);
+    void onPreviousPage();
+    void onNextPage();
+    void onShowPlayPageWidgetLeft();
+    void onShowPlayPageWidgetRight();
+    void onSetBackgroundImage(IElement* elem);
+    // Shows the page with that number (1-based).
+    void onGotoPage(int number);
+    // A page frame switched the board's mode (text editing ended, handwriting started).
+    void on_changemodestate_slot(Q_CANVAS_ENUM::ModeType mode);
+    void on_startSplitScreen_slot(int screenNumber, QString path);
+    void on_exitSplitScreen_slot();
+    void onChangeBackgroundColor(QColor color);
+    void onSavePixelFillPixmap(QPixmap pixmap, IElement* elem);
+    void onAxFlashNotSetup();
+    void onZoomValueChanged(double value);
+    void on_savePixmapMode_slot(int mode);
+    void on_handleSetPenOnFirst_slot();
+    void on_handleUsbConnectionChanged_slot(bool connected);
+    void on_handlePenStatusChangedfromServer_slot(bool flag, STPENSTATUSC status);
+    void on_handleErrorConnectToServer_slot();
+    virtual void on_handleHotkeyReceivedEvent_slot(int hotkey);
+    void on_handleIWBConnectionChanged_slot(bool connected);
+    void on_handleIWBPointReceived_slot(IWBPoint& point);
+    void on_handleIWB4PtPointReceived_slot(IWBPoint& point);
+    void on_handleIWB4PtConnectionChanged_slot(bool connected);
+    virtual void on_handlePenStatusChanged_slot(bool flag, STPENSTATUSC status);
+    void on_handleStartSignal_slot();
+    void on_handleToggleKeyboardSignal_slot();
+    void on_handleSaveSignal_slot();
+    void on_handleLockSignal_slot();
+    void on_handleToggleDesktopModeSignal_slot();
+    void on_handleSplitBoardSignal_slot();
+    // The device server changed the shared settings file.
+    void onConfigChanged();
+    void on_handleTavroMessageNo_slot(int msgNo);
+    // The board cursor follows the pen chosen in the pens popup.
+    void onPenStateChanged(QUIControls ctrls, QColor color);
+    void onResourceChanged();
+    void onWebWidgetLoadCompleted(WebWidgetElement* element);
+    void onAskForPartialImport(bool* bAllowImport, int nCanImportPages);
+    void onWorkAreaResized(int screen);
+    void onAdjustBackgroundDelay();
+    // The place of a linked file inside the open document.
+    void onLinkFileInKTFPath(const QString& srcFilePath, QString& outFilePath);
+    void onChangeImportPDFStep(int value);
+    void onEndProcessPDF(QString strPath);
+    void onPageNaviChangePagePre();
+    void onPageNaviChangePage();
+    // The board's synchronous requests: the drawing area and the page background rectangle of
+    // the screen showing the window (the slide service computes both).
+    void onNeedCurrentResolutionValidRect(QRectF& rect);
+    void onNeedCurrentBackgroundRect(QRectF& rect);
+    void onMenuFullScreen();
+    void onMenuFullScreenDelay();
+    void onMenuMaximizedWindow();
+    void onMenuMaximizedWindowDelay();
+    // Shows the ink canvas over the board, or hides it.
+    virtual void showMultiInkCanvas(bool flag = true);
+    void reloadShortcuts();
+    // Page play and zoom.
+    void exitPagePlay();
+    void setPagePlayState(bool autoPlay, bool loop, int intervalSeconds, int firstPage, int lastPage);
+    void showPageSwitchWidgets();
+    void on_ChangePage_slot(bool next);
+    void scaleMultiInkCanvasStrokeWidth();
+    // A short message in the middle of the board.
+    void showBoardTip(QString text);
+    // Split screen.
+    void onShortcutABSplitScreen();
+    // Desktop hand-over.
+    void on_board_updateTouchOperator();
+    // Camera and recording servers.
+    void on_spcamera_slot(const QString& picturePath);
+    void on_sprecord_slot(const QString& videoPath, bool fromCameraServer);
+    // Board and element events.
+    void on_outputDebugText_Slot(QString text);
+    void onNewWhiteSlideOnImport();
+    void onKrivoItermediateFileSelected(QString fileName);
+    // Pen tray.
+    void onShortcutEraserDown();
+    void onShortcutEraserUp();
+    void onShortcutLaserDown();
+    void onShortcutLaserUp();
+    void on_handleSwitchcolorChanged_slot();
+    // Configurable shortcuts.
+    void onShortcutActivated();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // The path the save dialog gives; "" when the user cancelled it.
+    virtual QString chooseSavePath(bool saveAs);
+    // Ends the program once the window has closed with its document.
+    virtual void quitProgram();
+
+private:
+    // Every connection between the window's parts is made by its signature text, as the parts'
+    // own classes declare it; a text that matches nothing is our bug and is reported.
+    static void connectByName(const QObject* sender, const char* signal, const QObject* receiver, const char* method);
+    // Construction steps.
+    void createBoard();
+    void createSidePanels(QWidget* central);
+    void createToolbarsAndForms(QWidget* central);
+    void createDockButtons(QWidget* central);
+    void makeConstructionConnections();
+    // Wiring of initConnections and of the first activation.
+    void connectServicesAndFrame();
+    void connectDeviceServerAndTrays();
+    // Fills the pen-button command table from the shared settings file.
+    void loadTavroCommandMap();
+    // The page list of page play at the left or right edge, with the switch bar of the other edge.
+    void showPlayPageWidgetAt(bool left);
+    // Re-fits the current page's background to the screen after a page change or split screen.
+    void refitPageBackground();
+    // Construction steps of the camera servers and of the fixed pen-tray and split-screen shortcuts.
+    void createCameraServers();
+    void createFixedShortcuts();
+    void hookKeyDowns();
+    // Re-fits the current page to the drawing area after the window's size changed.
+    void refitPage();
+    void fitPageNavigator();
+    // The page property, resource, tools and menu panels: their widths by the design, that height.
+    void sizeSidePanels(int panelHeight);
+    // The pens (4) and shapes (5) popups stay beside their buttons when visible and pinned.
+    void keepPinnedDrawingPopups();
+    // showSecondWidget's parts.
+    void hidePagePlayAndDrawingHelpers(QList<QWidget*> widgets);
+    void showDrawingPopup(int number, bool repositionOnly);
+    void endPopupSwitch();
+    void closePanels(bool tools, bool menu, bool resources);
+    void dropUnpinned(bool shapes, bool pens);
+    void clearToolbarColor();
+    // The centre toolbar's dock buttons and blinking.
+    void placeDockButtons();
+    void setDockButtonPictures(bool secondPicture);
+    void chooseDockSide(int side);
+    // Asks the user in the program's message box (KtMsgBox button set), modally, with
+    // modalDialogOpen set while it runs; the answer is the standard button code. No parent: the
+    // box's frameless flags would make it a child widget inside this window.
+    static int askUser(const QString& text, int buttons);
+    // The end of an import, done or failed: the wait cursor and the busy display go.
+    void endImportBusyDisplay();
+    // The staging and zip step of a save.
+    Status writeDocumentPackage();
+    void closeRecoverDocumentWidget();
+
+    IApplication* m_pApp;
+    Board* m_pBoard = nullptr;
+    KtPlayPageWidget* m_pPlayPageWidget = nullptr;
+    KtPageNavigationWidget* m_pPageNavigationWidget = nullptr;
+    KtPagePropertyWidget* m_pPagePropertyWidget = nullptr;
+    KtPageResourceWidget* m_pPageResourceWidget = nullptr;
+    // Never shown; holds the band height and the side flag.
+    std::unique_ptr<KtToolsWidget> m_pToolsWidget;
+    KtToolWidgetCenter* m_pToolWidgetCenter = nullptr;
+    KtToolWidgetLeft* m_pToolWidgetLeft = nullptr;
+    KtToolWidgetRight* m_pToolWidgetRight = nullptr;
+    // A window of its own, shown full screen; deleted once answered, or with the main window.
+    QPointer<KtRecoverDocumentWidget> m_pRecoverWidget;
+    KtCaptureSaveDialog* m_pCaptureSaveDialog = nullptr;
+    KtToolsFormWidget* m_pToolsFormWidget = nullptr;
+    KtMenuWidget* m_pMenuWidget = nullptr;
+    KtShapesFormWidget* m_pShapesFormWidget = nullptr;
+    KtPensFormWidget* m_pPensFormWidget = nullptr;
+    KtClearFormWidget* m_pClearFormWidget = nullptr;
+    KtCaptureFormWidget* m_pCaptureFormWidget = nullptr;
+    KtRoamingFormWidget* m_pRoamingFormWidget = nullptr;
+    KtPagePlaySettingsFormsWidget* m_pPagePlaySettingsForm = nullptr;
+    KtPagePlayColorWidget* m_pPagePlayColorWidget = nullptr;
+    KtPagePlayPageSwitchWidget* m_pPageSwitchLeft = nullptr;
+    KtPagePlayPageSwitchWidget* m_pPageSwitchRight = nullptr;
+    std::unique_ptr<KtProgressWidget> m_pProgressWidget;
+    KtMultiScreenWidget* m_pMultiScreenWidget = nullptr;
+    std::unique_ptr<KtCustomToolsSetting> m_pCustomToolsSetting;
+    std::unique_ptr<KtOptionsWidget> m_pOptionsWidget;
+    // Replaced on each partial print; a child of this window.
+    QPointer<KtScreenCapture> m_pPartialPrintCapture;
+    QVBoxLayout* m_pCentralLayout = nullptr;
+    bool m_bFirstActivation = true;
+    int m_nCurrentPenTraySlot = 0;
+    int m_dockSide = CenterToolBottom;
+    KtToolButton* m_pDockButtons[4] = {nullptr, nullptr, nullptr, nullptr};
+    QTimer* m_pBlinkTimer = nullptr;
+    QTimer* m_pPagePlayTick = nullptr;
+    bool m_bBlinkPhase = false;
+    bool m_bPagePlayActive = false;
+    bool m_bPagePlayAutoPlaying = false;
+    int m_lastWindowState = Qt::WindowMaximized;
+    bool m_bToolbarsSwapped = false;
+    bool m_bWasMaximized = true;
+    std::unique_ptr<VrImpExpPptAsPicController> m_pPptAsPicController;
+    std::unique_ptr<VrImpExpPptController> m_pPptController;
+    bool m_bAddingDefaultPage = false;
+    bool m_bImportInProgress = false;
+    int m_nImportStartPage = -1;
+    // A parentless window over the board; it paints into the board's current page.
+    std::unique_ptr<MultiInkCanvas> m_pInkCanvas;
+    double m_dDragPixRatio = 0.5;
+    QString m_strRecognitionLanguage = QStringLiteral("1033");
+    int m_nRecognitionFontSize = 36;
+    double m_dRecognitionTime = 2000;
+    QString m_strDocumentPath;
+
+    // Page play.
+    bool m_bFullScreenAtPlay = false;
+    bool m_bPagePlayLoop = false;
+    int m_nPagePlayInterval = 0;
+    int m_nPagePlayTicks = 0;
+    int m_nPagePlayFirst = 0;
+    int m_nPagePlayLast = 0;
+
+    // Split screen.
+    bool m_bSplitScreenActive = false;
+    // The areas' background picture written for the engine; removed when split screen ends.
+    QString m_strSplitBackgroundPng;
+
+    // Desktop hand-over: the pictures and elements of the last one. Desktop mode may free an
+    // element before the teacher's choice is carried out, so the elements are kept by id, with the
+    // board that held them, and looked up there again when they are needed.
+    QPixmap m_desktopPixItems;
+    QPixmap m_desktopPixmap;
+    QPointer<Board> m_desktopBoard;
+    QStringList m_desktopElementIds;
+    // The board takes the pen lifted in desktop mode (slot 0: the desktop pen).
+    void takeOverDesktopPen(int liftedSlot);
+    // The capture-save dialog, centred on the screen under the cursor and run modally.
+    void askWhereDesktopAnnotationsGo();
+
+    // Camera and recording servers.
+    CameraLocalServers* m_pCameraServers = nullptr;
+
+    // Pen-button commands and function shortcuts.
+    QMap<int, QString> m_tavroCommands;
+    QStringList m_colorListA;
+    QStringList m_colorListB;
+    QMap<QKeySequence, QString> m_functionShortcuts;
+    QMap<QString, QShortcut*> m_configurableShortcuts;
+    // Reads both colour lists from "Option.ini" and puts both colour indexes back to 0.
+    void reloadTavroColorLists();
+
+    // Pen tray: the own tray record of the four window shortcuts.
+    STPENSTATUSC m_ownTrayStatus;
+    // Page play, the page overview and the pen command block hold back tray and hotkey commands.
+    bool areBoardCommandsHeld() const;
+
+    // Hotkeys: the black-page pen swap.
+    QColor m_savedPenColor;
+    bool m_bBlackPagePending = false;
+    // The hotkey table, by id (null for an id without a row); each row's conditions and action.
+    struct HotkeyCommand;
+    static const HotkeyCommand* findHotkey(int id);
+    bool hotkeyConditionsHold(unsigned conditions) const;
+    // The longer hotkeys: the desktop picture page in two steps around the window's absence
+    // (the second for the page of that id), the desktop mode toggle and the session lock.
+    void startDesktopPicturePage();
+    void finishDesktopPicturePage(const QString& pageId);
+    void toggleDesktopMode();
+    void lockSession();
+};

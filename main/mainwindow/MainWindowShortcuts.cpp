@@ -1,0 +1,154 @@
+// The eleven configurable keyboard shortcuts of the "Shortcut" settings group, and the function
+// shortcut map with its key-text dispatcher.
+
+#include "mainwindow/MainWindow.h"
+
+#include "pen/DrawingStateMgr.h"
+#include "mainwindow/MainWindowLog.h"
+#include "core/SettingsFiles.h"
+#include "pen/TavroCommandRunner.h"
+#include "pen/TavroCommands.h"
+
+#include "platform/Folders.h"
+#include "platform/ProgramStarter.h"
+
+#include <QSettings>
+#include <QShortcut>
+
+namespace {
+
+// The touch-frame calibration program in the board program's folder; the name is the one it is
+// shipped under.
+constexpr char kCalibrationProgram[] = "touchscreen_dashboard-0.4.7.exe";
+
+constexpr int kCalibrate = 0;   // no hotkey: DevCali starts the calibration program
+
+struct ConfigurableShortcut
+{
+    const char* key;            // in group "Shortcut" of Option.ini, as the device server writes it
+    const char* defaultKeys;
+    int hotkey;
+    QColor penColor;            // invalid: the pen colour stays
+};
+
+// In this order: the first shortcut equal to the sender runs.
+const ConfigurableShortcut kConfigurableShortcuts[] = {
+    {"DevCali", "Alt+A", kCalibrate, {}},
+    {"Prev", "PgUp", 4097, {}},              // previous page
+    {"Next", "PgDown", 4098, {}},            // next page
+    {"WhitePage", "Alt+B", 4099, {}},        // new white page
+    {"BlackPen", "Alt+G", 4113, Qt::black},  // the pen
+    {"RedPen", "Alt+H", 4113, Qt::red},
+    {"BluePen", "Alt+E", 4113, Qt::blue},
+    {"Save", "Alt+C", 4105, {}},
+    {"Undo", "Alt+O", 4106, {}},
+    {"Eraser", "Alt+F", 4107, {}},           // the object eraser
+    {"DesktopMode", "Alt+N", 4108, {}},      // desktop mode on or off
+};
+
+constexpr int kToggleDesktopMode = 4108;
+
+QString shortcutKey(const char* key)
+{
+    return QLatin1String(TavroCommands::kShortcutGroup) + QLatin1Char('/') + QLatin1String(key);
+}
+
+// Qt reads a text it does not know as the "unknown" key, which a key press that Qt cannot map
+// produces too: such a text gives no key at all, so that its shortcut never fires.
+QKeySequence keySequenceOf(const QString& text)
+{
+    const QKeySequence sequence(text);
+    for (int i = 0; i < sequence.count(); ++i)
+        if ((sequence[i] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+            return QKeySequence();
+    return sequence;
+}
+
+QKeySequence readSequence(const QSettings& option, const char* key, const char* defaultKeys)
+{
+    const QString text = option.value(shortcutKey(key), QLatin1String(defaultKeys)).toString();
+    const QKeySequence sequence = keySequenceOf(text);
+    if (sequence.isEmpty() && !text.isEmpty())
+        qCWarning(lcMainWindow).noquote() << "Option.ini" << shortcutKey(key) << "is no key sequence:" << text
+                                          << "; that shortcut is off.";
+    return sequence;
+}
+
+void startCalibration()
+{
+    qCDebug(lcMainWindow).noquote() << "cur exe path:" << QStringLiteral("\"%1\"").arg(Platform::programFolder());
+    // A missing program or a refused elevation is not reported to the user.
+    const Status started = Platform::programStarter().startElevated(QLatin1String(kCalibrationProgram));
+    if (!started)
+        qCDebug(lcMainWindow).noquote() << started.error();
+    qCDebug(lcMainWindow) << "run calibrate exe.";
+}
+
+} // namespace
+
+void MainWindow::reloadShortcuts()
+{
+    // Read afresh: the device server rewrites the file while the board runs, and a changed key
+    // must take effect without a restart.
+    const auto option = SettingsFiles::readOptionSettings();
+    for (const ConfigurableShortcut& entry : kConfigurableShortcuts) {
+        const QKeySequence sequence = readSequence(*option, entry.key, entry.defaultKeys);
+        const QString key = QLatin1String(entry.key);
+        if (QShortcut* shortcut = m_configurableShortcuts.value(key, nullptr)) {
+            shortcut->setKey(sequence);
+            continue;
+        }
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &MainWindow::onShortcutActivated);
+        m_configurableShortcuts.insert(key, shortcut);
+    }
+}
+
+QShortcut* MainWindow::configurableShortcut(const QString& key) const
+{
+    return m_configurableShortcuts.value(key, nullptr);
+}
+
+void MainWindow::onShortcutActivated()
+{
+    const QObject* activated = sender();
+    for (const ConfigurableShortcut& entry : kConfigurableShortcuts) {
+        if (activated != configurableShortcut(QLatin1String(entry.key)))
+            continue;
+        if (entry.hotkey == kCalibrate) {
+            startCalibration();
+            return;
+        }
+        // The colour is set before the hotkey's conditions, and stays when the hotkey does nothing.
+        if (entry.penColor.isValid())
+            DrawingStateMgr::instance()->setPenColorNormal(entry.penColor);
+        if (entry.hotkey == kToggleDesktopMode)
+            qCDebug(lcMainWindow) << "VAVADAV_HOTKEY_ToggleDesktopMode...";
+        on_handleHotkeyReceivedEvent_slot(entry.hotkey);
+        return;
+    }
+}
+
+void MainWindow::loadFunctionShortcutMap()
+{
+    m_functionShortcuts.clear();
+    {
+        const auto option = SettingsFiles::readOptionSettings();
+        for (const TavroCommands::FunctionShortcut& entry : TavroCommands::kFunctionShortcuts) {
+            const QKeySequence sequence = readSequence(*option, entry.name, entry.defaultKeys);
+            // An unreadable key text gives an empty sequence, which no key press matches.
+            if (!sequence.isEmpty())
+                m_functionShortcuts.insert(sequence, QLatin1String(entry.name));
+        }
+    }
+    reloadTavroColorLists();
+}
+
+void MainWindow::processTavroSignals(const QString& keyText)
+{
+    const QKeySequence sequence = keySequenceOf(keyText);
+    const QString name = sequence.isEmpty() ? QString() : m_functionShortcuts.value(sequence);
+    if (!name.isEmpty())
+        TavroCommandRunner(*this, m_pApp).run(name);
+}

@@ -1,0 +1,98 @@
+#include "testsupport/MainWindowFixtures.h"
+
+#include "core/ButtonCatalogue.h"
+#include "core/CoreConstants.h"
+#include "core/SettingsFiles.h"
+#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+
+#include "KtGuiWidget/KtMsgBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+MainWindowWorld::MainWindowWorld(const QRect& screen, const QByteArray& advanceIni)
+    : design(screen)
+{
+    const QString advancePath = dir.filePath(QStringLiteral("Advance.ini"));
+    QFile file(advancePath);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(advanceIni);
+    file.close();
+    advance = std::make_unique<QSettings>(advancePath, QSettings::IniFormat);
+    app.getSettings().insert(Core::kAdvanceSettings, advance.get());
+    ButtonCatalogue::build(app.getButtonInfos(), app.getButtonIds());
+    files.setErrorPresenter([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
+}
+
+MainWindowWorld::~MainWindowWorld()
+{
+    window.reset();
+    normalState = savedNormalState;
+    desktopState = savedDesktopState;
+}
+
+void MainWindowWorld::start()
+{
+    window = makeWindow ? makeWindow(&app) : std::make_unique<FixtureMainWindow>(&app);
+    app.mainWindow = window.get();
+    app.fileService = &files;
+    app.modeService = &modes;
+    app.slideService = &slides;
+    app.undoService = &undo;
+    for (IManager* service : {static_cast<IManager*>(&modes), static_cast<IManager*>(&slides),
+                              static_cast<IManager*>(&undo), static_cast<IManager*>(&files)})
+        service->setApplication(&app);
+    modes.initialize();
+    slides.initialize();
+    undo.initialize();
+    files.initialize();
+    window->initConnections();
+    window->getPageNavigationWidget()->addDefaultPage();
+}
+
+void MainWindowWorld::showAt(const QRect& geometry)
+{
+    window->setGeometry(geometry);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+MessageBoxAnswers::MessageBoxAnswers(QList<int> answers)
+    : m_answers(std::move(answers))
+{
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<KtMsgBox*>(window);
+            if (!box || !box->isVisible() || m_answers.isEmpty())
+                continue;
+            QStringList shown;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    shown.append(label->text());
+            texts.append(shown.join(QLatin1Char('|')));
+            switch (m_answers.takeFirst()) {
+            case QMessageBox::Yes: box->onYes(); break;
+            case QMessageBox::No: box->onNo(); break;
+            case QMessageBox::Ok: box->onOK(); break;
+            default: box->onCancel(); break;
+            }
+        }
+    });
+    timer->start(20);
+}
+
+void writeOptionIni(const QByteArray& text)
+{
+    const QString path = SettingsFiles::optionSettingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}

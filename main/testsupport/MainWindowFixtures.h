@@ -1,0 +1,100 @@
+#pragma once
+// The world the main window's tests run in: a design screen, data folders in a temporary folder,
+// the application with its command catalogue and Advance.ini, the four real services, and the main
+// window built, wired and started on its default page as the application object does it.
+
+#include "testsupport/CoreFixtures.h"
+#include "pen/DrawingStateMgr.h"
+#include "mainwindow/MainWindow.h"
+#include "service/FileService.h"
+#include "service/ModeService.h"
+#include "service/SlideService.h"
+#include "service/UndoService.h"
+
+#include "utils/tests/DesignScreen.h"
+
+#include "tools/KtToolsManagement.h"
+
+#include "platform/Folders.h"
+
+#include <QRect>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// The main window with the save dialog answered by the test: savePath, "" for a cancelled dialog.
+class FixtureMainWindow : public MainWindow
+{
+public:
+    using MainWindow::MainWindow;
+    QString savePath;
+    int dialogRuns = 0;
+    int quits = 0;
+
+protected:
+    QString chooseSavePath(bool) override
+    {
+        ++dialogRuns;
+        return savePath;
+    }
+    // A test program must go on: a real quit would end every later modal run at once.
+    void quitProgram() override { ++quits; }
+};
+
+// The tool manager's calls, in order ("visible 1", "deleteRulerItems").
+class RecordingTools : public KtToolsManagement
+{
+public:
+    RecordingTools() { setInstanceForTests(this); }
+    ~RecordingTools() override { setInstanceForTests(nullptr); }
+    void setToolsVisible(bool show) override { calls.append(QStringLiteral("visible %1").arg(show)); }
+    void deleteRulerItems() override { calls.append(QStringLiteral("deleteRulerItems")); }
+    QStringList calls;
+};
+
+// Answers every message box that opens while it lives with the button whose code is given, and
+// keeps the boxes' texts.
+class MessageBoxAnswers : public QObject
+{
+public:
+    explicit MessageBoxAnswers(QList<int> answers);
+    QStringList texts;
+
+private:
+    QList<int> m_answers;
+};
+
+struct MainWindowWorld
+{
+    // screen: the design screen and the screen under the cursor. advanceIni: the text of
+    // Advance.ini, read when the window is built.
+    explicit MainWindowWorld(const QRect& screen = QRect(0, 0, 1920, 1080), const QByteArray& advanceIni = {});
+    ~MainWindowWorld();
+
+    // Builds the window (by makeWindow when set), initialises the services, runs initConnections
+    // and starts the document.
+    void start();
+    // Gives the window the geometry and shows it (no window manager decides it).
+    void showAt(const QRect& geometry);
+
+    // The drawing records are program-wide: the world leaves them as it found them, so that a
+    // pen chosen in one test does not switch the next test's board to the pencil.
+    DrawingState savedNormalState = normalState;
+    DrawingState savedDesktopState = desktopState;
+    DesignScreen design;
+    QTemporaryDir dir;
+    Platform::FoldersOverride folders{dir.path()};
+    FakeApplication app;
+    std::unique_ptr<QSettings> advance;
+    FileService files;
+    ModeService modes;
+    SlideService slides;
+    UndoService undo;
+    std::function<std::unique_ptr<FixtureMainWindow>(IApplication*)> makeWindow;
+    std::unique_ptr<FixtureMainWindow> window;
+};
+
+// Writes Option.ini as the device server does (a MainWindowWorld's folders must be in place).
+void writeOptionIni(const QByteArray& text);
