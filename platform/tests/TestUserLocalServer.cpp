@@ -15,7 +15,8 @@ namespace {
 // Each test takes a name nobody else uses.
 QString freshName()
 {
-    return QStringLiteral("kt-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Short enough for a socket in a deep runtime folder.
+    return QStringLiteral("kt-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 
 } // namespace
@@ -101,10 +102,12 @@ void TestUserLocalServer::bareNameListensInTheUsersRuntimeFolder()
     QVERIFY2(listening.isOk(), qPrintable(listening.error()));
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QCOMPARE(server.fullServerName(), runtime + QLatin1Char('/') + name);
-    QCOMPARE(Platform::userSocketPath(name).value(), server.fullServerName());
+    const Result<QString> path = Platform::userSocketPath(name);
+    QVERIFY2(path, qPrintable(path.error()));
+    QCOMPARE(path.value(), server.fullServerName());
 
     QLocalSocket client;
-    client.connectToServer(Platform::userSocketPath(name).value());
+    client.connectToServer(path.value());
     QVERIFY(client.waitForConnected(2000));
     QVERIFY(server.waitForNewConnection(2000));
     QVERIFY(!squatter.hasPendingConnections());

@@ -19,12 +19,18 @@
 
 namespace {
 
+// A name nobody else uses, short enough for a socket in a deep runtime folder.
+QString freshName(const char* kind)
+{
+    return QLatin1String(kind) + QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
 // The servers of one test under names nobody else uses, with the files a camera would hand over.
 struct CameraWorld
 {
     explicit CameraWorld(int timeoutMs = 5000)
-        : cameraName("kt-camera-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
-        , recordName("kt-record-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
+        : cameraName(freshName("kt-cam-"))
+        , recordName(freshName("kt-rec-"))
         , servers(nullptr, cameraName, recordName, timeoutMs)
         , captured(&servers, &CameraLocalServers::pictureCaptured)
         , recorded(&servers, &CameraLocalServers::videoRecorded)
@@ -49,8 +55,11 @@ struct CameraWorld
     // A client connected to one of the servers, where the camera program looks for them.
     std::unique_ptr<QLocalSocket> connectTo(const QString& name) const
     {
+        const Result<QString> path = Platform::userSocketPath(name);
+        if (!path)
+            return nullptr;
         auto client = std::make_unique<QLocalSocket>();
-        client->connectToServer(Platform::userSocketPath(name).value());
+        client->connectToServer(path.value());
         if (!client->waitForConnected(2000))
             return nullptr;
         return client;
@@ -247,7 +256,7 @@ void TestCameraLocalServers::serverNameTakenLeavesTheOtherOpen()
     QVERIFY(first.servers.isRecordServerListening());
 
     // A second board under the same camera name does not take it from the first.
-    const QString otherRecord = "kt-record-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString otherRecord = freshName("kt-rec-");
     CameraLocalServers second(nullptr, first.cameraName, otherRecord, 5000);
     second.start();
     QVERIFY(!second.isCameraServerListening());
@@ -279,10 +288,10 @@ void TestCameraLocalServers::serversListenInTheUsersRuntimeFolder()
 // neither keeps the board from opening its servers nor receives the camera's messages.
 void TestCameraLocalServers::nameTakenInTheSharedFolderStealsNothing()
 {
-    const QString name = "kt-camera-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString name = freshName("kt-cam-");
     QLocalServer squatter;
     QVERIFY(squatter.listen(QDir::tempPath() + '/' + name));
-    CameraLocalServers servers(nullptr, name, "kt-record-" + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    CameraLocalServers servers(nullptr, name, freshName("kt-rec-"));
     QSignalSpy captured(&servers, &CameraLocalServers::pictureCaptured);
     servers.start();
     QVERIFY(servers.isCameraServerListening());
@@ -292,8 +301,10 @@ void TestCameraLocalServers::nameTakenInTheSharedFolderStealsNothing()
     picture.fill(Qt::red);
     const QString shot = QDir(dir.path()).canonicalPath() + "/shot.png";
     QVERIFY(picture.save(shot));
+    const Result<QString> path = Platform::userSocketPath(name);
+    QVERIFY2(path, qPrintable(path.error()));
     QLocalSocket camera;
-    camera.connectToServer(Platform::userSocketPath(name).value());
+    camera.connectToServer(path.value());
     QVERIFY(camera.waitForConnected(2000));
     camera.write(QFile::encodeName("capture;" + shot));
     camera.disconnectFromServer();
