@@ -14,14 +14,13 @@
 // over it.
 
 #include <QBrush>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
 #include <QTransform>
-
-#include <QGraphicsScene>
 #include <QWidget>
 
 class QGraphicsView;
