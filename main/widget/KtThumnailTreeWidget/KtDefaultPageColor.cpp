@@ -3,6 +3,7 @@
 #include "core/CoreConstants.h"
 
 #include "platform/Folders.h"
+#include "platform/SettingsFile.h"
 
 #include <QSettings>
 
@@ -22,8 +23,8 @@ QColor read(const QSettings& advance)
 
 QColor read()
 {
-    const QSettings advance(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
-    return read(advance);
+    const auto advance = Platform::openSettingsFile(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile));
+    return read(*advance);
 }
 
 } // namespace KtDefaultPageColor
