@@ -158,6 +158,9 @@ void KtThumbnailWidget::setThumbnail(QPixmap thumbnail)
 
 void KtThumbnailWidget::changePageNumber(int number)
 {
+    // Every addition renumbers every row: most keep their number.
+    if (number == m_nPageNumber && m_pNumberLabel->text() == QString::number(number))
+        return;
     m_nPageNumber = number;
     m_pNumberLabel->setText(QString::number(number));
     m_pNumberLabel->adjustSize();
