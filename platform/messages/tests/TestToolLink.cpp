@@ -138,6 +138,8 @@ void TestToolLink::splitsReads_data()
         << QByteArrayList{"x" + drawn, show} << QByteArrayList{"1;"} << QByteArray();
     QTest::newRow("L 3 ends the pass") << QByteArrayList{QByteArray("TSMT3\0\0\0", 8) + drawn} << QByteArrayList{}
                                        << QByteArray();
+    QTest::newRow("bytes after the length's first NUL mean nothing")
+        << QByteArrayList{QByteArray("TSMT9\0x7" "5;END", 13)} << QByteArrayList{"5;"} << QByteArray();
     QTest::newRow("a length that is no number ends the pass")
         << QByteArrayList{QByteArray("TSMT9a\0\0" "5;END", 13)} << QByteArrayList{} << QByteArray();
     QTest::newRow("a wrong end marker ends the pass")
