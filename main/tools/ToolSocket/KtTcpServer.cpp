@@ -69,6 +69,7 @@ void KtTcpServer::startListen()
     // The listen step takes the port as a 16-bit number.
     const quint16 port = quint16(m_port);
     if (listen(address, port)) {
+        qCInfo(lcTools).noquote() << QStringLiteral("The tool link listens on %1 port %2.").arg(m_host).arg(serverPort());
         Platform::ToolLink::publishPort(serverPort());
         return;
     }
