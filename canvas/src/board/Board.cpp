@@ -4,6 +4,7 @@
 #include "canvas/CanvasMetaTypes.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/IElement.h"
+#include "canvas/IElementFrame.h"
 #include "canvas/MyLog.h"
 #include "canvas/PictureElemnt.h"
 #include "canvas/RemoveAction.h"
@@ -16,6 +17,11 @@
 #include "board/BackgroundItem.h"
 #include "board/ViewportPicture.h"
 #include "json/ElementCodec.h"
+#include "modes/ObjectEraserMode.h"
+#include "modes/PencilMode.h"
+#include "modes/PixelFillMode.h"
+#include "modes/SelectMode.h"
+#include "modes/TextMode.h"
 #include "modes/WritingBrushMode.h"
 #include "split/SplitScreenDrawing.h"
 
@@ -36,6 +42,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -104,9 +111,8 @@ struct Board::Private
     std::unique_ptr<UndoManager> undo = std::make_unique<UndoManager>();
     QPointer<Slide> current;
     Q_CANVAS_ENUM::ModeType mode = Q_CANVAS_ENUM::Mode_Select;
-    // The mode objects, made when their mode is first set.
-    std::unique_ptr<RoamingMode> roaming;
-    std::unique_ptr<WritingBrushMode> writingBrush;
+    // The mode objects by mode, each made when its mode is first set.
+    std::map<int, std::unique_ptr<IBoardMode>> modes;
     IBoardMode* modeObject = nullptr;
     IElementFrame* frame = nullptr;
     QSize validSize;
@@ -126,17 +132,24 @@ struct Board::Private
 
     IBoardMode* modeObjectFor(Board* board, Q_CANVAS_ENUM::ModeType type)
     {
+        std::unique_ptr<IBoardMode>& mode = modes[type];
+        if (!mode)
+            mode = makeMode(board, type);
+        return mode.get();
+    }
+
+    // A new mode gets its object here; modes without one leave the input to the view.
+    static std::unique_ptr<IBoardMode> makeMode(Board* board, Q_CANVAS_ENUM::ModeType type)
+    {
         switch (type) {
-        case Q_CANVAS_ENUM::Mode_Roaming:
-            if (!roaming)
-                roaming = std::make_unique<RoamingMode>(board);
-            return roaming.get();
-        case Q_CANVAS_ENUM::Mode_WritingBrush:
-            if (!writingBrush)
-                writingBrush = std::make_unique<WritingBrushMode>(board);
-            return writingBrush.get();
-        default:
-            return nullptr;
+        case Q_CANVAS_ENUM::Mode_Select: return std::make_unique<SelectMode>(board);
+        case Q_CANVAS_ENUM::Mode_Roaming: return std::make_unique<RoamingMode>(board);
+        case Q_CANVAS_ENUM::Mode_TextEditor: return std::make_unique<TextMode>(board);
+        case Q_CANVAS_ENUM::Mode_ObjectEraser: return std::make_unique<ObjectEraserMode>(board);
+        case Q_CANVAS_ENUM::Mode_Pencil: return std::make_unique<PencilMode>(board);
+        case Q_CANVAS_ENUM::Mode_WritingBrush: return std::make_unique<WritingBrushMode>(board);
+        case Q_CANVAS_ENUM::Mode_PixelFill: return std::make_unique<PixelFillMode>(board);
+        default: return nullptr;
         }
     }
 };
@@ -153,6 +166,8 @@ Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
     viewport()->setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     viewport()->grabGesture(Qt::PinchGesture);
+    d->modeObject = d->modeObjectFor(this, d->mode);
+    d->modeObject->activate();
 }
 
 Board::~Board()
@@ -476,12 +491,22 @@ void Board::setSelected(QGraphicsItem* item, bool select)
 void Board::setSelected(const QList<QGraphicsItem*>& items, bool select)
 {
     QGraphicsScene* shown = scene();
-    if (select && shown)
+    QList<QGraphicsItem*> chosen;
+    for (QGraphicsItem* item : items)
+        if (item && item->scene() == shown && !chosen.contains(item))
+            chosen.append(item);
+    if (select && shown) {
+        // The frame lets go of the earlier selection (its item group) first.
+        if (d->frame)
+            d->frame->setSelect(d->frame->eventSource(), false);
         shown->clearSelection();
-    for (QGraphicsItem* item : items) {
-        if (item && item->scene() == shown)
-            item->setSelected(select);
     }
+    for (QGraphicsItem* item : qAsConst(chosen))
+        item->setSelected(select);
+    if (!d->frame)
+        return;
+    d->frame->setSelect(chosen, select);
+    d->frame->emitSelectionChanged(select && !chosen.isEmpty());
 }
 
 void Board::setElementFrame(IElementFrame* frame)
