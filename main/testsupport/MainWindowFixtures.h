@@ -88,6 +88,8 @@ struct MainWindowWorld
     Platform::FoldersOverride folders{dir.path()};
     FakeApplication app;
     std::unique_ptr<QSettings> advance;
+    // ToolConfig.ini in the data folder; not there until the centre toolbar writes its defaults.
+    std::unique_ptr<QSettings> toolConfig;
     FileService files;
     ModeService modes;
     SlideService slides;
