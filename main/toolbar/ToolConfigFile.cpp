@@ -94,11 +94,13 @@ int ToolConfigFile::customSetCount() const
     if (!m_settings)
         return 0;
     const int count = qMax(0, m_settings->value(kCustomCountKey).toInt());
-    // A hand-edited count far beyond the names in the file would make every reader loop for nothing.
+    // A hand-edited count beyond the names in the file reads only the names there (a count far
+    // beyond them would make every reader loop for nothing).
     m_settings->beginGroup(QStringLiteral("Custom"));
-    const int keys = m_settings->childKeys().size();
+    QStringList names = m_settings->childKeys();
     m_settings->endGroup();
-    return qMin(count, keys);
+    names.removeAll(QStringLiteral("CustomCnt"));
+    return qMin(count, int(names.size()));
 }
 
 QStringList ToolConfigFile::customSetNames() const

@@ -52,7 +52,9 @@ void TestMainWindowScreenshots::mainWindow()
     const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
     shoot(screen, QStringLiteral("main_window_%1.png").arg(size));
 
-    // A pinned pens popup stays open beside its button while the page navigator opens.
+    // A pinned pens popup stays open beside its button while the page navigator opens; Pens' first
+    // click applies the pen, the second opens the popup.
+    world.window->getToolWidgetCenter()->dispatchTool(static_cast<int>(QUIControls::Pens));
     world.window->getToolWidgetCenter()->dispatchTool(static_cast<int>(QUIControls::Pens));
     world.window->getPensFormWidget()->setNailed(true);
     world.window->showSecondWidget(MainWindow::PopupPageNavigator, false);
