@@ -3,6 +3,7 @@
 // a user's mouse or fingers drive it.
 
 #include "KtTestRegistry.h"
+#include "ShownBoard.h"
 #include "TestFiles.h"
 
 #include "canvas/Board.h"
@@ -33,13 +34,7 @@ struct ModeBoard
         : board(Q_CANVAS_ENUM::SceneDisplay_Main)
         , slide(new Slide)
     {
-        board.resize(800, 600);
-        board.setFrameShape(QFrame::NoFrame);
-        board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        slide->setSceneRect(0, 0, 800, 600);
-        board.insert(slide, true);
+        layOutPlainBoard(board, slide);
         board.boardState()->setInkColor(QColor(0, 0, 200));
         board.boardState()->setInkThickness(4);
         board.setMode(mode);

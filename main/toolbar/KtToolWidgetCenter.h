@@ -156,10 +156,9 @@ private:
     void disarmAll() { m_secondClick.fill(0); }
     void armOnly(SecondClick tool);
 
-    // The commands of Algorithms 3 and 4.
-    void runPens();
-    void runEraser();
-    void runShapes();
+    // Pens, Eraser and Shapes: the board pen state's tool; the first click arms the tool and applies
+    // its popup's choice, the next opens the popup.
+    void runArmedTool(SecondClick tool, int currentTool, int popup, void (KtToolWidgetCenter::*apply)());
     void runRoaming();
     void runFill();
     void hidePopups();

@@ -84,9 +84,20 @@ void KtToolWidgetCenter::dispatchTool(int id)
         DrawingStateMgr::instance()->setToolNormal(DrawingTool::Select);
         hidePopups();
         break;
-    case QUIControls::Pens: runPens(); break;
-    case QUIControls::Eraser: runEraser(); break;
-    case QUIControls::Shapes: runShapes(); break;
+    case QUIControls::Pens:
+        // Without the pens popup there is no pen to apply.
+        if (!window->getPensFormWidget()) {
+            DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
+            break;
+        }
+        runArmedTool(PensClick, DrawingTool::Pens, MainWindow::PopupPens, &KtToolWidgetCenter::applyPens);
+        break;
+    case QUIControls::Eraser:
+        runArmedTool(EraserClick, DrawingTool::Eraser, MainWindow::PopupEraser, &KtToolWidgetCenter::applyEraser);
+        break;
+    case QUIControls::Shapes:
+        runArmedTool(ShapesClick, DrawingTool::Shapes, MainWindow::PopupShapes, &KtToolWidgetCenter::applyShapes);
+        break;
     case QUIControls::Roaming: runRoaming(); break;
     case QUIControls::Editor:
         disarmAll();
@@ -141,41 +152,15 @@ void KtToolWidgetCenter::dispatchTool(int id)
     }
 }
 
-void KtToolWidgetCenter::runPens()
+void KtToolWidgetCenter::runArmedTool(SecondClick tool, int currentTool, int popup, void (KtToolWidgetCenter::*apply)())
 {
-    DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
-    if (!mainWindow()->getPensFormWidget())
-        return;
-    if (m_secondClick[PensClick]) {
-        showPopup(MainWindow::PopupPens);
+    DrawingStateMgr::instance()->setToolNormal(currentTool);
+    if (m_secondClick[tool]) {
+        showPopup(popup);
         return;
     }
-    armOnly(PensClick);
-    applyPens();
-    hidePopups();
-}
-
-void KtToolWidgetCenter::runEraser()
-{
-    DrawingStateMgr::instance()->setToolNormal(DrawingTool::Eraser);
-    if (m_secondClick[EraserClick]) {
-        showPopup(MainWindow::PopupEraser);
-        return;
-    }
-    armOnly(EraserClick);
-    applyEraser();
-    hidePopups();
-}
-
-void KtToolWidgetCenter::runShapes()
-{
-    DrawingStateMgr::instance()->setToolNormal(DrawingTool::Shapes);
-    if (m_secondClick[ShapesClick]) {
-        showPopup(MainWindow::PopupShapes);
-        return;
-    }
-    armOnly(ShapesClick);
-    applyShapes();
+    armOnly(tool);
+    (this->*apply)();
     hidePopups();
 }
 

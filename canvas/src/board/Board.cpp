@@ -393,12 +393,16 @@ void Board::setMode(int mode)
         return;
     }
     emit beforeModeChanged();
-    if (d->modeObject)
-        d->modeObject->deactivate();
+    IBoardMode* previous = d->modeObject;
     d->mode = static_cast<Q_CANVAS_ENUM::ModeType>(mode);
     d->modeObject = d->modeObjectFor(this, d->mode);
-    if (d->modeObject)
-        d->modeObject->activate();
+    // Setting the mode that is on keeps what it holds (the selection that an insertion made).
+    if (previous != d->modeObject) {
+        if (previous)
+            previous->deactivate();
+        if (d->modeObject)
+            d->modeObject->activate();
+    }
     // Only the pencil's canvas lies over the board and repaints it at every point; the desktop
     // board shows the desktop through itself and keeps painting directly.
     d->picture->setEnabled(d->mode == Q_CANVAS_ENUM::Mode_Pencil && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);

@@ -8,8 +8,56 @@
 
 #include <QPointF>
 
+#include "modes/ContactInput.h"
+
+#include <QHash>
+
 class QGraphicsItem;
-struct Contact;
+
+// The one contact that a mode follows at a time (a second finger meanwhile is not followed).
+class FollowedContact
+{
+public:
+    bool active() const { return m_id != kNone; }
+    bool is(const Contact& contact) const { return active() && contact.id == m_id; }
+    void start(const Contact& contact)
+    {
+        m_id = contact.id;
+        m_touch = contact.touch;
+    }
+    void stop() { m_id = kNone; }
+    // The system took the touch contacts away: true when the followed one was among them.
+    bool cancelTouch()
+    {
+        if (!active() || !m_touch)
+            return false;
+        stop();
+        return true;
+    }
+
+private:
+    static constexpr int kNone = 0x7fffffff;
+    int m_id = kNone;
+    bool m_touch = false;
+};
+
+// Ends (finish) and forgets every followed touch contact of a mode that follows several, each kept
+// with its touch flag; true when there was one.
+template <typename Entry, typename Finish>
+bool cancelTouchContacts(QHash<int, Entry>& contacts, Finish finish)
+{
+    bool cancelled = false;
+    for (auto it = contacts.begin(); it != contacts.end();) {
+        if (!it->touch) {
+            ++it;
+            continue;
+        }
+        finish(*it);
+        it = contacts.erase(it);
+        cancelled = true;
+    }
+    return cancelled;
+}
 
 class ContactMode : public IBoardMode
 {

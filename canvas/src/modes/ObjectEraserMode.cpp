@@ -69,17 +69,8 @@ bool ObjectEraserMode::release(const Contact& contact, const QPointF& scenePos)
 
 bool ObjectEraserMode::cancelTouches()
 {
-    bool cancelled = false;
-    for (auto it = m_strokes.begin(); it != m_strokes.end();) {
-        if (!it->touch) {
-            ++it;
-            continue;
-        }
-        finish(*it);
-        it = m_strokes.erase(it);
-        cancelled = true;
-    }
-    return cancelled;
+    // What a cancelled stroke took off stays off and can be undone.
+    return cancelTouchContacts(m_strokes, [this](const Stroke& stroke) { finish(stroke); });
 }
 
 void ObjectEraserMode::eraseAlong(Stroke& stroke, const QPointF& scenePos)

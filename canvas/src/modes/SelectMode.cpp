@@ -57,7 +57,7 @@ Q_CANVAS_ENUM::ModeType SelectMode::modeType() const
 void SelectMode::deactivate()
 {
     dropBand();
-    m_pressId = kNone;
+    m_press.stop();
     const QList<QGraphicsItem*> selected = selectedElements();
     if (!selected.isEmpty())
         board()->setSelected(selected, false);
@@ -78,10 +78,9 @@ bool SelectMode::press(const Contact& contact, const QPointF& scenePos)
 {
     Slide* slide = board()->currentSlide();
     // One contact selects at a time; a second finger meanwhile does nothing.
-    if (!slide || m_pressId != kNone)
+    if (!slide || m_press.active())
         return false;
-    m_pressId = contact.id;
-    m_pressTouch = contact.touch;
+    m_press.start(contact);
     m_adding = contact.modifiers & Qt::ControlModifier;
     if (QGraphicsItem* element = elementAt(scenePos)) {
         QList<QGraphicsItem*> selected = selectedElements();
@@ -109,7 +108,7 @@ bool SelectMode::press(const Contact& contact, const QPointF& scenePos)
 
 bool SelectMode::move(const Contact& contact, const QPointF& scenePos)
 {
-    if (contact.id != m_pressId)
+    if (!m_press.is(contact))
         return false;
     if (m_band && m_bandSlide)
         m_band->setRect(QRectF(m_bandStart, scenePos).normalized());
@@ -118,9 +117,9 @@ bool SelectMode::move(const Contact& contact, const QPointF& scenePos)
 
 bool SelectMode::release(const Contact& contact, const QPointF& scenePos)
 {
-    if (contact.id != m_pressId)
+    if (!m_press.is(contact))
         return false;
-    m_pressId = kNone;
+    m_press.stop();
     Slide* slide = m_bandSlide;
     if (!m_band || !slide) {
         dropBand();
@@ -143,9 +142,8 @@ bool SelectMode::release(const Contact& contact, const QPointF& scenePos)
 
 bool SelectMode::cancelTouches()
 {
-    if (m_pressId == kNone || !m_pressTouch)
+    if (!m_press.cancelTouch())
         return false;
-    m_pressId = kNone;
     dropBand();
     return true;
 }

@@ -25,17 +25,14 @@ protected:
     bool move(const Contact& contact, const QPointF& scenePos) override;
     bool release(const Contact& contact, const QPointF& scenePos) override;
     bool cancelTouches() override;
-    bool isFollowing() const override { return m_pressId != kNone; }
+    bool isFollowing() const override { return m_press.active(); }
 
 private:
-    static constexpr int kNone = 0x7fffffff;
-
     // The page elements selected now, bottom to top.
     QList<QGraphicsItem*> selectedElements() const;
     void dropBand();
 
-    int m_pressId = kNone;
-    bool m_pressTouch = false;
+    FollowedContact m_press;
     bool m_adding = false;
     QPointF m_bandStart;
     QPointer<Slide> m_bandSlide;

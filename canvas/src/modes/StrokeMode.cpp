@@ -37,17 +37,7 @@ bool StrokeMode::press(const Contact& contact, const QPointF& scenePos)
 
 bool StrokeMode::cancelTouches()
 {
-    bool cancelled = false;
-    for (auto it = m_strokes.begin(); it != m_strokes.end();) {
-        if (!it->touch) {
-            ++it;
-            continue;
-        }
-        dropStroke(*it);
-        it = m_strokes.erase(it);
-        cancelled = true;
-    }
-    return cancelled;
+    return cancelTouchContacts(m_strokes, [this](const Stroke& stroke) { dropStroke(stroke); });
 }
 
 bool StrokeMode::addPoint(int id, const QPointF& scenePos)

@@ -22,10 +22,9 @@ bool TextMode::press(const Contact& contact, const QPointF& scenePos)
 {
     Slide* slide = board()->currentSlide();
     // One new box per press, and none while another contact is down.
-    if (!slide || m_pressId != kNone || elementAt(scenePos))
+    if (!slide || m_press.active() || elementAt(scenePos))
         return false;
-    m_pressId = contact.id;
-    m_pressTouch = contact.touch;
+    m_press.start(contact);
     auto* text = new TextElement;
     text->setPos(scenePos);
     slide->add(text, false);
@@ -43,21 +42,18 @@ bool TextMode::press(const Contact& contact, const QPointF& scenePos)
 
 bool TextMode::move(const Contact& contact, const QPointF&)
 {
-    return contact.id == m_pressId;
+    return m_press.is(contact);
 }
 
 bool TextMode::release(const Contact& contact, const QPointF&)
 {
-    if (contact.id != m_pressId)
+    if (!m_press.is(contact))
         return false;
-    m_pressId = kNone;
+    m_press.stop();
     return true;
 }
 
 bool TextMode::cancelTouches()
 {
-    if (m_pressId == kNone || !m_pressTouch)
-        return false;
-    m_pressId = kNone;
-    return true;
+    return m_press.cancelTouch();
 }

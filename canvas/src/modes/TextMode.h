@@ -19,10 +19,8 @@ protected:
     bool move(const Contact& contact, const QPointF& scenePos) override;
     bool release(const Contact& contact, const QPointF& scenePos) override;
     bool cancelTouches() override;
-    bool isFollowing() const override { return m_pressId != kNone; }
+    bool isFollowing() const override { return m_press.active(); }
 
 private:
-    static constexpr int kNone = 0x7fffffff;
-    int m_pressId = kNone;
-    bool m_pressTouch = false;
+    FollowedContact m_press;
 };

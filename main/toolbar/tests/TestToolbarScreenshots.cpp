@@ -3,6 +3,7 @@
 // bottom and at the left, with the tips on and off, and the left toolbar light and dark.
 
 #include "testsupport/MainWindowFixtures.h"
+#include "testsupport/ScreenShots.h"
 #include "KtTestRegistry.h"
 #include "core/Startup.h"
 #include "toolbar/KtToolWidgetCenter.h"
@@ -10,9 +11,6 @@
 #include "toolbar/KtToolsWidget.h"
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
-
-#include "platform/ScreenshotFolder.h"
-#include "platform/X11ScreenGrab.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,12 +31,8 @@ namespace {
 // The widget with a margin of the board around it, from the screen.
 void shoot(const QWidget* widget, const QString& name)
 {
-    QTest::qWait(400);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect area = QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).adjusted(-40, -40, 40, 40) & screen;
-    const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
-    QVERIFY(!shot.isNull());
-    Platform::saveScreenshot(shot, name);
+    shootScreenArea(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).adjusted(-40, -40, 40, 40) & screen, name);
 }
 
 } // namespace
