@@ -40,6 +40,7 @@
 #include <QMovie>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 
 #include <cmath>
 #include <map>
@@ -496,21 +497,26 @@ void Board::setSelected(const QList<QGraphicsItem*>& items, bool select)
 {
     QGraphicsScene* shown = scene();
     QList<QGraphicsItem*> chosen;
-    for (QGraphicsItem* item : items)
-        if (item && item->scene() == shown && !chosen.contains(item))
+    QSet<QGraphicsItem*> seen;
+    for (QGraphicsItem* item : items) {
+        if (item && item->scene() == shown && !seen.contains(item)) {
+            seen.insert(item);
             chosen.append(item);
+        }
+    }
     if (select && shown) {
         // The frame lets go of the earlier selection (its item group) first.
         if (d->frame)
             d->frame->setSelect(d->frame->eventSource(), false);
         shown->clearSelection();
     }
+    // The frame first: taking items into its group may touch their selected state.
+    if (d->frame)
+        d->frame->setSelect(chosen, select);
     for (QGraphicsItem* item : qAsConst(chosen))
         item->setSelected(select);
-    if (!d->frame)
-        return;
-    d->frame->setSelect(chosen, select);
-    d->frame->emitSelectionChanged(select && !chosen.isEmpty());
+    if (d->frame)
+        d->frame->emitSelectionChanged(select && !chosen.isEmpty());
 }
 
 void Board::setElementFrame(IElementFrame* frame)

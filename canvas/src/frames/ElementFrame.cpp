@@ -6,6 +6,7 @@
 
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QSet>
 
 // The selection itself is here: the selected items, several of them in the item group. The
 // frame's drawing, hit testing and drags come with the frame stage; until then those operations
@@ -96,21 +97,30 @@ void ElementFrame::setSelect(QList<QGraphicsItem*> items, bool select)
         d->group = nullptr;
     }
     if (!select) {
-        for (QGraphicsItem* item : items) {
-            if (!d->source.removeOne(item))
+        const QSet<QGraphicsItem*> leaving(items.cbegin(), items.cend());
+        QList<QGraphicsItem*> kept;
+        for (QGraphicsItem* item : qAsConst(d->source)) {
+            if (!leaving.contains(item)) {
+                kept.append(item);
                 continue;
+            }
             if (d->group && item->parentItem() == d->group)
                 d->group->removeFromGroup(item);
         }
+        d->source = kept;
         if (d->source.size() < 2)
             d->dissolveGroup();
         return;
     }
     d->dissolveGroup();
     d->source.clear();
-    for (QGraphicsItem* item : items)
-        if (item && item->scene() && !d->source.contains(item))
+    QSet<QGraphicsItem*> seen;
+    for (QGraphicsItem* item : items) {
+        if (item && item->scene() && !seen.contains(item)) {
+            seen.insert(item);
             d->source.append(item);
+        }
+    }
     d->scene = d->source.isEmpty() ? nullptr : d->source.first()->scene();
     if (d->source.size() < 2)
         return;
@@ -121,10 +131,13 @@ void ElementFrame::setSelect(QList<QGraphicsItem*> items, bool select)
     for (QGraphicsItem* item : qAsConst(d->source))
         top = qMax(top, item->zValue());
     d->group->setZValue(top);
+    // Filled while hidden: a shown group repaints and re-measures all it holds at every item added.
+    d->group->hide();
     d->scene->addItem(d->group);
     for (QGraphicsItem* item : qAsConst(d->source))
         if (item->scene() == d->scene)
             d->group->addToGroup(item);
+    d->group->show();
 }
 
 void ElementFrame::setEventSource(QList<QGraphicsItem*> items)

@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -15,20 +16,20 @@ bool alike(QRgb a, QRgb b, int tolerance)
 
 } // namespace
 
-FloodArea floodArea(const QImage& picture, const QPoint& seed, int tolerance)
+namespace {
+
+// The scanline fill over a picture of size w x h; inside(row, x) tells whether pixel x of that
+// row (a 32-bit line) belongs to the area.
+template <typename Inside>
+FloodArea floodWith(const QImage& image, const QPoint& seed, Inside inside)
 {
     FloodArea area;
-    if (picture.isNull() || !picture.rect().contains(seed))
-        return area;
-    const QImage image = picture.format() == QImage::Format_ARGB32 ? picture
-                                                                   : picture.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
     const int h = image.height();
     area.mask = QImage(w, h, QImage::Format_Alpha8);
     area.mask.fill(0);
-    const QRgb target = image.pixel(seed);
     auto line = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
-    auto inside = [&](const QRgb* row, uchar* done, int x) { return !done[x] && alike(row[x], target, tolerance); };
+    auto open = [&](const QRgb* row, const uchar* done, int x) { return !done[x] && inside(row[x]); };
 
     int left = seed.x(), right = seed.x(), top = seed.y(), bottom = seed.y();
     QVector<QPoint> stack{seed};
@@ -36,17 +37,16 @@ FloodArea floodArea(const QImage& picture, const QPoint& seed, int tolerance)
         const QPoint p = stack.takeLast();
         const QRgb* row = line(p.y());
         uchar* done = area.mask.scanLine(p.y());
-        if (!inside(row, done, p.x()))
+        if (!open(row, done, p.x()))
             continue;
-        // The run of like pixels through p on its line, then the runs above and below it.
+        // The run of pixels through p on its line, then the runs above and below it.
         int x0 = p.x();
-        while (x0 > 0 && inside(row, done, x0 - 1))
+        while (x0 > 0 && open(row, done, x0 - 1))
             --x0;
         int x1 = p.x();
-        while (x1 < w - 1 && inside(row, done, x1 + 1))
+        while (x1 < w - 1 && open(row, done, x1 + 1))
             ++x1;
-        for (int x = x0; x <= x1; ++x)
-            done[x] = 255;
+        memset(done + x0, 255, size_t(x1 - x0 + 1));
         left = qMin(left, x0);
         right = qMax(right, x1);
         top = qMin(top, p.y());
@@ -55,10 +55,10 @@ FloodArea floodArea(const QImage& picture, const QPoint& seed, int tolerance)
             if (ny < 0 || ny >= h)
                 continue;
             const QRgb* nrow = line(ny);
-            uchar* ndone = area.mask.scanLine(ny);
+            const uchar* ndone = area.mask.constScanLine(ny);
             bool inRun = false;
             for (int x = x0; x <= x1; ++x) {
-                const bool in = inside(nrow, ndone, x);
+                const bool in = open(nrow, ndone, x);
                 if (in && !inRun)
                     stack.append(QPoint(x, ny));
                 inRun = in;
@@ -68,6 +68,37 @@ FloodArea floodArea(const QImage& picture, const QPoint& seed, int tolerance)
     area.bounds = QRect(QPoint(left, top), QPoint(right, bottom));
     area.touchesEdge = left == 0 || top == 0 || right == w - 1 || bottom == h - 1;
     return area;
+}
+
+QImage thirtyTwoBit(const QImage& picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGB32:
+        return picture;
+    default:
+        return picture.convertToFormat(QImage::Format_ARGB32);
+    }
+}
+
+} // namespace
+
+FloodArea floodArea(const QImage& picture, const QPoint& seed, int tolerance)
+{
+    if (picture.isNull() || !picture.rect().contains(seed))
+        return FloodArea();
+    const QImage image = thirtyTwoBit(picture);
+    const QRgb target = image.pixel(seed);
+    return floodWith(image, seed, [target, tolerance](QRgb pixel) { return alike(pixel, target, tolerance); });
+}
+
+FloodArea floodOpenArea(const QImage& walls, const QPoint& seed, int faintAlpha)
+{
+    if (walls.isNull() || !walls.rect().contains(seed))
+        return FloodArea();
+    const QImage image = thirtyTwoBit(walls);
+    return floodWith(image, seed, [faintAlpha](QRgb pixel) { return qAlpha(pixel) <= faintAlpha; });
 }
 
 QImage fillArea(const QImage& picture, const FloodArea& area, const QColor& color)

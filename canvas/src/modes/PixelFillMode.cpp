@@ -20,6 +20,8 @@ namespace {
 constexpr int kPictureTolerance = 32;
 // Drawn pixels fainter than this (alpha) are gaps between strokes, not walls: antialiased edges.
 constexpr int kWallTolerance = 31;
+// QImage's PNG quality: higher is faster and larger.
+constexpr int kFastPngQuality = 90;
 
 // The page area that the drawings are rendered over: the page background, else the scene.
 QRectF pageArea(const Slide* slide)
@@ -102,17 +104,10 @@ bool PixelFillMode::fillClosedArea(Slide* slide, const QPointF& scenePos)
     }
     if (backgroundShown)
         background->show();
-    // Every pixel is either a wall or not: faint antialiasing counts as a gap.
-    QImage alpha = walls.convertToFormat(QImage::Format_Alpha8);
-    for (int y = 0; y < alpha.height(); ++y) {
-        uchar* line = alpha.scanLine(y);
-        for (int x = 0; x < alpha.width(); ++x)
-            line[x] = line[x] > kWallTolerance ? 255 : 0;
-    }
     const QPoint seed = (scenePos - page.topLeft()).toPoint();
-    if (!alpha.rect().contains(seed) || alpha.pixelColor(seed).alpha() != 0)
+    if (!walls.rect().contains(seed) || qAlpha(walls.pixel(seed)) > kWallTolerance)
         return false;
-    const FloodArea area = floodArea(alpha.convertToFormat(QImage::Format_ARGB32), seed, 0);
+    const FloodArea area = floodOpenArea(walls, seed, kWallTolerance);
     if (area.mask.isNull() || area.touchesEdge)
         return false;
 
@@ -120,7 +115,8 @@ bool PixelFillMode::fillClosedArea(Slide* slide, const QPointF& scenePos)
     const QImage filled = areaPicture(area, color);
     // The new picture needs a file of its own until the board program stores it in the document.
     const QString path = QDir::temp().filePath(newUuidText() + QStringLiteral(".png"));
-    if (!filled.save(path, "PNG")) {
+    // Fast compression: the board program stores the picture again at once.
+    if (!filled.save(path, "PNG", kFastPngQuality)) {
         MyLog::instance()->outputMessage(QStringLiteral("the filled area could not be written to '%1'; nothing was filled").arg(path));
         return true;
     }

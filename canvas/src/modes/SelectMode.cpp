@@ -9,6 +9,7 @@
 #include "modes/ContactInput.h"
 
 #include <QGraphicsRectItem>
+#include <QSet>
 #include <QPainter>
 
 namespace {
@@ -130,10 +131,15 @@ bool SelectMode::release(const Contact& contact, const QPointF& scenePos)
     if (band.isEmpty() || slide != board()->scene())
         return true;
     QList<QGraphicsItem*> chosen = m_adding ? selectedElements() : QList<QGraphicsItem*>();
-    for (QGraphicsItem* item : slide->items(band, Qt::IntersectsItemShape, Qt::AscendingOrder)) {
+    QSet<QGraphicsItem*> seen(chosen.cbegin(), chosen.cend());
+    // The band is a rectangle: the tight boxes of the segments tell what it touches, at a fraction
+    // of the cost of their outlines on a full page.
+    for (QGraphicsItem* item : slide->items(band, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)) {
         QGraphicsItem* element = pageElementOf(item);
-        if (element && !chosen.contains(element))
+        if (element && !seen.contains(element)) {
+            seen.insert(element);
             chosen.append(element);
+        }
     }
     if (!chosen.isEmpty())
         board()->setSelected(chosen, true);
