@@ -9,6 +9,8 @@
 //   service and the file service), over 200 strokes.
 // The last line is the full page's point-to-paint 99th percentile over the empty page's.
 
+#include "BenchReport.h"
+
 #include "pen/QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
 
@@ -48,20 +50,17 @@ const QSize kScreen(1600, 900);
 
 QTextStream& out()
 {
-    static QTextStream stream(stdout);
-    return stream;
+    return benchOut();
 }
 
 void print(const QString& name, double value)
 {
-    out() << name << ": " << QString::number(value, 'f', 3) << Qt::endl;
+    benchPrint(name, value);
 }
 
-double percentile(std::vector<double> values, double p)
+double percentile(const std::vector<double>& values, double p)
 {
-    std::sort(values.begin(), values.end());
-    const size_t at = std::min(values.size() - 1, size_t(std::ceil(p * values.size())) - 1);
-    return values[at];
+    return benchPercentile(values, p);
 }
 
 // Counts the paints of the canvas.

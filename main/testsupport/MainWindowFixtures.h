@@ -43,7 +43,7 @@ protected:
     void quitProgram() override { ++quits; }
 };
 
-// The tool manager's calls, in order ("visible 1", "deleteRulerItems").
+// The tool manager's calls, in order ("visible 1", "deleteRulerItems", "show 8").
 class RecordingTools : public KtToolsManagement
 {
 public:
@@ -51,6 +51,11 @@ public:
     ~RecordingTools() override { setInstanceForTests(nullptr); }
     void setToolsVisible(bool show) override { calls.append(QStringLiteral("visible %1").arg(show)); }
     void deleteRulerItems() override { calls.append(QStringLiteral("deleteRulerItems")); }
+    bool selectTooltoShow(ToolsType type) override
+    {
+        calls.append(QStringLiteral("show %1").arg(static_cast<int>(type)));
+        return true;
+    }
     QStringList calls;
 };
 
@@ -88,6 +93,8 @@ struct MainWindowWorld
     Platform::FoldersOverride folders{dir.path()};
     FakeApplication app;
     std::unique_ptr<QSettings> advance;
+    // ToolConfig.ini in the data folder; not there until the centre toolbar writes its defaults.
+    std::unique_ptr<QSettings> toolConfig;
     FileService files;
     ModeService modes;
     SlideService slides;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/MainWindow.h"
 #include "tools/KtToolsLog.h"
+#include "core/NotBuiltYet.h"
 
 namespace {
 
@@ -47,4 +48,11 @@ void KtToolsManagement::deleteRulerItems()
 void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
 {
     replacement() = manager;
+}
+
+bool KtToolsManagement::selectTooltoShow(ToolsType type)
+{
+    Q_UNUSED(type)
+    logNotBuiltYet("KtToolsManagement::selectTooltoShow");
+    return false;
 }

@@ -5,6 +5,8 @@
 // Only showing and hiding is here yet. The tool link and the registration of tool programs come
 // with the teaching tools; until then no tool program is registered, so the commands reach none.
 
+#include "tools/ToolsType.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
@@ -29,6 +31,9 @@ public:
     // Removes the ruler, set-square, protractor and compasses items of the current page; there
     // are none until the board rulers exist.
     virtual void deleteRulerItems();
+    // Shows or starts the teaching tool of that type; true when it is shown or started. Callers
+    // in the toolbars ignore the answer.
+    virtual bool selectTooltoShow(ToolsType type);
 
     // For tests: another manager (not owned) answers instance() until this is called with null.
     static void setInstanceForTests(KtToolsManagement* manager);
