@@ -35,6 +35,14 @@ QRect KtScreenProbe::screenUnderCursor()
     return screen ? screen->geometry() : QRect();
 }
 
+QRect KtScreenProbe::primaryAvailableGeometry()
+{
+    if (screenOverride())
+        return *screenOverride();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 int KtScreenProbe::logicalDpiX()
 {
     if (dpiOverride() > 0)

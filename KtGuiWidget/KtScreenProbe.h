@@ -14,6 +14,8 @@ public:
     // The full geometry (task bar included) of the screen holding the cursor; the primary screen
     // when the cursor is on none; an empty rectangle without any screen.
     static QRect screenUnderCursor();
+    // The available area (without task bars) of the primary screen; the override when one is set.
+    static QRect primaryAvailableGeometry();
     // The desktop's logical horizontal DPI, read anew at every call.
     static int logicalDpiX();
     // 96 / logicalDpiX() in single precision: the DPI part of every scaled font.

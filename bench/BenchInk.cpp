@@ -9,12 +9,13 @@
 //   service and the file service), over 200 strokes.
 // The last line is the full page's point-to-paint 99th percentile over the empty page's.
 
+#include "BenchHandwriting.h"
+#include "BenchReport.h"
+
 #include "pen/QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
 
 #include "testsupport/SlideServiceFixtures.h"
-
-#include "BenchSupport.h"
 
 #include "canvas/Board.h"
 #include "canvas/InkElement.h"
@@ -46,14 +47,19 @@ constexpr int kReleasedStrokes = 200;
 constexpr int kReleasedStrokePoints = 30;
 const QSize kScreen(1600, 900);
 
-using Bench::out;
-using Bench::print;
-
-double percentile(std::vector<double> values, double p)
+QTextStream& out()
 {
-    std::sort(values.begin(), values.end());
-    const size_t at = std::min(values.size() - 1, size_t(std::ceil(p * values.size())) - 1);
-    return values[at];
+    return benchOut();
+}
+
+void print(const QString& name, double value)
+{
+    benchPrint(name, value);
+}
+
+double percentile(const std::vector<double>& values, double p)
+{
+    return benchPercentile(values, p);
 }
 
 // Counts the paints of the canvas.
@@ -85,8 +91,11 @@ struct InkPage
         world.page->setSceneRect(QRectF(QPointF(), kScreen));
         QRandomGenerator random(13);
         QList<IElement*> writing;
-        for (int i = 0; i < elements; ++i)
-            writing.append(Bench::handwriting(random, i + 1, kScreen));
+        for (int i = 0; i < elements; ++i) {
+            InkElement* ink = benchHandwriting(random, kScreen);
+            ink->setZValue(i + 1);
+            writing.append(ink);
+        }
         // Already on the page before the lesson goes on: no file requests for them.
         world.page->add(writing, true);
 

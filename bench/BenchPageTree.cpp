@@ -6,7 +6,8 @@
 // The last line is the fill time per page at 99 pages over that at 10: near 1 when filling grows
 // with the pages, well above 1 when each row costs more the more rows there are.
 
-#include "BenchSupport.h"
+#include "BenchHandwriting.h"
+#include "BenchReport.h"
 
 #include "utils/tests/DesignScreen.h"
 #include "widget/KtThumnailTreeWidget/KtPagePicture.h"
@@ -49,7 +50,7 @@ double pictureMs(Slide* page, const QString& folder)
         const Result<QString> saved = KtPagePicture::save(KtPagePicture::render(page), folder, page->getID());
         times.push_back(clock.nsecsElapsed() / 1e6);
         if (!saved)
-            Bench::out() << "warning: " << saved.error() << Qt::endl;
+            benchOut() << "warning: " << saved.error() << Qt::endl;
     }
     return median(times);
 }
@@ -100,12 +101,15 @@ int main(int argc, char** argv)
     board.insert(written, false);
     QRandomGenerator random(13);
     QList<IElement*> ink;
-    for (int i = 0; i < kInkElements; ++i)
-        ink.append(Bench::handwriting(random, i + 1, kPage));
+    for (int i = 0; i < kInkElements; ++i) {
+        InkElement* word = benchHandwriting(random, kPage);
+        word->setZValue(i + 1);
+        ink.append(word);
+    }
     written->add(ink, true);
 
-    Bench::print(QStringLiteral("empty_page_picture_ms"), pictureMs(empty, slides));
-    Bench::print(QStringLiteral("page_5000_ink_picture_ms"), pictureMs(written, slides));
+    benchPrint(QStringLiteral("empty_page_picture_ms"), pictureMs(empty, slides));
+    benchPrint(QStringLiteral("page_5000_ink_picture_ms"), pictureMs(written, slides));
 
     // The stored pictures of a 99-page document.
     const QImage picture = KtPagePicture::render(written);
@@ -113,10 +117,10 @@ int main(int argc, char** argv)
         KtPagePicture::save(picture, slides, QStringLiteral("p%1").arg(i));
     const double ten = fillMs(10, slides);
     const double ninetyNine = fillMs(99, slides);
-    Bench::print(QStringLiteral("fill_10_pages_ms"), ten);
-    Bench::print(QStringLiteral("fill_99_pages_ms"), ninetyNine);
-    Bench::print(QStringLiteral("fill_per_page_10_ms"), ten / 10);
-    Bench::print(QStringLiteral("fill_per_page_99_ms"), ninetyNine / 99);
-    Bench::print(QStringLiteral("ratio"), ten > 0 ? (ninetyNine / 99) / (ten / 10) : 0);
+    benchPrint(QStringLiteral("fill_10_pages_ms"), ten);
+    benchPrint(QStringLiteral("fill_99_pages_ms"), ninetyNine);
+    benchPrint(QStringLiteral("fill_per_page_10_ms"), ten / 10);
+    benchPrint(QStringLiteral("fill_per_page_99_ms"), ninetyNine / 99);
+    benchPrint(QStringLiteral("ratio"), ten > 0 ? (ninetyNine / 99) / (ten / 10) : 0);
     return 0;
 }

@@ -4,7 +4,7 @@
 #   scripts/fuzz.sh                        every target for 600 s, one after another
 #   scripts/fuzz.sh copydata_frame 60      one target for 60 s
 #   scripts/fuzz.sh --build                build only
-# Targets: copydata_frame, boardlink_records. Each run starts from build-fuzz/corpus/<target>/
+# Targets: copydata_frame, boardlink_records, toollink_frames. Each run starts from build-fuzz/corpus/<target>/
 # (seeded from the tests' frames on the first run, grown by every run) and leaves what it finds
 # (crash-*, leak-*, timeout-*, oom-*) in build-fuzz/findings/<target>/.
 source "$(dirname "$0")/common.sh"
@@ -12,7 +12,7 @@ kt_install_packages
 kt_install_packages "$KT_SOURCE_DIR/scripts/fuzz-packages.txt"
 
 BUILD_DIR="${BUILD_DIR:-$KT_SOURCE_DIR/build-fuzz}"
-TARGETS=(copydata_frame boardlink_records)
+TARGETS=(copydata_frame boardlink_records toollink_frames)
 
 export CCACHE_BASEDIR="$KT_SOURCE_DIR" CCACHE_NOHASHDIR=true
 cmake -S "$KT_SOURCE_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -46,6 +46,15 @@ if target == 'copydata_frame':
     seeds['not_copydata'] = b'\x00' + frame(2, 12, b'abcd', number=12)
     seeds['too_large'] = b'\x00' + struct.pack('<IQQI', 74, 2, 12, 0x7fffffff)
     seeds['answer'] = b'\x00' + struct.pack('<Iq', 74, 0)
+elif target == 'toollink_frames':
+    def tool_frame(payload):
+        return b'TSMT' + str(len(payload) + 7).encode().ljust(4, b'\0') + payload + b'END'
+    seeds['drawn'] = b'\x00' + tool_frame(b'5;')
+    seeds['greeting_hide_show'] = b'\x00' + tool_frame(b'0;Sprel Pro V2') + tool_frame(b'2;') + tool_frame(b'1;')
+    seeds['line_in_pieces'] = b'\x04' + tool_frame(b'3;120;80;400;80;') + tool_frame(b'4;500;300;200;0;37.5')
+    seeds['empty'] = b'\x00' + tool_frame(b'')
+    seeds['longest'] = b'\xff' + tool_frame(b'x' * 9992)
+    seeds['stray_byte'] = b'\x00' + b'x' + tool_frame(b'1;a.png')
 else:
     for name, (kind, tag, record) in records.items():
         seeds[name] = struct.pack('<H', kind) + record

@@ -10,6 +10,7 @@
 #include "canvas/IElement.h"
 #include "canvas/PictureElemnt.h"
 #include "canvas/RemoveAction.h"
+#include "canvas/IBoardMode.h"
 #include "canvas/RoamingMode.h"
 #include "canvas/Slide.h"
 #include "canvas/TextElement.h"
@@ -147,7 +148,8 @@ void TestBoard::setModeRefusesWhatIsNoMode()
 void TestBoard::roamingModeObject()
 {
     Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
-    QVERIFY(board.getMode() == nullptr);
+    // A new board selects.
+    QVERIFY(board.getMode() && board.getMode()->modeType() == Q_CANVAS_ENUM::Mode_Select);
     board.setMode(Q_CANVAS_ENUM::Mode_Roaming);
     auto* roaming = dynamic_cast<RoamingMode*>(board.getMode());
     QVERIFY(roaming);
@@ -156,7 +158,7 @@ void TestBoard::roamingModeObject()
     roaming->setScalueValue(1.5);
     QCOMPARE(roaming->scalueValue(), 1.5);
     board.setMode(Q_CANVAS_ENUM::Mode_Select);
-    QVERIFY(board.getMode() == nullptr);
+    QVERIFY(!dynamic_cast<RoamingMode*>(board.getMode()));
 }
 
 void TestBoard::insertImagePlacesTheTopLeft_data()

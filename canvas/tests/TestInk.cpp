@@ -2,6 +2,7 @@
 // built segment by segment, and the writing brush that the board draws itself (mode 7).
 
 #include "KtTestRegistry.h"
+#include "ShownBoard.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
@@ -27,13 +28,7 @@ struct BrushBoard
         : board(Q_CANVAS_ENUM::SceneDisplay_Main)
         , slide(new Slide)
     {
-        board.resize(800, 600);
-        board.setFrameShape(QFrame::NoFrame);
-        board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        slide->setSceneRect(0, 0, 800, 600);
-        board.insert(slide, true);
+        layOutPlainBoard(board, slide);
         board.boardState()->setWritingBrushThickness(12.5);
         board.boardState()->setWritingBrushColor(QColor(200, 0, 0));
         board.setMode(Q_CANVAS_ENUM::Mode_WritingBrush);

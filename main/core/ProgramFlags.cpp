@@ -2,5 +2,4 @@
 
 bool rightToLeftFlag = false;
 bool modalDialogOpen = false;
-int currentPenKind = 0;
 QPen currentPen;

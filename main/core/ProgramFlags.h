@@ -21,10 +21,6 @@ public:
     ModalDialogScope& operator=(const ModalDialogScope&) = delete;
 };
 
-// The current pen kind of the toolbars: 7 pens, 8 shapes, 9 eraser, 5 select, 6 roaming. The main
-// window sets 7 on its first activation.
-extern int currentPenKind;
-
 // The current drawing pen: its colour and width are the drawing colour and width that the ink
 // layer is bound with.
 extern QPen currentPen;

@@ -11,7 +11,6 @@
 #include "canvas/BoardState.h"
 #include "canvas/InkElement.h"
 #include "canvas/MaoBiGraphicsElement.h"
-#include "canvas/PolygonInkElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
@@ -244,8 +243,7 @@ void MultiInkCanvas::addInkElements(const QList<QString>& descriptions)
 void MultiInkCanvas::createInkElement(InkElement* ink, QString description, QColor colour, int width)
 {
     KT_CHECK(ink, return);
-    // Earlier segments of this stroke that let the page show through.
-    QList<PolygonInkElement*> translucent;
+    QList<QLineF> lines;
     const QStringList segments = description.split(QLatin1Char(';'));
     for (const QString& part : segments) {
         if (part.isEmpty())
@@ -253,27 +251,12 @@ void MultiInkCanvas::createInkElement(InkElement* ink, QString description, QCol
         const QStringList fields = part.split(QLatin1Char(','));
         if (fields.size() != 4) {
             qCDebug(lcInk) << "Create InkElement data format error!";
-            return;
+            break;
         }
         // A field that is no number reads as 0.
-        const QLineF line(fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble());
-        auto* segment = new PolygonInkElement(line, double(width), false, false);
-        segment->setColor(colour);
-        if (!segment->brush().isOpaque()) {
-            // Where a translucent stroke crosses itself it is painted once: its tint stays even.
-            const QRectF bounds = segment->boundingRect();
-            for (PolygonInkElement* earlier : qAsConst(translucent)) {
-                if (!earlier->boundingRect().intersects(bounds))
-                    continue;
-                const QPolygonF rest = segment->polygon().subtracted(earlier->polygon());
-                if (rest != segment->polygon())
-                    segment->setPolygon(rest);
-            }
-            translucent.append(segment);
-        }
-        ink->addToGroup(segment);
-        segment->setInkElement(ink);
+        lines.append(QLineF(fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble(), fields[3].toDouble()));
     }
+    ink->addStrokeSegments(lines, colour, double(width));
 }
 
 void MultiInkCanvas::buildWritingBrush(const QList<QPointF>& points)

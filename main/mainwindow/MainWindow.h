@@ -176,6 +176,10 @@ public:
     virtual void showSecondWidget(int number, bool repositionOnly);
     // Hands the screen over to desktop annotation mode.
     void enterDesktopMode();
+    // Shows the split-screen chooser centred on the screen under the cursor, the tool programs
+    // hidden, the select tool on and the modal-dialog flag set (cleared when the chooser closes
+    // without OK, or when split-screen drawing ends).
+    void openSplitScreenChooser();
 
     // Stop or start the animated pictures of the current page; nothing without one.
     virtual void stopGifAnimations();

@@ -95,6 +95,13 @@ void MainWindow::on_handleSplitBoardSignal_slot()
         KtToolsManagement::instance()->setToolsVisible(true);
         return;
     }
+    openSplitScreenChooser();
+}
+
+void MainWindow::openSplitScreenChooser()
+{
+    if (!m_pMultiScreenWidget)
+        return;
     KtToolsManagement::instance()->setToolsVisible(false);
     m_pMultiScreenWidget->resetChoice();
     if (ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr)
@@ -102,6 +109,7 @@ void MainWindow::on_handleSplitBoardSignal_slot()
     const QRect screen = KtScreenProbe::screenUnderCursor();
     m_pMultiScreenWidget->move(screen.left() + (screen.width() - m_pMultiScreenWidget->width()) / 2,
                                screen.top() + (screen.height() - m_pMultiScreenWidget->height()) / 2);
+    // Set from here through split-screen drawing; the chooser clears it on every other way out.
     modalDialogOpen = true;
     m_pMultiScreenWidget->show();
 }

@@ -218,7 +218,7 @@ bool MainWindow::event(QEvent* event)
     if (event->type() == QEvent::ActivationChange && m_bFirstActivation && m_lastWindowState == Qt::WindowMaximized) {
         m_bFirstActivation = false;
         m_nCurrentPenTraySlot = 0;
-        currentPenKind = DrawingTool::Pens;
+        DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
         QTimer::singleShot(kSetPenDelayMs, this, &MainWindow::on_handleSetPenOnFirst_slot);
         if (SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr)
             slides->updateValidSize();

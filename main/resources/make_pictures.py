@@ -50,6 +50,8 @@ class Style:
 NORMAL = Style(BLUE, AMBER, "#cfe3fa", "#ffffff")
 ON = Style("#ffffff", "#ffd166", "#6aa8ea", "#4f95e2", tile=BLUE)
 GREY = Style("#9aa3ab", "#c2c8cd", "#e3e6e8", "#f4f5f6")
+# The side toolbars while their panel is open: light glyphs on the panel's dark colour.
+DARK = Style("#f4f1ee", "#ffd166", "#9c948f", "#5b524e")
 
 
 def f(v):
@@ -1260,14 +1262,14 @@ def dock_button_doc(face, arrow):
     return svg_doc(body, 35, 72)
 
 
-def side_arrow_doc(pointing_left):
+def side_arrow_doc(pointing_left, colour=BLUE):
     x0, x1 = (17, 8) if pointing_left else (8, 17)
-    return svg_doc(pl([(x0, 20), (x1, 32), (x0, 44)], BLUE, 4), 25, 64)
+    return svg_doc(pl([(x0, 20), (x1, 32), (x0, 44)], colour, 4), 25, 64)
 
 
-def step_arrow_doc(pointing_left):
+def step_arrow_doc(pointing_left, colour=BLUE):
     x0, x1 = (28, 14) if pointing_left else (16, 30)
-    return svg_doc(pl([(x0, 18), (x1, 32), (x0, 46)], BLUE, 5), 44, 64)
+    return svg_doc(pl([(x0, 18), (x1, 32), (x0, 46)], colour, 5), 44, 64)
 
 
 def g_menu_lines(s):
@@ -1314,6 +1316,19 @@ def write_main_window():
     for name, glyph in (("menu", g_menu_lines), ("tool", g_toolbox), ("resource", g_image), ("desktop", g_desktop),
                         ("new", g_new_page), ("page", g_page_sheet), ("topic", g_topic)):
         write_svg(name, icon_doc(glyph, NORMAL))
+    # The dark look of the side toolbars ("1"), the button whose panel is open ("2"), and the
+    # page steps that cannot go further ("2").
+    write_svg("left1", side_arrow_doc(True, DARK.line))
+    write_svg("right1", side_arrow_doc(False, DARK.line))
+    write_svg("pre1", step_arrow_doc(True, DARK.line))
+    write_svg("next1", step_arrow_doc(False, DARK.line))
+    write_svg("pre2", step_arrow_doc(True, DARK.soft))
+    write_svg("next2", step_arrow_doc(False, DARK.soft))
+    for name, glyph in (("menu", g_menu_lines), ("tool", g_toolbox), ("resource", g_image), ("desktop", g_desktop),
+                        ("new", g_new_page), ("topic", g_topic)):
+        write_svg(name + "1", icon_doc(glyph, DARK))
+    for name, glyph in (("menu", g_menu_lines), ("tool", g_toolbox), ("resource", g_image), ("topic", g_topic)):
+        write_svg(name + "2", icon_doc(glyph, ON))
     cursors = os.path.join(SVG_DIR, "cursor")
     write_png(os.path.join(cursors, "pencil_red.png"), pencil_cursor_png())
     write_png(os.path.join(cursors, "highlighter.png"), highlighter_cursor_png())

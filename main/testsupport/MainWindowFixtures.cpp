@@ -26,6 +26,9 @@ MainWindowWorld::MainWindowWorld(const QRect& screen, const QByteArray& advanceI
     file.close();
     advance = std::make_unique<QSettings>(advancePath, QSettings::IniFormat);
     app.getSettings().insert(Core::kAdvanceSettings, advance.get());
+    toolConfig = std::make_unique<QSettings>(Platform::dataLocation() + QLatin1String(Core::kToolConfigFile),
+                                             QSettings::IniFormat);
+    app.getSettings().insert(Core::kToolConfigSettings, toolConfig.get());
     ButtonCatalogue::build(app.getButtonInfos(), app.getButtonIds());
     files.setErrorPresenter([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
 }

@@ -43,8 +43,8 @@ protected:
     void quitProgram() override { ++quits; }
 };
 
-// The tool manager's calls, in order ("visible 1", "deleteRulerItems", "rulersVisible 0"); the board
-// shows ruler items while rulers is set.
+// The tool manager's calls, in order ("visible 1", "deleteRulerItems", "show 8", "rulersVisible 0");
+// the board shows ruler items while rulers is set.
 class RecordingTools : public KtToolsManagement
 {
 public:
@@ -56,6 +56,11 @@ public:
     void saveRulerItemsVisibility() override { calls.append(QStringLiteral("saveRulers")); }
     void setRulerItemsVisible(bool visible) override { calls.append(QStringLiteral("rulersVisible %1").arg(visible)); }
     void restoreRulerItemsVisibility() override { calls.append(QStringLiteral("restoreRulers")); }
+    bool selectTooltoShow(ToolsType type) override
+    {
+        calls.append(QStringLiteral("show %1").arg(static_cast<int>(type)));
+        return true;
+    }
     QStringList calls;
     bool rulers = false;
 };
@@ -94,6 +99,8 @@ struct MainWindowWorld
     Platform::FoldersOverride folders{dir.path()};
     FakeApplication app;
     std::unique_ptr<QSettings> advance;
+    // ToolConfig.ini in the data folder; not there until the centre toolbar writes its defaults.
+    std::unique_ptr<QSettings> toolConfig;
     FileService files;
     ModeService modes;
     SlideService slides;

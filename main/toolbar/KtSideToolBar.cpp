@@ -11,23 +11,44 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
 constexpr int kCornerRadius = 30;
-// The captions sit below the 64-pixel icons; the shape leaves them this much room.
-constexpr int kShapeInset = 3;
+constexpr int kShapeTop = 6;
+// Room below the shape for the captions: shown, or cut off with the toolbar at 64.
+constexpr int kTextAreaWithTips = 42;
+constexpr int kTextAreaWithoutTips = 10;
+
+int scaledW(int value)
+{
+    return KtScaleRule::scaled(value, getScreenWidthFactor());
+}
+
+int scaledH(int value)
+{
+    return KtScaleRule::scaled(value, getScreenHeightFactor());
+}
 
 } // namespace
 
-KtSideToolBar::KtSideToolBar(IApplication* app, QWidget* parent)
+const QColor KtSideToolBar::kPanelColor = QColor(67, 59, 56);
+
+KtSideToolBar::KtSideToolBar(IApplication* app, QWidget* parent, bool atLeftEdge, int sideArrowId)
     : Kt4KWidget(parent)
     , m_pApp(app)
     , m_row(new QHBoxLayout(this))
+    , m_sideArrowId(sideArrowId)
 {
     m_row->setContentsMargins(0, 0, 0, 0);
-    m_row->setSpacing(KtScaleRule::scaled(5, getScreenWidthFactor()));
     set4KFixedHeight(64);
+    m_atLeftEdge = atLeftEdge;
+    // The corners of the first side; setAtLeftEdge also sets the arrow, which does not exist yet.
+    const double r = scaledW(kCornerRadius);
+    const double rv = scaledH(kCornerRadius);
+    m_corners = atLeftEdge ? std::array<QPointF, 4>{QPointF(0, 0), QPointF(0, 0), QPointF(-r, 0), QPointF(0, rv)}
+                           : std::array<QPointF, 4>{QPointF(r, 0), QPointF(0, -rv), QPointF(0, 0), QPointF(0, 0)};
 }
 
 MainWindow* KtSideToolBar::mainWindow() const
@@ -53,9 +74,75 @@ void KtSideToolBar::openPopup(int number)
         window->showSecondWidget(number, false);
 }
 
+void KtSideToolBar::setDarkColors()
+{
+    m_darkIcons = true;
+    m_stateColor = kPanelColor;
+    m_shapeColor = QColor(255, 255, 255, 0);
+    m_fillColor = kPanelColor;
+}
+
+void KtSideToolBar::setLightColors()
+{
+    m_darkIcons = false;
+    m_stateColor = QColor(255, 255, 255, 0);
+    m_shapeColor = QColor(204, 204, 204, 50);
+    m_fillColor = Qt::transparent;
+}
+
 void KtSideToolBar::setShapeColor(const QColor& color)
 {
     m_shapeColor = color;
+    update();
+}
+
+void KtSideToolBar::setFillColor(const QColor& color)
+{
+    m_fillColor = color;
+    update();
+}
+
+void KtSideToolBar::setAtLeftEdge(bool atLeft)
+{
+    m_atLeftEdge = atLeft;
+    const double r = scaledW(kCornerRadius);
+    const double rv = scaledH(kCornerRadius);
+    // Rounded on the side that faces the board.
+    m_corners = atLeft ? std::array<QPointF, 4>{QPointF(0, 0), QPointF(0, 0), QPointF(-r, 0), QPointF(0, rv)}
+                       : std::array<QPointF, 4>{QPointF(r, 0), QPointF(0, -rv), QPointF(0, 0), QPointF(0, 0)};
+    if (KtSvgTextButtonWidget* arrow = m_buttons.value(m_sideArrowId)) {
+        const QString stem = atLeft ? QStringLiteral("left") : QStringLiteral("right");
+        arrow->setSvgPath(QStringLiteral(":/svg/images/svg/%1%2.svg").arg(stem, m_darkIcons ? QStringLiteral("1") : QString()));
+    }
+    update();
+}
+
+void KtSideToolBar::restoreLightLook()
+{
+    m_darkIcons = false;
+    m_shapeColor = QColor(204, 204, 204, 50);
+    showPlainIcons();
+    setAtLeftEdge(m_atLeftEdge);
+    m_fillColor = Qt::transparent;
+    update();
+}
+
+QString KtSideToolBar::captionColorFor(const QColor& background)
+{
+    const bool light = background.red() > 100 || background.green() > 100 || background.blue() > 100;
+    return light ? QStringLiteral("rgb(0,0,0)") : QStringLiteral("rgb(255,255,255)");
+}
+
+void KtSideToolBar::adaptCaptionColor(const QColor& background)
+{
+    const QString colour = captionColorFor(background);
+    for (KtSvgTextButtonWidget* b : qAsConst(m_buttons))
+        b->setTextColor(colour);
+}
+
+void KtSideToolBar::setToolTipMode(bool on)
+{
+    m_textAreaHeight = on ? kTextAreaWithTips : kTextAreaWithoutTips;
     update();
 }
 
@@ -64,8 +151,35 @@ void KtSideToolBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_shapeColor);
-    const qreal rx = KtScaleRule::scaledF(kCornerRadius, getScreenWidthFactor());
-    const qreal ry = KtScaleRule::scaledF(kCornerRadius, getScreenHeightFactor());
-    painter.drawRoundedRect(QRectF(rect()).adjusted(kShapeInset, kShapeInset, -kShapeInset, 0), rx, ry);
+    const QRectF r = shapeRect();
+    const double rx = scaledW(kCornerRadius);
+    const double ry = scaledH(kCornerRadius);
+    const auto& [a, b, c, d] = m_corners;
+    // Four edges joined by quadratic curves through the corners; an offset of 0 at a corner makes
+    // its curve a straight line, that is a square corner.
+    QPainterPath path(QPointF(r.right() - rx, r.top()));
+    path.lineTo(r.topLeft() + a);
+    path.quadTo(r.topLeft(), QPointF(r.left(), r.top() + ry));
+    path.lineTo(r.bottomLeft() + b);
+    path.quadTo(r.bottomLeft(), QPointF(r.left() + rx, r.bottom()));
+    path.lineTo(r.bottomRight() + c);
+    path.quadTo(r.bottomRight(), QPointF(r.right(), r.bottom() - ry));
+    path.lineTo(r.topRight() + d);
+    path.quadTo(r.topRight(), QPointF(r.right() - rx, r.top()));
+    painter.fillPath(path, m_shapeColor);
+    QLinearGradient gradient(r.topLeft(), r.bottomRight());
+    gradient.setColorAt(0, m_shapeColor);
+    gradient.setColorAt(0.9, m_shapeColor);
+    painter.fillPath(path, gradient);
+    paintFill(painter);
+}
+
+double KtSideToolBar::shapeTop() const
+{
+    return scaledH(kShapeTop);
+}
+
+double KtSideToolBar::shapeBottom() const
+{
+    return height() - scaledH(m_textAreaHeight) + scaledH(kShapeTop);
 }

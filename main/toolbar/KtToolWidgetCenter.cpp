@@ -1,79 +1,53 @@
 #include "toolbar/KtToolWidgetCenter.h"
 
 #include "core/CoreConstants.h"
-#include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
+#include "ktdrawingforms/KtClearFormWidget.h"
+#include "ktdrawingforms/KtPensFormWidget.h"
+#include "ktdrawingforms/KtShapesFormWidget.h"
 #include "mainwindow/MainWindow.h"
-#include "core/NotBuiltYet.h"
-#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "ktpagepropertywidget/KtPagePropertyWidget.h"
-#include "ktpageresourcewidget/KtPageResourceWidget.h"
-#include "ktmenuwidget/KtMenuWidget.h"
+#include "pen/DrawingStateMgr.h"
 #include "service/ModeService.h"
-#include "service/UndoService.h"
+#include "toolbar/ToolConfigFile.h"
+#include "toolbar/ToolbarLog.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
-#include "toolbar/KtToolsFormWidget.h"
-#include "toolbar/KtToolsWidget.h"
 
+#include "KtGuiWidget/KtLabel.h"
 #include "KtGuiWidget/KtScaleRule.h"
+#include "KtGuiWidget/KtScreenProbe.h"
 
 #include <QBoxLayout>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QSettings>
+#include <QToolButton>
 
 namespace {
 
-// The standard set when ToolConfig.ini has none: the keys of the command catalogue.
-const char* const kDefaultStandardTools[] = {"Select", "Pens", "Eraser", "Shapes", "Roaming",
-                                             "Editor", "Capture", "Undo", "Redo"};
-constexpr int kMaxTools = 9;
-constexpr int kButtonSide = 64;     // design pixels of one button along the toolbar
-constexpr int kToolbarThickness = 68;
-constexpr int kBottomThickness = 97;
-constexpr int kEndsLength = 70;     // the two spacings of 35 and 40 around the buttons
+constexpr int kButtonSide = 64;      // design pixels of one button's icon
 constexpr int kLeadingSpace = 35;
 constexpr int kTrailingSpace = 40;
 constexpr int kCaptionsBelowEdge = 32;
-// The ids whose buttons anchor a popup.
-const int kAnchoredTools[] = {7, 14, 18, 19, 21, 85, 87};
+constexpr int kFirstBuildWidth = 36;  // the first build's size: 64 per tool + 36, 97 high
+constexpr int kFirstBuildHeight = 97;
+// Less room than this beside the toolbar at the first build puts it at the top.
+constexpr int kRoomForSideToolbars = 680;
 
-// The popups the dispatch opens, by tool id.
-int popupOfTool(int toolId)
-{
-    switch (static_cast<QUIControls>(toolId)) {
-    case QUIControls::Pens: return MainWindow::PopupPens;
-    case QUIControls::Shapes: return MainWindow::PopupShapes;
-    case QUIControls::Eraser: return MainWindow::PopupEraser;
-    case QUIControls::Capture: return MainWindow::PopupCapture;
-    case QUIControls::Roaming: return MainWindow::PopupRoaming;
-    default: return -1;
-    }
-}
+// The mode buttons: at most one of them carries the selected mark.
+const int kModeButtons[] = {6, 7, 14, 18, 19, 20};
+// The slide-show buttons, made at the first build and kept out of every layout until it starts.
+const int kPagePlayButtons[] = {85, 86, 87, 88, 89};
 
-// A rounded rectangle as four straight edges joined by quadratic curves whose control points are
-// the rectangle's corners.
-QPainterPath roundedPanel(const QRectF& r, qreal rx, qreal ry)
+bool isModeButton(int id)
 {
-    QPainterPath path;
-    path.moveTo(r.left() + rx, r.top());
-    path.lineTo(r.right() - rx, r.top());
-    path.quadTo(r.topRight(), QPointF(r.right(), r.top() + ry));
-    path.lineTo(r.right(), r.bottom() - ry);
-    path.quadTo(r.bottomRight(), QPointF(r.right() - rx, r.bottom()));
-    path.lineTo(r.left() + rx, r.bottom());
-    path.quadTo(r.bottomLeft(), QPointF(r.left(), r.bottom() - ry));
-    path.lineTo(r.left(), r.top() + ry);
-    path.quadTo(r.topLeft(), QPointF(r.left() + rx, r.top()));
-    path.closeSubpath();
-    return path;
+    return std::find(std::begin(kModeButtons), std::end(kModeButtons), id) != std::end(kModeButtons);
 }
 
 } // namespace
+
+const QString KtToolWidgetCenter::kStandardSet = QStringLiteral("Standard");
+const QString KtToolWidgetCenter::kPagePlaySet = QStringLiteral("PagePlay");
 
 KtToolWidgetCenter::KtToolWidgetCenter(IApplication* app, QWidget* parent)
     : Kt4KWidget(parent)
@@ -84,6 +58,7 @@ KtToolWidgetCenter::KtToolWidgetCenter(IApplication* app, QWidget* parent)
     m_layout->setSpacing(0);
     // Captions off until the options say otherwise: they lie below the window's edge.
     m_bottomMargin = qMax(kCaptionsBelowEdge, KtScaleRule::scaled(kCaptionsBelowEdge, getScreenHeightFactor()));
+    DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
 }
 
 KtToolWidgetCenter::~KtToolWidgetCenter() = default;
@@ -93,124 +68,118 @@ MainWindow* KtToolWidgetCenter::mainWindow() const
     return m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
 }
 
+QList<int> KtToolWidgetCenter::toolIds() const
+{
+    QList<int> ids;
+    const ToolbarSet set = m_sets.value(m_currentSet);
+    for (int i = 0; i < set.toolCount; ++i)
+        ids.append(set.tools[i].id);
+    return ids;
+}
+
+ToolbarSet KtToolWidgetCenter::setOfKeys(const QStringList& keys, int catalogueId, const QString& title) const
+{
+    const ButtonInfo entry = catalogueEntry(catalogueId);
+    ToolbarSet set;
+    set.text = entry.spareText1;
+    set.selectedIconPath = entry.secondIconPath;
+    set.text2 = entry.spareText2;
+    set.title = title;
+    for (const QString& key : keys) {
+        // A key that names no command is the catalogue's "Mouse", whose button does nothing.
+        const int id = m_keyIds.value(key, static_cast<int>(QUIControls::Mouse));
+        set.append(catalogueEntry(id));
+    }
+    return set;
+}
+
 void KtToolWidgetCenter::loadToolConfig()
 {
-    QStringList keys;
-    QSettings* config = m_pApp ? m_pApp->getSettings().value(Core::kToolConfigSettings) : nullptr;
-    const int count = config ? config->value(QStringLiteral("Standard/ToolCnt"), -1).toInt() : -1;
-    if (count < 0) {
-        for (const char* key : kDefaultStandardTools)
-            keys.append(QLatin1String(key));
-    } else {
-        for (int i = 1; i <= qMin(count, kMaxTools); ++i)
-            keys.append(config->value(QStringLiteral("Standard/Tool%1").arg(i)).toString());
-    }
-    clearButtons();
-    const QMap<QString, int> ids = m_pApp ? m_pApp->getButtonIds() : QMap<QString, int>();
-    const QMap<int, ButtonInfo> infos = m_pApp ? m_pApp->getButtonInfos() : QMap<int, ButtonInfo>();
-    for (const QString& key : keys) {
-        const int id = ids.value(key, -1);
-        if (id < 0)
-            continue;
-        const ButtonInfo info = infos.value(id);
-        KtSvgTextButtonWidget* button = createSvgTextButton(info.caption, info.iconPath, kButtonSide, kButtonSide);
-        button->setParent(this);
-        button->setWhatsThis(info.name);
-        connect(button->getToolButton(), &QAbstractButton::clicked, this, [this, id] { dispatchTool(id); });
-        m_toolIds.append(id);
-        m_buttons.insert(id, button);
-    }
-    layOutButtons();
-}
-
-void KtToolWidgetCenter::clearButtons()
-{
-    qDeleteAll(m_buttons);
     m_buttons.clear();
-    m_toolIds.clear();
-}
+    m_sets.clear();
+    m_catalogue = m_pApp ? m_pApp->getButtonInfos() : QMap<int, ButtonInfo>();
+    m_keyIds = m_pApp ? m_pApp->getButtonIds() : QMap<QString, int>();
 
-void KtToolWidgetCenter::selectModeTool(int toolId, bool apply)
-{
-    m_nModeToolId = toolId;
-    for (auto it = m_buttons.constBegin(); it != m_buttons.constEnd(); ++it)
-        it.value()->setSelectedState(it.key() == toolId);
-    if (!apply || toolId != static_cast<int>(QUIControls::Select))
-        return;
-    if (ModeService* modeService = m_pApp ? m_pApp->getModeService() : nullptr)
-        modeService->onSelect(Q_CANVAS_ENUM::SceneDisplay_Main);
-}
+    const QMap<int, QSettings*> settings = m_pApp ? m_pApp->getSettings() : QMap<int, QSettings*>();
+    if (QSettings* advance = settings.value(Core::kAdvanceSettings)) {
+        advance->sync();
+        m_bToolTips = advance->value(QStringLiteral("ToolBar/ToolBar")).toInt() != 0;
+    }
+    m_pConfig = settings.value(Core::kToolConfigSettings);
+    m_currentSet = kStandardSet;
 
-void KtToolWidgetCenter::dispatchTool(int toolId)
-{
-    emit btnClicked();
-    MainWindow* window = mainWindow();
-    const int popup = popupOfTool(toolId);
-    if (popup >= 0) {
-        // The drawing state's tool numbers: 7 pens, 8 shapes, 9 eraser.
-        if (toolId == static_cast<int>(QUIControls::Pens))
-            DrawingStateMgr::instance()->setToolNormal(7);
-        else if (toolId == static_cast<int>(QUIControls::Shapes))
-            DrawingStateMgr::instance()->setToolNormal(8);
-        else if (toolId == static_cast<int>(QUIControls::Eraser))
-            DrawingStateMgr::instance()->setToolNormal(9);
-        selectModeTool(toolId, false);
-        if (window)
-            window->showSecondWidget(popup, false);
-        return;
-    }
-    switch (static_cast<QUIControls>(toolId)) {
-    case QUIControls::Select:
-        selectModeTool(toolId, true);
-        break;
-    case QUIControls::Editor:
-        selectModeTool(toolId, false);
-        if (ModeService* modeService = m_pApp ? m_pApp->getModeService() : nullptr)
-            modeService->onEditor(Q_CANVAS_ENUM::SceneDisplay_Main);
-        break;
-    case QUIControls::PagePlayPlay: {
-        // A single page has nothing to advance to.
-        KtPageNavigationWidget* navigator = window ? window->getPageNavigationWidget() : nullptr;
-        if (!window || (navigator && navigator->pageCount() < 2))
-            break;
-        const bool playing = !m_playing;
-        window->setPagePlayState(playing, m_playLoop, m_playInterval, m_playFrom, m_playTo);
-        setPlayState(playing);
-        break;
-    }
-    case QUIControls::PagePlayExit:
-        if (!m_pagePlay)
-            break;
-        m_pagePlay = false;
-        if (window)
-            window->exitPagePlay();
-        logNotBuiltYet("KtToolWidgetCenter: restoring the tool set after page play");
-        break;
-    case QUIControls::Undo:
-    case QUIControls::Redo:
-        if (UndoService* undo = m_pApp ? m_pApp->getUndoService() : nullptr) {
-            if (toolId == static_cast<int>(QUIControls::Undo))
-                undo->undo(Q_CANVAS_ENUM::SceneDisplay_Main);
-            else
-                undo->redo(Q_CANVAS_ENUM::SceneDisplay_Main);
+    ToolConfigFile file(m_pConfig);
+    const ButtonInfo standard = catalogueEntry(static_cast<int>(QUIControls::Standard));
+    const bool firstStart = !file.exists();
+    if (firstStart)
+        file.writeDefaults();
+    const QStringList standardKeys = firstStart ? ToolConfigFile::defaultStandardKeys() : file.standardToolKeys();
+    ToolbarSet standardSet = setOfKeys(standardKeys, static_cast<int>(QUIControls::Standard), standard.caption);
+    standardSet.picturePath = standard.iconPath;
+    m_sets.insert(kStandardSet, standardSet);
+    m_nCustomCount = firstStart ? 0 : file.customSetCount();
+    if (!firstStart) {
+        for (const QString& name : file.customSetNames()) {
+            // A later set of the same name replaces an earlier one.
+            ToolbarSet custom = setOfKeys(file.customToolKeys(name), static_cast<int>(QUIControls::Custom),
+                                          file.customTitle(name));
+            custom.picturePath = file.customImage(name);
+            custom.customPicturePath = file.customPicture(name);
+            m_sets.insert(name, custom);
         }
-        break;
-    default:
-        logNotBuiltYet("KtToolWidgetCenter: this tool's dispatch");
-        break;
     }
-    if (window)
-        window->showSecondWidget(MainWindow::PopupCloseAll, false);
+    if (m_pConfig)
+        m_pConfig->sync();
+
+    // The standard set's buttons, in a row.
+    const ToolbarSet& shown = m_sets[kStandardSet];
+    for (int i = 0; i < shown.toolCount; ++i)
+        ensureButton(shown.tools[i]);
+    set4KFixedSize(kButtonSide * shown.toolCount + kFirstBuildWidth, kFirstBuildHeight);
+    const int firstWidth = width();
+    layOutButtons();
+
+    // First placement: a screen too narrow for the side toolbars beside it puts it at the top.
+    const int available = KtScreenProbe::primaryAvailableGeometry().width();
+    if (available - firstWidth < kRoomForSideToolbars) {
+        m_dockPosition = CenterToolTop;
+        if (MainWindow* window = mainWindow())
+            window->setCenterToolPosition(m_dockPosition);
+        layOutButtons();
+        if (m_windowState == Qt::WindowMaximized)
+            for (KtSvgTextButtonWidget* b : qAsConst(m_buttons))
+                setSvgTextButtonTextVisible(false, b);
+    } else if (QWidget* window = mainWindow()) {
+        move((window->width() - width()) / 2, window->height() - height() + m_bottomMargin);
+    }
+
+    for (int id : {static_cast<int>(QUIControls::Undo), static_cast<int>(QUIControls::Redo)})
+        if (KtSvgTextButtonWidget* b = m_buttons.value(id))
+            b->setEnabledSvgPath(false, catalogueEntry(id).stateIconPath);
+
+    ToolbarSet pagePlay;
+    for (int id : kPagePlayButtons) {
+        pagePlay.append(catalogueEntry(id));
+        ensureButton(catalogueEntry(id))->hide();
+    }
+    m_sets.insert(kPagePlaySet, pagePlay);
+    setBackgroundColor(m_backgroundColor);
 }
 
-void KtToolWidgetCenter::on_transformcentertool_slot(CenterToolPosition position)
+KtSvgTextButtonWidget* KtToolWidgetCenter::ensureButton(const ButtonInfo& tool)
 {
-    m_dockPosition = position;
-    layOutButtons();
-    m_highlighted = false;
-    if (MainWindow* window = mainWindow())
-        window->setCenterToolPosition(m_dockPosition);
-    update();
+    if (KtSvgTextButtonWidget* existing = m_buttons.value(tool.id))
+        return existing;
+    KtSvgTextButtonWidget* b =
+        createSvgTextButton(tool.caption, tool.iconPath, tool.secondIconPath, kButtonSide, kButtonSide);
+    b->setParent(this);
+    b->setWhatsThis(tool.name);
+    connect(b->getToolButton(), &QAbstractButton::clicked, this, &KtToolWidgetCenter::on_tools_slot);
+    b->setTextColor(m_backgroundColor.red() > 100 || m_backgroundColor.green() > 100 || m_backgroundColor.blue() > 100
+                        ? QStringLiteral("rgb(0,0,0)")
+                        : QStringLiteral("rgb(255,255,255)"));
+    m_buttons.insert(tool.id, b);
+    return b;
 }
 
 void KtToolWidgetCenter::layOutButtons()
@@ -221,225 +190,169 @@ void KtToolWidgetCenter::layOutButtons()
     const float factor = column ? getScreenHeightFactor() : getScreenWidthFactor();
     m_layout->setDirection(column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     m_layout->addSpacing(KtScaleRule::scaled(kLeadingSpace, factor));
-    for (int id : m_toolIds) {
-        KtSvgTextButtonWidget* button = m_buttons.value(id);
-        button->show();
-        setSvgTextButtonTextVisible(m_dockPosition == CenterToolBottom, button);
-        m_layout->addWidget(button, 0, Qt::AlignCenter);
+    for (int id : toolIds()) {
+        KtSvgTextButtonWidget* b = m_buttons.value(id);
+        if (!b)
+            continue;
+        b->show();
+        setSvgTextButtonTextVisible(m_dockPosition == CenterToolBottom, b);
+        m_layout->addWidget(b, 0, Qt::AlignCenter);
     }
     m_layout->addSpacing(KtScaleRule::scaled(kTrailingSpace, factor));
     m_layout->addStretch();
     adjustPosition();
 }
 
-void KtToolWidgetCenter::adjustPosition()
+void KtToolWidgetCenter::showSet(const QString& name, bool captionsOfNewButtonsOnly)
 {
-    MainWindow* window = mainWindow();
-    if (!window || !window->getMenuWidget() || !window->getToolsFormWidget() || !window->getPageResourceWidget()
-        || !window->getPageNavigationWidget() || !window->getPagePropertyWidget() || !window->getToolsWidget())
-        return;
-    const int n = m_toolIds.size();
-    switch (m_dockPosition) {
-    case CenterToolLeft:
-    case CenterToolRight: set4KFixedSize(kToolbarThickness, kButtonSide * n + kEndsLength); break;
-    case CenterToolTop: set4KFixedSize(kButtonSide * n + kEndsLength, kToolbarThickness); break;
-    default: set4KFixedSize(kButtonSide * n + kEndsLength, kBottomThickness); break;
+    for (KtSvgTextButtonWidget* b : qAsConst(m_buttons))
+        b->hide();
+    m_currentSet = name;
+    const ToolbarSet set = m_sets.value(name);
+    QList<int> made;
+    for (int i = 0; i < set.toolCount; ++i) {
+        if (!m_buttons.contains(set.tools[i].id))
+            made.append(set.tools[i].id);
+        ensureButton(set.tools[i]);
     }
-    const int W = window->width();
-    const int H = window->height();
-    const int w = width();
-    const int h = height();
-    const float wf = getScreenWidthFactor();
-    auto scaledX = [wf](int value) { return KtScaleRule::scaled(value, wf); };
-    int x = 0;
-    int y = 0;
-    if (m_dockPosition == CenterToolLeft || m_dockPosition == CenterToolRight) {
-        y = H - h < 40 ? 0 : (H - h) / 2;
-        const int side = window->getToolsWidget()->sideFlag();
-        KtPageResourceWidget* resources = window->getPageResourceWidget();
-        const bool pagePanels =
-            window->getPageNavigationWidget()->isVisible() || window->getPagePropertyWidget()->isVisible();
-        const bool menuOrTools = window->getMenuWidget()->isVisible() || window->getToolsFormWidget()->isVisible();
-        // The panels at the toolbar's edge push it inwards: 340 for the menu, tools and page
-        // panels, 400 for the resource panel, 68 more on the right for the toolbar itself.
-        if (m_dockPosition == CenterToolLeft) {
-            if (side == 1)
-                x = scaledX(pagePanels ? 340 : 5);
-            else if (resources->isNailed())
-                x = scaledX(400);
-            else
-                x = scaledX(menuOrTools ? 340 : resources->isVisible() ? 400 : 5);
-        } else {
-            if (side == 1)
-                x = W - scaledX(resources->isNailed() ? 468 : menuOrTools ? 408 : resources->isVisible() ? 468 : 72);
-            else
-                x = W - scaledX(pagePanels ? 408 : 72);
+    const QMap<int, bool> captions = [&] {
+        QMap<int, bool> shown;
+        for (auto it = m_buttons.constBegin(); it != m_buttons.constEnd(); ++it)
+            shown.insert(it.key(), !it.value()->getTextLabel()->isHidden());
+        return shown;
+    }();
+    layOutButtons();
+    // Buttons that existed before keep their caption state where the set change asks for it.
+    if (captionsOfNewButtonsOnly)
+        for (auto it = captions.constBegin(); it != captions.constEnd(); ++it)
+            if (!made.contains(it.key()))
+                setSvgTextButtonTextVisible(it.value(), m_buttons.value(it.key()));
+}
+
+void KtToolWidgetCenter::markModeButton(int id)
+{
+    for (int mode : kModeButtons)
+        if (KtSvgTextButtonWidget* b = m_buttons.value(mode))
+            b->setSelectedState(mode == id);
+}
+
+void KtToolWidgetCenter::unselectModeButtons()
+{
+    markModeButton(-1);
+}
+
+int KtToolWidgetCenter::armedTool() const
+{
+    const int tools[] = {7, 14, 18, 19};
+    for (int i = 0; i < SecondClickCount; ++i)
+        if (m_secondClick[i])
+            return tools[i];
+    return 0;
+}
+
+void KtToolWidgetCenter::armOnly(SecondClick tool)
+{
+    disarmAll();
+    m_secondClick[tool] = 1;
+}
+
+void KtToolWidgetCenter::on_tools_slot()
+{
+    auto* sender = qobject_cast<QToolButton*>(QObject::sender());
+    for (auto it = m_buttons.constBegin(); sender && it != m_buttons.constEnd(); ++it) {
+        if (it.value()->getToolButton() != sender)
+            continue;
+        const int id = it.key();
+        dispatchTool(id);
+        if (isModeButton(id)) {
+            m_nModeToolId = id;
+            markModeButton(id);
         }
-    } else if (m_dockPosition == CenterToolTop) {
-        x = qMax(0, (W - w) / 2);
-        y = 0;
-    } else {
-        x = (W - w) / 2;
-        y = H - h + m_bottomMargin;
+        break;
     }
-    move(x, y);
-}
-
-void KtToolWidgetCenter::setDockPosition(int position)
-{
-    on_transformcentertool_slot(static_cast<CenterToolPosition>(qBound(0, position, 3)));
-}
-
-void KtToolWidgetCenter::setWindowState(int state)
-{
-    m_windowState = state;
-}
-
-void KtToolWidgetCenter::setToolTipMode(bool on)
-{
-    const float fh = getScreenHeightFactor();
-    m_bottomMargin = on ? 0 : qMax(kCaptionsBelowEdge, KtScaleRule::scaled(kCaptionsBelowEdge, fh));
-    adjustPosition();
-    update();
-}
-
-QMap<int, QPoint> KtToolWidgetCenter::buttonGlobalPositions()
-{
-    QMap<int, QPoint> anchors;
-    for (int id : kAnchoredTools)
-        if (KtSvgTextButtonWidget* button = m_buttons.value(id))
-            anchors.insert(id, mapToGlobal(button->pos()));
-    return anchors;
-}
-
-void KtToolWidgetCenter::clearPressedState()
-{
-    m_highlighted = false;
-    update();
-}
-
-void KtToolWidgetCenter::setPlayState(bool playing)
-{
-    m_playing = playing;
-}
-
-void KtToolWidgetCenter::onUndoRedoStateChanged()
-{
-    UndoService* undo = m_pApp ? m_pApp->getUndoService() : nullptr;
-    if (KtSvgTextButtonWidget* button = m_buttons.value(static_cast<int>(QUIControls::Undo)))
-        button->setEnabled(undo && undo->canUndo(Q_CANVAS_ENUM::SceneDisplay_Main));
-    if (KtSvgTextButtonWidget* button = m_buttons.value(static_cast<int>(QUIControls::Redo)))
-        button->setEnabled(undo && undo->canRedo(Q_CANVAS_ENUM::SceneDisplay_Main));
-}
-
-void KtToolWidgetCenter::on_windowstatechange_slot(Qt::WindowStates state)
-{
-    m_windowState = static_cast<int>(state);
-    adjustPosition();
-}
-
-void KtToolWidgetCenter::on_switchmode_slot(bool, QString)
-{
-    logNotBuiltYet("KtToolWidgetCenter::on_switchmode_slot");
-}
-
-void KtToolWidgetCenter::on_changetoolbarshapes_slot(QUIControls)
-{
-    logNotBuiltYet("KtToolWidgetCenter::on_changetoolbarshapes_slot");
-}
-
-void KtToolWidgetCenter::on_changepenstate_slot(QUIControls, QColor)
-{
-    logNotBuiltYet("KtToolWidgetCenter::on_changepenstate_slot");
-}
-
-void KtToolWidgetCenter::on_changeeraserstate_slot(QUIControls)
-{
-    logNotBuiltYet("KtToolWidgetCenter::on_changeeraserstate_slot");
-}
-
-void KtToolWidgetCenter::on_pageplaysettings_slot(bool loop, int interval, int from, int to)
-{
-    m_playLoop = loop;
-    m_playInterval = interval;
-    m_playFrom = from;
-    m_playTo = to;
-}
-
-void KtToolWidgetCenter::on_pageplaycolorchange_slot(QColor)
-{
-    logNotBuiltYet("KtToolWidgetCenter::on_pageplaycolorchange_slot");
-}
-
-void KtToolWidgetCenter::on_addcustom_slot(CustomToolType, QString, QStringList, QList<QUIControls>)
-{
-    logNotBuiltYet("KtToolWidgetCenter::on_addcustom_slot");
-}
-
-void KtToolWidgetCenter::on_changepencolor_slot(QColor)
-{
-    logNotBuiltYet("KtToolWidgetCenter::on_changepencolor_slot");
-}
-
-void KtToolWidgetCenter::on_pageplay_slot()
-{
-    m_pagePlay = true;
-    logNotBuiltYet("KtToolWidgetCenter::on_pageplay_slot (the page-play buttons)");
-}
-
-void KtToolWidgetCenter::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-    m_highlighted = true;
     emit btnClicked();
-    if (!m_pagePlay) {
-        emit on_transformcentertool_signal();
-        update();
+}
+
+void KtToolWidgetCenter::selectModeTool(int id, bool apply)
+{
+    if (m_pagePlay) {
+        // In the slide show only the object eraser is a mode of its own.
+        if (id != static_cast<int>(QUIControls::Eraser))
+            return;
+        if (ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr)
+            modes->onObjectEraser(Q_CANVAS_ENUM::SceneDisplay_Main);
+        if (KtSvgTextButtonWidget* b = m_buttons.value(static_cast<int>(QUIControls::PagePlayPen)))
+            b->setSelectedState(false);
+        if (KtSvgTextButtonWidget* b = m_buttons.value(static_cast<int>(QUIControls::PagePlayObjectEraser)))
+            b->setSelectedState(true);
+        return;
+    }
+    markModeButton(id);
+    if (!apply || !mainWindow())
+        return;
+    ModeService* modes = m_pApp->getModeService();
+    DrawingStateMgr* state = DrawingStateMgr::instance();
+    switch (static_cast<QUIControls>(id)) {
+    case QUIControls::Select:
+        if (modes)
+            modes->onSelect(Q_CANVAS_ENUM::SceneDisplay_Main);
+        state->setToolNormal(DrawingTool::Select);
+        break;
+    case QUIControls::Pens:
+        state->setToolNormal(DrawingTool::Pens);
+        applyPens();
+        break;
+    case QUIControls::Eraser:
+        state->setToolNormal(DrawingTool::Eraser);
+        applyEraser();
+        break;
+    case QUIControls::Shapes:
+        state->setToolNormal(DrawingTool::Shapes);
+        applyShapes();
+        break;
+    case QUIControls::Roaming:
+        state->setToolNormal(DrawingTool::Roaming);
+        if (modes)
+            modes->onRoaming(Q_CANVAS_ENUM::SceneDisplay_Main);
+        break;
+    case QUIControls::Editor:
+        if (modes)
+            modes->onEditor(Q_CANVAS_ENUM::SceneDisplay_Main);
+        break;
+    default:
+        break;
     }
 }
 
-void KtToolWidgetCenter::paintEvent(QPaintEvent*)
+void KtToolWidgetCenter::selectToolByPenKind(int kind)
 {
-    const float wf = getScreenWidthFactor();
-    const float hf = getScreenHeightFactor();
-    auto sx = [wf](qreal v) { return KtScaleRule::scaledF(v, wf); };
-    auto sy = [hf](qreal v) { return KtScaleRule::scaledF(v, hf); };
-    const qreal W = width();
-    const qreal H = height();
-    // Insets of the panel, the inner and the outer highlight ring by docking edge (x, y, w, h
-    // relative to the widget's width and height).
-    struct Insets { qreal x, y, dw, dh; };
-    Insets panel{3, 5, 6, 40}, inner{1, 3, 2, 37}, outer{0, 2, 0, 34};
-    switch (m_dockPosition) {
-    case CenterToolTop: panel = {3, 5, 6, 8}; inner = {1, 3, 2, 4}; outer = {0, 2, 0, 2}; break;
-    case CenterToolRight: panel = {4, 2, 6, 4}; inner = {2, 1, 3, 2}; outer = {1, 0, 0, 0}; break;
-    case CenterToolLeft: panel = {3, 2, 6, 4}; inner = {1, 1, 2, 2}; outer = {0, 0, 0, 0}; break;
+    unselectModeButtons();
+    if (!mainWindow())
+        return;
+    switch (kind) {
+    case DrawingTool::Select: selectModeTool(static_cast<int>(QUIControls::Select), true); break;
+    case DrawingTool::Roaming: selectModeTool(static_cast<int>(QUIControls::Roaming), true); break;
+    case DrawingTool::Pens: selectModeTool(static_cast<int>(QUIControls::Pens), true); break;
+    case DrawingTool::Shapes: selectModeTool(static_cast<int>(QUIControls::Shapes), true); break;
+    case DrawingTool::Eraser: selectModeTool(static_cast<int>(QUIControls::Eraser), true); break;
     default: break;
     }
-    auto rectOf = [&](const Insets& i) { return QRectF(sx(i.x), sy(i.y), W - sx(i.dw), H - sy(i.dh)); };
-    const qreal rx = sx(30);
-    const qreal ry = sy(30);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const QRectF panelRect = rectOf(panel);
-    const QPainterPath panelPath = roundedPanel(panelRect, rx, ry);
-    QLinearGradient gradient(panelRect.topLeft(), panelRect.bottomRight());
-    gradient.setColorAt(0, QColor(255, 224, 224, 50));
-    gradient.setColorAt(0.9, QColor(224, 224, 224, 50));
-    painter.fillPath(panelPath, QColor(224, 224, 224, 50));
-    painter.fillPath(panelPath, gradient);
-    if (!m_highlighted || m_pagePlay)
-        return;
-    const QRectF innerRect = rectOf(inner);
-    const QRectF outerRect = rectOf(outer);
-    const QPainterPath innerPath = roundedPanel(innerRect, rx, ry);
-    const QPainterPath innerRing = innerPath.subtracted(panelPath);
-    painter.fillPath(innerRing, QColor(119, 179, 212, 50));
-    QLinearGradient ringGradient(outerRect.topLeft(), outerRect.bottomRight());
-    ringGradient.setColorAt(0, QColor(80, 80, 255, 50));
-    ringGradient.setColorAt(0.9, QColor(25, 25, 255, 50));
-    const QPainterPath outerRing = roundedPanel(outerRect, rx, ry).subtracted(innerPath);
-    painter.fillPath(outerRing, QColor(25, 25, 255, 50));
-    painter.fillPath(outerRing, ringGradient);
+}
+
+void KtToolWidgetCenter::applyPens()
+{
+    if (KtPensFormWidget* pens = mainWindow() ? mainWindow()->getPensFormWidget() : nullptr)
+        pens->applyPenState(0, 0);
+}
+
+void KtToolWidgetCenter::applyEraser()
+{
+    if (KtClearFormWidget* eraser = mainWindow() ? mainWindow()->getClearFormWidget() : nullptr)
+        eraser->applyEraserState();
+}
+
+void KtToolWidgetCenter::applyShapes()
+{
+    if (KtShapesFormWidget* shapes = mainWindow() ? mainWindow()->getShapesFormWidget() : nullptr)
+        shapes->updateShapeState();
 }

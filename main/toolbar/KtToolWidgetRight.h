@@ -4,8 +4,9 @@
 // panel) and the side arrow that exchanges the two side toolbars. The main window creates one
 // (parent: its central widget) with a fixed width of 340 design pixels. GUI thread only.
 //
-// Only the buttons and what they do are here yet; the page number display, the dark look and
-// the caption colours come with the toolbars.
+// Only the buttons, what they do and the look rules of the side toolbars are here yet; the page
+// number display, the dark look while its panels are open and the order of the page steps at the
+// left edge come with the page navigator.
 
 #include "toolbar/KtSideToolBar.h"
 
@@ -23,6 +24,8 @@ public:
 
 signals:
     void on_changetoolsbar_signal();
+    // The width of the panel beside the toolbar, the toolbar's height and its state colour.
+    void on_changetoolrightbackgroundcolor_signal(int, int, QColor);
 
 public slots:
     void onAddPageClick();
@@ -30,6 +33,11 @@ public slots:
     void onPageBtnClick();
     void onNextPage();
     void onTopicClick();
+
+protected:
+    void showPlainIcons() override;
+    QRectF shapeRect() const override;
+    void paintFill(QPainter& painter) const override;
 
 private:
     void turnPage(int step);

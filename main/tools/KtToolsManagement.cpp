@@ -69,3 +69,10 @@ void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
 {
     replacement() = manager;
 }
+
+bool KtToolsManagement::selectTooltoShow(ToolsType type)
+{
+    Q_UNUSED(type)
+    logNotBuiltYet("KtToolsManagement::selectTooltoShow");
+    return false;
+}

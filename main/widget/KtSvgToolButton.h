@@ -41,6 +41,7 @@ public:
     void setDragEnabled();
 
     const QString& svgPath() const { return m_svgPath; }
+    const QString& iconColor() const { return m_iconColor; }
     bool isSelectedState() const { return m_selected; }
     int colorType() const { return m_colorType; }
 

@@ -11,6 +11,8 @@
 
 #include <QColor>
 #include <QGraphicsItemGroup>
+#include <QLineF>
+#include <QList>
 
 #include <memory>
 
@@ -43,6 +45,9 @@ public:
     double rawInkThickness() const;
     // Texture of a texture-pen stroke.
     void setInkTexture(const QString& path, const QString& id);
+    // Appends one segment of width and colour per line, in stroke order. Where a translucent
+    // stroke crosses itself each place is painted once, so that its tint stays even.
+    void addStrokeSegments(const QList<QLineF>& lines, const QColor& color, double width);
 
 private:
     struct Private;

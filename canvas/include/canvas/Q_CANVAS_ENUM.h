@@ -247,6 +247,7 @@ constexpr int InternalItem_Grid = static_cast<int>(0x80010004u);
 constexpr int InternalItem_StrokePreview = static_cast<int>(0x80010005u);
 constexpr int InternalItem_SplitScreenArea = static_cast<int>(0x80010006u);
 constexpr int InternalItem_LaserTrail = static_cast<int>(0x80010007u);
+constexpr int InternalItem_RubberBand = static_cast<int>(0x80010008u);
 
 // Item data keys that belong to the board program's geometry tools (key 10 name, key 1 = 1000 on
 // handles). The engine never writes them on its own items.

@@ -4,6 +4,7 @@
 #include "canvas/CanvasMetaTypes.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/IElement.h"
+#include "canvas/IElementFrame.h"
 #include "canvas/MyLog.h"
 #include "canvas/PictureElemnt.h"
 #include "canvas/RemoveAction.h"
@@ -16,6 +17,11 @@
 #include "board/BackgroundItem.h"
 #include "board/ViewportPicture.h"
 #include "json/ElementCodec.h"
+#include "modes/ObjectEraserMode.h"
+#include "modes/PencilMode.h"
+#include "modes/PixelFillMode.h"
+#include "modes/SelectMode.h"
+#include "modes/TextMode.h"
 #include "modes/WritingBrushMode.h"
 #include "split/SplitScreenDrawing.h"
 
@@ -34,8 +40,10 @@
 #include <QMovie>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -104,9 +112,8 @@ struct Board::Private
     std::unique_ptr<UndoManager> undo = std::make_unique<UndoManager>();
     QPointer<Slide> current;
     Q_CANVAS_ENUM::ModeType mode = Q_CANVAS_ENUM::Mode_Select;
-    // The mode objects, made when their mode is first set.
-    std::unique_ptr<RoamingMode> roaming;
-    std::unique_ptr<WritingBrushMode> writingBrush;
+    // The mode objects by mode, each made when its mode is first set.
+    std::map<int, std::unique_ptr<IBoardMode>> modes;
     IBoardMode* modeObject = nullptr;
     IElementFrame* frame = nullptr;
     QSize validSize;
@@ -126,17 +133,24 @@ struct Board::Private
 
     IBoardMode* modeObjectFor(Board* board, Q_CANVAS_ENUM::ModeType type)
     {
+        std::unique_ptr<IBoardMode>& mode = modes[type];
+        if (!mode)
+            mode = makeMode(board, type);
+        return mode.get();
+    }
+
+    // A new mode gets its object here; modes without one leave the input to the view.
+    static std::unique_ptr<IBoardMode> makeMode(Board* board, Q_CANVAS_ENUM::ModeType type)
+    {
         switch (type) {
-        case Q_CANVAS_ENUM::Mode_Roaming:
-            if (!roaming)
-                roaming = std::make_unique<RoamingMode>(board);
-            return roaming.get();
-        case Q_CANVAS_ENUM::Mode_WritingBrush:
-            if (!writingBrush)
-                writingBrush = std::make_unique<WritingBrushMode>(board);
-            return writingBrush.get();
-        default:
-            return nullptr;
+        case Q_CANVAS_ENUM::Mode_Select: return std::make_unique<SelectMode>(board);
+        case Q_CANVAS_ENUM::Mode_Roaming: return std::make_unique<RoamingMode>(board);
+        case Q_CANVAS_ENUM::Mode_TextEditor: return std::make_unique<TextMode>(board);
+        case Q_CANVAS_ENUM::Mode_ObjectEraser: return std::make_unique<ObjectEraserMode>(board);
+        case Q_CANVAS_ENUM::Mode_Pencil: return std::make_unique<PencilMode>(board);
+        case Q_CANVAS_ENUM::Mode_WritingBrush: return std::make_unique<WritingBrushMode>(board);
+        case Q_CANVAS_ENUM::Mode_PixelFill: return std::make_unique<PixelFillMode>(board);
+        default: return nullptr;
         }
     }
 };
@@ -153,6 +167,8 @@ Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
     viewport()->setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     viewport()->grabGesture(Qt::PinchGesture);
+    d->modeObject = d->modeObjectFor(this, d->mode);
+    d->modeObject->activate();
 }
 
 Board::~Board()
@@ -378,12 +394,16 @@ void Board::setMode(int mode)
         return;
     }
     emit beforeModeChanged();
-    if (d->modeObject)
-        d->modeObject->deactivate();
+    IBoardMode* previous = d->modeObject;
     d->mode = static_cast<Q_CANVAS_ENUM::ModeType>(mode);
     d->modeObject = d->modeObjectFor(this, d->mode);
-    if (d->modeObject)
-        d->modeObject->activate();
+    // Setting the mode that is on keeps what it holds (the selection that an insertion made).
+    if (previous != d->modeObject) {
+        if (previous)
+            previous->deactivate();
+        if (d->modeObject)
+            d->modeObject->activate();
+    }
     // Only the pencil's canvas lies over the board and repaints it at every point; the desktop
     // board shows the desktop through itself and keeps painting directly.
     d->picture->setEnabled(d->mode == Q_CANVAS_ENUM::Mode_Pencil && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);
@@ -476,12 +496,27 @@ void Board::setSelected(QGraphicsItem* item, bool select)
 void Board::setSelected(const QList<QGraphicsItem*>& items, bool select)
 {
     QGraphicsScene* shown = scene();
-    if (select && shown)
-        shown->clearSelection();
+    QList<QGraphicsItem*> chosen;
+    QSet<QGraphicsItem*> seen;
     for (QGraphicsItem* item : items) {
-        if (item && item->scene() == shown)
-            item->setSelected(select);
+        if (item && item->scene() == shown && !seen.contains(item)) {
+            seen.insert(item);
+            chosen.append(item);
+        }
     }
+    if (select && shown) {
+        // The frame lets go of the earlier selection (its item group) first.
+        if (d->frame)
+            d->frame->setSelect(d->frame->eventSource(), false);
+        shown->clearSelection();
+    }
+    // The frame first: taking items into its group may touch their selected state.
+    if (d->frame)
+        d->frame->setSelect(chosen, select);
+    for (QGraphicsItem* item : qAsConst(chosen))
+        item->setSelected(select);
+    if (d->frame)
+        d->frame->emitSelectionChanged(select && !chosen.isEmpty());
 }
 
 void Board::setElementFrame(IElementFrame* frame)

@@ -243,3 +243,26 @@ void InkElement::setInkTexture(const QString& path, const QString& id)
         d->inkType = Q_CANVAS_ENUM::InkType_Texture;
     setInkColor(inkColor());
 }
+
+void InkElement::addStrokeSegments(const QList<QLineF>& lines, const QColor& color, double width)
+{
+    // Earlier segments of this stroke that let the page show through.
+    QList<PolygonInkElement*> translucent;
+    for (const QLineF& line : lines) {
+        auto* segment = new PolygonInkElement(line, width, false, false);
+        segment->setColor(color);
+        if (!segment->brush().isOpaque()) {
+            const QRectF bounds = segment->boundingRect();
+            for (PolygonInkElement* earlier : qAsConst(translucent)) {
+                if (!earlier->boundingRect().intersects(bounds))
+                    continue;
+                const QPolygonF rest = segment->polygon().subtracted(earlier->polygon());
+                if (rest != segment->polygon())
+                    segment->setPolygon(rest);
+            }
+            translucent.append(segment);
+        }
+        addToGroup(segment);
+        segment->setInkElement(this);
+    }
+}

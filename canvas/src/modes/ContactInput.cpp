@@ -34,7 +34,7 @@ ContactEvent readMouse(const QMouseEvent* mouse, QList<Contact>& contacts)
     default:
         return ContactEvent::NotContact;
     }
-    contacts.append({kMouseId, phase, mouse->localPos()});
+    contacts.append({kMouseId, phase, mouse->localPos(), false, mouse->modifiers()});
     return ContactEvent::Contacts;
 }
 
@@ -55,7 +55,7 @@ ContactEvent readTablet(const QTabletEvent* tablet, QList<Contact>& contacts)
         phase = Contact::Phase::Up;
         break;
     }
-    contacts.append({kPenId, phase, tablet->posF()});
+    contacts.append({kPenId, phase, tablet->posF(), false, {}});
     return ContactEvent::Contacts;
 }
 
@@ -74,7 +74,7 @@ ContactEvent readTouch(const QTouchEvent* touch, QList<Contact>& contacts)
             phase = Contact::Phase::Up;
         else
             continue;  // stationary
-        contacts.append({point.id(), phase, point.pos(), true});
+        contacts.append({point.id(), phase, point.pos(), true, {}});
     }
     return ContactEvent::Contacts;
 }

@@ -15,6 +15,8 @@ struct Contact
     Phase phase = Phase::Down;
     QPointF viewportPos;
     bool touch = false;
+    // The keys held with a mouse press (Ctrl adds to a selection); none for pen and touch.
+    Qt::KeyboardModifiers modifiers;
 };
 
 enum class ContactEvent {

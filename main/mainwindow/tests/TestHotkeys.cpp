@@ -485,10 +485,10 @@ void TestHotkeys::keyHookOfTheWindow()
 
 void TestHotkeys::keysThroughTheSystemHook()
 {
-    // The window's native window exists only once it is shown: the hook must still catch its keys.
+    // The window's native window may be made only when it is shown (the pen's ink canvas, laid
+    // over the board at start, makes it earlier): the hook must catch its keys either way.
     MainWindowWorld world;
     world.start();
-    QVERIFY(!world.window->windowHandle());
     world.showAt(QRect(0, 0, 1920, 1080));
     world.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(world.window.get()));

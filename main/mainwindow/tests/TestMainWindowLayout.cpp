@@ -373,7 +373,8 @@ void TestMainWindowLayout::everyPartIsBuilt()
     QCOMPARE(window->centralWidget()->layout()->count(), 1);
     QCOMPARE(window->centralWidget()->layout()->itemAt(0)->widget(), window->getBoard());
     QVERIFY(dynamic_cast<CustomizedElementFrame*>(window->getBoard()->elementFrame()));
-    QCOMPARE(window->getMultiInkCanvas()->parent(), nullptr);
+    // A window of its own until the pen, the tool at start, lays it over the board.
+    QVERIFY(!window->getMultiInkCanvas()->parent() || window->getMultiInkCanvas()->parent() == window->centralWidget());
     QVERIFY(!window->getToolsWidget()->isVisible());
     QVERIFY(window->getToolsWidget()->parent() == nullptr);
     const QList<QWidget*> popups = {

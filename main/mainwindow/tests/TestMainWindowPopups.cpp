@@ -319,19 +319,21 @@ void TestMainWindowPopups::pagePlayPopupsPlacement()
     world.start();
     MainWindow* window = world.window.get();
     world.showAt(QRect(0, 0, 1920, 1080));
-    // The page-play buttons are not on the standard set: both popups go by the point (0, 0).
+    // The page-play buttons (made with the standard set, laid out only in page play) anchor both
+    // popups.
+    const QMap<int, QPoint> anchors = window->getToolWidgetCenter()->buttonGlobalPositions();
     window->showSecondWidget(MainWindow::PopupPagePlaySettings, false);
     KtPagePlaySettingsFormsWidget* settings = window->getPagePlaySettingsFormsWidget();
     QVERIFY(settings->isVisible());
     QCOMPARE(settings->size(), QSize(350, 250));
     QCOMPARE(settings->pointerSide(), int(KtFadesWidget::NoPointer));
-    QCOMPARE(settings->parentWidget()->mapToGlobal(settings->pos()), QPoint(-141, (1080 - 250) / 2));
+    QCOMPARE(settings->parentWidget()->mapToGlobal(settings->pos()), QPoint(anchors.value(87).x() - 141, (1080 - 250) / 2));
     window->showSecondWidget(MainWindow::PopupPagePlayColor, false);
     KtPagePlayColorWidget* colours = window->getPagePlayColorWidget();
     QVERIFY(colours->isVisible());
     QVERIFY(!settings->isVisible());
     QCOMPARE(colours->size(), QSize(251, 60));
-    QCOMPARE(colours->parentWidget()->mapToGlobal(colours->pos()), QPoint(-93, -66));
+    QCOMPARE(colours->parentWidget()->mapToGlobal(colours->pos()), anchors.value(85) - QPoint(93, 66));
 }
 
 void TestMainWindowPopups::pensButtonOpensAndCloses()
@@ -342,6 +344,9 @@ void TestMainWindowPopups::pensButtonOpensAndCloses()
     world.showAt(QRect(0, 0, 1920, 1080));
     KtToolWidgetCenter* centre = window->getToolWidgetCenter();
     KtPensFormWidget* pens = window->getPensFormWidget();
+    // The first click applies the pen, the second opens the popup.
+    centre->dispatchTool(int(QUIControls::Pens));
+    QVERIFY(!pens->isVisible());
     centre->dispatchTool(int(QUIControls::Pens));
     QVERIFY(pens->isVisible());
     QVERIFY(pens->parentWidget()->mapToGlobal(pens->origin()).y() < centre->buttonGlobalPositions().value(7).y());

@@ -2,14 +2,12 @@
 // at the two screen sizes the CTest entries start Xvfb with: the window alone on its first page,
 // and with the pens popup pinned and the page navigator open.
 #include "testsupport/MainWindowFixtures.h"
+#include "testsupport/ScreenShots.h"
 #include "KtTestRegistry.h"
 #include "core/Startup.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "toolbar/KtToolWidgetCenter.h"
-
-#include "platform/ScreenshotFolder.h"
-#include "platform/X11ScreenGrab.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -25,19 +23,6 @@ private slots:
     void mainWindow();
 };
 
-namespace {
-
-void shoot(const QRect& area, const QString& name)
-{
-    QTest::qWait(400);
-    const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
-    QVERIFY(!shot.isNull());
-    QCOMPARE(shot.size(), area.size());
-    Platform::saveScreenshot(shot, name);
-}
-
-} // namespace
-
 void TestMainWindowScreenshots::mainWindow()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -50,15 +35,17 @@ void TestMainWindowScreenshots::mainWindow()
     world.start();
     world.showAt(screen);
     const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
-    shoot(screen, QStringLiteral("main_window_%1.png").arg(size));
+    shootScreenArea(screen, QStringLiteral("main_window_%1.png").arg(size));
 
-    // A pinned pens popup stays open beside its button while the page navigator opens.
+    // A pinned pens popup stays open beside its button while the page navigator opens; Pens' first
+    // click applies the pen, the second opens the popup.
+    world.window->getToolWidgetCenter()->dispatchTool(static_cast<int>(QUIControls::Pens));
     world.window->getToolWidgetCenter()->dispatchTool(static_cast<int>(QUIControls::Pens));
     world.window->getPensFormWidget()->setNailed(true);
     world.window->showSecondWidget(MainWindow::PopupPageNavigator, false);
     QVERIFY(world.window->getPensFormWidget()->isVisible());
     QVERIFY(world.window->getPageNavigationWidget()->isVisible());
-    shoot(screen, QStringLiteral("main_window_%1_popup_and_panel.png").arg(size));
+    shootScreenArea(screen, QStringLiteral("main_window_%1_popup_and_panel.png").arg(size));
 }
 
 KT_TEST(TestMainWindowScreenshots)

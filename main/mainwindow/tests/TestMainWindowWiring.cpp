@@ -326,7 +326,7 @@ void TestMainWindowWiring::firstActivationOnlyOnce()
     QVERIFY(commands.indexOf(Platform::BoardLink::kCmdIsIWBConnected) >= 0);
     QVERIFY(commands.indexOf(Platform::BoardLink::kCmdIsIWBConnected)
             < commands.indexOf(Platform::BoardLink::kCmdIsIWB4PtConnected));
-    QCOMPARE(currentPenKind, 7);
+    QCOMPARE(normalState.currentTool, int(DrawingTool::Pens));
 
     // A second activation (after minimizing and restoring) connects nothing again.
     MainWindow* window = m_world->window.get();

@@ -260,9 +260,8 @@ void TestPenCommands::pagesAndUndo()
     w.window->on_handleTavroMessageNo_slot(number("EnterPlayMode"));
     QCOMPARE(play.count(), 1);
     QCOMPARE(play.at(0).at(1).toStringList().size(), 4);
-    QSignalSpy toolbarClicks(w.window->getToolWidgetCenter(), &KtToolWidgetCenter::btnClicked);
     w.window->on_handleTavroMessageNo_slot(number("ExitPlayMode"));
-    QCOMPARE(toolbarClicks.count(), 1);
+    QVERIFY(!w.window->isPagePlayActive());
 }
 
 void TestPenCommands::desktopCommand()
@@ -526,7 +525,7 @@ void TestPenCommands::pagePlay_data()
     QTest::newRow("Pixel is ignored") << 5602 << 20 << false;
     QTest::newRow("Next acts") << 5606 << 20 << true;
     QTest::newRow("Previous acts") << 5605 << 20 << true;
-    QTest::newRow("ClearObject only marks the eraser") << 5603 << 20 << true;
+    QTest::newRow("ClearObject only marks the slide show's eraser") << 5603 << 20 << true;
     QTest::newRow("Thinning acts") << 5617 << 15 << true;
     QTest::newRow("Thicker acts without the bars") << 5616 << 25 << false;
 }
@@ -559,8 +558,9 @@ void TestPenCommands::pagePlay()
         QCOMPARE(page, 0);
     else
         QCOMPARE(page, 1);
+    // In page play the eraser is the slide-show bar's object eraser.
     if (number == 5603)
-        QCOMPARE(w.markedTool(), static_cast<int>(QUIControls::Eraser));
+        QVERIFY(w.window->getToolWidgetCenter()->button(int(QUIControls::PagePlayObjectEraser))->getToolButton()->isSelectedState());
     QCOMPARE(w.window->getPageSwitchWidgetLeft()->isVisible(), bars);
     QCOMPARE(w.window->getPageSwitchWidgetRight()->isVisible(), bars);
 }

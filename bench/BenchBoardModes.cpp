@@ -1,0 +1,146 @@
+// The board's own input modes, timed on a page that holds 5,000 ink elements (a whole lesson
+// written on one page) and on an empty page:
+// - eraser move: one move of the object eraser across the page, from the event to the elements
+//   it touched being off the page and announced, over a sweep of 600 moves;
+// - rubber band: one move of the band, and the release that selects what it touched (the whole
+//   page, grouped in the frame's item group);
+// - closed-area fill: a press inside a rectangle drawn round most of the page, from the event to
+//   the new picture on the page, at 1920 x 1080 and at 3840 x 2160.
+// The last line is the eraser move's median on the full page over the empty page's.
+
+#include "BenchHandwriting.h"
+#include "BenchReport.h"
+
+#include "canvas/Board.h"
+#include "canvas/BoardState.h"
+#include "canvas/ElementFrame.h"
+#include "canvas/IElement.h"
+#include "canvas/InkElement.h"
+#include "canvas/Q_CANVAS_ENUM.h"
+#include "canvas/Slide.h"
+#include "canvas/UndoManager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+
+#include <vector>
+
+namespace {
+
+constexpr int kPageElements = 5000;
+constexpr int kSweepMoves = 600;
+constexpr int kBandMoves = 200;
+const QSize kScreen(1920, 1080);
+
+// A shown board over one page of that size, the whole page in view.
+struct ModePage
+{
+    ModePage(const QSize& page, int elements)
+        : board(Q_CANVAS_ENUM::SceneDisplay_Main)
+        , slide(new Slide)
+    {
+        board.resize(kScreen);
+        board.setFrameShape(QFrame::NoFrame);
+        board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(page)));
+        board.insert(slide, true);
+        board.zoomSlide(double(kScreen.width()) / page.width(), slide);
+        board.setElementFrame(new ElementFrame(&board));
+        QRandomGenerator random(7);
+        QList<IElement*> ink;
+        for (int i = 0; i < elements; ++i)
+            ink.append(benchHandwriting(random, page));
+        slide->add(ink, false);
+        board.show();
+        QApplication::processEvents();
+    }
+    // Milliseconds that the viewport takes for one mouse event.
+    double send(QEvent::Type type, const QPoint& at)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, board.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::sendEvent(board.viewport(), &event);
+        return timer.nsecsElapsed() / 1e6;
+    }
+
+    Board board;
+    Slide* slide;
+};
+
+// The eraser's sweep: a zigzag over the whole view. Returns the median move in milliseconds.
+double eraserSweep(const QString& name, int elements)
+{
+    ModePage page(kScreen, elements);
+    page.board.setMode(Q_CANVAS_ENUM::Mode_ObjectEraser);
+    std::vector<double> moves;
+    page.send(QEvent::MouseButtonPress, QPoint(10, 10));
+    for (int i = 1; i <= kSweepMoves; ++i) {
+        const int x = 10 + (i * 37) % (kScreen.width() - 20);
+        const int y = 10 + i * (kScreen.height() - 20) / kSweepMoves;
+        moves.push_back(page.send(QEvent::MouseMove, QPoint(x, y)));
+    }
+    page.send(QEvent::MouseButtonRelease, QPoint(10, kScreen.height() - 10));
+    const double p50 = benchPercentile(moves, 0.5);
+    benchPrint(name + "_eraser_move_p50_ms", p50);
+    benchPrint(name + "_eraser_move_p99_ms", benchPercentile(moves, 0.99));
+    benchPrint(name + "_eraser_elements_left", page.slide->elements().size());
+    return p50;
+}
+
+void rubberBand(const QString& name, int elements)
+{
+    ModePage page(kScreen, elements);
+    page.board.setMode(Q_CANVAS_ENUM::Mode_Select);
+    std::vector<double> moves;
+    page.send(QEvent::MouseButtonPress, QPoint(2, 2));
+    for (int i = 1; i <= kBandMoves; ++i)
+        moves.push_back(page.send(QEvent::MouseMove, QPoint(2 + i * (kScreen.width() - 4) / kBandMoves,
+                                                             2 + i * (kScreen.height() - 4) / kBandMoves)));
+    const double release = page.send(QEvent::MouseButtonRelease, QPoint(kScreen.width() - 2, kScreen.height() - 2));
+    benchPrint(name + "_rubber_band_move_p50_ms", benchPercentile(moves, 0.5));
+    benchPrint(name + "_rubber_band_move_p99_ms", benchPercentile(moves, 0.99));
+    benchPrint(name + "_rubber_band_release_ms", release);
+    benchPrint(name + "_rubber_band_selected", page.board.elementFrame()->eventSource().size());
+}
+
+void closedAreaFill(const QSize& size)
+{
+    ModePage page(size, 0);
+    const QRectF box(size.width() * 0.05, size.height() * 0.05, size.width() * 0.9, size.height() * 0.9);
+    auto* frame = new InkElement;
+    frame->addStrokeSegments({QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+                              QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())},
+                             Qt::black, 6);
+    page.slide->add(frame, false);
+    page.board.boardState()->m_pixelFillColor = QColor(250, 200, 0);
+    page.board.setMode(Q_CANVAS_ENUM::Mode_PixelFill);
+    const QPoint centre(kScreen.width() / 2, kScreen.height() / 2);
+    const double ms = page.send(QEvent::MouseButtonPress, centre);
+    page.send(QEvent::MouseButtonRelease, centre);
+    const QString name = QStringLiteral("fill_%1x%2").arg(size.width()).arg(size.height());
+    benchPrint(name + "_closed_area_ms", ms);
+    benchPrint(name + "_pictures_made", page.slide->elements().size() - 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    rubberBand(QStringLiteral("page_5000_elements"), kPageElements);
+    closedAreaFill(QSize(1920, 1080));
+    closedAreaFill(QSize(3840, 2160));
+    const double empty = eraserSweep(QStringLiteral("empty_page"), 0);
+    const double full = eraserSweep(QStringLiteral("page_5000_elements"), kPageElements);
+    benchPrint(QStringLiteral("ratio"), empty > 0 ? full / empty : 0);
+    return 0;
+}

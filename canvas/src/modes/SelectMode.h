@@ -1,0 +1,40 @@
+#pragma once
+// Mode 1: a click on an element selects it (with Ctrl it is added to or taken from the
+// selection); a drag from the empty page draws a rubber band, and at the release every element it
+// touches is selected, several of them together in the frame's item group. The selection goes
+// through Board::setSelected, so that the frames follow; leaving the mode drops it.
+
+#include "modes/ContactMode.h"
+
+#include <QPointer>
+
+class QGraphicsRectItem;
+class Slide;
+
+class SelectMode : public ContactMode
+{
+public:
+    explicit SelectMode(Board* board);
+    ~SelectMode() override;
+
+    Q_CANVAS_ENUM::ModeType modeType() const override;
+    void deactivate() override;
+
+protected:
+    bool press(const Contact& contact, const QPointF& scenePos) override;
+    bool move(const Contact& contact, const QPointF& scenePos) override;
+    bool release(const Contact& contact, const QPointF& scenePos) override;
+    bool cancelTouches() override;
+    bool isFollowing() const override { return m_press.active(); }
+
+private:
+    // The page elements selected now, bottom to top.
+    QList<QGraphicsItem*> selectedElements() const;
+    void dropBand();
+
+    FollowedContact m_press;
+    bool m_adding = false;
+    QPointF m_bandStart;
+    QPointer<Slide> m_bandSlide;
+    QGraphicsRectItem* m_band = nullptr;
+};

@@ -1,0 +1,381 @@
+// The board's own input modes: selection with the rubber band, roaming, new text, the object
+// eraser, the pencil drawn by the engine and the pixel fill, each driven through the viewport as
+// a user's mouse or fingers drive it.
+
+#include "KtTestRegistry.h"
+#include "ShownBoard.h"
+#include "TestFiles.h"
+
+#include "canvas/Board.h"
+#include "canvas/BoardState.h"
+#include "canvas/ElementFrame.h"
+#include "canvas/FrameInternalItemGroup.h"
+#include "canvas/InkElement.h"
+#include "canvas/PictureElemnt.h"
+#include "canvas/Q_CANVAS_ENUM.h"
+#include "canvas/RoamingMode.h"
+#include "canvas/Slide.h"
+#include "canvas/TextElement.h"
+#include "canvas/UndoManager.h"
+
+#include <QGestureEvent>
+#include <QPinchGesture>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A shown main board, (0, 0) to (800, 600) of the page at the view's top-left.
+struct ModeBoard
+{
+    explicit ModeBoard(Q_CANVAS_ENUM::ModeType mode)
+        : board(Q_CANVAS_ENUM::SceneDisplay_Main)
+        , slide(new Slide)
+    {
+        layOutPlainBoard(board, slide);
+        board.boardState()->setInkColor(QColor(0, 0, 200));
+        board.boardState()->setInkThickness(4);
+        board.setMode(mode);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+    }
+
+    // An ink stroke through the points, on the page.
+    InkElement* ink(const QList<QPointF>& points)
+    {
+        QList<QLineF> lines;
+        for (int i = 1; i < points.size(); ++i)
+            lines.append(QLineF(points[i - 1], points[i]));
+        auto* e = new InkElement;
+        e->addStrokeSegments(lines, Qt::black, 4);
+        slide->add(e, false);
+        return e;
+    }
+    void drag(const QList<QPoint>& points, Qt::KeyboardModifiers keys = {})
+    {
+        QTest::mousePress(board.viewport(), Qt::LeftButton, keys, points.first());
+        for (const QPoint& p : points.mid(1)) {
+            // A move with the button held (QTest's own move of a widget only moves the cursor).
+            QMouseEvent move(QEvent::MouseMove, p, board.viewport()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, keys);
+            QApplication::sendEvent(board.viewport(), &move);
+        }
+        QTest::mouseRelease(board.viewport(), Qt::LeftButton, keys, points.last());
+    }
+    void click(const QPoint& p, Qt::KeyboardModifiers keys = {}) { drag({p}, keys); }
+
+    template <typename T>
+    QList<T*> elementsOf() const
+    {
+        QList<T*> found;
+        for (IElement* e : slide->elements())
+            if (auto* t = dynamic_cast<T*>(e))
+                found.append(t);
+        return found;
+    }
+    int itemsOfType(int type) const
+    {
+        int count = 0;
+        for (QGraphicsItem* item : slide->items())
+            count += item->type() == type;
+        return count;
+    }
+
+    Board board;
+    Slide* slide;
+};
+
+QList<QPointF> square(double left, double top, double side)
+{
+    return {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}, {left, top}};
+}
+
+} // namespace
+
+class TestBoardModes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyToolbarModeHasItsObject_data();
+    void everyToolbarModeHasItsObject();
+    void selection_data();
+    void selection();
+    void rubberBandDrawsOnlyOnTheBoard();
+    void roamingPinchZoomsBeforeItSignals();
+    void roamingDragPansAZoomedPage();
+    void textOnTheEmptyPage();
+    void objectEraserIsOneStep();
+    void pencilDrawsTheInkCanvasesElement();
+    void pixelFill_data();
+    void pixelFill();
+};
+
+void TestBoardModes::everyToolbarModeHasItsObject_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode : {Q_CANVAS_ENUM::Mode_Select, Q_CANVAS_ENUM::Mode_Roaming, Q_CANVAS_ENUM::Mode_TextEditor,
+                     Q_CANVAS_ENUM::Mode_ObjectEraser, Q_CANVAS_ENUM::Mode_Pencil, Q_CANVAS_ENUM::Mode_PixelFill})
+        QTest::newRow(QByteArray::number(mode)) << mode;
+}
+
+void TestBoardModes::everyToolbarModeHasItsObject()
+{
+    QFETCH(int, mode);
+    Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
+    board.setMode(mode);
+    QVERIFY(board.getMode());
+    QCOMPARE(int(board.getMode()->modeType()), mode);
+    QCOMPARE(dynamic_cast<RoamingMode*>(board.getMode()) != nullptr, mode == Q_CANVAS_ENUM::Mode_Roaming);
+}
+
+void TestBoardModes::selection_data()
+{
+    QTest::addColumn<bool>("withFrame");
+    QTest::addColumn<QList<QList<QPoint>>>("gestures");  // drags, in order; a single point is a click
+    QTest::addColumn<bool>("ctrl");                       // Ctrl held on the last gesture
+    QTest::addColumn<QList<int>>("selected");             // indexes of the three elements
+    QTest::addColumn<bool>("grouped");
+    using Path = QList<QPoint>;
+    QTest::newRow("a click selects one") << true << QList<Path>{{{150, 100}}} << false << QList<int>{0} << false;
+    QTest::newRow("a band over two selects both, grouped")
+        << true << QList<Path>{{{90, 90}, {300, 300}, {360, 260}}} << false << QList<int>{0, 1} << true;
+    QTest::newRow("a click on the empty page ends a selection")
+        << true << QList<Path>{{{90, 90}, {360, 260}}, {{700, 550}}} << false << QList<int>{} << false;
+    QTest::newRow("Ctrl adds a third to the group")
+        << true << QList<Path>{{{90, 90}, {360, 260}}, {{550, 400}}} << true << QList<int>{0, 1, 2} << true;
+    QTest::newRow("Ctrl takes one out again")
+        << true << QList<Path>{{{90, 90}, {360, 260}}, {{150, 100}}} << true << QList<int>{1} << false;
+    QTest::newRow("a band touching nothing selects nothing")
+        << true << QList<Path>{{{600, 20}, {780, 60}}} << false << QList<int>{} << false;
+    QTest::newRow("without a frame the band still selects")
+        << false << QList<Path>{{{90, 90}, {360, 260}}} << false << QList<int>{0, 1} << false;
+}
+
+void TestBoardModes::selection()
+{
+    QFETCH(bool, withFrame);
+    QFETCH(QList<QList<QPoint>>, gestures);
+    QFETCH(bool, ctrl);
+    QFETCH(QList<int>, selected);
+    QFETCH(bool, grouped);
+    ModeBoard world(Q_CANVAS_ENUM::Mode_Select);
+    auto* frame = withFrame ? new ElementFrame(&world.board) : nullptr;
+    if (frame)
+        world.board.setElementFrame(frame);
+    const QList<InkElement*> elements{world.ink(square(100, 100, 100)), world.ink(square(250, 150, 80)),
+                                      world.ink(square(500, 400, 100))};
+    QList<QPointF> placesBefore;
+    for (InkElement* e : elements)
+        placesBefore.append(e->sceneBoundingRect().topLeft());
+
+    for (int i = 0; i < gestures.size(); ++i)
+        world.drag(gestures[i], ctrl && i == gestures.size() - 1 ? Qt::ControlModifier : Qt::NoModifier);
+
+    QList<int> isSelected;
+    for (int i = 0; i < elements.size(); ++i)
+        if (elements[i]->isSelected())
+            isSelected.append(i);
+    QCOMPARE(isSelected, selected);
+    QCOMPARE(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_RubberBand), 0);
+    if (frame) {
+        QCOMPARE(frame->eventSource().size(), selected.size());
+        FrameInternalItemGroup* group = frame->getItemGroup();
+        QCOMPARE(group != nullptr, grouped);
+        if (group)
+            QCOMPARE(group->childItems().size(), selected.size());
+        QCOMPARE(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_FrameInternalItemGroup), grouped ? 1 : 0);
+    }
+    // In a group or out of it, every element stays where it was and is still a page element.
+    QCOMPARE(world.slide->elements().size(), 3);
+    for (int i = 0; i < elements.size(); ++i)
+        QCOMPARE(elements[i]->sceneBoundingRect().topLeft(), placesBefore[i]);
+
+    // Leaving the mode gives every element back to the page.
+    world.board.setMode(Q_CANVAS_ENUM::Mode_Pencil);
+    for (InkElement* e : elements) {
+        QVERIFY(!e->isSelected());
+        QVERIFY(!e->parentItem());
+    }
+}
+
+void TestBoardModes::rubberBandDrawsOnlyOnTheBoard()
+{
+    ModeBoard world(Q_CANVAS_ENUM::Mode_Select);
+    QTest::mousePress(world.board.viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPoint(400, 300), world.board.viewport()->mapToGlobal(QPoint(400, 300)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(world.board.viewport(), &move);
+    QCOMPARE(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_RubberBand), 1);
+    // A thumbnail of the page while the band is out shows nothing of it.
+    QImage thumbnail(80, 60, QImage::Format_ARGB32);
+    thumbnail.fill(Qt::white);
+    {
+        QPainter painter(&thumbnail);
+        world.slide->render(&painter);
+    }
+    QCOMPARE(thumbnail.pixelColor(40, 30), QColor(Qt::white));
+    QTest::mouseRelease(world.board.viewport(), Qt::LeftButton, {}, QPoint(400, 300));
+    QCOMPARE(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_RubberBand), 0);
+}
+
+void TestBoardModes::roamingPinchZoomsBeforeItSignals()
+{
+    ModeBoard world(Q_CANVAS_ENUM::Mode_Roaming);
+    world.board.zoomSlide(1.5, world.slide);
+    QList<QPair<double, double>> seen;  // (zoom signalled, m11 at that moment)
+    connect(&world.board, &Board::singal_zoomValueChanged, this,
+            [&](qreal zoom) { seen.append({zoom, world.board.transform().m11()}); });
+    auto* pinch = new QPinchGesture;
+    pinch->setTotalScaleFactor(2.0);
+    QGestureEvent event(QList<QGesture*>{pinch});
+    QApplication::sendEvent(world.board.viewport(), &event);
+    delete pinch;
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().first, 3.0);
+    QCOMPARE(seen.first().second, 3.0);
+    QCOMPARE(world.slide->getZoomValue(), 3.0);
+    QCOMPARE(static_cast<RoamingMode*>(world.board.getMode())->scalueValue(), 3.0);
+}
+
+void TestBoardModes::roamingDragPansAZoomedPage()
+{
+    ModeBoard world(Q_CANVAS_ENUM::Mode_Roaming);
+    world.board.zoomSlide(2.0, world.slide);
+    world.board.horizontalScrollBar()->setValue(200);
+    world.board.verticalScrollBar()->setValue(200);
+    world.drag({{400, 300}, {420, 310}, {450, 340}});
+    QCOMPARE(world.board.horizontalScrollBar()->value(), 150);
+    QCOMPARE(world.board.verticalScrollBar()->value(), 160);
+    // Panning moves the view, not the page's elements, and changes nothing that can be undone.
+    QVERIFY(!world.board.undoManager()->canUndo());
+    QCOMPARE(world.slide->getZoomValue(), 2.0);
+}
+
+void TestBoardModes::textOnTheEmptyPage()
+{
+    ModeBoard world(Q_CANVAS_ENUM::Mode_TextEditor);
+    QSignalSpy added(world.slide, &Slide::elementsAddedEvent);
+    QSignalSpy steps(world.board.undoManager(), &UndoManager::undoRedoEnableChange);
+    world.click({300, 200});
+    const QList<TextElement*> texts = world.elementsOf<TextElement>();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(texts.first()->isEmptyText());  // it shows the prompt
+    QCOMPARE(texts.first()->pos(), QPointF(300, 200));
+    QCOMPARE(added.size(), 1);
+    QVERIFY(world.board.undoManager()->canUndo());
+    QCOMPARE(steps.size(), 1);
+    // A click on the new box edits it; it makes no second one.
+    world.click({305, 205});
+    QCOMPARE(world.elementsOf<TextElement>().size(), 1);
+    world.board.undoManager()->undo(1);
+    QVERIFY(world.elementsOf<TextElement>().isEmpty());
+    QVERIFY(!world.board.undoManager()->canUndo());
+}
+
+void TestBoardModes::objectEraserIsOneStep()
+{
+    ModeBoard world(Q_CANVAS_ENUM::Mode_ObjectEraser);
+    QTemporaryDir dir;
+    InkElement* first = world.ink({{100, 100}, {200, 100}});
+    InkElement* second = world.ink({{100, 300}, {200, 300}});
+    // A stroke whose bounding box the eraser crosses but whose line it never touches stays.
+    InkElement* corner = world.ink({{300, 100}, {400, 100}, {400, 400}});
+    world.board.insertImage(writePng(QDir(dir.path()), QStringLiteral("p.png"), {50, 50}), QPointF(600, 400));
+    QSignalSpy removed(world.slide, &Slide::elementsRemovedEvent);
+    QSignalSpy steps(world.board.undoManager(), &UndoManager::undoRedoEnableChange);
+
+    world.drag({{150, 50}, {150, 200}, {150, 350}, {350, 350}});
+
+    QCOMPARE(world.slide->elements().size(), 2);
+    QVERIFY(world.slide->elements().contains(corner));
+    QCOMPARE(removed.size(), 2);  // each announced as it is taken off
+    QCOMPARE(steps.size(), 1);    // one undo step for the whole stroke
+    world.board.undoManager()->undo(1);
+    QCOMPARE(world.slide->elements().size(), 4);
+    QVERIFY(world.slide->elements().contains(first) && world.slide->elements().contains(second));
+    QVERIFY(!world.board.undoManager()->canUndo());
+    world.board.undoManager()->redo(1);
+    QCOMPARE(world.slide->elements().size(), 2);
+}
+
+void TestBoardModes::pencilDrawsTheInkCanvasesElement()
+{
+    ModeBoard world(Q_CANVAS_ENUM::Mode_Pencil);
+    QSignalSpy added(world.slide, &Slide::elementsAddedEvent);
+    world.drag({{100, 100}, {150, 120}, {200, 160}});
+    const QList<InkElement*> inks = world.elementsOf<InkElement>();
+    QCOMPARE(inks.size(), 1);
+    QCOMPARE(inks.first()->inkType(), int(Q_CANVAS_ENUM::InkType_Opaque));
+    QCOMPARE(inks.first()->inkColor(), QColor(0, 0, 200));
+    QCOMPARE(inks.first()->rawInkThickness(), 4.0);
+    QCOMPARE(inks.first()->childItems().size(), 2);
+    QCOMPARE(added.size(), 1);
+    QVERIFY(world.board.undoManager()->canUndo());
+    QCOMPARE(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_StrokePreview), 0);
+}
+
+void TestBoardModes::pixelFill_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("the empty page asks for its colour") << QPoint(600, 100) << "page";
+    QTest::newRow("inside a picture fills the picture") << QPoint(420, 420) << "picture";
+    QTest::newRow("inside a closed stroke makes a picture") << QPoint(150, 150) << "area";
+    QTest::newRow("a stroke with a gap closes nothing") << QPoint(150, 450) << "page";
+}
+
+void TestBoardModes::pixelFill()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, outcome);
+    ModeBoard world(Q_CANVAS_ENUM::Mode_PixelFill);
+    const QColor fill(250, 200, 0);
+    world.board.boardState()->m_pixelFillColor = fill;
+    QTemporaryDir dir;
+    world.ink(square(100, 100, 100));
+    world.ink({{100, 400}, {200, 400}, {200, 500}, {100, 500}, {100, 440}});  // open at its left side
+    auto* picture = dynamic_cast<PictureElemnt*>(
+        world.board.insertImage(writePng(QDir(dir.path()), QStringLiteral("p.png"), {60, 40}), QPointF(400, 400)));
+    QVERIFY(picture);
+    QSignalSpy pageColour(&world.board, &Board::signal_NeedChangeBoardBackgroundColor);
+    QSignalSpy pixmaps(&world.board, &Board::signal_SavePixelFillPixamp);
+    QSignalSpy finished(&world.board, &Board::finishPixelFill);
+    QSignalSpy added(world.slide, &Slide::elementsAddedEvent);
+
+    world.click(at);
+
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!world.board.boardState()->m_bBusy);
+    QCOMPARE(pageColour.size(), outcome == "page" ? 1 : 0);
+    if (outcome == "page") {
+        QCOMPARE(pageColour.first().first().value<QColor>(), fill);
+        QVERIFY(pixmaps.isEmpty());
+        QCOMPARE(world.slide->elements().size(), 3);
+        return;
+    }
+    QCOMPARE(pixmaps.size(), 1);
+    const QImage filled = pixmaps.first().at(0).value<QPixmap>().toImage();
+    auto* target = pixmaps.first().at(1).value<IElement*>();
+    if (outcome == "picture") {
+        QCOMPARE(target, static_cast<IElement*>(picture));
+        QCOMPARE(filled.size(), QSize(60, 40));
+        QCOMPARE(filled.pixelColor(30, 20), fill);
+        QVERIFY(added.isEmpty());
+        QVERIFY(!world.board.undoManager()->canUndo());  // the board program stores and undoes it
+        return;
+    }
+    // The area inside the square, between its walls.
+    auto* area = dynamic_cast<PictureElemnt*>(target);
+    QVERIFY(area);
+    QVERIFY(world.slide->elements().contains(area));
+    QCOMPARE(added.size(), 1);
+    QVERIFY(world.board.undoManager()->canUndo());
+    QVERIFY(filled.width() > 90 && filled.width() < 100);
+    QCOMPARE(filled.pixelColor(filled.width() / 2, filled.height() / 2), fill);
+    QVERIFY(QRectF(100, 100, 100, 100).contains(area->sceneBoundingRect()));
+}
+
+KT_TEST(TestBoardModes)
+#include "TestBoardModes.moc"

@@ -1,0 +1,218 @@
+// What each command of the centre toolbar does: board modes, popups, undo and redo, the teaching
+// tools of the tool manager, the fill bucket, the camera device list and split screen. A new
+// command gets a row in the teaching-tool table or a case in dispatchTool.
+
+#include "toolbar/KtToolWidgetCenter.h"
+
+#include "core/IApplication.h"
+#include "core/ProgramFlags.h"
+#include "ktdrawingforms/KtPensFormWidget.h"
+#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "core/NotBuiltYet.h"
+#include "pen/DrawingStateMgr.h"
+#include "service/ModeService.h"
+#include "service/UndoService.h"
+#include "toolbar/KtToolWidgetRight.h"
+#include "toolbar/ToolbarLog.h"
+#include "tools/KtToolsManagement.h"
+#include "widget/KtColorsDialog.h"
+#include "widget/KtMultiScreenWidget.h"
+
+#include <QTimer>
+
+namespace {
+
+// The buttons that show or start a teaching tool, and its type.
+struct TeachingTool
+{
+    QUIControls id;
+    ToolsType type;
+};
+const TeachingTool kTeachingTools[] = {
+    {QUIControls::Protractor, ToolsType::Protractor}, {QUIControls::Ruler, ToolsType::Ruler},
+    {QUIControls::Triangle, ToolsType::Triangle},     {QUIControls::Compass, ToolsType::Compass},
+    {QUIControls::Chart, ToolsType::Chart},           {QUIControls::Calculator, ToolsType::Calculator},
+    {QUIControls::Curtain, ToolsType::Curtain},       {QUIControls::Spotlight, ToolsType::Spotlight},
+    {QUIControls::Keyboard, ToolsType::TouchKeyboard}, {QUIControls::Table, ToolsType::Table},
+    {QUIControls::Browser, ToolsType::Browser},       {QUIControls::Function, ToolsType::Function},
+    {QUIControls::Element, ToolsType::Chemistry},     {QUIControls::Clock, ToolsType::Clock},
+    {QUIControls::Vote, ToolsType::Vote},             {QUIControls::Record, ToolsType::Record},
+    {QUIControls::Magnifier, ToolsType::Magnifier},   {QUIControls::Broadcast, ToolsType::Subtitle},
+    {QUIControls::Timer, ToolsType::Stopwatch},       {QUIControls::Pickout, ToolsType::Pickout},
+    {QUIControls::ScoreBoard, ToolsType::ScoreBoard}, {QUIControls::Application, ToolsType::ApplicationLauncher},
+};
+
+// The camera device list and the split-screen chooser open a moment after the click, once the
+// button has been released and repainted.
+constexpr int kDelayedStartMs = 50;
+
+} // namespace
+
+void KtToolWidgetCenter::showPopup(int number)
+{
+    if (MainWindow* window = mainWindow())
+        window->showSecondWidget(number, false);
+}
+
+void KtToolWidgetCenter::hidePopups()
+{
+    showPopup(MainWindow::PopupCloseAll);
+    showPopup(MainWindow::PopupDropDrawing);
+}
+
+void KtToolWidgetCenter::dispatchTool(int id)
+{
+    MainWindow* window = mainWindow();
+    if (!window)
+        return;
+    if (KtToolWidgetRight* right = window->getToolWidgetRight(); right && right->isVisible())
+        right->setHighlightColor(Qt::transparent);
+    for (const TeachingTool& tool : kTeachingTools) {
+        if (static_cast<int>(tool.id) == id) {
+            KtToolsManagement::instance()->selectTooltoShow(tool.type);
+            return;
+        }
+    }
+    ModeService* modes = m_pApp->getModeService();
+    UndoService* undo = m_pApp->getUndoService();
+    switch (static_cast<QUIControls>(id)) {
+    case QUIControls::Select:
+        disarmAll();
+        if (modes)
+            modes->onSelect(Q_CANVAS_ENUM::SceneDisplay_Main);
+        DrawingStateMgr::instance()->setToolNormal(DrawingTool::Select);
+        hidePopups();
+        break;
+    case QUIControls::Pens:
+        // Without the pens popup there is no pen to apply.
+        if (!window->getPensFormWidget()) {
+            DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
+            break;
+        }
+        runArmedTool(PensClick, DrawingTool::Pens, MainWindow::PopupPens, &KtToolWidgetCenter::applyPens);
+        break;
+    case QUIControls::Eraser:
+        runArmedTool(EraserClick, DrawingTool::Eraser, MainWindow::PopupEraser, &KtToolWidgetCenter::applyEraser);
+        break;
+    case QUIControls::Shapes:
+        runArmedTool(ShapesClick, DrawingTool::Shapes, MainWindow::PopupShapes, &KtToolWidgetCenter::applyShapes);
+        break;
+    case QUIControls::Roaming: runRoaming(); break;
+    case QUIControls::Editor:
+        disarmAll();
+        if (modes)
+            modes->onEditor(Q_CANVAS_ENUM::SceneDisplay_Main);
+        hidePopups();
+        break;
+    case QUIControls::Capture: showPopup(MainWindow::PopupCapture); break;
+    case QUIControls::Undo:
+    case QUIControls::Redo:
+        if (undo) {
+            if (id == static_cast<int>(QUIControls::Undo))
+                undo->undo(Q_CANVAS_ENUM::SceneDisplay_Main);
+            else
+                undo->redo(Q_CANVAS_ENUM::SceneDisplay_Main);
+        }
+        onUndoRedoStateChanged();
+        showPopup(MainWindow::PopupCloseAll);
+        break;
+    case QUIControls::Camera: QTimer::singleShot(kDelayedStartMs, this, &KtToolWidgetCenter::on_startCamera_slot); break;
+    case QUIControls::Multiscreen:
+        QTimer::singleShot(kDelayedStartMs, this, &KtToolWidgetCenter::on_startMultiscreen_slot);
+        break;
+    case QUIControls::Fill: runFill(); break;
+    case QUIControls::PagePlayPlay: {
+        // A single page has nothing to advance to.
+        KtPageNavigationWidget* navigator = window->getPageNavigationWidget();
+        if (navigator && navigator->pageCount() < 2)
+            break;
+        const bool playing = !m_playing;
+        window->setPagePlayState(playing, m_playLoop, m_playInterval, m_playFrom, m_playTo);
+        setPlayState(playing);
+        showPopup(MainWindow::PopupCloseAll);
+        break;
+    }
+    case QUIControls::PagePlayExit:
+        if (!m_pagePlay)
+            break;
+        m_pagePlay = false;
+        window->exitPagePlay();
+        logNotBuiltYet("KtToolWidgetCenter: restoring the tool set after page play");
+        showPopup(MainWindow::PopupCloseAll);
+        break;
+    case QUIControls::PagePlayPen:
+    case QUIControls::PagePlayObjectEraser:
+    case QUIControls::PagePlaySettings:
+        logNotBuiltYet("KtToolWidgetCenter: the slide-show buttons");
+        break;
+    default:
+        // The pen and eraser kinds, the set pictures and every id without a command.
+        break;
+    }
+}
+
+void KtToolWidgetCenter::runArmedTool(SecondClick tool, int currentTool, int popup, void (KtToolWidgetCenter::*apply)())
+{
+    DrawingStateMgr::instance()->setToolNormal(currentTool);
+    if (m_secondClick[tool]) {
+        showPopup(popup);
+        return;
+    }
+    armOnly(tool);
+    (this->*apply)();
+    hidePopups();
+}
+
+void KtToolWidgetCenter::runRoaming()
+{
+    if (m_secondClick[RoamingClick]) {
+        showPopup(MainWindow::PopupRoaming);
+    } else {
+        armOnly(RoamingClick);
+        hidePopups();
+    }
+    DrawingStateMgr::instance()->setToolNormal(DrawingTool::Roaming);
+    if (ModeService* modes = m_pApp->getModeService())
+        modes->onRoaming(Q_CANVAS_ENUM::SceneDisplay_Main);
+}
+
+void KtToolWidgetCenter::runFill()
+{
+    KtToolsManagement::instance()->setToolsVisible(false);
+    QColor chosen;
+    {
+        ModalDialogScope modal;
+        // No parent: the dialog's frameless flags would make it a child widget of the toolbar.
+        KtColorsDialog dialog(nullptr);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.selectedColor();
+    }
+    // OK without a pick leaves no colour to fill with: nothing changes.
+    if (chosen.isValid()) {
+        if (ModeService* modes = m_pApp->getModeService())
+            modes->onPixelFill(chosen, Q_CANVAS_ENUM::SceneDisplay_Main);
+        unselectModeButtons();
+    } else {
+        qCInfo(lcToolbar) << "The fill colour dialog gave no colour; the board's tool stays as it was.";
+    }
+    KtToolsManagement::instance()->setToolsVisible(true);
+}
+
+void KtToolWidgetCenter::on_startCamera_slot()
+{
+    KtToolsManagement::instance()->selectTooltoShow(ToolsType::Camera);
+}
+
+void KtToolWidgetCenter::on_startMultiscreen_slot()
+{
+    MainWindow* window = mainWindow();
+    if (!window)
+        return;
+    showPopup(MainWindow::PopupCloseAll);
+    if (!window->getMultiScreenWidget())
+        return;
+    // The chooser keeps the modal-dialog flag from here through split-screen drawing; it shows the
+    // tool programs again on every way out but OK.
+    window->openSplitScreenChooser();
+}

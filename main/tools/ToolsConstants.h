@@ -1,0 +1,17 @@
+#pragma once
+// Fixed texts of the board program's teaching tools. The tool link server reports its state through
+// its error signal with these texts; the tool manager writes them to the log.
+
+namespace Tools {
+
+inline constexpr char kClientConnectedText[] = "new client connect success! client count:%1";
+inline constexpr char kClientCountText[] = "current client count:%1";
+inline constexpr char kSentText[] = "socket send data len:%1";
+inline constexpr char kClientDisconnectedText[] = "socket client disconnected!";
+inline constexpr char kListenErrorText[] = "server listen error!";
+
+// Connections served at once by the tool link server; the second constructor's limit.
+inline constexpr int kMaxToolClients = 30;
+inline constexpr int kMaxToolClientsOfHostPort = 5;
+
+} // namespace Tools

@@ -1,0 +1,38 @@
+#pragma once
+// Records every call ("find ToolRuler", "hide 7", "show 7", "topmost 7") instead of touching a
+// window, and finds the windows a test has given a title; installs itself for its lifetime.
+
+#include "platform/ProgramWindows.h"
+
+#include <QMap>
+#include <QStringList>
+
+namespace Platform {
+
+class FakeProgramWindows : public IProgramWindows
+{
+public:
+    FakeProgramWindows() { setProgramWindows(this); }
+    ~FakeProgramWindows() override { setProgramWindows(nullptr); }
+
+    ProgramWindow findWindow(const QString& title) override
+    {
+        calls.append(QStringLiteral("find ") + title);
+        return windows.value(title, 0);
+    }
+    void hideWindow(ProgramWindow window) override { record("hide", window); }
+    void showWindow(ProgramWindow window) override { record("show", window); }
+    void setTopmost(ProgramWindow window) override { record("topmost", window); }
+
+    // Title to window: what findWindow answers; 0 for any other title.
+    QMap<QString, ProgramWindow> windows;
+    QStringList calls;
+
+private:
+    void record(const char* what, ProgramWindow window)
+    {
+        calls.append(QLatin1String(what) + QLatin1Char(' ') + QString::number(window));
+    }
+};
+
+} // namespace Platform

@@ -1,0 +1,36 @@
+#pragma once
+// Top-level windows of other programs, found by their title: the board program raises the window
+// of a tool program when the program registers. On X11 the title is _NET_WM_NAME, else WM_NAME;
+// hiding unmaps the window, showing maps it and asks the window manager to activate it, and
+// topmost raises it and asks for _NET_WM_STATE_ABOVE. One process-wide layer, which tests
+// replace with FakeProgramWindows. GUI thread only.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Platform {
+
+// A native top-level window of any program; 0 is no window.
+using ProgramWindow = quint64;
+
+class IProgramWindows
+{
+public:
+    virtual ~IProgramWindows() = default;
+
+    // The top-level window titled exactly `title`, the uppermost when several are; 0 for an empty
+    // title, when there is none, or without a display.
+    virtual ProgramWindow findWindow(const QString& title) = 0;
+    // Each does nothing for window 0.
+    virtual void hideWindow(ProgramWindow window) = 0;
+    virtual void showWindow(ProgramWindow window) = 0;
+    // Above the other windows, and kept there, without moving or resizing it.
+    virtual void setTopmost(ProgramWindow window) = 0;
+};
+
+// The layer of this process: the X11 one unless a test has set another.
+IProgramWindows& programWindows();
+// Replaces the layer (not owned); null restores the X11 one.
+void setProgramWindows(IProgramWindows* windows);
+
+} // namespace Platform

@@ -1,0 +1,206 @@
+#include "platform/FakeProgramWindows.h"
+#include "KtTestRegistry.h"
+
+#include <QGuiApplication>
+#include <QUuid>
+#include <QWindow>
+#include <QtTest>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <xcb/xcb.h>
+
+using namespace Platform;
+
+namespace {
+
+// The test's own view of the X server, to see what the layer did to a window.
+class XServer
+{
+public:
+    XServer()
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        // Client messages to the root window reach whoever selects its substructure events.
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+    ~XServer() { xcb_disconnect(m_connection); }
+
+    bool ok() const { return m_root != 0; }
+
+    // A top-level window with only the old-style title WM_NAME, mapped or not.
+    xcb_window_t makeWindow(const QByteArray& wmName, bool mapped)
+    {
+        const xcb_window_t window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_root, 10, 10, 100, 80, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            uint32_t(wmName.size()), wmName.constData());
+        if (mapped)
+            xcb_map_window(m_connection, window);
+        sync();
+        return window;
+    }
+
+    bool isViewable(xcb_window_t window)
+    {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr),
+            &std::free);
+        return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    // The uppermost child of the root window.
+    xcb_window_t topWindow()
+    {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr), &std::free);
+        const int count = tree ? xcb_query_tree_children_length(tree.get()) : 0;
+        return count ? xcb_query_tree_children(tree.get())[count - 1] : 0;
+    }
+
+    xcb_atom_t atom(const char* name)
+    {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name),
+                                  nullptr),
+            &std::free);
+        return reply ? reply->atom : 0;
+    }
+
+    QList<xcb_atom_t> atomList(xcb_window_t window, const char* property)
+    {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(m_connection,
+                                   xcb_get_property(m_connection, 0, window, atom(property), XCB_ATOM_ATOM, 0, 64),
+                                   nullptr),
+            &std::free);
+        QList<xcb_atom_t> atoms;
+        if (!reply || reply->format != 32)
+            return atoms;
+        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
+            atoms.append(values[i]);
+        return atoms;
+    }
+
+    // The client messages sent to the root window so far: type atom, window, first two data words.
+    QList<QList<quint32>> clientMessages()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+                m_messages.append({message->type, message->window, message->data.data32[0], message->data.data32[1]});
+            }
+            std::free(event);
+        }
+        return m_messages;
+    }
+
+private:
+    void sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = 0;
+    QList<QList<quint32>> m_messages;
+};
+
+QString freshTitle()
+{
+    return QStringLiteral("KtTestTool") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+}
+
+} // namespace
+
+// Another program's window found by its title, hidden, shown and kept on top, on a real X server.
+class TestProgramWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsHidesShowsAndRaisesByTitle();
+    void readsTheOldTitleAndMarksAnUnmappedWindow();
+    void fakeRecordsTheCalls();
+};
+
+void TestProgramWindows::findsHidesShowsAndRaisesByTitle()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    XServer x;
+    QVERIFY(x.ok());
+    const QString title = freshTitle();
+    QWindow tool;
+    tool.setTitle(title);
+    QWindow other;
+    other.setTitle(title + "-other");
+    for (QWindow* window : {&tool, &other}) {
+        window->setGeometry(100, 100, 300, 200);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    IProgramWindows& windows = programWindows();
+    const ProgramWindow found = windows.findWindow(title);
+    QCOMPARE(found, ProgramWindow(tool.winId()));
+    QCOMPARE(windows.findWindow(title + "-none"), ProgramWindow(0));
+    QCOMPARE(windows.findWindow(QString()), ProgramWindow(0));
+    QVERIFY(x.topWindow() != found);
+
+    windows.hideWindow(found);
+    QTRY_VERIFY(!x.isViewable(xcb_window_t(found)));
+    windows.showWindow(found);
+    QTRY_VERIFY(x.isViewable(xcb_window_t(found)));
+    windows.setTopmost(found);
+    QTRY_COMPARE(x.topWindow(), xcb_window_t(found));
+    const QList<quint32> activate{x.atom("_NET_ACTIVE_WINDOW"), quint32(found), 2, 0};
+    const QList<quint32> above{x.atom("_NET_WM_STATE"), quint32(found), 1, x.atom("_NET_WM_STATE_ABOVE")};
+    QTRY_VERIFY(x.clientMessages().contains(above));
+    QVERIFY(x.clientMessages().contains(activate));
+
+    windows.hideWindow(0);  // no window: nothing happens
+    windows.setTopmost(0);
+    QCOMPARE(x.topWindow(), xcb_window_t(found));
+}
+
+void TestProgramWindows::readsTheOldTitleAndMarksAnUnmappedWindow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    XServer x;
+    QVERIFY(x.ok());
+    const QString title = freshTitle();
+    const xcb_window_t window = x.makeWindow(title.toLatin1(), false);
+    const ProgramWindow found = programWindows().findWindow(title);
+    QCOMPARE(found, ProgramWindow(window));
+    // Not mapped: the window carries the state, for the window manager to read when it maps it.
+    programWindows().setTopmost(found);
+    QTRY_VERIFY(x.atomList(window, "_NET_WM_STATE").contains(x.atom("_NET_WM_STATE_ABOVE")));
+    programWindows().setTopmost(found);
+    QCOMPARE(x.atomList(window, "_NET_WM_STATE").count(x.atom("_NET_WM_STATE_ABOVE")), 1);
+}
+
+void TestProgramWindows::fakeRecordsTheCalls()
+{
+    {
+        FakeProgramWindows fake;
+        fake.windows.insert(QStringLiteral("ToolRuler"), 7);
+        IProgramWindows& windows = programWindows();
+        const ProgramWindow found = windows.findWindow(QStringLiteral("ToolRuler"));
+        windows.hideWindow(found);
+        windows.showWindow(found);
+        windows.setTopmost(found);
+        QCOMPARE(windows.findWindow(QStringLiteral("ToolClock")), ProgramWindow(0));
+        QCOMPARE(fake.calls, (QStringList{"find ToolRuler", "hide 7", "show 7", "topmost 7", "find ToolClock"}));
+    }
+    QVERIFY(dynamic_cast<FakeProgramWindows*>(&programWindows()) == nullptr);
+}
+
+KT_TEST(TestProgramWindows)
+#include "TestProgramWindows.moc"
