@@ -51,7 +51,7 @@ public:
     ~RecordingTools() override { setInstanceForTests(nullptr); }
     void setToolsVisible(bool show) override { calls.append(QStringLiteral("visible %1").arg(show)); }
     void deleteRulerItems() override { calls.append(QStringLiteral("deleteRulerItems")); }
-    bool selectTooltoShow(ToolsType type) override
+    bool selectTooltoShow(Platform::ToolsType type) override
     {
         calls.append(QStringLiteral("show %1").arg(static_cast<int>(type)));
         return true;
