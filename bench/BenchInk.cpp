@@ -9,6 +9,8 @@
 //   service and the file service), over 200 strokes.
 // The last line is the full page's point-to-paint 99th percentile over the empty page's.
 
+#include "BenchSupport.h"
+
 #include "pen/QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
 
@@ -31,7 +33,6 @@
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -46,22 +47,12 @@ constexpr int kReleasedStrokes = 200;
 constexpr int kReleasedStrokePoints = 30;
 const QSize kScreen(1600, 900);
 
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
+using Bench::out;
+using Bench::percentile;
 
 void print(const QString& name, double value)
 {
-    out() << name << ": " << QString::number(value, 'f', 3) << Qt::endl;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const size_t at = std::min(values.size() - 1, size_t(std::ceil(p * values.size())) - 1);
-    return values[at];
+    Bench::print(name, value, 3);
 }
 
 // Counts the paints of the canvas.
