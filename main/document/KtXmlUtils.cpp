@@ -126,19 +126,25 @@ QByteArray KtXmlUtils::toFileBytes(const QDomDocument& doc, LineEnd lineEnd)
 
 Status KtXmlUtils::saveFileContent(QString strFileName, QDomDocument doc, LineEnd lineEnd)
 {
-    const QByteArray bytes = toFileBytes(doc, lineEnd);
-    QSaveFile file(strFileName);
+    return saveBytes(strFileName, toFileBytes(doc, lineEnd));
+}
+
+Status KtXmlUtils::saveBytes(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return Status::fail(QStringLiteral("Could not write '%1': %2.").arg(strFileName, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
+        return Status::fail(QStringLiteral("Could not write '%1': %2.").arg(fileName, file.errorString()));
+    // The last block waits in the file's buffer; commit does not notice when writing it fails
+    // and would put a cut file in the place of the old one, so it is flushed here.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return Status::fail(QStringLiteral("Could not write '%1': %2. The previous file was kept.")
-                                .arg(strFileName, reason));
+                                .arg(fileName, reason));
     }
     if (!file.commit()) {
         return Status::fail(QStringLiteral("Could not write '%1': %2. The previous file was kept.")
-                                .arg(strFileName, file.errorString()));
+                                .arg(fileName, file.errorString()));
     }
     return Status::ok();
 }
