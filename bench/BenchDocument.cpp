@@ -2,11 +2,9 @@
 // runs zip and unzip on the same folder for comparison. The last line is our packing throughput
 // over zip -6's.
 
-#include "BenchSupport.h"
+#include "BenchFileService.h"
 
 #include "document/KtZipFile.h"
-#include "platform/Folders.h"
-#include "service/FileService.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -110,14 +108,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("kt.document.debug=false"));
-    QTemporaryDir root;
-    Platform::FoldersOverride folders(root.path());
     QRandomGenerator random(20240501);
-
-    FileService service;
-    service.setErrorPresenter([](const QString&, const QString& text) { out() << "# " << text << Qt::endl; });
-    service.initialize();
-    service.setInitializing(false);
+    Bench::FileServiceWorld world;
+    const QTemporaryDir& root = world.root;
+    FileService& service = world.service;
     const QString working = service.getWorkingPath();
 
     // The document: pages with their files, then the strokes of every page in one batch each.

@@ -5,19 +5,18 @@
 // - request to disk: from the request to the first moment the page's file on disk holds its
 //   stroke (the file is watched from a thread of its own, so the figures say nothing about how
 //   the writer works inside).
+// - file replace: the least any write of the page costs, that of its final bytes through a
+//   temporary file that replaces it once on disk, timed alone.
 // The last line is the 5,000-stroke page's 99th percentile over the 200-stroke page's.
 
-#include "BenchSupport.h"
-
-#include "platform/Folders.h"
-#include "service/FileService.h"
+#include "BenchFileService.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
+#include <QSaveFile>
 #include <QThread>
 
 #include <atomic>
@@ -38,6 +37,7 @@ constexpr int kSegmentsPerInk = 60;
 constexpr int kTailBytes = 16 * 1024;   // holds the last record of the file whole
 constexpr auto kPollInterval = std::chrono::microseconds(200);
 constexpr qint64 kDrainTimeoutMs = 60LL * 60 * 1000;
+constexpr int kReplaces = 15;
 
 const QString kRequestPrefix = QStringLiteral("w-");
 
@@ -116,6 +116,22 @@ private:
     std::thread m_thread;
 };
 
+// The time of replacing a file of these bytes whole, through a temporary file synced to disk.
+std::vector<double> replaceMs(const QString& path, const QByteArray& bytes)
+{
+    std::vector<double> times;
+    for (int i = 0; i < kReplaces; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+            return {0};
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    QFile::remove(path);
+    return times;
+}
+
 // Fills a new page with strokes, then sends the single-stroke requests at the steady pace and
 // prints the page's figures; returns its 99th percentile of request to disk in milliseconds.
 double runPage(FileService& service, QRandomGenerator& random, const QString& name, int strokes)
@@ -170,6 +186,9 @@ double runPage(FileService& service, QRandomGenerator& random, const QString& na
     print(name + "_all_on_disk_s", drainedS);
     print(name + "_request_to_disk_p50_ms", Bench::percentile(toDisk, 0.5));
     print(name + "_request_to_disk_p99_ms", p99);
+    QFile page(path);
+    print(name + "_file_replace_p50_ms",
+          Bench::percentile(replaceMs(path + QStringLiteral(".replaced"), page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray()), 0.5));
     return p99;
 }
 
@@ -179,14 +198,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("kt.*.debug=false"));
-    QTemporaryDir root;
-    Platform::FoldersOverride folders(root.path());
     QRandomGenerator random(20240502);
-
-    FileService service;
-    service.setErrorPresenter([](const QString&, const QString& text) { out() << "# " << text << Qt::endl; });
-    service.initialize();
-    service.setInitializing(false);
+    Bench::FileServiceWorld world;
+    FileService& service = world.service;
     print("requests", kRequests, 0);
     print("requests_per_s", kRequestsPerSecond, 0);
     const double smallP99 = runPage(service, random, QStringLiteral("records_200"), 200);

@@ -102,7 +102,7 @@ void KtSlidePage::takePartsFrom(const QByteArray& bytes)
             next = bytes.indexOf(kChildStart, next + 1);
         next = next < 0 || next >= end ? end : next + 1;
         if (child.tagName() != QLatin1String(kSlideData))
-            parts.insert(NodeIdentity(child).key(), Part{child, bytes.mid(at, next - at)});
+            parts.insert(NodeIdentity(child).key(), Part{child, bytes.mid(at, next - at), m_generation});
         at = next;
         child = child.nextSiblingElement();
     }
@@ -125,55 +125,62 @@ bool KtSlidePage::hasPlainShape() const
 #endif
     const QDomNode declaration = m_doc.firstChild();
     const QDomElement root = m_doc.documentElement();
-    if (!declaration.isProcessingInstruction() || declaration.nodeName() != QLatin1String(kXmlTarget)
-        || declaration.nodeValue() != QLatin1String(kXmlDeclaration) || declaration.nextSibling() != root
-        || !root.nextSibling().isNull() || !m_doc.doctype().name().isEmpty() || root.attributes().count() != 0
-        || !root.hasChildNodes())
-        return false;
-    for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (!child.isElement())
-            return false;
+    return declaration.isProcessingInstruction() && declaration.nodeName() == QLatin1String(kXmlTarget)
+        && declaration.nodeValue() == QLatin1String(kXmlDeclaration) && declaration.nextSibling() == root
+        && root.nextSibling().isNull() && m_doc.doctype().name().isEmpty() && root.attributes().count() == 0
+        && root.hasChildNodes();
+}
+
+QByteArrayList KtSlidePage::fileParts()
+{
+    const QDomElement root = m_doc.documentElement();
+    if (!hasPlainShape())
+        return wholeDocument();
+    const QByteArray tag = root.tagName().toUtf8();
+    QByteArrayList parts;
+    parts.reserve(m_parts.size() + 8);
+    parts << QByteArray("<?") + kXmlTarget + ' ' + kXmlDeclaration + "?>\n<" + tag + ">\n";
+    ++m_generation;
+    int kept = 0;
+    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement child = node.toElement();
+        if (child.isNull())
+            return wholeDocument();   // text or comments between the records
+        if (child.tagName() == QLatin1String(kSlideData)) {
+            parts << childBytes(child);
+            continue;
+        }
+        const void* key = NodeIdentity(child).key();
+        auto part = m_parts.find(key);
+        if (part == m_parts.end())
+            part = m_parts.insert(key, Part{child, childBytes(child), m_generation});
+        part->generation = m_generation;
+        parts << part->bytes;
+        ++kept;
     }
-    return true;
+    parts << "</" + tag + ">\n";
+    // The elements no longer on the page go from the table.
+    if (m_parts.size() > kept) {
+        for (auto part = m_parts.begin(); part != m_parts.end();)
+            part = part->generation == m_generation ? std::next(part) : m_parts.erase(part);
+    }
+    return parts;
+}
+
+QByteArrayList KtSlidePage::wholeDocument()
+{
+    m_parts.clear();
+    return {KtXmlUtils::toFileBytes(m_doc, KtXmlUtils::LineEnd::Platform)};
 }
 
 QByteArray KtSlidePage::fileBytes()
 {
-    if (!hasPlainShape()) {
-        m_parts.clear();
-        return KtXmlUtils::toFileBytes(m_doc, KtXmlUtils::LineEnd::Platform);
-    }
-    const QDomElement root = m_doc.documentElement();
-    const QByteArray tag = root.tagName().toUtf8();
-    QByteArray bytes;
-    bytes.reserve(int(std::max<qint64>(m_stamp.size, 0)) + 4096);
-    bytes += "<?";
-    bytes += kXmlTarget;
-    bytes += ' ';
-    bytes += kXmlDeclaration;
-    bytes += "?>\n<" + tag + ">\n";
-    // Only the elements still on the page stay in the table.
-    QHash<const void*, Part> parts;
-    parts.reserve(m_parts.size() + 16);
-    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName() == QLatin1String(kSlideData)) {
-            bytes += childBytes(child);
-            continue;
-        }
-        const void* key = NodeIdentity(child).key();
-        auto kept = m_parts.constFind(key);
-        const Part part = kept != m_parts.cend() ? *kept : Part{child, childBytes(child)};
-        bytes += part.bytes;
-        parts.insert(key, part);
-    }
-    bytes += "</" + tag + ">\n";
-    m_parts.swap(parts);
-    return bytes;
+    return fileParts().join();
 }
 
 Status KtSlidePage::save()
 {
-    const Status saved = KtXmlUtils::saveBytes(m_path, fileBytes());
+    const Status saved = KtXmlUtils::saveBytes(m_path, fileParts());
     if (!saved)
         return saved;
     m_stamp = stampOf(m_path);

@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QDomDocument>
+#include <QByteArrayList>
 #include <QHash>
 
 #include <memory>
@@ -41,6 +42,8 @@ public:
 
     // The bytes of the whole file: those KtXmlUtils::saveFileContent writes for the document.
     QByteArray fileBytes();
+    // The same bytes in the parts they are kept in.
+    QByteArrayList fileParts();
     // Replaces the file whole through a temporary file; when that fails, the file stays as it
     // was and the page keeps its changes.
     Status save();
@@ -56,6 +59,7 @@ private:
     {
         QDomNode node;   // held, so that its address is not reused while it is a key
         QByteArray bytes;
+        quint64 generation;   // of the last write that found the element on the page
     };
     KtSlidePage(QString slideId, QString path, QDomDocument doc, FileStamp stamp);
     static FileStamp stampOf(const QString& path);
@@ -65,6 +69,7 @@ private:
     // read again is written with the very bytes it had; nothing when the file is laid out
     // otherwise than this program writes it.
     void takePartsFrom(const QByteArray& bytes);
+    QByteArrayList wholeDocument();
 
     const QString m_slideId;
     const QString m_path;
@@ -72,4 +77,5 @@ private:
     FileStamp m_stamp;
     bool m_changed = false;
     QHash<const void*, Part> m_parts;   // by the identity of the node
+    quint64 m_generation = 0;
 };

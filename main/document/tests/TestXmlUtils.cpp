@@ -127,6 +127,7 @@ void TestXmlUtils::failedWriteKeepsOldFile_data()
     QTest::addColumn<int>("textSize");
     QTest::addColumn<int>("room");   // bytes the disk takes before it is full
     QTest::newRow("large file") << 64 * 1024 << 16 * 1024;
+    QTest::newRow("file of several megabytes") << 3 * 1024 * 1024 << 2 * 1024 * 1024;
     // Small enough to wait in the file's buffer until the end: the failure comes at the last flush.
     QTest::newRow("small file") << 4 * 1024 << 1024;
 }
