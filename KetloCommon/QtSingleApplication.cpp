@@ -1,5 +1,7 @@
 #include "QtSingleApplication.h"
 
+#include "platform/FrameConnection.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QLocalServer>
@@ -18,6 +20,8 @@ Q_LOGGING_CATEGORY(lcSingleInstance, "kt.common.singleinstance")
 // instance answers with one byte once it has taken it.
 constexpr int kLengthSize = 4;
 constexpr int kMaxMessageBytes = 1024 * 1024;
+// What the connections of later starts may hold together of messages not yet complete.
+constexpr qint64 kMaxHeldBytes = 4 * (kLengthSize + qint64(kMaxMessageBytes));
 constexpr char kTaken = '\1';
 // How long a later start pauses between attempts while the running instance is not yet listening.
 constexpr int kRetryMs = 20;
@@ -27,7 +31,7 @@ constexpr int kRetryMs = 20;
 class QtSingleApplication::Private
 {
 public:
-    explicit Private(QtSingleApplication* q) : q(q) {}
+    explicit Private(QtSingleApplication* q) : q(q) { limits.maxHeldBytes = kMaxHeldBytes; }
 
     void start(const QString& appId)
     {
@@ -53,6 +57,7 @@ public:
         }
         // The lock is ours, so a socket left there belongs to an instance that crashed.
         QLocalServer::removeServer(serverName);
+        held = std::make_unique<Platform::HeldFrameBytes>(limits);
         server = std::make_unique<QLocalServer>();
         server->setSocketOptions(QLocalServer::UserAccessOption);
         if (!server->listen(serverName)) {
@@ -64,42 +69,41 @@ public:
 
     void accept()
     {
-        while (QLocalSocket* socket = server->nextPendingConnection()) {
-            auto buffer = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket, buffer] {
-                *buffer += socket->readAll();
-                read(socket, *buffer);
-            });
-        }
+        while (QLocalSocket* socket = server->nextPendingConnection())
+            new Platform::FrameConnection(socket, *held, &measure,
+                                          [this, socket](const QByteArray& frame) { take(socket, frame); },
+                                          QStringLiteral("The single-instance server"));
     }
 
-    void read(QLocalSocket* socket, QByteArray& buffer)
+    static Platform::FrameSize measure(const QByteArray& buffer)
     {
-        while (buffer.size() >= kLengthSize) {
-            const quint32 size = qFromLittleEndian<quint32>(buffer.constData());
-            if (size > quint32(kMaxMessageBytes)) {
-                qCWarning(lcSingleInstance) << "Refused a message of" << size << "bytes from a later start.";
-                socket->abort();
-                return;
-            }
-            if (buffer.size() < kLengthSize + int(size))
-                return;
-            const QString message = QString::fromUtf8(buffer.constData() + kLengthSize, int(size));
-            buffer.remove(0, kLengthSize + int(size));
-            // Answer first: the sender waits only until the message is taken, not until it is handled.
-            socket->write(&kTaken, 1);
-            socket->flush();
-            emit q->messageReceived(message);
-        }
+        if (buffer.size() < kLengthSize)
+            return Platform::FrameSize::needMore();
+        const quint32 size = qFromLittleEndian<quint32>(buffer.constData());
+        if (size > quint32(kMaxMessageBytes))
+            return Platform::FrameSize::bad(QStringLiteral("a message of %1 bytes from a later start is larger "
+                                                           "than %2").arg(size).arg(kMaxMessageBytes));
+        return Platform::FrameSize::known(kLengthSize + qint64(size));
+    }
+
+    void take(QLocalSocket* socket, const QByteArray& frame)
+    {
+        const QString message = QString::fromUtf8(frame.constData() + kLengthSize, frame.size() - kLengthSize);
+        // Answer first: the sender waits only until the message is taken, not until it is handled.
+        socket->write(&kTaken, 1);
+        socket->flush();
+        emit q->messageReceived(message);
     }
 
     QtSingleApplication* const q;
     QString id;
     QString serverName;
     bool otherRunning = false;
-    // Declared in this order so that the socket closes before the lock is released.
+    Platform::FrameLimits limits;
+    // Declared in this order so that the socket closes before the lock is released, and the
+    // connections give their bytes back before the count goes.
     std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<Platform::HeldFrameBytes> held;
     std::unique_ptr<QLocalServer> server;
 };
 
@@ -126,6 +130,14 @@ bool QtSingleApplication::isRunning()
 QString QtSingleApplication::id() const
 {
     return d->id;
+}
+
+void QtSingleApplication::setHandOverTimeouts(int messageMs, int idleMs)
+{
+    d->limits.frameTimeoutMs = messageMs;
+    d->limits.idleTimeoutMs = idleMs;
+    if (d->held)
+        d->held->setLimits(d->limits);
 }
 
 bool QtSingleApplication::sendMessage(const QString& message, int timeout)

@@ -3,6 +3,8 @@
 // file and listens for text messages; a later start finds it running and can hand it a message
 // before it ends. Lock and socket lie in the user's private runtime folder, so no other user can
 // reach them or block them, and the lock of an instance that crashed does not block the next start.
+// A later start that stalls or sends too much is cut off, and all of them together hold at most a
+// few MB of unfinished messages.
 
 #include "KetloCommonExport.h"
 
@@ -28,6 +30,10 @@ public:
     // False when no other instance runs or it did not take the message in time.
     bool sendMessage(const QString& message, int timeout = 5000);
     QString id() const;
+    // How long a later start's message may take from its first byte to its last, and how long its
+    // connection may stay open without one begun; 10 s each unless set. The running instance
+    // closes a connection that is late.
+    void setHandOverTimeouts(int messageMs, int idleMs);
 
 signals:
     // In the instance that runs first, on the GUI thread, for each message of a later start.

@@ -3,14 +3,16 @@ set -euo pipefail
 
 KT_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# kt_install_packages [list file]: the packages of scripts/packages.txt, or of the list given.
 kt_install_packages() {
+    local list="${1:-$KT_SOURCE_DIR/scripts/packages.txt}"
     local missing=()
     while read -r pkg; do
         [[ -z "$pkg" || "$pkg" == \#* ]] && continue
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$pkg")
         fi
-    done < "$KT_SOURCE_DIR/scripts/packages.txt"
+    done < "$list"
     [[ ${#missing[@]} -eq 0 ]] && return 0
     echo "Installing missing Debian packages: ${missing[*]}"
     local sudo=""

@@ -2,8 +2,17 @@
 #include "SingleApplication.h"
 #include "platform/PeerProgram.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtEndian>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 #include <signal.h>
 
@@ -24,6 +33,36 @@ QString hex(const QString& message)
     return QString::fromLatin1(message.toUtf8().toHex());
 }
 
+// The socket of the host instance, as a later start finds it.
+QString hostSocket()
+{
+    const QByteArray key = QCryptographicHash::hash(kHostId, QCryptographicHash::Sha1).toHex().left(24);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/ketlo-instance-" + key;
+}
+
+// A raw connection to the host, as a stalled or hostile later start makes one; the host answers
+// on this thread, so waits spin the event loop.
+std::unique_ptr<QLocalSocket> rawConnection(const QByteArray& bytes)
+{
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(hostSocket());
+    if (!socket->waitForConnected(2000))
+        return nullptr;
+    socket->write(bytes);
+    const QDeadlineTimer deadline(5000);
+    while (socket->bytesToWrite() > 0 && !deadline.hasExpired())
+        QTest::qWait(10);
+    QTest::qWait(100);  // the host reads what was written
+    return socket->bytesToWrite() == 0 ? std::move(socket) : nullptr;
+}
+
+QByteArray messageHead(quint32 size, const QByteArray& part)
+{
+    QByteArray head(4, '\0');
+    qToLittleEndian<quint32>(size, head.data());
+    return head + part;
+}
+
 } // namespace
 
 class TestQtSingleApplication : public QObject
@@ -38,6 +77,9 @@ private slots:
     void laterStartHandsOverItsMessage();
     void crashedInstanceDoesNotBlockTheNext();
     void hungInstanceTimesOutTheSender();
+    void lateConnectionIsCutOff_data();
+    void lateConnectionIsCutOff();
+    void unfinishedMessagesShareOneCap();
     void libraryClassAnswersItsName();
 
 private:
@@ -108,6 +150,49 @@ void TestQtSingleApplication::hungInstanceTimesOutTheSender()
     QCOMPARE(quitting.readLine(), QByteArray("running 1"));
     QCOMPARE(quitting.readLine(), QByteArray("sent 1"));
     QVERIFY(held.endsWell());
+}
+
+void TestQtSingleApplication::lateConnectionIsCutOff_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("nothing sent") << QByteArray();
+    QTest::newRow("half a length") << QByteArray("\x05\0", 2);
+    QTest::newRow("a message without its last byte") << messageHead(5, "abcd");
+}
+
+void TestQtSingleApplication::lateConnectionIsCutOff()
+{
+    QFETCH(QByteArray, sent);
+    m_app.setHandOverTimeouts(300, 300);
+    const auto restore = qScopeGuard([this] { m_app.setHandOverTimeouts(10000, 10000); });
+    QSignalSpy received(&m_app, &QtSingleApplication::messageReceived);
+    std::unique_ptr<QLocalSocket> late = rawConnection(sent);
+    QVERIFY(late);
+    QTRY_COMPARE_WITH_TIMEOUT(late->state(), QLocalSocket::UnconnectedState, 5000);
+    QCOMPARE(received.size(), 0);
+}
+
+// Later starts that announce large messages and send most of each hold a few MB at most
+// together: the one whose bytes would pass the cap is cut off, the others and the next start
+// are served.
+void TestQtSingleApplication::unfinishedMessagesShareOneCap()
+{
+    const QByteArray part = messageHead(1024 * 1024, QByteArray(900 * 1024, 'm'));
+    std::vector<std::unique_ptr<QLocalSocket>> starts;
+    for (int i = 0; i < 5; ++i) {
+        starts.push_back(rawConnection(part));
+        QVERIFY(starts.back());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(starts[4]->state(), QLocalSocket::UnconnectedState, 5000);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(starts[i]->state(), QLocalSocket::ConnectedState);
+
+    QSignalSpy received(&m_app, &QtSingleApplication::messageReceived);
+    Peer later({"send", kHostId, hex("beside them")});
+    QCOMPARE(later.readLine(), QByteArray("running 1"));
+    QCOMPARE(later.readLine(), QByteArray("sent 1"));
+    QVERIFY(later.endsWell());
+    QCOMPARE(received.size(), 1);
 }
 
 void TestQtSingleApplication::libraryClassAnswersItsName()

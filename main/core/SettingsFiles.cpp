@@ -3,6 +3,7 @@
 #include "core/CoreConstants.h"
 
 #include "platform/Folders.h"
+#include "platform/SettingsFile.h"
 
 #include <QSettings>
 
@@ -20,8 +21,8 @@ QString programFolderFile(const char* name)
 
 int langConfigNumber(const char* key, int fallback)
 {
-    QSettings config(programFolderFile(Core::kLangConfigFile), QSettings::IniFormat);
-    return config.value(QLatin1String(key), fallback).toInt();
+    const auto config = Platform::openSettingsFile(programFolderFile(Core::kLangConfigFile));
+    return config->value(QLatin1String(key), fallback).toInt();
 }
 
 } // namespace
@@ -29,6 +30,11 @@ int langConfigNumber(const char* key, int fallback)
 QString SettingsFiles::optionSettingsPath()
 {
     return Platform::genericDataLocation() + QLatin1String("/Sprel Pro/Option.ini");
+}
+
+std::unique_ptr<QSettings> SettingsFiles::readOptionSettings()
+{
+    return Platform::openSettingsFile(optionSettingsPath());
 }
 
 SettingsFiles::SettingsFiles() = default;
@@ -48,24 +54,27 @@ QSettings* SettingsFiles::fileSettings(const QString& path)
     // A folder that moved (only tests move them) gets a new object; the old one stays valid for the
     // callers that hold it.
     std::unique_ptr<QSettings>& entry = m_files[path];
-    if (!entry) {
-        // No INI codec: non-ASCII text is written as INI escape sequences.
-        entry = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    } else {
+    // Checked before each sync too: a sync reads the file again when it has changed.
+    const bool readable = Platform::checkSettingsFile(path).isOk();
+    if (entry && readable != Platform::isRefusedSettings(*entry)) {
         entry->sync();
+        return entry.get();
     }
+    if (entry)
+        m_replaced.push_back(std::move(entry));
+    // No INI codec: non-ASCII text is written as INI escape sequences.
+    entry = Platform::openSettingsFile(path);
     return entry.get();
 }
 
 QString SettingsFiles::languageId()
 {
-    QSettings installed(programFolderFile(Core::kLanguageFile), QSettings::IniFormat);
-    installed.setIniCodec("UTF-8");
+    const auto installed = Platform::openSettingsFile(programFolderFile(Core::kLanguageFile), "UTF-8");
     const QString installedId =
-        installed.value(QLatin1String(Core::kSelectLanguageKey), QLatin1String(Core::kDefaultLanguageId)).toString();
+        installed->value(QLatin1String(Core::kSelectLanguageKey), QLatin1String(Core::kDefaultLanguageId)).toString();
 
-    QSettings chosen(dataFile(Core::kAdvanceFile), QSettings::IniFormat);
-    return chosen.value(QLatin1String(Core::kSelectLanguageKey), installedId).toString();
+    const auto chosen = Platform::openSettingsFile(dataFile(Core::kAdvanceFile));
+    return chosen->value(QLatin1String(Core::kSelectLanguageKey), installedId).toString();
 }
 
 int SettingsFiles::softVersion()

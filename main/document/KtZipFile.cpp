@@ -4,6 +4,7 @@
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
 #include "platform/Folders.h"
+#include "platform/SettingsFile.h"
 #include "service/FileService.h"
 
 #include <QCoreApplication>
@@ -346,10 +347,10 @@ private:
 
 KtPackageLimits KtPackageLimits::fromSettings()
 {
-    const QSettings settings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
+    const auto settings = Platform::openSettingsFile(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile));
     auto megabytes = [&settings](const char* key, int fallback) {
         bool ok = false;
-        const qint64 value = settings.value(QLatin1String(key), fallback).toLongLong(&ok);
+        const qint64 value = settings->value(QLatin1String(key), fallback).toLongLong(&ok);
         return (ok && value > 0 ? value : fallback) * kMiB;
     };
     KtPackageLimits limits;

@@ -22,9 +22,9 @@ void MainWindow::loadTavroCommandMap()
 void MainWindow::reloadTavroColorLists()
 {
     // Read afresh: the device server rewrites the file while the board runs.
-    const QSettings option(SettingsFiles::optionSettingsPath(), QSettings::IniFormat);
-    m_colorListA = TavroCommands::readColorList(option, TavroCommands::kColorListAKey);
-    m_colorListB = TavroCommands::readColorList(option, TavroCommands::kColorListBKey);
+    const auto option = SettingsFiles::readOptionSettings();
+    m_colorListA = TavroCommands::readColorList(*option, TavroCommands::kColorListAKey);
+    m_colorListB = TavroCommands::readColorList(*option, TavroCommands::kColorListBKey);
     DrawingStateMgr::instance()->setColorIndexANormal(0);
     DrawingStateMgr::instance()->setColorIndexBNormal(0);
 }

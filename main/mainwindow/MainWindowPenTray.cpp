@@ -111,12 +111,12 @@ void MainWindow::on_handlePenStatusChanged_slot(bool, STPENSTATUSC status)
         return;
     }
     // The device server rewrites the tray switches while the board runs: read them now.
-    const QSettings options(SettingsFiles::optionSettingsPath(), QSettings::IniFormat);
+    const auto options = SettingsFiles::readOptionSettings();
     const int slot = liftedSlot(status, m_nCurrentPenTraySlot);
     if (slot == 0)
         return;
     const TraySlot& tray = kTraySlots[slot - 1];
-    if (!options.value(QLatin1String(tray.key), true).toBool())
+    if (!options->value(QLatin1String(tray.key), true).toBool())
         return;
     m_nCurrentPenTraySlot = slot;
     switch (tray.tool) {

@@ -90,9 +90,9 @@ void MainWindow::reloadShortcuts()
 {
     // Read afresh: the device server rewrites the file while the board runs, and a changed key
     // must take effect without a restart.
-    const QSettings option(SettingsFiles::optionSettingsPath(), QSettings::IniFormat);
+    const auto option = SettingsFiles::readOptionSettings();
     for (const ConfigurableShortcut& entry : kConfigurableShortcuts) {
-        const QKeySequence sequence = readSequence(option, entry.key, entry.defaultKeys);
+        const QKeySequence sequence = readSequence(*option, entry.key, entry.defaultKeys);
         const QString key = QLatin1String(entry.key);
         if (QShortcut* shortcut = m_configurableShortcuts.value(key, nullptr)) {
             shortcut->setKey(sequence);
@@ -134,9 +134,9 @@ void MainWindow::loadFunctionShortcutMap()
 {
     m_functionShortcuts.clear();
     {
-        const QSettings option(SettingsFiles::optionSettingsPath(), QSettings::IniFormat);
+        const auto option = SettingsFiles::readOptionSettings();
         for (const TavroCommands::FunctionShortcut& entry : TavroCommands::kFunctionShortcuts) {
-            const QKeySequence sequence = readSequence(option, entry.name, entry.defaultKeys);
+            const QKeySequence sequence = readSequence(*option, entry.name, entry.defaultKeys);
             // An unreadable key text gives an empty sequence, which no key press matches.
             if (!sequence.isEmpty())
                 m_functionShortcuts.insert(sequence, QLatin1String(entry.name));

@@ -1,19 +1,22 @@
 #include "platform/UserLocalServer.h"
 #include "KtTestRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QUuid>
 #include <QtTest>
 
 namespace {
 
-// Bare names land in the shared temporary folder: each test takes one nobody else uses.
+// Each test takes a name nobody else uses.
 QString freshName()
 {
-    return QStringLiteral("kt-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Short enough for a socket in a deep runtime folder.
+    return QStringLiteral("kt-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 
 } // namespace
@@ -27,6 +30,7 @@ private slots:
     void onlyTheUserMayConnect();
     void leftoverSocketIsTakenOver();
     void liveServerIsLeftAlone();
+    void bareNameListensInTheUsersRuntimeFolder();
 };
 
 void TestUserLocalServer::onlyTheUserMayConnect()
@@ -63,7 +67,7 @@ void TestUserLocalServer::leftoverSocketIsTakenOver()
     const Status listening = Platform::listenForUser(server, name);
     QVERIFY2(listening.isOk(), qPrintable(listening.error()));
     QLocalSocket client;
-    client.connectToServer(name);
+    client.connectToServer(server.fullServerName());
     QVERIFY(client.waitForConnected(2000));
 }
 
@@ -79,9 +83,34 @@ void TestUserLocalServer::liveServerIsLeftAlone()
     QVERIFY(!second.isListening());
 
     QLocalSocket client;
-    client.connectToServer(name);
+    client.connectToServer(first.fullServerName());
     QVERIFY(client.waitForConnected(2000));
     QVERIFY(first.waitForNewConnection(2000));
+}
+
+// The shared temporary folder is open to every user: whoever listens there first under a name
+// would receive what a peer sends to it. A bare name lives in the user's own runtime folder.
+void TestUserLocalServer::bareNameListensInTheUsersRuntimeFolder()
+{
+    const QString name = freshName();
+    QLocalServer squatter;  // in the shared temporary folder, where Qt puts a bare name
+    QVERIFY(squatter.listen(name));
+    QVERIFY(squatter.fullServerName().startsWith(QDir::tempPath() + QLatin1Char('/')));
+
+    QLocalServer server;
+    const Status listening = Platform::listenForUser(server, name);
+    QVERIFY2(listening.isOk(), qPrintable(listening.error()));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QCOMPARE(server.fullServerName(), runtime + QLatin1Char('/') + name);
+    const Result<QString> path = Platform::userSocketPath(name);
+    QVERIFY2(path, qPrintable(path.error()));
+    QCOMPARE(path.value(), server.fullServerName());
+
+    QLocalSocket client;
+    client.connectToServer(path.value());
+    QVERIFY(client.waitForConnected(2000));
+    QVERIFY(server.waitForNewConnection(2000));
+    QVERIFY(!squatter.hasPendingConnections());
 }
 
 KT_TEST(TestUserLocalServer)

@@ -602,15 +602,17 @@ bool Board::viewportEvent(QEvent* event)
 
 void Board::paintEvent(QPaintEvent* event)
 {
-    const QRegion rest = d->picture->paint(event);
-    if (rest.isEmpty())
-        return;
+    const QRegion rest = d->picture->toPaint(event);
     if (rest == event->region()) {
         QGraphicsView::paintEvent(event);
         return;
     }
-    QPaintEvent restOnly(rest);
-    QGraphicsView::paintEvent(&restOnly);
+    if (!rest.isEmpty()) {
+        QPaintEvent restOnly(rest);
+        QGraphicsView::paintEvent(&restOnly);
+    }
+    // The view's page background and whole items reach past `rest`: the picture goes over them.
+    d->picture->paintHeld(event->region() - rest);
 }
 
 void Board::dragEnterEvent(QDragEnterEvent* event)

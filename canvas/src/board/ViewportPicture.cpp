@@ -16,7 +16,7 @@ bool ViewportPicture::Look::operator==(const Look& other) const
 {
     return scene == other.scene && viewport == other.viewport && transform == other.transform && size == other.size
            && pixelRatio == other.pixelRatio && background == other.background && foreground == other.foreground
-           && hints == other.hints;
+           && viewportBackground == other.viewportBackground && hints == other.hints;
 }
 
 ViewportPicture::ViewportPicture(QGraphicsView* view)
@@ -47,6 +47,7 @@ ViewportPicture::Look ViewportPicture::currentLook() const
     look.pixelRatio = m_view->viewport()->devicePixelRatioF();
     look.background = m_view->backgroundBrush();
     look.foreground = m_view->foregroundBrush();
+    look.viewportBackground = m_view->viewport()->palette().brush(m_view->viewport()->backgroundRole());
     look.hints = m_view->renderHints();
     return look;
 }
@@ -68,11 +69,21 @@ void ViewportPicture::restart(const Look& look)
 
 void ViewportPicture::sceneChanged(const QList<QRectF>& sceneRects)
 {
-    for (const QRectF& rect : sceneRects)
+    const QRectF whole = m_look.scene ? m_look.scene->sceneRect() : QRectF();
+    for (const QRectF& rect : sceneRects) {
+        if (rect == whole) {
+            // The whole scene changed (an item left it, or it was updated as a whole): the scene
+            // reports only its scene rectangle, but items beside it, which the view shows, may have
+            // changed too.
+            m_valid = QRegion();
+            m_view->viewport()->update();
+            return;
+        }
         m_valid -= m_view->mapFromScene(rect).boundingRect().adjusted(-kEdge, -kEdge, kEdge, kEdge);
+    }
 }
 
-QRegion ViewportPicture::paint(QPaintEvent* event)
+QRegion ViewportPicture::toPaint(QPaintEvent* event)
 {
     if (!m_enabled || m_drawing)
         return event->region();
@@ -93,13 +104,17 @@ QRegion ViewportPicture::paint(QPaintEvent* event)
             QTimer::singleShot(0, m_view, [this] { drawMissing(); });
         }
     }
-    if (!held.isEmpty()) {
-        QPainter painter(m_view->viewport());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setClipRegion(held);
-        painter.drawImage(QPointF(0, 0), m_image);
-    }
     return missing;
+}
+
+void ViewportPicture::paintHeld(const QRegion& held)
+{
+    if (held.isEmpty() || m_image.isNull())
+        return;
+    QPainter painter(m_view->viewport());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setClipRegion(held);
+    painter.drawImage(QPointF(0, 0), m_image);
 }
 
 void ViewportPicture::drawMissing()

@@ -5,20 +5,25 @@
 // those repaints with a copy, so that they cost the same on a page full of handwriting as on an
 // empty one. Whatever changes what the board shows takes the picture's part away, and the board
 // then paints that part itself and draws it into the picture again afterwards: a change in the
-// scene (its changed signal), another scene, a transform or scroll, a size, pixel ratio, brush or
-// render-hint change.
+// scene (its changed signal; a change of the whole scene, which the scene reports as its scene
+// rectangle, takes all of it), another scene or viewport (also one made where a deleted one was),
+// a transform or scroll, a size, pixel ratio, brush, viewport background or render-hint change.
+//
+// The view paints more than it is asked to (the page's background item fills the whole page, and
+// an item that meets the area is drawn whole): the picture's part is painted after the view's,
+// over it.
 
 #include <QBrush>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
 #include <QTransform>
+#include <QWidget>
 
-class QGraphicsScene;
 class QGraphicsView;
-class QWidget;
 class QPaintEvent;
 class QRectF;
 
@@ -32,21 +37,26 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
-    // Paints what the picture holds of the event's area on the viewport and answers the rest,
-    // which the view paints itself (all of it while the picture is off).
-    QRegion paint(QPaintEvent* event);
+    // What of the event's area the view must paint itself (all of it while the picture is off);
+    // the picture holds the rest.
+    QRegion toPaint(QPaintEvent* event);
+    // Paints what the picture holds of `held` on the viewport, over what the view painted there.
+    // Inside the viewport's paint event, after the view's painter has ended.
+    void paintHeld(const QRegion& held);
 
 private:
     // What the viewport's pixels depend on, besides the scene's content.
     struct Look
     {
-        QGraphicsScene* scene = nullptr;
-        QWidget* viewport = nullptr;
+        // Guarded: a scene or viewport made where a deleted one was is another one.
+        QPointer<QGraphicsScene> scene;
+        QPointer<QWidget> viewport;
         QTransform transform;
         QSize size;
         qreal pixelRatio = 1;
         QBrush background;
         QBrush foreground;
+        QBrush viewportBackground;
         QPainter::RenderHints hints;
         bool operator==(const Look& other) const;
     };

@@ -3,6 +3,8 @@
 #include "canvas/PolygonInkElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 
+#include "platform/stylus/InkCurve.h"
+
 #include <QBrush>
 #include <QImage>
 #include <QPainter>
@@ -40,6 +42,51 @@ QBrush inkBrush(const QColor& color, const QString& texturePath)
             return QBrush(texture);
     }
     return color;
+}
+
+// Segments that continue one another in one look: the points the pen went through.
+struct Run
+{
+    QVector<QPointF> points;
+    QBrush brush;
+    double width = 0;
+};
+
+bool continues(const Run& run, const PolygonInkElement* segment)
+{
+    return !run.points.isEmpty() && run.width == segment->width() && run.brush == segment->brush()
+           && QLineF(run.points.last(), segment->line().p1()).length() < 1e-6;
+}
+
+// The part of the run's curve that can show in `exposed`: pieces far from it are left out, so that a
+// long stroke costs little where only its end is repainted.
+QPainterPath exposedCurve(const Run& run, const QRectF& exposed)
+{
+    using namespace Platform::Stylus;
+    const double reach = run.width / 2 + 1;
+    QPainterPath path;
+    auto add = [&](const CurvePiece& piece) {
+        QRectF box = QRectF(piece.from, piece.to).normalized();
+        if (piece.curved)
+            box |= QRectF(piece.control, piece.control);
+        if (box.adjusted(-reach, -reach, reach, reach).intersects(exposed))
+            addPiece(path, piece);
+    };
+    if (run.points.size() == 1)
+        add(curvePiece(run.points, 0, true));
+    for (int i = 1; i < run.points.size(); ++i)
+        add(curvePiece(run.points, i, true));
+    CurvePiece end;
+    if (curveEnd(run.points, &end))
+        add(end);
+    return path;
+}
+
+void paintRun(QPainter* painter, const Run& run, const QRectF& exposed)
+{
+    const QPainterPath curve = exposedCurve(run, exposed);
+    if (!curve.isEmpty())
+        painter->strokePath(curve, QPen(run.brush, run.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 } // namespace
@@ -93,25 +140,33 @@ void InkElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     const QRectF exposed = option->exposedRect;
     painter->save();
     painter->setPen(Qt::NoPen);
+    // The segments are straight, but the pen's live ink was a curve through their points: the
+    // stroke is painted as that curve, so that it keeps its shape when it is lifted.
+    Run run;
     for (QGraphicsItem* child : childItems()) {
         if (child->type() != Q_CANVAS_ENUM::ElementType_PolygonInk || !child->isVisible())
             continue;
         const auto* segment = static_cast<const PolygonInkElement*>(child);
-        // Segments keep their place in the stroke: mostly no transform at all.
-        const bool inPlace = segment->pos().isNull() && segment->transform().isIdentity();
-        const QTransform toInk = inPlace ? QTransform() : segment->transform() * QTransform::fromTranslate(segment->x(), segment->y());
+        if (segment->pos().isNull() && segment->transform().isIdentity()) {
+            if (!continues(run, segment)) {
+                paintRun(painter, run, exposed);
+                run = Run{{segment->line().p1()}, segment->brush(), segment->width()};
+            }
+            if (segment->line().length() > 0 || run.points.size() > 1)
+                run.points.append(segment->line().p2());
+            continue;
+        }
+        // A segment moved on its own keeps its polygon.
+        const QTransform toInk = segment->transform() * QTransform::fromTranslate(segment->x(), segment->y());
         if (!toInk.mapRect(segment->boundingRect()).intersects(exposed))
             continue;
+        painter->save();
         painter->setBrush(segment->brush());
-        if (inPlace) {
-            painter->drawPolygon(segment->polygon(), segment->fillRule());
-        } else {
-            painter->save();
-            painter->setTransform(toInk, true);
-            painter->drawPolygon(segment->polygon(), segment->fillRule());
-            painter->restore();
-        }
+        painter->setTransform(toInk, true);
+        painter->drawPolygon(segment->polygon(), segment->fillRule());
+        painter->restore();
     }
+    paintRun(painter, run, exposed);
     painter->restore();
     QGraphicsItemGroup::paint(painter, option, widget);
 }

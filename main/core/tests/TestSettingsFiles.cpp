@@ -1,9 +1,13 @@
 #include "core/CoreConstants.h"
+#include "KtTestLog.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "core/SettingsFiles.h"
+#include "document/KtDocumentConstants.h"
+#include "document/KtZipFile.h"
 
 #include "platform/Folders.h"
+#include "platform/SettingsFile.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +29,7 @@ private slots:
     void langConfig_data();
     void langConfig();
     void installedFilesHoldTheDefaults();
+    void damagedFilesGiveTheDefaults();
 
 private:
     void writeIni(const QString& path, const QString& key, const QVariant& value, const char* codec = nullptr);
@@ -175,6 +180,59 @@ void TestSettingsFiles::installedFilesHoldTheDefaults()
     QCOMPARE(SettingsFiles::languageId(), QString(Core::kDefaultLanguageId));
     QCOMPARE(SettingsFiles::softVersion(), Core::kDefaultSoftVersion);
     QCOMPARE(SettingsFiles::startLogo(), Core::kDefaultStartLogo);
+}
+
+// Damaged settings files, each read by several readers more than once: every key answers its
+// default, nothing is written over them, and each is named once in the log.
+void TestSettingsFiles::damagedFilesGiveTheDefaults()
+{
+    const QString advance = Platform::dataLocation() + "/Advance.ini";
+    const QString toolConfig = Platform::dataLocation() + "/ToolConfig.ini";
+    const QString option = SettingsFiles::optionSettingsPath();
+    QVERIFY(QDir().mkpath(toolConfig));
+    QVERIFY(QDir().mkpath(QFileInfo(option).path()));
+    const QByteArray keys = "[Language]\nSelectLanguage=1025\n[Package]\nMaxEntrySizeMB=1\nLong=";
+    {
+        QFile file(advance);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(keys);
+        file.write(QByteArray(20 * 1024 * 1024, '7'));
+    }
+    {
+        QFile file(option);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[Shortcut]\nSave=Alt+Q\n") + QByteArray(64, '\0'));
+    }
+
+    KtTests::CategoryLines log("kt.platform.settings");
+    SettingsFiles files;
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(SettingsFiles::languageId(), QString(Core::kDefaultLanguageId));
+        const QMap<int, QSettings*>& map = files.settings();
+        QVERIFY(map[Core::kAdvanceSettings]->allKeys().isEmpty());
+        QVERIFY(map[Core::kToolConfigSettings]->allKeys().isEmpty());
+        QCOMPARE(KtPackageLimits::fromSettings().maxEntrySize, qint64(KtDocument::kDefaultMaxEntrySizeMB) * 1024 * 1024);
+        QCOMPARE(SettingsFiles::readOptionSettings()->value("Shortcut/Save", "Alt+C").toString(), QString("Alt+C"));
+    }
+    QStringList named;
+    for (const QString& line : log.lines())
+        for (const QString& path : {advance, toolConfig, option})
+            if (line.contains("'" + path + "'"))
+                named << path;
+    named.sort();
+    QStringList expected{advance, toolConfig, option};
+    expected.sort();
+    QCOMPARE(named, expected);
+    QCOMPARE(log.lines().size(), 3);
+    QCOMPARE(QFileInfo(advance).size(), qint64(20 * 1024 * 1024 + keys.size()));
+
+    // Mended, a file is read again.
+    QVERIFY(QFile::remove(option));
+    QSettings(option, QSettings::IniFormat).setValue("Shortcut/Save", "Alt+Q");
+    QCOMPARE(SettingsFiles::readOptionSettings()->value("Shortcut/Save").toString(), QString("Alt+Q"));
+    QVERIFY(QFile::remove(advance));
+    QSettings(advance, QSettings::IniFormat).setValue(Core::kSelectLanguageKey, "1031");
+    QCOMPARE(files.settings()[Core::kAdvanceSettings]->value(Core::kSelectLanguageKey).toString(), QString("1031"));
 }
 
 KT_TEST(TestSettingsFiles)

@@ -28,6 +28,7 @@
 #include "platform/stylus/ScreenMetrics.h"
 
 #include <QJsonDocument>
+#include <QPainter>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,6 +85,25 @@ int undoSteps(Board* board)
     return steps;
 }
 
+// The pixels where one picture is inked and the other is not.
+int differentPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y)
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x)
+            count += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 128;
+    return count;
+}
+
+int inkedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 128;
+    return count;
+}
+
 double area(const QPolygonF& polygon)
 {
     double twice = 0;
@@ -115,6 +135,7 @@ private slots:
     void writingBrushAtRelease();
     void pageChangeWhileStrokesBecomeElements();
     void strokeReachesTheSlideFile();
+    void liftedStrokeKeepsItsLiveShape();
 
 private:
     std::optional<PenTestScope> m_pens;
@@ -391,6 +412,44 @@ void TestInkElements::strokeReachesTheSlideFile()
     QVERIFY(tags.isEmpty());
     delete canvas;
     QuillmarkLib::instance()->uninit();
+}
+
+// The live ink follows a curve through the pen's points; the element made of the stroke at its
+// release must look as the teacher saw it, also where the pen turned sharply.
+void TestInkElements::liftedStrokeKeepsItsLiveShape()
+{
+    DrawingStateMgr::instance()->setPenColorNormal(Qt::black);
+    DrawingStateMgr::instance()->setPenWidthNormal(8, 1.0);
+    CanvasOnBoard c(Q_CANVAS_ENUM::SceneDisplay_Main);
+    // The last point twice: the live ink has reached it before the pen lifts.
+    const QList<QPointF> zigzag{{100, 100}, {250, 400}, {400, 100}, {550, 400}, {700, 120}, {700, 120}};
+    m_pens->source.down(1, FakeStylusSource::packet(zigzag.first()));
+    for (const QPointF& p : zigzag.mid(1))
+        m_pens->source.move(1, FakeStylusSource::packet(p));
+
+    // The live stroke as the teacher sees it while writing (the library lets it go at the lift).
+    QImage live(800, 600, QImage::Format_RGB32);
+    live.fill(Qt::white);
+    {
+        QPainter painter(&live);
+        QuillmarkLib::instance()->draw(&painter);
+    }
+    m_pens->source.up(1, FakeStylusSource::packet(zigzag.last()));
+    QCoreApplication::sendPostedEvents(QuillmarkLib::instance());
+    QCOMPARE(elementsOf<InkElement>(c.host.slide).size(), 1);
+    QImage finished(800, 600, QImage::Format_RGB32);
+    finished.fill(Qt::white);
+    {
+        QPainter painter(&finished);
+        painter.setRenderHint(QPainter::Antialiasing);
+        c.host.slide->render(&painter, QRectF(0, 0, 800, 600), QRectF(0, 0, 800, 600));
+    }
+    // The pressed and moved points land one pixel on (see the point mapping).
+    const QImage onLive = finished.copy(1, 1, 799, 599);
+    const int inked = inkedPixels(live);
+    const int different = differentPixels(live, onLive);
+    QVERIFY2(inked > 5000, qPrintable(QString::number(inked)));
+    QVERIFY2(different < inked / 50, qPrintable(QStringLiteral("%1 of %2 inked pixels differ").arg(different).arg(inked)));
 }
 
 KT_TEST(TestInkElements)

@@ -1,9 +1,10 @@
 #pragma once
 // A local server that takes one text message per connection, for the programs beside the board
-// that hand it a file. Only this user's programs can connect. Each connection is read without
-// blocking: its bytes are collected until the first NUL, the peer's disconnect or the time-out,
-// whichever comes first, so a message split over several writes arrives whole and a peer that
-// sends nothing holds nothing up. GUI thread only.
+// that hand it a file. It listens in the user's private runtime folder ($XDG_RUNTIME_DIR/<name>),
+// so only this user's programs can connect and no other user can take the name first. Each
+// connection is read without blocking: its bytes are collected until the first NUL, the peer's
+// disconnect or the time-out, whichever comes first, so a message split over several writes
+// arrives whole and a peer that sends nothing holds nothing up. GUI thread only.
 
 #include "platform/Result.h"
 

@@ -25,6 +25,8 @@
 #include "canvas/UndoManager.h"
 #include "canvas/WebWidgetElement.h"
 
+#include "platform/UserLocalServer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -121,8 +123,12 @@ struct EventsWorld
 // One client that writes the bytes and hangs up, as the camera program does.
 bool sendToServer(const char* server, const QByteArray& bytes)
 {
+    // Where the camera program finds the board's servers: the user's runtime folder.
+    const Result<QString> path = Platform::userSocketPath(QLatin1String(server));
+    if (!path)
+        return false;
     QLocalSocket client;
-    client.connectToServer(QLatin1String(server));
+    client.connectToServer(path.value());
     if (!client.waitForConnected(2000))
         return false;
     client.write(bytes);

@@ -5,6 +5,7 @@
 #include "testsupport/MainWindowFixtures.h"
 
 #include "pen/DrawingStateMgr.h"
+#include "KtTestLog.h"
 #include "KtTestRegistry.h"
 #include "core/QUIControls.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
@@ -21,31 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-// The debug lines of one category while it lives (the live ink's widths are reported there).
-class CategoryLines
-{
-public:
-    explicit CategoryLines(const char* category)
-    {
-        s_category = category;
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&CategoryLines::handle);
-    }
-    ~CategoryLines() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-    void clear() { s_lines.clear(); }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext& context, const QString& message)
-    {
-        if (context.category && s_category == context.category)
-            s_lines << message;
-    }
-    static inline QByteArray s_category;
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 // The window shown with a document of some pages and the pen records given back at the end.
 struct PlayWorld
@@ -286,7 +262,7 @@ void TestPagePlay::liveStrokeWidthFollowsTheZoom()
     normalState.pen.setWidth(3);
     normalState.writingBrushPen.setWidth(4);
     play.board->setMode(mode);
-    CategoryLines ink("kt.ink");
+    KtTests::CategoryLines ink("kt.ink");
     play.board->zoomSlide(2.0, play.board->currentSlide());
     const qreal scale = play.board->transform().m11();
     QVERIFY(scale > 1.0);

@@ -3,6 +3,7 @@
 #include "ComLog.h"
 
 #include "platform/Folders.h"
+#include "platform/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,17 +30,19 @@ std::optional<ClassRegistration> readRegistration(const QString& file)
 {
     if (!QFileInfo::exists(file))
         return std::nullopt;
-    QSettings settings(file, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
+    const auto settings = openSettingsFile(file, nullptr, QStringLiteral("The class registration is ignored."));
+    if (isRefusedSettings(*settings))
+        return std::nullopt;
+    if (settings->status() != QSettings::NoError) {
         qCWarning(lcCom).noquote() << "Could not read the class registration" << file << "- it is ignored.";
         return std::nullopt;
     }
-    settings.beginGroup(QLatin1String(kGroup));
+    settings->beginGroup(QLatin1String(kGroup));
     ClassRegistration registration;
-    registration.classId = QUuid::fromString(settings.value(QLatin1String(kClassIdKey)).toString());
-    registration.progId = settings.value(QLatin1String(kProgIdKey)).toString();
-    registration.modulePath = settings.value(QLatin1String(kServerKey)).toString();
-    registration.threadingModel = settings.value(QLatin1String(kThreadingModelKey)).toString();
+    registration.classId = QUuid::fromString(settings->value(QLatin1String(kClassIdKey)).toString());
+    registration.progId = settings->value(QLatin1String(kProgIdKey)).toString();
+    registration.modulePath = settings->value(QLatin1String(kServerKey)).toString();
+    registration.threadingModel = settings->value(QLatin1String(kThreadingModelKey)).toString();
     if (registration.classId.isNull() || registration.modulePath.isEmpty()) {
         qCWarning(lcCom).noquote() << "The class registration" << file << "names no class or no module - it is ignored.";
         return std::nullopt;
@@ -62,8 +65,14 @@ Status registerClass(const ClassRegistration& registration)
     if (!QDir().mkpath(classRegistryFolder()))
         return Status::fail(QStringLiteral("Could not register the class '%1': the folder '%2' cannot be created. Nothing was registered.")
                                 .arg(registration.progId, classRegistryFolder()));
+    const QString file = registrationFile(registration.classId);
+    // The registration replaces the old file whole: a damaged one is not read first, only removed.
+    if (const Status old = checkSettingsFile(file); !old) {
+        qCWarning(lcCom).noquote() << "The old class registration" << file << "is replaced unread:" << old.error();
+        QFile::remove(file);
+    }
     // QSettings writes beside the old file and replaces it when complete.
-    QSettings settings(registrationFile(registration.classId), QSettings::IniFormat);
+    QSettings settings(file, QSettings::IniFormat);
     settings.clear();
     settings.beginGroup(QLatin1String(kGroup));
     settings.setValue(QLatin1String(kClassIdKey), registration.classId.toString(QUuid::WithBraces));

@@ -10,9 +10,15 @@ class QString;
 
 namespace Platform {
 
-// Listens on `name` (a bare name lands in the temporary folder, as peers that use the bare name
-// expect) with user-only access. Fails, saying why, when another server answers under the name
-// or the socket cannot be made; the server then does not listen.
+// The socket `name` in the user's private runtime folder: XDG_RUNTIME_DIR, or the folder of the
+// user's own that Qt makes under the temporary folder (Qt checks either for owner and mode 0700).
+// Fails when the user has no such folder or the path is too long for a socket.
+Result<QString> userSocketPath(const QString& name);
+
+// Listens with user-only access on `name`: a bare name is a socket of that name in the user's
+// runtime folder (userSocketPath), where no other user can take the name first; a path is used
+// as it is. Fails, saying why, when another server answers under the name or the socket cannot
+// be made; the server then does not listen.
 Status listenForUser(QLocalServer& server, const QString& name);
 
 // True when a server accepts connections under `name` now; a leftover socket answers nobody.

@@ -33,30 +33,35 @@ QByteArray encode(const CopyDataMessage& message)
     return frame;
 }
 
+FrameSize measure(const QByteArray& buffer)
+{
+    if (buffer.size() < kHeaderSize)
+        return FrameSize::needMore();
+    const quint32 number = at<quint32>(buffer, 0);
+    const quint32 size = at<quint32>(buffer, 20);
+    if (number != kWmCopyData)
+        return FrameSize::bad(QStringLiteral("message number %1 is not WM_COPYDATA").arg(number));
+    if (size > quint32(kMaxCopyDataBytes))
+        return FrameSize::bad(QStringLiteral("a record of %1 bytes is larger than %2").arg(size).arg(kMaxCopyDataBytes));
+    return FrameSize::known(kHeaderSize + qint64(size));
+}
+
 Taken take(QByteArray& buffer)
 {
     Taken taken;
-    if (buffer.size() < kHeaderSize)
-        return taken;
-    const quint32 number = at<quint32>(buffer, 0);
-    const quint32 size = at<quint32>(buffer, 20);
-    if (number != kWmCopyData) {
+    const FrameSize size = measure(buffer);
+    if (size.state == FrameSize::Bad) {
         taken.state = Taken::Bad;
-        taken.error = QStringLiteral("message number %1 is not WM_COPYDATA").arg(number);
+        taken.error = size.error;
         return taken;
     }
-    if (size > quint32(kMaxCopyDataBytes)) {
-        taken.state = Taken::Bad;
-        taken.error = QStringLiteral("a record of %1 bytes is larger than %2").arg(size).arg(kMaxCopyDataBytes);
-        return taken;
-    }
-    if (buffer.size() < kHeaderSize + int(size))
+    if (size.state == FrameSize::NeedMore || buffer.size() < size.bytes)
         return taken;
     taken.state = Taken::Complete;
     taken.message.wParam = at<quint64>(buffer, 4);
     taken.message.dwData = at<quint64>(buffer, 12);
-    taken.message.data = buffer.mid(kHeaderSize, int(size));
-    buffer.remove(0, kHeaderSize + int(size));
+    taken.message.data = buffer.mid(kHeaderSize, int(size.bytes) - kHeaderSize);
+    buffer.remove(0, int(size.bytes));
     return taken;
 }
 

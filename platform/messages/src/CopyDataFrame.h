@@ -9,6 +9,7 @@
 // and the receiver answers with the message number (uint32) and the int64 result (LRESULT), all
 // little-endian.
 
+#include "platform/FrameConnection.h"
 #include "platform/Result.h"
 #include "platform/messages/CopyDataMessage.h"
 
@@ -16,8 +17,14 @@ namespace Platform::CopyDataFrame {
 
 inline constexpr int kHeaderSize = 24;
 inline constexpr int kAnswerSize = 12;
+// What a receiver's connections may hold together of frames not yet complete: two of the largest.
+inline constexpr qint64 kMaxHeldBytes = 2 * (qint64(kHeaderSize) + kMaxCopyDataBytes);
 
 QByteArray encode(const CopyDataMessage& message);
+
+// The length of the frame at the front of `buffer`, once its header is there. A header that is no
+// WM_COPYDATA or announces more than kMaxCopyDataBytes is Bad, without waiting for its record.
+FrameSize measure(const QByteArray& buffer);
 
 struct Taken
 {
@@ -26,8 +33,7 @@ struct Taken
     CopyDataMessage message;  // when Complete
     QString error;            // when Bad
 };
-// Takes the first frame off the front of `buffer` once it is complete. A header that is no
-// WM_COPYDATA or announces more than kMaxCopyDataBytes is Bad, without waiting for its record.
+// Takes the first frame off the front of `buffer` once it is complete; Bad as measure says.
 Taken take(QByteArray& buffer);
 
 QByteArray encodeAnswer(qint64 result);

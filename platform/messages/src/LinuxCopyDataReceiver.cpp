@@ -3,6 +3,7 @@
 #include "CopyDataFrame.h"
 #include "MessagesLog.h"
 #include "WindowSocket.h"
+#include "platform/FrameConnection.h"
 #include "platform/KtCheck.h"
 #include "platform/UserLocalServer.h"
 #include "platform/messages/CopyDataEvent.h"
@@ -23,44 +24,16 @@ namespace {
 // WM_COPYDATA without setting a result leaves 0.
 constexpr qint64 kAnswer = 0;
 
-// One sender's connection: collects its frames, hands each one over and answers it.
-class CopyDataConnection : public QObject
+// Answers each complete frame of a sender's connection, once its record is on its way to the owner.
+void takeFrame(QLocalSocket* socket, QObject* owner, QByteArray frame)
 {
-public:
-    CopyDataConnection(QLocalSocket* socket, QObject* owner, const QString& title)
-        : QObject(socket), m_socket(socket), m_owner(owner), m_title(title)
-    {
-        connect(socket, &QLocalSocket::readyRead, this, [this] { read(); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    }
-
-private:
-    void read()
-    {
-        m_buffer += m_socket->readAll();
-        for (;;) {
-            CopyDataFrame::Taken taken = CopyDataFrame::take(m_buffer);
-            if (taken.state == CopyDataFrame::Taken::Incomplete)
-                return;
-            if (taken.state == CopyDataFrame::Taken::Bad) {
-                qCWarning(lcMessages) << "Window" << m_title << "refused a message:" << taken.error
-                                      << "- the connection was closed, nothing was delivered.";
-                m_socket->abort();
-                m_socket->deleteLater();
-                return;
-            }
-            // The record is ours now; the sender may go on as soon as it reads the answer.
-            QCoreApplication::postEvent(m_owner, new CopyDataEvent(std::move(taken.message)));
-            m_socket->write(CopyDataFrame::encodeAnswer(kAnswer));
-            m_socket->flush();
-        }
-    }
-
-    QLocalSocket* m_socket;
-    QObject* m_owner;
-    QString m_title;
-    QByteArray m_buffer;
-};
+    CopyDataFrame::Taken taken = CopyDataFrame::take(frame);
+    KT_CHECK(taken.state == CopyDataFrame::Taken::Complete, return);
+    // The record is ours now; the sender may go on as soon as it reads the answer.
+    QCoreApplication::postEvent(owner, new CopyDataEvent(std::move(taken.message)));
+    socket->write(CopyDataFrame::encodeAnswer(kAnswer));
+    socket->flush();
+}
 
 } // namespace
 
@@ -68,8 +41,8 @@ private:
 class CopyDataServerThread : public QThread
 {
 public:
-    CopyDataServerThread(QString name, QString title, QObject* owner)
-        : m_name(std::move(name)), m_title(std::move(title)), m_owner(owner)
+    CopyDataServerThread(QString name, QString title, QObject* owner, const FrameLimits& limits)
+        : m_name(std::move(name)), m_title(std::move(title)), m_owner(owner), m_limits(limits)
     {
         setObjectName(QStringLiteral("window ") + m_title);
     }
@@ -94,6 +67,8 @@ public:
 protected:
     void run() override
     {
+        // Before the server: its connections give their bytes back when it closes them.
+        HeldFrameBytes held(m_limits);
         QLocalServer server;
         server.setSocketOptions(QLocalServer::UserAccessOption);
         if (!server.listen(m_name)) {
@@ -102,8 +77,10 @@ protected:
             return;
         }
         QObject::connect(&server, &QLocalServer::newConnection, &server, [&] {
+            const QString what = QStringLiteral("Window '%1'").arg(m_title);
             while (QLocalSocket* socket = server.nextPendingConnection())
-                new CopyDataConnection(socket, m_owner, m_title);
+                new FrameConnection(socket, held, &CopyDataFrame::measure,
+                                    [socket, this](const QByteArray& frame) { takeFrame(socket, m_owner, frame); }, what);
         });
         m_ready.release();
         exec();
@@ -114,6 +91,7 @@ private:
     const QString m_name;
     const QString m_title;
     QObject* const m_owner;
+    const FrameLimits m_limits;
     QString m_error;  // written before m_ready is released, read after it is acquired
     QSemaphore m_ready;
 };
@@ -125,7 +103,15 @@ LinuxCopyDataReceiver::LinuxCopyDataReceiver(QString title, WindowHandle handle)
 
 LinuxCopyDataReceiver::~LinuxCopyDataReceiver() = default;
 
-Result<std::unique_ptr<ICopyDataReceiver>> LinuxCopyDataReceiver::open(const QString& title, QObject* owner)
+FrameLimits LinuxCopyDataReceiver::defaultLimits()
+{
+    FrameLimits limits;
+    limits.maxHeldBytes = CopyDataFrame::kMaxHeldBytes;
+    return limits;
+}
+
+Result<std::unique_ptr<ICopyDataReceiver>> LinuxCopyDataReceiver::open(const QString& title, QObject* owner,
+                                                                       const FrameLimits& limits)
 {
     using Opened = Result<std::unique_ptr<ICopyDataReceiver>>;
     KT_CHECK(owner, return Opened::fail(QStringLiteral("A window needs an owner for its messages.")));
@@ -145,7 +131,7 @@ Result<std::unique_ptr<ICopyDataReceiver>> LinuxCopyDataReceiver::open(const QSt
     QLocalServer::removeServer(name.value());
 
     std::unique_ptr<LinuxCopyDataReceiver> receiver(new LinuxCopyDataReceiver(title, handle));
-    receiver->m_thread = std::make_unique<CopyDataServerThread>(name.value(), title, owner);
+    receiver->m_thread = std::make_unique<CopyDataServerThread>(name.value(), title, owner, limits);
     const Status listening = receiver->m_thread->startListening();
     if (!listening)
         return Opened::fail(listening.error());

@@ -1,5 +1,6 @@
 #include "CopyDataFrame.h"
 #include "CopyDataPeer.h"
+#include "LinuxCopyDataReceiver.h"
 #include "WindowSocket.h"
 #include "platform/PeerProgram.h"
 #include "platform/messages/BoardLinkConstants.h"
@@ -98,6 +99,9 @@ private slots:
     void titleBelongsToOneProgramAtATime();
     void badFrameIsRefusedAndReceiverGoesOn_data();
     void badFrameIsRefusedAndReceiverGoesOn();
+    void lateConnectionIsClosed_data();
+    void lateConnectionIsClosed();
+    void unfinishedFramesShareOneCap();
     void fakeRecordsAndDelivers();
 
 private:
@@ -364,6 +368,83 @@ void TestCopyDataChannel::badFrameIsRefusedAndReceiverGoesOn()
     QVERIFY(copyDataChannel().sendMessage("KtTest_SELF", Link::reportMessage(Link::kKindConfigChanged)));
     QTRY_COMPARE(inbox.messages.size(), 1);
     QCOMPARE(inbox.messages[0], Link::reportMessage(Link::kKindConfigChanged));
+}
+
+void TestCopyDataChannel::lateConnectionIsClosed_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("delivered");
+    const QByteArray frame = CopyDataFrame::encode(Link::reportMessage(Link::kKindHotkeyFunc, Link::encodeInt32(4105)));
+    QTest::newRow("nothing sent") << QByteArray() << 0;
+    QTest::newRow("half a header") << frame.left(10) << 0;
+    QTest::newRow("all but the last byte") << frame.chopped(1) << 0;
+    QTest::newRow("a message, then part of the next") << frame + frame.left(26) << 1;
+}
+
+// A sender that connects and stalls, mid-frame or before a frame, holds nothing for long.
+void TestCopyDataChannel::lateConnectionIsClosed()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(int, delivered);
+    Inbox inbox;
+    FrameLimits limits = LinuxCopyDataReceiver::defaultLimits();
+    limits.frameTimeoutMs = 300;
+    limits.idleTimeoutMs = 300;
+    auto window = LinuxCopyDataReceiver::open("KtTest_LATE", &inbox, limits);
+    QVERIFY2(window, qPrintable(window.error()));
+
+    QLocalSocket raw;
+    raw.connectToServer(windowSocketName(window.value()->handle()).value());
+    QVERIFY(raw.waitForConnected(2000));
+    raw.write(sent);
+    QVERIFY(raw.state() == QLocalSocket::UnconnectedState || raw.waitForDisconnected(5000));
+    QCoreApplication::sendPostedEvents(&inbox);
+    QCOMPARE(inbox.messages.size(), delivered);
+    // The window goes on taking messages.
+    QVERIFY(copyDataChannel().sendMessage("KtTest_LATE", Link::reportMessage(Link::kKindConfigChanged)));
+    QTRY_COMPARE(inbox.messages.size(), delivered + 1);
+    QCOMPARE(inbox.messages.last(), Link::reportMessage(Link::kKindConfigChanged));
+}
+
+// Senders that announce large records and send all but a little of each hold no more than the
+// receiver's cap together: the one whose bytes would pass it is closed, the others stay.
+void TestCopyDataChannel::unfinishedFramesShareOneCap()
+{
+    Inbox inbox;
+    FrameLimits limits = LinuxCopyDataReceiver::defaultLimits();
+    limits.maxHeldBytes = 100 * 1024;
+    auto window = LinuxCopyDataReceiver::open("KtTest_CAP", &inbox, limits);
+    QVERIFY2(window, qPrintable(window.error()));
+    const QString name = windowSocketName(window.value()->handle()).value();
+
+    // Each announces a record of 1 MB and sends 30 KB of it.
+    QByteArray part = CopyDataFrame::encode({2, 12, QByteArray(1024 * 1024, 'r')}).left(30 * 1024);
+    std::vector<std::unique_ptr<QLocalSocket>> senders;
+    for (int i = 0; i < 4; ++i) {
+        senders.push_back(std::make_unique<QLocalSocket>());
+        senders.back()->connectToServer(name);
+        QVERIFY(senders.back()->waitForConnected(2000));
+        senders.back()->write(part);
+        QVERIFY(senders.back()->waitForBytesWritten(2000));
+        if (i < 3)
+            QTest::qWait(200);  // taken one after another
+    }
+    QVERIFY(senders[3]->state() == QLocalSocket::UnconnectedState || senders[3]->waitForDisconnected(5000));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(senders[i]->state(), QLocalSocket::ConnectedState);
+
+    // A complete message still fits, and a closed sender gives its bytes back for the next.
+    QVERIFY(copyDataChannel().sendMessage("KtTest_CAP", Link::reportMessage(Link::kKindConfigChanged)));
+    QTRY_COMPARE(inbox.messages.size(), 1);
+    senders[0]->abort();
+    QTest::qWait(200);
+    QLocalSocket next;
+    next.connectToServer(name);
+    QVERIFY(next.waitForConnected(2000));
+    next.write(part);
+    QVERIFY(next.waitForBytesWritten(2000));
+    QVERIFY(!next.waitForDisconnected(500));
+    QCOMPARE(senders[1]->state(), QLocalSocket::ConnectedState);
 }
 
 void TestCopyDataChannel::fakeRecordsAndDelivers()

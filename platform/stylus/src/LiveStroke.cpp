@@ -2,6 +2,7 @@
 
 #include "InkDrawingAttributes.h"
 
+#include "platform/stylus/InkCurve.h"
 #include "platform/stylus/ScreenMetrics.h"
 
 #include <QPainter>
@@ -12,11 +13,6 @@
 
 namespace Platform::Stylus {
 namespace {
-
-QPointF middle(const QPointF& a, const QPointF& b)
-{
-    return (a + b) / 2.0;
-}
 
 // The hull of two copies of the rectangular tip, one at each end of a straight stretch.
 QPolygonF sweptRectangle(const QPointF& a, const QPointF& b, double halfWidth, double halfHeight)
@@ -48,35 +44,16 @@ QPolygonF sweptRectangle(const QPointF& a, const QPointF& b, double halfWidth, d
     return QPolygonF(hull);
 }
 
-// One stretch of a stroke: straight from `from` to `to`, or a quadratic curve through `control`.
-struct Stretch
-{
-    QPointF from;
-    QPointF to;
-    bool curved = false;
-    QPointF control;
-};
-
-Stretch straight(const QPointF& from, const QPointF& to)
-{
-    return Stretch{from, to, false, QPointF()};
-}
-
-QPointF pointOn(const Stretch& s, double t)
+QPointF pointOn(const CurvePiece& s, double t)
 {
     return (1 - t) * (1 - t) * s.from + 2 * (1 - t) * t * s.control + t * t * s.to;
 }
 
-// Paints the stretch with the stroke's tip and returns the window rectangle it covers.
-QRectF paintStretch(QPainter& painter, const InkLook& look, const Stretch& stretch)
+// Paints the piece with the stroke's tip and returns the window rectangle it covers.
+QRectF paintStretch(QPainter& painter, const InkLook& look, const CurvePiece& stretch)
 {
-    QPainterPath path(stretch.from);
-    if (stretch.curved)
-        path.quadTo(stretch.control, stretch.to);
-    else if (stretch.to == stretch.from)
-        path.lineTo(stretch.to + QPointF(0.001, 0));   // a zero-length stretch paints the tip's dot
-    else
-        path.lineTo(stretch.to);
+    QPainterPath path;
+    addPiece(path, stretch);
     if (look.tip == IPT_Ball) {
         painter.strokePath(path, QPen(look.color, look.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     } else {
@@ -117,31 +94,19 @@ InkLook InkLook::from(const InkDrawingValues& values, QSize pixelsPerInch)
 
 QRectF paintSegment(QPainter& painter, const LiveStroke& stroke, int index)
 {
-    const QVector<QPointF>& p = stroke.points;
-    if (index < 0 || index >= p.size() || stroke.look.color.alpha() == 0)
+    if (index < 0 || index >= stroke.points.size() || stroke.look.color.alpha() == 0)
         return QRectF();
     prepare(painter);
-    Stretch stretch;
-    if (index == 0) {
-        stretch = straight(p[0], p[0]);
-    } else if (!stroke.look.fitToCurve) {
-        stretch = straight(p[index - 1], p[index]);
-    } else if (index == 1) {
-        stretch = straight(p[0], middle(p[0], p[1]));
-    } else {
-        // Through the midpoints, with each point as control: the curve follows the points smoothly.
-        stretch = Stretch{middle(p[index - 2], p[index - 1]), middle(p[index - 1], p[index]), true, p[index - 1]};
-    }
-    return paintStretch(painter, stroke.look, stretch);
+    return paintStretch(painter, stroke.look, curvePiece(stroke.points, index, stroke.look.fitToCurve));
 }
 
 QRectF paintEnd(QPainter& painter, const LiveStroke& stroke)
 {
-    const QVector<QPointF>& p = stroke.points;
-    if (!stroke.look.fitToCurve || p.size() < 2 || stroke.look.color.alpha() == 0)
+    CurvePiece end;
+    if (!stroke.look.fitToCurve || stroke.look.color.alpha() == 0 || !curveEnd(stroke.points, &end))
         return QRectF();
     prepare(painter);
-    return paintStretch(painter, stroke.look, straight(middle(p[p.size() - 2], p.last()), p.last()));
+    return paintStretch(painter, stroke.look, end);
 }
 
 void paintStroke(QPainter& painter, const LiveStroke& stroke, bool finished)

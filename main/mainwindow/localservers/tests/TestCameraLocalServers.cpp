@@ -1,10 +1,15 @@
 #include "mainwindow/localservers/CameraLocalServers.h"
 #include "KtTestRegistry.h"
 
+#include "platform/UserLocalServer.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -14,13 +19,18 @@
 
 namespace {
 
-// The servers of one test under names nobody else uses (bare names share the temporary folder),
-// with the files a camera would hand over.
+// A name nobody else uses, short enough for a socket in a deep runtime folder.
+QString freshName(const char* kind)
+{
+    return QLatin1String(kind) + QUuid::createUuid().toString(QUuid::Id128).left(12);
+}
+
+// The servers of one test under names nobody else uses, with the files a camera would hand over.
 struct CameraWorld
 {
     explicit CameraWorld(int timeoutMs = 5000)
-        : cameraName("kt-camera-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
-        , recordName("kt-record-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
+        : cameraName(freshName("kt-cam-"))
+        , recordName(freshName("kt-rec-"))
         , servers(nullptr, cameraName, recordName, timeoutMs)
         , captured(&servers, &CameraLocalServers::pictureCaptured)
         , recorded(&servers, &CameraLocalServers::videoRecorded)
@@ -42,11 +52,14 @@ struct CameraWorld
         file.write(bytes);
     }
 
-    // A client connected to one of the servers.
+    // A client connected to one of the servers, where the camera program looks for them.
     std::unique_ptr<QLocalSocket> connectTo(const QString& name) const
     {
+        const Result<QString> path = Platform::userSocketPath(name);
+        if (!path)
+            return nullptr;
         auto client = std::make_unique<QLocalSocket>();
-        client->connectToServer(name);
+        client->connectToServer(path.value());
         if (!client->waitForConnected(2000))
             return nullptr;
         return client;
@@ -91,6 +104,8 @@ private slots:
     void messageSplitOverTwoWritesArrivesWhole();
     void silentClientHoldsNothingUp();
     void serverNameTakenLeavesTheOtherOpen();
+    void serversListenInTheUsersRuntimeFolder();
+    void nameTakenInTheSharedFolderStealsNothing();
 };
 
 void TestCameraLocalServers::acceptedMessages_data()
@@ -241,13 +256,60 @@ void TestCameraLocalServers::serverNameTakenLeavesTheOtherOpen()
     QVERIFY(first.servers.isRecordServerListening());
 
     // A second board under the same camera name does not take it from the first.
-    const QString otherRecord = "kt-record-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString otherRecord = freshName("kt-rec-");
     CameraLocalServers second(nullptr, first.cameraName, otherRecord, 5000);
     second.start();
     QVERIFY(!second.isCameraServerListening());
     QVERIFY(second.isRecordServerListening());
     QVERIFY(first.send(first.cameraName, QFile::encodeName("capture;" + first.path("shot.png"))));
     QTRY_COMPARE(first.captured.size(), 1);
+}
+
+void TestCameraLocalServers::serversListenInTheUsersRuntimeFolder()
+{
+    // A runtime folder of the test's own, so that a board running on this machine is not disturbed.
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", oldRuntime); });
+
+    CameraLocalServers servers;
+    servers.start();
+    QVERIFY(servers.isCameraServerListening());
+    QVERIFY(servers.isRecordServerListening());
+    for (const char* name : {"SPCamera", "SPRecord"}) {
+        const QFileInfo socket(runtime.path() + '/' + name);
+        QVERIFY2(socket.exists() && !socket.isFile() && !socket.isDir(), name);
+    }
+}
+
+// Whoever listens first under the camera's name in the shared temporary folder (another user may)
+// neither keeps the board from opening its servers nor receives the camera's messages.
+void TestCameraLocalServers::nameTakenInTheSharedFolderStealsNothing()
+{
+    const QString name = freshName("kt-cam-");
+    QLocalServer squatter;
+    QVERIFY(squatter.listen(QDir::tempPath() + '/' + name));
+    CameraLocalServers servers(nullptr, name, freshName("kt-rec-"));
+    QSignalSpy captured(&servers, &CameraLocalServers::pictureCaptured);
+    servers.start();
+    QVERIFY(servers.isCameraServerListening());
+
+    QTemporaryDir dir;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString shot = QDir(dir.path()).canonicalPath() + "/shot.png";
+    QVERIFY(picture.save(shot));
+    const Result<QString> path = Platform::userSocketPath(name);
+    QVERIFY2(path, qPrintable(path.error()));
+    QLocalSocket camera;
+    camera.connectToServer(path.value());
+    QVERIFY(camera.waitForConnected(2000));
+    camera.write(QFile::encodeName("capture;" + shot));
+    camera.disconnectFromServer();
+    QTRY_COMPARE(captured.size(), 1);
+    QVERIFY(!squatter.hasPendingConnections());
 }
 
 KT_TEST(TestCameraLocalServers)
