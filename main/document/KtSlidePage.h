@@ -2,9 +2,9 @@
 // One slide file that the slide writer holds in memory between its requests: the parsed page,
 // whether it holds changes not yet in the file, and the bytes of each element of the root as the
 // file holds them, so that writing a page of thousands of records whole again costs the text of
-// the elements that changed and a copy of the rest, and a record's bytes stay as they are until it
-// changes. The file on disk is noted at each load and
-// write, so that a page that someone else replaced or removed meanwhile is never used.
+// the elements that changed and a copy of the rest, and a record's bytes stay as they are until
+// it changes. The file on disk is noted at each load and write, so that a page that someone else
+// replaced or removed meanwhile is never used.
 //
 // The elements of the root other than "Data" are never edited in place: a change replaces the
 // element, and a group changes as a whole. Their bytes are therefore kept by the element's
@@ -13,9 +13,9 @@
 
 #include "platform/Result.h"
 
+#include <QByteArrayList>
 #include <QDateTime>
 #include <QDomDocument>
-#include <QByteArrayList>
 #include <QHash>
 
 #include <memory>

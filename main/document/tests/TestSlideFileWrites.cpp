@@ -165,6 +165,11 @@ void TestSlideFileWrites::queuedRequestsGiveTheFilesOfOneByOne_data()
         [](KtSaveSlideFile& w) { w.onAddUnGroupElements("p", "g", {inkRecord("x"), textRecord("z", "zed")}); }}
         << QStringList{"p"};
 
+    QTest::newRow("moved elements rewritten") << Requests{
+        create("p"), stroke("p", "a"), stroke("p", "b"), stroke("p", "c"),
+        [](KtSaveSlideFile& w) { w.onAddGroupElement("p", {"a", "c"}, {inkRecord("a", 4), inkRecord("c", 5)}); },
+        stroke("p", "d")} << QStringList{"p"};
+
     QTest::newRow("change in place and change of a missing id") << Requests{
         create("p"), stroke("p", "a"), stroke("p", "b"),
         [](KtSaveSlideFile& w) { w.onChangeElement("p", "a", figureRecord("a", 13)); },
