@@ -1,6 +1,6 @@
 // A fast writer on a full page: single-stroke requests through the file service at a steady 20
 // a second, onto a page that already holds 200 strokes and onto one that holds 5,000 (a lesson
-// written on one page). For each page:
+// written on one page), 600 on each, the pages taking turns of 200. For each page:
 // - queue depth: at each request, how many of the earlier requests are not in the file yet;
 // - request to disk: from the request to the first moment the page's file on disk holds its
 //   stroke (the file is watched from a thread of its own, so the figures say nothing about how
@@ -38,6 +38,7 @@ constexpr int kTailBytes = 16 * 1024;   // holds the last record of the file who
 constexpr auto kPollInterval = std::chrono::microseconds(200);
 constexpr qint64 kDrainTimeoutMs = 60LL * 60 * 1000;
 constexpr int kReplaces = 15;
+constexpr int kTurns = 3;   // of kRequests / kTurns requests on each page
 
 const QString kRequestPrefix = QStringLiteral("w-");
 
@@ -65,14 +66,15 @@ int lastRequestOnDisk(const std::string& path)
     return std::atoi(tail.c_str() + at + marker.size());
 }
 
-// Watches the page's file and notes when each request's stroke first appears in it.
+// Watches the page's file during a turn and notes when each request's stroke first appears in it.
 class DiskWatcher
 {
 public:
-    DiskWatcher(const QString& path, const QElapsedTimer& clock)
+    DiskWatcher(const QString& path, const QElapsedTimer& clock, int onDisk, std::vector<qint64>& seenNs)
         : m_path(path.toStdString())
         , m_clock(clock)
-        , m_seenNs(kRequests, -1)
+        , m_seenNs(seenNs)
+        , m_onDisk(onDisk)
         , m_thread([this] { run(); })
     {
     }
@@ -83,7 +85,6 @@ public:
     }
 
     int onDisk() const { return m_onDisk; }   // requests whose stroke is in the file
-    qint64 seenNs(int request) const { return m_seenNs[size_t(request)]; }
     int replacements() const { return m_replacements; }
 
 private:
@@ -96,7 +97,7 @@ private:
             if (!error && written != last) {
                 last = written;
                 ++m_replacements;
-                const int newest = std::min(lastRequestOnDisk(m_path), kRequests - 1);
+                const int newest = std::min(lastRequestOnDisk(m_path), int(m_seenNs.size()) - 1);
                 const qint64 now = m_clock.nsecsElapsed();
                 for (int i = m_onDisk; i <= newest; ++i)
                     m_seenNs[size_t(i)] = now;
@@ -109,8 +110,8 @@ private:
 
     const std::string m_path;
     const QElapsedTimer& m_clock;
-    std::vector<qint64> m_seenNs;
-    std::atomic<int> m_onDisk{0};
+    std::vector<qint64>& m_seenNs;   // read by others once the watcher is gone
+    std::atomic<int> m_onDisk;
     std::atomic<int> m_replacements{0};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
@@ -132,63 +133,85 @@ std::vector<double> replaceMs(const QString& path, const QByteArray& bytes)
     return times;
 }
 
-// Fills a new page with strokes, then sends the single-stroke requests at the steady pace and
-// prints the page's figures; returns its 99th percentile of request to disk in milliseconds.
-double runPage(FileService& service, QRandomGenerator& random, const QString& name, int strokes)
+// One page of the benchmark and what was measured on it.
+struct PageRun
 {
-    const QString slide = QStringLiteral("page-") + name;
+    QString name;
+    QString slide;
+    QString path;
+    QStringList requests;
+    std::vector<qint64> sentNs = std::vector<qint64>(kRequests, -1);
+    std::vector<qint64> seenNs = std::vector<qint64>(kRequests, -1);
+    std::vector<double> depth;
+    int replacements = 0;
+    double busyS = 0;   // from the first request of each turn until its last was on disk
+};
+
+// A new page filled with strokes, and the single-stroke requests that will be sent to it.
+PageRun preparePage(FileService& service, QRandomGenerator& random, const QString& name, int strokes)
+{
+    PageRun page;
+    page.name = name;
+    page.slide = QStringLiteral("page-") + name;
+    page.path = service.getSlidesPath() + QLatin1Char('/') + page.slide;
     QStringList filling;
     for (int i = 0; i < strokes; ++i)
-        filling.append(Bench::inkRecord(random, QStringLiteral("%1-ink-%2").arg(slide).arg(i), kSegmentsPerInk));
-    QStringList requests;
+        filling.append(Bench::inkRecord(random, QStringLiteral("%1-ink-%2").arg(page.slide).arg(i), kSegmentsPerInk));
     for (int i = 0; i < kRequests; ++i)
-        requests.append(Bench::inkRecord(random, requestId(i), kSegmentsPerInk));
-    service.createEmptySlideFiles(slide, QSizeF(1920, 1080));
-    service.addMultipleElements(slide, filling);
+        page.requests.append(Bench::inkRecord(random, requestId(i), kSegmentsPerInk));
+    service.createEmptySlideFiles(page.slide, QSizeF(1920, 1080));
+    service.addMultipleElements(page.slide, filling);
     service.flush();
-    const QString path = service.getSlidesPath() + QLatin1Char('/') + slide;
+    return page;
+}
 
-    QElapsedTimer clock;
-    clock.start();
-    DiskWatcher watcher(path, clock);
-    std::vector<qint64> sentNs(kRequests);
-    std::vector<double> depth;
+// Sends the requests from first on at the steady pace and waits until they are all on disk.
+void runTurn(FileService& service, PageRun& page, int first, int count, const QElapsedTimer& clock)
+{
+    DiskWatcher watcher(page.path, clock, first, page.seenNs);
     const qint64 intervalNs = 1000000000LL / kRequestsPerSecond;
-    for (int i = 0; i < kRequests; ++i) {
-        const qint64 due = i * intervalNs;
-        const qint64 wait = due - clock.nsecsElapsed();
+    const qint64 startNs = clock.nsecsElapsed();
+    for (int i = first; i < first + count; ++i) {
+        const qint64 wait = startNs + (i - first) * intervalNs - clock.nsecsElapsed();
         if (wait > 0)
             QThread::usleep(static_cast<unsigned long>(wait / 1000));
-        sentNs[size_t(i)] = clock.nsecsElapsed();
-        depth.push_back(i - std::min(i, watcher.onDisk()));
-        service.addMultipleElements(slide, {requests.at(i)});
+        page.sentNs[size_t(i)] = clock.nsecsElapsed();
+        page.depth.push_back(i - std::min(i, watcher.onDisk()));
+        service.addMultipleElements(page.slide, {page.requests.at(i)});
     }
-    while (watcher.onDisk() < kRequests && clock.elapsed() < kDrainTimeoutMs)
+    const qint64 deadlineMs = clock.elapsed() + kDrainTimeoutMs;
+    while (watcher.onDisk() < first + count && clock.elapsed() < deadlineMs)
         QThread::msleep(1);
-    const double drainedS = clock.nsecsElapsed() / 1e9;
+    page.busyS += (clock.nsecsElapsed() - startNs) / 1e9;
     service.flush();
+    page.replacements += watcher.replacements();
+}
 
+// Prints the page's figures; returns its 99th percentile of request to disk in milliseconds.
+double printPage(const PageRun& page)
+{
     std::vector<double> toDisk;
     for (int i = 0; i < kRequests; ++i) {
-        if (watcher.seenNs(i) >= 0)
-            toDisk.push_back((watcher.seenNs(i) - sentNs[size_t(i)]) / 1e6);
+        if (page.seenNs[size_t(i)] >= 0 && page.sentNs[size_t(i)] >= 0)
+            toDisk.push_back((page.seenNs[size_t(i)] - page.sentNs[size_t(i)]) / 1e6);
     }
     if (int(toDisk.size()) < kRequests)
-        out() << "warning: " << kRequests - int(toDisk.size()) << " strokes of page " << name
+        out() << "warning: " << kRequests - int(toDisk.size()) << " strokes of page " << page.name
               << " were not seen on disk" << Qt::endl;
     if (toDisk.empty())
         return 0;
+    const QString& name = page.name;
     const double p99 = Bench::percentile(toDisk, 0.99);
-    print(name + "_page_mb", QFileInfo(path).size() / 1e6);
-    print(name + "_queue_depth_p50", Bench::percentile(depth, 0.5), 0);
-    print(name + "_queue_depth_max", Bench::percentile(depth, 1.0), 0);
-    print(name + "_file_replacements", watcher.replacements(), 0);
-    print(name + "_all_on_disk_s", drainedS);
+    print(name + "_page_mb", QFileInfo(page.path).size() / 1e6);
+    print(name + "_queue_depth_p50", Bench::percentile(page.depth, 0.5), 0);
+    print(name + "_queue_depth_max", Bench::percentile(page.depth, 1.0), 0);
+    print(name + "_file_replacements", page.replacements, 0);
+    print(name + "_all_on_disk_s", page.busyS);
     print(name + "_request_to_disk_p50_ms", Bench::percentile(toDisk, 0.5));
     print(name + "_request_to_disk_p99_ms", p99);
-    QFile page(path);
-    print(name + "_file_replace_p50_ms",
-          Bench::percentile(replaceMs(path + QStringLiteral(".replaced"), page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray()), 0.5));
+    QFile file(page.path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    print(name + "_file_replace_p50_ms", Bench::percentile(replaceMs(page.path + QStringLiteral(".replaced"), bytes), 0.5));
     return p99;
 }
 
@@ -203,8 +226,18 @@ int main(int argc, char** argv)
     FileService& service = world.service;
     print("requests", kRequests, 0);
     print("requests_per_s", kRequestsPerSecond, 0);
-    const double smallP99 = runPage(service, random, QStringLiteral("records_200"), 200);
-    const double largeP99 = runPage(service, random, QStringLiteral("records_5000"), 5000);
+    PageRun small = preparePage(service, random, QStringLiteral("records_200"), 200);
+    PageRun large = preparePage(service, random, QStringLiteral("records_5000"), 5000);
+    QElapsedTimer clock;
+    clock.start();
+    // The pages take turns, so that a busy spell of the machine's disk does not fall on one alone.
+    const int perTurn = kRequests / kTurns;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        runTurn(service, small, turn * perTurn, perTurn, clock);
+        runTurn(service, large, turn * perTurn, perTurn, clock);
+    }
+    const double smallP99 = printPage(small);
+    const double largeP99 = printPage(large);
     print("ratio", smallP99 > 0 ? largeP99 / smallP99 : 0);
     return 0;
 }
