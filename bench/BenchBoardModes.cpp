@@ -9,7 +9,7 @@
 // The last line is the eraser move's median on the full page over the empty page's.
 
 #include "BenchHandwriting.h"
-#include "BenchReport.h"
+#include "BenchSupport.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
@@ -88,10 +88,10 @@ double eraserSweep(const QString& name, int elements)
         moves.push_back(page.send(QEvent::MouseMove, QPoint(x, y)));
     }
     page.send(QEvent::MouseButtonRelease, QPoint(10, kScreen.height() - 10));
-    const double p50 = benchPercentile(moves, 0.5);
-    benchPrint(name + "_eraser_move_p50_ms", p50);
-    benchPrint(name + "_eraser_move_p99_ms", benchPercentile(moves, 0.99));
-    benchPrint(name + "_eraser_elements_left", page.slide->elements().size());
+    const double p50 = Bench::percentile(moves, 0.5);
+    Bench::print(name + "_eraser_move_p50_ms", p50, 3);
+    Bench::print(name + "_eraser_move_p99_ms", Bench::percentile(moves, 0.99), 3);
+    Bench::print(name + "_eraser_elements_left", page.slide->elements().size(), 3);
     return p50;
 }
 
@@ -105,10 +105,10 @@ void rubberBand(const QString& name, int elements)
         moves.push_back(page.send(QEvent::MouseMove, QPoint(2 + i * (kScreen.width() - 4) / kBandMoves,
                                                              2 + i * (kScreen.height() - 4) / kBandMoves)));
     const double release = page.send(QEvent::MouseButtonRelease, QPoint(kScreen.width() - 2, kScreen.height() - 2));
-    benchPrint(name + "_rubber_band_move_p50_ms", benchPercentile(moves, 0.5));
-    benchPrint(name + "_rubber_band_move_p99_ms", benchPercentile(moves, 0.99));
-    benchPrint(name + "_rubber_band_release_ms", release);
-    benchPrint(name + "_rubber_band_selected", page.board.elementFrame()->eventSource().size());
+    Bench::print(name + "_rubber_band_move_p50_ms", Bench::percentile(moves, 0.5), 3);
+    Bench::print(name + "_rubber_band_move_p99_ms", Bench::percentile(moves, 0.99), 3);
+    Bench::print(name + "_rubber_band_release_ms", release, 3);
+    Bench::print(name + "_rubber_band_selected", page.board.elementFrame()->eventSource().size(), 3);
 }
 
 void closedAreaFill(const QSize& size)
@@ -126,8 +126,8 @@ void closedAreaFill(const QSize& size)
     const double ms = page.send(QEvent::MouseButtonPress, centre);
     page.send(QEvent::MouseButtonRelease, centre);
     const QString name = QStringLiteral("fill_%1x%2").arg(size.width()).arg(size.height());
-    benchPrint(name + "_closed_area_ms", ms);
-    benchPrint(name + "_pictures_made", page.slide->elements().size() - 1);
+    Bench::print(name + "_closed_area_ms", ms, 3);
+    Bench::print(name + "_pictures_made", page.slide->elements().size() - 1, 3);
 }
 
 } // namespace
@@ -141,6 +141,6 @@ int main(int argc, char** argv)
     closedAreaFill(QSize(3840, 2160));
     const double empty = eraserSweep(QStringLiteral("empty_page"), 0);
     const double full = eraserSweep(QStringLiteral("page_5000_elements"), kPageElements);
-    benchPrint(QStringLiteral("ratio"), empty > 0 ? full / empty : 0);
+    Bench::print(QStringLiteral("ratio"), empty > 0 ? full / empty : 0, 3);
     return 0;
 }

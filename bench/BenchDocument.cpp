@@ -2,9 +2,9 @@
 // runs zip and unzip on the same folder for comparison. The last line is our packing throughput
 // over zip -6's.
 
+#include "BenchFileService.h"
+
 #include "document/KtZipFile.h"
-#include "platform/Folders.h"
-#include "service/FileService.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,11 +16,13 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+using Bench::out;
+using Bench::print;
 
 namespace {
 
@@ -30,35 +32,6 @@ constexpr int kSegmentsPerInk = 60;
 constexpr int kPictures = 20;
 constexpr int kSinglePages = 3;   // pages written one record per request, as strokes arrive
 constexpr int kRuns = 5;
-
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-void print(const char* name, double value, int decimals = 2)
-{
-    out() << name << ": " << QString::number(value, 'f', decimals) << Qt::endl;
-}
-
-QString inkRecord(QRandomGenerator& random, const QString& id)
-{
-    QString points;
-    double x = random.bounded(1800.0);
-    double y = random.bounded(1000.0);
-    for (int i = 0; i < kSegmentsPerInk; ++i) {
-        const double nx = x + random.bounded(8.0) - 3.0;
-        const double ny = y + random.bounded(8.0) - 3.0;
-        points += QStringLiteral("%1,%2,%3,%4,0,1,3,#FF1E64C8;").arg(x, 0, 'f', 2).arg(y, 0, 'f', 2)
-                      .arg(nx, 0, 'f', 2).arg(ny, 0, 'f', 2);
-        x = nx;
-        y = ny;
-    }
-    return QStringLiteral(R"({"type":65538,"id":"%1","inkType":"0","stroke":"#FF1E64C8","stroke-opacity":"1",)"
-                          R"("stroke-width":"3","matrix":"1,0,0,1,0,0","zValue":"%2","points":"%3"})")
-        .arg(id).arg(random.bounded(1000)).arg(points);
-}
 
 // A photograph-like picture of about 500 KB: JPEG data, which deflate barely shrinks.
 QByteArray picture(QRandomGenerator& random)
@@ -135,14 +108,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("kt.document.debug=false"));
-    QTemporaryDir root;
-    Platform::FoldersOverride folders(root.path());
     QRandomGenerator random(20240501);
-
-    FileService service;
-    service.setErrorPresenter([](const QString&, const QString& text) { out() << "# " << text << Qt::endl; });
-    service.initialize();
-    service.setInitializing(false);
+    Bench::FileServiceWorld world;
+    const QTemporaryDir& root = world.root;
+    FileService& service = world.service;
     const QString working = service.getWorkingPath();
 
     // The document: pages with their files, then the strokes of every page in one batch each.
@@ -152,7 +121,7 @@ int main(int argc, char** argv)
         pages.append(QStringLiteral("page-%1").arg(p, 2, 10, QLatin1Char('0')));
         QStringList page;
         for (int i = 0; i < kInksPerPage; ++i)
-            page.append(inkRecord(random, QStringLiteral("%1-ink-%2").arg(pages.last()).arg(i)));
+            page.append(Bench::inkRecord(random, QStringLiteral("%1-ink-%2").arg(pages.last()).arg(i), kSegmentsPerInk));
         records.append(page);
     }
     QDir(working).mkdir("Resources");

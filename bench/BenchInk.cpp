@@ -10,7 +10,7 @@
 // The last line is the full page's point-to-paint 99th percentile over the empty page's.
 
 #include "BenchHandwriting.h"
-#include "BenchReport.h"
+#include "BenchSupport.h"
 
 #include "pen/QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
@@ -33,7 +33,6 @@
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -47,19 +46,12 @@ constexpr int kReleasedStrokes = 200;
 constexpr int kReleasedStrokePoints = 30;
 const QSize kScreen(1600, 900);
 
-QTextStream& out()
-{
-    return benchOut();
-}
+using Bench::out;
+using Bench::percentile;
 
 void print(const QString& name, double value)
 {
-    benchPrint(name, value);
-}
-
-double percentile(const std::vector<double>& values, double p)
-{
-    return benchPercentile(values, p);
+    Bench::print(name, value, 3);
 }
 
 // Counts the paints of the canvas.

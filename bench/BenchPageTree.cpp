@@ -7,7 +7,7 @@
 // with the pages, well above 1 when each row costs more the more rows there are.
 
 #include "BenchHandwriting.h"
-#include "BenchReport.h"
+#include "BenchSupport.h"
 
 #include "utils/tests/DesignScreen.h"
 #include "widget/KtThumnailTreeWidget/KtPagePicture.h"
@@ -24,7 +24,6 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -33,12 +32,6 @@ constexpr int kInkElements = 5000;
 constexpr int kPictureRuns = 20;
 constexpr int kFillRuns = 5;
 const QSize kPage(1600, 900);
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Milliseconds to render the page's picture and write its file, the median of several runs.
 double pictureMs(Slide* page, const QString& folder)
@@ -50,9 +43,9 @@ double pictureMs(Slide* page, const QString& folder)
         const Result<QString> saved = KtPagePicture::save(KtPagePicture::render(page), folder, page->getID());
         times.push_back(clock.nsecsElapsed() / 1e6);
         if (!saved)
-            benchOut() << "warning: " << saved.error() << Qt::endl;
+            Bench::out() << "warning: " << saved.error() << Qt::endl;
     }
-    return median(times);
+    return Bench::percentile(times, 0.5);
 }
 
 // Milliseconds to fill a shown tree with the stored pictures of `pages` pages and lay it out.
@@ -76,7 +69,7 @@ double fillMs(int pages, const QString& folder)
         QApplication::processEvents();
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
-    return median(times);
+    return Bench::percentile(times, 0.5);
 }
 
 } // namespace
@@ -108,8 +101,8 @@ int main(int argc, char** argv)
     }
     written->add(ink, true);
 
-    benchPrint(QStringLiteral("empty_page_picture_ms"), pictureMs(empty, slides));
-    benchPrint(QStringLiteral("page_5000_ink_picture_ms"), pictureMs(written, slides));
+    Bench::print(QStringLiteral("empty_page_picture_ms"), pictureMs(empty, slides), 3);
+    Bench::print(QStringLiteral("page_5000_ink_picture_ms"), pictureMs(written, slides), 3);
 
     // The stored pictures of a 99-page document.
     const QImage picture = KtPagePicture::render(written);
@@ -117,10 +110,10 @@ int main(int argc, char** argv)
         KtPagePicture::save(picture, slides, QStringLiteral("p%1").arg(i));
     const double ten = fillMs(10, slides);
     const double ninetyNine = fillMs(99, slides);
-    benchPrint(QStringLiteral("fill_10_pages_ms"), ten);
-    benchPrint(QStringLiteral("fill_99_pages_ms"), ninetyNine);
-    benchPrint(QStringLiteral("fill_per_page_10_ms"), ten / 10);
-    benchPrint(QStringLiteral("fill_per_page_99_ms"), ninetyNine / 99);
-    benchPrint(QStringLiteral("ratio"), ten > 0 ? (ninetyNine / 99) / (ten / 10) : 0);
+    Bench::print(QStringLiteral("fill_10_pages_ms"), ten, 3);
+    Bench::print(QStringLiteral("fill_99_pages_ms"), ninetyNine, 3);
+    Bench::print(QStringLiteral("fill_per_page_10_ms"), ten / 10, 3);
+    Bench::print(QStringLiteral("fill_per_page_99_ms"), ninetyNine / 99, 3);
+    Bench::print(QStringLiteral("ratio"), ten > 0 ? (ninetyNine / 99) / (ten / 10) : 0, 3);
     return 0;
 }

@@ -5,11 +5,13 @@
 #include "document/KtDocumentLog.h"
 #include "document/KtDocumentPaths.h"
 #include "document/KtDomEdit.h"
+#include "document/KtSlidePage.h"
 #include "document/KtXmlUtils.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace KtDocument;
@@ -58,6 +60,11 @@ QString attributeText(const QJsonValue& value)
     }
 }
 
+// The pages kept in memory: the few a lesson is being written on, and besides the page in use no
+// more than about this much file text.
+constexpr size_t kKeptPages = 4;
+constexpr qint64 kKeptBytes = 64 * 1024 * 1024;
+
 QString rectText(const QRectF& rect)
 {
     return QString::asprintf("%6.6f,%6.6f,%6.6f,%6.6f", rect.x(), rect.y(), rect.width(), rect.height());
@@ -71,27 +78,106 @@ KtSaveSlideFile::KtSaveSlideFile(QString folder, QObject* parent)
 {
 }
 
-KtSaveSlideFile::LoadedFile KtSaveSlideFile::load(const QString& slideId) const
+KtSaveSlideFile::~KtSaveSlideFile()
 {
-    LoadedFile file;
+    writeChangedPages();
+}
+
+KtSlidePage* KtSaveSlideFile::openPage(const QString& slideId)
+{
     const Result<QString> path = KtDocumentPaths::slideFile(m_folder, slideId);
     if (!path) {
         qCWarning(lcDocument).noquote() << "Page change refused:" << path.error();
-        return file;
+        return nullptr;
     }
-    file.path = path.value();
-    file.doc = KtXmlUtils::getFileContent(file.path);
-    file.root = file.doc.documentElement();
-    if (file.root.isNull())
-        qCWarning(lcDocument).noquote() << "Page change dropped: no slide file at" << file.path;
-    return file;
+    for (auto it = m_pages.begin(); it != m_pages.end(); ++it) {
+        if ((*it)->path() != path.value())
+            continue;
+        if ((*it)->matchesDisk()) {
+            std::rotate(m_pages.begin(), it, it + 1);
+            return m_pages.front().get();
+        }
+        if ((*it)->hasChanges()) {
+            qCWarning(lcDocument).noquote() << "Changes of page" << slideId
+                                            << "that were not written yet are dropped: its file was replaced"
+                                               " or removed meanwhile.";
+        }
+        m_pages.erase(it);
+        break;
+    }
+    Result<std::unique_ptr<KtSlidePage>> loaded = KtSlidePage::load(slideId, path.value());
+    if (!loaded) {
+        qCWarning(lcDocument).noquote() << "Page change dropped:" << loaded.error();
+        return nullptr;
+    }
+    return keep(std::move(loaded).value());
 }
 
-void KtSaveSlideFile::save(const LoadedFile& file) const
+KtSlidePage* KtSaveSlideFile::keep(std::unique_ptr<KtSlidePage> page)
 {
-    const Status saved = KtXmlUtils::saveFileContent(file.path, file.doc);
-    if (!saved)
-        qCWarning(lcDocument).noquote() << "Page change lost:" << saved.error();
+    m_pages.erase(std::remove_if(m_pages.begin(), m_pages.end(),
+                                 [&page](const auto& kept) { return kept->path() == page->path(); }),
+                  m_pages.end());
+    m_pages.insert(m_pages.begin(), std::move(page));
+    // Beyond the budget the pages used longest ago go; one whose changes are not written yet stays.
+    qint64 bytes = 0;
+    for (size_t i = 0; i < m_pages.size();) {
+        const qint64 size = std::max<qint64>(0, m_pages[i]->fileSize());
+        const bool over = i > 0 && (i >= kKeptPages || bytes + size > kKeptBytes);
+        if (over && !m_pages[i]->hasChanges()) {
+            m_pages.erase(m_pages.begin() + std::ptrdiff_t(i));
+            continue;
+        }
+        bytes += size;
+        ++i;
+    }
+    return m_pages.front().get();
+}
+
+void KtSaveSlideFile::editPage(const QString& slideId, const Edit& edit)
+{
+    KtSlidePage* page = openPage(slideId);
+    if (!page)
+        return;
+    QDomElement root = page->root();
+    if (edit(page->document(), root))
+        pageChanged(*page);
+}
+
+void KtSaveSlideFile::pageChanged(KtSlidePage& page)
+{
+    page.setChanged();
+    if (m_writeMode == WriteMode::EachRequest) {
+        write(page);
+        return;
+    }
+    // Queued behind the requests that wait now: they are applied before the pages are written.
+    if (!m_writeQueued) {
+        m_writeQueued = true;
+        QMetaObject::invokeMethod(this, &KtSaveSlideFile::writeChangedPages, Qt::QueuedConnection);
+    }
+}
+
+void KtSaveSlideFile::writeChangedPages()
+{
+    m_writeQueued = false;
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i]->hasChanges())
+            write(*m_pages[i]);
+    }
+}
+
+void KtSaveSlideFile::write(KtSlidePage& page)
+{
+    const QString slideId = page.slideId();
+    const Status saved = page.save();
+    if (saved) {
+        emit pageWritten(slideId);
+        return;
+    }
+    qCWarning(lcDocument).noquote() << "Page change not written:" << saved.error()
+                                    << "The page keeps it and tries again with its next write.";
+    emit pageNotWritten(slideId, saved.error());
 }
 
 QDomElement KtSaveSlideFile::createTextElement(QDomDocument& doc, const QString& name, const QString& text)
@@ -164,66 +250,61 @@ void KtSaveSlideFile::onCreateFile(QString strFileName, QSizeF pageSz)
         qCWarning(lcDocument).noquote() << "Page file not created:" << path.error();
         return;
     }
-    LoadedFile file;
-    file.path = path.value();
-    file.doc.appendChild(file.doc.createProcessingInstruction(QLatin1String(kXmlTarget),
-                                                              QLatin1String(kXmlDeclaration)));
-    file.root = file.doc.createElement(QLatin1String(kSlideRoot));
-    file.doc.appendChild(file.root);
-    QDomElement data = file.doc.createElement(QLatin1String(kSlideData));
-    data.appendChild(createTextElement(file.doc, QLatin1String(kSlideId), strFileName));
-    data.appendChild(createTextElement(file.doc, QLatin1String(kFillType), QLatin1String(kDefaultFillType)));
-    data.appendChild(createTextElement(file.doc, QLatin1String(kFillValue), QLatin1String(kDefaultFillValue)));
-    data.appendChild(createTextElement(file.doc, QLatin1String(kBackgroundRect),
-                                       rectText(QRectF(QPointF(0, 0), pageSz))));
-    data.appendChild(createTextElement(file.doc, QLatin1String(kWidth), QString::number(pageSz.width(), 'g', 6)));
-    data.appendChild(createTextElement(file.doc, QLatin1String(kHeight), QString::number(pageSz.height(), 'g', 6)));
-    file.root.appendChild(data);
-    save(file);
+    QDomDocument doc;
+    doc.appendChild(doc.createProcessingInstruction(QLatin1String(kXmlTarget), QLatin1String(kXmlDeclaration)));
+    QDomElement root = doc.createElement(QLatin1String(kSlideRoot));
+    doc.appendChild(root);
+    QDomElement data = doc.createElement(QLatin1String(kSlideData));
+    data.appendChild(createTextElement(doc, QLatin1String(kSlideId), strFileName));
+    data.appendChild(createTextElement(doc, QLatin1String(kFillType), QLatin1String(kDefaultFillType)));
+    data.appendChild(createTextElement(doc, QLatin1String(kFillValue), QLatin1String(kDefaultFillValue)));
+    data.appendChild(createTextElement(doc, QLatin1String(kBackgroundRect), rectText(QRectF(QPointF(0, 0), pageSz))));
+    data.appendChild(createTextElement(doc, QLatin1String(kWidth), QString::number(pageSz.width(), 'g', 6)));
+    data.appendChild(createTextElement(doc, QLatin1String(kHeight), QString::number(pageSz.height(), 'g', 6)));
+    root.appendChild(data);
+    // Replaces the file, and with it any page held for it.
+    pageChanged(*keep(std::make_unique<KtSlidePage>(strFileName, path.value(), doc)));
 }
 
 void KtSaveSlideFile::onChangeBackgroundType(QString strSlideID, QString strType, QString strValue)
 {
-    LoadedFile file = load(strSlideID);
-    if (file.root.isNull())
-        return;
-    const QDomElement data = file.root.firstChildElement(QLatin1String(kSlideData));
-    for (QDomElement child = data.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName() == QLatin1String(kFillType))
-            KtDomEdit::setText(child, strType);
-        else if (child.tagName() == QLatin1String(kFillValue))
-            KtDomEdit::setText(child, strValue);
-    }
-    save(file);
+    editPage(strSlideID, [&](QDomDocument&, QDomElement& root) {
+        const QDomElement data = root.firstChildElement(QLatin1String(kSlideData));
+        for (QDomElement child = data.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            if (child.tagName() == QLatin1String(kFillType))
+                KtDomEdit::setText(child, strType);
+            else if (child.tagName() == QLatin1String(kFillValue))
+                KtDomEdit::setText(child, strValue);
+        }
+        return true;
+    });
 }
 
 void KtSaveSlideFile::onChangeBackgroundRect(QString strSlideID, QRectF backgroundRect)
 {
-    LoadedFile file = load(strSlideID);
-    if (file.root.isNull())
-        return;
-    QDomElement data = file.root.firstChildElement(QLatin1String(kSlideData));
-    const QDomElement rect = data.firstChildElement(QLatin1String(kBackgroundRect));
-    if (rect.isNull())
-        data.appendChild(createTextElement(file.doc, QLatin1String(kBackgroundRect), rectText(backgroundRect)));
-    else
-        rect.firstChild().setNodeValue(rectText(backgroundRect));
-    save(file);
+    editPage(strSlideID, [&](QDomDocument& doc, QDomElement& root) {
+        QDomElement data = root.firstChildElement(QLatin1String(kSlideData));
+        const QDomElement rect = data.firstChildElement(QLatin1String(kBackgroundRect));
+        if (rect.isNull())
+            data.appendChild(createTextElement(doc, QLatin1String(kBackgroundRect), rectText(backgroundRect)));
+        else
+            rect.firstChild().setNodeValue(rectText(backgroundRect));
+        return true;
+    });
 }
 
 template <typename Place>
 void KtSaveSlideFile::storeRecord(const QString& slideId, const QString& record, Place place)
 {
-    LoadedFile file = load(slideId);
-    if (file.root.isNull())
-        return;
-    const QDomElement element = jsonToElement(file.doc, record);
-    if (element.isNull()) {
-        qCWarning(lcDocument) << "Record not stored on page" << slideId << ": no stored kind";
-        return;
-    }
-    place(file.root, element);
-    save(file);
+    editPage(slideId, [&](QDomDocument& doc, QDomElement& root) {
+        const QDomElement element = jsonToElement(doc, record);
+        if (element.isNull()) {
+            qCWarning(lcDocument) << "Record not stored on page" << slideId << ": no stored kind";
+            return false;
+        }
+        place(root, element);
+        return true;
+    });
 }
 
 void KtSaveSlideFile::onAddElement(QString strSlideID, QString strContent)
@@ -233,20 +314,19 @@ void KtSaveSlideFile::onAddElement(QString strSlideID, QString strContent)
 
 void KtSaveSlideFile::onAddMultipleElement(QString strSlideID, QStringList lsEleContents)
 {
-    LoadedFile file = load(strSlideID);
-    if (file.root.isNull())
-        return;
     // One write for the whole batch: the file on disk holds either all of it or none of it.
-    for (const QString& record : qAsConst(lsEleContents)) {
-        const QDomElement element = jsonToElement(file.doc, record);
-        if (element.isNull()) {
-            qCWarning(lcDocument) << "Record skipped on page" << strSlideID << ": no stored kind";
-            continue;
+    editPage(strSlideID, [&](QDomDocument& doc, QDomElement& root) {
+        for (const QString& record : qAsConst(lsEleContents)) {
+            const QDomElement element = jsonToElement(doc, record);
+            if (element.isNull()) {
+                qCWarning(lcDocument) << "Record skipped on page" << strSlideID << ": no stored kind";
+                continue;
+            }
+            deleteElementByID(getElementID(record), root);
+            root.appendChild(element);
         }
-        deleteElementByID(getElementID(record), file.root);
-        file.root.appendChild(element);
-    }
-    save(file);
+        return true;
+    });
 }
 
 void KtSaveSlideFile::onChangeElement(QString strSlideID, QString strEleID, QString strContent)
@@ -267,23 +347,21 @@ void KtSaveSlideFile::onDeleteElement(QString strSlideID, QString strEleID)
 
 void KtSaveSlideFile::onDeleteMultipleElements(QString strSlideID, QStringList lsEleIDs)
 {
-    LoadedFile file = load(strSlideID);
-    if (file.root.isNull())
-        return;
-    for (const QString& id : qAsConst(lsEleIDs))
-        deleteElementByID(id, file.root);
-    save(file);
+    editPage(strSlideID, [&](QDomDocument&, QDomElement& root) {
+        for (const QString& id : qAsConst(lsEleIDs))
+            deleteElementByID(id, root);
+        return true;
+    });
 }
 
 void KtSaveSlideFile::onAddGroupElement(QString strSlideID, QStringList lsDeleteIDs, QStringList lsEleContents)
 {
-    LoadedFile file = load(strSlideID);
-    if (file.root.isNull())
-        return;
-    for (const QString& id : qAsConst(lsDeleteIDs))
-        deleteElementByID(id, file.root);
-    buildContentList(file.doc, file.root, lsEleContents);
-    save(file);
+    editPage(strSlideID, [&](QDomDocument& doc, QDomElement& root) {
+        for (const QString& id : qAsConst(lsDeleteIDs))
+            deleteElementByID(id, root);
+        buildContentList(doc, root, lsEleContents);
+        return true;
+    });
 }
 
 void KtSaveSlideFile::onAddUnGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents)

@@ -126,19 +126,49 @@ QByteArray KtXmlUtils::toFileBytes(const QDomDocument& doc, LineEnd lineEnd)
 
 Status KtXmlUtils::saveFileContent(QString strFileName, QDomDocument doc, LineEnd lineEnd)
 {
-    const QByteArray bytes = toFileBytes(doc, lineEnd);
-    QSaveFile file(strFileName);
+    return saveBytes(strFileName, toFileBytes(doc, lineEnd));
+}
+
+Status KtXmlUtils::saveBytes(const QString& fileName, const QByteArray& bytes)
+{
+    return saveBytes(fileName, QByteArrayList{bytes});
+}
+
+Status KtXmlUtils::saveBytes(const QString& fileName, const QByteArrayList& parts)
+{
+    QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return Status::fail(QStringLiteral("Could not write '%1': %2.").arg(strFileName, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
+        return Status::fail(QStringLiteral("Could not write '%1': %2.").arg(fileName, file.errorString()));
+    // Small parts go out in blocks of about a megabyte: a write for each would cost more than
+    // the copy, and a copy of a whole large file is not needed.
+    constexpr int kBlock = 1 << 20;
+    const auto put = [&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
+    QByteArray block;
+    bool written = true;
+    for (auto part = parts.cbegin(); written && part != parts.cend(); ++part) {
+        if (block.isEmpty() && part->size() >= kBlock) {
+            written = put(*part);
+            continue;
+        }
+        if (block.capacity() < kBlock)
+            block.reserve(kBlock);
+        block += *part;
+        if (block.size() >= kBlock) {
+            written = put(block);
+            block.resize(0);
+        }
+    }
+    // The last block waits in the file's buffer; commit does not notice when writing it fails
+    // and would put a cut file in the place of the old one, so it is flushed here.
+    if (!written || !put(block) || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return Status::fail(QStringLiteral("Could not write '%1': %2. The previous file was kept.")
-                                .arg(strFileName, reason));
+                                .arg(fileName, reason));
     }
     if (!file.commit()) {
         return Status::fail(QStringLiteral("Could not write '%1': %2. The previous file was kept.")
-                                .arg(strFileName, file.errorString()));
+                                .arg(fileName, file.errorString()));
     }
     return Status::ok();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Result.h"
 
+#include <QByteArrayList>
 #include <QDomDocument>
 #include <QObject>
 
@@ -28,6 +29,9 @@ public:
     // Fails when the folder does not exist or the write does not complete; nothing is created then.
     static Status saveFileContent(QString strFileName, QDomDocument doc,
                                   LineEnd lineEnd = LineEnd::Platform);
+    // Writes bytes over the file in the same way; the parts one after the other.
+    static Status saveBytes(const QString& fileName, const QByteArray& bytes);
+    static Status saveBytes(const QString& fileName, const QByteArrayList& parts);
 
     // The bytes saveFileContent writes: indented by 4, encoded as the document's XML declaration
     // says (UTF-8 without one), characters that XML 1.0 forbids taken out.

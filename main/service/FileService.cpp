@@ -151,6 +151,8 @@ void FileService::startWorkers()
     m_pSaveBoardFile = startOnThread(m_boardThread, board, "Board writer");
 
     auto* slide = new KtSaveSlideFile(m_strSlidesPath);
+    // A fast writer's strokes queue up behind a large page's write; they go into the next one.
+    slide->setWriteMode(KtSaveSlideFile::WriteMode::WhenQueueDrains);
     connect(this, &FileService::signal_emptySlideFilesCreate, slide, &KtSaveSlideFile::onCreateFile);
     connect(this, &FileService::signal_changeBackgroundType, slide, &KtSaveSlideFile::onChangeBackgroundType);
     connect(this, &FileService::signal_addElement, slide, &KtSaveSlideFile::onAddElement);
@@ -198,14 +200,17 @@ void FileService::stopWorkers()
 
 void FileService::flush()
 {
-    const QList<QObject*> writers{m_pSaveBoardFile, m_pSaveSlideFile, m_pSaveSlideRelationFile};
-    for (QObject* writer : writers) {
+    // Queued after every request made so far, so it runs once they are applied; the slide writer
+    // then writes the pages it holds changed.
+    const auto waitFor = [](QObject* writer, auto call) {
         if (!writer)
-            continue;
-        KT_CHECK(writer->thread() != QThread::currentThread(), continue);
-        // Queued after every request made so far, so it runs once they are written.
-        QMetaObject::invokeMethod(writer, [] {}, Qt::BlockingQueuedConnection);
-    }
+            return;
+        KT_CHECK(writer->thread() != QThread::currentThread(), return);
+        QMetaObject::invokeMethod(writer, call, Qt::BlockingQueuedConnection);
+    };
+    waitFor(m_pSaveBoardFile, [] {});
+    waitFor(m_pSaveSlideFile, [slide = m_pSaveSlideFile] { slide->writeChangedPages(); });
+    waitFor(m_pSaveSlideRelationFile, [] {});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -56,7 +56,7 @@ public:
     void saveRulerItemsVisibility() override { calls.append(QStringLiteral("saveRulers")); }
     void setRulerItemsVisible(bool visible) override { calls.append(QStringLiteral("rulersVisible %1").arg(visible)); }
     void restoreRulerItemsVisibility() override { calls.append(QStringLiteral("restoreRulers")); }
-    bool selectTooltoShow(ToolsType type) override
+    bool selectTooltoShow(Platform::ToolsType type) override
     {
         calls.append(QStringLiteral("show %1").arg(static_cast<int>(type)));
         return true;

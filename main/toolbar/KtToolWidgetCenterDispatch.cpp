@@ -27,20 +27,31 @@ namespace {
 struct TeachingTool
 {
     QUIControls id;
-    ToolsType type;
+    Platform::ToolsType type;
 };
 const TeachingTool kTeachingTools[] = {
-    {QUIControls::Protractor, ToolsType::Protractor}, {QUIControls::Ruler, ToolsType::Ruler},
-    {QUIControls::Triangle, ToolsType::Triangle},     {QUIControls::Compass, ToolsType::Compass},
-    {QUIControls::Chart, ToolsType::Chart},           {QUIControls::Calculator, ToolsType::Calculator},
-    {QUIControls::Curtain, ToolsType::Curtain},       {QUIControls::Spotlight, ToolsType::Spotlight},
-    {QUIControls::Keyboard, ToolsType::TouchKeyboard}, {QUIControls::Table, ToolsType::Table},
-    {QUIControls::Browser, ToolsType::Browser},       {QUIControls::Function, ToolsType::Function},
-    {QUIControls::Element, ToolsType::Chemistry},     {QUIControls::Clock, ToolsType::Clock},
-    {QUIControls::Vote, ToolsType::Vote},             {QUIControls::Record, ToolsType::Record},
-    {QUIControls::Magnifier, ToolsType::Magnifier},   {QUIControls::Broadcast, ToolsType::Subtitle},
-    {QUIControls::Timer, ToolsType::Stopwatch},       {QUIControls::Pickout, ToolsType::Pickout},
-    {QUIControls::ScoreBoard, ToolsType::ScoreBoard}, {QUIControls::Application, ToolsType::ApplicationLauncher},
+    {QUIControls::Protractor, Platform::ToolsType::Protractor},
+    {QUIControls::Ruler, Platform::ToolsType::Ruler},
+    {QUIControls::Triangle, Platform::ToolsType::Triangle},
+    {QUIControls::Compass, Platform::ToolsType::Compass},
+    {QUIControls::Chart, Platform::ToolsType::Chart},
+    {QUIControls::Calculator, Platform::ToolsType::Calculator},
+    {QUIControls::Curtain, Platform::ToolsType::Curtain},
+    {QUIControls::Spotlight, Platform::ToolsType::Spotlight},
+    {QUIControls::Keyboard, Platform::ToolsType::Keyboard},
+    {QUIControls::Table, Platform::ToolsType::Table},
+    {QUIControls::Browser, Platform::ToolsType::Browser},
+    {QUIControls::Function, Platform::ToolsType::Function},
+    {QUIControls::Element, Platform::ToolsType::Chemistry},
+    {QUIControls::Clock, Platform::ToolsType::Clock},
+    {QUIControls::Vote, Platform::ToolsType::Vote},
+    {QUIControls::Record, Platform::ToolsType::Record},
+    {QUIControls::Magnifier, Platform::ToolsType::Magnifier},
+    {QUIControls::Broadcast, Platform::ToolsType::Subtitle},
+    {QUIControls::Timer, Platform::ToolsType::Stopwatch},
+    {QUIControls::Pickout, Platform::ToolsType::Pickout},
+    {QUIControls::ScoreBoard, Platform::ToolsType::ScoreBoard},
+    {QUIControls::Application, Platform::ToolsType::ShortCut},
 };
 
 // The camera device list and the split-screen chooser open a moment after the click, once the
@@ -201,7 +212,7 @@ void KtToolWidgetCenter::runFill()
 
 void KtToolWidgetCenter::on_startCamera_slot()
 {
-    KtToolsManagement::instance()->selectTooltoShow(ToolsType::Camera);
+    KtToolsManagement::instance()->selectTooltoShow(Platform::ToolsType::Camera);
 }
 
 void KtToolWidgetCenter::on_startMultiscreen_slot()

@@ -70,7 +70,7 @@ void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
     replacement() = manager;
 }
 
-bool KtToolsManagement::selectTooltoShow(ToolsType type)
+bool KtToolsManagement::selectTooltoShow(Platform::ToolsType type)
 {
     Q_UNUSED(type)
     logNotBuiltYet("KtToolsManagement::selectTooltoShow");

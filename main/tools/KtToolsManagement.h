@@ -5,7 +5,7 @@
 // Only showing and hiding is here yet. The tool link and the registration of tool programs come
 // with the teaching tools; until then no tool program is registered, so the commands reach none.
 
-#include "tools/ToolsType.h"
+#include "platform/messages/ToolsType.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -41,7 +41,7 @@ public:
     virtual void restoreRulerItemsVisibility();
     // Shows or starts the teaching tool of that type; true when it is shown or started. Callers
     // in the toolbars ignore the answer.
-    virtual bool selectTooltoShow(ToolsType type);
+    virtual bool selectTooltoShow(Platform::ToolsType type);
 
     // For tests: another manager (not owned) answers instance() until this is called with null.
     static void setInstanceForTests(KtToolsManagement* manager);

@@ -24,6 +24,7 @@ private slots:
     void declarationAndEncoding();
     void shorterDocumentLeavesNoTrace();
     void saveIntoMissingFolderFails();
+    void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
     void forbiddenCharactersAreTakenOut();
     void crLfLineEnds_data();
@@ -121,15 +122,27 @@ void TestXmlUtils::saveIntoMissingFolderFails()
     QVERIFY(!QFileInfo::exists(path("no")));
 }
 
+void TestXmlUtils::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<int>("textSize");
+    QTest::addColumn<int>("room");   // bytes the disk takes before it is full
+    QTest::newRow("large file") << 64 * 1024 << 16 * 1024;
+    QTest::newRow("file of several megabytes") << 3 * 1024 * 1024 << 2 * 1024 * 1024;
+    // Small enough to wait in the file's buffer until the end: the failure comes at the last flush.
+    QTest::newRow("small file") << 4 * 1024 << 1024;
+}
+
 void TestXmlUtils::failedWriteKeepsOldFile()
 {
+    QFETCH(int, textSize);
+    QFETCH(int, room);
     QVERIFY(KtXmlUtils::saveFileContent(path("page"), document("Slide", "the lesson so far", true)));
     const QByteArray before = readBytes(path("page"));
-    const QDomDocument bigger = document("Slide", QString(64 * 1024, 'z'), true);
+    const QDomDocument bigger = document("Slide", QString(textSize, 'z'), true);
     Status saved = Status::ok();
     {
         // The disk runs full half-way through the new file.
-        Platform::ScopedFileSizeLimit diskFull(16 * 1024);
+        Platform::ScopedFileSizeLimit diskFull(room);
         QVERIFY(diskFull.isActive());
         saved = KtXmlUtils::saveFileContent(path("page"), bigger);
     }

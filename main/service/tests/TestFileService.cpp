@@ -61,6 +61,7 @@ private slots:
     void changeRules();
     void everyEditIsInThePackage();
     void readResultsBelongToTheirRead();
+    void readQueuedAfterWritesSeesThem();
     void workingFolderCannotBeMade();
     void deleteDirectoryNeverEntersLinks();
     void deleteDirectoryRefusals();
@@ -237,6 +238,43 @@ void TestFileService::readResultsBelongToTheirRead()
     QCOMPARE(seen.value("b>n2"), (QStringList{"b1", "b2", "Image"}));
     QCOMPARE(rects.value("a"), QRectF(0, 0, 100, 100));
     QCOMPARE(rects.value("b"), QRectF(0, 0, 200, 200));
+}
+
+void TestFileService::readQueuedAfterWritesSeesThem()
+{
+    const auto service = startService();
+    service->createEmptySlideFiles("p", QSizeF(100, 100));
+    // Strokes as a fast writer sends them: they wait for the slide writer and go into few writes.
+    QStringList sent;
+    for (int i = 0; i < 300; ++i) {
+        sent << QStringLiteral("s%1").arg(i);
+        service->addMultipleElements("p", {ink(sent.last())});
+    }
+    service->changeBackgroundType("p", "Image", "Resources/bg.png");
+    service->deleteElement("p", "s0");
+    sent.removeFirst();
+
+    QStringList read;
+    QString type;
+    connect(service.get(), &FileService::signal_readFinished, this, [&] {
+        QStringList elements;
+        QStringList tags;
+        service->getElements(elements, tags);
+        read = recordIds(elements);
+        QString value;
+        service->getBackground(type, value);
+    });
+    service->readSlideContent("p", "copy");
+    QTRY_VERIFY(!type.isEmpty());
+    QCOMPARE(type, QStringLiteral("Image"));
+    QCOMPARE(read, sent);
+
+    // What the file service's own readers see after flush is on disk as well.
+    service->addMultipleElements("p", {ink("last")});
+    service->flush();
+    KtReadSlideFile reader(service->getSlidesPath());
+    QVERIFY(reader.onReadFileCount("p", QString()));
+    QCOMPARE(recordIds(reader.content().elements).last(), QStringLiteral("last"));
 }
 
 void TestFileService::workingFolderCannotBeMade()

@@ -1,0 +1,46 @@
+#include "BenchSupport.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Bench {
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void print(const QString& name, double value, int decimals)
+{
+    out() << name << ": " << QString::number(value, 'f', decimals) << Qt::endl;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, size_t(std::max(1.0, std::ceil(p * values.size()))) - 1);
+    return values[at];
+}
+
+QString inkRecord(QRandomGenerator& random, const QString& id, int segments)
+{
+    QString points;
+    double x = random.bounded(1800.0);
+    double y = random.bounded(1000.0);
+    for (int i = 0; i < segments; ++i) {
+        const double nx = x + random.bounded(8.0) - 3.0;
+        const double ny = y + random.bounded(8.0) - 3.0;
+        points += QStringLiteral("%1,%2,%3,%4,0,1,3,#FF1E64C8;").arg(x, 0, 'f', 2).arg(y, 0, 'f', 2)
+                      .arg(nx, 0, 'f', 2).arg(ny, 0, 'f', 2);
+        x = nx;
+        y = ny;
+    }
+    return QStringLiteral(R"({"type":65538,"id":"%1","inkType":"0","stroke":"#FF1E64C8","stroke-opacity":"1",)"
+                          R"("stroke-width":"3","matrix":"1,0,0,1,0,0","zValue":"%2","points":"%3"})")
+        .arg(id).arg(random.bounded(1000)).arg(points);
+}
+
+} // namespace Bench

@@ -1,0 +1,22 @@
+#pragma once
+// What the benchmarks share: their output in "name: value" lines, percentiles, and the ink
+// stroke records they write.
+
+#include <QString>
+#include <QTextStream>
+
+#include <vector>
+
+class QRandomGenerator;
+
+namespace Bench {
+
+QTextStream& out();
+void print(const QString& name, double value, int decimals = 2);
+// The value below which the share p (0 to 1) of values lies; values must not be empty.
+double percentile(std::vector<double> values, double p);
+// The engine's record of an ink stroke of segments segments in one colour, somewhere on a
+// 1920 by 1080 page: about 46 characters a segment.
+QString inkRecord(QRandomGenerator& random, const QString& id, int segments);
+
+} // namespace Bench
