@@ -8,6 +8,7 @@
 //   the new picture on the page, at 1920 x 1080 and at 3840 x 2160.
 // The last line is the eraser move's median on the full page over the empty page's.
 
+#include "BenchHandwriting.h"
 #include "BenchSupport.h"
 
 #include "canvas/Board.h"
@@ -30,25 +31,9 @@
 namespace {
 
 constexpr int kPageElements = 5000;
-constexpr int kSegmentsPerElement = 12;
 constexpr int kSweepMoves = 600;
 constexpr int kBandMoves = 200;
 const QSize kScreen(1920, 1080);
-
-// A handwritten word: a short scribble of segments somewhere on the page.
-InkElement* handwriting(QRandomGenerator& random, const QSize& page)
-{
-    QPointF at(20 + random.bounded(page.width() - 80.0), 20 + random.bounded(page.height() - 80.0));
-    QList<QLineF> lines;
-    for (int i = 0; i < kSegmentsPerElement; ++i) {
-        const QPointF next = at + QPointF(random.bounded(8.0) - 2, random.bounded(10.0) - 5);
-        lines.append(QLineF(at, next));
-        at = next;
-    }
-    auto* ink = new InkElement;
-    ink->addStrokeSegments(lines, QColor::fromHsv(random.bounded(360), 200, 160), 3);
-    return ink;
-}
 
 // A shown board over one page of that size, the whole page in view.
 struct ModePage
@@ -69,7 +54,7 @@ struct ModePage
         QRandomGenerator random(7);
         QList<IElement*> ink;
         for (int i = 0; i < elements; ++i)
-            ink.append(handwriting(random, page));
+            ink.append(benchHandwriting(random, page));
         slide->add(ink, false);
         board.show();
         QApplication::processEvents();

@@ -9,6 +9,7 @@
 //   service and the file service), over 200 strokes.
 // The last line is the full page's point-to-paint 99th percentile over the empty page's.
 
+#include "BenchHandwriting.h"
 #include "BenchSupport.h"
 
 #include "pen/QuillmarkLib.h"
@@ -18,7 +19,6 @@
 
 #include "canvas/Board.h"
 #include "canvas/InkElement.h"
-#include "canvas/PolygonInkElement.h"
 #include "canvas/Slide.h"
 
 #include "platform/Folders.h"
@@ -42,7 +42,6 @@ namespace {
 
 constexpr int kStrokePoints = 2000;
 constexpr int kPageElements = 5000;
-constexpr int kSegmentsPerElement = 12;
 constexpr int kReleasedStrokes = 200;
 constexpr int kReleasedStrokePoints = 30;
 const QSize kScreen(1600, 900);
@@ -70,25 +69,6 @@ protected:
     }
 };
 
-// A handwritten word: a short scribble of segments somewhere on the page.
-InkElement* handwriting(QRandomGenerator& random, int z)
-{
-    auto* ink = new InkElement;
-    ink->setRawInkThickness(3);
-    QPointF at(20 + random.bounded(kScreen.width() - 80.0), 20 + random.bounded(kScreen.height() - 80.0));
-    const QColor colour = QColor::fromHsv(random.bounded(360), 200, 160);
-    for (int i = 0; i < kSegmentsPerElement; ++i) {
-        const QPointF next = at + QPointF(random.bounded(8.0) - 2, random.bounded(10.0) - 5);
-        auto* segment = new PolygonInkElement(QLineF(at, next), 3, false, false);
-        segment->setColor(colour);
-        ink->addToGroup(segment);
-        segment->setInkElement(ink);
-        at = next;
-    }
-    ink->setZValue(z);
-    return ink;
-}
-
 // The main window's board with its slide service and file service, the ink canvas over it bound to
 // the library, and the page filled with `elements` ink elements.
 struct InkPage
@@ -103,8 +83,11 @@ struct InkPage
         world.page->setSceneRect(QRectF(QPointF(), kScreen));
         QRandomGenerator random(13);
         QList<IElement*> writing;
-        for (int i = 0; i < elements; ++i)
-            writing.append(handwriting(random, i + 1));
+        for (int i = 0; i < elements; ++i) {
+            InkElement* ink = benchHandwriting(random, kScreen);
+            ink->setZValue(i + 1);
+            writing.append(ink);
+        }
         // Already on the page before the lesson goes on: no file requests for them.
         world.page->add(writing, true);
 

@@ -9,6 +9,7 @@
 #include "service/SlideService.h"
 #include "core/undo/KtAddPageAction.h"
 #include "core/undo/PageThumbnail.h"
+#include "widget/KtThumnailTreeWidget/KtDefaultPageColor.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
@@ -29,11 +30,8 @@ KtPageNavigationWidget::KtPageNavigationWidget(IApplication* app, QWidget* paren
 {
     setWidgetPosition(DockRight);
     layOutTitleOnly(this, tr("Page"), TitleLeft, CloseButton);
-    // "Colors/FillColor" of Advance.ini, white when missing; a text that names no colour gives
-    // an invalid colour, as the options dialog would store it.
     QSettings* advance = m_pApp ? m_pApp->getSettings().value(Core::kAdvanceSettings) : nullptr;
-    const QVariant fill = advance ? advance->value(QStringLiteral("Colors/FillColor")) : QVariant();
-    m_clrDefaultPage = fill.isValid() ? QColor(fill.toString()) : QColor(Qt::white);
+    m_clrDefaultPage = advance ? KtDefaultPageColor::read(*advance) : QColor(Qt::white);
 }
 
 KtPageNavigationWidget::~KtPageNavigationWidget() = default;

@@ -21,10 +21,6 @@
 class Board;
 class IApplication;
 
-namespace TYPE_PAGE {
-enum ENUM { WHITE_PAGE = 0, BLACK_PAGE = 1, SNAPSHOT_PAGE = 2, DEFAULT_PAGE = 3 };
-}
-
 class KtPageNavigationWidget : public KtListBaseWidget
 {
     Q_OBJECT

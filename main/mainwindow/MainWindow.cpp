@@ -95,11 +95,11 @@ void registerMainWindowTypes()
 
 } // namespace
 
-int MainWindow::askUser(const QString& text, int buttons)
+int MainWindow::askUser(const QString& text, int buttons, const QString& title)
 {
     ModalDialogScope modal;
-    return KtMsgBox::showMsg(text, static_cast<KtMsgBox::_ButtonsType>(buttons), QLatin1String(Core::kApplicationName),
-                             nullptr);
+    return KtMsgBox::showMsg(text, static_cast<KtMsgBox::_ButtonsType>(buttons),
+                             title.isEmpty() ? QLatin1String(Core::kApplicationName) : title, nullptr);
 }
 
 void MainWindow::connectByName(const QObject* sender, const char* signal, const QObject* receiver, const char* method)

@@ -105,6 +105,12 @@ public:
         PopupPagePlayColor = 16,
     };
 
+    // Asks the user in the program's message box (KtMsgBox button set), modally, with
+    // modalDialogOpen set while it runs; the answer is the standard button code. An empty title
+    // is the program's name. No parent: the box's frameless flags would make it a child widget
+    // inside this window.
+    static int askUser(const QString& text, int buttons, const QString& title = QString());
+
     // Builds every panel, popup and toolbar; neither shows nor sizes the window. app: the
     // application object.
     MainWindow(IApplication* app, QWidget* parent = nullptr);
@@ -446,10 +452,6 @@ private:
     void placeDockButtons();
     void setDockButtonPictures(bool secondPicture);
     void chooseDockSide(int side);
-    // Asks the user in the program's message box (KtMsgBox button set), modally, with
-    // modalDialogOpen set while it runs; the answer is the standard button code. No parent: the
-    // box's frameless flags would make it a child widget inside this window.
-    static int askUser(const QString& text, int buttons);
     // The end of an import, done or failed: the wait cursor and the busy display go.
     void endImportBusyDisplay();
     // The staging and zip step of a save.

@@ -1334,6 +1334,44 @@ def write_main_window():
     write_png(os.path.join(cursors, "highlighter.png"), highlighter_cursor_png())
 
 
+# The page tree's rows, on the dark side panel: white drawings. The group header's arrows, the
+# page row's tool box (add, duplicate, delete: on a dark tile, as they lie over the page's
+# picture), its add menu (white, black and screen pages) and the group row's check box, edit and
+# delete buttons.
+PAGE_WHITE = "#ffffff"
+PAGE_TILE = rc(2, 2, 60, 60, 14, fill="#433b38")
+
+
+def page_tree_docs():
+    trash = (rc(18, 20, 28, 34, 4, PAGE_WHITE, "none", 4) + ln(12, 16, 52, 16, PAGE_WHITE, 4)
+             + rc(26, 9, 12, 7, 2, PAGE_WHITE, "none", 3) + ln(27, 27, 27, 46, PAGE_WHITE, 3)
+             + ln(37, 27, 37, 46, PAGE_WHITE, 3))
+    sheet = lambda fill, stroke: rc(14, 8, 36, 48, 4, stroke, fill, 3)
+    return {
+        "page/arrow-d": pg([(12, 22), (52, 22), (32, 46)], PAGE_WHITE),
+        "page/arrow-r": pg([(22, 12), (46, 32), (22, 52)], PAGE_WHITE),
+        "page/add": PAGE_TILE + ci(32, 32, 20, PAGE_WHITE, "none", 4) + ln(32, 22, 32, 42, PAGE_WHITE, 5)
+                    + ln(22, 32, 42, 32, PAGE_WHITE, 5),
+        "page/duplicate": (PAGE_TILE + rc(12, 9, 26, 32, 4, PAGE_WHITE, "none", 4)
+                           + rc(26, 23, 26, 32, 4, PAGE_WHITE, "#858ad5", 4)),
+        "page/deletePage": PAGE_TILE + trash,
+        "page/delete": trash,
+        "page/edit_group": (pg([(14, 50), (16, 40), (42, 14), (50, 22), (24, 48)], "none", PAGE_WHITE, 4)
+                            + ln(36, 20, 44, 28, PAGE_WHITE, 4) + ln(12, 54, 52, 54, PAGE_WHITE, 3)),
+        "page/uncheck": rc(10, 10, 44, 44, 6, PAGE_WHITE, "none", 4),
+        "page/check": rc(10, 10, 44, 44, 6, PAGE_WHITE, BLUE, 4) + pl([(20, 32), (29, 41), (45, 23)], PAGE_WHITE, 6),
+        "page/menu/white": sheet("#ffffff", "#8a8a8a"),
+        "page/menu/black": sheet("#333333", "#8a8a8a"),
+        "page/menu/screen": (rc(8, 12, 48, 32, 3, "#5a6570", "#cfe3fa", 4) + ln(32, 44, 32, 52, "#5a6570", 4)
+                             + ln(20, 54, 44, 54, "#5a6570", 4)),
+    }
+
+
+def write_page_tree():
+    for name, body in page_tree_docs().items():
+        write_svg(name, svg_doc(body))
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
              '<RCC version="1.0">']
@@ -1366,6 +1404,7 @@ def main():
     write_rasters()
     write_overlay()
     write_main_window()
+    write_page_tree()
     write_qrc()
 
 

@@ -43,7 +43,8 @@ protected:
     void quitProgram() override { ++quits; }
 };
 
-// The tool manager's calls, in order ("visible 1", "deleteRulerItems", "show 8").
+// The tool manager's calls, in order ("visible 1", "deleteRulerItems", "show 8", "rulersVisible 0");
+// the board shows ruler items while rulers is set.
 class RecordingTools : public KtToolsManagement
 {
 public:
@@ -51,12 +52,17 @@ public:
     ~RecordingTools() override { setInstanceForTests(nullptr); }
     void setToolsVisible(bool show) override { calls.append(QStringLiteral("visible %1").arg(show)); }
     void deleteRulerItems() override { calls.append(QStringLiteral("deleteRulerItems")); }
+    bool hasRulerItems() const override { return rulers; }
+    void saveRulerItemsVisibility() override { calls.append(QStringLiteral("saveRulers")); }
+    void setRulerItemsVisible(bool visible) override { calls.append(QStringLiteral("rulersVisible %1").arg(visible)); }
+    void restoreRulerItemsVisibility() override { calls.append(QStringLiteral("restoreRulers")); }
     bool selectTooltoShow(Platform::ToolsType type) override
     {
         calls.append(QStringLiteral("show %1").arg(static_cast<int>(type)));
         return true;
     }
     QStringList calls;
+    bool rulers = false;
 };
 
 // Answers every message box that opens while it lives with the button whose code is given, and

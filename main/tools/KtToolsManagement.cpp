@@ -1,8 +1,8 @@
 #include "tools/KtToolsManagement.h"
 
+#include "core/NotBuiltYet.h"
 #include "mainwindow/MainWindow.h"
 #include "tools/KtToolsLog.h"
-#include "core/NotBuiltYet.h"
 
 namespace {
 
@@ -43,6 +43,26 @@ void KtToolsManagement::setApplication(IApplication* app)
 void KtToolsManagement::deleteRulerItems()
 {
     qCDebug(lcTools) << "No board rulers exist yet; nothing to remove from the page.";
+}
+
+bool KtToolsManagement::hasRulerItems() const
+{
+    return false;
+}
+
+void KtToolsManagement::saveRulerItemsVisibility()
+{
+    logNotBuiltYet("KtToolsManagement::saveRulerItemsVisibility");
+}
+
+void KtToolsManagement::setRulerItemsVisible(bool)
+{
+    logNotBuiltYet("KtToolsManagement::setRulerItemsVisible");
+}
+
+void KtToolsManagement::restoreRulerItemsVisibility()
+{
+    logNotBuiltYet("KtToolsManagement::restoreRulerItemsVisibility");
 }
 
 void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)

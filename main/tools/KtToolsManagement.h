@@ -31,6 +31,14 @@ public:
     // Removes the ruler, set-square, protractor and compasses items of the current page; there
     // are none until the board rulers exist.
     virtual void deleteRulerItems();
+    // Whether a ruler, set-square, protractor or compasses item is on the current page: false
+    // until the board rulers exist.
+    virtual bool hasRulerItems() const;
+    // Remember, change and give back the visibility of those items on the current page (the page
+    // pictures are rendered without them); nothing to do until the board rulers exist.
+    virtual void saveRulerItemsVisibility();
+    virtual void setRulerItemsVisible(bool visible);
+    virtual void restoreRulerItemsVisibility();
     // Shows or starts the teaching tool of that type; true when it is shown or started. Callers
     // in the toolbars ignore the answer.
     virtual bool selectTooltoShow(Platform::ToolsType type);

@@ -24,3 +24,18 @@ float getScreenHeightFactor()
 {
     return KtScaleRule::factorsFor(g_screenRect).height;
 }
+
+int scaledWidth(int value)
+{
+    return KtScaleRule::scaled(value, getScreenWidthFactor());
+}
+
+int scaledHeight(int value)
+{
+    return KtScaleRule::scaled(value, getScreenHeightFactor());
+}
+
+int scaledSingle(int value)
+{
+    return KtScaleRule::scaled(value, getScreenScaleFactor());
+}

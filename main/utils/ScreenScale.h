@@ -18,3 +18,8 @@ void measureDesignScreen();
 float getScreenScaleFactor();
 float getScreenWidthFactor();
 float getScreenHeightFactor();
+
+// A design value by the width, height or single factor, truncated toward zero (KtScaleRule::scaled).
+int scaledWidth(int value);
+int scaledHeight(int value);
+int scaledSingle(int value);

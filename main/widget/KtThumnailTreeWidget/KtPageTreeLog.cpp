@@ -1,0 +1,3 @@
+#include "widget/KtThumnailTreeWidget/KtPageTreeLog.h"
+
+Q_LOGGING_CATEGORY(lcPageTree, "kt.pagetree")
