@@ -4,7 +4,7 @@
 #include "core/IApplication.h"
 #include "core/LeastFormLayout.h"
 #include "mainwindow/MainWindow.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
 #include "core/undo/KtAddPageAction.h"

@@ -1,7 +1,7 @@
 #include "toolbar/KtToolsFormWidget.h"
 
 #include "core/LeastFormLayout.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 
 KtToolsFormWidget::KtToolsFormWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)

@@ -1,6 +1,6 @@
 #include "canvas/AngleFigureElement.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 // Comes with the figures stage; until then every operation logs "not built yet".
 

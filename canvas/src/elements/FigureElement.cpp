@@ -1,7 +1,7 @@
 #include "canvas/FigureElement.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 #include "elements/FillStyle.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "canvas/VerticsPolygonFigureElement.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 // Comes with the import stage; until then every operation logs "not built yet".
 

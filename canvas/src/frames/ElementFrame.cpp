@@ -2,7 +2,7 @@
 
 #include "canvas/FrameInternalItemGroup.h"
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 #include <QGraphicsScene>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "canvas/PathElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/RectangleFigureElement.h"
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 #include "json/RecordValues.h"
 #include "json/SvgPathData.h"
 

@@ -2,7 +2,7 @@
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 #include <QPointer>
 #include <QPolygonF>

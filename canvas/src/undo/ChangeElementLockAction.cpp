@@ -1,6 +1,6 @@
 #include "canvas/ChangeElementLockAction.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 struct ChangeElementLockAction::Private
 {

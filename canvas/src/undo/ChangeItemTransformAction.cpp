@@ -1,6 +1,6 @@
 #include "canvas/ChangeItemTransformAction.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 struct ChangeItemTransformAction::Private
 {
