@@ -20,7 +20,10 @@
 #include "modes/ObjectEraserMode.h"
 #include "modes/PencilMode.h"
 #include "modes/PixelFillMode.h"
+#include "modes/RecognitionMode.h"
 #include "modes/SelectMode.h"
+#include "modes/ShapeFigures.h"
+#include "modes/ShapeMode.h"
 #include "modes/TextMode.h"
 #include "modes/WritingBrushMode.h"
 #include "split/SplitScreenDrawing.h"
@@ -142,6 +145,8 @@ struct Board::Private
     // A new mode gets its object here; modes without one leave the input to the view.
     static std::unique_ptr<IBoardMode> makeMode(Board* board, Q_CANVAS_ENUM::ModeType type)
     {
+        if (ShapeFigures::isShapeMode(type))
+            return std::make_unique<ShapeMode>(board, type);
         switch (type) {
         case Q_CANVAS_ENUM::Mode_Select: return std::make_unique<SelectMode>(board);
         case Q_CANVAS_ENUM::Mode_Roaming: return std::make_unique<RoamingMode>(board);
@@ -150,6 +155,7 @@ struct Board::Private
         case Q_CANVAS_ENUM::Mode_Pencil: return std::make_unique<PencilMode>(board);
         case Q_CANVAS_ENUM::Mode_WritingBrush: return std::make_unique<WritingBrushMode>(board);
         case Q_CANVAS_ENUM::Mode_PixelFill: return std::make_unique<PixelFillMode>(board);
+        case Q_CANVAS_ENUM::Mode_ShapeRecognition: return std::make_unique<RecognitionMode>(board);
         default: return nullptr;
         }
     }
@@ -404,9 +410,10 @@ void Board::setMode(int mode)
         if (d->modeObject)
             d->modeObject->activate();
     }
-    // Only the pencil's canvas lies over the board and repaints it at every point; the desktop
-    // board shows the desktop through itself and keeps painting directly.
-    d->picture->setEnabled(d->mode == Q_CANVAS_ENUM::Mode_Pencil && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);
+    // The pencil's canvas and a shape's live figure lie over the board and repaint it at every
+    // point; the desktop board shows the desktop through itself and keeps painting directly.
+    const bool overlaid = d->mode == Q_CANVAS_ENUM::Mode_Pencil || ShapeFigures::isShapeMode(d->mode);
+    d->picture->setEnabled(overlaid && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);
     emit afterModeChanged();
 }
 

@@ -5,26 +5,15 @@
 #include "canvas/AngleFigureElement.h"
 #include "canvas/ArcFigureElement.h"
 #include "canvas/BoxFigureElement.h"
-#include "canvas/ConeFigureElement.h"
-#include "canvas/CubeFigureElement.h"
-#include "canvas/CylinderFigureElement.h"
-#include "canvas/DiamondFigureElement.h"
-#include "canvas/DihedronFigureElement.h"
 #include "canvas/ElementRecord.h"
 #include "canvas/EllipseFigureElement.h"
-#include "canvas/HemisphereFigureElement.h"
-#include "canvas/IsoscelesTriangleFigureElement.h"
 #include "canvas/LineFigureElement.h"
-#include "canvas/ParallelogramFigureElement.h"
 #include "canvas/PathElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/RectangleFigureElement.h"
-#include "canvas/SphereFigureElement.h"
-#include "canvas/StarFigureElement.h"
-#include "canvas/TrapezoidFigureElement.h"
-#include "canvas/TriangularPyramidFigureElement.h"
 #include "canvas/VerticsPolygonFigureElement.h"
 #include "canvas/WaveLineFigureElement.h"
+#include "elements/FigureKinds.h"
 #include "json/RecordValues.h"
 #include "json/SvgPathData.h"
 
@@ -108,38 +97,6 @@ QString verticesText(const QPolygonF& corners)
     return points.join(QLatin1Char(';'));
 }
 
-// The corner count of the regular polygons that a figureType names; 0 for the other kinds.
-int regularCornersOf(int figureType)
-{
-    switch (figureType) {
-    case Q_CANVAS_ENUM::FigureType_Heptagon: return 7;
-    case Q_CANVAS_ENUM::FigureType_Pentagon: return 5;
-    case Q_CANVAS_ENUM::FigureType_Hexagon: return 6;
-    case Q_CANVAS_ENUM::FigureType_Octagon: return 8;
-    default: return 0;
-    }
-}
-
-// A new figure of the kinds drawn in their box, or null for another figureType.
-BoxFigureElement* newBoxKind(int figureType)
-{
-    switch (figureType) {
-    case Q_CANVAS_ENUM::FigureType_Trapezoid: return new TrapezoidFigureElement;
-    case Q_CANVAS_ENUM::FigureType_Parallelogram: return new ParallelogramFigureElement;
-    case Q_CANVAS_ENUM::FigureType_IsoscelesTriangle: return new IsoscelesTriangleFigureElement;
-    case Q_CANVAS_ENUM::FigureType_Star: return new StarFigureElement;
-    case Q_CANVAS_ENUM::FigureType_Cube: return new CubeFigureElement;
-    case Q_CANVAS_ENUM::FigureType_Cone: return new ConeFigureElement;
-    case Q_CANVAS_ENUM::FigureType_Cylinder: return new CylinderFigureElement;
-    case Q_CANVAS_ENUM::FigureType_Diamond: return new DiamondFigureElement;
-    case Q_CANVAS_ENUM::FigureType_Dihedron: return new DihedronFigureElement;
-    case Q_CANVAS_ENUM::FigureType_Hemisphere: return new HemisphereFigureElement;
-    case Q_CANVAS_ENUM::FigureType_TriangularPyramid: return new TriangularPyramidFigureElement;
-    case Q_CANVAS_ENUM::FigureType_Sphere: return new SphereFigureElement;
-    default: return nullptr;
-    }
-}
-
 // The element that draws a figure record, with its geometry.
 FigureElement* readGeometry(const QJsonObject& record, int figureType)
 {
@@ -182,12 +139,12 @@ FigureElement* readGeometry(const QJsonObject& record, int figureType)
         break;
     }
     const QRectF box = readBox(record);
-    if (const int corners = regularCornersOf(figureType)) {
+    if (const int corners = FigureKinds::regularCornersOf(figureType)) {
         auto* polygon = new VerticsPolygonFigureElement(corners, box.topLeft());
         polygon->updatePath(box.bottomRight());
         return polygon;
     }
-    if (BoxFigureElement* kind = newBoxKind(figureType)) {
+    if (BoxFigureElement* kind = FigureKinds::newBoxFigure(figureType)) {
         kind->setRect(box);
         return kind;
     }
