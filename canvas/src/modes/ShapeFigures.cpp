@@ -138,4 +138,12 @@ FigureElement* newFigure(ModeType mode, const QPointF& from, const QPointF& to)
     return figure;
 }
 
+void applyStyle(FigureElement* figure, ModeType mode, const QColor& line, double width, const QColor& fill)
+{
+    figure->setForeground(line);
+    figure->setLineWidth(width);
+    if (takesFill(mode) && fill.isValid() && fill.alpha() > 0)
+        figure->setBackground(fill);
+}
+
 } // namespace ShapeFigures

@@ -3,6 +3,7 @@
 
 #include "canvas/Q_CANVAS_ENUM.h"
 
+#include <QColor>
 #include <QPointF>
 
 class FigureElement;
@@ -18,5 +19,9 @@ bool takesFill(Q_CANVAS_ENUM::ModeType mode);
 // A new figure of mode's kind for the drag from `from` to `to` (page points), in page coordinates
 // at the item's origin, without line or fill; owned by the caller. Null when mode is no shape mode.
 FigureElement* newFigure(Q_CANVAS_ENUM::ModeType mode, const QPointF& from, const QPointF& to);
+// Gives figure of mode's kind its line colour and width and, where the kind takes one, its fill:
+// an invalid colour (a board state's first fill) or one of alpha 0 is no fill.
+void applyStyle(FigureElement* figure, Q_CANVAS_ENUM::ModeType mode, const QColor& line, double width,
+                const QColor& fill);
 
 } // namespace ShapeFigures

@@ -65,12 +65,8 @@ std::unique_ptr<FigureElement> ShapeMode::figureTo(const Contact& contact, const
     if (!figure)
         return nullptr;
     const BoardState* state = board()->boardState();
-    figure->setForeground(state->figureForegroundColor());
-    figure->setLineWidth(state->figureThickness());
-    // An invalid colour (the state's first fill) or one of alpha 0 is no fill.
-    const QColor fill = state->figureBackgroundColor();
-    if (ShapeFigures::takesFill(m_mode) && fill.isValid() && fill.alpha() > 0)
-        figure->setBackground(fill);
+    ShapeFigures::applyStyle(figure.get(), m_mode, state->figureForegroundColor(), state->figureThickness(),
+                             state->figureBackgroundColor());
     return figure;
 }
 
