@@ -4,7 +4,7 @@
 
 #include "KtTestRegistry.h"
 #include "ShownBoard.h"
-#include "StrokeDrawings.h"
+#include "KtTestStrokes.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
@@ -24,8 +24,8 @@
 #include <typeinfo>
 
 using namespace Q_CANVAS_ENUM;
-using StrokeDrawings::Stroke;
-Q_DECLARE_METATYPE(StrokeDrawings::Stroke)
+using KtTestStrokes::Stroke;
+Q_DECLARE_METATYPE(KtTestStrokes::Stroke)
 
 class TestRecognition : public QObject
 {
@@ -68,7 +68,7 @@ struct RecognitionBoard
 
 void TestRecognition::strokes_data()
 {
-    using namespace StrokeDrawings;
+    using namespace KtTestStrokes;
     QTest::addColumn<Stroke>("stroke");
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<int>("figureType");
@@ -141,8 +141,8 @@ void TestRecognition::scribbleIsReportedOnTheScreen()
 {
     RecognitionBoard b;
     b.board.move(40, 30);
-    for (const Stroke& stroke : {StrokeDrawings::scribble(QRectF(200, 150, 300, 200)),
-                                 StrokeDrawings::through({{100, 100}, {300, 300}, {320, 120}, {150, 320}}, false)}) {
+    for (const Stroke& stroke : {KtTestStrokes::scribble(QRectF(200, 150, 300, 200)),
+                                 KtTestStrokes::through({{100, 100}, {300, 300}, {320, 120}, {150, 320}}, false)}) {
         GraphicsRecognitionHandler handler(&b.board, b.slide, kLine, kFill, kWidth);
         QSignalSpy failed(&handler, &GraphicsRecognitionHandler::cannotRecognize);
         handler.recognizePoints(stroke);
@@ -163,8 +163,8 @@ void TestRecognition::scribbleIsReportedOnTheScreen()
 void TestRecognition::noPageNoFigureNoMessage()
 {
     Board board(SceneDisplay_Main);
-    for (const Stroke& stroke : {StrokeDrawings::ellipse(QPointF(300, 250), 120, 120),
-                                 StrokeDrawings::scribble(QRectF(200, 150, 300, 200))}) {
+    for (const Stroke& stroke : {KtTestStrokes::ellipse(QPointF(300, 250), 120, 120),
+                                 KtTestStrokes::scribble(QRectF(200, 150, 300, 200))}) {
         GraphicsRecognitionHandler handler(&board, board.currentSlide(), kLine, kFill, kWidth);
         QSignalSpy failed(&handler, &GraphicsRecognitionHandler::cannotRecognize);
         handler.recognizePoints(stroke);

@@ -1,5 +1,5 @@
 #pragma once
-// Strokes as a hand draws them, for the tests of shape recognition: points every few pixels along
+// Strokes as a hand draws them, for the tests of shape recognition (engine and board program): points every few pixels along
 // a shape, shaken by a seeded noise of a few pixels, in page coordinates.
 
 #include <QLineF>
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace StrokeDrawings {
+namespace KtTestStrokes {
 
 using Stroke = std::vector<QPointF>;
 
@@ -77,4 +77,4 @@ inline Stroke scribble(const QRectF& box, quint32 seed = 11)
     return through(points, false, 1);
 }
 
-} // namespace StrokeDrawings
+} // namespace KtTestStrokes
