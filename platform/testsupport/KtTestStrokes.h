@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QRandomGenerator>
+#include <QRectF>
 #include <QtMath>
 
 #include <vector>
