@@ -193,6 +193,11 @@ void TestShapeModes::everyMode()
     QCOMPARE(figure->fillType(), filled ? int(FillType_Solid) : int(FillType_None));
     if (filled)
         QCOMPARE(figure->backgroundColor(), kFill);
+    // The kind as the frames ask the board for it.
+    QCOMPARE(b.board.isLineFigureElement(figure), mode <= Mode_LineKind21);
+    QCOMPARE(b.board.is3DFigureElement(figure), mode >= Mode_Cube);
+    QCOMPARE(b.board.isWaveLine(figure), mode == Mode_WavyLine);
+    QCOMPARE(b.board.isCurveLine(figure), mode == Mode_ArcLine);
     if (auto* l = dynamic_cast<LineFigureElement*>(figure)) {
         QCOMPARE(l->line(), QLineF(100, 100, 300, 250));
         QCOMPARE(l->startArrow(), startArrow);

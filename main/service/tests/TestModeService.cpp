@@ -4,6 +4,7 @@
 #include "pen/DrawingStateMgr.h"
 #include "KtTestRegistry.h"
 #include "KtTestStrokes.h"
+#include "KtTestViewInput.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "service/ModeService.h"
 #include "widget/KtTimeMsgBox.h"
@@ -388,23 +389,6 @@ void chooseRecognition(World& world)
     QCOMPARE(int(world.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_ShapeRecognition));
 }
 
-// The stroke drawn with the mouse on the board, its points in page coordinates.
-void drawOnBoard(Board* board, const KtTestStrokes::Stroke& stroke)
-{
-    QWidget* viewport = board->viewport();
-    auto send = [&](QEvent::Type type, const QPointF& scenePoint) {
-        const QPoint p = board->mapFromScene(scenePoint);
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, p, viewport->mapToGlobal(p), button, held, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    };
-    send(QEvent::MouseButtonPress, stroke.front());
-    for (size_t i = 1; i < stroke.size(); ++i)
-        send(QEvent::MouseMove, stroke[i]);
-    send(QEvent::MouseButtonRelease, stroke.back());
-}
-
 } // namespace
 
 void TestModeService::recognitionDrawsTheShapeInTheShapePen_data()
@@ -431,7 +415,7 @@ void TestModeService::recognitionDrawsTheShapeInTheShapePen()
     chooseRecognition(world);
     Slide* page = world.board()->currentSlide();
     QSignalSpy added(page, &Slide::elementsAddedEvent);
-    drawOnBoard(world.board(), stroke);
+    strokeOnView(world.board(), stroke);
 
     QCOMPARE(page->elements().size(), 1);
     auto* figure = dynamic_cast<FigureElement*>(page->elements().first());
@@ -459,7 +443,7 @@ void TestModeService::scribbleIsToldOverItself()
     KtTimeMsgBox* box = KtTimeMsgBox::instance();
     box->hide();
     const KtTestStrokes::Stroke scribble = KtTestStrokes::scribble(QRectF(300, 200, 400, 250));
-    drawOnBoard(world.board(), scribble);
+    strokeOnView(world.board(), scribble);
 
     QVERIFY(world.board()->currentSlide()->elements().isEmpty());
     QVERIFY(!world.board()->undoManager()->canUndo());

@@ -1,4 +1,5 @@
 #include "KtTestRegistry.h"
+#include "KtTestViewInput.h"
 
 #include "testsupport/SlideServiceFixtures.h"
 
@@ -65,18 +66,6 @@ FigureElement* onlyFigure(Slide* slide)
     return elements.size() == 1 ? dynamic_cast<FigureElement*>(elements.first()) : nullptr;
 }
 
-void drag(Board* board, const QPointF& from, const QPointF& to)
-{
-    QWidget* viewport = board->viewport();
-    const QPoint a = board->mapFromScene(from), b = board->mapFromScene(to);
-    QTest::mousePress(viewport, Qt::LeftButton, {}, a);
-    for (int i = 1; i <= 4; ++i) {
-        const QPoint p = a + (b - a) * i / 4;
-        QMouseEvent move(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(viewport, &move);
-    }
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, b);
-}
 
 } // namespace
 
@@ -147,7 +136,7 @@ void TestShapePages::everyKindIsStoredAndReadBack()
     w.modes->setFigureFillColor(kHeldFill, SceneDisplay_Main);
     setter(*w.modes, kLine, kWidth, kGivenFill);
     QCOMPARE(int(board->getModeType()), mode);
-    drag(board, QPointF(200, 150), QPointF(520, 390));
+    dragOnView(board, QPointF(200, 150), QPointF(520, 390));
 
     FigureElement* drawn = onlyFigure(w.page);
     QVERIFY(drawn);

@@ -5,6 +5,7 @@
 
 #include "KtTestRegistry.h"
 #include "KtTestStrokes.h"
+#include "KtTestViewInput.h"
 
 #include "pen/DrawingStateMgr.h"
 #include "testsupport/ScreenShots.h"
@@ -45,35 +46,6 @@ private:
 
 namespace {
 
-void drag(Board* board, const QPointF& from, const QPointF& to)
-{
-    QWidget* viewport = board->viewport();
-    const QPoint a = board->mapFromScene(from), b = board->mapFromScene(to);
-    QTest::mousePress(viewport, Qt::LeftButton, {}, a);
-    for (int i = 1; i <= 4; ++i) {
-        const QPoint p = a + (b - a) * i / 4;
-        QMouseEvent move(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(viewport, &move);
-    }
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, b);
-}
-
-void stroke(Board* board, const KtTestStrokes::Stroke& points)
-{
-    QWidget* viewport = board->viewport();
-    auto send = [&](QEvent::Type type, const QPointF& at) {
-        const QPoint p = board->mapFromScene(at);
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, p, viewport->mapToGlobal(p), button, held, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    };
-    send(QEvent::MouseButtonPress, points.front());
-    for (size_t i = 1; i < points.size(); ++i)
-        send(QEvent::MouseMove, points[i]);
-    send(QEvent::MouseButtonRelease, points.back());
-}
-
 // The stroke as it was drawn, as ink on the page.
 void inkOf(Slide* page, const KtTestStrokes::Stroke& points, const QPointF& offset)
 {
@@ -94,6 +66,15 @@ void label(Slide* page, const QString& text, const QPointF& at)
     caption->setFont(font);
     caption->setPos(at);
     page->add(caption, false);
+}
+
+// The main window at the screen's top-left, its board 1600 x 860; false when it did not show.
+bool shown(SlideWorld& w)
+{
+    w.window->setGeometry(0, 0, 1600, 900);
+    w.board()->resize(1600, 860);
+    w.window->show();
+    return QTest::qWaitForWindowExposed(w.window.get());
 }
 
 // The page point at the top-left of the board's view.
@@ -121,10 +102,7 @@ void TestShapeScreenshots::everyKind()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Needs a real X server: the test_shape_screens_xvfb entry takes these pictures.");
     SlideWorld w;
-    w.window->setGeometry(0, 0, 1600, 900);
-    w.board()->resize(1600, 860);
-    w.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    QVERIFY(shown(w));
     ModeService& m = *w.modes;
     const QColor line(30, 60, 160), fill(250, 200, 60), none(255, 255, 255, 0);
     using Draw = std::function<void()>;
@@ -163,7 +141,7 @@ void TestShapeScreenshots::everyKind()
         const QPointF cell = origin + QPointF(20 + (i % 7) * 175, 20 + (i / 7) * 140);
         m.setFigureFillColor(QColor(120, 200, 240), SceneDisplay_Main);  // held for the setters without one
         kinds[i].second();
-        drag(w.board(), cell + QPointF(10, 10), cell + QPointF(140, 100));
+        dragOnView(w.board(), cell + QPointF(10, 10), cell + QPointF(140, 100));
         label(w.page, kinds[i].first, cell + QPointF(10, 104));
     }
     // The teaching tools' arcs and angles.
@@ -196,10 +174,7 @@ void TestShapeScreenshots::recognisedStrokes()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Needs a real X server: the test_shape_screens_xvfb entry takes these pictures.");
     SlideWorld w;
-    w.window->setGeometry(0, 0, 1600, 900);
-    w.board()->resize(1600, 860);
-    w.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    QVERIFY(shown(w));
     normalState.shapePen = QPen(QColor(30, 60, 160), 4);
     normalState.shapeFillColor = QColor(250, 220, 120);
     w.modes->onShapeRecognition(Qt::black, 3, Qt::transparent, SceneDisplay_Main);
@@ -222,7 +197,7 @@ void TestShapeScreenshots::recognisedStrokes()
             drawn.push_back(p + origin);
             shifted.push_back(p + origin + beside);
         }
-        stroke(w.board(), shifted);
+        strokeOnView(w.board(), shifted);
         inkOf(w.page, drawn, QPointF());
         const QRectF box = QPolygonF(QVector<QPointF>(drawn.begin(), drawn.end())).boundingRect();
         label(w.page, name, box.bottomLeft() + QPointF(0, 6));
@@ -230,7 +205,7 @@ void TestShapeScreenshots::recognisedStrokes()
     // The scribble stays on the page as ink, to show the message over it.
     const Stroke scribbled = scribble(QRectF(origin + QPointF(420, 420), QSizeF(300, 150)));
     inkOf(w.page, scribbled, QPointF());
-    stroke(w.board(), scribbled);
+    strokeOnView(w.board(), scribbled);
     QVERIFY(KtTimeMsgBox::instance()->isVisible());
     shootBoard(w, QStringLiteral("shapes_recognised.png"));
     KtTimeMsgBox::instance()->hide();
