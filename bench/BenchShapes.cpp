@@ -52,6 +52,21 @@ void print(const QString& name, double value)
     Bench::print(name, value, 3);
 }
 
+// Counts the paints of the board's viewport and of what lies over it.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 // The main window's board with its slide service and file service, the page filled with
 // `elements` ink elements, in a shape mode.
 struct ShapePage
@@ -77,6 +92,7 @@ struct ShapePage
         world.page->add(writing, true);
         QObject::connect(world.files.get(), &FileService::signal_addMultipleElements, window,
                          [this](QString, QStringList records) { queuedRecords += records.size(); });
+        board->viewport()->installEventFilter(&counter);
         window->show();
         idle();
     }
@@ -93,6 +109,7 @@ struct ShapePage
     int elements() const { return world.page->elements().size(); }
 
     SlideWorld world{true};
+    PaintCounter counter;
     int queuedRecords = 0;
 };
 
@@ -106,17 +123,22 @@ std::vector<double> dragSteps(ShapePage& page, int mode)
     page.paint();
     page.idle();
     QElapsedTimer clock;
+    int unpainted = 0;
     for (int i = 1; i <= kWarmUpSteps + kDragSteps; ++i) {
         const double t = double(i) / (kWarmUpSteps + kDragSteps);
         const QPointF to = from + QPointF(1300 * t, 700 * t + 30 * std::sin(i / 7.0));
+        const int paintsBefore = page.counter.paints;
         clock.start();
         page.send(QEvent::MouseMove, to);
         page.paint();
         const double ms = clock.nsecsElapsed() / 1e6;
         if (i > kWarmUpSteps)
             times.push_back(ms);
+        unpainted += page.counter.paints == paintsBefore;
         page.idle();
     }
+    if (unpainted)
+        Bench::out() << "warning: " << unpainted << " drag steps painted nothing" << Qt::endl;
     page.send(QEvent::MouseButtonRelease, from + QPointF(1300, 700));
     page.paint();
     page.world.board()->undoManager()->undo(1);  // the page as it was for the next measurement
