@@ -181,8 +181,11 @@ void TestRecognition::modeDrawsTheStrokeAndHandsItsPointsOn()
     b.board.setMode(Mode_ShapeRecognition);
     QSignalSpy finished(&b.board, &Board::finishGeometryRecognition);
     bool busyMeanwhile = false;
-    connect(&b.board, &Board::finishGeometryRecognition, this,
-            [&](std::vector<QPointF>&) { busyMeanwhile = b.board.boardState()->m_bBusy; });
+    bool touchingMeanwhile = false;
+    connect(&b.board, &Board::finishGeometryRecognition, this, [&](std::vector<QPointF>&) {
+        busyMeanwhile = b.board.boardState()->m_bBusy;
+        touchingMeanwhile = b.board.boardState()->m_bTouchingBoard;
+    });
     auto previews = [&] {
         int count = 0;
         for (QGraphicsItem* item : b.slide->items())
@@ -200,7 +203,9 @@ void TestRecognition::modeDrawsTheStrokeAndHandsItsPointsOn()
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(300, 200));
     QCOMPARE(finished.size(), 1);
     QVERIFY(busyMeanwhile);
+    QVERIFY2(touchingMeanwhile, "the contact counts as down until its points are handed on");
     QVERIFY(!b.board.boardState()->m_bBusy);
+    QVERIFY(!b.board.boardState()->m_bTouchingBoard);
     QCOMPARE(previews(), 0);
     QVERIFY2(b.slide->elements().isEmpty(), "the stroke is never an element");
 }

@@ -42,6 +42,7 @@
 #include <QTouchEvent>
 #include <QMovie>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 
@@ -52,6 +53,19 @@ namespace {
 
 constexpr double kMinimumZoom = 0.1;
 constexpr double kMaximumZoom = 4.0;
+
+bool endsContact(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::TabletRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool isPress(const QEvent* event)
 {
@@ -624,7 +638,15 @@ bool Board::viewportEvent(QEvent* event)
 {
     if (isPress(event))
         emit clickOnBoard();
-    trackContacts(d->state.get(), d->contactsDown, event);
+    // A contact's end is counted once the mode has made its elements (or handed its points on):
+    // the touching flag stays up until then.
+    const bool ends = endsContact(event);
+    if (!ends)
+        trackContacts(d->state.get(), d->contactsDown, event);
+    const auto countEnd = qScopeGuard([&] {
+        if (ends)
+            trackContacts(d->state.get(), d->contactsDown, event);
+    });
     if (d->split) {
         switch (d->split->handleEvent(event, this)) {
         case SplitScreenDrawing::Handled::CloseAsked:

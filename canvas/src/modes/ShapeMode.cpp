@@ -21,7 +21,6 @@ constexpr double kMinDragPixels = 3;
 ShapeMode::ShapeMode(Board* board, Q_CANVAS_ENUM::ModeType mode)
     : ContactMode(board)
     , m_mode(mode)
-    , m_preview(new ShapePreview(board))
 {
 }
 
@@ -37,11 +36,19 @@ void ShapeMode::deactivate()
     stop();
 }
 
+ShapePreview* ShapeMode::preview()
+{
+    if (!m_preview)
+        m_preview = new ShapePreview(board());
+    return m_preview;
+}
+
 void ShapeMode::stop()
 {
     m_contact.stop();
     m_slide.clear();
-    m_preview->clear();
+    if (m_preview)
+        m_preview->clear();
 }
 
 bool ShapeMode::press(const Contact& contact, const QPointF& scenePos)
@@ -75,14 +82,14 @@ bool ShapeMode::move(const Contact& contact, const QPointF& scenePos)
     if (!m_contact.is(contact))
         return false;
     if (!m_slide) {
-        m_preview->clear();  // the page went away under the drag
+        preview()->clear();  // the page went away under the drag
         return true;
     }
     std::unique_ptr<FigureElement> figure = figureTo(contact, scenePos);
     if (figure)
-        m_preview->show(std::move(figure));
+        preview()->show(std::move(figure));
     else
-        m_preview->clear();
+        preview()->clear();
     return true;
 }
 

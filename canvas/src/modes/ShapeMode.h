@@ -37,11 +37,13 @@ private:
     // drag is shorter than 3 screen pixels.
     std::unique_ptr<FigureElement> figureTo(const Contact& contact, const QPointF& scenePos) const;
     void stop();
+    // The preview over the board's viewport, made again when the viewport was replaced.
+    ShapePreview* preview();
 
     Q_CANVAS_ENUM::ModeType m_mode;
     FollowedContact m_contact;
     QPointer<Slide> m_slide;
     QPointF m_pressScene;
     QPointF m_pressViewport;
-    ShapePreview* m_preview = nullptr;  // a child of the viewport
+    QPointer<ShapePreview> m_preview;  // a child of the viewport
 };
