@@ -6,11 +6,24 @@
 
 #include "canvas/AngleFigureElement.h"
 #include "canvas/ArcFigureElement.h"
+#include "canvas/BoxFigureElement.h"
+#include "canvas/ConeFigureElement.h"
+#include "canvas/CylinderFigureElement.h"
+#include "canvas/DiamondFigureElement.h"
+#include "canvas/DihedronFigureElement.h"
+#include "canvas/HemisphereFigureElement.h"
+#include "canvas/IsoscelesTriangleFigureElement.h"
+#include "canvas/ParallelogramFigureElement.h"
+#include "canvas/SphereFigureElement.h"
+#include "canvas/StarFigureElement.h"
+#include "canvas/TrapezoidFigureElement.h"
+#include "canvas/TriangularPyramidFigureElement.h"
 #include "canvas/CubeFigureElement.h"
 #include "canvas/LineFigureElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
 #include "canvas/VerticsPolygonFigureElement.h"
+#include "canvas/WaveLineFigureElement.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -19,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <typeinfo>
 
 class TestFigures : public QObject
 {
@@ -34,6 +48,7 @@ private slots:
     void regularPolygons_data();
     void regularPolygons();
     void lineFollowsSetLineOnThePage();
+    void copiesOfEveryKind();
 };
 
 namespace {
@@ -246,6 +261,39 @@ void TestFigures::lineFollowsSetLineOnThePage()
     QVERIFY(paintedNear(image, QPointF(10, 190)));
     QVERIFY(!paintedNear(image, QPointF(190, 10)));
     QCOMPARE(added.count(), 0);
+}
+
+void TestFigures::copiesOfEveryKind()
+{
+    const QList<BoxFigureElement*> boxKinds = {
+        new TrapezoidFigureElement, new ParallelogramFigureElement, new IsoscelesTriangleFigureElement,
+        new StarFigureElement, new CubeFigureElement, new ConeFigureElement, new CylinderFigureElement,
+        new DiamondFigureElement, new DihedronFigureElement, new HemisphereFigureElement,
+        new TriangularPyramidFigureElement, new SphereFigureElement};
+    QList<FigureElement*> kinds;
+    for (BoxFigureElement* kind : boxKinds) {
+        kind->setRect(10, 20, 90, 60);
+        kinds.append(kind);
+    }
+    auto* wave = new WaveLineFigureElement;
+    wave->setLine(QPointF(0, 0), QPointF(120, 40));
+    kinds << wave << newArc(10, 200) << new AngleFigureElement(QPointF(5, 5), 50, -30, 75, true);
+    QCOMPARE(kinds.size(), 15);
+    for (FigureElement* kind : qAsConst(kinds)) {
+        kind->setBackground(QColor(1, 2, 3));
+        kind->setLineWidth(7);
+        kind->setPos(3, 4);
+        std::unique_ptr<FigureElement> original(kind);
+        std::unique_ptr<IElement> copy(kind->clone());
+        auto* figure = dynamic_cast<FigureElement*>(copy.get());
+        QVERIFY(figure);
+        QCOMPARE(QByteArray(typeid(*figure).name()), QByteArray(typeid(*kind).name()));
+        QCOMPARE(figure->figureType(), kind->figureType());
+        QCOMPARE(figure->sceneBoundingRect(), kind->sceneBoundingRect());
+        QCOMPARE(figure->shape(), kind->shape());
+        QCOMPARE(figure->backgroundColor(), QColor(1, 2, 3));
+        QCOMPARE(figure->pen().widthF(), 7.0);
+    }
 }
 
 KT_TEST(TestFigures)
