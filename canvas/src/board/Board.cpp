@@ -20,7 +20,10 @@
 #include "modes/ObjectEraserMode.h"
 #include "modes/PencilMode.h"
 #include "modes/PixelFillMode.h"
+#include "modes/RecognitionMode.h"
 #include "modes/SelectMode.h"
+#include "modes/ShapeFigures.h"
+#include "modes/ShapeMode.h"
 #include "modes/TextMode.h"
 #include "modes/WritingBrushMode.h"
 #include "split/SplitScreenDrawing.h"
@@ -39,6 +42,7 @@
 #include <QTouchEvent>
 #include <QMovie>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 
@@ -49,6 +53,19 @@ namespace {
 
 constexpr double kMinimumZoom = 0.1;
 constexpr double kMaximumZoom = 4.0;
+
+bool endsContact(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::TabletRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool isPress(const QEvent* event)
 {
@@ -142,6 +159,8 @@ struct Board::Private
     // A new mode gets its object here; modes without one leave the input to the view.
     static std::unique_ptr<IBoardMode> makeMode(Board* board, Q_CANVAS_ENUM::ModeType type)
     {
+        if (ShapeFigures::isShapeMode(type))
+            return std::make_unique<ShapeMode>(board, type);
         switch (type) {
         case Q_CANVAS_ENUM::Mode_Select: return std::make_unique<SelectMode>(board);
         case Q_CANVAS_ENUM::Mode_Roaming: return std::make_unique<RoamingMode>(board);
@@ -150,6 +169,7 @@ struct Board::Private
         case Q_CANVAS_ENUM::Mode_Pencil: return std::make_unique<PencilMode>(board);
         case Q_CANVAS_ENUM::Mode_WritingBrush: return std::make_unique<WritingBrushMode>(board);
         case Q_CANVAS_ENUM::Mode_PixelFill: return std::make_unique<PixelFillMode>(board);
+        case Q_CANVAS_ENUM::Mode_ShapeRecognition: return std::make_unique<RecognitionMode>(board);
         default: return nullptr;
         }
     }
@@ -404,9 +424,10 @@ void Board::setMode(int mode)
         if (d->modeObject)
             d->modeObject->activate();
     }
-    // Only the pencil's canvas lies over the board and repaints it at every point; the desktop
-    // board shows the desktop through itself and keeps painting directly.
-    d->picture->setEnabled(d->mode == Q_CANVAS_ENUM::Mode_Pencil && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);
+    // The pencil's canvas and a shape's live figure lie over the board and repaint it at every
+    // point; the desktop board shows the desktop through itself and keeps painting directly.
+    const bool overlaid = d->mode == Q_CANVAS_ENUM::Mode_Pencil || ShapeFigures::isShapeMode(d->mode);
+    d->picture->setEnabled(overlaid && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);
     emit afterModeChanged();
 }
 
@@ -617,7 +638,15 @@ bool Board::viewportEvent(QEvent* event)
 {
     if (isPress(event))
         emit clickOnBoard();
-    trackContacts(d->state.get(), d->contactsDown, event);
+    // A contact's end is counted once the mode has made its elements (or handed its points on):
+    // the touching flag stays up until then.
+    const bool ends = endsContact(event);
+    if (!ends)
+        trackContacts(d->state.get(), d->contactsDown, event);
+    const auto countEnd = qScopeGuard([&] {
+        if (ends)
+            trackContacts(d->state.get(), d->contactsDown, event);
+    });
     if (d->split) {
         switch (d->split->handleEvent(event, this)) {
         case SplitScreenDrawing::Handled::CloseAsked:
