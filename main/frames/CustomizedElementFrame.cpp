@@ -391,7 +391,8 @@ void CustomizedElementFrame::updateCustomMenuState()
         hideStyleButtons();
         break;
     case Q_CANVAS_ENUM::ElementType_Ink: {
-        const int inkType = static_cast<InkElement*>(dynamic_cast<InkElement*>(item))->inkType();
+        auto* ink = dynamic_cast<InkElement*>(item);
+        const int inkType = ink ? ink->inkType() : -1;
         m_pTransparencyButton->hide();
         m_pFillButton->hide();
         m_pLineStyleButton->setVisible(inkType == Q_CANVAS_ENUM::InkType_Opaque || inkType == Q_CANVAS_ENUM::InkType_Translucent);

@@ -4,6 +4,7 @@
 
 #include "KtTestRegistry.h"
 #include "frames/CustomizedElementFrame.h"
+#include "testsupport/MainWindowFixtures.h"
 #include "frames/FramePropertyMenu.h"
 #include "frames/KtGeometryPropertyWidget.h"
 #include "utils/tests/DesignScreen.h"
@@ -135,6 +136,7 @@ private slots:
     void menuForAPicture();
     void sizesAtTwoScreens_data();
     void sizesAtTwoScreens();
+    void aDragOnTheMainBoardReachesThePageFile();
 };
 
 void TestElementFrame::barButtonsByType_data()
@@ -497,6 +499,46 @@ void TestElementFrame::sizesAtTwoScreens()
     QCOMPARE(world.frame->buttonBar()->layout()->spacing(), 5);
     world.frame->ensureGeometryDialog();
     QCOMPARE(world.frame->geometryDialog()->size(), dialog);
+}
+
+void TestElementFrame::aDragOnTheMainBoardReachesThePageFile()
+{
+    MainWindowWorld world;
+    world.start();
+    world.showAt(QRect(0, 0, 1920, 1080));
+    Board* board = world.window->getBoard();
+    Slide* page = board->currentSlide();
+    QVERIFY(page);
+    const auto stored = [&world, page] {
+        world.files.flush();
+        QFile file(world.files.getSlidesPath() + '/' + page->getID());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = world.dir.filePath(QStringLiteral("p.png"));
+    QVERIFY(picture.save(path));
+    QGraphicsItem* item = board->insertImage(path, QPointF(100, 100));
+    QVERIFY(item);
+    board->setMode(Q_CANVAS_ENUM::Mode_Select);
+    board->setSelected(item, true);
+    auto* frame = dynamic_cast<CustomizedElementFrame*>(board->elementFrame());
+    QVERIFY(frame && frame->isVisible());
+    QVERIFY(!frame->buttonBar()->isHidden());
+
+    // Dragged by its middle on the screen: the page file holds the new place, and undo puts the
+    // old one back into it.
+    const QPoint from = board->mapFromScene(QPointF(160, 140));
+    const QPoint to = board->mapFromScene(QPointF(310, 220));
+    QTest::mousePress(board->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, board->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(board->viewport(), &move);
+    QTest::mouseRelease(board->viewport(), Qt::LeftButton, {}, to);
+    QCOMPARE(item->pos(), QPointF(250, 180));
+    QVERIFY2(stored().contains(QStringLiteral("matrix(1, 0, 0, 1, 250, 180)")), qPrintable(stored()));
+    world.window->getBoard()->undoManager()->undo(1);
+    QCOMPARE(item->pos(), QPointF(100, 100));
+    QVERIFY(stored().contains(QStringLiteral("matrix(1, 0, 0, 1, 100, 100)")));
 }
 
 KT_TEST(TestElementFrame)
