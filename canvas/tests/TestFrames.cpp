@@ -18,6 +18,8 @@
 #include "canvas/TextElement.h"
 #include "canvas/UndoManager.h"
 
+#include <QGestureEvent>
+#include <QPinchGesture>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -99,6 +101,7 @@ private slots:
     void dragIsOneStepAndOneReport();
     void scalingStopsAtTheMinimum();
     void aClickMovesNothing();
+    void aPinchScalesTheSelection();
     void lockBlocksDragsAndUndoUnlocks();
     void theUnlockControlUnlocks();
     void rubberBandGroupsAndDeselectionGivesBack();
@@ -205,6 +208,28 @@ void TestFrames::aClickMovesNothing()
     QCOMPARE(befores.count(), 0);
     QCOMPARE(world.board.undoManager()->canUndo(), false);
     QVERIFY(e->isSelected());
+}
+
+void TestFrames::aPinchScalesTheSelection()
+{
+    FrameBoard world;
+    auto* e = world.rectangle(QRectF(100, 100, 200, 100));
+    world.board.setSelected(e, true);
+    const QRectF before = e->sceneBoundingRect();
+    QSignalSpy afters(world.frame, SIGNAL(transformAfterChanged(QSet<QGraphicsItem*>)));
+    auto* pinch = new QPinchGesture;
+    pinch->setTotalScaleFactor(1.5);
+    QGestureEvent event(QList<QGesture*>{pinch});
+    QApplication::sendEvent(world.board.viewport(), &event);
+    delete pinch;
+    // About its middle, one step; the page's zoom stays.
+    const QRectF after = e->sceneBoundingRect();
+    QCOMPARE(after.center(), before.center());
+    QCOMPARE(qRound(after.width()), qRound(before.width() * 1.5));
+    QCOMPARE(afters.count(), 1);
+    QCOMPARE(world.slide->getZoomValue(), 1.0);
+    world.board.undoManager()->undo(1);
+    QCOMPARE(e->sceneBoundingRect(), before);
 }
 
 void TestFrames::lockBlocksDragsAndUndoUnlocks()

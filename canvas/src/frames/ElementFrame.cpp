@@ -688,23 +688,15 @@ void ElementFrame::inputGestureEvent(QGestureEvent* event)
     auto* pinch = event ? static_cast<QPinchGesture*>(event->gesture(Qt::PinchGesture)) : nullptr;
     if (!pinch || d->locked || !d->current())
         return;
-    switch (pinch->state()) {
-    case Qt::GestureStarted:
+    const bool starting = pinch->state() == Qt::GestureStarted || d->drag.kind() != FrameDrag::Kind::Pinch;
+    if (starting) {
         endDrag();
         beginDrag(static_cast<int>(FrameDrag::Kind::Pinch), Q_CANVAS_ENUM::Handle_None, QPointF());
-        break;
-    case Qt::GestureUpdated:
-        if (d->drag.kind() == FrameDrag::Kind::Pinch)
-            applyDrag(d->drag.pinchedBy(pinch->totalScaleFactor()));
-        break;
-    case Qt::GestureFinished:
-    case Qt::GestureCanceled:
-        if (d->drag.kind() == FrameDrag::Kind::Pinch)
-            finishDrag();
-        break;
-    default:
-        break;
     }
+    applyDrag(d->drag.pinchedBy(pinch->totalScaleFactor()));
+    // A pinch that comes as one event (forwarded, or with no state) is a whole gesture.
+    if (pinch->state() == Qt::GestureFinished || pinch->state() == Qt::GestureCanceled || pinch->state() == Qt::NoGesture)
+        finishDrag();
     event->accept(pinch);
 }
 

@@ -9,6 +9,7 @@
 #include "common/Rendering.h"
 #include "modes/ContactInput.h"
 
+#include <QGestureEvent>
 #include <QGraphicsRectItem>
 #include <QSet>
 #include <QPainter>
@@ -76,6 +77,22 @@ QList<QGraphicsItem*> SelectMode::selectedElements() const
                 result.append(item);
     }
     return result;
+}
+
+bool SelectMode::handleEvent(QEvent* event)
+{
+    if (event->type() != QEvent::Gesture)
+        return ContactMode::handleEvent(event);
+    ElementFrame* frame = shownFrame();
+    if (!frame)
+        return false;
+    // The finger that started a drag gave way to the pinch.
+    if (m_frameDrag) {
+        m_frameDrag = false;
+        m_press.stop();
+    }
+    frame->inputGestureEvent(static_cast<QGestureEvent*>(event));
+    return true;
 }
 
 ElementFrame* SelectMode::shownFrame() const

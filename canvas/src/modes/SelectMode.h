@@ -22,6 +22,8 @@ public:
 
     Q_CANVAS_ENUM::ModeType modeType() const override;
     void deactivate() override;
+    // A pinch scales the shown frame's selection.
+    bool handleEvent(QEvent* event) override;
 
 protected:
     bool press(const Contact& contact, const QPointF& scenePos) override;
