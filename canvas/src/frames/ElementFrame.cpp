@@ -487,6 +487,9 @@ void ElementFrame::setSelect(QList<QGraphicsItem*> items, bool select)
     }
     d->scene = d->source.isEmpty() ? nullptr : d->source.first()->scene();
     d->locked = d->anyLocked();
+    // A decoration hidden by the board program (a drag from the resources) comes back with the
+    // next selection.
+    d->groupOutlineVisible = true;
     if (d->source.size() >= 2) {
         // Several items move, scale and turn together: they go into one group, which stands
         // where the topmost of them stood.
