@@ -72,7 +72,6 @@ KtGeometryPropertyWidget::KtGeometryPropertyWidget(QWidget* parent)
         m_tabs[i] = new PropertyTabButton(captions[i], this);
         m_tabs[i]->setAttribute(Qt::WA_TranslucentBackground);
         m_tabs[i]->resize(80, 35);
-        m_tabs[i]->setPaintedHeight(35);
         connect(m_tabs[i], &QAbstractButton::clicked, this, &KtGeometryPropertyWidget::onTabBtnClick);
         m_tabLayout->addWidget(m_tabs[i]);
     }

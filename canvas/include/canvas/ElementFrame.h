@@ -102,6 +102,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A drag entering the board over the frame reaches the frame's dragEnterEvent too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The smallest side, on the screen, that scaling leaves the selection.

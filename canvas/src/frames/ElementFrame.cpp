@@ -9,6 +9,7 @@
 #include "common/ItemPlacement.h"
 #include "frames/FrameDrag.h"
 
+#include <QDragEnterEvent>
 #include <QGestureEvent>
 #include <QGraphicsScene>
 #include <QPaintEvent>
@@ -157,7 +158,22 @@ ElementFrame::ElementFrame(QWidget* parent)
         connect(board, &Board::singal_zoomValueChanged, this, [this] { updateFrame(); });
         connect(board->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateFrame(); });
         connect(board->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateFrame(); });
+        // Drags pass through the frame to the board; the frame still hears of one that enters it.
+        board->viewport()->installEventFilter(this);
     }
+}
+
+bool ElementFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::DragEnter && isVisible()) {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        const QPoint at = static_cast<QWidget*>(watched)->mapTo(parentWidget(), drag->pos()) - pos();
+        if (rect().contains(at)) {
+            QDragEnterEvent here(at, drag->possibleActions(), drag->mimeData(), drag->mouseButtons(), drag->keyboardModifiers());
+            dragEnterEvent(&here);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 ElementFrame::~ElementFrame() = default;

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QLayout>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -137,6 +138,7 @@ private slots:
     void sizesAtTwoScreens_data();
     void sizesAtTwoScreens();
     void aDragOnTheMainBoardReachesThePageFile();
+    void aDragFromOutsideHidesTheFrame();
 };
 
 void TestElementFrame::barButtonsByType_data()
@@ -539,6 +541,27 @@ void TestElementFrame::aDragOnTheMainBoardReachesThePageFile()
     world.window->getBoard()->undoManager()->undo(1);
     QCOMPARE(item->pos(), QPointF(100, 100));
     QVERIFY(stored().contains(QStringLiteral("matrix(1, 0, 0, 1, 100, 100)")));
+}
+
+void TestElementFrame::aDragFromOutsideHidesTheFrame()
+{
+    FrameWorld world;
+    auto* e = world.rectangle(QRectF(100, 100, 300, 200));
+    world.board.setSelected({e, world.rectangle(QRectF(500, 100, 100, 100))}, true);
+    QVERIFY(world.frame->isVisible());
+    QMimeData data;
+    data.setText(QStringLiteral("picture"));
+    // Outside the frame nothing changes; over it the frame and the group's outline go.
+    QDragEnterEvent far(QPoint(1100, 700), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(world.board.viewport(), &far);
+    QVERIFY(world.frame->isVisible());
+    QDragEnterEvent over(QPoint(250, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(world.board.viewport(), &over);
+    QVERIFY(!world.frame->isVisible());
+    QVERIFY(world.frame->buttonBar()->isHidden());
+    QVERIFY(!world.frame->getItemGroup()->isOutlineVisible());
+    // The board still takes the drag.
+    QVERIFY(over.isAccepted());
 }
 
 KT_TEST(TestElementFrame)
