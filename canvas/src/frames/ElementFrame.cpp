@@ -227,7 +227,8 @@ void ElementFrame::updateFrame()
     const QPointF up = unit(corners[0] - corners[3], QPointF(0, -1));
     const QPointF topMid = (corners[0] + corners[1]) / 2;
     const QSizeF hit(d->handlerSize);
-    const QPointF rotation = topMid + up * (rotateHandleDistance() + hit.height() * 1.5);
+    // The rotation handle stands clear of the top-mid one, above it.
+    const QPointF rotation = topMid + up * (rotateHandleDistance() + hit.height() * 2.5);
 
     const double width = QLineF(corners[0], corners[1]).length();
     const double height = QLineF(corners[0], corners[3]).length();

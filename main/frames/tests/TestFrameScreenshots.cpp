@@ -1,6 +1,7 @@
 // Pictures of the selection frame for a person to look at, from the screen of a real X server (the
 // test_frames_screens entry starts Xvfb at 1920 x 1080): a selected picture with its handles, its
-// button bar and the open menu, and the fill and line dialog.
+// button bar and the open menu, the fill and line dialog, a turned picture and two pictures framed
+// together.
 
 #include "KtTestRegistry.h"
 #include "core/Startup.h"
@@ -16,6 +17,7 @@
 #include "KtGuiWidget/KtToolButton.h"
 
 #include <QApplication>
+#include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMenu>
@@ -104,6 +106,15 @@ void TestFrameScreenshots::frameBarAndMenu()
     shootScreenArea(dialog->frameGeometry().adjusted(-20, -20, 20, 20) & screen,
                     QStringLiteral("fill_and_line_dialog_line_1920x1080.png"));
     dialog->hide();
+
+    // A turned picture keeps its handles on its own corners; two pictures are framed together.
+    item->setTransform(QTransform().rotate(30));
+    board.setSelected(item, true);
+    shootScreenArea(screen, QStringLiteral("element_frame_turned_1920x1080.png"));
+    QGraphicsItem* second = board.insertImage(file, QPointF(1200, 500));
+    QVERIFY(second);
+    board.setSelected({item, second}, true);
+    shootScreenArea(screen, QStringLiteral("element_frame_group_1920x1080.png"));
 }
 
 KT_TEST(TestFrameScreenshots)
