@@ -102,6 +102,7 @@ private slots:
     void scalingStopsAtTheMinimum();
     void aClickMovesNothing();
     void aPinchScalesTheSelection();
+    void theFrameFollowsTheView();
     void lockBlocksDragsAndUndoUnlocks();
     void theUnlockControlUnlocks();
     void rubberBandGroupsAndDeselectionGivesBack();
@@ -230,6 +231,24 @@ void TestFrames::aPinchScalesTheSelection()
     QCOMPARE(world.slide->getZoomValue(), 1.0);
     world.board.undoManager()->undo(1);
     QCOMPARE(e->sceneBoundingRect(), before);
+}
+
+void TestFrames::theFrameFollowsTheView()
+{
+    FrameBoard world;
+    auto* e = world.rectangle(QRectF(100, 100, 200, 100));
+    world.board.setSelected(e, true);
+    const auto cornerOnTheBoard = [&world] {
+        return world.frame->getBottomRightArea().center() + QPointF(world.frame->pos());
+    };
+    const auto cornerOfThePage = [&world, e] {
+        return QPointF(world.board.mapFromScene(e->sceneBoundingRect().bottomRight()));
+    };
+    QVERIFY(QLineF(cornerOnTheBoard(), cornerOfThePage()).length() < 1.5);
+    world.board.zoomSlide(2.0, world.slide);
+    QVERIFY(QLineF(cornerOnTheBoard(), cornerOfThePage()).length() < 1.5);
+    world.board.resize(600, 400);
+    QVERIFY(QLineF(cornerOnTheBoard(), cornerOfThePage()).length() < 1.5);
 }
 
 void TestFrames::lockBlocksDragsAndUndoUnlocks()

@@ -158,13 +158,17 @@ ElementFrame::ElementFrame(QWidget* parent)
         connect(board, &Board::singal_zoomValueChanged, this, [this] { updateFrame(); });
         connect(board->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateFrame(); });
         connect(board->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateFrame(); });
-        // Drags pass through the frame to the board; the frame still hears of one that enters it.
+        // Drags pass through the frame to the board; the frame still hears of one that enters it,
+        // and of the view's new size.
         board->viewport()->installEventFilter(this);
     }
 }
 
 bool ElementFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // A resized view may place the page elsewhere (an aligned page moves with the view's middle).
+    if (event->type() == QEvent::Resize && isVisible())
+        updateFrame();
     if (event->type() == QEvent::DragEnter && isVisible()) {
         auto* drag = static_cast<QDragEnterEvent*>(event);
         const QPoint at = static_cast<QWidget*>(watched)->mapTo(parentWidget(), drag->pos()) - pos();
