@@ -654,38 +654,6 @@ void Board::updateTouchOperator(bool splitMode)
     viewport()->grabGesture(Qt::PinchGesture);
 }
 
-namespace {
-
-int figureTypeOf(QGraphicsItem* item)
-{
-    const auto* figure = dynamic_cast<const FigureElement*>(item);
-    return figure ? figure->figureType() : Q_CANVAS_ENUM::FigureType_None;
-}
-
-} // namespace
-
-bool Board::is3DFigureElement(QGraphicsItem* item) const
-{
-    const int kind = figureTypeOf(item);
-    return kind >= Q_CANVAS_ENUM::FigureType_Cube && kind <= Q_CANVAS_ENUM::FigureType_Sphere;
-}
-
-bool Board::isWaveLine(QGraphicsItem* item) const
-{
-    return figureTypeOf(item) == Q_CANVAS_ENUM::FigureType_WaveLine;
-}
-
-bool Board::isLineFigureElement(QGraphicsItem* item) const
-{
-    const int kind = figureTypeOf(item);
-    return kind >= Q_CANVAS_ENUM::FigureType_Line && kind <= Q_CANVAS_ENUM::FigureType_DottedDoubleArrowLine;
-}
-
-bool Board::isCurveLine(QGraphicsItem* item) const
-{
-    return figureTypeOf(item) == Q_CANVAS_ENUM::FigureType_CurveLine;
-}
-
 void Board::setCursor(const QCursor& cursor)
 {
     viewport()->setCursor(cursor);
