@@ -1,6 +1,7 @@
 #pragma once
-// Base of the figures drawn in a rectangle, the box: the rectangle itself and the ellipse inside
-// it. The kinds differ only in the shape they draw in their box.
+// Base of the figure kinds that the shape modes draw in a box: the rectangle, the ellipse, the
+// other 2D shapes and the 3D bodies. The box, in item coordinates, is the rectangle the shape
+// fills; the corner setters and setRect give it.
 
 #include "canvas/CanvasGlobal.h"
 #include "canvas/FigureElement.h"
@@ -8,12 +9,15 @@
 class CANVAS_EXPORT BoxFigureElement : public FigureElement
 {
 public:
-    // The box in item coordinates (relative to pos()).
+    ~BoxFigureElement() override;
+
+    // In item coordinates (relative to pos()).
     void setRect(const QRectF& rect);
     void setRect(qreal x, qreal y, qreal w, qreal h);
     QRectF rect() const;
 
 protected:
-    enum class Shape { Rectangle, Ellipse };
-    BoxFigureElement(int figureType, Shape shape, QGraphicsItem* parent);
+    BoxFigureElement(int figureType, QGraphicsItem* parent);
+    // clone() of a kind: copy, a new element of the same kind, takes this one's figure state.
+    IElement* cloneInto(BoxFigureElement* copy) const;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// An ellipse or circle figure (figureType 14, or 13 for a circle), drawn inside its box: setRect
-// and rect (the bounding rectangle) come from the box figures' base.
+// An ellipse or circle figure (figureType 14, or 13 for a circle), inside its box: setRect and
+// rect (the bounding rectangle) come from the box base.
 
 #include "canvas/BoxFigureElement.h"
 #include "canvas/CanvasGlobal.h"

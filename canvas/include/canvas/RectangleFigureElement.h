@@ -1,5 +1,5 @@
 #pragma once
-// A rectangle figure (figureType 15): setRect and rect come from the box figures' base.
+// A rectangle figure (figureType 15): the box itself. setRect and rect come from the box base.
 
 #include "canvas/BoxFigureElement.h"
 #include "canvas/CanvasGlobal.h"

@@ -3,13 +3,16 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 
 EllipseFigureElement::EllipseFigureElement(QGraphicsItem* parent)
-    : BoxFigureElement(Q_CANVAS_ENUM::FigureType_Ellipse, Shape::Ellipse, parent)
+    : BoxFigureElement(Q_CANVAS_ENUM::FigureType_Ellipse, parent)
 {
+    setOutline([this] {
+        QPainterPath path;
+        path.addEllipse(rect());
+        return path;
+    }, true);
 }
 
 IElement* EllipseFigureElement::clone() const
 {
-    auto* copy = new EllipseFigureElement;
-    copyFigureTo(copy);
-    return copy;
+    return cloneInto(new EllipseFigureElement);
 }

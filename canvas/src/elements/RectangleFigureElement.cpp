@@ -3,13 +3,16 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 
 RectangleFigureElement::RectangleFigureElement(QGraphicsItem* parent)
-    : BoxFigureElement(Q_CANVAS_ENUM::FigureType_Rectangle, Shape::Rectangle, parent)
+    : BoxFigureElement(Q_CANVAS_ENUM::FigureType_Rectangle, parent)
 {
+    setOutline([this] {
+        QPainterPath path;
+        path.addRect(rect());
+        return path;
+    }, true);
 }
 
 IElement* RectangleFigureElement::clone() const
 {
-    auto* copy = new RectangleFigureElement;
-    copyFigureTo(copy);
-    return copy;
+    return cloneInto(new RectangleFigureElement);
 }
