@@ -53,6 +53,14 @@ int logicalDpiX()
     return widget ? widget->logicalDpiX() : 0;
 }
 
+QRect screenAt(const QPoint& at)
+{
+    if (current())
+        return primaryGeometry();
+    QScreen* screen = desktop() ? QGuiApplication::screenAt(at) : nullptr;
+    return screen ? screen->geometry() : primaryGeometry();
+}
+
 Override::Override(const QRect& primary, int logicalDpiX, const QRect& available, const QRect& desktop)
     : m_previous(current())
     , m_primary(primary)

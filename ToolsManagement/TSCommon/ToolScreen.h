@@ -12,6 +12,9 @@ QRect primaryGeometry();
 QRect primaryAvailableGeometry();
 QRect desktopGeometry();
 int logicalDpiX();
+// The full geometry of the screen holding the global point `at`; the primary one when none does
+// (and while overridden).
+QRect screenAt(const QPoint& at);
 
 // Answers with fixed values for its lifetime (tests); a later override stands over an earlier one.
 class Override

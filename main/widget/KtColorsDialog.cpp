@@ -16,7 +16,6 @@
 #include "KtGuiWidget/KtScaleRule.h"
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "KtGuiWidget/KtVBoxLayout.h"
-#include "platform/ScreenGrab.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -59,6 +58,7 @@ KtColorsDialog::KtColorsDialog(QWidget* parent)
     , m_pColorButton(createSvgToolButton(QLatin1String(UiKit::kColorSvg), QLatin1String(UiKit::kColorBackgroundSvg),
                                          54, 54))
     , m_strawCursor(strawCursor())
+    , m_eyedropper(*this)
 {
     setMouseTracking(true);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -121,12 +121,12 @@ KtColorsDialog::KtColorsDialog(QWidget* parent)
 
 KtColorsDialog::~KtColorsDialog()
 {
-    releaseScreen();
+    m_eyedropper.release();
 }
 
 void KtColorsDialog::on_ok_slot()
 {
-    releaseScreen();
+    m_eyedropper.release();
     setResult(QDialog::Accepted);
     accept();
 }
@@ -156,7 +156,7 @@ void KtColorsDialog::mouseMoveEvent(QMouseEvent* event)
                           || within(at, m_pCloseButton->mapToGlobal(QPoint(0, 0)),
                                     scaledF(kCloseWidth, getScreenWidthFactor()),
                                     scaledF(kCloseHeight, getScreenHeightFactor()));
-    setOverrideCursor(onButton ? QCursor(Qt::ArrowCursor) : m_strawCursor);
+    m_eyedropper.setCursor(onButton ? QCursor(Qt::ArrowCursor) : m_strawCursor);
     QDialog::mouseMoveEvent(event);
 }
 
@@ -169,7 +169,7 @@ void KtColorsDialog::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (inCloseArea(at, kCloseWidth, kCloseHeight)) {
-        restoreOverrideCursor();
+        m_eyedropper.restoreCursor();
         m_pCloseButton->click();
         releaseMouse();
     }
@@ -179,36 +179,12 @@ void KtColorsDialog::mousePressEvent(QMouseEvent* event)
 
 void KtColorsDialog::pickColourAt(const QPoint& global)
 {
-    const QRect screen = KtScreenProbe::screenUnderCursor();
-    const QImage desktop = Platform::screenGrab().grab(screen).toImage();
-    const QPoint inPicture = global - screen.topLeft();
-    if (!desktop.valid(inPicture))
+    const QColor picked = Vorin::Common::Eyedropper::pixelAt(global, KtScreenProbe::screenUnderCursor());
+    if (!picked.isValid())
         return;
-    m_color = desktop.pixelColor(inPicture);
+    m_color = picked;
     m_pColorButton->setIconColor(m_color.name());
     m_pColorLabel->setText(m_color.name());
-}
-
-void KtColorsDialog::setOverrideCursor(const QCursor& cursor)
-{
-    restoreOverrideCursor();
-    QApplication::setOverrideCursor(cursor);
-    m_cursorOverridden = true;
-}
-
-void KtColorsDialog::restoreOverrideCursor()
-{
-    if (!m_cursorOverridden)
-        return;
-    QApplication::restoreOverrideCursor();
-    m_cursorOverridden = false;
-}
-
-void KtColorsDialog::releaseScreen()
-{
-    restoreOverrideCursor();
-    if (QWidget::mouseGrabber() == this)
-        releaseMouse();
 }
 
 void KtColorsDialog::showEvent(QShowEvent* event)
@@ -220,7 +196,7 @@ void KtColorsDialog::showEvent(QShowEvent* event)
 void KtColorsDialog::hideEvent(QHideEvent* event)
 {
     // Escape and an owner's hide leave through here too, not only OK and the close area.
-    releaseScreen();
+    m_eyedropper.release();
     QDialog::hideEvent(event);
 }
 

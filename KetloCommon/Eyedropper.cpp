@@ -1,0 +1,58 @@
+#include "Eyedropper.h"
+
+#include "platform/ScreenGrab.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace Vorin::Common {
+
+Eyedropper::Eyedropper(QWidget& owner)
+    : m_owner(owner)
+{
+}
+
+Eyedropper::~Eyedropper()
+{
+    restoreCursor();
+}
+
+void Eyedropper::setCursor(const QCursor& cursor)
+{
+    restoreCursor();
+    QApplication::setOverrideCursor(cursor);
+    m_cursorOverridden = true;
+}
+
+void Eyedropper::restoreCursor()
+{
+    if (!m_cursorOverridden)
+        return;
+    QApplication::restoreOverrideCursor();
+    m_cursorOverridden = false;
+}
+
+void Eyedropper::release()
+{
+    restoreCursor();
+    if (QWidget::mouseGrabber() == &m_owner)
+        m_owner.releaseMouse();
+}
+
+QColor Eyedropper::pixelAt(const QPoint& at, const QRect& screen)
+{
+    const QImage picture = Platform::screenGrab().grab(screen).toImage();
+    if (picture.isNull())
+        return QColor();
+    const QPoint inPicture(std::clamp(at.x() - screen.left(), 0, picture.width() - 1),
+                           std::clamp(at.y() - screen.top(), 0, picture.height() - 1));
+    QColor colour = picture.pixelColor(inPicture);
+    colour.setAlpha(255);
+    return colour;
+}
+
+} // namespace Vorin::Common
