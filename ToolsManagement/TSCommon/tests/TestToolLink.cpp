@@ -6,11 +6,17 @@
 #include "IToolCommands.h"
 #include "KtTcpSocket.h"
 #include "ToolPacketHandler.h"
+#include "ToolPictureHandOver.h"
 #include "ToolProcess.h"
+
+#include "platform/Folders.h"
 
 #include "platform/messages/ToolLinkPayload.h"
 
 #include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -101,6 +107,8 @@ private slots:
     void floatingButtonComesBackAfterHideAndShow();
     void penCommandsReachOnlyDrawingTools();
     void quitEndsTheProgramWithoutReply();
+    void pictureGoesAsAFileThenItsName();
+    void pictureThatCannotBeWrittenSendsNothing();
 };
 
 void TestToolLink::twoPayloadsInOneReadArriveInOrder()
@@ -260,6 +268,58 @@ void TestToolLink::quitEndsTheProgramWithoutReply()
     QVERIFY(tool.board.accept());
     tool.board.send({"6;"});
     QTRY_COMPARE(quits.count(), 1);
+    QTest::qWait(200);
+    QVERIFY(tool.board.received().isEmpty());
+}
+
+namespace {
+
+// The tool's own data folder below a temporary folder, so that the board's lies beside it.
+struct DataFolders
+{
+    DataFolders() : previous(Platform::dataLocation())
+    {
+        Platform::setDataLocation(dir.filePath(QStringLiteral("ToolPickout")));
+    }
+    ~DataFolders() { Platform::setDataLocation(previous); }
+    QString boardTemp() const { return dir.filePath(QStringLiteral("Sprel Pro V2/Cache/Temp")); }
+    QTemporaryDir dir;
+    QString previous;
+};
+
+} // namespace
+
+void TestToolLink::pictureGoesAsAFileThenItsName()
+{
+    DataFolders folders;
+    LinkedTool tool(QStringLiteral("ToolPickout"));
+    ToolProcess::setBoardApplicationName(QStringLiteral("Sprel Pro V2"));
+    QVERIFY(tool.board.accept());
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    const Result<QString> sent = ToolPictureHandOver::sendPicture(picture, tool.link);
+    QVERIFY2(sent, qPrintable(sent.error()));
+    QVERIFY(sent.value().endsWith(QLatin1String(".png")));
+    QCOMPARE(QImage(folders.boardTemp() + QLatin1Char('/') + sent.value()).size(), QSize(40, 30));
+    QTRY_COMPARE(tool.board.received(), QByteArrayList{"1;" + sent.value().toLatin1()});
+    // A fresh name every time.
+    QVERIFY(ToolPictureHandOver::sendPicture(picture, tool.link).value() != sent.value());
+}
+
+void TestToolLink::pictureThatCannotBeWrittenSendsNothing()
+{
+    DataFolders folders;
+    LinkedTool tool(QStringLiteral("ToolPickout"));
+    ToolProcess::setBoardApplicationName(QStringLiteral("Sprel Pro V2"));
+    QVERIFY(tool.board.accept());
+    // A file where the cache folder belongs.
+    QDir().mkpath(folders.dir.filePath(QStringLiteral("Sprel Pro V2")));
+    QFile blocker(folders.dir.filePath(QStringLiteral("Sprel Pro V2/Cache")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    QVERIFY(!ToolPictureHandOver::sendPicture(picture, tool.link));
+    QVERIFY(!ToolPictureHandOver::sendPicture(QImage(), tool.link));
     QTest::qWait(200);
     QVERIFY(tool.board.received().isEmpty());
 }
