@@ -43,6 +43,17 @@ void Eyedropper::release()
         m_owner.releaseMouse();
 }
 
+void Eyedropper::grabIfShown()
+{
+    if (m_owner.isVisible())
+        m_owner.grabMouse();
+}
+
+bool Eyedropper::inArea(const QPoint& p, const QPoint& origin, qreal w, qreal h)
+{
+    return p.x() >= origin.x() && p.y() >= origin.y() && p.x() <= origin.x() + w && p.y() <= origin.y() + h;
+}
+
 QColor Eyedropper::pixelAt(const QPoint& at, const QRect& screen)
 {
     const QImage picture = Platform::screenGrab().grab(screen).toImage();

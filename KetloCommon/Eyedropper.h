@@ -29,6 +29,13 @@ public:
     void restoreCursor();
     // Gives back the override cursor and the owner's mouse grab; harmless when neither is held.
     void release();
+    // The owner takes the mouse grab, unless it closed meanwhile: a grab then would take the whole
+    // program's mouse. For the delay after the picker is shown.
+    void grabIfShown();
+
+    // Whether the global point `p` lies in the area of `w` x `h` from `origin`, edges included: the
+    // picker's buttons, where the pointer is an arrow and a press is no pick.
+    static bool inArea(const QPoint& p, const QPoint& origin, qreal w, qreal h);
 
     // The colour of the desktop pixel at the global point `at`, from a picture of `screen` (global
     // coordinates); a point outside the screen takes its nearest pixel. Invalid without a picture.

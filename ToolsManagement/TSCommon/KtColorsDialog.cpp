@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using Vorin::Common::Eyedropper;
+
 namespace {
 
 constexpr int kGrabDelayMs = 300;
@@ -21,11 +23,6 @@ constexpr int kDropperSide = 30;  // also the tip's distance left of the pointer
 constexpr char kPreviewStyle[] = "QToolButton{background-color:black;border-radius:%1px;border:none;}";
 constexpr char kPickedStyle[] = "QToolButton{background-color:%1;border-radius:%2px;border-style:solid;}";
 
-// Edges included.
-bool within(const QPoint& p, const QPoint& origin, qreal w, qreal h)
-{
-    return p.x() >= origin.x() && p.y() >= origin.y() && p.x() <= origin.x() + w && p.y() <= origin.y() + h;
-}
 
 } // namespace
 
@@ -114,19 +111,19 @@ void KtColorsDialog::on_ok_slot()
 
 void KtColorsDialog::onGrabMouseDelay()
 {
-    // The dialog may have closed within the delay; a grab then would take the whole program's mouse.
-    if (isVisible())
-        grabMouse();
+    m_eyedropper.grabIfShown();
 }
 
 bool KtColorsDialog::inOkArea(const QPoint& global) const
 {
-    return within(global, m_okButton->mapToGlobal(QPoint(0, 0)), scaleByWidth(qreal(91)), scaleByHeight(qreal(34)));
+    return Eyedropper::inArea(global, m_okButton->mapToGlobal(QPoint(0, 0)), scaleByWidth(qreal(91)),
+                              scaleByHeight(qreal(34)));
 }
 
 bool KtColorsDialog::inCloseArea(const QPoint& global) const
 {
-    return within(global, m_closeButton->mapToGlobal(QPoint(0, 0)), scaleByWidth(qreal(40)), scaleByHeight(qreal(30)));
+    return Eyedropper::inArea(global, m_closeButton->mapToGlobal(QPoint(0, 0)), scaleByWidth(qreal(40)),
+                              scaleByHeight(qreal(30)));
 }
 
 void KtColorsDialog::mouseMoveEvent(QMouseEvent* event)
@@ -155,7 +152,7 @@ void KtColorsDialog::mousePressEvent(QMouseEvent* event)
 void KtColorsDialog::pickColourAt(const QPoint& global)
 {
     const QPoint tip(static_cast<int>(global.x() - scaleBySingle(qreal(kDropperSide))), global.y());
-    const QColor picked = Vorin::Common::Eyedropper::pixelAt(tip, ToolScreen::screenAt(QCursor::pos()));
+    const QColor picked = Eyedropper::pixelAt(tip, ToolScreen::screenAt(QCursor::pos()));
     if (!picked.isValid())
         return;
     m_selectedColor = picked;

@@ -8,7 +8,6 @@
 #include "platform/messages/ToolLinkPort.h"
 
 #include <QHostAddress>
-#include <QMutexLocker>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -37,7 +36,6 @@ KtTcpSocket::~KtTcpSocket()
 
 void KtTcpSocket::enqueuePacket(const QByteArray& payload)
 {
-    const QMutexLocker lock(&m_sendLock);
     m_sendQueue.append(payload);
 }
 
@@ -76,19 +74,11 @@ void KtTcpSocket::run()
 
 void KtTcpSocket::onSendMessageToServerSlot()
 {
-    // Held for the whole batch: a payload queued meanwhile goes out with the next tick.
-    const QMutexLocker lock(&m_sendLock);
-    if (m_sendQueue.isEmpty())
-        return;
-    for (const QByteArray& payload : qAsConst(m_sendQueue)) {
-        const Result<QByteArray> frame = Platform::ToolLink::packPacket(payload);
-        if (!frame)
-            continue;  // refused and logged by the framer
-        const QString sent = QStringLiteral("socket send data len:%1").arg(m_socket->write(frame.value()));
-        qCDebug(lcTSCommon).noquote() << sent << payload;
-        emit error(sent);
+    for (const auto& sent : m_sendQueue.writeTo(*m_socket)) {
+        const QString text = QStringLiteral("socket send data len:%1").arg(sent.written);
+        qCDebug(lcTSCommon).noquote() << text << sent.payload;
+        emit error(text);
     }
-    m_sendQueue.clear();
 }
 
 void KtTcpSocket::onReadMessageSlot()

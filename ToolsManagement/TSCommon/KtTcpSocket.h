@@ -11,10 +11,10 @@
 // the tool window's constructor (not the board program's class of the same name, which is the
 // server's end of one connection).
 
+#include "platform/messages/ToolLinkSendQueue.h"
+
 #include <QAtomicInteger>
 #include <QByteArray>
-#include <QList>
-#include <QMutex>
 #include <QThread>
 
 class QTcpSocket;
@@ -55,7 +55,6 @@ private:
     QAtomicInteger<int> m_linked = 0;
     QAtomicInteger<int> m_closing = 0;  // set by the destructor: a disconnection then quits nothing
 
-    QMutex m_sendLock;  // guards m_sendQueue
-    QList<QByteArray> m_sendQueue;
+    Platform::ToolLink::SendQueue m_sendQueue;  // the only member both threads use
     QByteArray m_receiveRemainder;  // link thread only
 };

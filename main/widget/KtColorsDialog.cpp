@@ -25,6 +25,8 @@
 using KtScaleRule::scaled;
 using KtScaleRule::scaledF;
 
+using Vorin::Common::Eyedropper;
+
 namespace {
 
 constexpr int kGrabDelayMs = 300;
@@ -36,10 +38,6 @@ constexpr int kCloseHeight = 30;
 constexpr int kTransparentBottom = 25;
 constexpr int kTitleBand = 30;
 
-bool within(const QPoint& p, const QPoint& origin, qreal w, qreal h)
-{
-    return p.x() >= origin.x() && p.y() >= origin.y() && p.x() <= origin.x() + w && p.y() <= origin.y() + h;
-}
 
 QCursor strawCursor()
 {
@@ -133,29 +131,27 @@ void KtColorsDialog::on_ok_slot()
 
 void KtColorsDialog::onGrabMouseDelay()
 {
-    // The dialog may have closed within the delay; a grab then would take the whole program's mouse.
-    if (isVisible())
-        grabMouse();
+    m_eyedropper.grabIfShown();
 }
 
 bool KtColorsDialog::inOkArea(const QPoint& global) const
 {
-    return within(global, m_pOkButton->mapToGlobal(QPoint(0, 0)), scaledF(kOkWidth, getScreenWidthFactor()),
-                  scaledF(kOkHeight, getScreenHeightFactor()));
+    return Eyedropper::inArea(global, m_pOkButton->mapToGlobal(QPoint(0, 0)), scaledF(kOkWidth, getScreenWidthFactor()),
+                              scaledF(kOkHeight, getScreenHeightFactor()));
 }
 
 bool KtColorsDialog::inCloseArea(const QPoint& global, int w, int h) const
 {
-    return within(global, m_pCloseButton->mapToGlobal(QPoint(0, 0)), w, h);
+    return Eyedropper::inArea(global, m_pCloseButton->mapToGlobal(QPoint(0, 0)), w, h);
 }
 
 void KtColorsDialog::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->globalPos();
     const bool onButton = inOkArea(at)
-                          || within(at, m_pCloseButton->mapToGlobal(QPoint(0, 0)),
-                                    scaledF(kCloseWidth, getScreenWidthFactor()),
-                                    scaledF(kCloseHeight, getScreenHeightFactor()));
+                          || Eyedropper::inArea(at, m_pCloseButton->mapToGlobal(QPoint(0, 0)),
+                                                scaledF(kCloseWidth, getScreenWidthFactor()),
+                                                scaledF(kCloseHeight, getScreenHeightFactor()));
     m_eyedropper.setCursor(onButton ? QCursor(Qt::ArrowCursor) : m_strawCursor);
     QDialog::mouseMoveEvent(event);
 }
@@ -179,7 +175,7 @@ void KtColorsDialog::mousePressEvent(QMouseEvent* event)
 
 void KtColorsDialog::pickColourAt(const QPoint& global)
 {
-    const QColor picked = Vorin::Common::Eyedropper::pixelAt(global, KtScreenProbe::screenUnderCursor());
+    const QColor picked = Eyedropper::pixelAt(global, KtScreenProbe::screenUnderCursor());
     if (!picked.isValid())
         return;
     m_color = picked;

@@ -32,7 +32,7 @@ void sendMouse(QWidget& widget, QEvent::Type type, const QPoint& at, Qt::MouseBu
     QApplication::sendEvent(&widget, &event);
 }
 
-// A desktop behind the tools: colour and a few shapes, as a lesson would show.
+// A desktop behind the tools: a worksheet of coloured tiles with a title.
 class Desktop : public QWidget
 {
 public:
@@ -42,18 +42,14 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QLinearGradient sky(0, 0, width(), height());
-        sky.setColorAt(0, QColor(64, 120, 196));
-        sky.setColorAt(1, QColor(120, 190, 160));
-        painter.fillRect(rect(), sky);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(QColor(250, 210, 80));
-        painter.drawEllipse(QPoint(1500, 260), 140, 140);
-        painter.setBrush(QColor(230, 90, 70));
-        painter.drawRect(300, 600, 420, 260);
-        painter.setPen(Qt::white);
-        painter.setFont(QFont(QStringLiteral("Arial"), 40, QFont::Bold));
-        painter.drawText(QRect(0, 80, width(), 100), Qt::AlignCenter, QStringLiteral("Fractions: 3/4 + 1/8"));
+        painter.fillRect(rect(), QColor(238, 242, 236));
+        const QColor tiles[] = {QColor(86, 156, 214), QColor(232, 170, 60), QColor(120, 186, 110), QColor(214, 92, 92)};
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 6; ++column)
+                painter.fillRect(QRect(140 + column * 280, 260 + row * 190, 240, 150), tiles[(row + column) % 4]);
+        painter.setPen(QColor(40, 40, 40));
+        painter.setFont(QFont(QStringLiteral("Arial"), 36, QFont::Bold));
+        painter.drawText(QRect(0, 90, width(), 120), Qt::AlignCenter, QStringLiteral("Sorting shapes by colour"));
     }
 };
 
