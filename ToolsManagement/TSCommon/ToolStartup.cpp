@@ -36,6 +36,10 @@ int run(int argc, char** argv, const char* translationName,
         return kNotStartedByBoard;
 
     QApplication app(argc, argv);
+    // The windows set no title: on X11 they then carry the application name, by which the board
+    // program finds a tool's window, so it must be the program name also when the program was
+    // started through a link of another name. It names the program's own data folder as well.
+    app.setApplicationName(programName);
     ToolProcess::setProgramName(programName);
     ToolProcess::setBoardApplicationName(boardName);
 

@@ -140,7 +140,9 @@ void TestToolStartup::commandLine()
 void TestToolStartup::nameFollowsTheProgramFile()
 {
     StartWorld world;
-    QVERIFY(world.run({"TS", kBoard}, QStringLiteral("ToolRuler.beta")).output.contains("name=ToolRuler board="));
+    const QString output = world.run({"TS", kBoard}, QStringLiteral("ToolRuler.beta")).output;
+    QVERIFY2(output.contains("name=ToolRuler board="), qPrintable(output));
+    QVERIFY2(output.contains("title=ToolRuler\n"), qPrintable(output));
 }
 
 void TestToolStartup::language_data()
