@@ -76,10 +76,11 @@ void KtTitleFrame::moveFrame(QWidget& window, const QMouseEvent& event) const
         window.move(window.pos() + (event.localPos().toPoint() - dragStart));
 }
 
-bool KtTitleFrame::releaseFrame(const QMouseEvent& event, int windowWidth, bool& closeClicked)
+bool KtTitleFrame::releaseFrame(const QMouseEvent& event, int windowWidth)
 {
-    closeClicked = titlePressed && closePressed && closeSquare(windowWidth).contains(event.localPos().toPoint());
+    const bool closeClicked =
+        titlePressed && closePressed && closeSquare(windowWidth).contains(event.localPos().toPoint());
     closePressed = false;
     titlePressed = false;
-    return true;
+    return closeClicked;
 }

@@ -19,11 +19,11 @@ protected:
     // The close icon's square (edges included), unpressed.
     QRect closeSquare(int windowWidth) const;
     void paintFrame(QWidget& window) const;
-    // The mouse handling; each returns whether the window repaints. releaseFrame sets `closeClicked`
-    // when a press and the release both lay on the close icon.
+    // The mouse handling. pressFrame tells whether the window repaints; releaseFrame whether the
+    // press and the release both lay on the close icon (the window repaints after every release).
     bool pressFrame(const QMouseEvent& event, int windowWidth);
     void moveFrame(QWidget& window, const QMouseEvent& event) const;
-    bool releaseFrame(const QMouseEvent& event, int windowWidth, bool& closeClicked);
+    bool releaseFrame(const QMouseEvent& event, int windowWidth);
 
     int titleHeight;       // 26 by the height factor at construction
     int titlePointSize;
@@ -62,8 +62,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        bool clicked = false;
-        releaseFrame(*event, this->width(), clicked);
+        const bool clicked = releaseFrame(*event, this->width());
         this->update();
         if (clicked) {
             closeClicked();

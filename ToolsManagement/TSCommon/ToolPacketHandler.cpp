@@ -1,6 +1,6 @@
 #include "ToolPacketHandler.h"
 
-#include "IToolCommands.h"
+#include "ToolCommands.h"
 #include "KtTcpSocket.h"
 #include "TSCommonLog.h"
 #include "ToolProcess.h"
@@ -13,7 +13,7 @@
 
 using Platform::ToolLinkCommand::ToTool;
 
-ToolPacketHandler::ToolPacketHandler(IToolCommands& window, KtTcpSocket& link)
+ToolPacketHandler::ToolPacketHandler(ToolCommands& window, KtTcpSocket& link)
     : m_window(window)
     , m_link(link)
 {

@@ -7,14 +7,14 @@
 
 #include <QByteArray>
 
-class IToolCommands;
+class ToolCommands;
 class KtTcpSocket;
 
 class ToolPacketHandler
 {
 public:
     // Borrows both; they outlive the handler.
-    ToolPacketHandler(IToolCommands& window, KtTcpSocket& link);
+    ToolPacketHandler(ToolCommands& window, KtTcpSocket& link);
 
     void handle(const QByteArray& payload);
 
@@ -22,7 +22,7 @@ private:
     void show();
     void hide();
 
-    IToolCommands& m_window;
+    ToolCommands& m_window;
     KtTcpSocket& m_link;
     bool m_floatingWasShown = false;  // written only by a hide
 };

@@ -12,7 +12,7 @@ class scaledFont : public QFont
 public:
     scaledFont() = default;
     // A copy whose point size is scaled; a font sized in pixels (no point size) keeps its size.
-    scaledFont(const QFont& font);  // NOLINT: used as a value where a QFont is
+    scaledFont(const QFont& font);  // not explicit: it stands wherever a QFont is handed on
     scaledFont(const QString& family, int pointSize, int weight, bool italic);
 
     // Hides QFont's: sets the scaled size.

@@ -3,7 +3,7 @@
 #include "LinkPeer.h"
 #include "KtTestRegistry.h"
 
-#include "IToolCommands.h"
+#include "ToolCommands.h"
 #include "KtTcpSocket.h"
 #include "ToolPacketHandler.h"
 #include "ToolPictureHandOver.h"
@@ -31,7 +31,7 @@ quint16 closedPort()
 }
 
 // A window that records the commands it is given.
-class RecordingWindow : public IToolCommands
+class RecordingWindow : public ToolCommands
 {
 public:
     void showTool() override { calls << QStringLiteral("show"); }

@@ -4,7 +4,7 @@
 // the board's commands. With TOOLPROBE_EXIT set it ends right after "started"; TOOLPROBE_DRAWS
 // makes it a drawing tool that takes the pen.
 
-#include "IToolCommands.h"
+#include "ToolCommands.h"
 #include "KtTcpSocket.h"
 #include "ToolPacketHandler.h"
 #include "ToolProcess.h"
@@ -25,7 +25,7 @@ void report(const QString& line)
     std::fflush(stdout);
 }
 
-class ProbeWindow : public QWidget, public IToolCommands
+class ProbeWindow : public QWidget, public ToolCommands
 {
 public:
     ProbeWindow()

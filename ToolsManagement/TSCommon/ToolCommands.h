@@ -1,14 +1,14 @@
 #pragma once
-// What a tool window does for the board program's commands over the tool link. The packet skeleton
-// (ToolPacketHandler) reads each payload and calls these; a window implements what its program
-// takes and leaves the rest.
+// What a tool window does for the board program's commands over the tool link: a base the window
+// derives from. The packet skeleton (ToolPacketHandler) reads each payload and calls these; a
+// window overrides what its program takes, and the defaults ignore the rest.
 
 class QColor;
 
-class IToolCommands
+class ToolCommands
 {
 public:
-    virtual ~IToolCommands() = default;
+    virtual ~ToolCommands() = default;
 
     virtual void showTool() = 0;  // "1;"
     virtual void hideTool() = 0;  // "2;"; a drawing tool first sends the figure it is drawing
