@@ -24,37 +24,46 @@ QToolButton* menuButton(const char* tip, const char* icon, const ScreenRule& rul
 
 } // namespace
 
+struct CaptureMenu::Private
+{
+    QToolButton* currentPageButton;
+    QToolButton* newPageButton;
+    QToolButton* saveToFileButton;
+    QToolButton* cancelButton;
+};
+
 CaptureMenu::CaptureMenu(int kind, const ScreenRule& rule, QWidget* parent)
     : QWidget(parent)
-    , m_pCurrentPageButton(menuButton(QT_TRANSLATE_NOOP("KtCaptureMenu", "Add to Current Page"), "current", rule))
-    , m_pNewPageButton(menuButton(QT_TRANSLATE_NOOP("KtCaptureMenu", "Add to New Page"), "new", rule))
-    , m_pSaveToFileButton(menuButton(QT_TRANSLATE_NOOP("KtCaptureMenu", "Save Image to File"), "file", rule))
-    , m_pCancelButton(menuButton(QT_TRANSLATE_NOOP("KtCaptureMenu", "Cancel"), "cancel", rule))
+    , d(std::make_unique<Private>(Private{
+          menuButton(QT_TRANSLATE_NOOP("KtCaptureMenu", "Add to Current Page"), "current", rule),
+          menuButton(QT_TRANSLATE_NOOP("KtCaptureMenu", "Add to New Page"), "new", rule),
+          menuButton(QT_TRANSLATE_NOOP("KtCaptureMenu", "Save Image to File"), "file", rule),
+          menuButton(QT_TRANSLATE_NOOP("KtCaptureMenu", "Cancel"), "cancel", rule)}))
 {
     // No window type: with a parent the menu stays a child widget of the capture.
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(m_pCurrentPageButton);
+    row->addWidget(d->currentPageButton);
     row->addStretch();
-    row->addWidget(m_pNewPageButton);
+    row->addWidget(d->newPageButton);
     row->addStretch();
-    row->addWidget(m_pSaveToFileButton);
+    row->addWidget(d->saveToFileButton);
     row->addStretch();
-    row->addWidget(m_pCancelButton);
+    row->addWidget(d->cancelButton);
     setLayout(row);
 
-    connect(m_pCurrentPageButton, &QToolButton::clicked, this, &CaptureMenu::onCaptureOkBtnClicked);
-    connect(m_pNewPageButton, &QToolButton::clicked, this, &CaptureMenu::onCaptureSaveToBoardBtnClicked);
-    connect(m_pSaveToFileButton, &QToolButton::clicked, this, &CaptureMenu::onCaptureSaveToFileBtnClicked);
-    connect(m_pCancelButton, &QToolButton::clicked, this, &CaptureMenu::onCaptureCancelBtnClicked);
+    connect(d->currentPageButton, &QToolButton::clicked, this, &CaptureMenu::onCaptureOkBtnClicked);
+    connect(d->newPageButton, &QToolButton::clicked, this, &CaptureMenu::onCaptureSaveToBoardBtnClicked);
+    connect(d->saveToFileButton, &QToolButton::clicked, this, &CaptureMenu::onCaptureSaveToFileBtnClicked);
+    connect(d->cancelButton, &QToolButton::clicked, this, &CaptureMenu::onCaptureCancelBtnClicked);
 
     if (kind == 0) {
         setFixedSize(rule.width(150), rule.height(30));
     } else if (kind == 1 || kind == 2) {
-        m_pNewPageButton->hide();
-        m_pSaveToFileButton->hide();
+        d->newPageButton->hide();
+        d->saveToFileButton->hide();
         setFixedSize(rule.width(70), rule.height(30));
     }
 }

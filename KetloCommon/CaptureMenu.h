@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-class QToolButton;
+#include <memory>
 
 namespace Vorin::Common {
 
@@ -34,10 +34,8 @@ public slots:
     void onCaptureCancelBtnClicked();
 
 private:
-    QToolButton* m_pCurrentPageButton;
-    QToolButton* m_pNewPageButton;
-    QToolButton* m_pSaveToFileButton;
-    QToolButton* m_pCancelButton;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Vorin::Common

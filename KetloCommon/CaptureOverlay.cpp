@@ -64,77 +64,125 @@ Qt::CursorShape handleShape(int handle)
 
 } // namespace
 
+struct CaptureOverlay::Private
+{
+    Private(const ScreenRule& screenRule, CaptureMenu* captureMenu) : rule(screenRule), menu(captureMenu) {}
+
+    const ScreenRule rule;
+    // Handle rectangles by number: 1 top-left, 2 top, 3 top-right, 4 right, 5 bottom-right,
+    // 6 bottom, 7 bottom-left, 8 left (index 0 unused).
+    QRect handles[9];
+    QRect loaded;   // window coordinates: x and y are 0 once loaded
+    QPixmap background;
+    QPixmap selectedPixmap;
+    QRect displayed;
+    QPoint start;
+    QPoint end;
+    QPoint pressPoint;
+    QPoint pointer;
+    int state = 0;
+    int grabbedHandle = 0;
+    bool moved = false;
+    CaptureMenu* menu;
+    QToolButton* exitButton = nullptr;
+    QPixmap corners[4];   // top-left, top-right, bottom-left, bottom-right
+    QPixmap edge;
+    QPixmap edgeCopy;
+    QPixmap magnified;
+    QPixmap grabbedSquare;
+    QPixmap magnifiedWithCross;
+};
+
 CaptureOverlay::CaptureOverlay(const ScreenRule& rule, CaptureMenu* menu, QWidget* parent)
     : QWidget(parent)
-    , m_rule(rule)
-    , m_pMenu(menu)
+    , d(std::make_unique<Private>(rule, menu))
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    m_moved = false;
+    d->moved = false;
     initUi();
     resetCapture();
 }
 
 CaptureOverlay::~CaptureOverlay()
 {
-    delete m_pMenu;
+    delete d->menu;
+}
+
+int CaptureOverlay::state() const
+{
+    return d->state;
+}
+
+QRect CaptureOverlay::displayedSelection() const
+{
+    return d->displayed;
+}
+
+QPixmap CaptureOverlay::selectedPixmap() const
+{
+    return d->selectedPixmap;
+}
+
+CaptureMenu* CaptureOverlay::menu() const
+{
+    return d->menu;
 }
 
 void CaptureOverlay::initUi()
 {
-    m_pMenu->setParent(this);
-    m_pMenu->hide();
-    connect(m_pMenu, &CaptureMenu::signal_CaptureMenuClicked, this, &CaptureOverlay::onCaptureMenuClicked);
+    d->menu->setParent(this);
+    d->menu->hide();
+    connect(d->menu, &CaptureMenu::signal_CaptureMenuClicked, this, &CaptureOverlay::onCaptureMenuClicked);
 
-    m_pExitButton = new QToolButton(this);
-    m_pExitButton->setToolTip(QCoreApplication::translate(kContext, "exit"));
-    m_pExitButton->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    m_pExitButton->setStyleSheet(QStringLiteral("QToolButton {background-color: transparent; border: none;}"));
-    m_pExitButton->setCursor(Qt::ArrowCursor);
+    d->exitButton = new QToolButton(this);
+    d->exitButton->setToolTip(QCoreApplication::translate(kContext, "exit"));
+    d->exitButton->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    d->exitButton->setStyleSheet(QStringLiteral("QToolButton {background-color: transparent; border: none;}"));
+    d->exitButton->setCursor(Qt::ArrowCursor);
     const QPixmap exitPicture(QLatin1String(CaptureResources::kExitPng));
-    m_pExitButton->setIcon(exitPicture);
-    m_pExitButton->setIconSize(exitPicture.size());
-    const int minimum = m_rule.single(16);
-    m_pExitButton->setMinimumSize(minimum, minimum);
-    connect(m_pExitButton, &QToolButton::clicked, this, &CaptureOverlay::onExitCapture);
+    d->exitButton->setIcon(exitPicture);
+    d->exitButton->setIconSize(exitPicture.size());
+    const int minimum = d->rule.single(16);
+    d->exitButton->setMinimumSize(minimum, minimum);
+    connect(d->exitButton, &QToolButton::clicked, this, &CaptureOverlay::onExitCapture);
 
     auto* row = new QHBoxLayout;
-    row->setSpacing(m_rule.width(20));
+    row->setSpacing(d->rule.width(20));
     row->addStretch();
-    row->addWidget(m_pExitButton);
+    row->addWidget(d->exitButton);
     row->addStretch();
     auto* column = new QVBoxLayout(this);
-    column->setSpacing(m_rule.height(20));
+    column->setSpacing(d->rule.height(20));
     column->addStretch();
     column->addLayout(row);
     column->addStretch();
 
-    const int cornerSide = m_rule.single(28);
+    const int cornerSide = d->rule.single(28);
     for (int i = 0; i < 4; ++i)
-        m_corners[i] = scaledPicture(QString::fromLatin1(CaptureResources::kCornerPng).arg(i + 1), cornerSide);
-    m_edge = scaledPicture(QLatin1String(CaptureResources::kEdgePng), m_rule.single(20));
-    m_edgeCopy = m_edge;
+        d->corners[i] = scaledPicture(QString::fromLatin1(CaptureResources::kCornerPng).arg(i + 1), cornerSide);
+    d->edge = scaledPicture(QLatin1String(CaptureResources::kEdgePng), d->rule.single(20));
+    d->edgeCopy = d->edge;
 }
 
 void CaptureOverlay::resetCapture()
 {
-    m_state = NoSelection;
-    m_grabbedHandle = 0;
-    m_displayed = QRect();
-    m_start = m_end = m_pressPoint = m_pointer = QPoint(0, 0);
-    for (QRect& handle : m_handles)
+    d->state = NoSelection;
+    d->grabbedHandle = 0;
+    d->displayed = QRect();
+    d->start = d->end = d->pressPoint = d->pointer = QPoint(0, 0);
+    for (QRect& handle : d->handles)
         handle = QRect();
-    m_pExitButton->show();
+    d->exitButton->show();
     setCursor(Qt::CrossCursor);
 }
 
 void CaptureOverlay::onloadBackgroundPixmap(QPixmap bgPixmap, int x, int y, int w, int h)
 {
-    m_background = bgPixmap;
-    m_loaded = QRect(x, y, w, h);
+    d->background = bgPixmap;
+    d->loaded = QRect(x, y, w, h);
     resize(w, h);
     move(x, y);
-    m_loaded.moveTopLeft(QPoint(0, 0));
+    d->loaded.moveTopLeft(QPoint(0, 0));
     resetCapture();
 }
 
@@ -160,19 +208,19 @@ QPixmap CaptureOverlay::grabScreen(QWidget* window)
 void CaptureOverlay::dimBackground()
 {
     const QRect desktop = virtualDesktop();
-    QPainter painter(&m_background);
+    QPainter painter(&d->background);
     painter.fillRect(QRect(0, 0, desktop.right() - desktop.left(), desktop.bottom() - desktop.top()),
                      QColor(0, 0, 0, 85));
     painter.end();
     QPalette palette = this->palette();
-    palette.setBrush(QPalette::All, QPalette::Window, QBrush(m_background));
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(d->background));
     setPalette(palette);
 }
 
 void CaptureOverlay::setSelectionRect(const QRect& rect)
 {
-    m_start = rect.topLeft();
-    m_end = rect.bottomRight();
+    d->start = rect.topLeft();
+    d->end = rect.bottomRight();
 }
 
 QRect CaptureOverlay::rectFromPoints(const QPoint& a, const QPoint& b)
@@ -183,14 +231,14 @@ QRect CaptureOverlay::rectFromPoints(const QPoint& a, const QPoint& b)
 
 QRect CaptureOverlay::committedSelection() const
 {
-    return rectFromPoints(m_start, m_end);
+    return rectFromPoints(d->start, d->end);
 }
 
 QRect CaptureOverlay::currentSelection()
 {
-    if (m_state == Moving)
+    if (d->state == Moving)
         return movedSelection();
-    if (m_state == Resizing)
+    if (d->state == Resizing)
         return resizedSelection();
     return committedSelection();
 }
@@ -198,19 +246,19 @@ QRect CaptureOverlay::currentSelection()
 QRect CaptureOverlay::movedSelection()
 {
     // The offset is applied once per pointer move: a paint without a new move keeps what it showed.
-    if (!m_moved)
-        return m_displayed;
-    m_moved = false;
-    const QPoint offset = clampMove(m_pointer - m_pressPoint);
-    m_pointer = m_pressPoint + offset;
+    if (!d->moved)
+        return d->displayed;
+    d->moved = false;
+    const QPoint offset = clampMove(d->pointer - d->pressPoint);
+    d->pointer = d->pressPoint + offset;
     return committedSelection().translated(offset);
 }
 
 QPoint CaptureOverlay::clampMove(QPoint offset) const
 {
     const QRect selection = committedSelection();
-    const int lastX = m_loaded.width() - 1;
-    const int lastY = m_loaded.height() - 1;
+    const int lastX = d->loaded.width() - 1;
+    const int lastY = d->loaded.height() - 1;
     if (selection.left() + offset.x() < 0)
         offset.setX(-selection.left());
     if (selection.top() + offset.y() < 0)
@@ -225,12 +273,12 @@ QPoint CaptureOverlay::clampMove(QPoint offset) const
 QRect CaptureOverlay::resizedSelection() const
 {
     const QRect s = committedSelection();
-    const QPoint p = m_pointer;
+    const QPoint p = d->pointer;
     int left = s.left();
     int top = s.top();
     int right = s.right();
     int bottom = s.bottom();
-    switch (m_grabbedHandle) {
+    switch (d->grabbedHandle) {
     case 1: left = p.x(); top = p.y(); break;
     case 2: top = p.y(); break;
     case 3: right = p.x(); top = p.y(); break;
@@ -247,10 +295,10 @@ QRect CaptureOverlay::resizedSelection() const
 QPoint CaptureOverlay::limitedByMinimumSize(const QPoint& pointer) const
 {
     const QRect s = committedSelection();
-    const qreal m = m_rule.singleF(60);
+    const qreal m = d->rule.singleF(60);
     qreal x = pointer.x();
     qreal y = pointer.y();
-    const int h = m_grabbedHandle;
+    const int h = d->grabbedHandle;
     if (h == 1 || h == 7 || h == 8)
         x = std::min(x, s.right() + 1 - m);
     if (h == 3 || h == 4 || h == 5)
@@ -264,10 +312,10 @@ QPoint CaptureOverlay::limitedByMinimumSize(const QPoint& pointer) const
 
 int CaptureOverlay::handleAt(const QPoint& point) const
 {
-    if (m_state < Selected)
+    if (d->state < Selected)
         return 0;
     for (int handle = 1; handle <= 8; ++handle)
-        if (m_handles[handle].contains(point))
+        if (d->handles[handle].contains(point))
             return handle;
     return 0;
 }
@@ -282,21 +330,21 @@ void CaptureOverlay::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->localPos().toPoint();
-    if (m_state == NoSelection) {
-        m_state = Selecting;
-        m_start = at;
-        m_pExitButton->hide();
+    if (d->state == NoSelection) {
+        d->state = Selecting;
+        d->start = at;
+        d->exitButton->hide();
         return;
     }
-    if (m_state < Selected)
+    if (d->state < Selected)
         return;
     if (const int handle = handleAt(at)) {
-        m_state = Resizing;
-        m_grabbedHandle = handle;
-        m_pressPoint = at;
+        d->state = Resizing;
+        d->grabbedHandle = handle;
+        d->pressPoint = at;
     } else if (pressInSelection(at)) {
-        m_state = Moving;
-        m_pressPoint = at;
+        d->state = Moving;
+        d->pressPoint = at;
     }
     // Elsewhere nothing: a selection once made is only moved or resized.
 }
@@ -306,15 +354,15 @@ void CaptureOverlay::mouseMoveEvent(QMouseEvent* event)
     const QPoint at = event->localPos().toPoint();
     updateMagnifier(at);
     update();
-    if (m_state == Selecting) {
-        m_end = at;
+    if (d->state == Selecting) {
+        d->end = at;
         update();
-    } else if (m_state == Moving) {
-        m_moved = true;
-        m_pointer = at;
-    } else if (m_state == Resizing) {
-        m_moved = true;
-        m_pointer = limitedByMinimumSize(at);
+    } else if (d->state == Moving) {
+        d->moved = true;
+        d->pointer = at;
+    } else if (d->state == Resizing) {
+        d->moved = true;
+        d->pointer = limitedByMinimumSize(at);
         update();
     }
     updateCursor(at);
@@ -326,18 +374,18 @@ void CaptureOverlay::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->localPos().toPoint();
-    if (m_state == Selecting) {
-        m_end = at;
-        m_state = Selected;
+    if (d->state == Selecting) {
+        d->end = at;
+        d->state = Selected;
         update();
-    } else if (m_state == Moving) {
-        m_pointer = at;
-        m_state = Moved;
+    } else if (d->state == Moving) {
+        d->pointer = at;
+        d->state = Moved;
         update();
-    } else if (m_state == Resizing) {
-        m_state = Resized;
-        if (at == m_pressPoint)
-            m_pointer = m_pressPoint;
+    } else if (d->state == Resizing) {
+        d->state = Resized;
+        if (at == d->pressPoint)
+            d->pointer = d->pressPoint;
         else
             update();
     }
@@ -345,10 +393,10 @@ void CaptureOverlay::mouseReleaseEvent(QMouseEvent* event)
 
 void CaptureOverlay::mouseDoubleClickEvent(QMouseEvent*)
 {
-    if (!resting(m_state))
+    if (!resting(d->state))
         return;
-    QApplication::clipboard()->setPixmap(m_selectedPixmap);
-    emit signal_finishPixmap(m_selectedPixmap, CaptureOk);
+    QApplication::clipboard()->setPixmap(d->selectedPixmap);
+    emit signal_finishPixmap(d->selectedPixmap, CaptureOk);
     finish();
 }
 
@@ -361,7 +409,7 @@ void CaptureOverlay::keyPressEvent(QKeyEvent* event)
 
 void CaptureOverlay::onExitCapture()
 {
-    m_pMenu->hide();
+    d->menu->hide();
     hide();
 }
 
@@ -374,7 +422,7 @@ QString CaptureOverlay::chooseSaveFile()
 
 void CaptureOverlay::onCaptureMenuClicked(MenuClickedType type)
 {
-    const QPixmap picture = m_selectedPixmap;
+    const QPixmap picture = d->selectedPixmap;
     QApplication::clipboard()->setPixmap(picture);
     switch (type) {
     case CaptureOk:
@@ -408,116 +456,116 @@ void CaptureOverlay::onCaptureMenuClicked(MenuClickedType type)
 void CaptureOverlay::finish()
 {
     resetCapture();
-    m_pMenu->hide();
+    d->menu->hide();
     hide();
 }
 
 void CaptureOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(m_loaded.topLeft(), m_background);
-    painter.fillRect(m_loaded, QColor(0, 0, 0, 100));
-    if (m_state == Selecting || m_state == Selected)
-        m_displayed = committedSelection();
-    else if (m_state == Moving || m_state == Moved)
-        m_displayed = movedSelection();
-    else if (m_state == Resizing || m_state == Resized)
-        m_displayed = resizedSelection();
-    if (m_state != NoSelection)
+    painter.drawPixmap(d->loaded.topLeft(), d->background);
+    painter.fillRect(d->loaded, QColor(0, 0, 0, 100));
+    if (d->state == Selecting || d->state == Selected)
+        d->displayed = committedSelection();
+    else if (d->state == Moving || d->state == Moved)
+        d->displayed = movedSelection();
+    else if (d->state == Resizing || d->state == Resized)
+        d->displayed = resizedSelection();
+    if (d->state != NoSelection)
         drawSelection(painter);
     drawSizeLabel(painter);
     painter.end();
-    if (m_state == Moved || m_state == Resized)
-        setSelectionRect(m_displayed);
+    if (d->state == Moved || d->state == Resized)
+        setSelectionRect(d->displayed);
 }
 
 void CaptureOverlay::drawSelection(QPainter& painter)
 {
-    painter.setPen(QPen(QBrush(Qt::black), m_rule.singleF(2), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRect(m_displayed);
-    m_selectedPixmap = m_background.copy(m_displayed);
-    if (m_displayed.width() >= 1 && m_displayed.height() >= 1)
-        painter.drawPixmap(m_displayed.topLeft(), m_selectedPixmap);
+    painter.setPen(QPen(QBrush(Qt::black), d->rule.singleF(2), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(d->displayed);
+    d->selectedPixmap = d->background.copy(d->displayed);
+    if (d->displayed.width() >= 1 && d->displayed.height() >= 1)
+        painter.drawPixmap(d->displayed.topLeft(), d->selectedPixmap);
     drawHandles(painter);
-    if (m_state >= Selected)
+    if (d->state >= Selected)
         placeMenu();
 }
 
 void CaptureOverlay::drawHandles(QPainter& painter)
 {
-    const QRect s = m_displayed;
+    const QRect s = d->displayed;
     const int midX = (s.left() + s.right()) / 2;
     const int midY = (s.top() + s.bottom()) / 2;
     auto square = [](const QPoint& centre, int side) {
         return QRect(centre.x() - side / 2, centre.y() - side / 2, side, side);
     };
-    const int corner = m_corners[0].width();
-    const int edge = m_edge.width();
-    m_handles[1] = square(s.topLeft(), corner);
-    m_handles[2] = square(QPoint(midX, s.top()), edge);
-    m_handles[3] = square(s.topRight(), corner);
-    m_handles[4] = square(QPoint(s.right(), midY), edge);
-    m_handles[5] = square(s.bottomRight(), corner);
-    m_handles[6] = square(QPoint(midX, s.bottom()), edge);
-    m_handles[7] = square(s.bottomLeft(), corner);
-    m_handles[8] = square(QPoint(s.left(), midY), edge);
+    const int corner = d->corners[0].width();
+    const int edge = d->edge.width();
+    d->handles[1] = square(s.topLeft(), corner);
+    d->handles[2] = square(QPoint(midX, s.top()), edge);
+    d->handles[3] = square(s.topRight(), corner);
+    d->handles[4] = square(QPoint(s.right(), midY), edge);
+    d->handles[5] = square(s.bottomRight(), corner);
+    d->handles[6] = square(QPoint(midX, s.bottom()), edge);
+    d->handles[7] = square(s.bottomLeft(), corner);
+    d->handles[8] = square(QPoint(s.left(), midY), edge);
 
-    painter.drawPixmap(m_handles[1], m_corners[0]);
-    painter.drawPixmap(m_handles[5], m_corners[3]);
-    painter.drawPixmap(m_handles[3], m_corners[1]);
-    painter.drawPixmap(m_handles[7], m_corners[2]);
-    painter.drawPixmap(m_handles[2], m_edge);
-    painter.drawPixmap(m_handles[6], m_edge);
-    painter.drawPixmap(m_handles[8], m_edgeCopy);
-    painter.drawPixmap(m_handles[4], m_edgeCopy);
+    painter.drawPixmap(d->handles[1], d->corners[0]);
+    painter.drawPixmap(d->handles[5], d->corners[3]);
+    painter.drawPixmap(d->handles[3], d->corners[1]);
+    painter.drawPixmap(d->handles[7], d->corners[2]);
+    painter.drawPixmap(d->handles[2], d->edge);
+    painter.drawPixmap(d->handles[6], d->edge);
+    painter.drawPixmap(d->handles[8], d->edgeCopy);
+    painter.drawPixmap(d->handles[4], d->edgeCopy);
 }
 
 void CaptureOverlay::placeMenu()
 {
-    const int right = m_displayed.right();
-    const int bottom = m_displayed.bottom();
-    const qreal below = m_rule.heightF(35);
-    const qreal menuSpace = m_pMenu->width() + m_rule.widthF(10);
-    const qreal y = bottom + below > m_loaded.height() ? bottom - below : bottom + m_rule.heightF(5);
-    const qreal x = right > menuSpace ? right - menuSpace : m_rule.widthF(5);
-    m_pMenu->move(static_cast<int>(x), static_cast<int>(y));
-    m_pMenu->show();
+    const int right = d->displayed.right();
+    const int bottom = d->displayed.bottom();
+    const qreal below = d->rule.heightF(35);
+    const qreal menuSpace = d->menu->width() + d->rule.widthF(10);
+    const qreal y = bottom + below > d->loaded.height() ? bottom - below : bottom + d->rule.heightF(5);
+    const qreal x = right > menuSpace ? right - menuSpace : d->rule.widthF(5);
+    d->menu->move(static_cast<int>(x), static_cast<int>(y));
+    d->menu->show();
 }
 
 void CaptureOverlay::updateMagnifier(const QPoint& point)
 {
-    const int s = m_rule.single(34);
-    m_grabbedSquare = grab(QRect(point - QPoint(s / 2, s / 2), QSize(s, s)));
-    QImage crossed = m_grabbedSquare.toImage().convertToFormat(QImage::Format_ARGB32);
+    const int s = d->rule.single(34);
+    d->grabbedSquare = grab(QRect(point - QPoint(s / 2, s / 2), QSize(s, s)));
+    QImage crossed = d->grabbedSquare.toImage().convertToFormat(QImage::Format_ARGB32);
     const QRgb orange = qRgb(255, 170, 0);
     const int line = s / 2 - 1;
     for (int i = 0; i < crossed.width() && line >= 0 && line < crossed.height(); ++i)
         crossed.setPixel(i, line, orange);
     for (int i = 0; i < crossed.height() && line >= 0 && line < crossed.width(); ++i)
         crossed.setPixel(line, i, orange);
-    m_magnifiedWithCross = QPixmap::fromImage(crossed).scaled(2 * s, 2 * s, Qt::KeepAspectRatio, Qt::FastTransformation);
-    m_magnified = m_grabbedSquare.scaled(2 * s, 2 * s, Qt::KeepAspectRatio, Qt::FastTransformation);
+    d->magnifiedWithCross = QPixmap::fromImage(crossed).scaled(2 * s, 2 * s, Qt::KeepAspectRatio, Qt::FastTransformation);
+    d->magnified = d->grabbedSquare.scaled(2 * s, 2 * s, Qt::KeepAspectRatio, Qt::FastTransformation);
 }
 
 void CaptureOverlay::drawSizeLabel(QPainter& painter)
 {
-    if (m_displayed.right() == m_displayed.left() - 1)
+    if (d->displayed.right() == d->displayed.left() - 1)
         return;
-    const int x1 = m_displayed.left();
-    const int y1 = m_displayed.top();
-    const int lx = static_cast<int>(x1 + m_rule.widthF(12));
-    const qreal above = m_rule.heightF(73);
-    const int ly = static_cast<int>(y1 > above ? y1 - above : y1 + m_rule.heightF(5));
+    const int x1 = d->displayed.left();
+    const int y1 = d->displayed.top();
+    const int lx = static_cast<int>(x1 + d->rule.widthF(12));
+    const qreal above = d->rule.heightF(73);
+    const int ly = static_cast<int>(y1 > above ? y1 - above : y1 + d->rule.heightF(5));
 
-    painter.drawPixmap(lx, ly, m_magnified);
+    painter.drawPixmap(lx, ly, d->magnified);
     painter.setOpacity(0.5);
-    painter.drawPixmap(lx, ly, m_magnifiedWithCross);
-    painter.fillRect(QRect(static_cast<int>(lx + m_rule.widthF(68)), ly, m_rule.width(130), m_rule.height(68)),
+    painter.drawPixmap(lx, ly, d->magnifiedWithCross);
+    painter.fillRect(QRect(static_cast<int>(lx + d->rule.widthF(68)), ly, d->rule.width(130), d->rule.height(68)),
                      QColor(100, 100, 100, 200));
     painter.setPen(Qt::white);
-    painter.setFont(m_rule.font(QStringLiteral("Arial"), 16, QFont::Bold));
-    painter.drawText(QPoint(static_cast<int>(lx + m_rule.widthF(75)), static_cast<int>(ly + m_rule.heightF(40))),
-                     sizeLabelText(m_displayed.size()));
+    painter.setFont(d->rule.font(QStringLiteral("Arial"), 16, QFont::Bold));
+    painter.drawText(QPoint(static_cast<int>(lx + d->rule.widthF(75)), static_cast<int>(ly + d->rule.heightF(40))),
+                     sizeLabelText(d->displayed.size()));
 }
 
 QString CaptureOverlay::sizeLabelText(const QSize& size)
@@ -532,7 +580,7 @@ void CaptureOverlay::setHandleCursor(int handle)
 
 void CaptureOverlay::updateCursor(const QPoint& point)
 {
-    switch (m_state) {
+    switch (d->state) {
     case NoSelection:
     case Selecting:
         setCursor(Qt::CrossCursor);
@@ -541,7 +589,7 @@ void CaptureOverlay::updateCursor(const QPoint& point)
         setCursor(Qt::OpenHandCursor);
         return;
     case Resizing:
-        setHandleCursor(m_grabbedHandle);
+        setHandleCursor(d->grabbedHandle);
         return;
     case Selected:
     case Moved:
@@ -550,7 +598,7 @@ void CaptureOverlay::updateCursor(const QPoint& point)
             setHandleCursor(handleAt(point));
             return;
         }
-        const QRect menuArea(m_pMenu->pos(), QSize(m_rule.width(152), m_rule.height(32)));
+        const QRect menuArea(d->menu->pos(), QSize(d->rule.width(152), d->rule.height(32)));
         setCursor(menuArea.contains(point) ? Qt::ArrowCursor : Qt::OpenHandCursor);
         return;
     }

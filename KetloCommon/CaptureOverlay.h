@@ -22,8 +22,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include <memory>
+
 class QPainter;
-class QToolButton;
 
 namespace Vorin::Common {
 
@@ -51,10 +52,10 @@ public:
 
     // For tests and owners: the state, the rectangle last painted, and the part of the picture
     // under it.
-    int state() const { return m_state; }
-    QRect displayedSelection() const { return m_displayed; }
-    QPixmap selectedPixmap() const { return m_selectedPixmap; }
-    CaptureMenu* menu() const { return m_pMenu; }
+    int state() const;
+    QRect displayedSelection() const;
+    QPixmap selectedPixmap() const;
+    CaptureMenu* menu() const;
 
 signals:
     // Emitted once per finished capture; a double click sends CaptureOk.
@@ -109,29 +110,8 @@ private:
     void drawSizeLabel(QPainter& painter);
     void placeMenu();
 
-    const ScreenRule m_rule;
-    // Handle rectangles by number: 1 top-left, 2 top, 3 top-right, 4 right, 5 bottom-right,
-    // 6 bottom, 7 bottom-left, 8 left (index 0 unused).
-    QRect m_handles[9];
-    QRect m_loaded;   // window coordinates: x and y are 0 once loaded
-    QPixmap m_background;
-    QPixmap m_selectedPixmap;
-    QRect m_displayed;
-    QPoint m_start;
-    QPoint m_end;
-    QPoint m_pressPoint;
-    QPoint m_pointer;
-    int m_state = 0;
-    int m_grabbedHandle = 0;
-    bool m_moved = false;
-    CaptureMenu* m_pMenu;
-    QToolButton* m_pExitButton = nullptr;
-    QPixmap m_corners[4];   // top-left, top-right, bottom-left, bottom-right
-    QPixmap m_edge;
-    QPixmap m_edgeCopy;
-    QPixmap m_magnified;
-    QPixmap m_grabbedSquare;
-    QPixmap m_magnifiedWithCross;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Vorin::Common

@@ -11,8 +11,14 @@
 
 namespace Vorin::Common {
 
+struct Eyedropper::Private
+{
+    QWidget& owner;
+    bool cursorOverridden = false;
+};
+
 Eyedropper::Eyedropper(QWidget& owner)
-    : m_owner(owner)
+    : d(std::make_unique<Private>(Private{owner}))
 {
 }
 
@@ -25,28 +31,28 @@ void Eyedropper::setCursor(const QCursor& cursor)
 {
     restoreCursor();
     QApplication::setOverrideCursor(cursor);
-    m_cursorOverridden = true;
+    d->cursorOverridden = true;
 }
 
 void Eyedropper::restoreCursor()
 {
-    if (!m_cursorOverridden)
+    if (!d->cursorOverridden)
         return;
     QApplication::restoreOverrideCursor();
-    m_cursorOverridden = false;
+    d->cursorOverridden = false;
 }
 
 void Eyedropper::release()
 {
     restoreCursor();
-    if (QWidget::mouseGrabber() == &m_owner)
-        m_owner.releaseMouse();
+    if (QWidget::mouseGrabber() == &d->owner)
+        d->owner.releaseMouse();
 }
 
 void Eyedropper::grabIfShown()
 {
-    if (m_owner.isVisible())
-        m_owner.grabMouse();
+    if (d->owner.isVisible())
+        d->owner.grabMouse();
 }
 
 bool Eyedropper::inArea(const QPoint& p, const QPoint& origin, qreal w, qreal h)

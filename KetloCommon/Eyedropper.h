@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
+
 class QCursor;
 class QWidget;
 
@@ -42,8 +44,8 @@ public:
     static QColor pixelAt(const QPoint& at, const QRect& screen);
 
 private:
-    QWidget& m_owner;
-    bool m_cursorOverridden = false;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Vorin::Common

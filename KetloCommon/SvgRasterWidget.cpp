@@ -5,18 +5,26 @@
 
 namespace Vorin::Common {
 
+struct SvgRasterWidget::Private
+{
+    QString svgPath;
+};
+
 SvgRasterWidget::SvgRasterWidget(QWidget* parent)
     : QWidget(parent)
+    , d(std::make_unique<Private>())
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
+
+SvgRasterWidget::~SvgRasterWidget() = default;
 
 QPixmap SvgRasterWidget::toPixmap(const QString& svgPath, const QSize& size)
 {
     if (size.width() <= 0 || size.height() <= 0)
         return QPixmap();
     setFixedSize(size);
-    m_svgPath = svgPath;
+    d->svgPath = svgPath;
     update();
     // grab() paints the widget at once into the pixmap, so the repaint asked for above is the
     // one that draws this picture.
@@ -33,7 +41,7 @@ void SvgRasterWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(Qt::NoPen);
     painter.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer renderer(m_svgPath);
+    QSvgRenderer renderer(d->svgPath);
     renderer.render(&painter, QRectF(0, 0, width(), height()));
 }
 

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 namespace Vorin::Common {
 
 class KETLOCOMMON_EXPORT SvgRasterWidget : public QWidget
@@ -23,13 +25,15 @@ public:
     // a size with a zero or negative side gives a null pixmap.
     QPixmap toPixmap(const QString& svgPath, const QSize& size);
     QImage toImage(const QString& svgPath, const QSize& size);
+    ~SvgRasterWidget() override;
 
 protected:
     explicit SvgRasterWidget(QWidget* parent = nullptr);
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_svgPath;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Vorin::Common

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,34 +21,48 @@ constexpr int kDesignHeight = 50;
 
 } // namespace
 
+struct TimeMessageBubble::Private
+{
+    Private(const ScreenRule& screenRule, QWidget* box)
+        : rule(screenRule)
+        , label(new QLabel)
+        , panel(new QWidget(box))
+        , timer(new QTimer(box))
+    {
+    }
+
+    const ScreenRule rule;
+    QLabel* label;
+    QWidget* panel;  // the dark rounded panel behind the text, at the box's top-left
+    QTimer* timer;   // the display time
+    QPointer<QPropertyAnimation> fade;
+};
+
 TimeMessageBubble::TimeMessageBubble(const ScreenRule& rule)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_rule(rule)
-    , m_pLabel(new QLabel)
-    , m_pPanel(new QWidget(this))
-    , m_pTimer(new QTimer(this))
+    , d(std::make_unique<Private>(rule, this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    m_pPanel->setStyleSheet(QStringLiteral("QWidget{background-color:rgb(0,0,0,100);border-radius:8px;}"));
-    const int height = m_rule.single(kDesignHeight);
+    d->panel->setStyleSheet(QStringLiteral("QWidget{background-color:rgb(0,0,0,100);border-radius:8px;}"));
+    const int height = d->rule.single(kDesignHeight);
     setFixedHeight(height);
-    m_pPanel->setFixedHeight(height);
-    m_pLabel->setStyleSheet(QStringLiteral("QLabel{background-color:transparent;color:white;"
+    d->panel->setFixedHeight(height);
+    d->label->setStyleSheet(QStringLiteral("QLabel{background-color:transparent;color:white;"
                                            "font-family: \"Arial\";font-size:24px;font-weight:bold;}"));
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
-    row->addWidget(m_pLabel);
+    row->addWidget(d->label);
     row->addStretch();
-    auto* column = new QVBoxLayout(m_pPanel);
+    auto* column = new QVBoxLayout(d->panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->addStretch();
     column->addLayout(row);
     column->addStretch();
 
-    m_pTimer->setInterval(kShowMs);
-    connect(m_pTimer, &QTimer::timeout, this, &TimeMessageBubble::on_timeout_slot);
+    d->timer->setInterval(kShowMs);
+    connect(d->timer, &QTimer::timeout, this, &TimeMessageBubble::on_timeout_slot);
 }
 
 TimeMessageBubble::~TimeMessageBubble() = default;
@@ -55,16 +70,16 @@ TimeMessageBubble::~TimeMessageBubble() = default;
 void TimeMessageBubble::showMessage(const QString& text, int x, int y)
 {
     // A fade still running would close the new message before its time.
-    if (m_fade) {
-        m_fade->disconnect(this);
-        m_fade->stop();
+    if (d->fade) {
+        d->fade->disconnect(this);
+        d->fade->stop();
     }
-    m_pLabel->setText(text);
-    m_pLabel->adjustSize();
-    const QSize size(m_pLabel->width() + m_rule.single(kPaddingWidth),
-                     m_pLabel->height() + m_rule.single(kPaddingHeight));
+    d->label->setText(text);
+    d->label->adjustSize();
+    const QSize size(d->label->width() + d->rule.single(kPaddingWidth),
+                     d->label->height() + d->rule.single(kPaddingHeight));
     setFixedSize(size);
-    m_pPanel->setFixedSize(size);
+    d->panel->setFixedSize(size);
     if (x == kCentred && y == kCentred) {
         const QRect screen = centringArea();
         move(screen.left() + (screen.width() - size.width()) / 2, screen.top() + (screen.height() - size.height()) / 2);
@@ -73,23 +88,23 @@ void TimeMessageBubble::showMessage(const QString& text, int x, int y)
     }
     setWindowOpacity(1.0);
     show();
-    m_pTimer->start();
+    d->timer->start();
 }
 
 void TimeMessageBubble::on_timeout_slot()
 {
-    m_pTimer->stop();
-    m_fade = new QPropertyAnimation(this, "windowOpacity", this);
-    m_fade->setDuration(kFadeMs);
-    m_fade->setStartValue(1.0);
-    m_fade->setEndValue(0.0);
-    connect(m_fade, &QPropertyAnimation::finished, this, &QWidget::close);
-    m_fade->start(QAbstractAnimation::DeleteWhenStopped);
+    d->timer->stop();
+    d->fade = new QPropertyAnimation(this, "windowOpacity", this);
+    d->fade->setDuration(kFadeMs);
+    d->fade->setStartValue(1.0);
+    d->fade->setEndValue(0.0);
+    connect(d->fade, &QPropertyAnimation::finished, this, &QWidget::close);
+    d->fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void TimeMessageBubble::setTextStyle(const QFont& font, const QColor& colour)
 {
-    m_pLabel->setStyleSheet(QStringLiteral("QLabel{background-color:transparent;color:rgb(%1,%2,%3);"
+    d->label->setStyleSheet(QStringLiteral("QLabel{background-color:transparent;color:rgb(%1,%2,%3);"
                                            "font-family: \"%4\";font-size:%5px;font-weight:%6;}")
                                 .arg(colour.red())
                                 .arg(colour.green())
@@ -101,7 +116,7 @@ void TimeMessageBubble::setTextStyle(const QFont& font, const QColor& colour)
 
 void TimeMessageBubble::setBackgroundStyle(const QColor& colour, int radius)
 {
-    m_pPanel->setStyleSheet(QStringLiteral("QWidget{background-color:rgb(%1,%2,%3,%4);border-radius:%5px;}")
+    d->panel->setStyleSheet(QStringLiteral("QWidget{background-color:rgb(%1,%2,%3,%4);border-radius:%5px;}")
                                 .arg(colour.red())
                                 .arg(colour.green())
                                 .arg(colour.blue())

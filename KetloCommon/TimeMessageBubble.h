@@ -8,8 +8,9 @@
 #include "KetloCommonExport.h"
 #include "ScreenRule.h"
 
-#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 class QPropertyAnimation;
@@ -42,11 +43,8 @@ protected:
     virtual QRect centringArea() const = 0;
 
 private:
-    const ScreenRule m_rule;
-    QLabel* m_pLabel;
-    QWidget* m_pPanel;
-    QTimer* m_pTimer;
-    QPointer<QPropertyAnimation> m_fade;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace Vorin::Common

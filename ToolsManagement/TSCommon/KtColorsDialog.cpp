@@ -6,6 +6,8 @@
 #include "ToolScreen.h"
 #include "scaledFont.h"
 
+#include "Eyedropper.h"
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,27 +28,40 @@ constexpr char kPickedStyle[] = "QToolButton{background-color:%1;border-radius:%
 
 } // namespace
 
+struct KtColorsDialog::Private
+{
+    Private(QDialog& dialog, QToolButton* close)
+        : closeButton(close)
+        , eyedropper(dialog)
+    {
+    }
+
+    QLabel* valueLabel = new QLabel;            // the picked colour as text
+    QToolButton* okButton = new QToolButton;
+    QToolButton* closeButton;
+    QToolButton* previewButton = new QToolButton;  // disabled: the swatch
+    QColor selectedColor;
+    QCursor eyedropperCursor;
+    Eyedropper eyedropper;
+};
+
 KtColorsDialog::KtColorsDialog(QWidget* parent)
     : QDialog(parent)
-    , m_valueLabel(new QLabel)
-    , m_okButton(new QToolButton)
-    , m_closeButton(createIconButton(QLatin1String(TSCommonResources::kCloseSvg), 20, 20))
-    , m_previewButton(new QToolButton)
-    , m_eyedropper(*this)
+    , d(std::make_unique<Private>(*this, createIconButton(QLatin1String(TSCommonResources::kCloseSvg), 20, 20)))
 {
     setMouseTracking(true);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     const int dropper = scaleBySingle(kDropperSide);
-    m_eyedropperCursor = QCursor(
+    d->eyedropperCursor = QCursor(
         KtSvgTransformPng::instance()->toPixmap(QLatin1String(TSCommonResources::kStrawSvg), QSize(dropper, dropper)),
         dropper, dropper);
     resize(scaleByWidth(350), scaleByHeight(400));
 
-    connect(m_closeButton, &QToolButton::clicked, this, &QDialog::reject);
+    connect(d->closeButton, &QToolButton::clicked, this, &QDialog::reject);
     auto* topRow = new QHBoxLayout;
     topRow->addStretch(1);
-    topRow->addWidget(m_closeButton);
+    topRow->addWidget(d->closeButton);
     topRow->addSpacing(scaleByWidth(5));
 
     auto* colourMap = new QLabel;
@@ -54,28 +69,28 @@ KtColorsDialog::KtColorsDialog(QWidget* parent)
     colourMap->setFixedSize(mapSize);
     colourMap->setPixmap(KtSvgTransformPng::instance()->toPixmap(QLatin1String(TSCommonResources::kColorMapSvg), mapSize));
 
-    m_selectedColor = QColor(0, 0, 0, 255);
+    d->selectedColor = QColor(0, 0, 0, 255);
     const int swatch = scaleBySingle(54);
-    m_previewButton->setFixedSize(swatch, swatch);
-    m_previewButton->setStyleSheet(QString::fromLatin1(kPreviewStyle).arg(scaleBySingle(qreal(15))));
-    m_previewButton->setEnabled(false);
+    d->previewButton->setFixedSize(swatch, swatch);
+    d->previewButton->setStyleSheet(QString::fromLatin1(kPreviewStyle).arg(scaleBySingle(qreal(15))));
+    d->previewButton->setEnabled(false);
 
-    m_valueLabel->setFixedSize(scaleByWidth(120), scaleByHeight(40));
-    m_valueLabel->setFont(scaledFont(QStringLiteral("Arial"), 18, QFont::Bold, false));
+    d->valueLabel->setFixedSize(scaleByWidth(120), scaleByHeight(40));
+    d->valueLabel->setFont(scaledFont(QStringLiteral("Arial"), 18, QFont::Bold, false));
 
-    m_okButton->setFixedSize(scaleByWidth(91), scaleByHeight(34));
-    m_okButton->setText(tr("OK"));
-    m_okButton->setFont(scaledFont(QStringLiteral("Arial"), 12, QFont::Bold, false));
-    m_okButton->setStyleSheet(QStringLiteral("color:white;background-color:rgb(0,0,0,200);border:none;border-radius:%1px")
+    d->okButton->setFixedSize(scaleByWidth(91), scaleByHeight(34));
+    d->okButton->setText(tr("OK"));
+    d->okButton->setFont(scaledFont(QStringLiteral("Arial"), 12, QFont::Bold, false));
+    d->okButton->setStyleSheet(QStringLiteral("color:white;background-color:rgb(0,0,0,200);border:none;border-radius:%1px")
                                   .arg(scaleBySingle(qreal(10))));
-    connect(m_okButton, &QToolButton::clicked, this, &KtColorsDialog::on_ok_slot);
+    connect(d->okButton, &QToolButton::clicked, this, &KtColorsDialog::on_ok_slot);
 
     auto* bottomRow = new QHBoxLayout;
     bottomRow->setContentsMargins(0, 0, 0, 0);
-    bottomRow->addWidget(m_previewButton);
-    bottomRow->addWidget(m_valueLabel);
+    bottomRow->addWidget(d->previewButton);
+    bottomRow->addWidget(d->valueLabel);
     bottomRow->addStretch(1);
-    bottomRow->addWidget(m_okButton);
+    bottomRow->addWidget(d->okButton);
     bottomRow->addSpacing(scaleByWidth(10));
 
     auto* column = new QVBoxLayout(this);
@@ -88,9 +103,14 @@ KtColorsDialog::KtColorsDialog(QWidget* parent)
     column->addStretch();
 }
 
+QColor KtColorsDialog::selectedColor() const
+{
+    return d->selectedColor;
+}
+
 KtColorsDialog::~KtColorsDialog()
 {
-    m_eyedropper.release();
+    d->eyedropper.release();
 }
 
 QToolButton* KtColorsDialog::createIconButton(const QString& iconPath, int w, int h)
@@ -104,32 +124,32 @@ QToolButton* KtColorsDialog::createIconButton(const QString& iconPath, int w, in
 
 void KtColorsDialog::on_ok_slot()
 {
-    m_eyedropper.release();
+    d->eyedropper.release();
     setResult(QDialog::Accepted);
     accept();
 }
 
 void KtColorsDialog::onGrabMouseDelay()
 {
-    m_eyedropper.grabIfShown();
+    d->eyedropper.grabIfShown();
 }
 
 bool KtColorsDialog::inOkArea(const QPoint& global) const
 {
-    return Eyedropper::inArea(global, m_okButton->mapToGlobal(QPoint(0, 0)), scaleByWidth(qreal(91)),
+    return Eyedropper::inArea(global, d->okButton->mapToGlobal(QPoint(0, 0)), scaleByWidth(qreal(91)),
                               scaleByHeight(qreal(34)));
 }
 
 bool KtColorsDialog::inCloseArea(const QPoint& global) const
 {
-    return Eyedropper::inArea(global, m_closeButton->mapToGlobal(QPoint(0, 0)), scaleByWidth(qreal(40)),
+    return Eyedropper::inArea(global, d->closeButton->mapToGlobal(QPoint(0, 0)), scaleByWidth(qreal(40)),
                               scaleByHeight(qreal(30)));
 }
 
 void KtColorsDialog::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->globalPos();
-    m_eyedropper.setCursor(inOkArea(at) || inCloseArea(at) ? QCursor(Qt::ArrowCursor) : m_eyedropperCursor);
+    d->eyedropper.setCursor(inOkArea(at) || inCloseArea(at) ? QCursor(Qt::ArrowCursor) : d->eyedropperCursor);
 }
 
 void KtColorsDialog::mousePressEvent(QMouseEvent* event)
@@ -137,12 +157,12 @@ void KtColorsDialog::mousePressEvent(QMouseEvent* event)
     grabMouse();
     const QPoint at = event->globalPos();
     if (inOkArea(at)) {
-        m_okButton->click();
+        d->okButton->click();
         return;
     }
     if (inCloseArea(at)) {
-        m_eyedropper.restoreCursor();
-        m_closeButton->click();
+        d->eyedropper.restoreCursor();
+        d->closeButton->click();
         releaseMouse();
         return;
     }
@@ -155,10 +175,10 @@ void KtColorsDialog::pickColourAt(const QPoint& global)
     const QColor picked = Eyedropper::pixelAt(tip, ToolScreen::screenAt(QCursor::pos()));
     if (!picked.isValid())
         return;
-    m_selectedColor = picked;
+    d->selectedColor = picked;
     const QString rgb = QStringLiteral("rgb(%1,%2,%3)").arg(picked.red()).arg(picked.green()).arg(picked.blue());
-    m_previewButton->setStyleSheet(QString::fromLatin1(kPickedStyle).arg(rgb).arg(scaleBySingle(qreal(15))));
-    m_valueLabel->setText(picked.name());
+    d->previewButton->setStyleSheet(QString::fromLatin1(kPickedStyle).arg(rgb).arg(scaleBySingle(qreal(15))));
+    d->valueLabel->setText(picked.name());
 }
 
 void KtColorsDialog::showEvent(QShowEvent*)
@@ -171,7 +191,7 @@ void KtColorsDialog::showEvent(QShowEvent*)
 void KtColorsDialog::hideEvent(QHideEvent* event)
 {
     // Escape and an owner's hide leave through here too, not only OK and the close button.
-    m_eyedropper.release();
+    d->eyedropper.release();
     QDialog::hideEvent(event);
 }
 

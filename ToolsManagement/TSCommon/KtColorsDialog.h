@@ -6,13 +6,12 @@
 // edge), shown as a swatch and as text, until "OK" returns it. The grab and the cursor are given
 // back however it ends. The caller runs it with exec() and reads selectedColor after Accepted.
 
-#include "Eyedropper.h"
-
 #include <QColor>
 #include <QCursor>
 #include <QDialog>
 
-class QLabel;
+#include <memory>
+
 class QToolButton;
 
 class KtColorsDialog : public QDialog
@@ -24,7 +23,7 @@ public:
     ~KtColorsDialog() override;
 
     // Opaque black until the first pick.
-    QColor selectedColor() const { return m_selectedColor; }
+    QColor selectedColor() const;
     QToolButton* createIconButton(const QString& iconPath, int w, int h);
 
 public slots:
@@ -43,11 +42,6 @@ private:
     bool inCloseArea(const QPoint& global) const;
     void pickColourAt(const QPoint& global);
 
-    QLabel* m_valueLabel;
-    QToolButton* m_okButton;
-    QToolButton* m_closeButton;
-    QToolButton* m_previewButton;
-    QColor m_selectedColor;
-    QCursor m_eyedropperCursor;
-    Vorin::Common::Eyedropper m_eyedropper;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

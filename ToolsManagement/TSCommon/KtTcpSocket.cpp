@@ -6,7 +6,9 @@
 #include "platform/messages/ToolLinkConstants.h"
 #include "platform/messages/ToolLinkFrame.h"
 #include "platform/messages/ToolLinkPort.h"
+#include "platform/messages/ToolLinkSendQueue.h"
 
+#include <QAtomicInteger>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTimer>
@@ -17,26 +19,43 @@ constexpr int kConnectWaitMs = 30000;
 
 } // namespace
 
+struct KtTcpSocket::Private
+{
+    explicit Private(quint16 linkPort) : port(linkPort) {}
+
+    const quint16 port;
+    QTcpSocket* socket = nullptr;  // the link thread's, while run() runs
+    QAtomicInteger<int> linked = 0;
+    QAtomicInteger<int> closing = 0;  // set by the destructor: a disconnection then quits nothing
+    Platform::ToolLink::SendQueue sendQueue;  // the only member both threads use
+    QByteArray receiveRemainder;  // link thread only
+};
+
 KtTcpSocket::KtTcpSocket()
     : KtTcpSocket(ToolProcess::linkPort())
 {
 }
 
 KtTcpSocket::KtTcpSocket(quint16 port)
-    : m_port(port)
+    : d(std::make_unique<Private>(port))
 {
+}
+
+bool KtTcpSocket::isLinked() const
+{
+    return d->linked.loadAcquire() != 0;
 }
 
 KtTcpSocket::~KtTcpSocket()
 {
-    m_closing.storeRelease(1);
+    d->closing.storeRelease(1);
     quit();
     wait();
 }
 
 void KtTcpSocket::enqueuePacket(const QByteArray& payload)
 {
-    m_sendQueue.append(payload);
+    d->sendQueue.append(payload);
 }
 
 void KtTcpSocket::run()
@@ -44,37 +63,37 @@ void KtTcpSocket::run()
     QTcpSocket socket;
     QTimer sendTimer;
     sendTimer.setInterval(Platform::ToolLink::kSendIntervalMs);
-    m_socket = &socket;
+    d->socket = &socket;
     connect(&sendTimer, &QTimer::timeout, this, &KtTcpSocket::onSendMessageToServerSlot, Qt::DirectConnection);
     connect(&socket, &QTcpSocket::readyRead, this, &KtTcpSocket::onReadMessageSlot, Qt::DirectConnection);
     connect(&socket, &QAbstractSocket::errorOccurred, this, &KtTcpSocket::onErrorSlot, Qt::DirectConnection);
     // This object lives in the GUI thread, so the disconnection is handled there.
     connect(&socket, &QAbstractSocket::disconnected, this, &KtTcpSocket::onDisconnectedSlot);
 
-    socket.connectToHost(QHostAddress(QLatin1String(Platform::ToolLink::kListenHost)), m_port);
+    socket.connectToHost(QHostAddress(QLatin1String(Platform::ToolLink::kListenHost)), d->port);
     if (!socket.waitForConnected(kConnectWaitMs)) {
         qCWarning(lcTSCommon).noquote() << QStringLiteral("No tool link to the board program on port %1: %2. "
                                                           "The tool runs without it.")
-                                               .arg(m_port)
+                                               .arg(d->port)
                                                .arg(socket.errorString());
         socket.disconnect(this);
-        m_socket = nullptr;
+        d->socket = nullptr;
         return;
     }
-    m_linked.storeRelease(1);
+    d->linked.storeRelease(1);
     sendTimer.start();
-    qCDebug(lcTSCommon) << "connect server successful!" << "port" << m_port;
+    qCDebug(lcTSCommon) << "connect server successful!" << "port" << d->port;
     exec();
     // Told to quit by the destructor: the socket closes with the thread, and the GUI thread hears
     // no more of it, so the program goes on.
-    m_linked.storeRelease(0);
+    d->linked.storeRelease(0);
     socket.disconnect(this);
-    m_socket = nullptr;
+    d->socket = nullptr;
 }
 
 void KtTcpSocket::onSendMessageToServerSlot()
 {
-    for (const auto& sent : m_sendQueue.writeTo(*m_socket)) {
+    for (const auto& sent : d->sendQueue.writeTo(*d->socket)) {
         const QString text = QStringLiteral("socket send data len:%1").arg(sent.written);
         qCDebug(lcTSCommon).noquote() << text << sent.payload;
         emit error(text);
@@ -83,15 +102,15 @@ void KtTcpSocket::onSendMessageToServerSlot()
 
 void KtTcpSocket::onReadMessageSlot()
 {
-    const QByteArray received = m_socket->readAll();
-    for (const QByteArray& payload : Platform::ToolLink::unpackPackets(m_receiveRemainder, received))
+    const QByteArray received = d->socket->readAll();
+    for (const QByteArray& payload : Platform::ToolLink::unpackPackets(d->receiveRemainder, received))
         emit onReceivePacket_Signal(payload);
 }
 
 void KtTcpSocket::onDisconnectedSlot()
 {
-    m_linked.storeRelease(0);
-    if (m_closing.loadAcquire())
+    d->linked.storeRelease(0);
+    if (d->closing.loadAcquire())
         return;
     qCInfo(lcTSCommon) << "The board program closed the tool link; the tool program ends.";
     ToolProcess::quit();
@@ -99,7 +118,7 @@ void KtTcpSocket::onDisconnectedSlot()
 
 void KtTcpSocket::onErrorSlot()
 {
-    const QString text = m_socket->errorString();
+    const QString text = d->socket->errorString();
     qCDebug(lcTSCommon) << "tool link:" << text;
     emit error(text);
 }

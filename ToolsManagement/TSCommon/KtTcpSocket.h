@@ -11,13 +11,10 @@
 // the tool window's constructor (not the board program's class of the same name, which is the
 // server's end of one connection).
 
-#include "platform/messages/ToolLinkSendQueue.h"
-
-#include <QAtomicInteger>
 #include <QByteArray>
 #include <QThread>
 
-class QTcpSocket;
+#include <memory>
 
 class KtTcpSocket : public QThread
 {
@@ -33,7 +30,7 @@ public:
     // Queues a payload (Latin-1 command text) for the next send tick. Any thread.
     void enqueuePacket(const QByteArray& payload);
     // True while the connection stands.
-    bool isLinked() const { return m_linked.loadAcquire() != 0; }
+    bool isLinked() const;
 
 signals:
     // Socket errors and status texts (the tool programs leave it unconnected; the debug log has them).
@@ -50,11 +47,6 @@ protected:
     void run() override;
 
 private:
-    const quint16 m_port;
-    QTcpSocket* m_socket = nullptr;  // the link thread's, while run() runs
-    QAtomicInteger<int> m_linked = 0;
-    QAtomicInteger<int> m_closing = 0;  // set by the destructor: a disconnection then quits nothing
-
-    Platform::ToolLink::SendQueue m_sendQueue;  // the only member both threads use
-    QByteArray m_receiveRemainder;  // link thread only
+    struct Private;
+    std::unique_ptr<Private> d;
 };

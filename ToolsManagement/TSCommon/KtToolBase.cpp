@@ -2,20 +2,34 @@
 
 #include "ToolScreen.h"
 
+struct KtToolBase::Private
+{
+    QObject* watchedParent = nullptr;  // not owned
+    bool filterInstalled = false;
+};
+
 KtToolBase::KtToolBase(QWidget* parent)
     : QWidget(parent)
+    , d(std::make_unique<Private>())
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     grabGesture(Qt::PanGesture);
     grabGesture(Qt::PinchGesture);
 }
 
+KtToolBase::~KtToolBase() = default;
+
+bool KtToolBase::isWatchingParent() const
+{
+    return d->filterInstalled;
+}
+
 void KtToolBase::watchParent(QObject* parent)
 {
-    if (m_watchedParent && m_filterInstalled)
-        m_watchedParent->removeEventFilter(this);
-    m_watchedParent = parent;
-    m_filterInstalled = parent != nullptr;
+    if (d->watchedParent && d->filterInstalled)
+        d->watchedParent->removeEventFilter(this);
+    d->watchedParent = parent;
+    d->filterInstalled = parent != nullptr;
     if (parent)
         parent->installEventFilter(this);
 }

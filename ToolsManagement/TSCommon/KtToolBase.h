@@ -5,18 +5,21 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class KtToolBase : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit KtToolBase(QWidget* parent = nullptr);
+    ~KtToolBase() override;
 
     // Keeps `parent` (not owned) and installs this window as its event filter; null removes the
     // watch. The filter itself is QObject's, which filters nothing: a subclass that wants the
     // parent's events overrides eventFilter.
     void watchParent(QObject* parent);
-    bool isWatchingParent() const { return m_filterInstalled; }
+    bool isWatchingParent() const;
     // Adds or removes Qt::WindowStaysOnTopHint; as with every change of flags, the window is
     // hidden until it is shown again.
     void setStaysOnTop(bool on);
@@ -34,6 +37,6 @@ protected slots:
     void onParentShown();
 
 private:
-    QObject* m_watchedParent = nullptr;
-    bool m_filterInstalled = false;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

@@ -1,6 +1,7 @@
 #include "TSWebView.h"
 
 #include "TSCommonLog.h"
+#include "TSWebKitObject.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -51,10 +52,19 @@ private:
 
 } // namespace
 
+struct TSWebView::Private
+{
+    Private(const QString& id, const QString& folder) : language(id), toolFolder(folder) {}
+
+    TSWebKitObject bridge;  // put into every page of the tool's folder; lives and dies with the view
+    QString language;       // a Windows language id, "1033"
+    QString toolFolder;     // absolute, cleaned
+};
+
 TSWebView::TSWebView(const QString& language, const QString& toolFolder, QWidget* parent)
     : QWebView(parent)
-    , m_language(language)
-    , m_toolFolder(toolFolder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(toolFolder).absoluteFilePath()))
+    , d(std::make_unique<Private>(
+          language, toolFolder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(toolFolder).absoluteFilePath())))
 {
     setPage(new ToolPage(*this));
     initView();
@@ -67,10 +77,10 @@ TSWebView::~TSWebView() = default;
 
 bool TSWebView::isToolPage(const QUrl& url) const
 {
-    if (m_toolFolder.isEmpty() || !url.isLocalFile())
+    if (d->toolFolder.isEmpty() || !url.isLocalFile())
         return false;
     const QString path = QDir::cleanPath(QFileInfo(url.toLocalFile()).absoluteFilePath());
-    return path.startsWith(m_toolFolder + QLatin1Char('/'));
+    return path.startsWith(d->toolFolder + QLatin1Char('/'));
 }
 
 void TSWebView::initView()
@@ -81,7 +91,7 @@ void TSWebView::initView()
           QWebSettings::OfflineWebApplicationCacheEnabled, QWebSettings::OfflineStorageDatabaseEnabled,
           QWebSettings::JavascriptCanAccessClipboard, QWebSettings::DnsPrefetchEnabled})
         webSettings->setAttribute(attribute, true);
-    connect(&m_bridge, &TSWebKitObject::onInsetGrapSignal, this, &TSWebView::onInsetGrapSignal);
+    connect(&d->bridge, &TSWebKitObject::onInsetGrapSignal, this, &TSWebView::onInsetGrapSignal);
     connect(this, &QWebView::loadFinished, this, &TSWebView::onLoadedFinished);
 }
 
@@ -90,11 +100,11 @@ void TSWebView::onLoadedFinished(bool)
     QWebFrame* frame = page()->mainFrame();
     // A page from anywhere else (a tool window's own page may load one) gets no bridge and no call.
     if (isToolPage(frame->url())) {
-        frame->addToJavaScriptWindowObject(QStringLiteral("TSWebKitObject"), &m_bridge, QWebFrame::QtOwnership);
-        if (digitsOnly(m_language))
-            frame->evaluateJavaScript(QStringLiteral("setLanguage(%0)").arg(m_language));
+        frame->addToJavaScriptWindowObject(QStringLiteral("TSWebKitObject"), &d->bridge, QWebFrame::QtOwnership);
+        if (digitsOnly(d->language))
+            frame->evaluateJavaScript(QStringLiteral("setLanguage(%0)").arg(d->language));
         else
-            qCWarning(lcTSCommon) << "The language id" << m_language << "is no number; the page is not told it.";
+            qCWarning(lcTSCommon) << "The language id" << d->language << "is no number; the page is not told it.";
     }
     frame->setScrollBarPolicy(Qt::Vertical, Qt::ScrollBarAlwaysOff);
     frame->setScrollBarPolicy(Qt::Horizontal, Qt::ScrollBarAlwaysOff);

@@ -5,10 +5,10 @@
 // inside the tool's folder are loaded in the view and bridged; a link to anything else opens in the
 // desktop's browser. The bridge's graphs reach the window through onInsetGrapSignal.
 
-#include "TSWebKitObject.h"
-
 #include <QString>
 #include <QWebView>
+
+#include <memory>
 
 class TSWebView : public QWebView
 {
@@ -32,7 +32,6 @@ private slots:
 private:
     void initView();
 
-    TSWebKitObject m_bridge;
-    QString m_language;
-    QString m_toolFolder;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

@@ -13,11 +13,19 @@
 
 using Platform::ToolLinkCommand::ToTool;
 
+struct ToolPacketHandler::Private
+{
+    ToolCommands& window;
+    KtTcpSocket& link;
+    bool floatingWasShown = false;  // written only by a hide
+};
+
 ToolPacketHandler::ToolPacketHandler(ToolCommands& window, KtTcpSocket& link)
-    : m_window(window)
-    , m_link(link)
+    : d(std::make_unique<Private>(Private{window, link}))
 {
 }
+
+ToolPacketHandler::~ToolPacketHandler() = default;
 
 void ToolPacketHandler::handle(const QByteArray& payload)
 {
@@ -27,7 +35,7 @@ void ToolPacketHandler::handle(const QByteArray& payload)
         qCDebug(lcTSCommon) << "The board program" << packet.text(1) << "greets the tool.";
         ToolProcess::setBoardApplicationName(packet.text(1));
         const int type = Platform::toolTypeOfProgram(ToolProcess::programName());
-        m_link.enqueuePacket(Platform::ToolLink::registrationPayload(type));
+        d->link.enqueuePacket(Platform::ToolLink::registrationPayload(type));
         return;
     }
     case ToTool::Show:
@@ -37,17 +45,17 @@ void ToolPacketHandler::handle(const QByteArray& payload)
         hide();
         return;
     case ToTool::PenWidth:
-        if (m_window.takesPen())
-            m_window.setPenWidth(packet.integer(1));
+        if (d->window.takesPen())
+            d->window.setPenWidth(packet.integer(1));
         return;
     case ToTool::PenColour:
-        if (m_window.takesPen())
-            m_window.setPenColor(QColor(qBound(0, packet.integer(1), 255), qBound(0, packet.integer(2), 255),
+        if (d->window.takesPen())
+            d->window.setPenColor(QColor(qBound(0, packet.integer(1), 255), qBound(0, packet.integer(2), 255),
                                         qBound(0, packet.integer(3), 255), 255));
         return;
     case ToTool::Drawn:
-        if (m_window.takesPen())
-            m_window.clearDrawn();
+        if (d->window.takesPen())
+            d->window.clearDrawn();
         return;
     case ToTool::Quit:
         ToolProcess::quit();
@@ -57,21 +65,21 @@ void ToolPacketHandler::handle(const QByteArray& payload)
 
 void ToolPacketHandler::show()
 {
-    if (m_window.hasFloatingButton() && m_floatingWasShown)
-        m_window.showFloatingButton();
+    if (d->window.hasFloatingButton() && d->floatingWasShown)
+        d->window.showFloatingButton();
     else
-        m_window.showTool();
+        d->window.showTool();
 }
 
 void ToolPacketHandler::hide()
 {
-    if (!m_window.hasFloatingButton()) {
-        m_window.hideTool();
+    if (!d->window.hasFloatingButton()) {
+        d->window.hideTool();
         return;
     }
-    m_floatingWasShown = m_window.floatingButtonVisible();
-    if (m_floatingWasShown)
-        m_window.hideFloatingButton();
+    d->floatingWasShown = d->window.floatingButtonVisible();
+    if (d->floatingWasShown)
+        d->window.hideFloatingButton();
     else
-        m_window.hideTool();
+        d->window.hideTool();
 }

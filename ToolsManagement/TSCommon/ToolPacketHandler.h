@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 class ToolCommands;
 class KtTcpSocket;
 
@@ -15,6 +17,7 @@ class ToolPacketHandler
 public:
     // Borrows both; they outlive the handler.
     ToolPacketHandler(ToolCommands& window, KtTcpSocket& link);
+    ~ToolPacketHandler();
 
     void handle(const QByteArray& payload);
 
@@ -22,7 +25,6 @@ private:
     void show();
     void hide();
 
-    ToolCommands& m_window;
-    KtTcpSocket& m_link;
-    bool m_floatingWasShown = false;  // written only by a hide
+    struct Private;
+    std::unique_ptr<Private> d;
 };
