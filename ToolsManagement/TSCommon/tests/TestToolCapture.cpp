@@ -51,6 +51,21 @@ protected:
     QString chooseSaveFile() override { return answer; }
 };
 
+// A capture over the made-up desktop of a primary screen, loaded and shown.
+struct CaptureWorld
+{
+    explicit CaptureWorld(const QRect& screen = QRect(0, 0, 1920, 1080))
+        : fixed(screen)
+    {
+        capture.onloadBackgroundPixmap(desktop.grab(screen));
+        capture.show();
+    }
+
+    const ToolScreen::Override fixed;
+    Platform::FakeScreenGrab desktop;
+    AnsweredCapture capture;
+};
+
 QList<QToolButton*> visibleButtons(QWidget& menu)
 {
     QList<QToolButton*> buttons;
@@ -143,11 +158,8 @@ void TestToolCapture::wholeLoadCoversTheDesktopFullScreen()
 
 void TestToolCapture::minimumSizeFollowsThePrimaryScreen()
 {
-    const ToolScreen::Override fixed(QRect(0, 0, 3840, 2160));
-    Platform::FakeScreenGrab desktop;
-    KtScreenCapture capture;
-    capture.onloadBackgroundPixmap(desktop.grab(QRect(0, 0, 3840, 2160)));
-    capture.show();
+    CaptureWorld world(QRect(0, 0, 3840, 2160));
+    auto& capture = world.capture;
     drag(capture, QPoint(1000, 1000), QPoint(1599, 1499));
     QCOMPARE(capture.state(), 2);
     // The bottom-right handle dragged past the top-left corner stops 120 pixels from it.
@@ -158,26 +170,20 @@ void TestToolCapture::minimumSizeFollowsThePrimaryScreen()
 
 void TestToolCapture::moveIsClampedAndSizeLabelShown()
 {
-    const ToolScreen::Override fixed(QRect(0, 0, 1920, 1080));
-    Platform::FakeScreenGrab desktop;
-    KtScreenCapture capture;
-    capture.onloadBackgroundPixmap(desktop.grab(QRect(0, 0, 1920, 1080)));
-    capture.show();
+    CaptureWorld world;
+    auto& capture = world.capture;
     drag(capture, QPoint(100, 200), QPoint(739, 679));
     QCOMPARE(capture.displayedSelection().size(), QSize(640, 480));
     QCOMPARE(KtScreenCapture::sizeLabelText(QSize(640, 480)), QStringLiteral(" 640 X  480"));
     drag(capture, QPoint(400, 400), QPoint(5000, -900));
     QCOMPARE(capture.displayedSelection(), QRect(1280, 0, 640, 480));
-    QCOMPARE(capture.selectedPixmap().toImage().pixelColor(0, 0), desktop.colourAt(QPoint(1280, 0)));
+    QCOMPARE(capture.selectedPixmap().toImage().pixelColor(0, 0), world.desktop.colourAt(QPoint(1280, 0)));
 }
 
 void TestToolCapture::escapeEndsWithoutSignal()
 {
-    const ToolScreen::Override fixed(QRect(0, 0, 1920, 1080));
-    Platform::FakeScreenGrab desktop;
-    KtScreenCapture capture;
-    capture.onloadBackgroundPixmap(desktop.grab(QRect(0, 0, 1920, 1080)));
-    capture.show();
+    CaptureWorld world;
+    auto& capture = world.capture;
     drag(capture, QPoint(10, 10), QPoint(100, 100));
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     QSignalSpy finished(&capture, &KtScreenCapture::signal_finishPixmap);
@@ -190,11 +196,8 @@ void TestToolCapture::escapeEndsWithoutSignal()
 
 void TestToolCapture::cancelPutsThePictureOnTheClipboard()
 {
-    const ToolScreen::Override fixed(QRect(0, 0, 1920, 1080));
-    Platform::FakeScreenGrab desktop;
-    KtScreenCapture capture;
-    capture.onloadBackgroundPixmap(desktop.grab(QRect(0, 0, 1920, 1080)));
-    capture.show();
+    CaptureWorld world;
+    auto& capture = world.capture;
     drag(capture, QPoint(10, 10), QPoint(109, 59));
     QSignalSpy finished(&capture, &KtScreenCapture::signal_finishPixmap);
     capture.onCaptureMenuClicked(CaptureCancel);
@@ -206,12 +209,9 @@ void TestToolCapture::cancelPutsThePictureOnTheClipboard()
 
 void TestToolCapture::failedSaveIsToldAndEmitsNothing()
 {
-    const ToolScreen::Override fixed(QRect(0, 0, 1920, 1080));
-    Platform::FakeScreenGrab desktop;
-    AnsweredCapture capture;
+    CaptureWorld world;
+    auto& capture = world.capture;
     capture.answer = QStringLiteral("/no/such/folder/picture.png");
-    capture.onloadBackgroundPixmap(desktop.grab(QRect(0, 0, 1920, 1080)));
-    capture.show();
     drag(capture, QPoint(10, 10), QPoint(109, 59));
     QSignalSpy finished(&capture, &KtScreenCapture::signal_finishPixmap);
     QString told;
@@ -230,13 +230,10 @@ void TestToolCapture::failedSaveIsToldAndEmitsNothing()
 
 void TestToolCapture::savedPictureEmitsTwo()
 {
-    const ToolScreen::Override fixed(QRect(0, 0, 1920, 1080));
-    Platform::FakeScreenGrab desktop;
     QTemporaryDir dir;
-    AnsweredCapture capture;
+    CaptureWorld world;
+    auto& capture = world.capture;
     capture.answer = dir.filePath(QStringLiteral("picture.png"));
-    capture.onloadBackgroundPixmap(desktop.grab(QRect(0, 0, 1920, 1080)));
-    capture.show();
     drag(capture, QPoint(10, 10), QPoint(109, 59));
     QSignalSpy finished(&capture, &KtScreenCapture::signal_finishPixmap);
     capture.onCaptureMenuClicked(CaptureSaveToFile);

@@ -158,8 +158,7 @@ void TestToolLink::quitsWhenTheBoardClosesTheLink()
     LinkPeer board;
     KtTcpSocket link(board.port());
     link.start();
-    QVERIFY(board.accept());
-    QTRY_VERIFY(link.isLinked());
+    QVERIFY(board.accept() && QTest::qWaitFor([&] { return link.isLinked(); }));
     board.hangUp();
     QTRY_COMPARE(quits.count(), 1);
     QVERIFY(!link.isLinked());
