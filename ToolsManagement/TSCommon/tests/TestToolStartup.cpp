@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -88,6 +89,7 @@ private slots:
     void dataFolderNamedLikeTheToolAbove();
     void boardNameOnTheCommandLineMustBePlain();
     void portSourcesInOrder();
+    void translationIsInstalledWhenItLoads();
 };
 
 void TestToolStartup::programNameOfAPath_data()
@@ -199,6 +201,29 @@ void TestToolStartup::portSourcesInOrder()
     QVERIFY(world.run({"TS", kBoard}, QStringLiteral("ToolProbe"), "70000").output.contains("port=4100"));
     world.setBoardValue(QLatin1String(Platform::ToolLink::kPortKey), QStringLiteral("port"));
     QVERIFY(world.run({"TS", kBoard}, QStringLiteral("ToolProbe"), "abc").output.contains("port=308"));
+}
+
+void TestToolStartup::translationIsInstalledWhenItLoads()
+{
+    // The probe's translation lies in its own folder: "<folder>//Lang//ToolProbe<id>.qm".
+    QTemporaryDir sources;
+    const QString ts = sources.filePath(QStringLiteral("probe.ts"));
+    QFile file(ts);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" language=\"ar\">"
+               "<context><name>ToolProbe</name><message><source>Probe</source><translation>Sonde</translation>"
+               "</message></context></TS>");
+    file.close();
+    const QString qm = KtTests::programDir() + QStringLiteral("/../tests/Lang/ToolProbe1025.qm");
+    QDir().mkpath(QFileInfo(qm).absolutePath());
+    QCOMPARE(QProcess::execute(QStringLiteral("lrelease"), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm}), 0);
+    const auto removeQm = qScopeGuard([&] { QFile::remove(qm); });
+
+    StartWorld world;
+    world.setBoardValue(QLatin1String(ToolStartup::kLanguageKey), QStringLiteral("1025"));
+    QVERIFY(world.run({"TS", kBoard}).output.contains(QLatin1String("text=Sonde")));
+    world.setBoardValue(QLatin1String(ToolStartup::kLanguageKey), QStringLiteral("1033"));
+    QVERIFY(world.run({"TS", kBoard}).output.contains(QLatin1String("text=Probe")));
 }
 
 KT_TEST(TestToolStartup)

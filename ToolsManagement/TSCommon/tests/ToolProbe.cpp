@@ -67,13 +67,13 @@ int main(int argc, char** argv)
     return ToolStartup::run(argc, argv, "//Lang//ToolProbe%1.qm", [] {
         auto window = std::make_unique<ProbeWindow>();
         window->show();
-        report(QStringLiteral("started name=%1 board=%2 folder=%3 direction=%4 rtl=%5 port=%6 title=%7")
+        report(QStringLiteral("started name=%1 board=%2 folder=%3 direction=%4 rtl=%5 port=%6 text=%8 title=%7")
                    .arg(ToolProcess::programName(), ToolProcess::boardApplicationName(),
                         ToolProcess::boardDataFolder())
                    .arg(qApp->property(ToolStartup::kDirectionProperty).toInt())
                    .arg(qApp->layoutDirection() == Qt::RightToLeft ? 1 : 0)
                    .arg(ToolProcess::linkPort())
-                   .arg(QGuiApplication::applicationDisplayName()));
+                   .arg(QGuiApplication::applicationDisplayName(), QCoreApplication::translate("ToolProbe", "Probe")));
         if (qEnvironmentVariableIsSet("TOOLPROBE_EXIT"))
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return window;
