@@ -114,7 +114,7 @@ void KtScreenCapture::initUi()
     m_pExitButton->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_pExitButton->setStyleSheet(QStringLiteral("QToolButton {background-color: transparent; border: none;}"));
     m_pExitButton->setCursor(Qt::ArrowCursor);
-    const QPixmap exitPicture(QLatin1String(UiKit::kCaptureExitPng));
+    const QPixmap exitPicture{QLatin1String(UiKit::kCaptureExitPng)};
     m_pExitButton->setIcon(exitPicture);
     m_pExitButton->setIconSize(exitPicture.size());
     const int minimum = scaled(16, single());
