@@ -175,11 +175,12 @@ private:
             const Status sized = checkSize(printable(entry.name), size, total);
             if (!sized)
                 return sized;
+        }
+        // The caps first, so that a package too large is called too large.
+        for (const QuaZipFileInfo64& entry : entries) {
             const Status ratio = checkRatio(printable(entry.name), entry.uncompressedSize, entry.compressedSize);
             if (!ratio)
                 return ratio;
-            if (total < 0)
-                return refuse(QStringLiteral("its list of entries is damaged"));
         }
         return Status::ok();
     }
