@@ -86,7 +86,8 @@
     REQUEST(First, changeBackgroundRect, signal_changeBackgroundRect, onChangeBackgroundRect,                \
             (QString strSlideID, QRectF bkgRect), (strSlideID, bkgRect))
 
-// The pages' relation files (KtSaveSlideRelationFile).
+// The pages' relation files (KtSaveSlideRelationFile). The file service notes the files these
+// requests add as media the teacher inserted (FileService::isInsertedMedia).
 #define KT_RELATION_FILE_REQUESTS(REQUEST)                                                                    \
     /* Adding an id replaces its earlier entry and puts it last. */                                         \
     REQUEST(First, addRelation, signal_addRelation, onAddRelation,                                           \

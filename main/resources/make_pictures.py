@@ -27,13 +27,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SVG_DIR = os.path.join(HERE, "images", "svg")
 TOOLS_DIR = os.path.join(HERE, "images", "tools")
 KRIVO_DIR = os.path.join(HERE, "images", "krivo")
-# The rectangle capture overlay's pictures, reached as ":/images/<name>".
-OVERLAY_DIR = os.path.join(HERE, "overlay")
+# The rectangle capture overlay's pictures, reached as ":/images/<name>": the common utility library
+# holds them (KetloCommon/resources/capture.qrc), since the tool programs' capture shows them too.
+OVERLAY_DIR = os.path.join(HERE, "..", "..", "KetloCommon", "resources", "capture")
 
 # Folders listed in board.qrc, with the resource prefix of each. Files of an aliased folder are
 # reached under the prefix by their own name, without the folder's.
 QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss")]
-QRC_ALIASED_FOLDERS = [("overlay", "/images")]
+QRC_ALIASED_FOLDERS = []
 
 BLUE = "#2f7fd8"
 AMBER = "#f29d1e"

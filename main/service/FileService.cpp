@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -22,6 +23,12 @@
 using namespace KtDocument;
 
 namespace {
+
+// The form of a path that the set of inserted media holds.
+QString mediaKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 
 bool isRefusedPath(const QString& path)
 {
@@ -222,8 +229,33 @@ void FileService::request(Counts counts, const char* name, Emit emitRequest)
     void FileService::method parameters { request(Counts::counts, #method, [&] { emit signal arguments; }); }
 KT_BOARD_FILE_REQUESTS(KT_DEFINE_REQUEST)
 KT_SLIDE_FILE_REQUESTS(KT_DEFINE_REQUEST)
-KT_RELATION_FILE_REQUESTS(KT_DEFINE_REQUEST)
 #undef KT_DEFINE_REQUEST
+
+// A relation request first notes the media it names.
+#define KT_DEFINE_RELATION_REQUEST(counts, method, signal, slot, parameters, arguments)                      \
+    void FileService::method parameters                                                                    \
+    {                                                                                                      \
+        noteRelation arguments;                                                                            \
+        request(Counts::counts, #method, [&] { emit signal arguments; });                                 \
+    }
+KT_RELATION_FILE_REQUESTS(KT_DEFINE_RELATION_REQUEST)
+#undef KT_DEFINE_RELATION_REQUEST
+
+void FileService::noteRelation(const QString&, const QString& path, const QString&)
+{
+    m_insertedMedia.insert(mediaKey(path));
+}
+
+void FileService::noteRelation(const QString&, const QStringList& paths, const QStringList&)
+{
+    for (const QString& path : paths)
+        m_insertedMedia.insert(mediaKey(path));
+}
+
+bool FileService::isInsertedMedia(const QString& path) const
+{
+    return m_insertedMedia.contains(mediaKey(path));
+}
 
 void FileService::readSlideContent(QString strSlideID, QString strNewID)
 {

@@ -15,6 +15,7 @@
 
 #include <QMap>
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 #include <QStringList>
 
@@ -69,6 +70,10 @@ public:
     KT_BOARD_FILE_REQUESTS(KT_FILE_REQUEST_METHOD)
     KT_SLIDE_FILE_REQUESTS(KT_FILE_REQUEST_METHOD)
     KT_RELATION_FILE_REQUESTS(KT_FILE_REQUEST_METHOD)
+    // True for a file that a relation added in this run names: media the teacher inserted. A
+    // save copies files outside the working folder only when they are such media, never because
+    // a relation file read from the disk names them.
+    bool isInsertedMedia(const QString& path) const;
     // Reads the slide file after every write requested before; signal_readFinished follows.
     void readSlideContent(QString strSlideID, QString strNewID);
 
@@ -105,6 +110,10 @@ private:
     template <typename Emit>
     void request(Counts counts, const char* name, Emit emitRequest);
     void onContentRead(QString strSlideID, QString strNewID, KtSlideContent content);
+    // What a relation request does before it is queued: the files it adds join the inserted media.
+    void noteRelation(const QString& slideId, const QString& path, const QString& id);
+    void noteRelation(const QString& slideId, const QStringList& paths, const QStringList& ids);
+    void noteRelation(const QString&, const QStringList&) {}
 
     QString initCacheFolder();
     void initTempFolder(const QString& cache);
@@ -117,6 +126,7 @@ private:
     bool m_bInitializing = true;
     QString m_strCachePath;
     QString m_strWorkingPath;
+    QSet<QString> m_insertedMedia;   // absolute, clean paths
     QString m_strBoardFilePath;
     QString m_strTempPath;
     QString m_strSlidesPath;
