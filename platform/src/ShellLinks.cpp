@@ -25,7 +25,7 @@ public:
             return Listed::fail(QStringLiteral("Could not make the shortcut folder '%1'.").arg(folder));
         // QDir::System lists the links whose target has gone; they are shortcuts all the same.
         const QFileInfoList entries =
-            dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+            dir.entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
         QList<ShellLink> links;
         for (const QFileInfo& entry : entries)
             links.append({entry.absoluteFilePath(), target(entry.absoluteFilePath())});
