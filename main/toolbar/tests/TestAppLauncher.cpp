@@ -34,6 +34,8 @@ public:
     int dialogRuns = 0;
     void press(QPoint global) { send(QEvent::MouseButtonPress, global); }
     void release(QPoint global) { send(QEvent::MouseButtonRelease, global); }
+    // A move with the left button held.
+    void drag(QPoint global) { send(QEvent::MouseMove, global); }
 
 protected:
     QStringList chooseFiles() override
@@ -45,10 +47,13 @@ protected:
 private:
     void send(QEvent::Type type, QPoint global)
     {
-        QMouseEvent event(type, mapFromGlobal(global), global, Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        const bool move = type == QEvent::MouseMove;
+        QMouseEvent event(type, mapFromGlobal(global), global, move ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         if (type == QEvent::MouseButtonPress)
             mousePressEvent(&event);
+        else if (move)
+            mouseMoveEvent(&event);
         else
             mouseReleaseEvent(&event);
     }
@@ -255,9 +260,7 @@ void TestAppLauncher::titleBarDragMovesTheWindow()
     const QPoint origin = launcher.pos();
     const QPoint band = launcher.mapToGlobal(QPoint(150, 10));
     launcher.press(band);
-    QMouseEvent move(QEvent::MouseMove, launcher.mapFromGlobal(band + QPoint(40, 20)), band + QPoint(40, 20),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&launcher, &move);
+    launcher.drag(band + QPoint(40, 20));
     QCOMPARE(launcher.pos(), origin + QPoint(40, 20));
     launcher.release(band + QPoint(40, 20));
     QCOMPARE(launcher.currentPage(), 1);
@@ -265,9 +268,7 @@ void TestAppLauncher::titleBarDragMovesTheWindow()
     // A press lower down moves nothing.
     const QPoint body = launcher.mapToGlobal(QPoint(150, 200));
     launcher.press(body);
-    QMouseEvent below(QEvent::MouseMove, launcher.mapFromGlobal(body + QPoint(5, 5)), body + QPoint(5, 5),
-                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&launcher, &below);
+    launcher.drag(body + QPoint(5, 5));
     QCOMPARE(launcher.pos(), origin + QPoint(40, 20));
 }
 

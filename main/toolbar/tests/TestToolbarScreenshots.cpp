@@ -49,6 +49,14 @@ void shoot(const QWidget* widget, const QString& name)
     shootScreenArea(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).adjusted(-40, -40, 40, 40) & screen, name);
 }
 
+// The program's style sheet and a recording tool manager for the life of a test.
+struct StyledProgram
+{
+    StyledProgram() { Startup::applyStyleSheet(); }
+    ~StyledProgram() { qApp->setStyleSheet(QString()); }
+    RecordingTools tools;
+};
+
 } // namespace
 
 void TestToolbarScreenshots::toolbars()
@@ -56,9 +64,7 @@ void TestToolbarScreenshots::toolbars()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Needs a real X server: the test_toolbar_screens entry takes these pictures.");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    Startup::applyStyleSheet();
-    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
-    RecordingTools tools;
+    const StyledProgram styled;
     MainWindowWorld world(screen);
     world.start();
     world.showAt(screen);
@@ -88,9 +94,7 @@ void TestToolbarScreenshots::toolPanelEditorAndLauncher()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Needs a real X server: the test_toolbar_screens entry takes these pictures.");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    Startup::applyStyleSheet();
-    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
-    RecordingTools tools;
+    const StyledProgram styled;
     Platform::FakeShellLinks links;
     MainWindowWorld world(screen);
     QSettings& config = *world.toolConfig;
