@@ -298,6 +298,13 @@ void TestToolPanel::viewsAndPages()
     QCOMPARE(w.panel->toolPage(), 0);
     w.panel->on_animationform_slot(false);
     QCOMPARE(w.panel->toolPage(), 1);
+
+    // A swipe across the tools view turns its page too.
+    auto* tools = w.panel->findChild<ToolsWidget*>();
+    QVERIFY(tools);
+    QTest::mousePress(tools, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
+    QTest::mouseRelease(tools, Qt::LeftButton, Qt::NoModifier, QPoint(150, 10));
+    QCOMPARE(w.panel->toolPage(), 0);
 }
 
 void TestToolPanel::swipeOverTheTools_data()
