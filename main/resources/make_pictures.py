@@ -1373,6 +1373,35 @@ def write_page_tree():
         write_svg(name, svg_doc(body))
 
 
+# The tool panel, the custom toolbar editor and the application launcher: the add-a-set button,
+# the marked page dot of the tool pages, the launcher's page dots (a light ring, filled when
+# marked), its Add button and close cross, the editor's keyboard button and the background
+# swatch (white, recoloured to the chosen colour) with its button.
+def dot_png(size, marked):
+    c = size / 2.0
+    shapes = [([circle_poly(c, c, size * 0.22)], hex_rgba("#d0d0d0" if marked else "#707070"))]
+    if marked:
+        shapes.insert(0, ([circle_poly(c, c, size * 0.32)], hex_rgba("#ffffff", 120)))
+    return raster(size, size, shapes)
+
+
+def swatch_png(size, colour):
+    return raster(size, size, [([circle_poly(size / 2.0, size / 2.0, size / 2.0 - 2)], hex_rgba(colour))])
+
+
+def write_tool_panel():
+    write_svg("toolmode/add", icon_doc(g_add, NORMAL))
+    write_svg("page1", icon_doc(g_page_sheet, ON))
+    write_svg("keyboard", icon_doc(g_keyboard, NORMAL))
+    write_svg("toolpalette/scoreboard/close", svg_doc(g_close(DARK)))
+    toolbar = os.path.join(TOOLS_DIR, "toolbar")
+    write_png(os.path.join(toolbar, "page.png"), dot_png(35, False))
+    write_png(os.path.join(toolbar, "page1.png"), dot_png(35, True))
+    write_png(os.path.join(SVG_DIR, "toolbar", "Add.png"), badge_png(48, GREEN, True))
+    write_png(os.path.join(TOOLS_DIR, "color.png"), swatch_png(64, "#ffffff"))
+    write_png(os.path.join(TOOLS_DIR, "pen", "custom.png"), swatch_png(64, AMBER))
+
+
 # The selection frame's pictures: the handles (24 x 24, the unlock control 36 x 36) and the icons
 # of its button bar and menu (drawn at 24 x 24); all in the 64-unit design grid.
 FRAME = BLUE
@@ -1523,6 +1552,7 @@ def main():
     write_overlay()
     write_main_window()
     write_page_tree()
+    write_tool_panel()
     write_item_frame()
     write_qrc()
 
