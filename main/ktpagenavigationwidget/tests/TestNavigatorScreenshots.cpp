@@ -9,6 +9,7 @@
 #include "ktpagenavigationwidget/KtPageViewWidget.h"
 #include "testsupport/ScreenShots.h"
 #include "toolbar/KtToolWidgetRight.h"
+#include "toolbar/KtToolsWidget.h"
 #include "widget/KtSvgTextSimpleButtonWidget.h"
 
 #include "KtGuiWidget/KtSToolButton.h"
@@ -42,6 +43,8 @@ void TestNavigatorScreenshots::panelDeletionModeAndOverview()
     QTest::mouseClick(w.world.window->getToolWidgetRight()->pageButton()->getToolButton(), Qt::LeftButton);
     QVERIFY(w.navigator()->isVisible());
     QTest::qWait(300);
+    // The whole height above the toolbars.
+    QCOMPARE(w.navigator()->height(), screen.height() - w.world.window->getToolsWidget()->height());
     shootScreenArea(screen, QStringLiteral("page_panel.png"));
 
     w.navigator()->onDeleteBtn();
