@@ -1,6 +1,22 @@
 #include "KtTestRegistry.h"
 
 #include "TestFiles.h"
+#include "canvas/AngleFigureElement.h"
+#include "canvas/ArcFigureElement.h"
+#include "canvas/ConeFigureElement.h"
+#include "canvas/CubeFigureElement.h"
+#include "canvas/CylinderFigureElement.h"
+#include "canvas/DiamondFigureElement.h"
+#include "canvas/DihedronFigureElement.h"
+#include "canvas/HemisphereFigureElement.h"
+#include "canvas/IsoscelesTriangleFigureElement.h"
+#include "canvas/ParallelogramFigureElement.h"
+#include "canvas/SphereFigureElement.h"
+#include "canvas/StarFigureElement.h"
+#include "canvas/TrapezoidFigureElement.h"
+#include "canvas/TriangularPyramidFigureElement.h"
+#include "canvas/VerticsPolygonFigureElement.h"
+#include "canvas/WaveLineFigureElement.h"
 #include "canvas/AudioElement.h"
 #include "canvas/Board.h"
 #include "canvas/DynamicImageElement.h"
@@ -31,6 +47,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 using ElementType = Q_CANVAS_ENUM::ElementType;
 using Build = std::function<IElement*()>;
@@ -208,11 +225,64 @@ void TestRecords::roundTrip_data()
         circle->setRect(0, 0, 50, 50);
         return circle;
     }) << true;
-    QTest::newRow("another closed kind keeps its box") << int(ElementType::ElementType_Figure) << QString() << Build([] {
-        auto* cube = new RectangleFigureElement;
-        cube->setFigureType(Q_CANVAS_ENUM::FigureType_Cube);
-        cube->setRect(10, 10, 40, 40);
-        return cube;
+    // Every kind of the shape modes, drawn in its box or along its ends, comes back as its class.
+    const QList<QPair<const char*, Build>> kinds = {
+        {"trapezoid", [] { return new TrapezoidFigureElement; }},
+        {"parallelogram", [] { return new ParallelogramFigureElement; }},
+        {"isosceles triangle", [] { return new IsoscelesTriangleFigureElement; }},
+        {"star", [] { return new StarFigureElement; }},
+        {"cube", [] { return new CubeFigureElement; }},
+        {"cone", [] { return new ConeFigureElement; }},
+        {"cylinder", [] { return new CylinderFigureElement; }},
+        {"diamond", [] { return new DiamondFigureElement; }},
+        {"dihedron", [] { return new DihedronFigureElement; }},
+        {"hemisphere", [] { return new HemisphereFigureElement; }},
+        {"triangular pyramid", [] { return new TriangularPyramidFigureElement; }},
+        {"sphere", [] { return new SphereFigureElement; }},
+    };
+    for (const auto& kind : kinds) {
+        const Build make = kind.second;
+        QTest::newRow(kind.first) << int(ElementType::ElementType_Figure) << QString() << Build([make] {
+            auto* figure = dynamic_cast<BoxFigureElement*>(make());
+            figure->setRect(10, 5, 70.5, 40);
+            figure->setForeground(QColor(200, 30, 30));
+            figure->setBackground(QColor(30, 200, 30, 120));
+            return figure;
+        }) << true;
+    }
+    QTest::newRow("pentagon") << int(ElementType::ElementType_Figure) << QString() << Build([] {
+        auto* pentagon = new VerticsPolygonFigureElement(5, QPointF(90, 80));
+        pentagon->updatePath(QPointF(20, 10));
+        return pentagon;
+    }) << true;
+    QTest::newRow("octagon") << int(ElementType::ElementType_Figure) << QString() << Build([] {
+        auto* octagon = new VerticsPolygonFigureElement(8, QPointF(0, 0));
+        octagon->updatePath(QPointF(60, 60));
+        return octagon;
+    }) << true;
+    QTest::newRow("wave line") << int(ElementType::ElementType_Figure) << QString() << Build([] {
+        auto* wave = new WaveLineFigureElement;
+        wave->setLine(QPointF(100, 10), QPointF(5, 60));
+        wave->setLineWidth(6);
+        return wave;
+    }) << true;
+    QTest::newRow("arc of two turns") << int(ElementType::ElementType_Figure) << QString() << Build([] {
+        auto* arc = new ArcFigureElement(30, -45, 720, 3);
+        arc->setTopLeftPoint(QPointF(10, 10));
+        arc->setBottomRightPoint(QPointF(70, 70));
+        return arc;
+    }) << true;
+    QTest::newRow("arc clockwise") << int(ElementType::ElementType_Figure) << QString() << Build([] {
+        return new ArcFigureElement(25, 30, -90, 2);
+    }) << true;
+    QTest::newRow("angle with an unreduced start") << int(ElementType::ElementType_Figure) << QString() << Build([] {
+        return new AngleFigureElement(QPointF(40, 50), 60, 720, 35.5, true);
+    }) << true;
+    QTest::newRow("kind no class draws keeps its box") << int(ElementType::ElementType_Figure) << QString() << Build([] {
+        auto* figure = new RectangleFigureElement;
+        figure->setFigureType(Q_CANVAS_ENUM::FigureType_RightTriangle);
+        figure->setRect(10, 10, 40, 40);
+        return figure;
     }) << true;
     QTest::newRow("open path") << int(ElementType::ElementType_Path) << QString() << Build([] {
         auto* path = new PathElement;
@@ -307,6 +377,7 @@ void TestRecords::roundTrip()
     std::unique_ptr<IElement> rebuilt(m_board.fromJson(stringified(written), ElementType(type), resource));
     QVERIFY2(rebuilt, "a record read back builds an element");
     QCOMPARE(rebuilt->graphicsItem()->type(), type);
+    QCOMPARE(typeid(*rebuilt).name(), typeid(*original).name());
     QCOMPARE(rebuilt->id(), original->id());
     QVERIFY(samePlace(rebuilt->graphicsItem()->sceneTransform(), original->graphicsItem()->sceneTransform()));
     QCOMPARE(rebuilt->getZValue(), 7.0);

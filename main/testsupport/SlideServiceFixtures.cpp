@@ -1,6 +1,9 @@
 #include "testsupport/SlideServiceFixtures.h"
 
+#include "document/KtReadSlideFile.h"
+
 #include "canvas/Board.h"
+#include "canvas/ElementRecord.h"
 #include "canvas/IElement.h"
 #include "canvas/Slide.h"
 
@@ -8,6 +11,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSignalSpy>
+
+QString asStored(const QString& record)
+{
+    QJsonObject object = QJsonDocument::fromJson(record.toUtf8()).object();
+    object.remove(ElementRecord::kRotation);
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.value().isDouble())
+            it.value() = QString::number(it.value().toDouble(), 'g', 15);
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
 
 QString writePicture(const QString& path, const QSize& size, const QColor& color)
 {
@@ -98,6 +112,31 @@ QStringList SlideWorld::takeLog()
     for (const QString& line : std::exchange(log, {}))
         taken << tidy(line);
     return taken;
+}
+
+SlideFile SlideWorld::readSlideFile(const QString& slideId)
+{
+    files->flush();
+    KtReadSlideFile reader(files->getSlidesPath());
+    SlideFile file;
+    if (!reader.onReadFileCount(slideId, QString()))
+        return file;
+    reader.getBackground(file.fillType, file.fillValue);
+    QStringList records;
+    reader.getElements(records, file.tags);
+    for (const QString& record : records)
+        file.records << (record.isEmpty() ? record : asStored(record));
+    return file;
+}
+
+QString SlideWorld::pasteSlide(const QString& sourceId, int index)
+{
+    QSignalSpy done(slides.get(), &SlideService::endPasteSlide);
+    const QString id = slides->pasteSlide(index, sourceId);
+    if (!done.wait(10000))
+        return QString();
+    files->flush();
+    return id;
 }
 
 void SlideWorld::recordRequests()

@@ -23,6 +23,18 @@ class Slide;
 // A picture file of one colour, for backgrounds and picture elements; its path.
 QString writePicture(const QString& path, const QSize& size, const QColor& color);
 
+// A record as the slide file gives it back: every value as text, "roate" left out.
+QString asStored(const QString& record);
+
+// A page's slide file as the reader gives it back.
+struct SlideFile
+{
+    QString fillType;
+    QString fillValue;
+    QStringList records;  // each record with "roate" left out, every value as text
+    QStringList tags;
+};
+
 struct SlideWorld
 {
     // initialised: a real file service with its working folder (under the test's data folder).
@@ -37,6 +49,11 @@ struct SlideWorld
     QString tidy(QString text);
     // Takes the log so far, tidied.
     QStringList takeLog();
+    // The page's slide file after the file service has written what it holds; empty without one.
+    SlideFile readSlideFile(const QString& slideId);
+    // Pastes the page at index and waits until it is rebuilt and written; its id, or "" when it
+    // was not rebuilt within 10 s.
+    QString pasteSlide(const QString& sourceId, int index = 1);
 
     FakeApplication app;
     std::unique_ptr<MainWindow> window;

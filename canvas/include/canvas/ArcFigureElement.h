@@ -1,6 +1,8 @@
 #pragma once
 // A circular arc (figureType 33). Angles are in degrees, counter-clockwise positive and unbounded
-// (negative, above 360, a span of 0).
+// (negative, above 360, a span of 0): a span beyond a whole turn draws the whole circle, a span of
+// 0 the dot at the start. Until the corner setters place it, the circle is centred on the item's
+// origin. Never filled.
 
 #include "canvas/CanvasGlobal.h"
 #include "canvas/FigureElement.h"
@@ -21,7 +23,9 @@ public:
     void setSpanAngle(qreal degrees);
     qreal spanAngle() const;
     qreal startAngle() const;
+    // The circle the arc lies on: centred in the box of the corner setters, of its shorter side.
     qreal radius() const;
+    QPointF centre() const;  // item coordinates
 
 private:
     struct Private;

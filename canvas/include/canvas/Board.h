@@ -191,8 +191,8 @@ signals:
 
 protected:
     bool viewportEvent(QEvent* event) override;
-    // In pencil mode the main board answers repaints of unchanged areas (under the ink canvas's
-    // live strokes) from a picture of what it last painted.
+    // In pencil and shape modes the main board answers repaints of unchanged areas (under the ink
+    // canvas's live strokes, under a shape's live figure) from a picture of what it last painted.
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

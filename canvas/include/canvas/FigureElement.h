@@ -45,7 +45,10 @@ public:
     QColor gradientColor2() const;
     Qt::BrushStyle gradientStyle() const;
 
-    // Scene points of the figure's bounding square, set in this order right after construction.
+    // Scene points of the figure's bounding box (square for an arc), set in this order right
+    // after construction: the top-left moves the box and keeps its size, the bottom-right then
+    // gives it its size. Kinds drawn in a box follow them; a line, whose end points say where it
+    // lies, is not moved by them.
     virtual void setTopLeftPoint(const QPointF& point);
     virtual void setBottomRightPoint(const QPointF& point);
 
@@ -55,6 +58,9 @@ protected:
     void setOutline(std::function<QPainterPath()> builder, bool closed);
     void outlineChanged();
     QPainterPath outline() const;
+    // Lines of a body drawn over its outline and never filled: the edges in view, and the hidden
+    // edges behind it, drawn dashed. Built again with the outline.
+    void setEdges(std::function<QPainterPath()> visible, std::function<QPainterPath()> hidden);
     // The box of a kind drawn in a rectangle (rectangle, ellipse), in item coordinates.
     void setBox(const QRectF& box);
     QRectF box() const;

@@ -3,6 +3,8 @@
 #include "canvas/BoardState.h"
 #include "canvas/CanvasMetaTypes.h"
 #include "canvas/DynamicImageElement.h"
+#include "canvas/FigureElement.h"
+#include "canvas/ISceneElementFrame.h"
 #include "canvas/IElement.h"
 #include "canvas/IElementFrame.h"
 #include "canvas/MyLog.h"
@@ -20,7 +22,10 @@
 #include "modes/ObjectEraserMode.h"
 #include "modes/PencilMode.h"
 #include "modes/PixelFillMode.h"
+#include "modes/RecognitionMode.h"
 #include "modes/SelectMode.h"
+#include "modes/ShapeFigures.h"
+#include "modes/ShapeMode.h"
 #include "modes/TextMode.h"
 #include "modes/WritingBrushMode.h"
 #include "split/SplitScreenDrawing.h"
@@ -39,6 +44,7 @@
 #include <QTouchEvent>
 #include <QMovie>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 
@@ -49,6 +55,19 @@ namespace {
 
 constexpr double kMinimumZoom = 0.1;
 constexpr double kMaximumZoom = 4.0;
+
+bool endsContact(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::TabletRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool isPress(const QEvent* event)
 {
@@ -142,6 +161,8 @@ struct Board::Private
     // A new mode gets its object here; modes without one leave the input to the view.
     static std::unique_ptr<IBoardMode> makeMode(Board* board, Q_CANVAS_ENUM::ModeType type)
     {
+        if (ShapeFigures::isShapeMode(type))
+            return std::make_unique<ShapeMode>(board, type);
         switch (type) {
         case Q_CANVAS_ENUM::Mode_Select: return std::make_unique<SelectMode>(board);
         case Q_CANVAS_ENUM::Mode_Roaming: return std::make_unique<RoamingMode>(board);
@@ -150,6 +171,7 @@ struct Board::Private
         case Q_CANVAS_ENUM::Mode_Pencil: return std::make_unique<PencilMode>(board);
         case Q_CANVAS_ENUM::Mode_WritingBrush: return std::make_unique<WritingBrushMode>(board);
         case Q_CANVAS_ENUM::Mode_PixelFill: return std::make_unique<PixelFillMode>(board);
+        case Q_CANVAS_ENUM::Mode_ShapeRecognition: return std::make_unique<RecognitionMode>(board);
         default: return nullptr;
         }
     }
@@ -222,6 +244,9 @@ Slide* Board::getSlideById(const QString& id) const
 void Board::setSlide(Slide* s)
 {
     KT_CHECK(!s || m_slides.contains(s), return);
+    // The selection stays with its page: its items leave the frame's group before the page goes.
+    if (d->frame && s != d->current)
+        setSelected(d->frame->eventSource(), false);
     emit beforeSlideChanged();
     d->current = s;
     setScene(s);
@@ -404,9 +429,10 @@ void Board::setMode(int mode)
         if (d->modeObject)
             d->modeObject->activate();
     }
-    // Only the pencil's canvas lies over the board and repaints it at every point; the desktop
-    // board shows the desktop through itself and keeps painting directly.
-    d->picture->setEnabled(d->mode == Q_CANVAS_ENUM::Mode_Pencil && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);
+    // The pencil's canvas and a shape's live figure lie over the board and repaint it at every
+    // point; the desktop board shows the desktop through itself and keeps painting directly.
+    const bool overlaid = d->mode == Q_CANVAS_ENUM::Mode_Pencil || ShapeFigures::isShapeMode(d->mode);
+    d->picture->setEnabled(overlaid && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);
     emit afterModeChanged();
 }
 
@@ -504,19 +530,39 @@ void Board::setSelected(const QList<QGraphicsItem*>& items, bool select)
             chosen.append(item);
         }
     }
+    // A single text is framed by its page's scene frame (its bar is the text editor's); every
+    // other selection by the board's widget frame.
+    auto* slide = qobject_cast<Slide*>(shown);
+    ISceneElementFrame* sceneFrame = slide ? slide->sceneElementFrame() : nullptr;
+    const bool singleText = chosen.size() == 1
+        && (chosen.first()->type() == Q_CANVAS_ENUM::ElementType_Text
+            || chosen.first()->type() == Q_CANVAS_ENUM::ElementType_RichText);
     if (select && shown) {
-        // The frame lets go of the earlier selection (its item group) first.
+        // The frames let go of the earlier selection (the widget frame's item group) first.
         if (d->frame)
             d->frame->setSelect(d->frame->eventSource(), false);
+        if (sceneFrame && sceneFrame->delegatedItem()) {
+            sceneFrame->setSelect({sceneFrame->delegatedItem()}, false);
+            sceneFrame->setDelegated(nullptr);
+        }
         shown->clearSelection();
     }
+    IElementFrame* frame = d->frame;
+    if (select && singleText && sceneFrame) {
+        frame = sceneFrame;
+        sceneFrame->setDelegated(chosen.first());
+    }
+    if (!select && sceneFrame && sceneFrame->delegatedItem() && chosen.contains(sceneFrame->delegatedItem())) {
+        sceneFrame->setSelect({sceneFrame->delegatedItem()}, false);
+        sceneFrame->setDelegated(nullptr);
+    }
     // The frame first: taking items into its group may touch their selected state.
-    if (d->frame)
-        d->frame->setSelect(chosen, select);
+    if (frame)
+        frame->setSelect(chosen, select);
     for (QGraphicsItem* item : qAsConst(chosen))
         item->setSelected(select);
-    if (d->frame)
-        d->frame->emitSelectionChanged(select && !chosen.isEmpty());
+    if (frame)
+        frame->emitSelectionChanged(select && !chosen.isEmpty());
 }
 
 void Board::setElementFrame(IElementFrame* frame)
@@ -617,7 +663,15 @@ bool Board::viewportEvent(QEvent* event)
 {
     if (isPress(event))
         emit clickOnBoard();
-    trackContacts(d->state.get(), d->contactsDown, event);
+    // A contact's end is counted once the mode has made its elements (or handed its points on):
+    // the touching flag stays up until then.
+    const bool ends = endsContact(event);
+    if (!ends)
+        trackContacts(d->state.get(), d->contactsDown, event);
+    const auto countEnd = qScopeGuard([&] {
+        if (ends)
+            trackContacts(d->state.get(), d->contactsDown, event);
+    });
     if (d->split) {
         switch (d->split->handleEvent(event, this)) {
         case SplitScreenDrawing::Handled::CloseAsked:

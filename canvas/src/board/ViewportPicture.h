@@ -1,7 +1,8 @@
 #pragma once
-// A board's picture of what it last painted, for the pencil. While the ink canvas lies over the
-// main board, each point of a stroke repaints the small area of the board under the new piece of
-// live ink (the canvas is transparent), though nothing has changed there. The picture answers
+// A board's picture of what it last painted, for the pencil and the shape tools. While the ink
+// canvas lies over the main board, each point of a stroke repaints the small area of the board
+// under the new piece of live ink (the canvas is transparent), though nothing has changed there;
+// so does each step of a shape's live figure, drawn over the viewport. The picture answers
 // those repaints with a copy, so that they cost the same on a page full of handwriting as on an
 // empty one. Whatever changes what the board shows takes the picture's part away, and the board
 // then paints that part itself and draws it into the picture again afterwards: a change in the

@@ -1,7 +1,6 @@
 #include "canvas/FigureElement.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/NotBuiltYet.h"
 #include "elements/FillStyle.h"
 
 #include <QPainter>
@@ -33,7 +32,11 @@ struct FigureElement::Private
     FillStyle fill;
     int figureType = Q_CANVAS_ENUM::FigureType_None;
     std::function<QPainterPath()> builder;
+    std::function<QPainterPath()> edgesBuilder;
+    std::function<QPainterPath()> hiddenBuilder;
     QPainterPath outline;
+    QPainterPath edges;
+    QPainterPath hidden;
     bool closed = false;
     QRectF box;
 };
@@ -57,7 +60,12 @@ int FigureElement::type() const
 QRectF FigureElement::boundingRect() const
 {
     const double margin = pen().widthF() / 2 + 1;
-    return d->outline.boundingRect().adjusted(-margin, -margin, margin, margin);
+    QRectF bounds = d->outline.boundingRect();
+    if (!d->edges.isEmpty())
+        bounds |= d->edges.boundingRect();
+    if (!d->hidden.isEmpty())
+        bounds |= d->hidden.boundingRect();
+    return bounds.adjusted(-margin, -margin, margin, margin);
 }
 
 QPainterPath FigureElement::shape() const
@@ -66,6 +74,10 @@ QPainterPath FigureElement::shape() const
     stroker.setWidth(qMax(pen().widthF(), 6.0));  // thin lines stay easy to pick
     stroker.setCapStyle(Qt::RoundCap);
     QPainterPath shape = stroker.createStroke(d->outline);
+    if (!d->edges.isEmpty())
+        shape = shape.united(stroker.createStroke(d->edges));
+    if (!d->hidden.isEmpty())
+        shape = shape.united(stroker.createStroke(d->hidden));
     if (d->closed)
         shape = shape.united(d->outline);
     return shape;
@@ -81,14 +93,24 @@ void FigureElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     painter->setPen(line.color().alpha() > 0 ? line : QPen(Qt::NoPen));
     painter->setBrush(d->closed ? d->fill.brush(d->outline.boundingRect()) : QBrush(Qt::NoBrush));
     painter->drawPath(d->outline);
+    painter->setBrush(Qt::NoBrush);
+    if (!d->edges.isEmpty())
+        painter->drawPath(d->edges);
+    if (!d->hidden.isEmpty() && line.color().alpha() > 0) {
+        QPen dashed = line;
+        dashed.setStyle(Qt::DashLine);
+        painter->setPen(dashed);
+        painter->drawPath(d->hidden);
+    }
     painter->restore();
 }
 
 IElement* FigureElement::clone() const
 {
     auto* copy = new FigureElement;
-    // The kinds' builders read their own element: a plain figure copies its outline as it is.
+    // The kinds' builders read their own element: a plain figure copies its lines as they are.
     copy->setOutline([o = d->outline] { return o; }, d->closed);
+    copy->setEdges([e = d->edges] { return e; }, [h = d->hidden] { return h; });
     copyFigureTo(copy);
     return copy;
 }
@@ -163,8 +185,17 @@ Qt::BrushStyle FigureElement::gradientStyle() const
     return d->fill.gradientStyle;
 }
 
-void FigureElement::setTopLeftPoint(const QPointF&) { notBuiltYet(Q_FUNC_INFO); }
-void FigureElement::setBottomRightPoint(const QPointF&) { notBuiltYet(Q_FUNC_INFO); }
+void FigureElement::setTopLeftPoint(const QPointF& point)
+{
+    // Scene points: mapped through the figure's own placement, which holds before it is on a page.
+    const QPointF topLeft = mapFromScene(point);
+    setBox(QRectF(topLeft, d->box.size()));
+}
+
+void FigureElement::setBottomRightPoint(const QPointF& point)
+{
+    setBox(QRectF(d->box.topLeft(), mapFromScene(point)));
+}
 
 void FigureElement::setOutline(std::function<QPainterPath()> builder, bool closed)
 {
@@ -177,7 +208,16 @@ void FigureElement::outlineChanged()
 {
     prepareGeometryChange();
     d->outline = d->builder ? d->builder() : QPainterPath();
+    d->edges = d->edgesBuilder ? d->edgesBuilder() : QPainterPath();
+    d->hidden = d->hiddenBuilder ? d->hiddenBuilder() : QPainterPath();
     update();
+}
+
+void FigureElement::setEdges(std::function<QPainterPath()> visible, std::function<QPainterPath()> hidden)
+{
+    d->edgesBuilder = std::move(visible);
+    d->hiddenBuilder = std::move(hidden);
+    outlineChanged();
 }
 
 QPainterPath FigureElement::outline() const

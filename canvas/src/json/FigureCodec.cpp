@@ -2,17 +2,23 @@
 
 #include "json/ElementCodec.h"
 
+#include "canvas/AngleFigureElement.h"
+#include "canvas/ArcFigureElement.h"
+#include "canvas/BoxFigureElement.h"
 #include "canvas/ElementRecord.h"
 #include "canvas/EllipseFigureElement.h"
 #include "canvas/LineFigureElement.h"
 #include "canvas/PathElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/RectangleFigureElement.h"
-#include "common/NotBuiltYet.h"
+#include "canvas/VerticsPolygonFigureElement.h"
+#include "canvas/WaveLineFigureElement.h"
+#include "elements/FigureKinds.h"
 #include "json/RecordValues.h"
 #include "json/SvgPathData.h"
 
 #include <QPen>
+#include <QStringList>
 
 using namespace RecordValues;
 
@@ -54,6 +60,100 @@ QColor colorWithOpacity(const QJsonObject& record, const char* colorKey, const c
     return color;
 }
 
+void writeEnds(QJsonObject& record, const QLineF& line)
+{
+    insert(record, ElementRecord::kX1, line.x1());
+    insert(record, ElementRecord::kY1, line.y1());
+    insert(record, ElementRecord::kX2, line.x2());
+    insert(record, ElementRecord::kY2, line.y2());
+}
+
+QPointF startOf(const QJsonObject& record)
+{
+    return QPointF(numberOf(record, ElementRecord::kX1), numberOf(record, ElementRecord::kY1));
+}
+
+QPointF endOf(const QJsonObject& record)
+{
+    return QPointF(numberOf(record, ElementRecord::kX2), numberOf(record, ElementRecord::kY2));
+}
+
+// An arc or an angle: its centre (the angle's vertex), radius and angles.
+void writeCircular(QJsonObject& record, const QPointF& centre, double radius, double start, double span)
+{
+    insert(record, ElementRecord::kCx, centre.x());
+    insert(record, ElementRecord::kCy, centre.y());
+    insert(record, ElementRecord::kR, radius);
+    insert(record, ElementRecord::kStartAngle, start);
+    insert(record, ElementRecord::kSpanAngle, span);
+}
+
+// "x,y;x,y;...": the corners as drawn, for readers that do not draw the kind themselves.
+QString verticesText(const QPolygonF& corners)
+{
+    QStringList points;
+    for (const QPointF& p : corners)
+        points.append(number(p.x()) + QLatin1Char(',') + number(p.y()));
+    return points.join(QLatin1Char(';'));
+}
+
+// The element that draws a figure record, with its geometry.
+FigureElement* readGeometry(const QJsonObject& record, int figureType)
+{
+    if (figureType >= Q_CANVAS_ENUM::FigureType_Line && figureType <= Q_CANVAS_ENUM::FigureType_DottedDoubleArrowLine) {
+        auto* line = new LineFigureElement;
+        line->setLine(startOf(record), endOf(record));
+        line->setStartArrow(toInt(record.value(QLatin1String(ElementRecord::kStartArrow))));
+        line->setEndArrow(toInt(record.value(QLatin1String(ElementRecord::kEndArrow))));
+        return line;
+    }
+    const QPointF centre(numberOf(record, ElementRecord::kCx), numberOf(record, ElementRecord::kCy));
+    switch (figureType) {
+    case Q_CANVAS_ENUM::FigureType_WaveLine: {
+        auto* wave = new WaveLineFigureElement;
+        wave->setLine(startOf(record), endOf(record));
+        return wave;
+    }
+    case Q_CANVAS_ENUM::FigureType_Circle:
+    case Q_CANVAS_ENUM::FigureType_Ellipse: {
+        auto* ellipse = new EllipseFigureElement;
+        const bool circle = figureType == Q_CANVAS_ENUM::FigureType_Circle;
+        const double rx = numberOf(record, circle ? ElementRecord::kR : ElementRecord::kRx);
+        const double ry = numberOf(record, circle ? ElementRecord::kR : ElementRecord::kRy);
+        ellipse->setRect(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
+        return ellipse;
+    }
+    case Q_CANVAS_ENUM::FigureType_CurveLine: {
+        const double r = qAbs(numberOf(record, ElementRecord::kR));
+        auto* arc = new ArcFigureElement(r, numberOf(record, ElementRecord::kStartAngle),
+                                         numberOf(record, ElementRecord::kSpanAngle), 1);
+        arc->setTopLeftPoint(centre - QPointF(r, r));
+        arc->setBottomRightPoint(centre + QPointF(r, r));
+        return arc;
+    }
+    case Q_CANVAS_ENUM::FigureType_Angle:
+        return new AngleFigureElement(centre, numberOf(record, ElementRecord::kR),
+                                      numberOf(record, ElementRecord::kStartAngle),
+                                      numberOf(record, ElementRecord::kSpanAngle), true);
+    default:
+        break;
+    }
+    const QRectF box = readBox(record);
+    if (const int corners = FigureKinds::regularCornersOf(figureType)) {
+        auto* polygon = new VerticsPolygonFigureElement(corners, box.topLeft());
+        polygon->updatePath(box.bottomRight());
+        return polygon;
+    }
+    if (BoxFigureElement* kind = FigureKinds::newBoxFigure(figureType)) {
+        kind->setRect(box);
+        return kind;
+    }
+    // A kind that no class draws keeps its box and its figureType.
+    auto* rectangle = new RectangleFigureElement;
+    rectangle->setRect(box);
+    return rectangle;
+}
+
 template <typename Shape>
 void readStyle(const QJsonObject& record, Shape* shape)
 {
@@ -87,12 +187,11 @@ bool ElementCodec::writeFigure(const IElement* e, int, QJsonObject& record)
         return false;
     record.insert(QLatin1String(ElementRecord::kFigureType), figure->figureType());
     if (const auto* line = dynamic_cast<const LineFigureElement*>(figure)) {
-        insert(record, ElementRecord::kX1, line->line().x1());
-        insert(record, ElementRecord::kY1, line->line().y1());
-        insert(record, ElementRecord::kX2, line->line().x2());
-        insert(record, ElementRecord::kY2, line->line().y2());
+        writeEnds(record, line->line());
         record.insert(QLatin1String(ElementRecord::kStartArrow), QString::number(line->startArrow()));
         record.insert(QLatin1String(ElementRecord::kEndArrow), QString::number(line->endArrow()));
+    } else if (const auto* wave = dynamic_cast<const WaveLineFigureElement*>(figure)) {
+        writeEnds(record, wave->line());
     } else if (const auto* ellipse = dynamic_cast<const EllipseFigureElement*>(figure)) {
         const QRectF box = ellipse->rect();
         insert(record, ElementRecord::kCx, box.center().x());
@@ -103,8 +202,17 @@ bool ElementCodec::writeFigure(const IElement* e, int, QJsonObject& record)
             insert(record, ElementRecord::kRx, box.width() / 2);
             insert(record, ElementRecord::kRy, box.height() / 2);
         }
+    } else if (const auto* arc = dynamic_cast<const ArcFigureElement*>(figure)) {
+        writeCircular(record, arc->centre(), arc->radius(), arc->startAngle(), arc->spanAngle());
+    } else if (const auto* angle = dynamic_cast<const AngleFigureElement*>(figure)) {
+        writeCircular(record, angle->vertex(), angle->radius(), angle->startAngle(), angle->spanAngle());
     } else if (const auto* rectangle = dynamic_cast<const RectangleFigureElement*>(figure)) {
         writeBox(record, rectangle->rect());
+    } else if (const auto* kind = dynamic_cast<const BoxFigureElement*>(figure)) {
+        writeBox(record, kind->rect());
+    } else if (const auto* polygon = dynamic_cast<const VerticsPolygonFigureElement*>(figure)) {
+        writeBox(record, polygon->vertices().boundingRect());
+        record.insert(QLatin1String(ElementRecord::kVertices), verticesText(polygon->vertices()));
     } else {
         writeBox(record, figure->boundingRect());
     }
@@ -115,32 +223,7 @@ bool ElementCodec::writeFigure(const IElement* e, int, QJsonObject& record)
 IElement* ElementCodec::readFigure(const QJsonObject& record, int, const QString&, Board*)
 {
     const int figureType = toInt(record.value(QLatin1String(ElementRecord::kFigureType)));
-    FigureElement* figure = nullptr;
-    if (figureType >= Q_CANVAS_ENUM::FigureType_Line && figureType <= Q_CANVAS_ENUM::FigureType_DottedDoubleArrowLine) {
-        auto* line = new LineFigureElement;
-        line->setLine(QPointF(numberOf(record, ElementRecord::kX1), numberOf(record, ElementRecord::kY1)),
-                      QPointF(numberOf(record, ElementRecord::kX2), numberOf(record, ElementRecord::kY2)));
-        line->setStartArrow(toInt(record.value(QLatin1String(ElementRecord::kStartArrow))));
-        line->setEndArrow(toInt(record.value(QLatin1String(ElementRecord::kEndArrow))));
-        figure = line;
-    } else if (figureType == Q_CANVAS_ENUM::FigureType_Circle || figureType == Q_CANVAS_ENUM::FigureType_Ellipse) {
-        auto* ellipse = new EllipseFigureElement;
-        const QPointF centre(numberOf(record, ElementRecord::kCx), numberOf(record, ElementRecord::kCy));
-        const bool circle = figureType == Q_CANVAS_ENUM::FigureType_Circle;
-        const double rx = numberOf(record, circle ? ElementRecord::kR : ElementRecord::kRx);
-        const double ry = numberOf(record, circle ? ElementRecord::kR : ElementRecord::kRy);
-        ellipse->setRect(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
-        figure = ellipse;
-    } else if (figureType == Q_CANVAS_ENUM::FigureType_CurveLine || figureType == Q_CANVAS_ENUM::FigureType_Angle) {
-        // Arcs and angle marks come with the teaching-tool figures.
-        notBuiltYet("reading an arc or angle figure");
-        return nullptr;
-    } else {
-        // The other closed kinds keep their box until their own drawing comes.
-        auto* box = new RectangleFigureElement;
-        box->setRect(readBox(record));
-        figure = box;
-    }
+    FigureElement* figure = readGeometry(record, figureType);
     figure->setFigureType(figureType);
     readStyle(record, figure);
     figure->setLineWidth(figure->pen().widthF());  // line ends are sized by the width

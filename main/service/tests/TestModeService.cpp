@@ -3,12 +3,16 @@
 #include "testsupport/CoreFixtures.h"
 #include "pen/DrawingStateMgr.h"
 #include "KtTestRegistry.h"
+#include "KtTestStrokes.h"
+#include "KtTestViewInput.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "service/ModeService.h"
 #include "widget/KtTimeMsgBox.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
+#include "canvas/FigureElement.h"
+#include "canvas/LineFigureElement.h"
 #include "canvas/Slide.h"
 #include "canvas/TextElement.h"
 #include "canvas/UndoManager.h"
@@ -21,6 +25,7 @@
 
 using Setter = std::function<void(ModeService&, Q_CANVAS_ENUM::SceneDisplayMode)>;
 Q_DECLARE_METATYPE(Setter)
+Q_DECLARE_METATYPE(KtTestStrokes::Stroke)
 
 namespace {
 
@@ -144,6 +149,10 @@ private slots:
     void mainWindowFollowsTheMainBoardsMode_data();
     void mainWindowFollowsTheMainBoardsMode();
     void failedRecognitionIsToldOverTheStroke();
+    void recognitionDrawsTheShapeInTheShapePen_data();
+    void recognitionDrawsTheShapeInTheShapePen();
+    void scribbleIsToldOverItself();
+    void recognitionWithoutAPage();
 };
 
 void TestModeService::setters_data()
@@ -362,6 +371,107 @@ void TestModeService::failedRecognitionIsToldOverTheStroke()
     QCOMPARE(box->pos(), QPoint(int(100 + (600 - metrics.horizontalAdvance(text)) * 0.5),
                                 int(200 + (400 - metrics.height()) * 0.5)));
     box->hide();
+}
+
+namespace {
+
+const QColor kShapeLine(20, 120, 60);
+const QColor kShapeFill(250, 220, 100);
+constexpr int kShapeWidth = 5;
+
+// The board record's shape pen and fill, which recognised figures take; shape recognition chosen
+// with another colour for its live ink.
+void chooseRecognition(World& world)
+{
+    normalState.shapePen = QPen(kShapeLine, kShapeWidth);
+    normalState.shapeFillColor = kShapeFill;
+    world.service.onShapeRecognition(Qt::black, 3, Qt::red, Q_CANVAS_ENUM::SceneDisplay_Main);
+    QCOMPARE(int(world.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_ShapeRecognition));
+}
+
+} // namespace
+
+void TestModeService::recognitionDrawsTheShapeInTheShapePen_data()
+{
+    using namespace KtTestStrokes;
+    QTest::addColumn<Stroke>("stroke");
+    QTest::addColumn<int>("figureType");
+    QTest::newRow("noisy circle") << ellipse(QPointF(400, 300), 150, 150) << int(Q_CANVAS_ENUM::FigureType_Circle);
+    QTest::newRow("ellipse") << ellipse(QPointF(500, 300), 260, 110) << int(Q_CANVAS_ENUM::FigureType_Ellipse);
+    QTest::newRow("rectangle") << through({{150, 100}, {650, 100}, {650, 420}, {150, 420}}, true)
+                               << int(Q_CANVAS_ENUM::FigureType_Rectangle);
+    QTest::newRow("triangle") << through({{400, 80}, {620, 420}, {180, 420}}, true)
+                              << int(Q_CANVAS_ENUM::FigureType_IsoscelesTriangle);
+    QTest::newRow("pentagon") << regularPolygon(QPointF(400, 300), 180, 5) << int(Q_CANVAS_ENUM::FigureType_Pentagon);
+    QTest::newRow("line") << through({{100, 400}, {600, 150}}, false) << int(Q_CANVAS_ENUM::FigureType_Line);
+    QTest::newRow("arrow") << arrow(QPointF(150, 300), QPointF(650, 250)) << int(Q_CANVAS_ENUM::FigureType_ArrowLine);
+}
+
+void TestModeService::recognitionDrawsTheShapeInTheShapePen()
+{
+    QFETCH(KtTestStrokes::Stroke, stroke);
+    QFETCH(int, figureType);
+    World world;
+    chooseRecognition(world);
+    Slide* page = world.board()->currentSlide();
+    QSignalSpy added(page, &Slide::elementsAddedEvent);
+    strokeOnView(world.board(), stroke);
+
+    QCOMPARE(page->elements().size(), 1);
+    auto* figure = dynamic_cast<FigureElement*>(page->elements().first());
+    QVERIFY(figure);
+    QCOMPARE(figure->figureType(), figureType);
+    QCOMPARE(figure->pen().color(), kShapeLine);
+    QCOMPARE(figure->pen().widthF(), double(kShapeWidth));
+    const bool line = dynamic_cast<LineFigureElement*>(figure) != nullptr;
+    QCOMPARE(figure->fillType(), line ? int(Q_CANVAS_ENUM::FillType_None) : int(Q_CANVAS_ENUM::FillType_Solid));
+    if (!line)
+        QCOMPARE(figure->backgroundColor(), kShapeFill);
+    QCOMPARE(added.size(), 1);
+    UndoManager* undo = world.board()->undoManager();
+    undo->undo(1);
+    QVERIFY(page->elements().isEmpty());
+    QVERIFY(!undo->canUndo());
+    QVERIFY(!KtTimeMsgBox::instance()->isVisible());
+    normalState = DrawingState();
+}
+
+void TestModeService::scribbleIsToldOverItself()
+{
+    World world;
+    chooseRecognition(world);
+    KtTimeMsgBox* box = KtTimeMsgBox::instance();
+    box->hide();
+    const KtTestStrokes::Stroke scribble = KtTestStrokes::scribble(QRectF(300, 200, 400, 250));
+    strokeOnView(world.board(), scribble);
+
+    QVERIFY(world.board()->currentSlide()->elements().isEmpty());
+    QVERIFY(!world.board()->undoManager()->canUndo());
+    QVERIFY(box->isVisible());
+    const QRectF sceneBox = QPolygonF(QVector<QPointF>(scribble.begin(), scribble.end())).boundingRect();
+    const QRect onScreen = world.board()->mapFromScene(sceneBox).boundingRect().translated(
+        world.board()->viewport()->mapToGlobal(QPoint(0, 0)));
+    const QFontMetrics metrics(box->font());
+    const QSize text(metrics.horizontalAdvance("Sorry,identification failed"), metrics.height());
+    QVERIFY2((box->pos() - (onScreen.center() - QPoint(text.width() / 2, text.height() / 2))).manhattanLength() <= 4,
+             "the message is centred on the scribble");
+    box->hide();
+    normalState = DrawingState();
+}
+
+void TestModeService::recognitionWithoutAPage()
+{
+    World world;
+    chooseRecognition(world);
+    world.board()->setSlide(nullptr);
+    KtTimeMsgBox* box = KtTimeMsgBox::instance();
+    box->hide();
+    std::vector<QPointF> points = KtTestStrokes::scribble(QRectF(300, 200, 400, 250));
+    // The board draws no stroke without a page; a stroke handed over all the same places nothing.
+    emit world.board()->finishGeometryRecognition(points);
+    QVERIFY(!box->isVisible());
+    QVERIFY(!world.board()->undoManager()->canUndo());
+    normalState = DrawingState();
 }
 
 KT_TEST(TestModeService)

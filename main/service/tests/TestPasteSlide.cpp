@@ -1,10 +1,8 @@
 #include "KtTestRegistry.h"
 
 #include "testsupport/SlideServiceFixtures.h"
-#include "document/KtReadSlideFile.h"
 
 #include "canvas/Board.h"
-#include "canvas/ElementRecord.h"
 #include "canvas/GroupElement.h"
 #include "canvas/InkElement.h"
 #include "canvas/MaoBiGraphicsElement.h"
@@ -43,7 +41,6 @@ private slots:
     void unknownPageIsNotRebuilt();
 
 private:
-    QString paste(SlideWorld& w, const QString& sourceId, int index = 1);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Platform::FoldersOverride> m_folders;
@@ -51,40 +48,6 @@ private:
 };
 
 namespace {
-
-struct SlideFile
-{
-    QString fillType;
-    QString fillValue;
-    QStringList records;  // each record with "roate" left out, as text
-    QStringList tags;
-};
-
-// A record as the slide file gives it back: every value as text, "roate" left out.
-QString asStored(const QString& record)
-{
-    QJsonObject object = QJsonDocument::fromJson(record.toUtf8()).object();
-    object.remove(ElementRecord::kRotation);
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (it.value().isDouble())
-            it.value() = QString::number(it.value().toDouble(), 'g', 15);
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
-
-SlideFile readSlideFile(SlideWorld& w, const QString& slideId)
-{
-    w.files->flush();
-    KtReadSlideFile reader(w.files->getSlidesPath());
-    SlideFile file;
-    if (!reader.onReadFileCount(slideId, QString()))
-        return file;
-    reader.getBackground(file.fillType, file.fillValue);
-    QStringList records;
-    reader.getElements(records, file.tags);
-    for (const QString& record : records)
-        file.records << (record.isEmpty() ? record : asStored(record));
-    return file;
-}
 
 InkElement* stroke(double x)
 {
@@ -152,16 +115,6 @@ void TestPasteSlide::cleanup()
     m_dir.reset();
 }
 
-QString TestPasteSlide::paste(SlideWorld& w, const QString& sourceId, int index)
-{
-    QSignalSpy done(w.slides.get(), &SlideService::endPasteSlide);
-    const QString id = w.slides->pasteSlide(index, sourceId);
-    if (!done.wait(10000))
-        return QString();
-    w.files->flush();
-    return id;
-}
-
 void TestPasteSlide::pastedPageHoldsTheSameRecords_data()
 {
     QTest::addColumn<bool>("copyFails");
@@ -175,7 +128,7 @@ void TestPasteSlide::pastedPageHoldsTheSameRecords()
     QFETCH(bool, copyFails);
     SlideWorld w(true);
     buildSourcePage(w, m_png);
-    const SlideFile source = readSlideFile(w, w.page->getID());
+    const SlideFile source = w.readSlideFile(w.page->getID());
     QCOMPARE(source.tags.mid(0, 5), (QStringList{"Image", "RichText", "WritingBrush", "Group", "<"}));
     QCOMPARE(source.tags.size(), 12);
     QCOMPARE(source.tags.count("Group"), 2);
@@ -192,7 +145,7 @@ void TestPasteSlide::pastedPageHoldsTheSameRecords()
     Slide* pasted = w.board()->getSlideById(id);
     QVERIFY(w.board()->updatesEnabled());
 
-    const SlideFile copy = readSlideFile(w, id);
+    const SlideFile copy = w.readSlideFile(id);
     QCOMPARE(copy.tags, source.tags);
     QCOMPARE(copy.fillType, QStringLiteral("ImageGrid"));
     QCOMPARE(copy.fillValue, source.fillValue);
@@ -215,8 +168,8 @@ void TestPasteSlide::pastedPageHoldsTheSameRecords()
     w.board()->setSlide(pasted);
     auto* added = stroke(100);
     pasted->add(added, false);
-    QVERIFY(readSlideFile(w, id).records.last().contains(added->id()));
-    QCOMPARE(readSlideFile(w, w.page->getID()).records, source.records);
+    QVERIFY(w.readSlideFile(id).records.last().contains(added->id()));
+    QCOMPARE(w.readSlideFile(w.page->getID()).records, source.records);
 }
 
 void TestPasteSlide::storedPictureBackgroundKeepsItsSizeAndId_data()
@@ -236,7 +189,7 @@ void TestPasteSlide::storedPictureBackgroundKeepsItsSizeAndId()
     const QString value = fillType == "Image" ? "stored.png;0;255;800;600" : "stored.png;0;255;800;600;2;1;40;3;#ff0000";
     w.files->changeBackgroundType(source, fillType, value);
     w.files->addRelation(source, m_png, "stored.png");
-    const QString id = paste(w, source);
+    const QString id = w.pasteSlide(source);
     Slide* pasted = w.board()->getSlideById(id);
     QVERIFY(pasted);
     QCOMPARE(pasted->backgroundType(), type);
@@ -250,7 +203,7 @@ void TestPasteSlide::storedPictureBackgroundKeepsItsSizeAndId()
     QCOMPARE(pasted->backgroundImageID(), QStringLiteral("stored.png"));
     w.board()->setSlide(pasted);
     w.slides->setBackgroundGrid(BackgroundGridData());
-    const SlideFile file = readSlideFile(w, id);
+    const SlideFile file = w.readSlideFile(id);
     QVERIFY2(file.fillValue.startsWith("stored.png;0;255;800;600;"), qPrintable(file.fillValue));
     QMap<QString, QString> relations;
     w.files->getRelations(id, relations);
@@ -277,7 +230,7 @@ void TestPasteSlide::membersAndBrushStrokesFindTheirPlace()
     const QString outer = record(new GroupElement), inner = record(new GroupElement);
     w.files->addGroupElement(source, {}, {outer, "<", inner, "<", record(rect), ">", record(brush), record(stroke(0)),
                                           ">", record(rect2)});
-    const QString id = paste(w, source);
+    const QString id = w.pasteSlide(source);
     Slide* pasted = w.board()->getSlideById(id);
     QVERIFY(pasted);
     const QList<IElement*> top = pasted->elements();
@@ -313,7 +266,7 @@ void TestPasteSlide::resourcesAreFoundOrLeftOut()
     w.files->addRelation(source, m_png, "mapped.png");
     w.files->addMultipleElements(source, {pictureRecord("mapped.png", "lost.wav"), pictureRecord("inres.png"),
                                           pictureRecord("nowhere.png")});
-    const QString id = paste(w, source);
+    const QString id = w.pasteSlide(source);
     const QList<IElement*> elements = w.board()->getSlideById(id)->elements();
     QCOMPARE(elements.size(), 2);
     auto* mapped = dynamic_cast<PictureElemnt*>(elements.value(0));
@@ -328,17 +281,17 @@ void TestPasteSlide::resourcesAreFoundOrLeftOut()
 void TestPasteSlide::emptyPageIsPastedToo()
 {
     SlideWorld w(true);
-    const QString id = paste(w, w.page->getID(), 0);
+    const QString id = w.pasteSlide(w.page->getID(), 0);
     QVERIFY(!id.isEmpty());
     QCOMPARE(w.board()->slides().indexOf(w.board()->getSlideById(id)), 0);
     QVERIFY(QFile::exists(QDir(w.files->getSlidesPath()).filePath(id)));
     QVERIFY(QFile::exists(QDir(w.files->getSlidesPath()).filePath(id + ".rels")));
-    const SlideFile file = readSlideFile(w, id);
+    const SlideFile file = w.readSlideFile(id);
     QCOMPARE(file.fillType, QStringLiteral("Color"));
     QCOMPARE(w.board()->getSlideById(id)->backgroundColor(), QColor(Qt::white));
     w.board()->setSlide(w.board()->getSlideById(id));
     w.board()->getSlideById(id)->add(stroke(0), false);
-    QCOMPARE(readSlideFile(w, id).tags, QStringList{"Ink"});
+    QCOMPARE(w.readSlideFile(id).tags, QStringList{"Ink"});
 }
 
 void TestPasteSlide::unknownPageIsNotRebuilt()
