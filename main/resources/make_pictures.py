@@ -1365,6 +1365,18 @@ def page_tree_docs():
         "page/menu/black": sheet("#333333", "#8a8a8a"),
         "page/menu/screen": (rc(8, 12, 48, 32, 3, "#5a6570", "#cfe3fa", 4) + ln(32, 44, 32, 52, "#5a6570", 4)
                              + ln(20, 54, 44, 54, "#5a6570", 4)),
+        # The navigator's own buttons: new group, confirm and cancel of the deletion mode, preview,
+        # play, and the page switch bars' up and down.
+        "page/new": (rc(10, 14, 30, 38, 4, PAGE_WHITE, "none", 4) + rc(22, 8, 30, 38, 4, PAGE_WHITE, "#433b38", 4)
+                     + ln(37, 19, 37, 35, PAGE_WHITE, 4) + ln(29, 27, 45, 27, PAGE_WHITE, 4)),
+        "page/select": ci(32, 32, 24, PAGE_WHITE, GREEN, 4) + pl([(20, 33), (29, 42), (45, 24)], PAGE_WHITE, 6),
+        "page/cancel": ci(32, 32, 24, PAGE_WHITE, RED, 4) + ln(23, 23, 41, 41, PAGE_WHITE, 6)
+                       + ln(41, 23, 23, 41, PAGE_WHITE, 6),
+        "page/split": (rc(8, 10, 21, 19, 3, PAGE_WHITE, "none", 4) + rc(35, 10, 21, 19, 3, PAGE_WHITE, "none", 4)
+                       + rc(8, 35, 21, 19, 3, PAGE_WHITE, "none", 4) + rc(35, 35, 21, 19, 3, PAGE_WHITE, "none", 4)),
+        "page/play": ci(32, 32, 24, PAGE_WHITE, "none", 4) + pg([(26, 20), (46, 32), (26, 44)], PAGE_WHITE),
+        "page/up": pg([(14, 42), (32, 20), (50, 42)], "#8a8a8a"),
+        "page/down": pg([(14, 22), (32, 44), (50, 22)], "#8a8a8a"),
     }
 
 
