@@ -3,15 +3,8 @@
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
 #include "core/LeastFormLayout.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 #include "service/ModeService.h"
-
-namespace {
-
-// The pixel eraser's side while the drawing state has none yet.
-constexpr int kEraserTool = 9;
-
-} // namespace
 
 KtClearFormWidget::KtClearFormWidget(IApplication* app, int mode, QWidget* parent)
     : KtFadesWidget(parent)
@@ -25,12 +18,12 @@ void KtClearFormWidget::applyEraserState()
 {
     const DrawingState& state = m_nMode == 1 ? normalState : desktopState;
     ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
-    if (state.currentTool != kEraserTool || !modes)
+    if (state.currentTool != DrawingTool::Eraser || !modes)
         return;
     const auto board = m_nMode == 1 ? Q_CANVAS_ENUM::SceneDisplay_Main : Q_CANVAS_ENUM::SceneDisplay_Desktop;
     switch (state.eraserType) {
-    case 0: modes->onPixelEraser(state.eraserWidth > 0 ? state.eraserWidth : kDefaultPixelEraserSize, board); break;
-    case 1: modes->onObjectEraser(board); break;
+    case EraserKind::Pixel: modes->onPixelEraser(state.eraserWidth > 0 ? state.eraserWidth : kDefaultPixelEraserSize, board); break;
+    case EraserKind::Object: modes->onObjectEraser(board); break;
     default: logNotBuiltYet("KtClearFormWidget: clearing the page from the eraser popup"); break;
     }
 }

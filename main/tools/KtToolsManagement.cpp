@@ -1,6 +1,6 @@
 #include "tools/KtToolsManagement.h"
 
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindow.h"
 #include "tools/KtToolsLog.h"

@@ -1,7 +1,7 @@
 #include "canvas/SceneElementFrame.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 #include "common/Rendering.h"
 
 // Framing, handles, drags and text editing come with the selection stage; until then every

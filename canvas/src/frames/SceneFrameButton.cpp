@@ -1,7 +1,7 @@
 #include "canvas/SceneFrameButton.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 // The button's picture comes with the selection stage; until then it is an empty item.
 
