@@ -528,6 +528,11 @@ def g_circle(s):
     return ci(32, 32, 23, s.line, s.soft)
 
 
+def g_no_color(s):
+    """No colour: an empty swatch struck through."""
+    return rc(14, 14, 36, 36, 6, s.line, "#ffffff", 4) + ln(16, 48, 48, 16, RED, 4.5)
+
+
 def g_shape_recognition(s):
     return (pa("M10 36 C6 20 24 8 34 12 C46 16 40 30 30 28", s.line, sw=3, dash="3 5")
             + ci(40, 40, 16, s.accent, sw=4) + arrow_head(24, 26, 200, 9, s.line))
@@ -1080,7 +1085,7 @@ ICONS = {
     "shape/panel/4": poly_shape([(10, 10), (54, 10), (54, 54), (10, 54)]),
     "shape/panel/5": poly_shape(regular(32, 34, 25, 5)), "shape/panel/6": poly_shape(regular(32, 32, 25, 6, 0)),
     "shape/panel/7": poly_shape(regular(32, 32, 25, 8, 22.5)), "shape/panel/8": poly_shape(star(32, 34, 27, 11)),
-    "shape/panel/9": g_shape_recognition,
+    "shape/panel/9": g_shape_recognition, "shape/unforbidcolor": g_no_color,
     "shape/3D": g_3d, "shape/3D/1": g_cone, "shape/3D/2": g_cube, "shape/3D/3": g_dihedron, "shape/3D/4": g_cylinder,
     "shape/3D/5": g_hemisphere, "shape/3D/6": g_pyramid, "shape/3D/7": g_sphere,
     "shape/line": g_line_panel, "shape/line/1": g_line, "shape/line/2": g_dotted, "shape/line/3": g_wavy,
