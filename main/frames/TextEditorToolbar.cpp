@@ -350,6 +350,9 @@ void TextEditorToolbar::setTypingControlsVisible(bool visible)
     m_sizeCombo->setVisible(visible);
     for (const QString& name : kTypingOnly)
         setButtonVisible(name, visible);
+    // The hint of what is shown now, not the one cached before the change.
+    layout()->invalidate();
+    layout()->activate();
     resize(layout()->sizeHint());
 }
 
