@@ -32,7 +32,9 @@ OVERLAY_DIR = os.path.join(HERE, "overlay")
 
 # Folders listed in board.qrc, with the resource prefix of each. Files of an aliased folder are
 # reached under the prefix by their own name, without the folder's.
-QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss")]
+QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss"),
+               ("images/texteditor", "/texteditor/resources")]
+TEXT_EDITOR_DIR = os.path.join(HERE, "images", "texteditor")
 QRC_ALIASED_FOLDERS = [("overlay", "/images")]
 
 BLUE = "#2f7fd8"
@@ -1494,6 +1496,41 @@ def write_item_frame():
                                50, 50, 64, 64))
 
 
+# The text editor toolbar: typing and handwriting, colours, styles, alignments and keys.
+def te_lines(xs, s):
+    return "".join(ln(x0, y, x1, y, s.line, 4.5) for (x0, x1, y) in xs)
+
+
+TEXT_EDITOR = {
+    "cur": lambda s: ln(32, 12, 32, 52, s.line, 4.5) + ln(24, 12, 40, 12, s.line, 4) + ln(24, 52, 40, 52, s.line, 4),
+    "handwrite": lambda s: (pa("M10 44 C16 30 22 30 24 40 C26 50 32 48 36 36", s.line, sw=4)
+                            + pg([(40, 30), (54, 16), (58, 20), (44, 34)], s.accent, s.line, 2.5)),
+    "color": lambda s: tx(32, 42, "A", 34, s.line) + rc(12, 48, 40, 8, 2, fill=RED),
+    "fill": g_fill,
+    "bold": lambda s: tx(32, 46, "B", 38, s.line, "bold"),
+    "italic": lambda s: tx(32, 46, "I", 38, s.line, "normal").replace("<text", '<text font-style="italic"', 1),
+    "underline": lambda s: tx(32, 42, "U", 34, s.line, "normal") + ln(16, 52, 48, 52, s.accent, 4),
+    "alignleft": lambda s: te_lines([(12, 52, 16), (12, 40, 28), (12, 52, 40), (12, 36, 52)], s),
+    "horizontalcenter": lambda s: te_lines([(12, 52, 16), (20, 44, 28), (12, 52, 40), (22, 42, 52)], s),
+    "alignright": lambda s: te_lines([(12, 52, 16), (24, 52, 28), (12, 52, 40), (28, 52, 52)], s),
+    "space": lambda s: pl([(12, 30), (12, 42), (52, 42), (52, 30)], s.line, 4.5),
+    "enter": lambda s: pl([(50, 14), (50, 38), (16, 38)], s.line, 4.5) + pl([(26, 28), (16, 38), (26, 48)], s.line, 4.5),
+    "backspace": lambda s: (pg([(22, 16), (54, 16), (54, 48), (22, 48), (8, 32)], "none", s.line, 4)
+                            + ln(30, 24, 44, 40, s.accent, 4) + ln(44, 24, 30, 40, s.accent, 4)),
+    "keyboard": g_keyboard,
+}
+
+
+def write_text_editor():
+    for name, glyph in TEXT_EDITOR.items():
+        write_svg(name, svg_doc(glyph(NORMAL)), TEXT_EDITOR_DIR)
+    # The cursor over a text in handwriting mode: a pen tip writing.
+    cursor = (pg([(6, 26), (20, 12), (26, 18), (12, 32)], AMBER, BLUE, 2.5) + ln(6, 26, 4, 30, BLUE, 2.5)
+              + ln(2, 30, 14, 30, BLUE, 1.5))
+    os.makedirs(os.path.join(OVERLAY_DIR, "Cursor"), exist_ok=True)
+    write_svg("handwrite", svg_doc(cursor, 32, 32), os.path.join(OVERLAY_DIR, "Cursor"))
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
              '<RCC version="1.0">']
@@ -1528,6 +1565,7 @@ def main():
     write_main_window()
     write_page_tree()
     write_item_frame()
+    write_text_editor()
     write_qrc()
 
 

@@ -276,6 +276,8 @@ void SceneElementFrame::emitCaretFormat()
     TextElement* text = d->editing;
     if (!text)
         return;
+    // Typing and formatting change the text's size: the frame (and what hangs on it) follows.
+    updateFrame();
     const QTextCursor cursor = text->textCursor();
     QFont font = cursor.charFormat().font();
     emit fontChanged(font);

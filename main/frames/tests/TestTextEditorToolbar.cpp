@@ -109,6 +109,9 @@ void TestTextEditorToolbar::sizes()
     // Without an element: 36 points times the single factor.
     QCOMPARE(toolbar.sizeCombo()->currentText(), QString::number(36 * icon / 32));
     QCOMPARE(toolbar.findChildren<KtToolButton*>().size(), 14);
+    for (KtToolButton* button : toolbar.findChildren<KtToolButton*>())
+        QVERIFY2(!button->icon().pixmap(QSize(icon, icon)).isNull(), qPrintable(button->objectName()));
+    QVERIFY(!QPixmap(QStringLiteral(":/images/Cursor/handwrite.svg")).isNull());
 }
 
 void TestTextEditorToolbar::boldWithNothingSelectedSpringsBack()
