@@ -18,6 +18,7 @@
 #include "KtGuiWidget/KtToolButton.h"
 
 #include <QAbstractItemView>
+#include <QFontInfo>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -106,6 +107,10 @@ void TestTextEditorToolbar::sizes()
     QCOMPARE(toolbar.familyCombo()->maximumWidth(), family);
     QCOMPARE(toolbar.sizeCombo()->maximumWidth(), size);
     QCOMPARE(toolbar.sizeCombo()->count(), 53);
+    // Without an element the family is what "Arial" resolves to, when the list holds it.
+    const QString arial = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    QCOMPARE(toolbar.familyCombo()->currentText(),
+             toolbar.familyCombo()->findText(arial) >= 0 ? arial : QString());
     // Without an element: 36 points times the single factor.
     QCOMPARE(toolbar.sizeCombo()->currentText(), QString::number(36 * icon / 32));
     QCOMPARE(toolbar.findChildren<KtToolButton*>().size(), 14);
