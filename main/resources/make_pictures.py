@@ -27,15 +27,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SVG_DIR = os.path.join(HERE, "images", "svg")
 TOOLS_DIR = os.path.join(HERE, "images", "tools")
 KRIVO_DIR = os.path.join(HERE, "images", "krivo")
-# The rectangle capture overlay's pictures, reached as ":/images/<name>".
-OVERLAY_DIR = os.path.join(HERE, "overlay")
+# The rectangle capture overlay's pictures, reached as ":/images/<name>": the common utility library
+# holds them (KetloCommon/resources/capture.qrc), since the tool programs' capture shows them too.
+OVERLAY_DIR = os.path.join(HERE, "..", "..", "KetloCommon", "resources", "capture")
 
 # Folders listed in board.qrc, with the resource prefix of each. Files of an aliased folder are
 # reached under the prefix by their own name, without the folder's.
 QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss"),
                ("images/texteditor", "/texteditor/resources")]
 TEXT_EDITOR_DIR = os.path.join(HERE, "images", "texteditor")
-QRC_ALIASED_FOLDERS = [("overlay", "/images")]
+# The board's own cursors, reached as ":/images/Cursor/<name>".
+CURSOR_DIR = os.path.join(HERE, "images", "cursor")
+QRC_ALIASED_FOLDERS = [("images/cursor", "/images/Cursor")]
 
 BLUE = "#2f7fd8"
 AMBER = "#f29d1e"
@@ -1527,8 +1530,7 @@ def write_text_editor():
     # The cursor over a text in handwriting mode: a pen tip writing.
     cursor = (pg([(6, 26), (20, 12), (26, 18), (12, 32)], AMBER, BLUE, 2.5) + ln(6, 26, 4, 30, BLUE, 2.5)
               + ln(2, 30, 14, 30, BLUE, 1.5))
-    os.makedirs(os.path.join(OVERLAY_DIR, "Cursor"), exist_ok=True)
-    write_svg("handwrite", svg_doc(cursor, 32, 32), os.path.join(OVERLAY_DIR, "Cursor"))
+    write_svg("handwrite", svg_doc(cursor, 32, 32), CURSOR_DIR)
 
 
 def write_qrc():
