@@ -33,8 +33,12 @@ OVERLAY_DIR = os.path.join(HERE, "..", "..", "KetloCommon", "resources", "captur
 
 # Folders listed in board.qrc, with the resource prefix of each. Files of an aliased folder are
 # reached under the prefix by their own name, without the folder's.
-QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss")]
-QRC_ALIASED_FOLDERS = []
+QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss"),
+               ("images/texteditor", "/texteditor/resources")]
+TEXT_EDITOR_DIR = os.path.join(HERE, "images", "texteditor")
+# The board's own cursors, reached as ":/images/Cursor/<name>".
+CURSOR_DIR = os.path.join(HERE, "images", "cursor")
+QRC_ALIASED_FOLDERS = [("images/cursor", "/images/Cursor")]
 
 BLUE = "#2f7fd8"
 AMBER = "#f29d1e"
@@ -527,6 +531,11 @@ def poly_shape(points):
 
 def g_circle(s):
     return ci(32, 32, 23, s.line, s.soft)
+
+
+def g_no_color(s):
+    """No colour: an empty swatch struck through."""
+    return rc(14, 14, 36, 36, 6, s.line, "#ffffff", 4) + ln(16, 48, 48, 16, RED, 4.5)
 
 
 def g_shape_recognition(s):
@@ -1081,7 +1090,7 @@ ICONS = {
     "shape/panel/4": poly_shape([(10, 10), (54, 10), (54, 54), (10, 54)]),
     "shape/panel/5": poly_shape(regular(32, 34, 25, 5)), "shape/panel/6": poly_shape(regular(32, 32, 25, 6, 0)),
     "shape/panel/7": poly_shape(regular(32, 32, 25, 8, 22.5)), "shape/panel/8": poly_shape(star(32, 34, 27, 11)),
-    "shape/panel/9": g_shape_recognition,
+    "shape/panel/9": g_shape_recognition, "shape/unforbidcolor": g_no_color,
     "shape/3D": g_3d, "shape/3D/1": g_cone, "shape/3D/2": g_cube, "shape/3D/3": g_dihedron, "shape/3D/4": g_cylinder,
     "shape/3D/5": g_hemisphere, "shape/3D/6": g_pyramid, "shape/3D/7": g_sphere,
     "shape/line": g_line_panel, "shape/line/1": g_line, "shape/line/2": g_dotted, "shape/line/3": g_wavy,
@@ -1531,6 +1540,40 @@ def write_item_frame():
                                50, 50, 64, 64))
 
 
+# The text editor toolbar: typing and handwriting, colours, styles, alignments and keys.
+def te_lines(xs, s):
+    return "".join(ln(x0, y, x1, y, s.line, 4.5) for (x0, x1, y) in xs)
+
+
+TEXT_EDITOR = {
+    "cur": lambda s: ln(32, 12, 32, 52, s.line, 4.5) + ln(24, 12, 40, 12, s.line, 4) + ln(24, 52, 40, 52, s.line, 4),
+    "handwrite": lambda s: (pa("M10 44 C16 30 22 30 24 40 C26 50 32 48 36 36", s.line, sw=4)
+                            + pg([(40, 30), (54, 16), (58, 20), (44, 34)], s.accent, s.line, 2.5)),
+    "color": lambda s: tx(32, 42, "A", 34, s.line) + rc(12, 48, 40, 8, 2, fill=RED),
+    "fill": g_fill,
+    "bold": lambda s: tx(32, 46, "B", 38, s.line, "bold"),
+    "italic": lambda s: tx(32, 46, "I", 38, s.line, "normal").replace("<text", '<text font-style="italic"', 1),
+    "underline": lambda s: tx(32, 42, "U", 34, s.line, "normal") + ln(16, 52, 48, 52, s.accent, 4),
+    "alignleft": lambda s: te_lines([(12, 52, 16), (12, 40, 28), (12, 52, 40), (12, 36, 52)], s),
+    "horizontalcenter": lambda s: te_lines([(12, 52, 16), (20, 44, 28), (12, 52, 40), (22, 42, 52)], s),
+    "alignright": lambda s: te_lines([(12, 52, 16), (24, 52, 28), (12, 52, 40), (28, 52, 52)], s),
+    "space": lambda s: pl([(12, 30), (12, 42), (52, 42), (52, 30)], s.line, 4.5),
+    "enter": lambda s: pl([(50, 14), (50, 38), (16, 38)], s.line, 4.5) + pl([(26, 28), (16, 38), (26, 48)], s.line, 4.5),
+    "backspace": lambda s: (pg([(22, 16), (54, 16), (54, 48), (22, 48), (8, 32)], "none", s.line, 4)
+                            + ln(30, 24, 44, 40, s.accent, 4) + ln(44, 24, 30, 40, s.accent, 4)),
+    "keyboard": g_keyboard,
+}
+
+
+def write_text_editor():
+    for name, glyph in TEXT_EDITOR.items():
+        write_svg(name, svg_doc(glyph(NORMAL)), TEXT_EDITOR_DIR)
+    # The cursor over a text in handwriting mode: a pen tip writing.
+    cursor = (pg([(6, 26), (20, 12), (26, 18), (12, 32)], AMBER, BLUE, 2.5) + ln(6, 26, 4, 30, BLUE, 2.5)
+              + ln(2, 30, 14, 30, BLUE, 1.5))
+    write_svg("handwrite", svg_doc(cursor, 32, 32), CURSOR_DIR)
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
              '<RCC version="1.0">']
@@ -1566,6 +1609,7 @@ def main():
     write_page_tree()
     write_tool_panel()
     write_item_frame()
+    write_text_editor()
     write_qrc()
 
 
