@@ -1372,6 +1372,64 @@ def write_page_tree():
         write_svg(name, svg_doc(body))
 
 
+# ------------------------------------------------------------------------------------------------
+# The drawing popups: the texture pen's eight 100 x 100 patterns and its picture-file button, the
+# eyedropper, and the shape popup's outline, fill and no-fill buttons ("1": the marked form).
+
+TEXTURE_COLOURS = [("#e0403a", "#f29d1e"), ("#2e9d4f", "#a8e06c"), ("#2f7fd8", "#9fd3ff"), ("#8e44ad", "#e8a6ff"),
+                   ("#f2c31e", "#ff6f3c"), ("#17a2b8", "#f4f1ee"), ("#c0392b", "#2c3e50"), ("#ff7eb6", "#7afcff")]
+
+
+def texture_pattern_doc(n):
+    a, b = TEXTURE_COLOURS[n - 1]
+    body = rc(0, 0, 100, 100, fill=a)
+    if n % 4 == 1:      # stripes
+        body += "".join(ln(x, -5, x - 60, 105, b, 8) for x in range(0, 180, 20))
+    elif n % 4 == 2:    # dots
+        body += "".join(ci(x, y, 6, fill=b) for x in range(10, 100, 20) for y in range(10, 100, 20))
+    elif n % 4 == 3:    # checks
+        body += "".join(rc(x, y, 20, 20, fill=b) for x in range(0, 100, 20) for y in range(0, 100, 20)
+                        if (x + y) // 20 % 2 == 0)
+    else:               # waves
+        body += "".join(pa("M0 %d Q25 %d 50 %d T100 %d" % (y, y - 12, y, y), b, sw=6) for y in range(12, 100, 24))
+    return svg_doc(body, 100, 100)
+
+
+def texture_select_doc():
+    return svg_doc(rc(4, 4, 92, 92, 10, "#f4f1ee", "#5b524e", 4) + rc(22, 30, 56, 42, 4, "#f4f1ee", "none", 4)
+                   + pg([(26, 68), (42, 48), (54, 60), (62, 52), (74, 68)], "#9fd3ff")
+                   + ci(64, 42, 5, fill=AMBER), 100, 100)
+
+
+def g_straw(s):
+    return (pa("M40 12 L52 24 L46 30 L34 18 Z", s.line, s.line, 3)
+            + pl([(38, 26), (16, 48), (14, 54), (20, 52), (42, 30)], s.line, 4) + ci(14, 54, 3, fill=s.accent))
+
+
+def g_border(s):
+    return rc(14, 14, 36, 36, 4, s.line, "none", 6)
+
+
+def g_fill(s):
+    return rc(14, 14, 36, 36, 4, s.line, s.accent, 4)
+
+
+def g_forbid(s):
+    return ci(32, 32, 18, RED, "none", 5) + ln(19, 45, 45, 19, RED, 5)
+
+
+def write_drawing_popups():
+    for n in range(1, 9):
+        write_svg("texture/%d" % n, texture_pattern_doc(n))
+    write_svg("texture/sel", texture_select_doc())
+    write_svg("straw", icon_doc(g_straw, DARK))
+    for name, glyph in (("border", g_border), ("fill", g_fill)):
+        write_svg("shape/" + name, icon_doc(glyph, DARK))
+        write_svg("shape/" + name + "1", icon_doc(glyph, ON))
+    write_svg("forbidcolor", icon_doc(g_forbid, ON))
+    write_svg("unforbidcolor", icon_doc(g_forbid, DARK))
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
              '<RCC version="1.0">']
@@ -1405,6 +1463,7 @@ def main():
     write_overlay()
     write_main_window()
     write_page_tree()
+    write_drawing_popups()
     write_qrc()
 
 

@@ -76,3 +76,13 @@ bool KtToolsManagement::selectTooltoShow(Platform::ToolsType type)
     logNotBuiltYet("KtToolsManagement::selectTooltoShow");
     return false;
 }
+
+void KtToolsManagement::broadcastPen(int, const QColor&)
+{
+    logNotBuiltYet("KtToolsManagement::broadcastPen");
+}
+
+void KtToolsManagement::setRulerItemsPen(int, const QColor&)
+{
+    logNotBuiltYet("KtToolsManagement::setRulerItemsPen");
+}

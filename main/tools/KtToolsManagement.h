@@ -8,6 +8,7 @@
 #include "platform/messages/ToolsType.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QMap>
 #include <QObject>
 
@@ -42,6 +43,10 @@ public:
     // Shows or starts the teaching tool of that type; true when it is shown or started. Callers
     // in the toolbars ignore the answer.
     virtual bool selectTooltoShow(Platform::ToolsType type);
+    // The plain pen of the board, for the ruler, compasses and set-square programs and for the
+    // ruler items on the page to draw with.
+    virtual void broadcastPen(int width, const QColor& colour);
+    virtual void setRulerItemsPen(int width, const QColor& colour);
 
     // For tests: another manager (not owned) answers instance() until this is called with null.
     static void setInstanceForTests(KtToolsManagement* manager);
