@@ -1426,8 +1426,8 @@ def write_drawing_popups():
     for name, glyph in (("border", g_border), ("fill", g_fill)):
         write_svg("shape/" + name, icon_doc(glyph, DARK))
         write_svg("shape/" + name + "1", icon_doc(glyph, ON))
-    write_svg("forbidcolor", icon_doc(g_forbid, ON))
-    write_svg("unforbidcolor", icon_doc(g_forbid, DARK))
+    write_svg("shape/forbidcolor", icon_doc(g_forbid, ON))
+    write_svg("shape/unforbidcolor", icon_doc(g_forbid, DARK))
 
 
 def write_qrc():
