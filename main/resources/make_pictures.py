@@ -27,13 +27,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SVG_DIR = os.path.join(HERE, "images", "svg")
 TOOLS_DIR = os.path.join(HERE, "images", "tools")
 KRIVO_DIR = os.path.join(HERE, "images", "krivo")
-# The rectangle capture overlay's pictures, reached as ":/images/<name>".
-OVERLAY_DIR = os.path.join(HERE, "overlay")
+# The rectangle capture overlay's pictures, reached as ":/images/<name>": the common utility library
+# holds them (KetloCommon/resources/capture.qrc), since the tool programs' capture shows them too.
+OVERLAY_DIR = os.path.join(HERE, "..", "..", "KetloCommon", "resources", "capture")
 
 # Folders listed in board.qrc, with the resource prefix of each. Files of an aliased folder are
 # reached under the prefix by their own name, without the folder's.
 QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss")]
-QRC_ALIASED_FOLDERS = [("overlay", "/images")]
+QRC_ALIASED_FOLDERS = []
 
 BLUE = "#2f7fd8"
 AMBER = "#f29d1e"
@@ -1373,8 +1374,8 @@ def write_page_tree():
 
 
 # ------------------------------------------------------------------------------------------------
-# The drawing popups: the texture pen's eight 100 x 100 patterns and its picture-file button, the
-# eyedropper, and the shape popup's outline, fill and no-fill buttons ("1": the marked form).
+# The drawing popups: the texture pen's eight 100 x 100 patterns and its picture-file button, and
+# the shape popup's outline, fill and no-fill buttons ("1": the marked form).
 
 TEXTURE_COLOURS = [("#e0403a", "#f29d1e"), ("#2e9d4f", "#a8e06c"), ("#2f7fd8", "#9fd3ff"), ("#8e44ad", "#e8a6ff"),
                    ("#f2c31e", "#ff6f3c"), ("#17a2b8", "#f4f1ee"), ("#c0392b", "#2c3e50"), ("#ff7eb6", "#7afcff")]
@@ -1401,11 +1402,6 @@ def texture_select_doc():
                    + ci(64, 42, 5, fill=AMBER), 100, 100)
 
 
-def g_straw(s):
-    return (pa("M40 12 L52 24 L46 30 L34 18 Z", s.line, s.line, 3)
-            + pl([(38, 26), (16, 48), (14, 54), (20, 52), (42, 30)], s.line, 4) + ci(14, 54, 3, fill=s.accent))
-
-
 def g_border(s):
     return rc(14, 14, 36, 36, 4, s.line, "none", 6)
 
@@ -1422,12 +1418,126 @@ def write_drawing_popups():
     for n in range(1, 9):
         write_svg("texture/%d" % n, texture_pattern_doc(n))
     write_svg("texture/sel", texture_select_doc())
-    write_svg("straw", icon_doc(g_straw, DARK))
     for name, glyph in (("border", g_border), ("fill", g_fill)):
         write_svg("shape/" + name, icon_doc(glyph, DARK))
         write_svg("shape/" + name + "1", icon_doc(glyph, ON))
     write_svg("shape/forbidcolor", icon_doc(g_forbid, ON))
     write_svg("shape/unforbidcolor", icon_doc(g_forbid, DARK))
+# The selection frame's pictures: the handles (24 x 24, the unlock control 36 x 36) and the icons
+# of its button bar and menu (drawn at 24 x 24); all in the 64-unit design grid.
+FRAME = BLUE
+FRAME_FACE = "#ffffff"
+
+
+def handle_doc(body, side=24):
+    return svg_doc(ci(32, 32, 26, FRAME, FRAME_FACE, 5) + body, side, side, 64, 64)
+
+
+def diagonal_handle(flip):
+    a, b = ((20, 20), (44, 44)) if not flip else ((44, 20), (20, 44))
+    return ln(a[0], a[1], b[0], b[1], FRAME, 5) + arrow_head(a[0], a[1], math.degrees(math.atan2(a[1] - b[1], a[0] - b[0])), 9, FRAME) \
+        + arrow_head(b[0], b[1], math.degrees(math.atan2(b[1] - a[1], b[0] - a[0])), 9, FRAME)
+
+
+def padlock(open_shackle, c):
+    shackle = pa("M22 30 V22 A10 10 0 0 1 42 22 V%s" % ("18" if open_shackle else "30"), c, "none", 5)
+    return shackle + rc(16, 30, 32, 24, 5, c, c, 2) + ci(32, 41, 4, fill="#ffffff")
+
+
+def trash(c):
+    return (rc(18, 20, 28, 34, 4, c, "none", 4) + ln(12, 16, 52, 16, c, 4) + rc(26, 9, 12, 7, 2, c, "none", 3)
+            + ln(27, 27, 27, 46, c, 3) + ln(37, 27, 37, 46, c, 3))
+
+
+def flip_arrows(vertical, c):
+    if vertical:
+        return (ln(10, 32, 54, 32, AMBER, 3, "4 4") + pg([(20, 26), (44, 26), (32, 10)], c)
+                + pg([(20, 38), (44, 38), (32, 54)], "none", c, 3))
+    return (ln(32, 10, 32, 54, AMBER, 3, "4 4") + pg([(26, 20), (26, 44), (10, 32)], c)
+            + pg([(38, 20), (38, 44), (54, 32)], "none", c, 3))
+
+
+def mirror_towards(side, c):
+    boxes = {"left": ((34, 18), (8, 18)), "right": ((8, 18), (34, 18)), "top": ((18, 34), (18, 8)),
+             "bottom": ((18, 8), (18, 34))}
+    (x0, y0), (x1, y1) = boxes[side]
+    return rc(x0, y0, 22, 22, 3, c, c, 2) + rc(x1, y1, 22, 22, 3, c, "none", 3, "4 3")
+
+
+def align_to(side, c):
+    if side in ("left", "right"):
+        x = 10 if side == "left" else 54
+        bars = rc(14, 16, 30, 10, 2, fill=c) + rc(14, 36, 22, 10, 2, fill=c) if side == "left" else \
+            rc(20, 16, 30, 10, 2, fill=c) + rc(28, 36, 22, 10, 2, fill=c)
+        return ln(x, 8, x, 56, AMBER, 4) + bars
+    y = 10 if side == "top" else 54
+    bars = rc(16, 14, 10, 30, 2, fill=c) + rc(36, 14, 10, 22, 2, fill=c) if side == "top" else \
+        rc(16, 20, 10, 30, 2, fill=c) + rc(36, 28, 10, 22, 2, fill=c)
+    return ln(8, y, 56, y, AMBER, 4) + bars
+
+
+def stacking(front, step, c):
+    lower = rc(10, 26, 26, 26, 3, c, "#cfe3fa" if front else c, 3)
+    upper = rc(26, 12, 26, 26, 3, c, c if front else "#ffffff", 3)
+    mark = pl([(44, 46), (50, 52), (56, 46)] if step else [(40, 50), (56, 50)], AMBER, 4)
+    return lower + upper + mark
+
+
+def item_frame_docs():
+    c = FRAME
+    icons = {
+        "delete": trash(c),
+        "lock": padlock(False, c),
+        "copy": rc(12, 9, 26, 32, 4, c, "none", 4) + rc(26, 23, 26, 32, 4, c, "#cfe3fa", 4),
+        "ungroup": rc(8, 8, 22, 22, 3, c, "none", 4) + rc(34, 34, 22, 22, 3, c, "none", 4) + ln(30, 30, 34, 34, AMBER, 4),
+        "linestylebutton": ln(10, 16, 54, 16, c, 3) + ln(10, 32, 54, 32, c, 6) + ln(10, 50, 54, 50, c, 4, "6 5"),
+        "fillbutton": pg([(12, 30), (30, 12), (50, 32), (32, 50)], "#cfe3fa", c, 4) + pa("M50 38 Q56 48 50 54 Q44 48 50 38 Z", "none", AMBER),
+        "transparencybutton": rc(10, 10, 30, 30, 3, c, c, 3) + rc(24, 24, 30, 30, 3, c, "#cfe3fa", 3, None),
+        "play": pg([(22, 14), (50, 32), (22, 50)], c),
+        "stop": rc(17, 17, 30, 30, 4, fill=RED),
+        "link": pa("M28 36 L36 28", c, "none", 5) + rc(8, 30, 22, 14, 7, c, "none", 5, None).replace("<rect", '<rect transform="rotate(-45 19 37)"')
+                + rc(34, 20, 22, 14, 7, c, "none", 5, None).replace("<rect", '<rect transform="rotate(-45 45 27)"'),
+        "menu": ci(32, 16, 5, fill=c) + ci(32, 32, 5, fill=c) + ci(32, 48, 5, fill=c),
+        "order": stacking(True, False, c),
+        "flip": flip_arrows(False, c),
+        "mirror": mirror_towards("right", c),
+        "alignment": align_to("left", c),
+        "sound": pg([(10, 24), (22, 24), (36, 12), (36, 52), (22, 40), (10, 40)], c) + pa("M44 22 Q52 32 44 42", c, "none", 4),
+        "addtoResource": rc(10, 16, 44, 36, 4, c, "none", 4) + ln(10, 24, 54, 24, c, 3) + ln(32, 30, 32, 46, AMBER, 4) + ln(24, 38, 40, 38, AMBER, 4),
+        "setbackground": rc(8, 12, 48, 40, 4, c, "#cfe3fa", 4) + pg([(12, 48), (26, 30), (36, 42), (44, 34), (52, 48)], c),
+        "backward": stacking(False, True, c),
+        "forward": stacking(True, True, c),
+        "front": stacking(True, False, c),
+        "back": stacking(False, False, c),
+        "flipvert": flip_arrows(True, c),
+        "fliphorz": flip_arrows(False, c),
+        "mirrorleft": mirror_towards("left", c),
+        "mirrorright": mirror_towards("right", c),
+        "mirrortop": mirror_towards("top", c),
+        "mirrorbottom": mirror_towards("bottom", c),
+        "alignmentleft": align_to("left", c),
+        "alignmentright": align_to("right", c),
+        "alignmenttop": align_to("top", c),
+        "alignmentbottom": align_to("bottom", c),
+        "deletefill": rc(14, 14, 36, 36, 4, c, "#cfe3fa", 4) + ln(10, 54, 54, 10, RED, 5),
+    }
+    docs = {name: svg_doc(body, 24, 24, 64, 64) for name, body in icons.items()}
+    docs["resizeHorzAndVert"] = handle_doc(ci(32, 32, 8, fill=FRAME))
+    docs["resizeTopLeft"] = handle_doc(diagonal_handle(False))
+    docs["resizeBottomRight"] = handle_doc(diagonal_handle(False))
+    docs["resizeTopRight"] = handle_doc(diagonal_handle(True))
+    docs["resizeBottomLeft"] = handle_doc(diagonal_handle(True))
+    docs["unlock"] = svg_doc(rc(2, 2, 60, 60, 12, fill=AMBER) + padlock(True, "#ffffff").replace('fill="#ffffff"/>', 'fill="%s"/>' % AMBER, 1), 36, 36, 64, 64)
+    return docs
+
+
+def write_item_frame():
+    for name, text in item_frame_docs().items():
+        write_svg("itemframe/" + name, text)
+    # The eyedropper of the colour panels, drawn like the straw cursor.
+    write_svg("straw", svg_doc(pg([(14, 50), (16, 42), (38, 20), (44, 26), (22, 48)], "#cfe3fa", FRAME, 4)
+                               + rc(36, 8, 14, 22, 5, FRAME, FRAME, 2).replace("<rect", '<rect transform="rotate(45 43 19)"'),
+                               50, 50, 64, 64))
 
 
 def write_qrc():
@@ -1463,6 +1573,7 @@ def main():
     write_overlay()
     write_main_window()
     write_page_tree()
+    write_item_frame()
     write_drawing_popups()
     write_qrc()
 

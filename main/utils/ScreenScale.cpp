@@ -2,6 +2,7 @@
 
 #include "KtGuiWidget/KtScaleRule.h"
 #include "KtGuiWidget/KtScreenProbe.h"
+#include "ScreenRule.h"
 
 QRect g_screenRect;
 
@@ -38,4 +39,10 @@ int scaledHeight(int value)
 int scaledSingle(int value)
 {
     return KtScaleRule::scaled(value, getScreenScaleFactor());
+}
+
+Vorin::Common::ScreenRule boardScreenRule()
+{
+    return Vorin::Common::ScreenRule([] { return KtScaleRule::factorsFor(g_screenRect); },
+                                     [] { return KtScreenProbe::dpiScale(); });
 }

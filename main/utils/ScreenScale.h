@@ -23,3 +23,10 @@ float getScreenHeightFactor();
 int scaledWidth(int value);
 int scaledHeight(int value);
 int scaledSingle(int value);
+
+namespace Vorin::Common {
+class ScreenRule;
+}
+// The rule above for the widgets the board program shares with the tool programs: the factors of
+// g_screenRect and the desktop's DPI correction, both asked at every use.
+Vorin::Common::ScreenRule boardScreenRule();

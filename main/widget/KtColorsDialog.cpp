@@ -16,7 +16,6 @@
 #include "KtGuiWidget/KtScaleRule.h"
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "KtGuiWidget/KtVBoxLayout.h"
-#include "platform/ScreenGrab.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -25,6 +24,8 @@
 
 using KtScaleRule::scaled;
 using KtScaleRule::scaledF;
+
+using Vorin::Common::Eyedropper;
 
 namespace {
 
@@ -37,10 +38,6 @@ constexpr int kCloseHeight = 30;
 constexpr int kTransparentBottom = 25;
 constexpr int kTitleBand = 30;
 
-bool within(const QPoint& p, const QPoint& origin, qreal w, qreal h)
-{
-    return p.x() >= origin.x() && p.y() >= origin.y() && p.x() <= origin.x() + w && p.y() <= origin.y() + h;
-}
 
 QCursor strawCursor()
 {
@@ -59,6 +56,7 @@ KtColorsDialog::KtColorsDialog(QWidget* parent)
     , m_pColorButton(createSvgToolButton(QLatin1String(UiKit::kColorSvg), QLatin1String(UiKit::kColorBackgroundSvg),
                                          54, 54))
     , m_strawCursor(strawCursor())
+    , m_eyedropper(*this)
 {
     setMouseTracking(true);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -121,42 +119,40 @@ KtColorsDialog::KtColorsDialog(QWidget* parent)
 
 KtColorsDialog::~KtColorsDialog()
 {
-    releaseScreen();
+    m_eyedropper.release();
 }
 
 void KtColorsDialog::on_ok_slot()
 {
-    releaseScreen();
+    m_eyedropper.release();
     setResult(QDialog::Accepted);
     accept();
 }
 
 void KtColorsDialog::onGrabMouseDelay()
 {
-    // The dialog may have closed within the delay; a grab then would take the whole program's mouse.
-    if (isVisible())
-        grabMouse();
+    m_eyedropper.grabIfShown();
 }
 
 bool KtColorsDialog::inOkArea(const QPoint& global) const
 {
-    return within(global, m_pOkButton->mapToGlobal(QPoint(0, 0)), scaledF(kOkWidth, getScreenWidthFactor()),
-                  scaledF(kOkHeight, getScreenHeightFactor()));
+    return Eyedropper::inArea(global, m_pOkButton->mapToGlobal(QPoint(0, 0)), scaledF(kOkWidth, getScreenWidthFactor()),
+                              scaledF(kOkHeight, getScreenHeightFactor()));
 }
 
 bool KtColorsDialog::inCloseArea(const QPoint& global, int w, int h) const
 {
-    return within(global, m_pCloseButton->mapToGlobal(QPoint(0, 0)), w, h);
+    return Eyedropper::inArea(global, m_pCloseButton->mapToGlobal(QPoint(0, 0)), w, h);
 }
 
 void KtColorsDialog::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->globalPos();
     const bool onButton = inOkArea(at)
-                          || within(at, m_pCloseButton->mapToGlobal(QPoint(0, 0)),
-                                    scaledF(kCloseWidth, getScreenWidthFactor()),
-                                    scaledF(kCloseHeight, getScreenHeightFactor()));
-    setOverrideCursor(onButton ? QCursor(Qt::ArrowCursor) : m_strawCursor);
+                          || Eyedropper::inArea(at, m_pCloseButton->mapToGlobal(QPoint(0, 0)),
+                                                scaledF(kCloseWidth, getScreenWidthFactor()),
+                                                scaledF(kCloseHeight, getScreenHeightFactor()));
+    m_eyedropper.setCursor(onButton ? QCursor(Qt::ArrowCursor) : m_strawCursor);
     QDialog::mouseMoveEvent(event);
 }
 
@@ -169,7 +165,7 @@ void KtColorsDialog::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (inCloseArea(at, kCloseWidth, kCloseHeight)) {
-        restoreOverrideCursor();
+        m_eyedropper.restoreCursor();
         m_pCloseButton->click();
         releaseMouse();
     }
@@ -179,36 +175,12 @@ void KtColorsDialog::mousePressEvent(QMouseEvent* event)
 
 void KtColorsDialog::pickColourAt(const QPoint& global)
 {
-    const QRect screen = KtScreenProbe::screenUnderCursor();
-    const QImage desktop = Platform::screenGrab().grab(screen).toImage();
-    const QPoint inPicture = global - screen.topLeft();
-    if (!desktop.valid(inPicture))
+    const QColor picked = Eyedropper::pixelAt(global, KtScreenProbe::screenUnderCursor());
+    if (!picked.isValid())
         return;
-    m_color = desktop.pixelColor(inPicture);
+    m_color = picked;
     m_pColorButton->setIconColor(m_color.name());
     m_pColorLabel->setText(m_color.name());
-}
-
-void KtColorsDialog::setOverrideCursor(const QCursor& cursor)
-{
-    restoreOverrideCursor();
-    QApplication::setOverrideCursor(cursor);
-    m_cursorOverridden = true;
-}
-
-void KtColorsDialog::restoreOverrideCursor()
-{
-    if (!m_cursorOverridden)
-        return;
-    QApplication::restoreOverrideCursor();
-    m_cursorOverridden = false;
-}
-
-void KtColorsDialog::releaseScreen()
-{
-    restoreOverrideCursor();
-    if (QWidget::mouseGrabber() == this)
-        releaseMouse();
 }
 
 void KtColorsDialog::showEvent(QShowEvent* event)
@@ -220,7 +192,7 @@ void KtColorsDialog::showEvent(QShowEvent* event)
 void KtColorsDialog::hideEvent(QHideEvent* event)
 {
     // Escape and an owner's hide leave through here too, not only OK and the close area.
-    releaseScreen();
+    m_eyedropper.release();
     QDialog::hideEvent(event);
 }
 

@@ -6,6 +6,8 @@
 // back whenever it closes, by OK, its close area, Escape or its owner. Callers run it modally and
 // read selectedColor after an accepted result. GUI thread only.
 
+#include "Eyedropper.h"
+
 #include <QColor>
 #include <QCursor>
 #include <QDialog>
@@ -39,10 +41,6 @@ protected:
 private:
     bool inOkArea(const QPoint& global) const;
     bool inCloseArea(const QPoint& global, int w, int h) const;
-    void setOverrideCursor(const QCursor& cursor);
-    void restoreOverrideCursor();
-    // Gives back the override cursor and the mouse grab; harmless when neither is held.
-    void releaseScreen();
     void pickColourAt(const QPoint& global);
 
     KtLabel* m_pColorLabel;
@@ -51,5 +49,5 @@ private:
     KtSvgToolButton* m_pColorButton;
     QColor m_color;
     QCursor m_strawCursor;
-    bool m_cursorOverridden = false;
+    Vorin::Common::Eyedropper m_eyedropper;
 };

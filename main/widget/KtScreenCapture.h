@@ -1,9 +1,8 @@
 #pragma once
-// The board program's rectangle capture: a frameless, stay-on-top window over a still picture of
-// the screen under the mouse cursor. The user drags a rectangle, adjusts it with eight handles or
-// moves it, sees its size beside a magnified view of the pixels around the pointer, and chooses
-// from the capture menu what becomes of the picture under it. The picture goes to the clipboard and,
-// with the choice, to the owner through signal_finishPixmap.
+// The board program's rectangle capture: the shared screen capture over a still picture of the
+// screen under the mouse cursor, sized by the board's design screen. The picture goes to the
+// clipboard and, with the choice, to the owner through signal_finishPixmap; a picture that could
+// not be saved is told in the message bubble and the capture stays open.
 //
 // While the window is up the program-wide modal-dialog flag is set (onloadBackgroundPixmap sets it);
 // however the window goes away (a choice, Escape, its exit button, a close by the window manager)
@@ -12,112 +11,21 @@
 
 #include "widget/KtCaptureMenu.h"
 
-#include <QPixmap>
-#include <QPoint>
-#include <QRect>
-#include <QWidget>
+#include "CaptureOverlay.h"
 
-class QPainter;
-class QToolButton;
-
-class KtScreenCapture : public QWidget
+class KtScreenCapture : public Vorin::Common::CaptureOverlay
 {
     Q_OBJECT
 
 public:
     explicit KtScreenCapture(QWidget* parent = nullptr);
     KtScreenCapture(int menuKind, QWidget* parent);
-    ~KtScreenCapture() override;
-
-    // Pictures of the whole virtual desktop, or of one window; both reset the capture first.
-    QPixmap grabScreen();
-    QPixmap grabScreen(QWidget* window);
-    // Darkens the background picture and makes it the window's background brush. Nothing in the
-    // capture itself calls it.
-    void dimBackground();
-
-    void setSelectionRect(const QRect& rect);
-    // The rectangle spanned by two points, both included, whatever their order.
-    static QRect rectFromPoints(const QPoint& a, const QPoint& b);
-    // The size shown beside the selection: "%3 X %4", each number right-aligned in 4 places.
-    static QString sizeLabelText(const QSize& size);
-
-    // For tests and owners: the state (0 no selection ... 6 resize ended, see the .cpp), the
-    // rectangle last painted, and the part of the picture under it.
-    int state() const { return m_state; }
-    QRect displayedSelection() const { return m_displayed; }
-    QPixmap selectedPixmap() const { return m_selectedPixmap; }
-    KtCaptureMenu* menu() const { return m_pMenu; }
-
-signals:
-    // Emitted once per finished capture; a double click sends CaptureOk.
-    void signal_finishPixmap(QPixmap finishPixmap, MenuClickedType type);
-
-public slots:
-    // Shows `bgPixmap` as the window's background, the window placed over (x, y, w, h) of the
-    // desktop; the picture must show that area. Returns to state 0.
-    void onloadBackgroundPixmap(QPixmap bgPixmap, int x, int y, int w, int h);
-    // The same over the full geometry of the screen under the mouse cursor, and sets the
-    // modal-dialog flag. The caller shows the window afterwards.
-    void onloadBackgroundPixmap(QPixmap bgPixmap);
-    // Hides the menu and the window; no signal.
-    void onExitCapture();
-    void onCaptureMenuClicked(MenuClickedType type);
 
 protected:
-    // Where "Save Image to File" saves: the standard save dialog ("Save picture",
-    // "Images (*.png *.jpg *.bmp)"); empty when the user cancels.
-    virtual QString chooseSaveFile();
-
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    // The full geometry of the screen under the mouse cursor.
+    QRect wholeArea() const override;
+    QRect virtualDesktop() const override;
+    void wholeAreaLoaded() override;
+    void saveFailed(const QString& message) override;
     void hideEvent(QHideEvent* event) override;
-
-private:
-    void initUi();
-    void resetCapture();
-    void finish();
-    QRect committedSelection() const;
-    QRect currentSelection();
-    QRect movedSelection();
-    QPoint clampMove(QPoint offset) const;
-    QRect resizedSelection() const;
-    QPoint limitedByMinimumSize(const QPoint& pointer) const;
-    int handleAt(const QPoint& point) const;
-    void setHandleCursor(int handle);
-    void updateCursor(const QPoint& point);
-    bool pressInSelection(const QPoint& point);
-    void updateMagnifier(const QPoint& point);
-    void drawSelection(QPainter& painter);
-    void drawHandles(QPainter& painter);
-    void drawSizeLabel(QPainter& painter);
-    void placeMenu();
-
-    // Handle rectangles by number: 1 top-left, 2 top, 3 top-right, 4 right, 5 bottom-right,
-    // 6 bottom, 7 bottom-left, 8 left (index 0 unused).
-    QRect m_handles[9];
-    QRect m_loaded;   // window coordinates: x and y are 0 once loaded
-    QPixmap m_background;
-    QPixmap m_selectedPixmap;
-    QRect m_displayed;
-    QPoint m_start;
-    QPoint m_end;
-    QPoint m_pressPoint;
-    QPoint m_pointer;
-    int m_state = 0;
-    int m_grabbedHandle = 0;
-    bool m_moved = false;
-    KtCaptureMenu* m_pMenu = nullptr;
-    QToolButton* m_pExitButton = nullptr;
-    QPixmap m_corners[4];   // top-left, top-right, bottom-left, bottom-right
-    QPixmap m_edge;
-    QPixmap m_edgeCopy;
-    QPixmap m_magnified;
-    QPixmap m_grabbedSquare;
-    QPixmap m_magnifiedWithCross;
-    int m_menuKind;
 };

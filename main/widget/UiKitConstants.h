@@ -43,14 +43,6 @@ inline constexpr char kSaveToCurrentPageSvg[] = ":/svg/images/svg/cutscreen/curr
 inline constexpr char kSaveToNewPageSvg[] = ":/svg/images/svg/cutscreen/new_.svg";
 inline constexpr char kSaveToFileSvg[] = ":/svg/images/svg/cutscreen/file_.svg";
 
-// Rectangle capture overlay and its menu
-inline constexpr char kCaptureCornerPng[] = ":/images/%1.png";   // 1 top-left ... 4 bottom-right
-inline constexpr char kCaptureEdgePng[] = ":/images/5.png";
-inline constexpr char kCaptureExitPng[] = ":/images/exit.png";
-inline constexpr char kCaptureMenuButtonStyle[] =
-    "QToolButton{border-image:url(:/images/back.png);image:url(:/images/%1.svg);}"
-    "QToolButton:pressed{background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #dadbde, stop: 1 #f6f7fa);}";
-
 // Roaming popup
 inline constexpr char kRoamingResetPng[] = ":/svg/images/svg/roaming_size.png";
 

@@ -24,6 +24,8 @@ public:
     void undo() override;
 
 private:
+    void apply(bool locked);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

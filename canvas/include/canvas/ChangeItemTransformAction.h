@@ -35,6 +35,9 @@ signals:
     void transformAfterChanged();
 
 private:
+    // The argument-less signal, and the frame's signal with the items for whoever rewrites them.
+    void notify();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -12,6 +12,7 @@
 #include <memory>
 
 class FrameInternalItemGroup;
+class QTransform;
 
 class CANVAS_EXPORT ElementFrame : public QWidget, public IElementFrame
 {
@@ -99,7 +100,24 @@ signals:
     // Argument-less form, so that actions can be connected to the frame's signal by name.
     void transformAfterChanged();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // A drag entering the board over the frame reaches the frame's dragEnterEvent too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The smallest side, on the screen, that scaling leaves the selection.
+    double minimumSide() const;
+    QRectF handleArea(int corner) const;
+    QRectF midArea(int from, int to) const;
+    QPointF toScene(const QPointF& framePos) const;
+    // kind: the drag's kind (moving, scaling, turning, pinching).
+    void beginDrag(int kind, int handle, const QPointF& scenePress);
+    void applyDrag(const QTransform& sceneTransform);
+    // Ends a drag: one undo step and transformAfterChanged(items) when something moved.
+    void finishDrag();
+    void endDrag();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

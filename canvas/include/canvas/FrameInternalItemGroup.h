@@ -1,6 +1,7 @@
 #pragma once
 // The item group that holds a multi-selection inside a frame (type 0x80010003). An item taken out
-// of it keeps its scene transform.
+// of it keeps its scene transform. While its outline is visible it marks each member with a thin
+// dashed box on a board's viewport; it paints nothing into pictures of the page.
 
 #include "canvas/CanvasGlobal.h"
 
@@ -13,4 +14,11 @@ public:
     ~FrameInternalItemGroup() override;
 
     int type() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    void setOutlineVisible(bool visible);
+    bool isOutlineVisible() const { return m_outlineVisible; }
+
+private:
+    bool m_outlineVisible = true;
 };

@@ -3,6 +3,8 @@
 #include "canvas/BoardState.h"
 #include "canvas/CanvasMetaTypes.h"
 #include "canvas/DynamicImageElement.h"
+#include "canvas/FigureElement.h"
+#include "canvas/ISceneElementFrame.h"
 #include "canvas/IElement.h"
 #include "canvas/IElementFrame.h"
 #include "canvas/MyLog.h"
@@ -242,6 +244,9 @@ Slide* Board::getSlideById(const QString& id) const
 void Board::setSlide(Slide* s)
 {
     KT_CHECK(!s || m_slides.contains(s), return);
+    // The selection stays with its page: its items leave the frame's group before the page goes.
+    if (d->frame && s != d->current)
+        setSelected(d->frame->eventSource(), false);
     emit beforeSlideChanged();
     d->current = s;
     setScene(s);
@@ -525,19 +530,39 @@ void Board::setSelected(const QList<QGraphicsItem*>& items, bool select)
             chosen.append(item);
         }
     }
+    // A single text is framed by its page's scene frame (its bar is the text editor's); every
+    // other selection by the board's widget frame.
+    auto* slide = qobject_cast<Slide*>(shown);
+    ISceneElementFrame* sceneFrame = slide ? slide->sceneElementFrame() : nullptr;
+    const bool singleText = chosen.size() == 1
+        && (chosen.first()->type() == Q_CANVAS_ENUM::ElementType_Text
+            || chosen.first()->type() == Q_CANVAS_ENUM::ElementType_RichText);
     if (select && shown) {
-        // The frame lets go of the earlier selection (its item group) first.
+        // The frames let go of the earlier selection (the widget frame's item group) first.
         if (d->frame)
             d->frame->setSelect(d->frame->eventSource(), false);
+        if (sceneFrame && sceneFrame->delegatedItem()) {
+            sceneFrame->setSelect({sceneFrame->delegatedItem()}, false);
+            sceneFrame->setDelegated(nullptr);
+        }
         shown->clearSelection();
     }
+    IElementFrame* frame = d->frame;
+    if (select && singleText && sceneFrame) {
+        frame = sceneFrame;
+        sceneFrame->setDelegated(chosen.first());
+    }
+    if (!select && sceneFrame && sceneFrame->delegatedItem() && chosen.contains(sceneFrame->delegatedItem())) {
+        sceneFrame->setSelect({sceneFrame->delegatedItem()}, false);
+        sceneFrame->setDelegated(nullptr);
+    }
     // The frame first: taking items into its group may touch their selected state.
-    if (d->frame)
-        d->frame->setSelect(chosen, select);
+    if (frame)
+        frame->setSelect(chosen, select);
     for (QGraphicsItem* item : qAsConst(chosen))
         item->setSelected(select);
-    if (d->frame)
-        d->frame->emitSelectionChanged(select && !chosen.isEmpty());
+    if (frame)
+        frame->emitSelectionChanged(select && !chosen.isEmpty());
 }
 
 void Board::setElementFrame(IElementFrame* frame)

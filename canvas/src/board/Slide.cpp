@@ -6,6 +6,7 @@
 #include "canvas/DynamicImageElement.h"
 #include "canvas/IElement.h"
 #include "canvas/IMediaElement.h"
+#include "canvas/IElementFrame.h"
 #include "canvas/ISceneElementFrame.h"
 #include "canvas/MyLog.h"
 #include "canvas/PictureElemnt.h"
@@ -175,6 +176,9 @@ void Slide::remove(const QList<IElement*>& list, bool silent)
         KT_CHECK(item, continue);
         if (item->scene() != this)
             continue;
+        // A removed element leaves the selection: the frame must not go on framing it.
+        if (IElementFrame* frame = d->board ? d->board->elementFrame() : nullptr; frame && frame->eventSource().contains(item))
+            frame->setSelect({item}, false);
         item->setSelected(false);
         detachKeepingScenePlace(item);
         removeItem(item);

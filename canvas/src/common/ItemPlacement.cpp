@@ -26,6 +26,16 @@ void detachKeepingScenePlace(QGraphicsItem* item)
     item->setPos(scenePos);
 }
 
+void setSceneTransform(QGraphicsItem* item, const QTransform& scene)
+{
+    QTransform local = scene;
+    if (QGraphicsItem* parent = item->parentItem())
+        local = scene * parent->sceneTransform().inverted();
+    item->setPos(local.dx(), local.dy());
+    item->setTransform(QTransform(local.m11(), local.m12(), local.m13(), local.m21(), local.m22(), local.m23(), 0, 0,
+                                  local.m33()));
+}
+
 bool isPageLevel(const QGraphicsItem* item)
 {
     const QGraphicsItem* parent = item->parentItem();

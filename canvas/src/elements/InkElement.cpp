@@ -168,7 +168,9 @@ void InkElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     }
     paintRun(painter, run, exposed);
     painter->restore();
-    QGraphicsItemGroup::paint(painter, option, widget);
+    // No selection outline of the toolkit's own: the selection frame shows the selection, and a
+    // picture of the page (thumbnail, export) shows none.
+    Q_UNUSED(widget);
 }
 
 int InkElement::inkType() const

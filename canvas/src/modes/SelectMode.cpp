@@ -1,6 +1,7 @@
 #include "modes/SelectMode.h"
 
 #include "canvas/Board.h"
+#include "canvas/ElementFrame.h"
 #include "canvas/IElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
@@ -8,6 +9,7 @@
 #include "common/Rendering.h"
 #include "modes/ContactInput.h"
 
+#include <QGestureEvent>
 #include <QGraphicsRectItem>
 #include <QSet>
 #include <QPainter>
@@ -57,6 +59,8 @@ Q_CANVAS_ENUM::ModeType SelectMode::modeType() const
 
 void SelectMode::deactivate()
 {
+    if (m_frameDrag)
+        endFrameDrag(m_lastViewportPos);
     dropBand();
     m_press.stop();
     const QList<QGraphicsItem*> selected = selectedElements();
@@ -75,6 +79,51 @@ QList<QGraphicsItem*> SelectMode::selectedElements() const
     return result;
 }
 
+bool SelectMode::handleEvent(QEvent* event)
+{
+    if (event->type() != QEvent::Gesture)
+        return ContactMode::handleEvent(event);
+    ElementFrame* frame = shownFrame();
+    if (!frame)
+        return false;
+    // The finger that started a drag gave way to the pinch.
+    if (m_frameDrag) {
+        m_frameDrag = false;
+        m_press.stop();
+    }
+    frame->inputGestureEvent(static_cast<QGestureEvent*>(event));
+    return true;
+}
+
+ElementFrame* SelectMode::shownFrame() const
+{
+    auto* frame = dynamic_cast<ElementFrame*>(board()->elementFrame());
+    return frame && frame->isVisible() ? frame : nullptr;
+}
+
+QPointF SelectMode::toFrame(const ElementFrame* frame, const QPointF& viewportPos) const
+{
+    return viewportPos + QPointF(board()->viewport()->pos()) - QPointF(frame->pos());
+}
+
+bool SelectMode::startFrameDrag(const Contact& contact)
+{
+    ElementFrame* frame = shownFrame();
+    if (!frame)
+        return false;
+    m_frameDrag = true;
+    m_lastViewportPos = contact.viewportPos;
+    frame->inputMousePress(toFrame(frame, contact.viewportPos), contact.modifiers);
+    return true;
+}
+
+void SelectMode::endFrameDrag(const QPointF& viewportPos)
+{
+    m_frameDrag = false;
+    if (auto* frame = dynamic_cast<ElementFrame*>(board()->elementFrame()))
+        frame->inputMouseRelease(toFrame(frame, viewportPos), Qt::NoModifier);
+}
+
 bool SelectMode::press(const Contact& contact, const QPointF& scenePos)
 {
     Slide* slide = board()->currentSlide();
@@ -83,15 +132,31 @@ bool SelectMode::press(const Contact& contact, const QPointF& scenePos)
         return false;
     m_press.start(contact);
     m_adding = contact.modifiers & Qt::ControlModifier;
+    int handle = Q_CANVAS_ENUM::Handle_None;
+    if (ElementFrame* frame = shownFrame())
+        handle = frame->hitTest(toFrame(frame, contact.viewportPos).toPoint());
+    // The handles (and the unlock control) lie over whatever is under them.
+    if (handle != Q_CANVAS_ENUM::Handle_None && handle != Q_CANVAS_ENUM::Handle_Body) {
+        startFrameDrag(contact);
+        return true;
+    }
     if (QGraphicsItem* element = elementAt(scenePos)) {
         QList<QGraphicsItem*> selected = selectedElements();
         if (m_adding) {
             if (!selected.removeOne(element))
                 selected.append(element);
             board()->setSelected(selected, true);
-        } else if (!selected.contains(element)) {
-            board()->setSelected(element, true);
+            return true;
         }
+        if (!selected.contains(element))
+            board()->setSelected(element, true);
+        // Pressed on a selected element: the drag moves the selection.
+        startFrameDrag(contact);
+        return true;
+    }
+    // Between the items of a selection: still inside its frame, which moves them all.
+    if (handle == Q_CANVAS_ENUM::Handle_Body && !m_adding) {
+        startFrameDrag(contact);
         return true;
     }
     if (!m_adding) {
@@ -111,6 +176,12 @@ bool SelectMode::move(const Contact& contact, const QPointF& scenePos)
 {
     if (!m_press.is(contact))
         return false;
+    if (m_frameDrag) {
+        m_lastViewportPos = contact.viewportPos;
+        if (auto* frame = dynamic_cast<ElementFrame*>(board()->elementFrame()))
+            frame->inputMouseMove(toFrame(frame, contact.viewportPos), contact.modifiers);
+        return true;
+    }
     if (m_band && m_bandSlide)
         m_band->setRect(QRectF(m_bandStart, scenePos).normalized());
     return true;
@@ -121,6 +192,10 @@ bool SelectMode::release(const Contact& contact, const QPointF& scenePos)
     if (!m_press.is(contact))
         return false;
     m_press.stop();
+    if (m_frameDrag) {
+        endFrameDrag(contact.viewportPos);
+        return true;
+    }
     Slide* slide = m_bandSlide;
     if (!m_band || !slide) {
         dropBand();
@@ -150,6 +225,8 @@ bool SelectMode::cancelTouches()
 {
     if (!m_press.cancelTouch())
         return false;
+    if (m_frameDrag)
+        endFrameDrag(m_lastViewportPos);
     dropBand();
     return true;
 }

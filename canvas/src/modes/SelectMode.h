@@ -2,12 +2,15 @@
 // Mode 1: a click on an element selects it (with Ctrl it is added to or taken from the
 // selection); a drag from the empty page draws a rubber band, and at the release every element it
 // touches is selected, several of them together in the frame's item group. The selection goes
-// through Board::setSelected, so that the frames follow; leaving the mode drops it.
+// through Board::setSelected, so that the frames follow; leaving the mode drops it. A press on
+// the shown frame's handles, or on a selected element, drags through the frame: move, scale,
+// turn, one undo step per drag.
 
 #include "modes/ContactMode.h"
 
 #include <QPointer>
 
+class ElementFrame;
 class QGraphicsRectItem;
 class Slide;
 
@@ -19,6 +22,8 @@ public:
 
     Q_CANVAS_ENUM::ModeType modeType() const override;
     void deactivate() override;
+    // A pinch scales the shown frame's selection.
+    bool handleEvent(QEvent* event) override;
 
 protected:
     bool press(const Contact& contact, const QPointF& scenePos) override;
@@ -31,10 +36,18 @@ private:
     // The page elements selected now, bottom to top.
     QList<QGraphicsItem*> selectedElements() const;
     void dropBand();
+    // The board's widget frame while it is shown, or null.
+    ElementFrame* shownFrame() const;
+    QPointF toFrame(const ElementFrame* frame, const QPointF& viewportPos) const;
+    bool startFrameDrag(const Contact& contact);
+    void endFrameDrag(const QPointF& viewportPos);
 
     FollowedContact m_press;
     bool m_adding = false;
     QPointF m_bandStart;
     QPointer<Slide> m_bandSlide;
     QGraphicsRectItem* m_band = nullptr;
+    // The frame follows this press (a handle, the unlock control or a move).
+    bool m_frameDrag = false;
+    QPointF m_lastViewportPos;
 };

@@ -7,7 +7,6 @@
 #include "platform/messages/ToolLinkFrame.h"
 #include "platform/messages/ToolLinkPayload.h"
 
-#include <QMutexLocker>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -26,7 +25,6 @@ KtTcpSocket::~KtTcpSocket()
 
 void KtTcpSocket::enqueuePacket(const QByteArray& payload)
 {
-    const QMutexLocker lock(&m_sendLock);
     m_sendQueue.append(payload);
 }
 
@@ -45,11 +43,8 @@ void KtTcpSocket::run()
     connect(&socket, &QAbstractSocket::errorOccurred, this, &KtTcpSocket::onErrorSlot, Qt::DirectConnection);
     // This object lives in the GUI thread, so the disconnection is handled there.
     connect(&socket, &QAbstractSocket::disconnected, this, &KtTcpSocket::onDisconnectedSlot);
-    {
-        // First in the queue, before anything the tool manager queued since the connection came in.
-        const QMutexLocker lock(&m_sendLock);
-        m_sendQueue.prepend(Platform::ToolLink::greetingPayload());
-    }
+    // First in the queue, before anything the tool manager queued since the connection came in.
+    m_sendQueue.prepend(Platform::ToolLink::greetingPayload());
     sendTimer.start();
     exec();
     // Told to quit: the socket closes with the thread, and the GUI thread hears no more of it.
@@ -59,19 +54,10 @@ void KtTcpSocket::run()
 
 void KtTcpSocket::onSendMessageToClientSlot()
 {
-    // Held for the whole batch: a payload queued meanwhile goes out with the next tick.
-    const QMutexLocker lock(&m_sendLock);
-    if (m_sendQueue.isEmpty())
-        return;
-    for (const QByteArray& payload : qAsConst(m_sendQueue)) {
-        const Result<QByteArray> frame = Platform::ToolLink::packPacket(payload);
-        if (!frame)
-            continue;  // refused and logged by the framer
-        const qint64 written = m_socket->write(frame.value());
-        emit error(QString::fromLatin1(Tools::kSentText).arg(written));
-        qCDebug(lcTools) << "tool link" << m_clientId << "sent" << payload;
+    for (const auto& sent : m_sendQueue.writeTo(*m_socket)) {
+        emit error(QString::fromLatin1(Tools::kSentText).arg(sent.written));
+        qCDebug(lcTools) << "tool link" << m_clientId << "sent" << sent.payload;
     }
-    m_sendQueue.clear();
 }
 
 void KtTcpSocket::onReadMessageSlot()

@@ -6,9 +6,9 @@
 // and started by KtTcpServer; deletes itself (deleteLater) when its thread has finished.
 // Not the tool programs' class of the same name, which is the client end.
 
+#include "platform/messages/ToolLinkSendQueue.h"
+
 #include <QByteArray>
-#include <QList>
-#include <QMutex>
 #include <QThread>
 
 class QTcpSocket;
@@ -48,7 +48,6 @@ private:
     const qintptr m_descriptor;
     QTcpSocket* m_socket = nullptr;  // the connection thread's, while run() runs
 
-    QMutex m_sendLock;  // guards m_sendQueue, the only member both threads use
-    QList<QByteArray> m_sendQueue;
+    Platform::ToolLink::SendQueue m_sendQueue;  // the only member both threads use
     QByteArray m_receiveRemainder;  // connection thread only
 };

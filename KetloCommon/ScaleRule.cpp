@@ -1,6 +1,6 @@
-#include "KtScaleRule.h"
+#include "ScaleRule.h"
 
-namespace KtScaleRule {
+namespace Vorin::Common::ScaleRule {
 namespace {
 
 constexpr double kDesignWidth = 1920.0;
@@ -14,23 +14,25 @@ float atLeastOne(float ratio)
 
 } // namespace
 
-Factors factorsFor(const QRect& screen)
+Factors ratiosFor(const QRect& screen)
 {
     // width() and height() are right - left + 1 and bottom - top + 1, so a screen left of or above
     // the primary one (negative edges) gives the same factors as at the origin.
     const double w = screen.width();
     const double h = screen.height();
-    const float widthRatio = static_cast<float>(w / kDesignWidth);
-    const float heightRatio = static_cast<float>(h / kDesignHeight);
-
-    Factors factors;
-    factors.width = atLeastOne(widthRatio);
-    factors.height = atLeastOne(heightRatio);
+    Factors ratios;
+    ratios.width = static_cast<float>(w / kDesignWidth);
+    ratios.height = static_cast<float>(h / kDesignHeight);
     // An unmeasured rectangle has no aspect ratio: it takes the height ratio, which is 0 there.
-    const bool atLeastSixteenByNine =
-        h != 0.0 && static_cast<float>(w / h - kDesignAspect) >= 0.0f;
-    factors.single = atLeastOne(atLeastSixteenByNine ? widthRatio : heightRatio);
-    return factors;
+    const bool atLeastSixteenByNine = h != 0.0 && static_cast<float>(w / h - kDesignAspect) >= 0.0f;
+    ratios.single = atLeastSixteenByNine ? ratios.width : ratios.height;
+    return ratios;
+}
+
+Factors factorsFor(const QRect& screen)
+{
+    const Factors ratios = ratiosFor(screen);
+    return Factors{atLeastOne(ratios.width), atLeastOne(ratios.height), atLeastOne(ratios.single)};
 }
 
 float dpiScale(int logicalDpiX)
@@ -40,4 +42,4 @@ float dpiScale(int logicalDpiX)
     return static_cast<float>(96.0 / logicalDpiX);
 }
 
-} // namespace KtScaleRule
+} // namespace Vorin::Common::ScaleRule

@@ -1,0 +1,7 @@
+#include "KtSvgTransformPng.h"
+
+KtSvgTransformPng* KtSvgTransformPng::instance()
+{
+    static KtSvgTransformPng* s_instance = new KtSvgTransformPng;
+    return s_instance;
+}

@@ -1,0 +1,79 @@
+#include "ToolScreen.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QScreen>
+
+namespace ToolScreen {
+namespace {
+
+const Override*& current()
+{
+    static const Override* s_override = nullptr;
+    return s_override;
+}
+
+QDesktopWidget* desktop()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::desktop() : nullptr;
+}
+
+} // namespace
+
+QRect primaryGeometry()
+{
+    if (const Override* fixed = current())
+        return fixed->m_primary;
+    // QDesktopWidget::screenGeometry(-1), without its deprecated call.
+    QScreen* screen = desktop() ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? screen->geometry() : QRect();
+}
+
+QRect primaryAvailableGeometry()
+{
+    if (const Override* fixed = current())
+        return fixed->m_available;
+    QScreen* screen = desktop() ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QRect desktopGeometry()
+{
+    if (const Override* fixed = current())
+        return fixed->m_desktop;
+    QDesktopWidget* widget = desktop();
+    return widget ? widget->geometry() : QRect();
+}
+
+int logicalDpiX()
+{
+    if (const Override* fixed = current())
+        return fixed->m_dpi;
+    QDesktopWidget* widget = desktop();
+    return widget ? widget->logicalDpiX() : 0;
+}
+
+QRect screenAt(const QPoint& at)
+{
+    if (current())
+        return primaryGeometry();
+    QScreen* screen = desktop() ? QGuiApplication::screenAt(at) : nullptr;
+    return screen ? screen->geometry() : primaryGeometry();
+}
+
+Override::Override(const QRect& primary, int logicalDpiX, const QRect& available, const QRect& desktop)
+    : m_previous(current())
+    , m_primary(primary)
+    , m_available(available.isEmpty() ? primary : available)
+    , m_desktop(desktop.isEmpty() ? QRect(QPoint(0, 0), primary.size()) : desktop)
+    , m_dpi(logicalDpiX)
+{
+    current() = this;
+}
+
+Override::~Override()
+{
+    current() = m_previous;
+}
+
+} // namespace ToolScreen

@@ -1,0 +1,69 @@
+#include "ToolStartup.h"
+
+#include "TSCommonLog.h"
+#include "ToolProcess.h"
+
+#include "platform/Folders.h"
+#include "platform/SettingsFile.h"
+#include "platform/messages/ToolLinkConstants.h"
+#include "platform/messages/ToolLinkPort.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTranslator>
+
+#include <algorithm>
+
+namespace ToolStartup {
+
+QString programNameOf(const QString& programPath)
+{
+    const int slash = std::max(programPath.lastIndexOf(QLatin1Char('\\')), programPath.lastIndexOf(QLatin1Char('/')));
+    const QString file = programPath.mid(slash + 1);
+    return file.left(file.indexOf(QLatin1Char('.')));
+}
+
+int run(int argc, char** argv, const char* translationName,
+        const std::function<std::unique_ptr<QWidget>()>& makeWindow)
+{
+    if (argc != 3)
+        return kWrongArgumentCount;
+    const QString programName = programNameOf(QString::fromLatin1(argv[0]));
+    const QString boardName = QString::fromLatin1(argv[2]);
+    qCDebug(lcTSCommon).noquote() << "client AppName:" << programName;
+    qCDebug(lcTSCommon).noquote() << "Server AppName:" << boardName;
+    if (QString::fromLatin1(argv[1]) != QLatin1String(Platform::ToolLink::kToolArgument))
+        return kNotStartedByBoard;
+
+    QApplication app(argc, argv);
+    // The windows set no title: on X11 they then carry the application name, by which the board
+    // program finds a tool's window, so it must be the program name also when the program was
+    // started through a link of another name. It names the program's own data folder as well.
+    app.setApplicationName(programName);
+    ToolProcess::setProgramName(programName);
+    ToolProcess::setBoardApplicationName(boardName);
+
+    const QString boardFolder = ToolProcess::boardDataFolder();
+    const auto advance = Platform::openSettingsFile(boardFolder + QLatin1String(kAdvanceFile));
+    const QString language = advance->value(QLatin1String(kLanguageKey), QLatin1String(kDefaultLanguage)).toString();
+    ToolProcess::setLinkPort(Platform::ToolLink::portForTool(*advance));
+
+    QTranslator translator;
+    const QString translation = Platform::programFolder() + QString::fromLatin1(translationName).arg(language);
+    if (translator.load(translation))
+        app.installTranslator(&translator);
+    else
+        qCDebug(lcTSCommon).noquote() << "No translation" << translation;
+
+    const bool rightToLeft = language == QLatin1String(kRightToLeftLanguage);
+    ToolProcess::setRightToLeft(rightToLeft);
+    app.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    app.setProperty(kDirectionProperty, rightToLeft ? 1 : 0);
+
+    std::unique_ptr<QWidget> window = makeWindow();
+    const int result = app.exec();
+    window.reset();
+    return result;
+}
+
+} // namespace ToolStartup

@@ -1,0 +1,75 @@
+#pragma once
+// The board program's end of one tool link, for the tests: a server on a free loopback port that
+// takes one connection, reads its frames with the link's own splitter and writes frames to it.
+
+#include "ToolProcess.h"
+
+#include "platform/messages/ToolLinkFrame.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+
+class LinkPeer
+{
+public:
+    LinkPeer() { m_server.listen(QHostAddress::LocalHost, 0); }
+
+    quint16 port() const { return m_server.serverPort(); }
+    // Waits for the tool to connect.
+    bool accept()
+    {
+        if (!m_peer && !m_server.waitForNewConnection(5000))
+            return false;
+        if (!m_peer)
+            m_peer.reset(m_server.nextPendingConnection());
+        return m_peer != nullptr;
+    }
+    // Every payload received so far; call it inside QTRY_*, which runs the event loop.
+    QByteArrayList received()
+    {
+        if (m_peer)
+            m_payloads += Platform::ToolLink::unpackPackets(m_remainder, m_peer->readAll());
+        return m_payloads;
+    }
+    // All the frames in one write, so that they arrive in one read.
+    void send(const QByteArrayList& payloads)
+    {
+        QByteArray bytes;
+        for (const QByteArray& payload : payloads)
+            bytes += Platform::ToolLink::packPacket(payload).value();
+        m_peer->write(bytes);
+        m_peer->flush();
+    }
+    void hangUp()
+    {
+        m_peer->disconnectFromHost();
+        if (m_peer->state() != QAbstractSocket::UnconnectedState)
+            m_peer->waitForDisconnected(2000);
+    }
+    bool closedByTool() const { return m_peer && m_peer->state() == QAbstractSocket::UnconnectedState; }
+
+private:
+    QTcpServer m_server;
+    std::unique_ptr<QTcpSocket> m_peer;
+    QByteArray m_remainder;
+    QByteArrayList m_payloads;
+};
+
+// Counts the tool program's quits while it lives.
+class QuitCounter
+{
+public:
+    QuitCounter()
+    {
+        s_count = 0;
+        ToolProcess::setQuitHandler([] { ++s_count; });
+    }
+    ~QuitCounter() { ToolProcess::setQuitHandler(nullptr); }
+    int count() const { return s_count; }
+
+private:
+    static inline int s_count = 0;
+};

@@ -1,0 +1,123 @@
+// The selection frame's drag, timed on a page of 2,000 ink elements all selected with the rubber
+// band (one item group) and on a page with one selected element:
+// - move: one move of a 100-move drag of the selection, from the event to the frame around the
+//   moved selection;
+// - release: the release that ends the drag, up to the records of every moved element being
+//   built for the page file (the undo step and transformAfterChanged(items) on the way).
+// The last line is the 2,000-element move p99 over one frame at 60 Hz (16.7 ms).
+
+#include "BenchHandwriting.h"
+#include "BenchSupport.h"
+
+#include "canvas/Board.h"
+#include "canvas/ElementFrame.h"
+#include "canvas/IElement.h"
+#include "canvas/Q_CANVAS_ENUM.h"
+#include "canvas/Slide.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+
+#include <vector>
+
+namespace {
+
+constexpr int kPageElements = 2000;
+constexpr int kDragMoves = 100;
+constexpr double kFrameMs = 16.7;
+const QSize kScreen(1920, 1080);
+
+struct FramePage
+{
+    explicit FramePage(int elements)
+        : board(Q_CANVAS_ENUM::SceneDisplay_Main)
+        , slide(new Slide)
+        , frame(new ElementFrame(&board))
+    {
+        board.resize(kScreen);
+        board.setFrameShape(QFrame::NoFrame);
+        board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(kScreen)));
+        board.insert(slide, true);
+        board.setElementFrame(frame);
+        board.setMode(Q_CANVAS_ENUM::Mode_Select);
+        QRandomGenerator random(11);
+        QList<IElement*> ink;
+        for (int i = 0; i < elements; ++i)
+            ink.append(benchHandwriting(random, kScreen));
+        slide->add(ink, false);
+        // What the slide service does with the moved elements: their records for the page file.
+        QObject::connect(frame, QOverload<const QSet<QGraphicsItem*>&>::of(&ElementFrame::transformAfterChanged), frame,
+                         [this](const QSet<QGraphicsItem*>& items) {
+                             for (QGraphicsItem* item : items)
+                                 if (IElement* e = dynamic_cast<IElement*>(item))
+                                     recordBytes += board.toJson(e, Q_CANVAS_ENUM::ElementType(item->type())).size();
+                         });
+        board.show();
+        QApplication::processEvents();
+    }
+    double send(QEvent::Type type, const QPoint& at)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, board.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QElapsedTimer timer;
+        timer.start();
+        QApplication::sendEvent(board.viewport(), &event);
+        return timer.nsecsElapsed() / 1e6;
+    }
+    void band()
+    {
+        send(QEvent::MouseButtonPress, QPoint(1, 1));
+        send(QEvent::MouseMove, QPoint(kScreen.width() / 2, kScreen.height() / 2));
+        send(QEvent::MouseButtonRelease, QPoint(kScreen.width() - 1, kScreen.height() - 1));
+    }
+
+    Board board;
+    Slide* slide;
+    ElementFrame* frame;
+    qint64 recordBytes = 0;
+};
+
+// A drag from a selected element's middle; returns the move p99 in milliseconds.
+double drag(const QString& name, int elements)
+{
+    FramePage page(elements);
+    QElapsedTimer timer;
+    timer.start();
+    page.band();
+    Bench::print(name + "_rubber_band_ms", timer.nsecsElapsed() / 1e6, 3);
+    Bench::print(name + "_selected", page.frame->eventSource().size(), 0);
+    QGraphicsItem* first = page.frame->eventSource().value(0);
+    if (!first)
+        return 0;
+    const QPoint from = page.board.mapFromScene(first->sceneBoundingRect().center());
+    std::vector<double> moves;
+    page.send(QEvent::MouseButtonPress, from);
+    for (int i = 1; i <= kDragMoves; ++i)
+        moves.push_back(page.send(QEvent::MouseMove, from + QPoint(i, i / 2)));
+    const double release = page.send(QEvent::MouseButtonRelease, from + QPoint(kDragMoves, kDragMoves / 2));
+    const double p99 = Bench::percentile(moves, 0.99);
+    Bench::print(name + "_move_p50_ms", Bench::percentile(moves, 0.5), 3);
+    Bench::print(name + "_move_p99_ms", p99, 3);
+    Bench::print(name + "_release_to_records_ms", release, 3);
+    Bench::print(name + "_record_bytes", double(page.recordBytes), 0);
+    return p99;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    drag(QStringLiteral("one_element"), 1);
+    const double full = drag(QStringLiteral("page_2000_elements"), kPageElements);
+    Bench::print(QStringLiteral("ratio"), full / kFrameMs, 3);
+    return 0;
+}

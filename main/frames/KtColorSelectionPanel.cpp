@@ -1,0 +1,111 @@
+#include "frames/KtColorSelectionPanel.h"
+
+#include "core/ProgramFlags.h"
+#include "tools/KtToolsManagement.h"
+#include "widget/KtButtonFactory.h"
+#include "widget/KtColorsDialog.h"
+#include "widget/KtSvgToolButton.h"
+
+#include <QGridLayout>
+#include <QVariant>
+
+namespace {
+
+constexpr char kButtonColor[] = "ButtonColor";
+constexpr int kColumns = 4;
+
+} // namespace
+
+KtColorSelectionPanel::KtColorSelectionPanel(QWidget* parent)
+    : QWidget(parent)
+    , m_colors{QColor(255, 0, 0),     QColor(0, 255, 0),     QColor(0, 170, 255),   QColor(64, 0, 0),
+               QColor(255, 255, 0),   QColor(170, 255, 255), QColor(255, 128, 0),   QColor(128, 0, 128),
+               QColor(85, 85, 255),   QColor(128, 128, 255), QColor(255, 128, 255), QColor(0, 0, 128),
+               QColor(128, 64, 64),   QColor(128, 128, 64),  QColor(128, 128, 128), QColor(128, 0, 255),
+               QColor(64, 0, 128),    QColor(255, 255, 255), QColor(0, 0, 0)}
+{
+    m_grid = new QGridLayout(this);
+    m_grid->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setSpacing(0);
+    for (int i = 0; i < m_colors.size(); ++i) {
+        const QColor& colour = m_colors[i];
+        KtSvgToolButton* button = createSvgToolButton(QStringLiteral(":/svg/images/svg/color.svg"),
+                                                      QStringLiteral(":/svg/images/svg/select2.svg"), 50, 50);
+        button->setColorType(KtSvgToolButton::Color);
+        button->setIconOffset(3);
+        button->setIconInset(6);
+        button->setIconColor(colour.name());
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setProperty(kButtonColor, QVariant::fromValue<uint>(colour.rgb()));
+        connect(button, &QAbstractButton::clicked, this, &KtColorSelectionPanel::onColor);
+        m_grid->addWidget(button, i / kColumns, i % kColumns);
+        m_buttons.append(button);
+    }
+    m_eyedropper = createSvgToolButton(QStringLiteral(":/svg/images/svg/straw.svg"), 50, 50);
+    m_eyedropper->setFocusPolicy(Qt::NoFocus);
+    connect(m_eyedropper, &QAbstractButton::clicked, this, &KtColorSelectionPanel::onBrowseColor);
+    m_grid->addWidget(m_eyedropper, m_colors.size() / kColumns, m_colors.size() % kColumns);
+}
+
+void KtColorSelectionPanel::setGridSpacing(int spacing)
+{
+    m_grid->setSpacing(spacing);
+}
+
+void KtColorSelectionPanel::selectMatchingButton()
+{
+    for (KtSvgToolButton* button : qAsConst(m_buttons)) {
+        if (QColor::fromRgba(button->property(kButtonColor).toUInt()) != m_color)
+            continue;
+        if (m_marked)
+            m_marked->setSelectedState(false);
+        button->setSelectedState(true);
+        m_marked = button;
+        return;
+    }
+}
+
+void KtColorSelectionPanel::clearSelection()
+{
+    if (m_marked)
+        m_marked->setSelectedState(false);
+    m_color = QColor(255, 255, 255, 0);
+}
+
+void KtColorSelectionPanel::onColor()
+{
+    QObject* button = sender();
+    if (!button)
+        return;
+    m_color = QColor::fromRgba(button->property(kButtonColor).toUInt());
+    selectMatchingButton();
+    emit colorSelectionChange(m_color);
+}
+
+void KtColorSelectionPanel::onBrowseColor()
+{
+    KtToolsManagement::instance()->setToolsVisible(false);
+    int result = 0;
+    QColor picked;
+    {
+        ModalDialogScope modal;
+        KtColorsDialog dialog;
+        dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+        result = dialog.exec();
+        picked = dialog.selectedColor();
+    }
+    takeBrowsedColor(result, picked);
+    KtToolsManagement::instance()->setToolsVisible(true);
+}
+
+void KtColorSelectionPanel::takeBrowsedColor(int result, const QColor& color)
+{
+    // Confirmed without a pick, the dialog has no colour: the element keeps the one it has.
+    if (result != 1 || !color.isValid())
+        return;
+    clearSelection();
+    m_color = color;
+    selectMatchingButton();
+    emit colorSelectionChange(m_color);
+}

@@ -1,0 +1,121 @@
+// Pictures of the selection frame for a person to look at, from the screen of a real X server (the
+// test_frames_screens entry starts Xvfb at 1920 x 1080): a selected picture with its handles, its
+// button bar and the open menu, the fill and line dialog, a turned picture and two pictures framed
+// together.
+
+#include "KtTestRegistry.h"
+#include "core/Startup.h"
+#include "frames/CustomizedElementFrame.h"
+#include "frames/KtGeometryPropertyWidget.h"
+#include "testsupport/ScreenShots.h"
+#include "utils/tests/DesignScreen.h"
+
+#include "canvas/Board.h"
+#include "canvas/Q_CANVAS_ENUM.h"
+#include "canvas/Slide.h"
+
+#include "KtGuiWidget/KtToolButton.h"
+
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFrameScreenshots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameBarAndMenu();
+};
+
+void TestFrameScreenshots::frameBarAndMenu()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Needs a real X server: the test_frames_screens entry takes these pictures.");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    DesignScreen design(screen);
+    Startup::applyStyleSheet();
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+
+    QTemporaryDir dir;
+    QImage picture(480, 320, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        QLinearGradient sky(0, 0, 0, 320);
+        sky.setColorAt(0, QColor(110, 170, 230));
+        sky.setColorAt(1, QColor(230, 240, 250));
+        painter.fillRect(picture.rect(), sky);
+        painter.setBrush(QColor(70, 140, 70));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRect(-80, 200, 640, 260));
+        painter.setBrush(QColor(250, 200, 60));
+        painter.drawEllipse(QRect(360, 40, 70, 70));
+    }
+    const QString file = dir.filePath(QStringLiteral("landscape.png"));
+    QVERIFY(picture.save(file));
+
+    Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
+    board.setWindowFlags(Qt::FramelessWindowHint);
+    board.setGeometry(screen);
+    board.setFrameShape(QFrame::NoFrame);
+    board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* slide = new Slide;
+    slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(screen.size())));
+    board.insert(slide, true);
+    auto* frame = new CustomizedElementFrame(&board);
+    frame->showFrame(false);
+    board.setElementFrame(frame);
+    board.setMode(Q_CANVAS_ENUM::Mode_Select);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QGraphicsItem* item = board.insertImage(file, QPointF(600, 300));
+    QVERIFY(item);
+    board.setSelected(item, true);
+    QVERIFY(frame->isVisible());
+
+    // The menu opens from the bar's last button, as a click on it does.
+    const QList<KtToolButton*> buttons = frame->buttonBar()->findChildren<KtToolButton*>();
+    QVERIFY(!buttons.isEmpty());
+    QMetaObject::invokeMethod(buttons.last(), "click");
+    QTRY_VERIFY(frame->contextMenu() && frame->contextMenu()->isVisible());
+    shootScreenArea(screen, QStringLiteral("element_frame_menu_1920x1080.png"));
+    frame->contextMenu()->hide();
+
+    frame->ensureGeometryDialog();
+    KtGeometryPropertyWidget* dialog = frame->geometryDialog();
+    dialog->setSolidFillColor(QColor(0, 0, 128));
+    dialog->setCurSel(0);
+    dialog->move(screen.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    shootScreenArea(dialog->frameGeometry().adjusted(-20, -20, 20, 20) & screen,
+                    QStringLiteral("fill_and_line_dialog_fill_1920x1080.png"));
+    dialog->setCurSel(2);
+    dialog->setLineColor(Qt::red);
+    dialog->setLineThickness(12);
+    dialog->setLineTransparency(200);
+    shootScreenArea(dialog->frameGeometry().adjusted(-20, -20, 20, 20) & screen,
+                    QStringLiteral("fill_and_line_dialog_line_1920x1080.png"));
+    dialog->hide();
+
+    // A turned picture keeps its handles on its own corners; two pictures are framed together.
+    item->setTransform(QTransform().rotate(30));
+    board.setSelected(item, true);
+    shootScreenArea(screen, QStringLiteral("element_frame_turned_1920x1080.png"));
+    QGraphicsItem* second = board.insertImage(file, QPointF(1200, 500));
+    QVERIFY(second);
+    board.setSelected({item, second}, true);
+    shootScreenArea(screen, QStringLiteral("element_frame_group_1920x1080.png"));
+}
+
+KT_TEST(TestFrameScreenshots)
+#include "TestFrameScreenshots.moc"
