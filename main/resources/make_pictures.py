@@ -533,11 +533,6 @@ def g_circle(s):
     return ci(32, 32, 23, s.line, s.soft)
 
 
-def g_no_color(s):
-    """No colour: an empty swatch struck through."""
-    return rc(14, 14, 36, 36, 6, s.line, "#ffffff", 4) + ln(16, 48, 48, 16, RED, 4.5)
-
-
 def g_shape_recognition(s):
     return (pa("M10 36 C6 20 24 8 34 12 C46 16 40 30 30 28", s.line, sw=3, dash="3 5")
             + ci(40, 40, 16, s.accent, sw=4) + arrow_head(24, 26, 200, 9, s.line))
@@ -1090,7 +1085,7 @@ ICONS = {
     "shape/panel/4": poly_shape([(10, 10), (54, 10), (54, 54), (10, 54)]),
     "shape/panel/5": poly_shape(regular(32, 34, 25, 5)), "shape/panel/6": poly_shape(regular(32, 32, 25, 6, 0)),
     "shape/panel/7": poly_shape(regular(32, 32, 25, 8, 22.5)), "shape/panel/8": poly_shape(star(32, 34, 27, 11)),
-    "shape/panel/9": g_shape_recognition, "shape/unforbidcolor": g_no_color,
+    "shape/panel/9": g_shape_recognition,
     "shape/3D": g_3d, "shape/3D/1": g_cone, "shape/3D/2": g_cube, "shape/3D/3": g_dihedron, "shape/3D/4": g_cylinder,
     "shape/3D/5": g_hemisphere, "shape/3D/6": g_pyramid, "shape/3D/7": g_sphere,
     "shape/line": g_line_panel, "shape/line/1": g_line, "shape/line/2": g_dotted, "shape/line/3": g_wavy,
@@ -1423,6 +1418,58 @@ def write_tool_panel():
     write_png(os.path.join(TOOLS_DIR, "pen", "custom.png"), swatch_png(64, AMBER))
 
 
+# ------------------------------------------------------------------------------------------------
+# The drawing popups: the texture pen's eight 100 x 100 patterns and its picture-file button, and
+# the shape popup's outline, fill and no-fill buttons ("1": the marked form).
+
+TEXTURE_COLOURS = [("#e0403a", "#f29d1e"), ("#2e9d4f", "#a8e06c"), ("#2f7fd8", "#9fd3ff"), ("#8e44ad", "#e8a6ff"),
+                   ("#f2c31e", "#ff6f3c"), ("#17a2b8", "#f4f1ee"), ("#c0392b", "#2c3e50"), ("#ff7eb6", "#7afcff")]
+
+
+def texture_pattern_doc(n):
+    a, b = TEXTURE_COLOURS[n - 1]
+    body = rc(0, 0, 100, 100, fill=a)
+    if n % 4 == 1:      # stripes
+        body += "".join(ln(x, -5, x - 60, 105, b, 8) for x in range(0, 180, 20))
+    elif n % 4 == 2:    # dots
+        body += "".join(ci(x, y, 6, fill=b) for x in range(10, 100, 20) for y in range(10, 100, 20))
+    elif n % 4 == 3:    # checks
+        body += "".join(rc(x, y, 20, 20, fill=b) for x in range(0, 100, 20) for y in range(0, 100, 20)
+                        if (x + y) // 20 % 2 == 0)
+    else:               # waves
+        body += "".join(pa("M0 %d Q25 %d 50 %d T100 %d" % (y, y - 12, y, y), b, sw=6) for y in range(12, 100, 24))
+    return svg_doc(body, 100, 100)
+
+
+def texture_select_doc():
+    return svg_doc(rc(4, 4, 92, 92, 10, "#f4f1ee", "#5b524e", 4) + rc(22, 30, 56, 42, 4, "#f4f1ee", "none", 4)
+                   + pg([(26, 68), (42, 48), (54, 60), (62, 52), (74, 68)], "#9fd3ff")
+                   + ci(64, 42, 5, fill=AMBER), 100, 100)
+
+
+def g_border(s):
+    return rc(14, 14, 36, 36, 4, s.line, "none", 6)
+
+
+def g_shape_fill(s):
+    return rc(14, 14, 36, 36, 4, s.line, s.accent, 4)
+
+
+def g_forbid(s):
+    return ci(32, 32, 18, RED, "none", 5) + ln(19, 45, 45, 19, RED, 5)
+
+
+def write_drawing_popups():
+    for n in range(1, 9):
+        write_svg("texture/%d" % n, texture_pattern_doc(n))
+    write_svg("texture/sel", texture_select_doc())
+    for name, glyph in (("border", g_border), ("fill", g_shape_fill)):
+        write_svg("shape/" + name, icon_doc(glyph, DARK))
+        write_svg("shape/" + name + "1", icon_doc(glyph, ON))
+    write_svg("shape/forbidcolor", icon_doc(g_forbid, ON))
+    write_svg("shape/unforbidcolor", icon_doc(g_forbid, DARK))
+
+
 # The selection frame's pictures: the handles (24 x 24, the unlock control 36 x 36) and the icons
 # of its button bar and menu (drawn at 24 x 24); all in the 64-unit design grid.
 FRAME = BLUE
@@ -1610,6 +1657,7 @@ def main():
     write_tool_panel()
     write_item_frame()
     write_text_editor()
+    write_drawing_popups()
     write_qrc()
 
 

@@ -95,3 +95,13 @@ bool KtToolsManagement::showApplicationLauncher()
     m_pLauncher->raise();
     return true;
 }
+
+void KtToolsManagement::broadcastPen(int, const QColor&)
+{
+    logNotBuiltYet("KtToolsManagement::broadcastPen");
+}
+
+void KtToolsManagement::setRulerItemsPen(int, const QColor&)
+{
+    logNotBuiltYet("KtToolsManagement::setRulerItemsPen");
+}
