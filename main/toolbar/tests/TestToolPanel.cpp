@@ -23,6 +23,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -509,7 +510,9 @@ void TestToolPanel::renamedSetIsWrittenUnderItsNewName()
     QCOMPARE(w.panel->currentSetName(), QStringLiteral("Z"));
     QVERIFY(w.centre->toolSets().contains("Z"));
     QVERIFY(!w.centre->toolSets().contains("A"));
-    QCOMPARE(w.tools.calls, (QStringList{"visible 0", "visible 1"}));
+    // The tool programs step aside while the editor is open (switching to the set also hands the
+    // pen to the rulers, which is not what this test is about).
+    QCOMPARE(w.tools.calls.filter(QRegularExpression("^visible ")), (QStringList{"visible 0", "visible 1"}));
 
     w.clickDelete("B");
     QCOMPARE(w.saved("Custom/Custom1").toString(), QStringLiteral("Z"));
