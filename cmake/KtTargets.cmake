@@ -18,8 +18,8 @@ endfunction()
 # offscreen platform; XVFB runs the program under xvfb-run for what needs a real X server (screen grab,
 # key simulation, window stacking). Every test gets its own HOME and XDG folders inside the build
 # tree, so no test reads or writes a user's settings or data. SPLIT registers one CTest test per
-# test class instead (<name>.<Class>, each with a home of its own), so that a long program's classes
-# run side by side.
+# test class instead (<name>.<Class>, each with a numbered home of its own), so that a long
+# program's classes run side by side.
 function(kt_add_test name)
     if(NOT KT_BUILD_TESTS)
         return()
@@ -52,12 +52,18 @@ function(kt_add_test name)
             endforeach()
         endforeach()
     endif()
+    set(index 0)
     foreach(test IN LISTS tests)
-        kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${test} ${qpa} environment)
         set(args "")
+        set(home ${CMAKE_BINARY_DIR}/test-home/${test})
         if(T_SPLIT)
             string(REPLACE "${name}." "" args "${test}")
+            # Numbered rather than named by class: local sockets live in the home's runtime
+            # folder, and a socket path may not exceed 107 bytes even in a deep clone.
+            math(EXPR index "${index} + 1")
+            set(home ${CMAKE_BINARY_DIR}/test-home/${name}.${index})
         endif()
+        kt_test_environment(${home} ${qpa} environment)
         add_test(NAME ${test} COMMAND ${cmd} ${args})
         set_tests_properties(${test} PROPERTIES LABELS "${T_LABEL}" TIMEOUT 300 ENVIRONMENT "${environment}")
     endforeach()
