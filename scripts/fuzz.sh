@@ -2,17 +2,20 @@
 # Builds the libFuzzer harnesses of fuzz/ with clang (AddressSanitizer and UBSan) into build-fuzz/
 # and runs them. Not part of run.sh, test.sh or CI.
 #   scripts/fuzz.sh                        every target for 600 s, one after another
+#   scripts/fuzz.sh --parallel [seconds]   every target at once, one process each (600 s by default),
+#                                          each logging to build-fuzz/logs/<target>.log
 #   scripts/fuzz.sh copydata_frame 60      one target for 60 s
 #   scripts/fuzz.sh --build                build only
-# Targets: copydata_frame, boardlink_records, toollink_frames. Each run starts from build-fuzz/corpus/<target>/
-# (seeded from the tests' frames on the first run, grown by every run) and leaves what it finds
+# Targets: copydata_frame, boardlink_records, toollink_frames, board_file, slide_file,
+# relation_file, unpacker. Each run starts from build-fuzz/corpus/<target>/ (seeded from the
+# tests' frames, records and files on the first run, grown by every run) and leaves what it finds
 # (crash-*, leak-*, timeout-*, oom-*) in build-fuzz/findings/<target>/.
 source "$(dirname "$0")/common.sh"
 kt_install_packages
 kt_install_packages "$KT_SOURCE_DIR/scripts/fuzz-packages.txt"
 
 BUILD_DIR="${BUILD_DIR:-$KT_SOURCE_DIR/build-fuzz}"
-TARGETS=(copydata_frame boardlink_records toollink_frames)
+TARGETS=(copydata_frame boardlink_records toollink_frames board_file slide_file relation_file unpacker)
 
 export CCACHE_BASEDIR="$KT_SOURCE_DIR" CCACHE_NOHASHDIR=true
 cmake -S "$KT_SOURCE_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -21,14 +24,22 @@ cmake -S "$KT_SOURCE_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$BUILD_DIR" --target "${TARGETS[@]/#/fuzz_}"
 [[ "${1:-}" == "--build" ]] && exit 0
 
-# Seeds: the frames and records the channel's tests send.
+# Seeds: the frames and records the channel's tests send, the document files of the tests'
+# fixtures and the packages the unpacker's tests write.
 seed() {
     local corpus="$BUILD_DIR/corpus/$1"
     [[ -n "$(ls -A "$corpus" 2>/dev/null)" ]] && return 0
     mkdir -p "$corpus"
-    python3 - "$1" "$corpus" <<'PY'
-import struct, sys
-target, corpus = sys.argv[1], sys.argv[2]
+    python3 - "$1" "$corpus" "$KT_SOURCE_DIR" <<'PY'
+import glob, io, os, struct, sys, zipfile
+target, corpus, source = sys.argv[1], sys.argv[2], sys.argv[3]
+fixtures = os.path.join(source, 'main/widget/tests/data/recovery')
+def fixture_files(pattern):
+    return {os.path.relpath(p, fixtures).replace('/', '_'): open(p, 'rb').read()
+            for p in sorted(glob.glob(os.path.join(fixtures, pattern), recursive=True))}
+declaration = b'<?xml version="1.0" encoding="UTF-8"?>\n'
+def nested(root, depth):
+    return declaration + b'<' + root + b'>' + b'<g id="x">' * (depth - 1) + b'</g>' * (depth - 1) + b'</' + root + b'>'
 def frame(kind, tag, record, number=74):
     return struct.pack('<IQQI', number, kind, tag, len(record)) + record
 pens = struct.pack('<6i', 1, 2, 1, 1, 2, 0)
@@ -55,6 +66,51 @@ elif target == 'toollink_frames':
     seeds['empty'] = b'\x00' + tool_frame(b'')
     seeds['longest'] = b'\xff' + tool_frame(b'x' * 9992)
     seeds['stray_byte'] = b'\x00' + b'x' + tool_frame(b'1;a.png')
+elif target == 'board_file':
+    seeds.update(fixture_files('*/Board.xml'))
+    seeds['grouped'] = (b'<Board><Data><SlideCount>3</SlideCount><Slides>a;b;c;</Slides><Groups>'
+                        b'<Group id="g1" name="Br\xc3\xbcche"><Slide id="a"><Note>first</Note></Slide><Slide id="b"/></Group>'
+                        b'<Group id="g2" name="Rest"><Slide id="c"/></Group></Groups></Data></Board>')
+    seeds['at_the_limit'] = nested(b'Board', 256)
+elif target == 'slide_file':
+    seeds.update(fixture_files('*/Slides/*.xml'))
+    seeds['page'] = (declaration + b'<Slide><Data><FillType>Color</FillType><FillValue>#FFFFFF</FillValue>'
+                     b'<BackgroundRect>0,0,1920,1080</BackgroundRect></Data>'
+                     b'<Ink id="i1" type="3" points="1,2;3,4;5,6"/><Image id="p1" type="1" source="a.png"/>'
+                     b'<Group id="g1" type="9"><Text id="t1" type="2" content="&lt;b&gt;x&lt;/b&gt;"/>'
+                     b'<Group id="g2" type="9"><Figure id="f1" type="5" figureType="2"/></Group></Group></Slide>')
+    seeds['at_the_limit'] = nested(b'Slide', 256)
+elif target == 'relation_file':
+    seeds['relations'] = (declaration + b'<Relationships><Relation id="a.png" target="/tmp/a.png"/>'
+                          b'<Relation id="b.mp4" target="Resources/b.mp4"/><Relation id="a.png" target="again"/></Relationships>')
+    seeds['empty'] = declaration + b'<Relationships/>'
+    seeds['at_the_limit'] = nested(b'Relationships', 256)
+elif target == 'unpacker':
+    def package(entries, method=zipfile.ZIP_DEFLATED):
+        out = io.BytesIO()
+        with zipfile.ZipFile(out, 'w', method) as z:
+            for name, data in entries:
+                z.writestr(name, data)
+        return out.getvalue()
+    lesson = [('Board.xml', b'<Board><Data><Slides>a1;</Slides></Data></Board>'), ('Slides/a1', b'<Slide/>' * 50),
+              ('Slides/a1.rels', b'<Relationships/>'), ('Resources/sub/p.png', bytes(range(256)) * 4)]
+    seeds['lesson'] = package(lesson)
+    seeds['stored'] = package(lesson, zipfile.ZIP_STORED)
+    seeds['folders_and_backslashes'] = package([('Resources/', b''), ('Slides\\a1', b'page'), ('./Board.xml', b'b')])
+    seeds['zip_slip'] = package([('Board.xml', b'x'), ('../evil.txt', b'x')])
+    seeds['absolute'] = package([('/tmp/evil.txt', b'x')])
+    seeds['zeros'] = package([('Resources/video.mp4', bytes(200000))])
+    seeds['empty'] = package([])
+    control = bytearray(package([('a_b.txt', b'text')]))
+    seeds['control_character'] = bytes(control.replace(b'a_b.txt', b'a\x00b.txt'))
+    # Two directory entries that read one stream.
+    one = package([('a.bin', os.urandom(2000))])
+    directory = one.index(b'PK\x01\x02')
+    end = one.index(b'PK\x05\x06')
+    second = bytearray(one[directory:end]).replace(b'a.bin', b'b.bin')
+    record = bytearray(one[end:])
+    struct.pack_into('<HHI', record, 8, 2, 2, end - directory + len(second))
+    seeds['overlapping'] = one[:end] + bytes(second) + bytes(record)
 else:
     for name, (kind, tag, record) in records.items():
         seeds[name] = struct.pack('<H', kind) + record
@@ -74,7 +130,20 @@ run() {
         -print_final_stats=1 "$BUILD_DIR/corpus/$target"
 }
 
-if [[ $# -ge 1 ]]; then
+if [[ "${1:-}" == "--parallel" ]]; then
+    mkdir -p "$BUILD_DIR/logs"
+    pids=()
+    for target in "${TARGETS[@]}"; do
+        run "$target" "${2:-600}" >"$BUILD_DIR/logs/$target.log" 2>&1 &
+        pids+=($!)
+    done
+    status=0
+    for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+    for target in "${TARGETS[@]}"; do
+        echo "== $target"; grep -E "^(stat::|#[0-9]+ +DONE|==[0-9]+==ERROR|SUMMARY)" "$BUILD_DIR/logs/$target.log" || true
+    done
+    exit "$status"
+elif [[ $# -ge 1 ]]; then
     run "$1" "${2:-600}"
 else
     for target in "${TARGETS[@]}"; do run "$target" 600; done

@@ -36,7 +36,7 @@ void retranslateSharedTexts()
 
 void applyStyleSheet()
 {
-    QFile file(QLatin1String(Core::kStyleSheetResource));
+    QFile file{QLatin1String(Core::kStyleSheetResource)};
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcCore) << "The application style sheet could not be read:" << file.errorString();
         return;

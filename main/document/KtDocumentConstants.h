@@ -64,5 +64,7 @@ inline constexpr char kMaxEntrySizeKey[] = "Package/MaxEntrySizeMB";
 inline constexpr char kMaxTotalSizeKey[] = "Package/MaxTotalSizeMB";
 inline constexpr int kDefaultMaxEntrySizeMB = 4096;
 inline constexpr int kDefaultMaxTotalSizeMB = 16384;
+inline constexpr char kMaxExpansionRatioKey[] = "Package/MaxExpansionRatio";   // expanded : compressed
+inline constexpr int kDefaultMaxExpansionRatio = 1000;
 
 } // namespace KtDocument

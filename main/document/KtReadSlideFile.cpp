@@ -8,6 +8,7 @@
 #include <QDomNamedNodeMap>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QVector>
 
 using namespace KtDocument;
 
@@ -72,6 +73,35 @@ void KtReadSlideFile::readBackground(const QDomElement& data)
 
 void KtReadSlideFile::elementToJson(const QDomElement& element)
 {
+    // Depth first with a stack of our own rather than by recursion, so that no nesting of a file
+    // can run the stack out; each group's children are written between its open and close tags.
+    struct Level
+    {
+        QDomElement next;   // the next child to write; null once the group is done
+    };
+    appendRecord(element);
+    if (!element.hasChildNodes())
+        return;
+    openGroup();
+    QVector<Level> open{{element.firstChildElement()}};
+    while (!open.isEmpty()) {
+        QDomElement current = open.last().next;
+        if (current.isNull()) {
+            open.removeLast();
+            closeGroup();
+            continue;
+        }
+        open.last().next = current.nextSiblingElement();
+        appendRecord(current);
+        if (current.hasChildNodes()) {
+            openGroup();
+            open.append({current.firstChildElement()});
+        }
+    }
+}
+
+void KtReadSlideFile::appendRecord(const QDomElement& element)
+{
     // Every value comes back as a JSON string; the engine builds elements from such records.
     QJsonObject record;
     const QDomNamedNodeMap attributes = element.attributes();
@@ -81,12 +111,16 @@ void KtReadSlideFile::elementToJson(const QDomElement& element)
     }
     m_content.elements.append(QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Indented)));
     m_content.tags.append(element.tagName());
-    if (!element.hasChildNodes())
-        return;
+}
+
+void KtReadSlideFile::openGroup()
+{
     m_content.elements.append(QString());
     m_content.tags.append(QLatin1String(kGroupOpen));
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
-        elementToJson(child);
+}
+
+void KtReadSlideFile::closeGroup()
+{
     m_content.elements.append(QString());
     m_content.tags.append(QLatin1String(kGroupClose));
 }

@@ -36,6 +36,9 @@ signals:
 private:
     void readBackground(const QDomElement& data);
     void elementToJson(const QDomElement& element);
+    void appendRecord(const QDomElement& element);
+    void openGroup();
+    void closeGroup();
 
     const QString m_folder;
     KtSlideContent m_content;

@@ -2,6 +2,7 @@
 
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
+#include "platform/XmlNesting.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -73,11 +74,20 @@ Result<QDomDocument> KtXmlUtils::readFile(const QString& fileName)
         return Result<QDomDocument>::fail(
             QStringLiteral("open file \"%1\" failed, error: \"%2\"").arg(fileName, file.errorString()));
     }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return Result<QDomDocument>::fail(
+            QStringLiteral("read file \"%1\" failed, error: \"%2\"").arg(fileName, file.errorString()));
+    }
+    // The DOM parser recurses once per level: a file nested too deep is refused before it.
+    const Status nesting = Platform::checkXmlNesting(bytes, fileName);
+    if (!nesting)
+        return Result<QDomDocument>::fail(nesting.error());
     QDomDocument doc;
     QString message;
     int line = 0;
     int column = 0;
-    if (!doc.setContent(&file, false, &message, &line, &column)) {
+    if (!doc.setContent(bytes, false, &message, &line, &column)) {
         return Result<QDomDocument>::fail(QStringLiteral("parse file \"%1\" failed at line %2 ,column %3 , \"%4\"")
                                               .arg(fileName).arg(line).arg(column).arg(message));
     }

@@ -18,8 +18,9 @@ public:
     enum class LineEnd { Platform, CrLf };
 
     // The parsed file, or a null document when the file is missing, unreadable or does not parse
-    // from start to end: a half-parsed file is never handed on, so that no writer saves it back
-    // over the rest of the file. Causes other than a missing file are logged.
+    // from start to end or is nested deeper than Platform::kMaxXmlDepth levels: a half-parsed file
+    // is never handed on, so that no writer saves it back over the rest of the file. Causes other
+    // than a missing file are logged.
     static QDomDocument getFileContent(QString strFileName);
     // The same, with the cause as a sentence.
     static Result<QDomDocument> readFile(const QString& fileName);

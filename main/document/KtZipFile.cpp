@@ -3,20 +3,28 @@
 #include "core/CoreConstants.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
+#include "document/KtStagingFolder.h"
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"
 #include "service/FileService.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QSaveFile>
 #include <QSettings>
+#include <QVector>
 
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
 #include <quazipnewinfo.h>
+#include <unzip.h>
 
-#include <memory>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 
 using namespace KtDocument;
 
@@ -38,13 +46,32 @@ QString packagePath(QString folder)
     return folder + QLatin1String(kPackageSuffix);
 }
 
+// name with every control character written as \xNN, so that a message never carries a raw NUL
+// or line break of a package's making.
+QString printable(const QString& name)
+{
+    QString out;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 // The path below the target folder that an entry name stands for, or why it is refused. Names are
 // split at "/" and "\" alike, as packages made on Windows use either.
 Result<QString> entryPath(const QString& name)
 {
     auto refused = [&name](const char* why) {
-        return Result<QString>::fail(QStringLiteral("the entry '%1' %2").arg(name, QLatin1String(why)));
+        return Result<QString>::fail(QStringLiteral("the entry '%1' %2").arg(printable(name), QLatin1String(why)));
     };
+    // A NUL would cut the name short where the file is made, and no file of ours needs one.
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return refused("has a control character in its name");
+    }
     if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
         return refused("has an absolute name");
     QStringList factory = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))
@@ -79,91 +106,16 @@ bool isEmptyZip(const QString& fileName)
     return end.startsWith("PK\x05\x06") && entries == 0 && file.size() == 22 + comment;
 }
 
-bool isInside(const QString& path, const QString& root)
+// The bytes of the package that one entry's compressed data occupies.
+struct DataRange
 {
-    return path == root || path.startsWith(root + QLatin1Char('/'));
-}
-
-// What one unpacking created, so that a failed one can take it away again.
-class CreatedPaths
-{
-public:
-    void addFolder(const QString& path) { m_folders.append(path); }
-    void addFile(const QString& path) { m_files.append(path); }
-
-    // Creates path with its missing parents, noting each folder it makes.
-    bool makePath(const QString& path)
-    {
-        QStringList missing;
-        QString existing = path;
-        while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
-            missing.prepend(existing);
-            const QString parent = QFileInfo(existing).path();
-            if (parent == existing)
-                return false;
-            existing = parent;
-        }
-        if (!QFileInfo(existing).isDir())
-            return false;
-        for (const QString& folder : qAsConst(missing)) {
-            if (!QDir().mkdir(folder))
-                return false;
-            addFolder(folder);
-        }
-        return true;
-    }
-
-    void removeAll()
-    {
-        for (auto it = m_files.crbegin(); it != m_files.crend(); ++it)
-            QFile::remove(*it);
-        for (auto it = m_folders.crbegin(); it != m_folders.crend(); ++it)
-            QDir().rmdir(*it);
-    }
-
-private:
-    QStringList m_files;
-    QStringList m_folders;
+    quint64 start = 0;
+    quint64 end = 0;   // one past the last byte
+    QString name;
 };
 
-// Where one entry goes. A new file is written in place (a failed unpacking removes it again); a
-// file already there is replaced only once the entry is complete, so a damaged entry never
-// destroys it.
-class EntryTarget
-{
-public:
-    EntryTarget(const QString& path, bool existed)
-    {
-        if (existed)
-            m_replacement = std::make_unique<QSaveFile>(path);
-        else
-            m_new = std::make_unique<QFile>(path);
-    }
-
-    bool open()
-    {
-        // NewOnly: nothing, not even a link, may have appeared at the name since it was checked.
-        return m_new ? m_new->open(QIODevice::WriteOnly | QIODevice::NewOnly)
-                     : m_replacement->open(QIODevice::WriteOnly);
-    }
-    bool write(const char* data, qint64 size) { return device()->write(data, size) == size; }
-    bool commit()
-    {
-        if (m_replacement)
-            return m_replacement->commit();
-        const bool flushed = m_new->flush();
-        m_new->close();
-        return flushed && m_new->error() == QFileDevice::NoError;
-    }
-    QString errorString() const { return device()->errorString(); }
-
-private:
-    QFileDevice* device() const { return m_new ? static_cast<QFileDevice*>(m_new.get()) : m_replacement.get(); }
-
-    std::unique_ptr<QFile> m_new;
-    std::unique_ptr<QSaveFile> m_replacement;   // discarded unless committed
-};
-
+// Unpacks a package into a fresh folder beside the target and moves what it unpacked into the
+// target only once every entry is whole: a package that fails half-way leaves the target as it was.
 class Unpacker
 {
 public:
@@ -172,6 +124,7 @@ public:
         , m_root(QDir::cleanPath(dir.absolutePath()))
         , m_limits(limits)
         , m_zip(packageName)
+        , m_staging(m_root, QStringLiteral("unpack"))
     {
     }
 
@@ -180,18 +133,16 @@ public:
         m_zip.setFileNameCodec("UTF-8");
         if (!m_zip.open(QuaZip::mdUnzip)) {
             if (isEmptyZip(m_packageName))
-                return m_created.makePath(m_root) ? Status::ok() : refuse(QStringLiteral("the folder cannot be created"));
+                return stageAndMove([] { return Status::ok(); });
             qCWarning(lcDocument) << "ZIP expand failed. Cause zip.open(): " << m_zip.getZipError() << m_packageName;
             return refuse(QStringLiteral("it is not a zip package or it is damaged"));
         }
         Status checked = checkEntries();
         if (checked)
-            checked = unpackEntries();
+            checked = checkRanges();
+        if (checked)
+            checked = stageAndMove([this] { return unpackEntries(); });
         m_zip.close();
-        if (checked && m_zip.getZipError() != UNZ_OK) {
-            qCWarning(lcDocument) << "ZIP expand failed. Cause: zip.close(): " << m_zip.getZipError();
-            checked = fail(QStringLiteral("it is damaged"));
-        }
         return checked;
     }
 
@@ -199,13 +150,6 @@ private:
     Status refuse(const QString& why) const
     {
         return Status::fail(QStringLiteral("Could not open '%1': %2. Nothing was unpacked.")
-                                .arg(QFileInfo(m_packageName).fileName(), why));
-    }
-
-    Status fail(const QString& why)
-    {
-        m_created.removeAll();
-        return Status::fail(QStringLiteral("Could not open '%1': %2. The files it had added were removed again.")
                                 .arg(QFileInfo(m_packageName).fileName(), why));
     }
 
@@ -225,12 +169,18 @@ private:
                 qCWarning(lcDocument).noquote() << "ZIP expand refused:" << path.error() << "in" << m_packageName;
                 return refuse(path.error());
             }
-            if (!isInside(QDir::cleanPath(m_root + QLatin1Char('/') + path.value()), m_root))
-                return refuse(QStringLiteral("the entry '%1' leads out of the folder").arg(entry.name));
-            total += qint64(entry.uncompressedSize);
-            const Status sized = checkSize(entry.name, qint64(entry.uncompressedSize), total);
+            const qint64 size = entry.uncompressedSize > quint64(std::numeric_limits<qint64>::max())
+                ? -1 : qint64(entry.uncompressedSize);
+            total = size < 0 || total > std::numeric_limits<qint64>::max() - size ? -1 : total + size;
+            const Status sized = checkSize(printable(entry.name), size, total);
             if (!sized)
                 return sized;
+        }
+        // The caps first, so that a package too large is called too large.
+        for (const QuaZipFileInfo64& entry : entries) {
+            const Status ratio = checkRatio(printable(entry.name), entry.uncompressedSize, entry.compressedSize);
+            if (!ratio)
+                return ratio;
         }
         return Status::ok();
     }
@@ -249,11 +199,77 @@ private:
         return Status::ok();
     }
 
+    // Deflate packs at most about 1032:1; a file of ours comes nowhere near the limit, a bomb does.
+    Status checkRatio(const QString& name, quint64 expanded, quint64 compressed) const
+    {
+        const quint64 ratio = quint64(qMax<qint64>(1, m_limits.maxExpansionRatio));
+        // expanded <= ratio * compressed, without the product's overflow.
+        if (expanded == 0 || (compressed > 0 && (expanded - 1) / compressed < ratio))
+            return Status::ok();
+        qCWarning(lcDocument) << "ZIP expand refused: entry" << name << "expands" << compressed << "bytes to" << expanded;
+        return refuse(QStringLiteral("the entry '%1' would expand more than %2 times").arg(name).arg(ratio));
+    }
+
+    // No two entries may share bytes of the package: overlapping entries let a small package
+    // write the same large stream again and again, past what the caps are meant to allow.
+    Status checkRanges()
+    {
+        QVector<DataRange> ranges;
+        for (bool more = m_zip.goToFirstFile(); more; more = m_zip.goToNextFile()) {
+            QuaZipFileInfo64 info;
+            if (!m_zip.getCurrentFileInfo(&info))
+                return refuse(QStringLiteral("its list of entries is damaged"));
+            if (info.compressedSize == 0)
+                continue;
+            // Opened raw, the entry's data begins right after its local header.
+            QuaZipFile in(&m_zip);
+            int method = 0;
+            int level = 0;
+            if (!in.open(QIODevice::ReadOnly, &method, &level, true)) {
+                qCWarning(lcDocument) << "ZIP expand failed. Cause: raw file.open(): " << in.getZipError();
+                return refuse(QStringLiteral("the entry '%1' cannot be read").arg(printable(info.name)));
+            }
+            const quint64 start = unzGetCurrentFileZStreamPos64(m_zip.getUnzFile());
+            in.close();
+            if (info.compressedSize > std::numeric_limits<quint64>::max() - start)
+                return refuse(QStringLiteral("its list of entries is damaged"));
+            ranges.append({start, start + info.compressedSize, printable(info.name)});
+        }
+        if (m_zip.getZipError() != UNZ_OK && m_zip.getZipError() != UNZ_END_OF_LIST_OF_FILE)
+            return refuse(QStringLiteral("its list of entries is damaged"));
+        std::sort(ranges.begin(), ranges.end(),
+                  [](const DataRange& a, const DataRange& b) { return a.start < b.start; });
+        for (int i = 1; i < ranges.size(); ++i) {
+            if (ranges.at(i).start < ranges.at(i - 1).end) {
+                qCWarning(lcDocument).noquote() << "ZIP expand refused: the data of" << ranges.at(i - 1).name
+                                                << "and" << ranges.at(i).name << "overlap in" << m_packageName;
+                return refuse(QStringLiteral("the entries '%1' and '%2' share their data")
+                                  .arg(ranges.at(i - 1).name, ranges.at(i).name));
+            }
+        }
+        return Status::ok();
+    }
+
+    // Runs unpack into the fresh folder, then moves the result into the target.
+    template <typename Unpack>
+    Status stageAndMove(Unpack unpack)
+    {
+        const Status created = m_staging.create();
+        if (!created)
+            return refuse(created.error());
+        m_stage = m_staging.path();
+        Status done = unpack();
+        if (done)
+            done = moveIntoPlace();
+        if (!done)
+            return Status::fail(QStringLiteral("Could not open '%1': %2. The folder '%3' was left as it was.")
+                                    .arg(QFileInfo(m_packageName).fileName(), done.error(),
+                                         QDir::toNativeSeparators(m_root)));
+        return Status::ok();
+    }
+
     Status unpackEntries()
     {
-        if (!m_created.makePath(m_root))
-            return fail(QStringLiteral("the folder '%1' cannot be created").arg(m_root));
-        m_canonicalRoot = QFileInfo(m_root).canonicalFilePath();
         for (bool more = m_zip.goToFirstFile(); more; more = m_zip.goToNextFile()) {
             letEventsRun();
             Status unpacked = unpackCurrent();
@@ -262,7 +278,7 @@ private:
         }
         if (m_zip.getZipError() != UNZ_OK && m_zip.getZipError() != UNZ_END_OF_LIST_OF_FILE) {
             qCWarning(lcDocument) << "ZIP expand failed. Cause: getCurrentFileInfo(): " << m_zip.getZipError();
-            return fail(QStringLiteral("it is damaged"));
+            return Status::fail(QStringLiteral("it is damaged"));
         }
         return Status::ok();
     }
@@ -272,66 +288,111 @@ private:
         QuaZipFileInfo64 info;
         if (!m_zip.getCurrentFileInfo(&info)) {
             qCWarning(lcDocument) << "ZIP expand failed. Cause: getCurrentFileInfo(): " << m_zip.getZipError();
-            return fail(QStringLiteral("it is damaged"));
+            return Status::fail(QStringLiteral("it is damaged"));
         }
         const Result<QString> relative = entryPath(info.name);
         if (!relative)
-            return fail(relative.error());
+            return Status::fail(relative.error());
+        const QString target = m_stage + QLatin1Char('/') + relative.value();
         if (isFolderEntry(info.name)) {
-            if (!m_created.makePath(m_root + QLatin1Char('/') + relative.value()))
-                return fail(QStringLiteral("the folder '%1' cannot be created").arg(relative.value()));
+            if (!QDir().mkpath(target))
+                return Status::fail(QStringLiteral("the folder '%1' cannot be created").arg(relative.value()));
             return Status::ok();
         }
-        const QString target = m_root + QLatin1Char('/') + relative.value();
-        if (!m_created.makePath(QFileInfo(target).path()))
-            return fail(QStringLiteral("the folder of '%1' cannot be created").arg(relative.value()));
-        // A link already in the folder must not carry an entry out of it.
-        const QFileInfo targetInfo(target);
-        if (targetInfo.isSymLink() || !isInside(QFileInfo(targetInfo.path()).canonicalFilePath(), m_canonicalRoot))
-            return fail(QStringLiteral("the entry '%1' would be written through a link").arg(info.name));
-        return copyCurrent(info.name, target, targetInfo.exists());
+        if (!QDir().mkpath(QFileInfo(target).path()))
+            return Status::fail(QStringLiteral("the folder of '%1' cannot be created").arg(relative.value()));
+        return copyCurrent(printable(info.name), target);
     }
 
-    Status copyCurrent(const QString& name, const QString& target, bool existed)
+    Status copyCurrent(const QString& name, const QString& target)
     {
         QuaZipFile in(&m_zip);
         if (!in.open(QIODevice::ReadOnly)) {
             qCWarning(lcDocument) << "ZIP expand failed. Cause: file.open(): " << m_zip.getZipError();
-            return fail(QStringLiteral("the entry '%1' cannot be read").arg(name));
+            return Status::fail(QStringLiteral("the entry '%1' cannot be read").arg(name));
         }
         if (in.getZipError() != UNZ_OK) {
             qCWarning(lcDocument) << "ZIP expand failed. Cause: file.getFileName(): " << m_zip.getZipError();
-            return fail(QStringLiteral("the entry '%1' cannot be read").arg(name));
+            return Status::fail(QStringLiteral("the entry '%1' cannot be read").arg(name));
         }
-        EntryTarget out(target, existed);
-        if (!out.open()) {
+        // NewOnly: the folder is fresh, so a file already there is a second entry of that name.
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             qCWarning(lcDocument) << "ZIP expand failed: cannot write" << target << out.errorString();
-            return fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
+            return Status::fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
         }
-        if (!existed)
-            m_created.addFile(target);
         QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
         // The zip library never delivers more than the size checked in checkEntries.
         qint64 read = 0;
         while ((read = in.read(buffer.data(), kChunkSize)) > 0) {
-            if (!out.write(buffer.constData(), read))
-                return fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
+            if (out.write(buffer.constData(), read) != read)
+                return Status::fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
         }
         if (read < 0 || in.getZipError() != UNZ_OK) {
             qCWarning(lcDocument) << "ZIP expand failed. Cause: " << in.getZipError();
-            return fail(QStringLiteral("the entry '%1' is damaged").arg(name));
+            return Status::fail(QStringLiteral("the entry '%1' is damaged").arg(name));
         }
         if (!in.atEnd()) {
             qCWarning(lcDocument) << "ZIP expand failed. Cause: read all but not EOF";
-            return fail(QStringLiteral("the entry '%1' is damaged").arg(name));
+            return Status::fail(QStringLiteral("the entry '%1' is damaged").arg(name));
         }
         in.close();
         if (in.getZipError() != UNZ_OK) {
             qCWarning(lcDocument) << "ZIP expand failed. Cause: file.close(): " << in.getZipError();
-            return fail(QStringLiteral("the entry '%1' is damaged").arg(name));
+            return Status::fail(QStringLiteral("the entry '%1' is damaged").arg(name));
         }
-        if (!out.commit())
-            return fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
+        if (!out.flush() || (out.close(), out.error() != QFileDevice::NoError))
+            return Status::fail(QStringLiteral("the file '%1' cannot be written (%2)").arg(name, out.errorString()));
+        return Status::ok();
+    }
+
+    // A missing target becomes the unpacked folder in one rename. An existing one takes each
+    // unpacked file in the place of its own (files of its own that the package lacks stay); every
+    // clash is found before the first file moves, so a refused package changes nothing.
+    Status moveIntoPlace()
+    {
+        const QFileInfo root(m_root);
+        if (!root.exists() && !root.isSymLink())
+            return m_staging.moveTo(m_root);
+        if (!root.isDir())
+            return Status::fail(QStringLiteral("'%1' is not a folder").arg(QDir::toNativeSeparators(m_root)));
+        QStringList folders;
+        QStringList files;
+        QDirIterator it(m_stage, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QString relative = it.filePath().mid(m_stage.size() + 1);
+            (it.fileInfo().isDir() ? folders : files).append(relative);
+        }
+        std::sort(folders.begin(), folders.end());   // each folder after the one that holds it
+        for (const QString& folder : qAsConst(folders)) {
+            const QFileInfo target(m_root + QLatin1Char('/') + folder);
+            if (target.isSymLink())
+                return Status::fail(QStringLiteral("the entry '%1' would be written through a link").arg(folder));
+            if (target.exists() && !target.isDir())
+                return Status::fail(QStringLiteral("a file stands where the folder '%1' goes").arg(folder));
+        }
+        for (const QString& file : qAsConst(files)) {
+            const QFileInfo target(m_root + QLatin1Char('/') + file);
+            if (target.isSymLink())
+                return Status::fail(QStringLiteral("the entry '%1' would be written through a link").arg(file));
+            if (target.isDir())
+                return Status::fail(QStringLiteral("a folder stands where the file '%1' goes").arg(file));
+        }
+        for (const QString& folder : qAsConst(folders)) {
+            if (!QDir().mkpath(m_root + QLatin1Char('/') + folder))
+                return Status::fail(QStringLiteral("the folder '%1' cannot be created").arg(folder));
+        }
+        for (const QString& file : qAsConst(files)) {
+            // rename replaces a file of the same name in one step.
+            const QByteArray from = QFile::encodeName(m_stage + QLatin1Char('/') + file);
+            const QByteArray to = QFile::encodeName(m_root + QLatin1Char('/') + file);
+            if (std::rename(from.constData(), to.constData()) != 0) {
+                qCWarning(lcDocument) << "ZIP expand: could not move" << from << "to" << to << std::strerror(errno);
+                return Status::fail(QStringLiteral("the file '%1' could not be put in place (%2)")
+                                        .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+            }
+        }
         return Status::ok();
     }
 
@@ -339,8 +400,8 @@ private:
     const QString m_root;
     const KtPackageLimits m_limits;
     QuaZip m_zip;
-    QString m_canonicalRoot;
-    CreatedPaths m_created;
+    KtStagingFolder m_staging;
+    QString m_stage;
 };
 
 } // namespace
@@ -356,6 +417,9 @@ KtPackageLimits KtPackageLimits::fromSettings()
     KtPackageLimits limits;
     limits.maxEntrySize = megabytes(kMaxEntrySizeKey, kDefaultMaxEntrySizeMB);
     limits.maxTotalSize = megabytes(kMaxTotalSizeKey, kDefaultMaxTotalSizeMB);
+    bool ok = false;
+    const qint64 ratio = settings->value(QLatin1String(kMaxExpansionRatioKey), kDefaultMaxExpansionRatio).toLongLong(&ok);
+    limits.maxExpansionRatio = ok && ratio > 0 ? ratio : kDefaultMaxExpansionRatio;
     return limits;
 }
 
@@ -424,7 +488,11 @@ Status KtZipFile::compressDirInZip(const QDir& dir, const QString& prefix, QuaZi
 Status KtZipFile::persistantDocument(QString folder, QString tempPackage)
 {
     Q_UNUSED(tempPackage)
-    const QString destination = packagePath(folder);
+    return packFolder(folder, packagePath(folder));
+}
+
+Status KtZipFile::packFolder(const QString& folder, const QString& destination)
+{
     auto failed = [&destination](const QString& why) {
         return Status::fail(QStringLiteral("Could not save '%1': %2. The previous file was left as it was.")
                                 .arg(QFileInfo(destination).fileName(), why));

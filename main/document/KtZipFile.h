@@ -4,6 +4,7 @@
 // All operations run to the end on the caller's thread and let the event loop run once per entry,
 // so the window stays responsive while a large document is packed or unpacked.
 
+#include "document/KtDocumentConstants.h"
 #include "platform/Result.h"
 
 #include <QDir>
@@ -15,8 +16,9 @@ class QuaZipFile;
 // Caps on what one unpacking writes, against packages made to fill the memory or the disk.
 struct KtPackageLimits
 {
-    qint64 maxEntrySize = 0;   // bytes of one entry
-    qint64 maxTotalSize = 0;   // bytes of all entries together
+    qint64 maxEntrySize = 0;         // bytes of one entry
+    qint64 maxTotalSize = 0;         // bytes of all entries together
+    qint64 maxExpansionRatio = KtDocument::kDefaultMaxExpansionRatio;   // expanded over compressed size
 
     // The caps set in Advance.ini of the data location, or the defaults.
     static KtPackageLimits fromSettings();
@@ -41,12 +43,16 @@ public:
     // the older package and the folder stay as they were. tempPackage is accepted for older
     // callers and not needed: the temporary file always lies beside the destination.
     [[nodiscard]] static Status persistantDocument(QString folder, QString tempPackage = QString());
+    // The same for a folder of any name, packed into package.
+    [[nodiscard]] static Status packFolder(const QString& folder, const QString& package);
 
     // Unpacks every entry of the zip package named by file (only its name is used) into dir,
-    // creating dir and the folders of the entries; files already there are replaced. Before writing
-    // anything it refuses a package with an entry named outside dir (absolute, a drive, "..") or
-    // above the limits; when an entry then fails to read or write, the files and folders this call
-    // created are removed again.
+    // creating dir when missing; files already in dir are replaced, others stay. The entries are
+    // unpacked into a fresh hidden folder beside dir first and moved into dir only once every one
+    // is whole, so a package that fails leaves dir as it was. Refused before anything is written:
+    // an entry named outside dir (absolute, a drive, "..") or with a control character in its
+    // name, entries whose data overlap, an entry that expands more than the limits' ratio, and
+    // sizes above the limits.
     [[nodiscard]] static Status expandZipToDir(const QFile& file, const QDir& dir);
     [[nodiscard]] static Status expandZipToDir(const QFile& file, const QDir& dir, const KtPackageLimits& limits);
 };

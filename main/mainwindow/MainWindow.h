@@ -191,11 +191,13 @@ public:
     virtual bool saveDocument(bool saveAs);
     // The path of the open package ("" for a new document).
     QString documentPath() const { return m_strDocumentPath; }
-    // Opens the document package at path (false: the start-up document).
+    // Opens the document package at path (false: the start-up document). When it is not opened
+    // and no document is open yet, a new document starts with its first page.
     virtual void setOpenRunFilePath(const QString& path, bool flag);
     // At start-up without a document: clears the left-over working folders that hold nothing
     // worth keeping; when others remain, offers them in the recovery prompt (full screen on the
-    // screen under the cursor), else starts a new document.
+    // screen under the cursor; one whose Board.xml cannot be read counts as holding no pages and
+    // is not shown, but "Clear All" removes it), else starts a new document.
     virtual void checkRecoverDocuments();
     // The prompt while it is up; null before and after.
     KtRecoverDocumentWidget* recoverDocumentWidget() const;
@@ -456,6 +458,8 @@ private:
     void endImportBusyDisplay();
     // The staging and zip step of a save.
     Status writeDocumentPackage();
+    // Adds the first page of a new document when the board has none.
+    void startNewDocumentIfEmpty();
     void closeRecoverDocumentWidget();
 
     IApplication* m_pApp;

@@ -10,8 +10,10 @@
 #include "core/NotBuiltYet.h"
 #include "core/ProgramFlags.h"
 #include "core/RecoveryCheck.h"
+#include "document/KtDocumentPaths.h"
 #include "document/KtReadBoardFile.h"
 #include "document/KtReadSlideRelationFile.h"
+#include "document/KtStagingFolder.h"
 #include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
@@ -28,20 +30,64 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSet>
 
 namespace {
 
 const char kPackageSuffix[] = ".KTF";
 
+bool isInsideFolder(const QString& path, const QString& folder)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty() && !root.isEmpty() && canonical.startsWith(root + QLatin1Char('/'));
+}
+
+// The resources of one relation file copied into the staging folder. A relation file may come
+// from a package of anyone's making: its ids name files in "Resources" only as plain names, and
+// only files inside the working folder or media the teacher inserted in this run are copied, so
+// that no relation carries a file of the computer into the lesson. Others are left out with a log
+// line; the save goes on.
+Status stageResources(const QString& relationFile, const QString& staging, const FileService& files)
+{
+    KtReadSlideRelationFile relations;
+    const Status read = relations.onReadRelation(relationFile);
+    if (!read)
+        return read;
+    const QMap<QString, QString> targets = relations.getRelations();
+    for (auto it = targets.constBegin(); it != targets.constEnd(); ++it) {
+        const Result<QString> target = KtDocumentPaths::resourceFile(staging + QStringLiteral("/Resources"), it.key());
+        if (!target) {
+            qCWarning(lcMainWindow).noquote() << "Relation left out of the package:" << target.error() << "in" << relationFile;
+            continue;
+        }
+        const QFileInfo source(it.value());
+        // A resource that is no longer on the disk cannot go into the package.
+        if (!source.exists())
+            continue;
+        if (!isInsideFolder(source.absoluteFilePath(), files.getWorkingPath()) && !files.isInsertedMedia(it.value())) {
+            qCWarning(lcMainWindow).noquote() << "Relation" << it.key() << "left out of the package: its file"
+                                              << it.value() << "is neither in the working folder nor inserted media";
+            continue;
+        }
+        const bool copied = source.isDir() ? FileService::copyDirectory(source.absoluteFilePath(), target.value())
+                                           : QFile::copy(source.absoluteFilePath(), target.value());
+        if (!copied)
+            return Status::fail(QObject::tr("The resource '%1' could not be copied.").arg(it.value()));
+        if (!source.isDir())
+            QFile::setPermissions(target.value(), QFileDevice::ReadUser | QFileDevice::WriteUser);
+    }
+    return Status::ok();
+}
+
 // The slide files, thumbnails and resources of the listed pages, copied into the staging folder
 // as the package lays them out. The first copy that fails ends it: a package without one of its
 // pages must not replace the old one.
-Status stageSlides(const QString& slidesFolder, const QStringList& slideIds, const QString& staging)
+Status stageSlides(const FileService& files, const QStringList& slideIds, const QString& staging)
 {
     const QSet<QString> listed(slideIds.cbegin(), slideIds.cend());
-    const QFileInfoList entries = QDir(slidesFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QFileInfoList entries =
+        QDir(files.getSlidesPath()).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
         const QString base = entry.fileName().section(QLatin1Char('.'), 0, 0);
         if (!listed.contains(base))
@@ -56,24 +102,9 @@ Status stageSlides(const QString& slidesFolder, const QStringList& slideIds, con
         }
         if (suffix != QLatin1String("rels"))
             continue;
-        KtReadSlideRelationFile relations;
-        const Status read = relations.onReadRelation(entry.absoluteFilePath());
-        if (!read)
-            return read;
-        const QMap<QString, QString> targets = relations.getRelations();
-        for (auto it = targets.constBegin(); it != targets.constEnd(); ++it) {
-            const QFileInfo source(it.value());
-            // A resource that is no longer on the disk cannot go into the package.
-            if (!source.exists())
-                continue;
-            const QString target = staging + QStringLiteral("/Resources/") + it.key();
-            const bool copied = source.isDir() ? FileService::copyDirectory(source.absoluteFilePath(), target)
-                                               : QFile::copy(source.absoluteFilePath(), target);
-            if (!copied)
-                return Status::fail(QObject::tr("The resource '%1' could not be copied.").arg(it.value()));
-            if (!source.isDir())
-                QFile::setPermissions(target, QFileDevice::ReadUser | QFileDevice::WriteUser);
-        }
+        const Status staged = stageResources(entry.absoluteFilePath(), staging, files);
+        if (!staged)
+            return staged;
     }
     return Status::ok();
 }
@@ -129,8 +160,7 @@ Status MainWindow::writeDocumentPackage()
     FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     if (m_strDocumentPath.endsWith(QLatin1String(kPackageSuffix), Qt::CaseInsensitive))
         m_strDocumentPath.chop(4);
-    const QString staging = m_strDocumentPath;
-    const QString package = staging + QLatin1String(kPackageSuffix);
+    const QString package = m_strDocumentPath + QLatin1String(kPackageSuffix);
     const auto failed = [&package](const QString& why) {
         return Status::fail(tr("Could not save '%1': %2 The document was not saved; its changes are kept.")
                                 .arg(QDir::toNativeSeparators(package), why));
@@ -139,32 +169,29 @@ Status MainWindow::writeDocumentPackage()
         return failed(tr("there is no open document."));
     // Every edit queued for the writer threads must be in the files before they are copied.
     files->flush();
-    // The package is packed from a folder of its own name beside it; a file or folder of the
-    // user's that is already there is never filled or deleted.
-    if (QFileInfo::exists(staging))
-        return failed(tr("'%1' is in the way.").arg(QDir::toNativeSeparators(staging)));
-    if (!QDir().mkpath(staging + QStringLiteral("/Slides")) || !QDir().mkpath(staging + QStringLiteral("/Resources"))) {
-        FileService::deleteDirectory(staging, true);
+    // The package is put together in a fresh hidden folder of ours beside it; a file or folder
+    // of the teacher's is never in the way, filled or deleted. One that an interrupted save left
+    // is removed.
+    KtStagingFolder stagingFolder(m_strDocumentPath, QStringLiteral("staging"));
+    const Status created = stagingFolder.create();
+    if (!created)
+        return failed(created.error() + QLatin1Char('.'));
+    const QString staging = stagingFolder.path();
+    if (!QDir().mkpath(staging + QStringLiteral("/Slides")) || !QDir().mkpath(staging + QStringLiteral("/Resources")))
         return failed(tr("the folder '%1' could not be made.").arg(QDir::toNativeSeparators(staging)));
-    }
-    const auto dropStaging = qScopeGuard([&staging] {
-        if (QFileInfo::exists(staging))
-            FileService::deleteDirectory(staging, true);
-    });
     QCoreApplication::processEvents();
     KtReadBoardFile board;
     const Status read = board.onReadFileCount(files->getBoardFilePath(), false);
     if (!read)
         return failed(read.error());
-    const Status staged = stageSlides(files->getSlidesPath(), board.m_lsSlideIDs, staging);
+    const Status staged = stageSlides(*files, board.m_lsSlideIDs, staging);
     if (!staged)
         return failed(staged.error());
     if (!QFile::copy(files->getBoardFilePath(), staging + QStringLiteral("/Board.xml")))
         return failed(tr("Board.xml could not be copied."));
     QCoreApplication::processEvents();
-    // Packing replaces the old package only once the new one is complete, and deletes the
-    // staging folder after that.
-    const Status packed = KtZipFile::persistantDocument(staging);
+    // Packing replaces the old package only once the new one is complete.
+    const Status packed = KtZipFile::packFolder(staging, package);
     if (!packed)
         return failed(packed.error());
     return Status::ok();
@@ -196,7 +223,21 @@ void MainWindow::onLinkFileInKTFPath(const QString& srcFilePath, QString& outFil
 
 void MainWindow::setOpenRunFilePath(const QString& path, bool)
 {
-    qCDebug(lcMainWindow).noquote() << "Opening documents is not built yet; not opened:" << path;
+    // Opening packages comes with opening documents (TODO(20)); until then no document named at
+    // start-up or handed over is opened.
+    const QString why = QFileInfo::exists(path) ? tr("opening documents is not built yet")
+                                                : tr("the file does not exist");
+    qCWarning(lcMainWindow).noquote() << tr("'%1' was not opened: %2.").arg(QDir::toNativeSeparators(path), why);
+    startNewDocumentIfEmpty();
+}
+
+void MainWindow::startNewDocumentIfEmpty()
+{
+    // Whatever became of the document asked for, the board must not stay without a page: every
+    // stroke would be dropped and no save could succeed. A document already open stays as it is.
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    if (pages && pages->pageCount() == 0)
+        pages->addDefaultPage();
 }
 
 void MainWindow::onOPenKTFDocument(QString strDocPath)
@@ -212,7 +253,7 @@ void MainWindow::checkRecoverDocuments()
     const QStringList kept = RecoveryCheck::sweepLeftOverFolders(fileService->getCachePath(),
                                                                  fileService->getWorkingPath());
     if (kept.isEmpty()) {
-        getPageNavigationWidget()->addDefaultPage();
+        startNewDocumentIfEmpty();
         return;
     }
     delete m_pRecoverWidget;

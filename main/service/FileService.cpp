@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -22,6 +23,12 @@
 using namespace KtDocument;
 
 namespace {
+
+// The form of a path that the set of inserted media holds.
+QString mediaKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
 
 bool isRefusedPath(const QString& path)
 {
@@ -383,13 +390,21 @@ void FileService::changeBackgroundRect(QString strSlideID, QRectF bkgRect)
     request(Counts::First, "changeBackgroundRect", [&] { emit signal_changeBackgroundRect(strSlideID, bkgRect); });
 }
 
+bool FileService::isInsertedMedia(const QString& path) const
+{
+    return m_insertedMedia.contains(mediaKey(path));
+}
+
 void FileService::addRelation(QString strSlideID, QString strPath, QString strID)
 {
+    m_insertedMedia.insert(mediaKey(strPath));
     request(Counts::First, "addRelation", [&] { emit signal_addRelation(strSlideID, strPath, strID); });
 }
 
 void FileService::addMultipleRelations(QString strSlideID, QStringList lsPaths, QStringList lsIDs)
 {
+    for (const QString& path : qAsConst(lsPaths))
+        m_insertedMedia.insert(mediaKey(path));
     request(Counts::First, "addMultipleRelations",
             [&] { emit signal_addMultipleRelations(strSlideID, lsPaths, lsIDs); });
 }

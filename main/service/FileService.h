@@ -14,6 +14,7 @@
 
 #include <QMap>
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 #include <QStringList>
 
@@ -95,6 +96,10 @@ public:
     void changeBackgroundRect(QString strSlideID, QRectF bkgRect);
     void addRelation(QString strSlideID, QString strPath, QString strID);
     void addMultipleRelations(QString strSlideID, QStringList lsPaths, QStringList lsIDs);
+    // True for a file that a relation added in this run names: media the teacher inserted. A
+    // save copies files outside the working folder only when they are such media, never because
+    // a relation file read from the disk names them.
+    bool isInsertedMedia(const QString& path) const;
     void deleteMultipleRelations(QString strSlideID, QStringList lsIDs);
     // Reads the slide file after every write requested before; signal_readFinished follows.
     void readSlideContent(QString strSlideID, QString strNewID);
@@ -170,6 +175,7 @@ private:
     bool m_bInitializing = true;
     QString m_strCachePath;
     QString m_strWorkingPath;
+    QSet<QString> m_insertedMedia;   // absolute, clean paths
     QString m_strBoardFilePath;
     QString m_strTempPath;
     QString m_strSlidesPath;

@@ -30,7 +30,7 @@ void KtIrregularCapture::startCapture(const QPixmap& desktop)
     m_points.clear();
     m_desktop = desktop;
 
-    const QPixmap sign(QLatin1String(UiKit::kLassoExitPng));
+    const QPixmap sign{QLatin1String(UiKit::kLassoExitPng)};
     const QSize signSize(KtScaleRule::scaled(sign.width(), getScreenWidthFactor()),
                          KtScaleRule::scaled(sign.height(), getScreenHeightFactor()));
     m_exitSign = sign.scaled(signSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -4,6 +4,8 @@
 #include "widget/KtUiKitLog.h"
 #include "utils/ScreenScale.h"
 
+#include "platform/XmlNesting.h"
+
 #include "KtGuiWidget/KtScaleRule.h"
 
 #include <QFile>
@@ -40,10 +42,16 @@ QDomDocument loadSvgDocument(const QString& svgPath)
         qCDebug(lcUiKit) << "open file" << svgPath << "failed, error:" << file.errorString();
         return document;
     }
+    const QByteArray bytes = file.readAll();
+    const Status nesting = Platform::checkXmlNesting(bytes, svgPath);
+    if (!nesting) {
+        qCDebug(lcUiKit).noquote() << nesting.error();
+        return document;
+    }
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&file, &message, &line, &column)) {
+    if (!document.setContent(bytes, &message, &line, &column)) {
         qCDebug(lcUiKit) << "parse file failed at line" << line << ",column" << column << "," << message;
         return QDomDocument();
     }

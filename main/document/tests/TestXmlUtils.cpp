@@ -2,7 +2,11 @@
 #include "KtTestRegistry.h"
 
 #include "document/KtDocumentConstants.h"
+#include "document/KtReadBoardFile.h"
+#include "document/KtReadSlideFile.h"
+#include "document/KtReadSlideRelationFile.h"
 #include "document/KtXmlUtils.h"
+#include "platform/XmlNesting.h"
 #include "platform/FileSizeLimit.h"
 
 #include <QDir>
@@ -21,6 +25,9 @@ private slots:
     void missingFileIsNull();
     void brokenFileIsNoDocument_data();
     void brokenFileIsNoDocument();
+    void deepNestingIsRefused_data();
+    void deepNestingIsRefused();
+    void nestingAtTheLimitIsRead();
     void declarationAndEncoding();
     void shorterDocumentLeavesNoTrace();
     void saveIntoMissingFolderFails();
@@ -88,7 +95,77 @@ void TestXmlUtils::brokenFileIsNoDocument()
     QVERIFY(doc.documentElement().isNull());
     const Result<QDomDocument> read = KtXmlUtils::readFile(path("broken.xml"));
     QVERIFY(!read);
-    QVERIFY(read.error().contains(QLatin1String("parse file")));
+    QVERIFY2(read.error().contains(QLatin1String("not well-formed XML")) || read.error().contains(QLatin1String("parse file")),
+             qPrintable(read.error()));
+}
+
+// A file of ours with its first element nested depth levels deep, written as text: building it
+// as a DOM would recurse as deep as the readers under test.
+static QByteArray nested(const QByteArray& root, int depth)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + root + ">";
+    bytes += QByteArray("<g id=\"x\">").repeated(depth - 1);
+    bytes += QByteArray("</g>").repeated(depth - 1);
+    return bytes + "</" + root + ">\n";
+}
+
+void TestXmlUtils::deepNestingIsRefused_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<int>("depth");
+    // 30,000 levels overflowed the stack of the DOM parser and of the slide reader's own walk.
+    for (const char* reader : {"Board.xml", "slide", "relation", "any file"}) {
+        QTest::addRow("%s, 30000 levels", reader) << reader << 30000;
+        QTest::addRow("%s, one past the limit", reader) << reader << Platform::kMaxXmlDepth + 1;
+    }
+}
+
+void TestXmlUtils::deepNestingIsRefused()
+{
+    QFETCH(QString, reader);
+    QFETCH(int, depth);
+    QDir().mkpath(path("Slides"));
+    Status read = Status::ok();
+    if (reader == "Board.xml") {
+        writeBytes(path("Board.xml"), nested("Board", depth));
+        read = KtReadBoardFile().onReadFileCount(path("Board.xml"), true);
+    } else if (reader == "slide") {
+        writeBytes(path("Slides/s1"), nested("Slide", depth));
+        KtReadSlideFile slides(path("Slides"));
+        QSignalSpy finished(&slides, &KtReadSlideFile::readFinished);
+        read = slides.onReadFileCount("s1", "s1");
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(slides.content().elements.isEmpty());
+    } else if (reader == "relation") {
+        writeBytes(path("Slides/s1.rels"), nested("Relationships", depth));
+        KtReadSlideRelationFile relations;
+        read = relations.onReadRelation(path("Slides/s1.rels"));
+        QVERIFY(relations.getRelations().isEmpty());
+    } else {
+        writeBytes(path("any.xml"), nested("Board", depth));
+        QVERIFY(KtXmlUtils::getFileContent(path("any.xml")).isNull());
+        const Result<QDomDocument> doc = KtXmlUtils::readFile(path("any.xml"));
+        read = doc ? Status::ok() : Status::fail(doc.error());
+    }
+    QVERIFY(!read);
+    QVERIFY2(read.error().contains(QStringLiteral("nested deeper than %1 levels").arg(Platform::kMaxXmlDepth)),
+             qPrintable(read.error()));
+}
+
+void TestXmlUtils::nestingAtTheLimitIsRead()
+{
+    // The slide reader walks a group inside a group as deep as the check lets a file be.
+    QDir().mkpath(path("Slides"));
+    writeBytes(path("Slides/s1"), nested("Slide", Platform::kMaxXmlDepth));
+    KtReadSlideFile slides(path("Slides"));
+    QVERIFY(slides.onReadFileCount("s1", "s1"));
+    const int groups = Platform::kMaxXmlDepth - 2;   // the innermost element has no children
+    QCOMPARE(slides.content().tags.count(KtDocument::kGroupOpen), groups);
+    QCOMPARE(slides.content().tags.count(KtDocument::kGroupClose), groups);
+    QCOMPARE(slides.content().tags.count("g"), Platform::kMaxXmlDepth - 1);
+    QCOMPARE(slides.content().tags.first(), QStringLiteral("g"));
+    QCOMPARE(slides.content().tags.at(1), QString(KtDocument::kGroupOpen));
+    QCOMPARE(slides.content().tags.last(), QString(KtDocument::kGroupClose));
 }
 
 void TestXmlUtils::declarationAndEncoding()

@@ -64,6 +64,43 @@ void claimSize(QByteArray& zip, const QByteArray& name, quint32 size)
     }
 }
 
+void putLittleEndian16(QByteArray& bytes, int at, quint16 value)
+{
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char(value >> 8);
+}
+
+// Adds a directory entry for each of names (each as long as the name of the zip's first entry)
+// that points at the first entry's data, as a zip bomb of overlapping entries does.
+void addEntriesSharingData(QByteArray& zip, const QList<QByteArray>& names)
+{
+    const int end = zip.lastIndexOf("PK\x05\x06");
+    const int directory = zip.indexOf("PK\x01\x02");
+    const int headerSize = 46 + readLittleEndian16(zip, directory + 28) + readLittleEndian16(zip, directory + 30)
+        + readLittleEndian16(zip, directory + 32);
+    const QByteArray first = zip.mid(directory, headerSize);
+    QByteArray added;
+    for (const QByteArray& name : names) {
+        QByteArray copy = first;
+        copy.replace(46, name.size(), name);
+        added += copy;
+    }
+    zip.insert(end, added);
+    const int count = readLittleEndian16(zip, end + added.size() + 10) + names.size();
+    putLittleEndian16(zip, end + added.size() + 8, quint16(count));
+    putLittleEndian16(zip, end + added.size() + 10, quint16(count));
+    putLittleEndian32(zip, end + added.size() + 12, quint32(end + added.size() - directory));
+}
+
+// Puts byte in the place of the first from in the entry name `name`, in both of its headers.
+void patchName(QByteArray& zip, const QByteArray& name, char from, char byte)
+{
+    QByteArray patched = name;
+    patched[name.indexOf(from)] = byte;
+    for (int at = zip.indexOf(name); at >= 0; at = zip.indexOf(name, at + 1))
+        zip.replace(at, name.size(), patched);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Mangle)
@@ -85,6 +122,11 @@ private slots:
     void sizeThatLiesIsNotBelieved();
     void hostilePackage_data();
     void hostilePackage();
+    void overlappingEntriesAreRefused();
+    void expansionRatio_data();
+    void expansionRatio();
+    void controlCharactersInNames_data();
+    void controlCharactersInNames();
     void limitsFromSettings();
 
 private:
@@ -227,6 +269,22 @@ void TestZipFile::failedUnpackTakesBackWhatItCreated()
     writeBytes(at("over/Slides/a"), "the page as it was");
     QVERIFY(!KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("over"))));
     QCOMPARE(snapshot(at("over")), (QMap<QString, QByteArray>{{"Slides/a", "the page as it was"}}));
+
+    // A damaged third entry: the two whole ones before it replace nothing either, and no
+    // unpacking folder is left beside the target.
+    writeZip(at("three.KTF"), {{"Board.xml", "<Board>new</Board>"}, {"Slides/s1", "new page"}, {"Slides/s2", pageText(200000)}});
+    bytes = readBytes(at("three.KTF"));
+    const int thirdData = bytes.indexOf("Slides/s2") + 9 + 20000;
+    for (int i = 0; i < 64; ++i)
+        bytes[thirdData + i] = char(~bytes[thirdData + i]);
+    writeBytes(at("three.KTF"), bytes);
+    writeBytes(at("lesson/Board.xml"), "<Board>old</Board>");
+    writeBytes(at("lesson/Slides/s1"), "old page");
+    const auto before = snapshot(m_dir->path());
+    const Status third = KtZipFile::expandZipToDir(QFile(at("three.KTF")), QDir(at("lesson")));
+    QVERIFY(!third);
+    QVERIFY2(third.error().contains("Slides/s2") && third.error().contains("left as it was"), qPrintable(third.error()));
+    QCOMPARE(snapshot(m_dir->path()), before);
 }
 
 void TestZipFile::sizeThatLiesIsNotBelieved()
@@ -311,20 +369,104 @@ void TestZipFile::hostilePackage()
     QVERIFY(!QFileInfo::exists(QFileInfo(m_dir->path()).path() + "/evil.txt"));
 }
 
+void TestZipFile::overlappingEntriesAreRefused()
+{
+    // Five directory entries read one stream: each alone is within the caps, together they write
+    // five times what the package holds.
+    writeZip(at("p.KTF"), {{"a.bin", noise(300000, 3)}});
+    QByteArray bytes = readBytes(at("p.KTF"));
+    addEntriesSharingData(bytes, {"b.bin", "c.bin", "d.bin", "e.bin"});
+    writeBytes(at("p.KTF"), bytes);
+    QCOMPARE(zipEntryNames(at("p.KTF")).size(), 5);
+    const auto before = snapshot(m_dir->path());
+
+    const Status opened = KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("open")));
+    QVERIFY(!opened);
+    QVERIFY2(opened.error().contains("share their data") && opened.error().contains("a.bin"), qPrintable(opened.error()));
+    QCOMPARE(snapshot(m_dir->path()), before);
+    QVERIFY(!QFileInfo::exists(at("open")));
+}
+
+void TestZipFile::expansionRatio_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("ratio");
+    QTest::addColumn<bool>("accepted");
+    const qint64 mib = 1024 * 1024;
+    // Zeros deflate about 1030 to 1, beyond the default; a page's text by far less.
+    QTest::newRow("zeros, default ratio") << QByteArray(int(8 * mib), '\0') << qint64(KtDocument::kDefaultMaxExpansionRatio) << false;
+    QTest::newRow("page text, default ratio") << pageText(int(mib)) << qint64(KtDocument::kDefaultMaxExpansionRatio) << true;
+    QTest::newRow("page text, ratio 2") << pageText(int(mib)) << qint64(2) << false;
+    QTest::newRow("noise, ratio 1") << noise(100000, 4) << qint64(1) << true;
+    QTest::newRow("empty file") << QByteArray() << qint64(1) << true;
+}
+
+void TestZipFile::expansionRatio()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, ratio);
+    QFETCH(bool, accepted);
+    writeZip(at("p.KTF"), {{"Board.xml", "<Board/>"}, {"Resources/file.bin", content}});
+    KtPackageLimits limits;
+    limits.maxEntrySize = limits.maxTotalSize = 100 * 1024 * 1024;
+    limits.maxExpansionRatio = ratio;
+    const Status opened = KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("open")), limits);
+    QCOMPARE(bool(opened), accepted);
+    if (accepted) {
+        QCOMPARE(readBytes(at("open/Resources/file.bin")), content);
+    } else {
+        QVERIFY2(opened.error().contains(QStringLiteral("'Resources/file.bin' would expand more than %1 times").arg(ratio)),
+                 qPrintable(opened.error()));
+        QVERIFY(!QFileInfo::exists(at("open")));
+    }
+}
+
+void TestZipFile::controlCharactersInNames_data()
+{
+    QTest::addColumn<char>("byte");
+    QTest::addColumn<QString>("shown");
+    // A NUL cut "a\0b.txt" short to "a" and went raw into the message.
+    QTest::newRow("NUL") << '\0' << "a\\x00b.txt";
+    QTest::newRow("line break") << '\n' << "a\\x0ab.txt";
+    QTest::newRow("escape") << '\x1b' << "a\\x1bb.txt";
+    QTest::newRow("delete") << '\x7f' << "a\\x7fb.txt";
+}
+
+void TestZipFile::controlCharactersInNames()
+{
+    QFETCH(char, byte);
+    QFETCH(QString, shown);
+    writeZip(at("p.KTF"), {{"Board.xml", "<Board/>"}, {"a_b.txt", "text"}});
+    QByteArray bytes = readBytes(at("p.KTF"));
+    patchName(bytes, "a_b.txt", '_', byte);
+    writeBytes(at("p.KTF"), bytes);
+    const auto before = snapshot(m_dir->path());
+
+    const Status opened = KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("open")));
+    QVERIFY(!opened);
+    QVERIFY2(opened.error().contains(shown) && opened.error().contains("control character"), qPrintable(opened.error()));
+    for (const QChar c : opened.error())
+        QVERIFY(c.category() != QChar::Other_Control);
+    QCOMPARE(snapshot(m_dir->path()), before);
+}
+
 void TestZipFile::limitsFromSettings()
 {
     Platform::FoldersOverride folders(at("folders"));
     KtPackageLimits limits = KtPackageLimits::fromSettings();
     QCOMPARE(limits.maxEntrySize, qint64(KtDocument::kDefaultMaxEntrySizeMB) * 1024 * 1024);
     QCOMPARE(limits.maxTotalSize, qint64(KtDocument::kDefaultMaxTotalSizeMB) * 1024 * 1024);
+    QCOMPARE(limits.maxExpansionRatio, qint64(1000));
     {
         QSettings advance(Platform::dataLocation() + Core::kAdvanceFile, QSettings::IniFormat);
         advance.setValue(KtDocument::kMaxEntrySizeKey, 3);
         advance.setValue(KtDocument::kMaxTotalSizeKey, "nonsense");
+        advance.setValue(KtDocument::kMaxExpansionRatioKey, 50);
     }
     limits = KtPackageLimits::fromSettings();
     QCOMPARE(limits.maxEntrySize, qint64(3) * 1024 * 1024);
     QCOMPARE(limits.maxTotalSize, qint64(KtDocument::kDefaultMaxTotalSizeMB) * 1024 * 1024);
+    QCOMPARE(limits.maxExpansionRatio, qint64(50));
 }
 
 KT_TEST(TestZipFile)

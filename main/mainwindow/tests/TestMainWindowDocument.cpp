@@ -4,6 +4,7 @@
 
 #include "KtTestRegistry.h"
 #include "core/ProgramFlags.h"
+#include "document/KtSaveSlideRelationFile.h"
 #include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
@@ -62,6 +63,9 @@ private slots:
     void failedSaveKeepsTheWorkingFolder_data();
     void failedSaveKeepsTheWorkingFolder();
     void savedPackageHoldsThePages();
+    void teachersFilesAreNeverInTheWay_data();
+    void teachersFilesAreNeverInTheWay();
+    void relationsReachNoOtherFiles();
     void saveAndSaveAs();
     void linkedFilesBesideThePackage_data();
     void linkedFilesBesideThePackage();
@@ -109,8 +113,6 @@ void TestMainWindowDocument::failedSaveKeepsTheWorkingFolder_data()
     QTest::addColumn<QString>("obstacle");
     // A folder where the package must go: packing cannot replace it.
     QTest::newRow("the package cannot be written") << "Lesson.KTF/";
-    // A file of the user's with the package's name less its suffix.
-    QTest::newRow("the staging folder is in the way") << "Lesson";
 }
 
 void TestMainWindowDocument::failedSaveKeepsTheWorkingFolder()
@@ -157,6 +159,80 @@ void TestMainWindowDocument::savedPackageHoldsThePages()
     // The picture on the first page went along as a resource; relation files stay behind.
     QVERIFY(std::any_of(entries.cbegin(), entries.cend(), [](const QString& e) { return e.startsWith("Resources/"); }));
     QVERIFY(std::none_of(entries.cbegin(), entries.cend(), [](const QString& e) { return e.endsWith(".rels"); }));
+}
+
+void TestMainWindowDocument::teachersFilesAreNeverInTheWay_data()
+{
+    QTest::addColumn<QString>("teachers");
+    // The package's name less its suffix: a save once staged there and stopped at it.
+    QTest::newRow("a file of the package's name") << "Lesson";
+    QTest::newRow("a folder of the package's name") << "Lesson/notes.txt";
+}
+
+void TestMainWindowDocument::teachersFilesAreNeverInTheWay()
+{
+    QFETCH(QString, teachers);
+    MainWindowWorld world;
+    world.start();
+    editThePage(world);
+    QDir(world.dir.path()).mkpath(QFileInfo(world.dir.filePath(teachers)).path());
+    QFile own(world.dir.filePath(teachers));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write("the teacher's");
+    own.close();
+    // What a save killed while staging leaves behind.
+    const QString leftOver = world.dir.filePath(".Lesson.staging-k1ll3d");
+    QVERIFY(QDir().mkpath(leftOver + "/Slides"));
+    QFile half(leftOver + "/Slides/p1");
+    QVERIFY(half.open(QIODevice::WriteOnly));
+    half.close();
+
+    world.window->savePath = world.dir.filePath("Lesson.KTF");
+    QVERIFY(world.window->saveDocument(false));
+    QVERIFY(!world.files.isModified());
+    QVERIFY(packageEntries(world.dir.filePath("Lesson.KTF"), world.dir.filePath("unpacked")).contains("Board.xml"));
+    QFile kept(world.dir.filePath(teachers));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the teacher's"));
+    // The left-over staging folder went with this save; the save leaves none of its own.
+    QCOMPARE(QDir(world.dir.path()).entryList({".Lesson.*"}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+void TestMainWindowDocument::relationsReachNoOtherFiles()
+{
+    MainWindowWorld world;
+    world.start();
+    editThePage(world);
+    // A relation file as a package of anyone's making may bring it: an id that climbs out of the
+    // staging folder, and a target that is neither in the working folder nor inserted media.
+    const QString secret = world.dir.filePath("secret.txt");
+    QFile secretFile(secret);
+    QVERIFY(secretFile.open(QIODevice::WriteOnly));
+    secretFile.write("not for the lesson");
+    secretFile.close();
+    const QString inside = world.files.getWorkingPath() + "/Resources/inside.txt";
+    QVERIFY(QDir().mkpath(QFileInfo(inside).path()));
+    QFile insideFile(inside);
+    QVERIFY(insideFile.open(QIODevice::WriteOnly));
+    insideFile.write("a resource of the document");
+    insideFile.close();
+    world.files.flush();
+    // Written past the file service, which would count the targets as inserted media.
+    KtSaveSlideRelationFile writer(world.files.getSlidesPath());
+    const QString pageId = world.window->getPageNavigationWidget()->getPageId(0);
+    writer.onAddMultipleRelation(pageId, {inside, secret, inside}, {"../../escaped.txt", "secret.txt", "inside.txt"});
+
+    world.window->savePath = world.dir.filePath("deep/er/Lesson");
+    QVERIFY(QDir().mkpath(world.dir.filePath("deep/er")));
+    QVERIFY(world.window->saveDocument(false));
+    const QStringList entries = packageEntries(world.dir.filePath("deep/er/Lesson.KTF"), world.dir.filePath("unpacked"));
+    QVERIFY2(entries.contains("Resources/inside.txt"), qPrintable(entries.join(',')));
+    QVERIFY2(!entries.contains("Resources/secret.txt"), qPrintable(entries.join(',')));
+    // The teacher's picture, inserted from outside the working folder, still goes along.
+    QCOMPARE(std::count_if(entries.cbegin(), entries.cend(), [](const QString& e) { return e.startsWith("Resources/"); }), 2);
+    for (const QString& place : {world.dir.filePath("escaped.txt"), world.dir.filePath("deep/escaped.txt"),
+                                 world.dir.filePath("deep/er/escaped.txt")})
+        QVERIFY2(!QFileInfo::exists(place), qPrintable(place));
 }
 
 void TestMainWindowDocument::saveAndSaveAs()

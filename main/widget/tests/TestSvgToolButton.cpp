@@ -188,14 +188,19 @@ void TestSvgToolButton::unreadablePictures()
     QVERIFY(button.getPencilXmlData(m_dir.filePath("missing.svg")).isNull());
 
     const QString broken = writeFile(m_dir, "broken.svg", "<svg xmlns='http://www.w3.org/2000/svg'><g>");
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^parse file failed at line"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("broken.svg' is not well-formed XML"));
     QVERIFY(button.getPencilXmlData(broken).isNull());
+    // Nested too deep for the parser's recursion: refused before it.
+    const QString deep = writeFile(m_dir, "deep.svg", "<svg xmlns='http://www.w3.org/2000/svg'>" + QByteArray("<g>").repeated(30000)
+                                                          + QByteArray("</g>").repeated(30000) + "</svg>");
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("deep.svg' is nested deeper than 256 levels"));
+    QVERIFY(button.getPencilXmlData(deep).isNull());
 
     // Drawn as nothing: the button shows only its background.
     button.set4KRectSize(64, 64);
     button.setColorType(KtSvgToolButton::Pencil);
     button.setSvgPath(broken);
-    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^parse file failed at line"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("broken.svg' is not well-formed XML"));
     const QImage image = render(&button);
     QVERIFY(near(QColor::fromRgba(image.pixel(32, 32)), QColor::fromRgba(image.pixel(1, 1)), 0));
 }

@@ -1,0 +1,77 @@
+#include "document/KtStagingFolder.h"
+
+#include "document/KtDocumentLog.h"
+#include "service/FileService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kRandomLength = 6;   // the XXXXXX of QTemporaryDir
+
+} // namespace
+
+KtStagingFolder::KtStagingFolder(const QString& target, const QString& purpose)
+    : m_target(QDir::cleanPath(QFileInfo(target).absoluteFilePath()))
+    , m_purpose(purpose)
+{
+}
+
+KtStagingFolder::~KtStagingFolder()
+{
+    if (!m_path.isEmpty() && QFileInfo(m_path).isDir() && !QFileInfo(m_path).isSymLink())
+        FileService::deleteDirectory(m_path, true);
+}
+
+QString KtStagingFolder::prefix(const QString& target, const QString& purpose)
+{
+    return QLatin1Char('.') + QFileInfo(target).fileName() + QLatin1Char('.') + purpose + QLatin1Char('-');
+}
+
+Status KtStagingFolder::create()
+{
+    const QString parent = QFileInfo(m_target).path();
+    if (!QDir().mkpath(parent))
+        return Status::fail(QStringLiteral("the folder '%1' could not be made").arg(QDir::toNativeSeparators(parent)));
+    removeLeftOvers();
+    // QTemporaryDir makes the folder under a name nobody had, readable by us alone.
+    QTemporaryDir made(parent + QLatin1Char('/') + prefix(m_target, m_purpose) + QString(kRandomLength, QLatin1Char('X')));
+    if (!made.isValid()) {
+        return Status::fail(QStringLiteral("no folder could be made beside '%1' (%2)")
+                                .arg(QDir::toNativeSeparators(m_target), made.errorString()));
+    }
+    made.setAutoRemove(false);
+    m_path = made.path();
+    return Status::ok();
+}
+
+Status KtStagingFolder::moveTo(const QString& target)
+{
+    if (m_path.isEmpty())
+        return Status::fail(QStringLiteral("there is no folder to move"));
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        return Status::fail(QStringLiteral("'%1' exists already").arg(QDir::toNativeSeparators(target)));
+    if (!QDir().rename(m_path, target)) {
+        return Status::fail(QStringLiteral("'%1' could not be moved to '%2'")
+                                .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(target)));
+    }
+    m_path.clear();
+    return Status::ok();
+}
+
+void KtStagingFolder::removeLeftOvers() const
+{
+    // Only names that this class makes: the prefix and the random part, nothing more.
+    const QString start = prefix(m_target, m_purpose);
+    const QDir parent(QFileInfo(m_target).path());
+    const QFileInfoList entries =
+        parent.entryInfoList({start + QStringLiteral("*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().size() != start.size() + kRandomLength || entry.isSymLink())
+            continue;
+        qCInfo(lcDocument).noquote() << "Removing" << entry.absoluteFilePath() << "left by an interrupted run";
+        FileService::deleteDirectory(entry.absoluteFilePath(), true);
+    }
+}
