@@ -1,0 +1,34 @@
+#pragma once
+// The floating re-show button: a small always-on-top rounded square with an icon that stands in for
+// a tool window shrunk out of the way (pick-a-student, score board). It can be dragged anywhere; a
+// press and release that leaves it where it stood emits on_buoyshow_signal(). It knows nothing of
+// its owner, which moves, shows and hides it.
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+class buoyButton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    buoyButton(const QString& svgPath, const QColor& color, QWidget* parent = nullptr);
+
+signals:
+    void on_buoyshow_signal();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_dragging = false;
+    QPoint m_pressPoint;
+    QPoint m_positionAtPress;
+    QString m_iconPath;
+    QColor m_colour;
+};

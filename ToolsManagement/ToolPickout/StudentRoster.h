@@ -1,0 +1,51 @@
+#pragma once
+// The class roster of the pick-a-student programs: the students of a workbook whose first row reads
+// "Name", "StudentNo", "GroupNo", "Picture", in ascending order of their numbers. A draw over the
+// roster draws positions 1 to the roster's size and shows the student at that position, so rosters
+// numbered from 2001, or with gaps, draw every student. Filled as a whole by an import; a refused
+// workbook leaves it as it was. Nothing is kept between runs.
+
+#include "platform/Result.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+struct S_StudentInfo
+{
+    QString name;
+    QString studentNo;
+    QString groupNo;
+    QString picture;  // path of the student's photo
+};
+
+class StudentRoster
+{
+    Q_DECLARE_TR_FUNCTIONS(KtChosePeopleSetting)
+
+public:
+    // The header the workbook's first row must read, in this order, case-sensitively.
+    static const QStringList& header();
+
+    // Rebuilds the roster from a workbook's rows. Refused, with the format message and the roster
+    // unchanged, when the first row is not the header; rows without a student number are left out,
+    // and of two rows with one number the first stays.
+    Status import(const QList<QList<QVariant>>& rows);
+
+    int size() const { return m_students.size(); }
+    bool isEmpty() const { return m_students.isEmpty(); }
+    // The student at `position`, 1 to size(), in ascending number order; null when there is none
+    // (a blank card shows nothing).
+    const S_StudentInfo* at(int position) const;
+    // The student's number (the integer key) at `position`; 0 when there is none.
+    int numberAt(int position) const;
+    const QMap<int, S_StudentInfo>& students() const { return m_students; }
+
+private:
+    QMap<int, S_StudentInfo> m_students;
+};
+
+// The program's one roster, empty at start.
+StudentRoster& studentRoster();

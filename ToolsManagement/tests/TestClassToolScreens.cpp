@@ -1,0 +1,131 @@
+// Pictures of the classroom tool programs over a desktop, taken from an Xvfb screen: the stopwatch
+// counting down, the clock as a dial and as digits, the score board with points.
+#include "KtTestRegistry.h"
+
+#include "KtClock.h"
+#include "KtScoreBoard.h"
+#include "KtScoreGroup.h"
+#include "KtScoreHead.h"
+#include "KtStopWatch.h"
+#include "ScoreBoardFiles.h"
+#include "StopwatchCount.h"
+
+#include "platform/FakeSoundPlayer.h"
+#include "platform/ScreenshotFolder.h"
+#include "platform/X11ScreenGrab.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+void shoot(QWidget& window, const QString& name)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
+    const QRect area = window.frameGeometry().adjusted(-20, -20, 20, 20);
+    const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
+    QVERIFY(!shot.isNull());
+    QCOMPARE(shot.size(), area.size());
+    Platform::saveScreenshot(shot, name);
+}
+
+class Desktop : public QWidget
+{
+public:
+    Desktop() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(238, 242, 236));
+        for (int column = 0; column < 8; ++column)
+            painter.fillRect(QRect(60 + column * 230, 120, 190, 840),
+                             column % 2 ? QColor(86, 156, 214) : QColor(232, 170, 60));
+    }
+};
+
+} // namespace
+
+class TestClassToolScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stopwatch();
+    void clock();
+    void scoreBoard();
+
+private:
+    Desktop m_desktop;
+    Platform::FakeSoundPlayers m_sounds;
+};
+
+void TestClassToolScreens::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The pictures come from an X server (test_classtools_screens_xvfb).");
+    for (int n = 1; n <= ScoreBoardFiles::kHeadPictureCount; ++n) {
+        const QString path = ScoreBoardFiles::headPicture(n);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QImage face(40, 40, QImage::Format_ARGB32);
+        face.fill(Qt::transparent);
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor::fromHsv(n * 11, 180, 240));
+        painter.drawEllipse(2, 2, 36, 36);
+        painter.end();
+        QVERIFY(face.save(path));
+    }
+    m_desktop.setGeometry(0, 0, 1920, 1080);
+    m_desktop.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop));
+}
+
+void TestClassToolScreens::stopwatch()
+{
+    KtStopWatch window;
+    window.resetGeometry();
+    window.on_leftRadio_slot();
+    window.on_timeBtnGroup_slot(StopwatchCount::TenSecondsUp);
+    window.on_timeBtnGroup_slot(StopwatchCount::TenSecondsUp);
+    window.on_startstop_slot();
+    for (int i = 0; i < 25; ++i)
+        window.on_timeout_slot();
+    window.move(300, 200);
+    window.show();
+    shoot(window, QStringLiteral("stopwatch_countdown.png"));
+}
+
+void TestClassToolScreens::clock()
+{
+    KtClock clock;
+    clock.resetClock();
+    clock.setTimeSource([] { return QTime(13, 30, 15); });
+    clock.move(700, 200);
+    clock.show();
+    shoot(clock, QStringLiteral("clock_analog.png"));
+    clock.on_numberClock_slot();
+    shoot(clock, QStringLiteral("clock_digital.png"));
+}
+
+void TestClassToolScreens::scoreBoard()
+{
+    KtScoreBoard board;
+    const int points[] = {3, 12, 0, 7, 21};
+    for (int g = 0; g < 5; ++g)
+        for (int i = 0; i < points[g]; ++i)
+            board.groups().at(g)->addHeadPicture();
+    board.placeOnCursorScreen();
+    board.show();
+    shoot(board, QStringLiteral("scoreboard.png"));
+    board.on_iconBtn_slot();
+    shoot(*board.headChooser(), QStringLiteral("scoreboard_head_chooser.png"));
+}
+
+KT_TEST(TestClassToolScreens)
+#include "TestClassToolScreens.moc"
