@@ -17,7 +17,9 @@
 #include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
+#include "toolbar/KtToolWidgetCenter.h"
 #include "tools/KtToolsManagement.h"
+#include "widget/KtToolDrag.h"
 #include "widget/KtProgressGuard.h"
 #include "widget/KtRecoverDocumentWidget.h"
 
@@ -28,6 +30,7 @@
 #include "canvas/Board.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -300,8 +303,19 @@ void MainWindow::onRecoverDocument(QString strDocPath)
     onOuterRecoverDocument(strDocPath);
 }
 
-void MainWindow::onDropEvent(QDropEvent*)
+void MainWindow::onDropEvent(QDropEvent* event)
 {
+    // A teaching tool dragged out of the tool panel starts as its button would.
+    const QString tool = event ? KtToolDrag::toolFromMimeData(event->mimeData()) : QString();
+    if (!tool.isEmpty()) {
+        const QMap<QString, int> ids = m_pApp ? m_pApp->getButtonIds() : QMap<QString, int>();
+        if (KtToolWidgetCenter* centre = getToolWidgetCenter(); centre && ids.contains(tool))
+            centre->dispatchTool(ids.value(tool));
+        else
+            qCInfo(lcMainWindow) << "A dropped tool" << tool << "names no command; nothing was started.";
+        showSecondWidget(PopupCloseAll, false);
+        return;
+    }
     logNotBuiltYet("MainWindow::onDropEvent (dropping files on the board)");
 }
 
