@@ -34,6 +34,7 @@
 
 class Board;
 class Slide;
+class KtProgressGuard;
 class CameraLocalServers;
 class IApplication;
 class IElement;
@@ -481,6 +482,9 @@ private:
     // Adds the first page of a new document when the board has none.
     void startNewDocumentIfEmpty();
     void closeRecoverDocumentWidget();
+    // Takes over the document of a left-over working folder; "" on success, else what to tell
+    // the teacher (the folder is then kept). unshown counts media that could not be shown.
+    QString recoverFolder(const QString& folder, KtProgressGuard& busy, int& unshown);
 
     IApplication* m_pApp;
     Board* m_pBoard = nullptr;
