@@ -1,7 +1,7 @@
 #include "ktpagepropertywidget/KtPagePropertyWidget.h"
 
 #include "core/LeastFormLayout.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 
 KtPagePropertyWidget::KtPagePropertyWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)

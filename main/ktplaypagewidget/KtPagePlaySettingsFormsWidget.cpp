@@ -1,7 +1,7 @@
 #include "ktplaypagewidget/KtPagePlaySettingsFormsWidget.h"
 
 #include "core/LeastFormLayout.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 
 KtPagePlaySettingsFormsWidget::KtPagePlaySettingsFormsWidget(IApplication* app, QWidget* parent)
     : KtFadesWidget(parent)
