@@ -33,6 +33,8 @@
 #include <memory>
 
 class Board;
+class Slide;
+class KtProgressGuard;
 class CameraLocalServers;
 class IApplication;
 class IElement;
@@ -219,6 +221,18 @@ public:
     // there), else the entry of folder whose name is exactly fileName, else "".
     static QString findResourceFilePath(const QString& fileName, const QString& folder,
                                         QMap<QString, QString> nameToPath);
+    // Builds one page from what docFolder holds for slideId (its slide file, relations while
+    // recovering, thumbnail), and makes those files the working folder's: the slide file and the
+    // thumbnail are copied, the relation file is written anew with the resources the page uses.
+    // thumbnailPath gets the working folder's thumbnail. The page is not inserted; the caller
+    // gives it its id. Null for an id that cannot name a file in the folder (a damaged document).
+    // *unshown counts media whose file is there but cannot be shown.
+    Slide* loadSlideFiles(const QString& docFolder, const QString& slideId, const QString& destSlidesFolder,
+                          const QString& destResourcesFolder, QString& thumbnailPath, int* unshown = nullptr);
+    // Set while a document left over from an earlier run is taken over: only then are the
+    // folder's own relation files read.
+    bool recoveringDocument() const { return m_bRecoveringDocument; }
+    void setRecoveringDocument(bool recovering) { m_bRecoveringDocument = recovering; }
     // Prints every page from the first to the last of the printer's range (all pages when the
     // range is 0 to 0), one page of paper each, its proportions kept.
     void printPages(QPrinter* printer);
@@ -468,6 +482,9 @@ private:
     // Adds the first page of a new document when the board has none.
     void startNewDocumentIfEmpty();
     void closeRecoverDocumentWidget();
+    // Takes over the document of a left-over working folder; "" on success, else what to tell
+    // the teacher (the folder is then kept). unshown counts media that could not be shown.
+    QString recoverFolder(const QString& folder, KtProgressGuard& busy, int& unshown);
 
     IApplication* m_pApp;
     Board* m_pBoard = nullptr;
@@ -482,6 +499,7 @@ private:
     KtToolWidgetRight* m_pToolWidgetRight = nullptr;
     // A window of its own, shown full screen; deleted once answered, or with the main window.
     QPointer<KtRecoverDocumentWidget> m_pRecoverWidget;
+    bool m_bRecoveringDocument = false;
     KtCaptureSaveDialog* m_pCaptureSaveDialog = nullptr;
     KtToolsFormWidget* m_pToolsFormWidget = nullptr;
     KtMenuWidget* m_pMenuWidget = nullptr;

@@ -10,6 +10,7 @@
 #include "core/SprelProNotBuiltYet.h"
 #include "core/ProgramFlags.h"
 #include "core/RecoveryCheck.h"
+#include "document/KtDocumentConstants.h"
 #include "document/KtDocumentPaths.h"
 #include "document/KtReadBoardFile.h"
 #include "document/KtReadSlideRelationFile.h"
@@ -28,6 +29,9 @@
 #include "KtGuiWidget/KtScreenProbe.h"
 
 #include "canvas/Board.h"
+#include "canvas/Slide.h"
+
+#include <QPixmap>
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -288,20 +292,148 @@ void MainWindow::closeRecoverDocumentWidget()
 void MainWindow::onOuterRecoverDocument(QString folder)
 {
     closeRecoverDocumentWidget();
-    // Rebuilding a document from its working folder comes with opening documents. Until then the
-    // folder stays where it is, offered again at the next start, and the program goes on with a
-    // new document.
-    qCDebug(lcMainWindow).noquote() << "Recovering documents is not built yet; kept for the next start:" << folder;
-    getPageNavigationWidget()->addDefaultPage();
+    m_bRecoveringDocument = true;
+    onRecoverDocument(folder);
+    m_bRecoveringDocument = false;
+}
+
+void MainWindow::onRecoverDocument(QString strDocPath)
+{
+    closeRecoverDocumentWidget();
+    QCoreApplication::processEvents();
+    QString problem;
+    int unshown = 0;
+    {
+        KtProgressGuard busy(getProgressWidget(), tr("loading files"));
+        problem = recoverFolder(strDocPath, busy, unshown);
+    }
+    if (!problem.isEmpty()) {
+        // The folder stays for the next start; the teacher goes on with a new document.
+        qCWarning(lcMainWindow).noquote() << "Recovery of" << strDocPath << "failed:" << problem;
+        askUser(problem, KtMsgBox::OkOnly);
+        startNewDocumentIfEmpty();
+        return;
+    }
+    if (unshown > 0)
+        askUser(tr("%n picture(s) or media file(s) of the recovered lesson could not be shown. Their files are kept "
+                   "with the lesson.", nullptr, unshown),
+                KtMsgBox::OkOnly);
+}
+
+QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, int& unshown)
+{
+    FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    if (!files || !pages || !m_pBoard)
+        return tr("The lesson cannot be recovered now.");
+    const QString sourceBoard = folder + QLatin1Char('/') + QLatin1String(KtDocument::kBoardFile);
+    const QString damaged = tr("The lesson in '%1' is damaged and was not recovered. It is kept and offered again at "
+                               "the next start.")
+                                .arg(QDir::toNativeSeparators(folder));
+    if (!QFileInfo(sourceBoard).isFile())
+        return damaged;
+    KtReadBoardFile board;
+    if (!board.onReadFileCount(sourceBoard, true))
+        return damaged;
+    // Every page id must name a file of its own before anything is built.
+    QStringList ids;
+    if (board.m_mapGroupName.isEmpty()) {
+        for (const QString& id : board.m_lsSlideIDs)
+            if (!id.isEmpty())
+                ids << id;
+    } else {
+        for (const QString& group : board.m_lsGroupIDs)
+            ids << board.m_mapGroupSlides.value(group);
+    }
+    const QString working = files->getWorkingPath();
+    const QString destSlides = working + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder) + QLatin1Char('/');
+    const QString destResources = working + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder);
+    for (const QString& id : ids)
+        if (!KtDocumentPaths::slideFile(destSlides, id))
+            return damaged;
+
+    pages->setGrouped(false);
+    QFile::remove(working + QLatin1Char('/') + QLatin1String(KtDocument::kMarkerFile));
+    busy.setProgress(10);
+    QCoreApplication::processEvents();
+
+    // Resources: a file or folder that cannot be copied keeps the source folder.
+    QDir().mkpath(destResources);
+    const QFileInfoList entries =
+        QDir(folder + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder))
+            .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    QStringList notCopied;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QFileInfo& entry = entries[i];
+        const QString to = destResources + QLatin1Char('/') + entry.fileName();
+        const bool copied = entry.isDir() ? FileService::copyDirectory(entry.absoluteFilePath(), to)
+                                          : (QFile::copy(entry.absoluteFilePath(), to) || QFileInfo(to).isFile());
+        if (!copied)
+            notCopied << entry.fileName();
+        busy.setProgress(int(10 + 20.0 * (i + 1) / entries.size()));
+        QCoreApplication::processEvents();
+    }
+
+    const QString workingBoard = working + QLatin1Char('/') + QLatin1String(KtDocument::kBoardFile);
+    QFile::remove(workingBoard);
+    if (!QFile::copy(sourceBoard, workingBoard))
+        return tr("The lesson in '%1' could not be copied into the working folder. It is kept and offered again "
+                  "at the next start.")
+            .arg(QDir::toNativeSeparators(folder));
+    busy.setProgress(30);
+    QCoreApplication::processEvents();
+
+    const double step = ids.isEmpty() ? 0.0 : 70.0 / ids.size();
+    int built = 0;
+    auto buildPage = [&](const QString& id, QTreeWidgetItem* group, int row) {
+        QCoreApplication::processEvents();
+        QString thumbnailPath;
+        Slide* slide = loadSlideFiles(folder, id, destSlides, destResources, thumbnailPath, &unshown);
+        if (!slide)
+            return;
+        slide->setID(id);
+        m_pBoard->insert(slide, built, false);
+        slide->setRawBackgroundRect(slide->getRawBackgroundRectOnRead());
+        QPixmap thumbnail(thumbnailPath);
+        if (thumbnail.isNull()) {
+            thumbnail = QPixmap(300, 160);
+            thumbnail.fill(Qt::white);
+        }
+        pages->insertPageItem(group, row, thumbnail, id, board.m_mapSlideNote.value(id));
+        ++built;
+        busy.setProgress(int(30 + built * step));
+    };
+    if (board.m_mapGroupName.isEmpty()) {
+        int row = 0;
+        for (const QString& id : ids)
+            buildPage(id, nullptr, row++);
+    } else {
+        for (int g = 0; g < board.m_lsGroupIDs.size(); ++g) {
+            const QString groupId = board.m_lsGroupIDs[g];
+            const QStringList members = board.m_mapGroupSlides.value(groupId);
+            qCDebug(lcMainWindow).noquote() << "Group Info: " << groupId << board.m_mapGroupName.value(groupId)
+                                            << members;
+            QTreeWidgetItem* group = pages->insertGroup(g, groupId, board.m_mapGroupName.value(groupId));
+            for (int j = 0; j < members.size(); ++j)
+                buildPage(members[j], group, j);
+        }
+    }
+    pages->setCurrentPage(0);
+
+    if (notCopied.isEmpty())
+        FileService::deleteDirectory(folder, true);
+    else
+        askUser(tr("Some files of the recovered lesson could not be copied: %1. The lesson's folder '%2' is kept.")
+                    .arg(notCopied.join(QStringLiteral(", ")), QDir::toNativeSeparators(folder)),
+                KtMsgBox::OkOnly);
+    if (!files->isInitializing())
+        files->markModified();
+    QCoreApplication::processEvents();
+    return QString();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Least forms of the other document commands
-
-void MainWindow::onRecoverDocument(QString strDocPath)
-{
-    onOuterRecoverDocument(strDocPath);
-}
 
 void MainWindow::onDropEvent(QDropEvent* event)
 {

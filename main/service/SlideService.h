@@ -91,6 +91,30 @@ public:
     // Widens the view's scene rectangle around the current page's background and centres on it.
     void adjustBackgroundPos();
 
+    // Rebuilding a page from a slide file, for pasting and for opening a document folder: the
+    // page's frame, made before any element; its change signals, connected once it is rebuilt.
+    CustomizedSceneElementFrame* newPageFrame(Board* board, bool linkFiles);
+    void connectPageChanges(Slide* slide);
+    // The resources a rebuilt page uses, in the order met: its new relation file lists them.
+    struct UsedRelations
+    {
+        QStringList ids;
+        QStringList paths;
+        void add(const QString& id, const QString& path);
+    };
+    // The stored background; picture ids resolve through the relation map, else by name in the
+    // resource folder. Writes nothing into the page's files.
+    void rebuildBackground(Slide* slide, const QString& fillType, const QString& fillValue,
+                           const QString& resourceFolder, const QMap<QString, QString>& relations,
+                           UsedRelations* used = nullptr);
+    // One walk over a slide file's records and tags. A media record whose file resolves keeps its
+    // relation even when no element can be built from it (so that the next save keeps the file);
+    // *unshown counts those.
+    void rebuildElements(Slide* slide, const QRectF& authoredRect, const QStringList& records,
+                         const QStringList& tags, const QString& resourceFolder,
+                         const QMap<QString, QString>& relations, UsedRelations* used = nullptr,
+                         int* unshown = nullptr);
+
 signals:
     void changePageTopic();
     // A page link asks for this page (1-based).
@@ -129,8 +153,6 @@ private:
     Slide* currentSlide() const;
 
     // Pages and element records.
-    CustomizedSceneElementFrame* newPageFrame(Board* board, bool linkFiles);
-    void connectPageChanges(Slide* slide);
     QString recordOf(QGraphicsItem* item) const;
     QStringList contentList(QGraphicsItem* group) const;
     // The records and group rewrites that store these elements: a member of a group is stored
@@ -161,10 +183,6 @@ private:
     int centringOffset(Slide* slide) const;
 
     // Reading a pasted page back.
-    void rebuildBackground(Slide* slide, const QString& fillType, const QString& fillValue,
-                           const QString& resourceFolder, const QMap<QString, QString>& relations);
-    void rebuildElements(Slide* slide, const QRectF& authoredRect, const QString& resourceFolder,
-                         const QMap<QString, QString>& relations);
     bool copyPageFiles(const QString& sourceId, const QString& slideId);
     void writeWholePage(Slide* slide);
 

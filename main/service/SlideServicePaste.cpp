@@ -92,7 +92,9 @@ void SlideService::onReadSlideFinished(QString strSrcSlideID, QString strSlideID
     rebuildBackground(slide, fillType, fillValue, resourceFolder, relations);
     emit endPasteSlide(strSlideID);
 
-    rebuildElements(slide, authoredRect, resourceFolder, relations);
+    QStringList records, tags;
+    fs->getElements(records, tags);
+    rebuildElements(slide, authoredRect, records, tags, resourceFolder, relations);
     slide->reloadAllPixmapFromCache();
 
     const bool copied = copyPageFiles(strSrcSlideID, strSlideID);
@@ -102,8 +104,15 @@ void SlideService::onReadSlideFinished(QString strSrcSlideID, QString strSlideID
     b->setUpdatesEnabled(true);
 }
 
+void SlideService::UsedRelations::add(const QString& id, const QString& path)
+{
+    ids << id;
+    paths << path;
+}
+
 void SlideService::rebuildBackground(Slide* slide, const QString& fillType, const QString& fillValue,
-                                     const QString& resourceFolder, const QMap<QString, QString>& relations)
+                                     const QString& resourceFolder, const QMap<QString, QString>& relations,
+                                     UsedRelations* used)
 {
     // An unknown or empty fill type, or too few fields, leaves the new page's background as it is.
     const std::optional<BackgroundFill::Background> stored = BackgroundFill::read(fillType, fillValue);
@@ -124,6 +133,8 @@ void SlideService::rebuildBackground(Slide* slide, const QString& fillType, cons
                                                      : Q_CANVAS_ENUM::ImageScale_KeepSize,
                                       stored->alpha, QPointF(x, 0), true);
             slide->setBackgroundImageID(stored->imageId);
+            if (used)
+                used->add(stored->imageId, path);
         }
     }
     if (type == Q_CANVAS_ENUM::Background_Grid || type == Q_CANVAS_ENUM::Background_ColorGrid
@@ -134,13 +145,13 @@ void SlideService::rebuildBackground(Slide* slide, const QString& fillType, cons
     }
 }
 
-void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, const QString& resourceFolder,
-                                   const QMap<QString, QString>& relations)
+void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, const QStringList& records,
+                                   const QStringList& tags, const QString& resourceFolder,
+                                   const QMap<QString, QString>& relations, UsedRelations* used, int* unshown)
 {
     Board* b = board();
-    FileService* fs = fileService();
-    QStringList records, tags;
-    fs->getElements(records, tags);
+    UsedRelations ignored;
+    UsedRelations& out = used ? *used : ignored;
     QList<GroupElement*> openGroups;
     // Keeps a set z value across placing (placing on a page would put the element on top).
     auto place = [&](IElement* e) {
@@ -158,6 +169,7 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
         if (!soundPath.isEmpty()) {
             e->setSoundFilePath(soundPath);
             e->setSoundFileID(soundId);
+            out.add(soundId, soundPath);
         }
     };
     for (int i = 0; i < records.size() && i < tags.size(); ++i) {
@@ -175,15 +187,25 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
         IElement* e = nullptr;
         switch (kind->treatment) {
         case Treatment::Resource: {
+            const QString sourceId = MainWindow::getResourceIdFromJson(record, IElement::Property_SourceId);
             const QString source = resourceFile(record, IElement::Property_SourceId, resourceFolder, relations);
-            e = source.isEmpty() ? nullptr : b->fromJson(record, kind->type, source);
-            if (!e)
+            if (source.isEmpty())
                 continue;
+            // The file stays with the document even when it cannot be shown now.
+            out.add(sourceId, source);
+            e = b->fromJson(record, kind->type, source);
+            if (!e) {
+                if (unshown)
+                    ++*unshown;
+                continue;
+            }
             place(e);
             attachSound(e, record);
-            if (auto* video = dynamic_cast<VideoElement*>(e)) {
-                const QString thumbnail = resourceFile(record, IElement::Property_ThumbnailId, resourceFolder, relations);
-                if (!thumbnail.isEmpty()) {
+            const QString thumbnailId = MainWindow::getResourceIdFromJson(record, IElement::Property_ThumbnailId);
+            const QString thumbnail = resourceFile(record, IElement::Property_ThumbnailId, resourceFolder, relations);
+            if (!thumbnail.isEmpty()) {
+                out.add(thumbnailId, thumbnail);
+                if (auto* video = dynamic_cast<VideoElement*>(e)) {
                     video->initializeThumbnail(thumbnail);
                     video->setPlayerVisible(false);
                 }
@@ -191,10 +213,13 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
             break;
         }
         case Treatment::Ink: {
-            e = b->fromJson(record, kind->type, resourceFile(record, IElement::Property_InkTextureId, resourceFolder,
-                                                             relations));
+            const QString textureId = MainWindow::getResourceIdFromJson(record, IElement::Property_InkTextureId);
+            const QString texture = resourceFile(record, IElement::Property_InkTextureId, resourceFolder, relations);
+            e = b->fromJson(record, kind->type, texture);
             if (!e)
                 continue;
+            if (!texture.isEmpty())
+                out.add(textureId, texture);
             place(e);
             attachSound(e, record);
             break;

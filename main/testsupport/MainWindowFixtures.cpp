@@ -40,7 +40,7 @@ MainWindowWorld::~MainWindowWorld()
     desktopState = savedDesktopState;
 }
 
-void MainWindowWorld::start()
+void MainWindowWorld::start(bool newDocument)
 {
     window = makeWindow ? makeWindow(&app) : std::make_unique<FixtureMainWindow>(&app);
     app.mainWindow = window.get();
@@ -56,7 +56,8 @@ void MainWindowWorld::start()
     undo.initialize();
     files.initialize();
     window->initConnections();
-    window->getPageNavigationWidget()->addDefaultPage();
+    if (newDocument)
+        window->getPageNavigationWidget()->addDefaultPage();
 }
 
 void MainWindowWorld::showAt(const QRect& geometry)

@@ -93,8 +93,8 @@ struct MainWindowWorld
     ~MainWindowWorld();
 
     // Builds the window (by makeWindow when set), initialises the services, runs initConnections
-    // and starts the document.
-    void start();
+    // and starts the document (a new one unless newDocument is false: a start that recovers one).
+    void start(bool newDocument = true);
     // Gives the window the geometry and shows it (no window manager decides it).
     void showAt(const QRect& geometry);
 
