@@ -3,13 +3,25 @@
 // and the templates with their role pictures. The main window creates one (parent: its central
 // widget) and opens it with the right toolbar's Theme button. GUI thread only.
 //
-// Only the panel and the refresh slot are here yet; its pages come with the page property panel.
+// The panel never changes a page by itself: every choice is one call of the slide service, which
+// applies it to the current slide, writes it and pushes an undo step. onRefreshInfo reads the
+// page back into the controls; while it runs (m_bRefreshing) no handler applies anything.
 
 #include "widget/KtListBaseWidget.h"
 
+#include "canvas/BackgroundGridData.h"
+
+#include <QColor>
+#include <QList>
 #include <QString>
 
 class IApplication;
+class KtSvgTextButtonWidget;
+class KtSvgToolButton;
+class KtToolButton;
+class KtSlider;
+class QStackedWidget;
+class QToolButton;
 
 class KtPagePropertyWidget : public KtListBaseWidget
 {
@@ -21,10 +33,76 @@ public:
     // The current background picture; the main window sets it before it changes the background.
     QString m_strBackgroundImagePath;
 
+    // For the main window and the tests: the pages and controls the teacher works with.
+    QStackedWidget* stack() const { return m_pStackedWidget; }
+    KtSvgTextButtonWidget* colorTypeButton() const { return m_pColorTypeBtn; }
+    KtSvgTextButtonWidget* gridTypeButton() const { return m_pGridTypeBtn; }
+    KtSvgTextButtonWidget* imageTypeButton() const { return m_pImageTypeBtn; }
+    KtToolButton* clearButton() const { return m_pClearBtn; }
+    const QList<KtSvgToolButton*>& colorButtons() const { return m_colorBtns; }
+    const QList<KtSvgToolButton*>& gridColorButtons() const { return m_gridColorBtns; }
+    const QList<KtToolButton*>& gridTypeButtons() const { return m_gridTypeBtns; }
+    const QList<KtToolButton*>& lineStyleButtons() const { return m_lineStyleBtns; }
+    KtSlider* spaceSlider() const { return m_pSpaceSlider; }
+    const BackgroundGridData& gridData() const { return m_gridData; }
+    const QList<QColor>& presetColors() const { return m_colors; }
+
+signals:
+    void showBrowseDialog();
+    void exitBrowseDialog();
+
 public slots:
     // Re-reads the current page's background into the controls.
     void onRefreshInfo();
+    void onColorBtnClicked();
+    void onClearBtnlicked();
+    void onBtnBackTypeClicked();
+    void onGridSpaceValueChanged(int value);
+    void onGridLineStyleBtnClicked();
+    void onGridTypeBtnClicked();
+    void onGridColorBtnClicked();
+    // Marks the preset equal to the default page colour; applies nothing.
+    void on_refreshcolor_slot(QColor color);
 
 private:
+    void initColorPage();
+    void initGridPage();
+    QWidget* initGridColorWidget();
+    KtToolButton* createGridTypeButton(const QString& icon, const QString& selectedIcon, const QString& value);
+    KtToolButton* createLineStyleButton(const QString& icon, const QString& selectedIcon, const QString& value);
+    KtToolButton* createChoiceButton(const QString& icon, const QString& selectedIcon, const QString& value,
+                                     int w, int h);
+    KtSvgToolButton* createSwatch(const QColor& color);
+    void showColorInfo(const QColor& color);
+    void showGridInfo(const BackgroundGridData& grid);
+    void applyGridBackground();
+    // The colour a swatch list's button stands for: its preset, or the colour dialog's pick for
+    // the eyedropper (the last button); invalid when cancelled. Unmarks the other presets.
+    QColor chooseColor(QList<KtSvgToolButton*>& buttons, const QList<QColor>& colors, QToolButton* sender);
+    void markPresets(QList<KtSvgToolButton*>& buttons, const QList<QColor>& colors, const QColor& color);
+    // Each button of the list shows its selected icon when its value is `value`, else its normal one.
+    static void markChoice(const QList<KtToolButton*>& buttons, int value);
+    void updateToolbarColors(const QColor& color);
+    void hideRoleList();
+
     IApplication* m_pApp;
+    int m_nWidth;
+    bool m_bRefreshing = false;
+    KtSvgTextButtonWidget* m_pColorTypeBtn = nullptr;
+    KtSvgTextButtonWidget* m_pImageTypeBtn = nullptr;
+    KtSvgTextButtonWidget* m_pGridTypeBtn = nullptr;
+    KtToolButton* m_pClearBtn = nullptr;
+    QWidget* m_pColorPage = nullptr;
+    QList<QColor> m_colors;
+    QList<KtSvgToolButton*> m_colorBtns;
+    QList<KtToolButton*> m_gridTypeBtns;
+    QWidget* m_pGridPage = nullptr;
+    QList<KtToolButton*> m_lineStyleBtns;
+    QList<QColor> m_gridColors;
+    QList<KtSvgToolButton*> m_gridColorBtns;
+    KtSlider* m_pSpaceSlider = nullptr;
+    QWidget* m_pImagePage = nullptr;
+    QString m_strImagePath;
+    BackgroundGridData m_gridData;
+    QStackedWidget* m_pStackedWidget = nullptr;
 };

@@ -1368,6 +1368,42 @@ def page_tree_docs():
     }
 
 
+# The page property panel: the kind buttons (Color, Grid, Image; "1" while chosen), "Delete
+# Background", and the grid type (64 units square) and line style (79 x 20 units) choices, light
+# on the panel's dark colour and blue while chosen.
+def g_theme_color(s):
+    return (ci(32, 32, 22, s.line, "none", 4) + ci(24, 26, 6, "none", RED) + ci(40, 26, 6, "none", GREEN)
+            + ci(32, 41, 6, "none", s.accent))
+
+
+def g_theme_grid(s):
+    lines = "".join(ln(12 + 13.3 * i, 12, 12 + 13.3 * i, 52, s.line, 3) + ln(12, 12 + 13.3 * i, 52, 12 + 13.3 * i,
+                                                                             s.line, 3) for i in range(4))
+    return lines
+
+
+def g_theme_image(s):
+    return (rc(10, 14, 44, 36, 4, s.line, "none", 4) + pg([(14, 46), (28, 28), (38, 40), (44, 34), (52, 46)],
+                                                          s.accent) + ci(44, 24, 4, "none", s.line))
+
+
+def write_page_property():
+    for name, glyph in {"theme/color": g_theme_color, "theme/grid": g_theme_grid, "theme/image": g_theme_image}.items():
+        write_svg(name, icon_doc(glyph, DARK))
+        write_svg(name + "1", icon_doc(glyph, ON))
+    trash = (rc(18, 20, 28, 34, 4, PAGE_WHITE, "none", 4) + ln(12, 16, 52, 16, PAGE_WHITE, 4)
+             + rc(26, 9, 12, 7, 2, PAGE_WHITE, "none", 3))
+    write_svg("page/dustbin", svg_doc(trash))
+    for suffix, colour in (("", PAGE_WHITE), ("1", "#7bb9ff")):
+        hor = "".join(ln(8, 14 + 12 * i, 56, 14 + 12 * i, colour, 4) for i in range(4))
+        ver = "".join(ln(14 + 12 * i, 8, 14 + 12 * i, 56, colour, 4) for i in range(4))
+        write_svg("page/gridstyle/hor" + suffix, svg_doc(hor))
+        write_svg("page/gridstyle/ver" + suffix, svg_doc(ver))
+        write_svg("page/gridstyle/cross" + suffix, svg_doc(hor + ver))
+        for name, dash in (("solidline", None), ("dotline", "1 7"), ("dashline", "12 8")):
+            write_svg("page/linestyle/" + name + suffix, svg_doc(ln(4, 10, 75, 10, colour, 4, dash), 79, 20))
+
+
 def write_page_tree():
     for name, body in page_tree_docs().items():
         write_svg(name, svg_doc(body))
@@ -1523,6 +1559,7 @@ def main():
     write_overlay()
     write_main_window()
     write_page_tree()
+    write_page_property()
     write_item_frame()
     write_qrc()
 
