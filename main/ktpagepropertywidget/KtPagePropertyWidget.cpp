@@ -7,19 +7,31 @@
 #include "toolbar/KtToolsWidget.h"
 #include "tools/KtToolsManagement.h"
 #include "utils/KtFont.h"
+#include "utils/KtStyleSheets.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtColorsDialog.h"
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
+#include "widget/KtTimeMsgBox.h"
 
+#include "KtGuiWidget/KtFileDialog.h"
 #include "KtGuiWidget/KtGridLayout.h"
 #include "KtGuiWidget/KtLabel.h"
+#include "KtGuiWidget/KtListWidget.h"
+#include "KtGuiWidget/KtRadioButton.h"
 #include "KtGuiWidget/KtSlider.h"
 #include "KtGuiWidget/KtToolButton.h"
 
 #include <QBoxLayout>
+#include <QApplication>
 #include <QDebug>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QImageReader>
+#include <QListWidgetItem>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QLabel>
 #include <QStackedWidget>
 
@@ -101,8 +113,7 @@ KtPagePropertyWidget::KtPagePropertyWidget(IApplication* app, QWidget* parent)
 
     initColorPage();
     initGridPage();
-    // The picture page's controls come with the background pictures.
-    m_pImagePage = new QWidget;
+    initImagePage();
     m_pImagePage->hide();
     m_pGridPage->hide();
 
@@ -304,9 +315,11 @@ void KtPagePropertyWidget::onRefreshInfo()
     switch (kind) {
     case 1:
     case 5:
-        m_strImagePath = path;
+        showImageInfo(path, scaled, alpha);
         showGridInfo(grid);
         m_pImageTypeBtn->getToolButton()->click();
+        m_pKeepSizeRadioBtn->setChecked(!scaled);
+        m_pAlphaSlider->setValue(alpha);
         break;
     case 2:
     case 4:
@@ -314,11 +327,15 @@ void KtPagePropertyWidget::onRefreshInfo()
         showColorInfo(color);
         showGridInfo(grid);
         m_pColorTypeBtn->getToolButton()->click();
+        m_pKeepSizeRadioBtn->setChecked(true);
+        m_pAlphaSlider->setValue(alpha);
         break;
     case 3:
         m_strImagePath.clear();
         showGridInfo(grid);
         m_pGridTypeBtn->getToolButton()->click();
+        m_pKeepSizeRadioBtn->setChecked(true);
+        m_pAlphaSlider->setValue(alpha);
         break;
     default:
         break;
@@ -454,6 +471,8 @@ void KtPagePropertyWidget::onClearBtnlicked()
         if (m_pStackedWidget->currentIndex() == ColorPage)
             for (int i = 0; i < m_colors.size(); ++i)
                 m_colorBtns.at(i)->setSelectedState(false);
+        else if (m_pStackedWidget->currentIndex() == ImagePage)
+            showImageInfo(QString(), false, 255);
         else if (m_pStackedWidget->currentIndex() == GridPage)
             for (int i = 0; i < m_gridColors.size(); ++i)
                 m_gridColorBtns.at(i)->setSelectedState(false);
@@ -485,4 +504,200 @@ void KtPagePropertyWidget::updateToolbarColors(const QColor& color)
 void KtPagePropertyWidget::hideRoleList()
 {
     // The role list comes with the templates; until then there is nothing to hide.
+}
+
+namespace {
+
+struct BuiltInPicture
+{
+    const char* picture;
+    const char* thumbnail;
+    bool hasRoles;
+};
+
+const BuiltInPicture kPictures[] = {
+    {"15.jpg", "15_s.jpg", false},           {"1.png", "1_s.png", false},   {"14.png", "14_s.png", false},
+    {"2.png", "2_s.png", false},             {"18.png", "18_s.png", false}, {"19.png", "19_s.png", false},
+    {"16.jpg", "16_s.jpg", false},           {"20.png", "20_s.png", false}, {"21.png", "21_s.png", false},
+    {"football.png", "football_s.png", true}, {"baseketball.png", "baseketball_s.png", true},
+    {"chess.png", "chess_s.png", true},
+};
+
+const QString kBackgrounds = QStringLiteral(":/svg/images/svg/page/background/");
+
+} // namespace
+
+void KtPagePropertyWidget::initImagePage()
+{
+    auto* browse = new KtToolButton;
+    browse->setText(tr("Browse..."));
+    browse->setFont(KtFont("Arial", 9, QFont::Normal, false));
+    browse->setFixedSize(scaledWidth(91), scaledHeight(34));
+    connect(browse, &QToolButton::clicked, this, &KtPagePropertyWidget::onBrowseBtnClicked);
+
+    setStyleSheet(QStringLiteral("QListWidget{background:transparent;border: 0px;}QListWidget::item "
+                                 "{background-color: white;margin: %1px;border-radius:%1px;}")
+                      .arg(QString::number(5 * getScreenScaleFactor(), 'g')));
+
+    const QSize iconSize(scaledWidth(138), scaledHeight(120));
+    m_pPictureList = new KtListWidget;
+    m_pPictureList->setViewMode(QListView::IconMode);
+    m_pPictureList->setMovement(QListView::Static);
+    m_pPictureList->setIconSize(iconSize);
+    m_pPictureList->setSpacing(0);
+    m_pPictureList->setFocusPolicy(Qt::NoFocus);
+    m_pPictureList->verticalScrollBar()->setStyleSheet(verticalScrollBarStyle(1));
+    // Short screens get fixed small lists so that the size controls stay on screen.
+    const bool shortScreen = QApplication::desktop()->screenGeometry().height() < 900;
+    m_pPictureList->setFixedHeight(shortScreen ? 180 : scaledWidth(300));
+    connect(m_pPictureList, &QListWidget::itemClicked, this, &KtPagePropertyWidget::onItemClicked);
+    const QSize itemSize(iconSize.width() + scaledSingle(10), iconSize.height() + scaledSingle(10));
+    for (const BuiltInPicture& entry : kPictures) {
+        const QPixmap thumbnail = QPixmap(kBackgrounds + "thumbnail/" + entry.thumbnail)
+                                      .scaled(iconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        auto* item = new QListWidgetItem(QIcon(thumbnail), QString());
+        item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+        item->setData(Qt::UserRole, (entry.hasRoles ? m_strHasRoles : QString()) + "|" + kBackgrounds + entry.picture);
+        item->setData(Qt::SizeHintRole, itemSize);
+        m_pPictureList->addItem(item);
+    }
+
+    m_pKeepSizeRadioBtn = new KtRadioButton(tr("Keep image size"));
+    m_pKeepSizeRadioBtn->setObjectName(QStringLiteral("KtPagePropertyWidget_KeepSizeRadioBtn"));
+    m_pScaleSizeRadioBtn = new KtRadioButton(tr("Scale image size"));
+    m_pScaleSizeRadioBtn->setObjectName(QStringLiteral("KtPagePropertyWidget_ScaleSizeRadioBtn"));
+    for (KtRadioButton* radio : {m_pKeepSizeRadioBtn, m_pScaleSizeRadioBtn})
+        radio->setFont(KtFont("Arial", 9, QFont::Normal, false));
+    connect(m_pKeepSizeRadioBtn, &QAbstractButton::clicked, this, &KtPagePropertyWidget::onKeepSizeRadioBtnClicked);
+    connect(m_pScaleSizeRadioBtn, &QAbstractButton::clicked, this, &KtPagePropertyWidget::onScaleSizeRadioBtnClicked);
+
+    m_pAlphaSlider = new KtSlider(Qt::Horizontal);
+    m_pAlphaSlider->set4KFixedSize(251, 30);
+    m_pAlphaSlider->setRange(47, 255);
+    m_pAlphaSlider->setSingleStep(10);
+    m_pAlphaSlider->setPageStep(20);
+    m_pAlphaSlider->setCustomStyle(rightToLeftFlag);
+    connect(m_pAlphaSlider, &QSlider::sliderPressed, this, &KtPagePropertyWidget::onImageAlphaSlidePressed);
+    connect(m_pAlphaSlider, &QSlider::sliderMoved, this, &KtPagePropertyWidget::onImageAlphaSlideMoved);
+    connect(m_pAlphaSlider, &QSlider::sliderReleased, this, &KtPagePropertyWidget::onImageAlphaSlideReleased);
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(m_pPictureList);
+    column->addWidget(gridPageLabel(tr("Transparency"), QStringLiteral("KtPagePropertyWidget_GridTypeLabel")));
+    column->addWidget(m_pAlphaSlider);
+    column->addWidget(browse);
+    column->addWidget(m_pKeepSizeRadioBtn);
+    column->addWidget(m_pScaleSizeRadioBtn);
+    column->addStretch();
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(rightToLeftFlag ? 0 : scaledWidth(10), 0, rightToLeftFlag ? scaledWidth(10) : 0, 0);
+    row->addLayout(column);
+    m_pImagePage = new QWidget;
+    m_pImagePage->setLayout(row);
+    m_pKeepSizeRadioBtn->setChecked(true);
+}
+
+void KtPagePropertyWidget::onItemClicked(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString data = item->data(Qt::UserRole).toString();
+    hideRoleList();
+    m_strImagePath = data.section('|', 1);
+    applyImageBackground(true);
+}
+
+void KtPagePropertyWidget::onBrowseBtnClicked()
+{
+    KtToolsManagement::instance()->setToolsVisible(false);
+    QString path;
+    {
+        ModalDialogScope modal;
+        KtFileDialog dialog(nullptr, tr("Open"), QString(), tr("Images (*.bmp *.gif  *.png *.jpg)"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        emit showBrowseDialog();
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
+    }
+    emit exitBrowseDialog();
+    KtToolsManagement::instance()->setToolsVisible(true);
+    if (!path.isEmpty())
+        applyImageFile(path);
+}
+
+void KtPagePropertyWidget::applyImageFile(const QString& path)
+{
+    // Handed on, an unreadable file would leave the page an empty background with an undo step.
+    QImageReader reader(path);
+    if (!reader.canRead()) {
+        KtTimeMsgBox::instance()->showMessage(tr("The file '%1' is not a picture that can be opened.")
+                                                  .arg(QDir::toNativeSeparators(path)),
+                                              -1000, -1000);
+        return;
+    }
+    hideRoleList();
+    m_strImagePath = path;
+    applyImageBackground(true);
+    m_pPictureList->clearSelection();
+}
+
+void KtPagePropertyWidget::onKeepSizeRadioBtnClicked(bool)
+{
+    if (!m_bRefreshing)
+        applyImageBackground(true);
+}
+
+void KtPagePropertyWidget::onScaleSizeRadioBtnClicked(bool)
+{
+    if (!m_bRefreshing)
+        applyImageBackground(true);
+}
+
+void KtPagePropertyWidget::onImageAlphaSlidePressed()
+{
+    m_bAlphaPressed = true;
+    m_bAlphaFirstMove = true;
+}
+
+void KtPagePropertyWidget::onImageAlphaSlideMoved(int)
+{
+    if (!m_bAlphaPressed || m_bRefreshing)
+        return;
+    applyImageBackground(m_bAlphaFirstMove);
+    m_bAlphaFirstMove = false;
+}
+
+void KtPagePropertyWidget::onImageAlphaSlideReleased()
+{
+    m_bAlphaPressed = false;
+}
+
+void KtPagePropertyWidget::onImageAlphaValueChanged(int value)
+{
+    const QPoint topLeft = m_pAlphaSlider->mapToGlobal(QPoint(0, 0));
+    const int offset = static_cast<int>(m_pAlphaSlider->width() / 208.0 * value);
+    const int x = rightToLeftFlag ? topLeft.x() + 261 - offset : topLeft.x() + offset;
+    QToolTip::showText(QPoint(x, topLeft.y() + m_pAlphaSlider->height()), QString::number(value));
+    if (!m_bRefreshing)
+        applyImageBackground(true);
+}
+
+void KtPagePropertyWidget::applyImageBackground(bool flag)
+{
+    if (m_strImagePath.isEmpty() || m_bRefreshing)
+        return;
+    if (SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr)
+        slides->changeSlideBackground(m_strImagePath, m_pScaleSizeRadioBtn->isChecked(), m_pAlphaSlider->value(),
+                                      false, nullptr, flag);
+    updateToolbarColors(Qt::white);
+}
+
+void KtPagePropertyWidget::showImageInfo(const QString& path, bool scaled, int alpha)
+{
+    m_strImagePath = path;
+    hideRoleList();
+    m_pPictureList->clearSelection();
+    if (scaled)
+        m_pScaleSizeRadioBtn->setChecked(true);
+    m_pAlphaSlider->setValue(alpha);
 }

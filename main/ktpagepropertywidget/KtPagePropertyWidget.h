@@ -19,7 +19,10 @@ class IApplication;
 class KtSvgTextButtonWidget;
 class KtSvgToolButton;
 class KtToolButton;
+class KtListWidget;
+class KtRadioButton;
 class KtSlider;
+class QListWidgetItem;
 class QStackedWidget;
 class QToolButton;
 
@@ -46,6 +49,15 @@ public:
     KtSlider* spaceSlider() const { return m_pSpaceSlider; }
     const BackgroundGridData& gridData() const { return m_gridData; }
     const QList<QColor>& presetColors() const { return m_colors; }
+    KtListWidget* pictureList() const { return m_pPictureList; }
+    KtRadioButton* keepSizeButton() const { return m_pKeepSizeRadioBtn; }
+    KtRadioButton* scaleSizeButton() const { return m_pScaleSizeRadioBtn; }
+    KtSlider* alphaSlider() const { return m_pAlphaSlider; }
+    const QString& imagePath() const { return m_strImagePath; }
+
+    // Makes the picture file the page background; a file that is no readable picture changes
+    // nothing and says so. What "Browse..." does with the file the teacher chose.
+    void applyImageFile(const QString& path);
 
 signals:
     void showBrowseDialog();
@@ -61,8 +73,16 @@ public slots:
     void onGridLineStyleBtnClicked();
     void onGridTypeBtnClicked();
     void onGridColorBtnClicked();
+    void onBrowseBtnClicked();
+    void onItemClicked(QListWidgetItem* item);
+    void onKeepSizeRadioBtnClicked(bool checked);
+    void onScaleSizeRadioBtnClicked(bool checked);
+    void onImageAlphaValueChanged(int value);
     // Marks the preset equal to the default page colour; applies nothing.
     void on_refreshcolor_slot(QColor color);
+    void onImageAlphaSlidePressed();
+    void onImageAlphaSlideMoved(int value);
+    void onImageAlphaSlideReleased();
 
 private:
     void initColorPage();
@@ -73,6 +93,9 @@ private:
     KtToolButton* createChoiceButton(const QString& icon, const QString& selectedIcon, const QString& value,
                                      int w, int h);
     KtSvgToolButton* createSwatch(const QColor& color);
+    void initImagePage();
+    void showImageInfo(const QString& path, bool scaled, int alpha);
+    void applyImageBackground(bool flag);
     void showColorInfo(const QColor& color);
     void showGridInfo(const BackgroundGridData& grid);
     void applyGridBackground();
@@ -103,6 +126,16 @@ private:
     KtSlider* m_pSpaceSlider = nullptr;
     QWidget* m_pImagePage = nullptr;
     QString m_strImagePath;
+    QString m_strHasRoles = QStringLiteral("HasRoles");
+    QString m_strFootball = QStringLiteral(":/svg/images/svg/page/background/football.png");
+    QString m_strBasketball = QStringLiteral(":/svg/images/svg/page/background/baseketball.png");
+    QString m_strChess = QStringLiteral(":/svg/images/svg/page/background/chess.png");
+    KtListWidget* m_pPictureList = nullptr;
+    KtRadioButton* m_pKeepSizeRadioBtn = nullptr;
+    KtRadioButton* m_pScaleSizeRadioBtn = nullptr;
+    KtSlider* m_pAlphaSlider = nullptr;
     BackgroundGridData m_gridData;
     QStackedWidget* m_pStackedWidget = nullptr;
+    bool m_bAlphaPressed = false;
+    bool m_bAlphaFirstMove = false;
 };

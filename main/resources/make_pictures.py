@@ -1404,6 +1404,70 @@ def write_page_property():
             write_svg("page/linestyle/" + name + suffix, svg_doc(ln(4, 10, 75, 10, colour, 4, dash), 79, 20))
 
 
+# The built-in page backgrounds (960 x 540) and their list thumbnails (138 x 120): nine plain
+# pictures and the three templates. Each is a function of the point (u, v) in 0..1 giving a colour,
+# drawn at both sizes. The ".jpg" names hold PNG data: the readers tell the format by content.
+def _mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
+
+
+def _near(x, target, width):
+    return abs(x - target) < width
+
+
+def bg_football(u, v):
+    line = (_near(u, 0.5, 0.003) or _near(u, 0.03, 0.003) or _near(u, 0.97, 0.003) or _near(v, 0.05, 0.005)
+            or _near(v, 0.95, 0.005) or _near(((u - 0.5) * 16 / 9) ** 2 + (v - 0.5) ** 2, 0.02, 0.0025)
+            or ((u < 0.16 or u > 0.84) and _near(v, 0.28, 0.005)) or ((u < 0.16 or u > 0.84) and _near(v, 0.72, 0.005))
+            or (0.28 < v < 0.72 and (_near(u, 0.16, 0.003) or _near(u, 0.84, 0.003))))
+    stripe = int(u * 10) % 2
+    return (255, 255, 255, 255) if line and 0.03 <= u <= 0.97 and 0.05 <= v <= 0.95 else \
+        ((58, 150, 62, 255) if stripe else (70, 165, 72, 255))
+
+
+def bg_basketball(u, v):
+    key = ((u < 0.2 or u > 0.8) and 0.33 < v < 0.67)
+    line = (_near(u, 0.5, 0.003) or _near(u, 0.03, 0.003) or _near(u, 0.97, 0.003) or _near(v, 0.05, 0.005)
+            or _near(v, 0.95, 0.005) or _near(((u - 0.5) * 16 / 9) ** 2 + (v - 0.5) ** 2, 0.018, 0.0025)
+            or _near(((min(u, 1 - u) - 0.03) * 16 / 9) ** 2 + (v - 0.5) ** 2, 0.17, 0.006))
+    if line and 0.03 <= u <= 0.97 and 0.05 <= v <= 0.95:
+        return (255, 255, 255, 255)
+    return (176, 78, 40, 255) if key else (214, 150, 92, 255)
+
+
+def bg_chess(u, v):
+    x, y = (u - 0.5) * 16 / 9 + 0.5, v
+    if not (0.05 <= x <= 0.95 and 0.05 <= y <= 0.95):
+        return (96, 62, 38, 255)
+    cell = (int((x - 0.05) / 0.1125) + int((y - 0.05) / 0.1125)) % 2
+    return (118, 78, 48, 255) if cell else (236, 218, 180, 255)
+
+
+BACKGROUNDS = {
+    "15.jpg": lambda u, v: _mix((207, 232, 252), (255, 255, 255), v),
+    "1.png": lambda u, v: (44, 88, 60, 255) if 0.02 < u < 0.98 and 0.03 < v < 0.97 else (150, 105, 60, 255),
+    "14.png": lambda u, v: (255, 255, 255, 255) if int(v * 540) % 36 else (150, 190, 230, 255),
+    "2.png": lambda u, v: _mix((255, 244, 214), (252, 214, 150), u),
+    "18.png": lambda u, v: (240, 250, 240, 255) if (int(u * 960) % 40 and int(v * 540) % 40) else (170, 210, 175, 255),
+    "19.png": lambda u, v: _mix((35, 48, 90), (12, 18, 40), v),
+    "16.jpg": lambda u, v: _mix((250, 226, 236), (232, 210, 250), (u + v) / 2),
+    "20.png": lambda u, v: (255, 252, 240, 255) if int(v * 540) % 45 else (230, 120, 120, 255),
+    "21.png": lambda u, v: _mix((220, 240, 220), (120, 190, 220), u),
+    "football.png": bg_football,
+    "baseketball.png": bg_basketball,
+    "chess.png": bg_chess,
+}
+
+
+def write_backgrounds():
+    folder = os.path.join(SVG_DIR, "page", "background")
+    for name, paint in BACKGROUNDS.items():
+        stem, suffix = os.path.splitext(name)
+        for path, (w, h) in ((os.path.join(folder, name), (960, 540)),
+                             (os.path.join(folder, "thumbnail", stem + "_s" + suffix), (138, 120))):
+            write_png(path, [[paint((x + 0.5) / w, (y + 0.5) / h) for x in range(w)] for y in range(h)])
+
+
 def write_page_tree():
     for name, body in page_tree_docs().items():
         write_svg(name, svg_doc(body))
@@ -1560,6 +1624,7 @@ def main():
     write_main_window()
     write_page_tree()
     write_page_property()
+    write_backgrounds()
     write_item_frame()
     write_qrc()
 

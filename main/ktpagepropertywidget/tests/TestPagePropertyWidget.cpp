@@ -6,6 +6,10 @@
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
 
+#include "widget/KtTimeMsgBox.h"
+
+#include "KtGuiWidget/KtListWidget.h"
+#include "KtGuiWidget/KtRadioButton.h"
 #include "KtGuiWidget/KtSlider.h"
 #include "KtGuiWidget/KtToolButton.h"
 
@@ -35,6 +39,11 @@ private slots:
     void gridControlsReapplyTheWholeGrid();
     void deleteBackgroundWhileHidden();
     void defaultColourMark();
+    void builtInPictures();
+    void transparencyDrag();
+    void sizeModeNeedsAPicture();
+    void unreadableFileChangesNothing();
+    void pictureFile();
 };
 
 namespace {
@@ -249,6 +258,105 @@ void TestPagePropertyWidget::defaultColourMark()
     panel.on_refreshcolor_slot(QColor(1, 2, 3));
     QVERIFY(selectedSwatches(panel.colorButtons()).isEmpty());
     QVERIFY(backgroundRequests(w).isEmpty());
+}
+
+void TestPagePropertyWidget::builtInPictures()
+{
+    SlideWorld w;
+    KtPagePropertyWidget panel(&w.app);
+    QCOMPARE(panel.pictureList()->count(), 12);
+    for (int i = 0; i < panel.pictureList()->count(); ++i) {
+        const QString picture = panel.pictureList()->item(i)->data(Qt::UserRole).toString().section('|', 1);
+        QVERIFY2(!QImage(picture).isNull(), qPrintable(picture));
+    }
+    QCOMPARE(panel.pictureList()->item(9)->data(Qt::UserRole).toString(),
+             QStringLiteral("HasRoles|:/svg/images/svg/page/background/football.png"));
+    QCOMPARE(panel.alphaSlider()->value(), 47);  // its minimum until a refresh
+    backgroundRequests(w);
+    panel.scaleSizeButton()->click();  // no picture yet: nothing to apply
+    QVERIFY(backgroundRequests(w).isEmpty());
+    emit panel.pictureList()->itemClicked(panel.pictureList()->item(11));
+    QCOMPARE(panel.imagePath(), QStringLiteral(":/svg/images/svg/page/background/chess.png"));
+    const QStringList sent = backgroundRequests(w);
+    QCOMPARE(sent.size(), 1);
+    QVERIFY2(sent.first().contains(QStringLiteral("Image ")) && sent.first().contains(";1;47;"), qPrintable(sent.first()));
+    // The refresh reads the picture back: scaled, at the alpha applied.
+    panel.colorTypeButton()->getToolButton()->click();
+    panel.onRefreshInfo();
+    QCOMPARE(panel.stack()->currentIndex(), 2);
+    QVERIFY(panel.scaleSizeButton()->isChecked());
+    QCOMPARE(panel.alphaSlider()->value(), 47);
+    QVERIFY(backgroundRequests(w).isEmpty());
+}
+
+void TestPagePropertyWidget::transparencyDrag()
+{
+    SlideWorld w;
+    KtPagePropertyWidget panel(&w.app);
+    emit panel.pictureList()->itemClicked(panel.pictureList()->item(1));
+    backgroundRequests(w);
+    KtSlider* slider = panel.alphaSlider();
+    // Moves without a held handle (keys, page steps) apply nothing.
+    slider->setValue(100);
+    QVERIFY(backgroundRequests(w).isEmpty());
+    emit slider->sliderPressed();
+    for (int value : {120, 140, 160}) {
+        slider->setValue(value);
+        emit slider->sliderMoved(value);
+    }
+    emit slider->sliderReleased();
+    QStringList sent = backgroundRequests(w);
+    QCOMPARE(sent.size(), 3);
+    QVERIFY2(sent.last().contains(";0;160;"), qPrintable(sent.last()));
+    emit slider->sliderMoved(170);
+    QVERIFY(backgroundRequests(w).isEmpty());
+}
+
+void TestPagePropertyWidget::sizeModeNeedsAPicture()
+{
+    SlideWorld w;
+    KtPagePropertyWidget panel(&w.app);
+    w.slides->setBackgroundColor(Qt::white, true);
+    panel.onRefreshInfo();
+    backgroundRequests(w);
+    panel.scaleSizeButton()->click();
+    panel.keepSizeButton()->click();
+    QVERIFY(backgroundRequests(w).isEmpty());
+}
+
+void TestPagePropertyWidget::unreadableFileChangesNothing()
+{
+    SlideWorld w;
+    KtPagePropertyWidget panel(&w.app);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("notes.png");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    w.slides->setBackgroundColor(Qt::white, true);
+    w.takeLog();
+    KtTimeMsgBox::instance()->hide();
+    panel.applyImageFile(path);
+    QVERIFY(w.takeLog().isEmpty());
+    QVERIFY(panel.imagePath().isEmpty());
+    QVERIFY(KtTimeMsgBox::instance()->isVisible());
+    KtTimeMsgBox::instance()->hide();
+}
+
+void TestPagePropertyWidget::pictureFile()
+{
+    SlideWorld w;
+    KtPagePropertyWidget panel(&w.app);
+    QTemporaryDir dir;
+    const QString path = writePicture(dir.filePath("photo.png"), QSize(40, 30), Qt::blue);
+    backgroundRequests(w);
+    panel.applyImageFile(path);
+    QCOMPARE(panel.imagePath(), path);
+    QCOMPARE(backgroundRequests(w).size(), 1);
+    panel.clearButton()->click();
+    QVERIFY(panel.imagePath().isEmpty());
+    QCOMPARE(backgroundRequests(w), QStringList{"changeBackgroundType P  "});
 }
 
 KT_TEST(TestPagePropertyWidget)
