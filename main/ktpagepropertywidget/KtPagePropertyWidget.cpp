@@ -1,5 +1,7 @@
 #include "ktpagepropertywidget/KtPagePropertyWidget.h"
 
+#include "ktpagepropertywidget/KtPageBackgroundListWidget.h"
+
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "mainwindow/MainWindow.h"
@@ -85,6 +87,7 @@ KtPagePropertyWidget::KtPagePropertyWidget(IApplication* app, QWidget* parent)
     , m_nWidth(scaledWidth(340))
 {
     setWidgetPosition(DockRight);
+    initRoleData();
 
     QBoxLayout* title = getTitleLayout(QString(), scaledHeight(50), TitleCentre, 3);
     QFont titleFont("Arial", 20);
@@ -503,7 +506,7 @@ void KtPagePropertyWidget::updateToolbarColors(const QColor& color)
 
 void KtPagePropertyWidget::hideRoleList()
 {
-    // The role list comes with the templates; until then there is nothing to hide.
+    m_pRoleList->hide();
 }
 
 namespace {
@@ -550,6 +553,11 @@ void KtPagePropertyWidget::initImagePage()
     // Short screens get fixed small lists so that the size controls stay on screen.
     const bool shortScreen = QApplication::desktop()->screenGeometry().height() < 900;
     m_pPictureList->setFixedHeight(shortScreen ? 180 : scaledWidth(300));
+    m_pRoleList = new KtPageBackgroundListWidget;
+    m_pRoleList->setViewMode(QListView::IconMode);
+    m_pRoleList->setFocusPolicy(Qt::NoFocus);
+    m_pRoleList->verticalScrollBar()->setStyleSheet(verticalScrollBarStyle(1));
+    m_pRoleList->setFixedHeight(shortScreen ? 80 : scaledHeight(125));
     connect(m_pPictureList, &QListWidget::itemClicked, this, &KtPagePropertyWidget::onItemClicked);
     const QSize itemSize(iconSize.width() + scaledSingle(10), iconSize.height() + scaledSingle(10));
     for (const BuiltInPicture& entry : kPictures) {
@@ -588,12 +596,14 @@ void KtPagePropertyWidget::initImagePage()
     column->addWidget(browse);
     column->addWidget(m_pKeepSizeRadioBtn);
     column->addWidget(m_pScaleSizeRadioBtn);
+    column->addWidget(m_pRoleList);
     column->addStretch();
     auto* row = new QHBoxLayout;
     row->setContentsMargins(rightToLeftFlag ? 0 : scaledWidth(10), 0, rightToLeftFlag ? scaledWidth(10) : 0, 0);
     row->addLayout(column);
     m_pImagePage = new QWidget;
     m_pImagePage->setLayout(row);
+    m_pRoleList->hide();
     m_pKeepSizeRadioBtn->setChecked(true);
 }
 
@@ -602,7 +612,13 @@ void KtPagePropertyWidget::onItemClicked(QListWidgetItem* item)
     if (!item)
         return;
     const QString data = item->data(Qt::UserRole).toString();
-    hideRoleList();
+    if (data.section('|', 0, 0) == m_strHasRoles) {
+        m_pRoleList->clear();
+        m_pRoleList->show();
+        fillRoleList(data.section('|', 1));
+    } else {
+        hideRoleList();
+    }
     m_strImagePath = data.section('|', 1);
     applyImageBackground(true);
 }
@@ -695,9 +711,50 @@ void KtPagePropertyWidget::applyImageBackground(bool flag)
 void KtPagePropertyWidget::showImageInfo(const QString& path, bool scaled, int alpha)
 {
     m_strImagePath = path;
-    hideRoleList();
+    if (path == m_strFootball || path == m_strBasketball || path == m_strChess) {
+        m_pRoleList->clear();
+        fillRoleList(path);
+        m_pRoleList->show();
+    } else {
+        hideRoleList();
+    }
     m_pPictureList->clearSelection();
     if (scaled)
         m_pScaleSizeRadioBtn->setChecked(true);
     m_pAlphaSlider->setValue(alpha);
+}
+
+void KtPagePropertyWidget::initRoleData()
+{
+    const QString roles = kBackgrounds + QStringLiteral("%1/%2");
+    for (const char* name : {"player1.svg", "player2.svg", "ball.png"}) {
+        m_footballRoles << roles.arg("football", name);
+        m_basketballRoles << roles.arg("baseketball", name);
+    }
+    for (const char* side : {"white", "black"})
+        for (int i = 1; i <= 6; ++i)
+            m_chessRoles << roles.arg("chess", QStringLiteral("%1%2.png").arg(side).arg(i));
+}
+
+void KtPagePropertyWidget::fillRoleList(const QString& picturePath)
+{
+    const bool chess = picturePath == m_strChess;
+    const QStringList* roles = picturePath == m_strFootball ? &m_footballRoles
+                               : picturePath == m_strBasketball ? &m_basketballRoles
+                               : chess                           ? &m_chessRoles
+                                                                 : nullptr;
+    if (!roles)
+        return;
+    const QSize iconSize = chess ? QSize(scaledWidth(65), scaledHeight(115)) : QSize(scaledWidth(60), scaledHeight(80));
+    m_pRoleList->setIconSize(iconSize);
+    for (const QString& role : *roles) {
+        const QIcon icon = chess ? QIcon(QPixmap(role).scaled(iconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+                                 : QIcon(role);
+        auto* item = new QListWidgetItem(icon, QString());
+        item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+        item->setData(Qt::UserRole, QStringLiteral("Roles|") + role);
+        item->setData(Qt::SizeHintRole,
+                      QSize(iconSize.width() + scaledSingle(10), iconSize.height() + scaledSingle(10)));
+        m_pRoleList->addItem(item);
+    }
 }

@@ -14,12 +14,14 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class IApplication;
 class KtSvgTextButtonWidget;
 class KtSvgToolButton;
 class KtToolButton;
 class KtListWidget;
+class KtPageBackgroundListWidget;
 class KtRadioButton;
 class KtSlider;
 class QListWidgetItem;
@@ -54,6 +56,7 @@ public:
     KtRadioButton* scaleSizeButton() const { return m_pScaleSizeRadioBtn; }
     KtSlider* alphaSlider() const { return m_pAlphaSlider; }
     const QString& imagePath() const { return m_strImagePath; }
+    KtPageBackgroundListWidget* roleList() const { return m_pRoleList; }
 
     // Makes the picture file the page background; a file that is no readable picture changes
     // nothing and says so. What "Browse..." does with the file the teacher chose.
@@ -94,6 +97,9 @@ private:
                                      int w, int h);
     KtSvgToolButton* createSwatch(const QColor& color);
     void initImagePage();
+    void initRoleData();
+    // Adds the role pictures of the template picture to the (cleared) role list.
+    void fillRoleList(const QString& picturePath);
     void showImageInfo(const QString& path, bool scaled, int alpha);
     void applyImageBackground(bool flag);
     void showColorInfo(const QColor& color);
@@ -130,7 +136,11 @@ private:
     QString m_strFootball = QStringLiteral(":/svg/images/svg/page/background/football.png");
     QString m_strBasketball = QStringLiteral(":/svg/images/svg/page/background/baseketball.png");
     QString m_strChess = QStringLiteral(":/svg/images/svg/page/background/chess.png");
+    QStringList m_footballRoles;
+    QStringList m_basketballRoles;
+    QStringList m_chessRoles;
     KtListWidget* m_pPictureList = nullptr;
+    KtPageBackgroundListWidget* m_pRoleList = nullptr;
     KtRadioButton* m_pKeepSizeRadioBtn = nullptr;
     KtRadioButton* m_pScaleSizeRadioBtn = nullptr;
     KtSlider* m_pAlphaSlider = nullptr;

@@ -17,6 +17,7 @@
 #include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
+#include "service/SlideService.h"
 #include "tools/KtToolsManagement.h"
 #include "widget/KtProgressGuard.h"
 #include "widget/KtRecoverDocumentWidget.h"
@@ -28,6 +29,8 @@
 #include "canvas/Board.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -300,8 +303,16 @@ void MainWindow::onRecoverDocument(QString strDocPath)
     onOuterRecoverDocument(strDocPath);
 }
 
-void MainWindow::onDropEvent(QDropEvent*)
+void MainWindow::onDropEvent(QDropEvent* event)
 {
+    const QMimeData* mimeData = event ? event->mimeData() : nullptr;
+    // A role picture of a template background, dragged from the page property panel.
+    if (mimeData && mimeData->hasFormat(QStringLiteral("BackRole/x-dnditemdata"))) {
+        SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
+        if (slides && m_pBoard)
+            slides->dropBackgroundRole(mimeData, m_pBoard->mapToScene(event->pos()));
+        return;
+    }
     logNotBuiltYet("MainWindow::onDropEvent (dropping files on the board)");
 }
 

@@ -1468,6 +1468,79 @@ def write_backgrounds():
             write_png(path, [[paint((x + 0.5) / w, (y + 0.5) / h) for x in range(w)] for y in range(h)])
 
 
+# The role pictures of the three templates: players (60 x 80 SVG) and balls (40 x 40) for the
+# pitch and the court, and the twelve chess pieces (65 x 115: six kinds, white and black).
+def player_doc(shirt, shorts):
+    return svg_doc(ci(30, 14, 10, "#5a3b22", "#f2c9a0", 2) + rc(16, 26, 28, 26, 6, "#222222", shirt, 2)
+                   + rc(18, 50, 24, 12, 3, "#222222", shorts, 2) + rc(19, 62, 8, 16, 3, "none", "#f2c9a0")
+                   + rc(33, 62, 8, 16, 3, "none", "#f2c9a0"), 60, 80)
+
+
+def ball_png(fill, seam):
+    img = []
+    for y in range(40):
+        row = []
+        for x in range(40):
+            d = ((x - 19.5) ** 2 + (y - 19.5) ** 2) ** 0.5
+            if d > 19:
+                row.append((0, 0, 0, 0))
+            elif d > 17.5 or abs(x - 19.5) < 1 or abs(y - 19.5) < 1:
+                row.append(seam)
+            else:
+                row.append(fill)
+        img.append(row)
+    return img
+
+
+def chess_piece_png(kind, face, edge):
+    w, h = 65, 115
+
+    def inside(x, y):
+        if 96 <= y < 108:
+            return 8 <= x < 57                      # the foot
+        if 40 <= y < 96:
+            half = 10 + (y - 40) * 12 / 56          # the body, wider towards the foot
+            return abs(x - 32.5) < half
+        top = y < 40
+        if kind == 1:                               # pawn: a round head
+            return top and (x - 32.5) ** 2 + (y - 28) ** 2 < 121
+        if kind == 2:                               # rook: a battlement
+            return top and 18 <= y and abs(x - 32.5) < 16 and not (y < 26 and int((x - 16.5) / 8) % 2)
+        if kind == 3:                               # knight: a slanted head
+            return top and 8 <= y and 14 <= x < 48 and x - 14 > (40 - y) * 0.5
+        if kind == 4:                               # bishop: a pointed mitre
+            return top and 6 <= y and abs(x - 32.5) < (y - 6) * 0.45 + 2
+        if kind == 5:                               # queen: a crown of points
+            return top and 10 <= y and abs(x - 32.5) < 18 and (y > 24 or int(abs(x - 32.5) / 6) % 2 == 0)
+        return top and ((abs(x - 32.5) < 3 and y >= 2) or (abs(y - 10) < 3 and abs(x - 32.5) < 10)
+                        or (y >= 18 and abs(x - 32.5) < 15))  # king: a cross over the crown
+
+    img = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            if inside(x, y):
+                near_edge = not all(inside(x + dx, y + dy) for dx, dy in ((-2, 0), (2, 0), (0, -2), (0, 2)))
+                row.append(edge if near_edge else face)
+            else:
+                row.append((0, 0, 0, 0))
+        img.append(row)
+    return img
+
+
+def write_roles():
+    for template, shirts, ball in (("football", ("#d83a3a", "#2f7fd8"), ((255, 255, 255, 255), (30, 30, 30, 255))),
+                                   ("baseketball", ("#f2b51e", "#2e9d4f"), ((224, 112, 38, 255), (40, 20, 10, 255)))):
+        write_svg("page/background/%s/player1" % template, player_doc(shirts[0], "#ffffff"))
+        write_svg("page/background/%s/player2" % template, player_doc(shirts[1], "#222222"))
+        write_png(os.path.join(SVG_DIR, "page", "background", template, "ball.png"), ball_png(*ball))
+    for side, face, edge in (("white", (245, 240, 228, 255), (60, 50, 40, 255)),
+                             ("black", (40, 36, 34, 255), (200, 190, 170, 255))):
+        for kind in range(1, 7):
+            write_png(os.path.join(SVG_DIR, "page", "background", "chess", "%s%d.png" % (side, kind)),
+                      chess_piece_png(kind, face, edge))
+
+
 def write_page_tree():
     for name, body in page_tree_docs().items():
         write_svg(name, svg_doc(body))
@@ -1625,6 +1698,7 @@ def main():
     write_page_tree()
     write_page_property()
     write_backgrounds()
+    write_roles()
     write_item_frame()
     write_qrc()
 

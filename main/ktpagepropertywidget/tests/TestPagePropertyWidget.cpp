@@ -1,7 +1,12 @@
 #include "KtTestRegistry.h"
 
 #include "testsupport/SlideServiceFixtures.h"
+#include "ktpagepropertywidget/KtPageBackgroundListWidget.h"
 #include "ktpagepropertywidget/KtPagePropertyWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Folders.h"
+
+#include "canvas/Slide.h"
 #include "widget/KtColorsDialog.h"
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
@@ -19,6 +24,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using Setup = std::function<void(SlideService&)>;
 Q_DECLARE_METATYPE(Setup)
@@ -44,6 +50,8 @@ private slots:
     void sizeModeNeedsAPicture();
     void unreadableFileChangesNothing();
     void pictureFile();
+    void templateRoles();
+    void roleDroppedOnTheBoard();
 };
 
 namespace {
@@ -357,6 +365,75 @@ void TestPagePropertyWidget::pictureFile()
     panel.clearButton()->click();
     QVERIFY(panel.imagePath().isEmpty());
     QCOMPARE(backgroundRequests(w), QStringList{"changeBackgroundType P  "});
+}
+
+namespace {
+
+// The drag data of the role list's item at row, as a press on it gives it.
+QMimeData* pressAndTakeRole(KtPageBackgroundListWidget* list, int row, QPixmap& picture)
+{
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return list->createMimeData(picture);
+}
+
+} // namespace
+
+void TestPagePropertyWidget::templateRoles()
+{
+    SlideWorld w;
+    KtPagePropertyWidget panel(&w.app);
+    panel.resize(340, 1000);
+    panel.show();
+    panel.imageTypeButton()->getToolButton()->click();
+    KtPageBackgroundListWidget* roles = panel.roleList();
+    QVERIFY(!roles->isVisible());
+    emit panel.pictureList()->itemClicked(panel.pictureList()->item(11));  // chess
+    QVERIFY(roles->isVisible());
+    QCOMPARE(roles->count(), 12);
+    emit panel.pictureList()->itemClicked(panel.pictureList()->item(9));  // football
+    QCOMPARE(roles->count(), 3);
+    QCOMPARE(roles->item(2)->data(Qt::UserRole).toString(),
+             QStringLiteral("Roles|:/svg/images/svg/page/background/football/ball.png"));
+    QTest::qWait(20);
+    QPixmap picture;
+    std::unique_ptr<QMimeData> drag(pressAndTakeRole(roles, 0, picture));
+    QVERIFY(drag);
+    QByteArray bytes = drag->data(QStringLiteral("BackRole/x-dnditemdata"));
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    QString kind, path;
+    stream >> kind >> path;
+    QCOMPARE(kind, QStringLiteral("Roles"));
+    QCOMPARE(path, QStringLiteral(":/svg/images/svg/page/background/football/player1.svg"));
+    QCOMPARE(picture.size(), QSize(60, 80));  // the role picture at its own size
+    emit panel.pictureList()->itemClicked(panel.pictureList()->item(1));  // a plain picture
+    QVERIFY(!roles->isVisible());
+    // A refresh of a template page shows its roles again.
+    w.slides->changeSlideBackground(":/svg/images/svg/page/background/chess.png", false, 255, false, nullptr, true);
+    panel.onRefreshInfo();
+    QVERIFY(roles->isVisible());
+    QCOMPARE(roles->count(), 12);
+}
+
+void TestPagePropertyWidget::roleDroppedOnTheBoard()
+{
+    QTemporaryDir dir;
+    Platform::FoldersOverride folders(dir.filePath("data"));
+    SlideWorld w(true);
+    KtPagePropertyWidget panel(&w.app);
+    panel.resize(340, 1000);
+    panel.show();
+    panel.imageTypeButton()->getToolButton()->click();
+    emit panel.pictureList()->itemClicked(panel.pictureList()->item(10));  // basketball
+    QTest::qWait(20);
+    QPixmap picture;
+    std::unique_ptr<QMimeData> drag(pressAndTakeRole(panel.roleList(), 2, picture));
+    QVERIFY(drag);
+    const int before = w.page->elements().size();
+    QDropEvent drop(QPointF(300, 200), Qt::MoveAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+    QVERIFY(QMetaObject::invokeMethod(w.window.get(), "onDropEvent", Q_ARG(QDropEvent*, &drop)));
+    QCOMPARE(w.page->elements().size(), before + 1);
 }
 
 KT_TEST(TestPagePropertyWidget)
