@@ -139,7 +139,7 @@ void CaptureOverlay::initUi()
     d->exitButton->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     d->exitButton->setStyleSheet(QStringLiteral("QToolButton {background-color: transparent; border: none;}"));
     d->exitButton->setCursor(Qt::ArrowCursor);
-    const QPixmap exitPicture(QLatin1String(CaptureResources::kExitPng));
+    const QPixmap exitPicture{QLatin1String(CaptureResources::kExitPng)};
     d->exitButton->setIcon(exitPicture);
     d->exitButton->setIconSize(exitPicture.size());
     const int minimum = d->rule.single(16);

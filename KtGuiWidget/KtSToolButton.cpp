@@ -119,6 +119,16 @@ void KtSToolButton::set4KFont(QFont font)
     d->font = font;
 }
 
+QFont KtSToolButton::textFont() const
+{
+    return d->font;
+}
+
+QString KtSToolButton::textName() const
+{
+    return d->text;
+}
+
 void KtSToolButton::setBoarderHeight(int h)
 {
     d->borderHeight = KtScaleRule::scaled(h, factors().height);

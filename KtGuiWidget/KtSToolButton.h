@@ -22,10 +22,12 @@ public:
     void setFontColor(QColor color);
     void setBoarderColor(QColor color);
     void setTextName(QString text);
+    QString textName() const;
     // Also restarts the loop colours.
     void setBackGroundColor(QColor color);
     // Stores the font as given: despite the name it is not scaled.
     void set4KFont(QFont font);
+    QFont textFont() const;
     // Design pixels taken from the height (half above, half below the plate) or from the width.
     void setBoarderHeight(int h);
     void setBoarderWidth(int w);

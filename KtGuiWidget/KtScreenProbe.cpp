@@ -43,6 +43,15 @@ QRect KtScreenProbe::primaryAvailableGeometry()
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QRect KtScreenProbe::desktopGeometry()
+{
+    if (screenOverride())
+        return *screenOverride();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return QRect();
+    return QApplication::desktop()->geometry();
+}
+
 int KtScreenProbe::logicalDpiX()
 {
     if (dpiOverride() > 0)

@@ -16,6 +16,8 @@ public:
     static QRect screenUnderCursor();
     // The available area (without task bars) of the primary screen; the override when one is set.
     static QRect primaryAvailableGeometry();
+    // The geometry of all screens together; the override when one is set.
+    static QRect desktopGeometry();
     // The desktop's logical horizontal DPI, read anew at every call.
     static int logicalDpiX();
     // 96 / logicalDpiX() in single precision: the DPI part of every scaled font.

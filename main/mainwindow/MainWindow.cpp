@@ -299,8 +299,9 @@ namespace {
 // The central widget's height less the toolbars' band.
 int panelHeight(const QMainWindow* window, const KtToolsWidget* tools)
 {
-    const int central = window->centralWidget() ? window->centralWidget()->height() : window->height();
-    return central - (tools ? tools->height() : 0);
+    // The central widget fills the window (no menu, tool or status bar), but during the window's
+    // own resize event it still has its old size: the window's height is the one that counts.
+    return window->height() - (tools ? tools->height() : 0);
 }
 
 } // namespace

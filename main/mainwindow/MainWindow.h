@@ -174,6 +174,13 @@ public:
     // The one switch of the popups and side panels, by number (SecondWidget); repositionOnly
     // re-places a visible pens (4) or shapes (5) popup without toggling it.
     virtual void showSecondWidget(int number, bool repositionOnly);
+    // A picture of the screen as the background of the page pageId: the window hides, and a
+    // second later (events keep running meanwhile) the rectangle screen is grabbed, the window
+    // comes back and the picture, saved in the temporary folder, becomes the page's background,
+    // scaled or at its own size. Only while that page is still the current one: a page switched
+    // to meanwhile is left alone. A picture that cannot be saved is told in a timed message and
+    // the page stays as it was.
+    void startScreenPicture(const QString& pageId, const QRect& screen, bool scaled);
     // Hands the screen over to desktop annotation mode.
     void enterDesktopMode();
     // Shows the split-screen chooser centred on the screen under the cursor, the tool programs
@@ -568,10 +575,10 @@ private:
     struct HotkeyCommand;
     static const HotkeyCommand* findHotkey(int id);
     bool hotkeyConditionsHold(unsigned conditions) const;
-    // The longer hotkeys: the desktop picture page in two steps around the window's absence
-    // (the second for the page of that id), the desktop mode toggle and the session lock.
+    // The longer hotkeys: the desktop picture page, the desktop mode toggle and the session lock.
     void startDesktopPicturePage();
-    void finishDesktopPicturePage(const QString& pageId);
+    // The second step of startScreenPicture, once the window has left the screen.
+    void finishScreenPicture(const QString& pageId, const QRect& screen, bool scaled);
     void toggleDesktopMode();
     void lockSession();
 };

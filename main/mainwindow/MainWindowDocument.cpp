@@ -18,7 +18,9 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
+#include "toolbar/KtToolWidgetCenter.h"
 #include "tools/KtToolsManagement.h"
+#include "widget/KtToolDrag.h"
 #include "widget/KtProgressGuard.h"
 #include "widget/KtRecoverDocumentWidget.h"
 
@@ -30,9 +32,9 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QSet>
 
 namespace {
@@ -311,6 +313,17 @@ void MainWindow::onDropEvent(QDropEvent* event)
         SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
         if (slides && m_pBoard)
             slides->dropBackgroundRole(mimeData, m_pBoard->mapToScene(event->pos()));
+        return;
+    }
+    // A teaching tool dragged out of the tool panel starts as its button would.
+    const QString tool = KtToolDrag::toolFromMimeData(mimeData);
+    if (!tool.isEmpty()) {
+        const QMap<QString, int> ids = m_pApp ? m_pApp->getButtonIds() : QMap<QString, int>();
+        if (KtToolWidgetCenter* centre = getToolWidgetCenter(); centre && ids.contains(tool))
+            centre->dispatchTool(ids.value(tool));
+        else
+            qCInfo(lcMainWindow) << "A dropped tool" << tool << "names no command; nothing was started.";
+        showSecondWidget(PopupCloseAll, false);
         return;
     }
     logNotBuiltYet("MainWindow::onDropEvent (dropping files on the board)");

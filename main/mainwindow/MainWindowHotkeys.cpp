@@ -260,15 +260,20 @@ void MainWindow::startDesktopPicturePage()
 {
     KtPageNavigationWidget* navigator = getPageNavigationWidget();
     navigator->addPage(TYPE_PAGE::WHITE_PAGE);
-    const QString pageId = navigator->getPageId(navigator->currentPageIndex());
-    setVisible(false);
-    // A timer, not a wait: the board keeps handling its events while the window goes away.
-    QTimer::singleShot(kDesktopPictureDelayMs, this, [this, pageId] { finishDesktopPicturePage(pageId); });
+    startScreenPicture(navigator->getPageId(navigator->currentPageIndex()), PrimaryScreen::virtualGeometry(), false);
 }
 
-void MainWindow::finishDesktopPicturePage(const QString& pageId)
+void MainWindow::startScreenPicture(const QString& pageId, const QRect& screen, bool scaled)
 {
-    const QPixmap desktop = Platform::screenGrab().grab(PrimaryScreen::virtualGeometry());
+    setVisible(false);
+    // A timer, not a wait: the board keeps handling its events while the window goes away.
+    QTimer::singleShot(kDesktopPictureDelayMs, this,
+                       [this, pageId, screen, scaled] { finishScreenPicture(pageId, screen, scaled); });
+}
+
+void MainWindow::finishScreenPicture(const QString& pageId, const QRect& screen, bool scaled)
+{
+    const QPixmap desktop = Platform::screenGrab().grab(screen);
     if (isFullScreen()) {
         showMaximized();
         showFullScreen();
@@ -284,12 +289,14 @@ void MainWindow::finishDesktopPicturePage(const QString& pageId)
     }
     KtPageNavigationWidget* navigator = getPageNavigationWidget();
     if (navigator->getPageId(navigator->currentPageIndex()) != pageId) {
-        qCWarning(lcMainWindow) << "The page of the desktop picture is no longer the current page; its"
+        qCWarning(lcMainWindow) << "The page of the screen picture is no longer the current page; its"
                                 << "background stays as it is.";
         return;
     }
     if (SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr)
-        slides->changeSlideBackground(saved.value(), false, 255, false, nullptr, true);
+        slides->changeSlideBackground(saved.value(), scaled, 255, false, nullptr, true);
+    if (navigator->isVisible())
+        navigator->refreshCurrentThumbnail();
 }
 
 void MainWindow::toggleDesktopMode()

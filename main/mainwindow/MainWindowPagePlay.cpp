@@ -240,7 +240,9 @@ void MainWindow::scaleMultiInkCanvasStrokeWidth()
 
 void MainWindow::onZoomValueChanged(double)
 {
-    if (m_pRoamingFormWidget)
+    // The overview renders the whole page: only for an open roaming popup, which renders it anew
+    // when it opens.
+    if (m_pRoamingFormWidget && m_pRoamingFormWidget->isVisible())
         m_pRoamingFormWidget->updateOverview();
     const qreal scale = m_pBoard->transform().m11();
     switch (m_pBoard->getModeType()) {

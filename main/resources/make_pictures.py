@@ -1365,6 +1365,18 @@ def page_tree_docs():
         "page/menu/black": sheet("#333333", "#8a8a8a"),
         "page/menu/screen": (rc(8, 12, 48, 32, 3, "#5a6570", "#cfe3fa", 4) + ln(32, 44, 32, 52, "#5a6570", 4)
                              + ln(20, 54, 44, 54, "#5a6570", 4)),
+        # The navigator's own buttons: new group, confirm and cancel of the deletion mode, preview,
+        # play, and the page switch bars' up and down.
+        "page/new": (rc(10, 14, 30, 38, 4, PAGE_WHITE, "none", 4) + rc(22, 8, 30, 38, 4, PAGE_WHITE, "#433b38", 4)
+                     + ln(37, 19, 37, 35, PAGE_WHITE, 4) + ln(29, 27, 45, 27, PAGE_WHITE, 4)),
+        "page/select": ci(32, 32, 24, PAGE_WHITE, GREEN, 4) + pl([(20, 33), (29, 42), (45, 24)], PAGE_WHITE, 6),
+        "page/cancel": ci(32, 32, 24, PAGE_WHITE, RED, 4) + ln(23, 23, 41, 41, PAGE_WHITE, 6)
+                       + ln(41, 23, 23, 41, PAGE_WHITE, 6),
+        "page/split": (rc(8, 10, 21, 19, 3, PAGE_WHITE, "none", 4) + rc(35, 10, 21, 19, 3, PAGE_WHITE, "none", 4)
+                       + rc(8, 35, 21, 19, 3, PAGE_WHITE, "none", 4) + rc(35, 35, 21, 19, 3, PAGE_WHITE, "none", 4)),
+        "page/play": ci(32, 32, 24, PAGE_WHITE, "none", 4) + pg([(26, 20), (46, 32), (26, 44)], PAGE_WHITE),
+        "page/up": pg([(14, 42), (32, 20), (50, 42)], "#8a8a8a"),
+        "page/down": pg([(14, 22), (32, 44), (50, 22)], "#8a8a8a"),
     }
 
 
@@ -1546,6 +1558,35 @@ def write_page_tree():
         write_svg(name, svg_doc(body))
 
 
+# The tool panel, the custom toolbar editor and the application launcher: the add-a-set button,
+# the marked page dot of the tool pages, the launcher's page dots (a light ring, filled when
+# marked), its Add button and close cross, the editor's keyboard button and the background
+# swatch (white, recoloured to the chosen colour) with its button.
+def dot_png(size, marked):
+    c = size / 2.0
+    shapes = [([circle_poly(c, c, size * 0.22)], hex_rgba("#d0d0d0" if marked else "#707070"))]
+    if marked:
+        shapes.insert(0, ([circle_poly(c, c, size * 0.32)], hex_rgba("#ffffff", 120)))
+    return raster(size, size, shapes)
+
+
+def swatch_png(size, colour):
+    return raster(size, size, [([circle_poly(size / 2.0, size / 2.0, size / 2.0 - 2)], hex_rgba(colour))])
+
+
+def write_tool_panel():
+    write_svg("toolmode/add", icon_doc(g_add, NORMAL))
+    write_svg("page1", icon_doc(g_page_sheet, ON))
+    write_svg("keyboard", icon_doc(g_keyboard, NORMAL))
+    write_svg("toolpalette/scoreboard/close", svg_doc(g_close(DARK)))
+    toolbar = os.path.join(TOOLS_DIR, "toolbar")
+    write_png(os.path.join(toolbar, "page.png"), dot_png(35, False))
+    write_png(os.path.join(toolbar, "page1.png"), dot_png(35, True))
+    write_png(os.path.join(SVG_DIR, "toolbar", "Add.png"), badge_png(48, GREEN, True))
+    write_png(os.path.join(TOOLS_DIR, "color.png"), swatch_png(64, "#ffffff"))
+    write_png(os.path.join(TOOLS_DIR, "pen", "custom.png"), swatch_png(64, AMBER))
+
+
 # The selection frame's pictures: the handles (24 x 24, the unlock control 36 x 36) and the icons
 # of its button bar and menu (drawn at 24 x 24); all in the 64-unit design grid.
 FRAME = BLUE
@@ -1699,6 +1740,7 @@ def main():
     write_page_property()
     write_backgrounds()
     write_roles()
+    write_tool_panel()
     write_item_frame()
     write_qrc()
 

@@ -36,6 +36,7 @@ void RecordingNavigator::undoMoveGroup(const KtGroupRecord& target)
 
 void RecordingNavigator::addGroup(QString groupId, QString groupName, int index)
 {
+    KtPageNavigationWidget::addGroup(groupId, groupName, index);
     m_log.append(QString("addGroup %1 %2 %3").arg(groupId, groupName).arg(index));
 }
 

@@ -49,8 +49,8 @@ private:
     QMap<QString, int> m_ids;
 };
 
-// The page navigator of the board program core over its flat page list, every replay call
-// written to the log ("restorePageItem p2 1").
+// The page navigator with its page tree, every replay call written to the log
+// ("restorePageItem p2 1"); the replays that change rows run as in the program.
 class RecordingNavigator : public KtPageNavigationWidget
 {
 public:

@@ -20,6 +20,9 @@ const QString kImageKey = QStringLiteral("%1/image");
 const QString kCustomImageKey = QStringLiteral("%1/Customimage");
 // Red, green, blue and alpha joined by "|".
 const QString kWhiteBackground = QStringLiteral("255|255|255|255");
+const QString kCustomGroup = QStringLiteral("Custom");
+// The slide-show set of the centre toolbar, which no file may replace.
+const QString kPagePlayGroup = QStringLiteral("PagePlay");
 
 } // namespace
 
@@ -130,4 +133,67 @@ QString ToolConfigFile::customImage(const QString& name) const
 QString ToolConfigFile::customPicture(const QString& name) const
 {
     return text(kCustomImageKey.arg(name));
+}
+
+bool ToolConfigFile::isUsableSetName(const QString& title)
+{
+    if (title.isEmpty() || title == kStandardGroup || title == kCustomGroup || title == kPagePlayGroup)
+        return false;
+    return !title.contains(QLatin1Char('/')) && !title.contains(QLatin1Char('\\'));
+}
+
+void ToolConfigFile::removeGroup(const QString& name)
+{
+    if (name.isEmpty()) {
+        qCInfo(lcToolbar) << "A custom set without a name was dropped from the list of ToolConfig.ini.";
+        return;
+    }
+    m_settings->remove(name);
+}
+
+void ToolConfigFile::removeCustomSet(const QString& removed, const QStringList& names)
+{
+    if (!m_settings)
+        return;
+    m_settings->remove(kCustomGroup);
+    removeGroup(removed);
+    for (int i = 0; i < names.size(); ++i)
+        m_settings->setValue(kCustomNameKey.arg(i + 1), names.at(i));
+    m_settings->setValue(kCustomCountKey, QString::number(names.size()));
+}
+
+void ToolConfigFile::appendCustomSet(const QString& name)
+{
+    if (!m_settings)
+        return;
+    // Counted as the readers count, so that the new entry is one they read.
+    const int count = customSetCount() + 1;
+    m_settings->setValue(kCustomCountKey, QString::number(count));
+    m_settings->setValue(kCustomNameKey.arg(count), name);
+}
+
+void ToolConfigFile::renameCustomSet(const QString& previous, const QString& name)
+{
+    if (!m_settings)
+        return;
+    const int count = customSetCount();
+    for (int i = 1; i <= count; ++i)
+        if (text(kCustomNameKey.arg(i)) == previous)
+            m_settings->setValue(kCustomNameKey.arg(i), name);
+    removeGroup(previous);
+}
+
+void ToolConfigFile::writeCustomSet(const QString& name, const QString& image, const QString& customImage,
+                                    const QString& background, const QStringList& toolKeys)
+{
+    if (!m_settings || name.isEmpty())
+        return;
+    const int count = qMin(int(toolKeys.size()), int(ToolbarSet::kMaxTools));
+    m_settings->setValue(kToolCountKey.arg(name), QString::number(count));
+    m_settings->setValue(kTitleKey.arg(name), name);
+    m_settings->setValue(kImageKey.arg(name), image);
+    m_settings->setValue(kCustomImageKey.arg(name), customImage);
+    m_settings->setValue(kBackgroundKey.arg(name), background);
+    for (int i = 0; i < count; ++i)
+        m_settings->setValue(kToolKey.arg(name, QString::number(i + 1)), toolKeys.at(i));
 }

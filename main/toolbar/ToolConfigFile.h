@@ -6,6 +6,8 @@
 // - a tool count above nine reads as nine, a negative one as none;
 // - a missing or non-numeric "Standard/ToolCnt" reads as the nine default tools (and is logged),
 //   so that a damaged file never empties the toolbar.
+// - a set name is never empty when a group is removed: QSettings::remove("") would empty the
+//   whole file, so a set without a name is only dropped from the list.
 // The settings object is borrowed. GUI thread only.
 
 #include <QString>
@@ -33,6 +35,22 @@ public:
     // order; a name that is missing reads as "".
     int customSetCount() const;
     QStringList customSetNames() const;
+    // False for a title that cannot name a custom set: empty, one of the groups the file and the
+    // toolbar keep for themselves ("Standard", "Custom", "PagePlay", compared case-sensitively),
+    // or holding "/" or "\\" (which QSettings reads as nested groups).
+    static bool isUsableSetName(const QString& title);
+
+    // The list of custom sets becomes `names`, in this order; the group of `removed` goes.
+    void removeCustomSet(const QString& removed, const QStringList& names);
+    // A new custom set: appended to the list, which then counts one more.
+    void appendCustomSet(const QString& name);
+    // A changed custom set: every list entry of `previous` names `name` now, and the group of
+    // `previous` goes (also when the name stays, so that the set is written anew).
+    void renameCustomSet(const QString& previous, const QString& name);
+    // The keys of the custom set's group, in the order other programs have always written them.
+    void writeCustomSet(const QString& name, const QString& image, const QString& customImage,
+                        const QString& background, const QStringList& toolKeys);
+
     // The keys of the custom set of that name.
     QStringList customToolKeys(const QString& name) const;
     QString customTitle(const QString& name) const;
@@ -44,6 +62,7 @@ private:
     int toolCount(const QString& group, int fallback) const;
     QStringList toolKeys(const QString& group, int count) const;
     QString text(const QString& key) const;
+    void removeGroup(const QString& name);
 
     QSettings* m_settings;
 };

@@ -1,6 +1,7 @@
 #include "tools/KtToolsManagement.h"
 
 #include "core/NotBuiltYet.h"
+#include "core/IApplication.h"
 #include "mainwindow/MainWindow.h"
 #include "tools/KtToolsLog.h"
 
@@ -72,7 +73,25 @@ void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
 
 bool KtToolsManagement::selectTooltoShow(Platform::ToolsType type)
 {
-    Q_UNUSED(type)
-    logNotBuiltYet("KtToolsManagement::selectTooltoShow");
+    if (type == Platform::ToolsType::ShortCut)
+        return showApplicationLauncher();
+    logNotBuiltYet("KtToolsManagement::selectTooltoShow (the tool programs)");
     return false;
+}
+
+bool KtToolsManagement::showApplicationLauncher()
+{
+    if (!m_pLauncher) {
+        auto* window = m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
+        if (!window) {
+            qCWarning(lcTools) << "The application launcher needs the main window; it was not opened.";
+            return false;
+        }
+        // The main window owns it; it lives, with its pages and edit mode, until the program ends.
+        m_pLauncher = new KtToolAddAplication(window);
+        m_pLauncher->moveToScreenUnderCursor();
+    }
+    m_pLauncher->show();
+    m_pLauncher->raise();
+    return true;
 }

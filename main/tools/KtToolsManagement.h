@@ -5,11 +5,14 @@
 // Only showing and hiding is here yet. The tool link and the registration of tool programs come
 // with the teaching tools; until then no tool program is registered, so the commands reach none.
 
+#include "toolbar/KtToolAddAplication.h"
+
 #include "platform/messages/ToolsType.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 
 class IApplication;
 
@@ -43,6 +46,9 @@ public:
     // in the toolbars ignore the answer.
     virtual bool selectTooltoShow(Platform::ToolsType type);
 
+    // The application launcher, once tool type 25 was asked for; null before.
+    KtToolAddAplication* applicationLauncher() const { return m_pLauncher; }
+
     // For tests: another manager (not owned) answers instance() until this is called with null.
     static void setInstanceForTests(KtToolsManagement* manager);
 
@@ -50,7 +56,11 @@ protected:
     KtToolsManagement();
 
 private:
+    // Tool type 25: the launcher is made once, with the main window as parent, and shown.
+    bool showApplicationLauncher();
+
     IApplication* m_pApp = nullptr;
+    QPointer<KtToolAddAplication> m_pLauncher;
     // Tool type to client id of the tool programs registered in board mode and in desktop mode.
     QMap<int, int> m_boardClients;
     QMap<int, int> m_desktopClients;

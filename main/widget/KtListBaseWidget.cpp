@@ -174,6 +174,16 @@ void KtListBaseWidget::updateWidgetSize(const int& w, const int& h)
     move(m_panelPosition == DockRight ? parentWidth() - width() : 0, 0);
 }
 
+void KtListBaseWidget::showEvent(QShowEvent* event)
+{
+    // A panel that is a native window of its own (the main window's children are) can be handed
+    // its old size back by the window system while it is hidden, after the main window has sized
+    // it: it takes the size it was given again when it shows.
+    if (minimumSize() == maximumSize() && size() != minimumSize())
+        resize(minimumSize());
+    QWidget::showEvent(event);
+}
+
 void KtListBaseWidget::resizeEvent(QResizeEvent* event)
 {
     m_background->setFixedSize(size());

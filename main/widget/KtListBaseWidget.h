@@ -62,6 +62,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setTitleText(const QString& text, Qt::Alignment alignment);

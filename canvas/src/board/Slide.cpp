@@ -62,7 +62,10 @@ template <typename Element>
 QList<Element*> itemsOfKind(const QGraphicsScene* scene)
 {
     QList<Element*> found;
-    for (QGraphicsItem* item : scene->items(Qt::AscendingOrder))
+    // In no particular order (the scene's index skips its sort for -1): the callers stop players
+    // and cache or reload pictures, which the stacking order does not touch, and sorting the items
+    // of a dense page costs more than the whole scan.
+    for (QGraphicsItem* item : scene->items(Qt::SortOrder(-1)))
         if (auto* element = dynamic_cast<Element*>(item))
             found.append(element);
     return found;

@@ -2,6 +2,7 @@
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "core/undo/PageReplay.h"
+#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 KtDeleteGroupAction::KtDeleteGroupAction(IApplication* app, const QList<KtGroupRecord>& groups,
                                          const KtPageRecord& replacement)
@@ -27,8 +28,13 @@ void KtDeleteGroupAction::undo()
     PageReplay replay(m_pApp);
     if (!replay.ready(true))
         return;
-    if (hasReplacement())
+    if (hasReplacement()) {
         replay.removePage(m_replacement);
+        // A replacement that came with the end of grouping brought its own group into Board.xml,
+        // which did not exist before the deletion.
+        if (replay.navigator()->pageCount() == 0 && replay.navigator()->tree()->topLevelItemCount() == 0)
+            replay.removeGroupRecord(m_replacement.groupId);
+    }
     for (const KtGroupRecord& group : m_groups) {
         replay.navigator()->addGroup(group.groupId, group.groupName, group.index);
         for (int i = 0; i < group.slideIds.size(); ++i) {

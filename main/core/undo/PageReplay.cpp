@@ -43,3 +43,9 @@ void PageReplay::removePage(const KtPageRecord& page)
     if (m_fileService)
         m_fileService->deletePage(m_navigator->getAllPageIds(), page.groupId, page.slideId);
 }
+
+void PageReplay::removeGroupRecord(const QString& groupId)
+{
+    if (m_fileService)
+        m_fileService->deleteGroup(m_navigator->getAllPageIds(), groupId);
+}

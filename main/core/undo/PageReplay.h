@@ -29,6 +29,8 @@ public:
     void restorePage(const KtPageRecord& page);
     // The row out, then the page taken out of Board.xml with the page list of that moment.
     void removePage(const KtPageRecord& page);
+    // The group taken out of Board.xml with the page list of that moment.
+    void removeGroupRecord(const QString& groupId);
 
 private:
     KtPageNavigationWidget* m_navigator = nullptr;

@@ -317,7 +317,11 @@ void TestHotkeys::pageAndUndoHotkeys()
     QCOMPARE(navigator->currentPageIndex(), 0);
     w.window->on_handleHotkeyReceivedEvent_slot(4098);
     QCOMPARE(navigator->currentPageIndex(), 1);
-    // The new page is one undo step on the main board.
+    // The two page switches and the new page are one undo step each on the main board.
+    w.window->on_handleHotkeyReceivedEvent_slot(4106);
+    QCOMPARE(navigator->currentPageIndex(), 0);
+    w.window->on_handleHotkeyReceivedEvent_slot(4106);
+    QCOMPARE(navigator->currentPageIndex(), 1);
     w.window->on_handleHotkeyReceivedEvent_slot(4106);
     QCOMPARE(navigator->pageCount(), 1);
     w.window->on_handleHotkeyReceivedEvent_slot(4599);

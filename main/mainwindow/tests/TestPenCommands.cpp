@@ -259,7 +259,8 @@ void TestPenCommands::pagesAndUndo()
     QSignalSpy play(navigator, &KtPageNavigationWidget::pageplaysignal);
     w.window->on_handleTavroMessageNo_slot(number("EnterPlayMode"));
     QCOMPARE(play.count(), 1);
-    QCOMPARE(play.at(0).at(1).toStringList().size(), 4);
+    // The four pages' ids and the empty entry after the last.
+    QCOMPARE(play.at(0).at(1).toStringList().size(), 5);
     w.window->on_handleTavroMessageNo_slot(number("ExitPlayMode"));
     QVERIFY(!w.window->isPagePlayActive());
 }

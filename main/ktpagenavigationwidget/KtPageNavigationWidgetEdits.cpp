@@ -1,0 +1,402 @@
+// The navigator's side of every page and group edit: the tree has changed its rows and reports
+// it; the navigator makes or copies the slide where a new page needs one, writes the change to
+// Board.xml and pushes one undo step. Within one edit the order is always: the tree's change, the
+// Board.xml write, the automatic page (its own add-page write), the undo step.
+#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+
+#include "core/undo/KtAddGroupAction.h"
+#include "core/undo/KtAddPageAction.h"
+#include "core/undo/KtDeleteGroupAction.h"
+#include "core/undo/KtDeletePageAction.h"
+#include "core/undo/KtMoveGroupAction.h"
+#include "core/undo/KtMovePageAction.h"
+#include "ktpagenavigationwidget/KtPageNavigationLog.h"
+#include "mainwindow/MainWindow.h"
+#include "service/FileService.h"
+#include "service/SlideService.h"
+#include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
+#include "widget/KtThumnailTreeWidget/KtPagePicture.h"
+#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+
+#include "KtGuiWidget/KtScreenProbe.h"
+#include "KtGuiWidget/KtToolButton.h"
+
+namespace {
+
+const QString kAnonymous = QLatin1String(PageTree::kAnonymousGroup);
+const QColor kBlackPage(51, 51, 51, 255);
+// The picture of a page added by itself after a deletion, until its own is drawn.
+constexpr int kAutoPageWidth = 284;
+constexpr int kAutoPageHeight = 150;
+
+QString orAnonymous(const QString& groupId)
+{
+    return groupId.isEmpty() ? kAnonymous : groupId;
+}
+
+} // namespace
+
+QString KtPageNavigationWidget::onAddPage(QTreeWidgetItem* item, int nIndex, TYPE_PAGE::ENUM eType)
+{
+    SlideService* slides = slideService();
+    if (!slides || !item)
+        return QString();
+    const QString newId = slides->addSlide(nIndex);
+    if (newId.isEmpty()) {
+        // No board to hold the page: the row the tree added for it goes again.
+        qCWarning(lcPageNavigator) << "No page was added: the board did not take a new page.";
+        m_bDeletingPage = true;
+        delete item;
+        m_pTree->renumberPages();
+        m_bDeletingPage = false;
+        return QString();
+    }
+    item->setData(0, Qt::WhatsThisRole, newId);
+    item->setData(0, Qt::StatusTipRole, QString());
+    if (!m_bCreatingFirstPage && !m_bAutoPage) {
+        const QString groupId = m_pTree->m_bGrouped && item->parent() ? rowId(item->parent()) : kAnonymous;
+        pushStep(new KtAddPageAction(m_pApp, KtPageRecord{groupId, newId, QString(), nIndex}));
+    }
+    m_bAddingPage = true;
+    m_pTree->setCurrentItem(item);
+    switch (eType) {
+    case TYPE_PAGE::WHITE_PAGE:
+        slides->setBackgroundColor(Qt::white, true);
+        break;
+    case TYPE_PAGE::BLACK_PAGE:
+        slides->setBackgroundColor(kBlackPage, true);
+        if (isVisible())
+            refreshCurrentThumbnail();
+        break;
+    case TYPE_PAGE::SNAPSHOT_PAGE:
+        // White until the picture is there, and white when it cannot be taken.
+        slides->setBackgroundColor(Qt::white, true);
+        takeSnapshot(newId);
+        break;
+    case TYPE_PAGE::DEFAULT_PAGE:
+        slides->setBackgroundColor(m_clrDefaultPage, true);
+        break;
+    }
+    onChangeBoardFile(m_bCreatingFirstPage ? CHANGE_BOARD_CONTERNT::CREATE_FILE : CHANGE_BOARD_CONTERNT::ADD_PAGE,
+                      newId);
+    emit changePage();
+    m_bAddingPage = false;
+    reportPageColor(true);
+    return newId;
+}
+
+void KtPageNavigationWidget::takeSnapshot(const QString& slideId)
+{
+    // The main window leaves the screen first; the picture goes onto this page only.
+    if (MainWindow* window = mainWindow())
+        window->startScreenPicture(slideId, KtScreenProbe::screenUnderCursor(), true);
+}
+
+void KtPageNavigationWidget::onChangeBoardFile(CHANGE_BOARD_CONTERNT::ENUM eChangeType, QString strSlideID)
+{
+    QString groupId = kAnonymous;
+    QString groupName;
+    QString allIds;
+    int groupPosition = 0;
+    int pagePosition = 0;
+    if (m_pTree->m_bGrouped) {
+        for (int g = 0; g < m_pTree->topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = m_pTree->topLevelItem(g);
+            for (int p = 0; p < group->childCount(); ++p) {
+                const QString id = rowId(group->child(p));
+                allIds += id + QLatin1Char(';');
+                if (id != strSlideID)
+                    continue;
+                groupId = rowId(group);
+                auto* row = qobject_cast<KtGroupEditWidget*>(m_pTree->itemWidget(group, 0));
+                groupName = row ? row->groupName() : QString();
+                pagePosition = p;
+                groupPosition = g;
+            }
+        }
+    }
+    FileService* files = fileService();
+    if (!files)
+        return;
+    switch (eChangeType) {
+    case CHANGE_BOARD_CONTERNT::ADD_PAGE:
+        if (!m_pTree->m_bGrouped) {
+            allIds = getAllPageIds();
+            findPageItem(strSlideID, &pagePosition);
+        }
+        files->addPage(allIds, groupId, pagePosition, strSlideID);
+        break;
+    case CHANGE_BOARD_CONTERNT::ADD_GROUP_WITH_PAGE:
+        files->addGroupWithPage(allIds, groupPosition, groupId, groupName, strSlideID);
+        break;
+    case CHANGE_BOARD_CONTERNT::CREATE_FILE:
+        files->createFile(strSlideID, groupId, groupName);
+        break;
+    }
+}
+
+void KtPageNavigationWidget::onPastePage(QTreeWidgetItem* item, int nIndex, QString strGroupID, QString strSlideID,
+                                         QString strNote, QPixmap pix)
+{
+    SlideService* slides = slideService();
+    if (!slides || !item)
+        return;
+    // Each copy waits under its own id: a second duplication before the first copy is read back
+    // must not take the first one's row.
+    const QString newId = slides->pasteSlide(nIndex, strSlideID);
+    if (newId.isEmpty())
+        return;
+    item->setData(0, Qt::WhatsThisRole, newId);
+    m_pendingPastes.insert(newId, PendingPaste{nIndex, strNote, pix, strGroupID});
+}
+
+void KtPageNavigationWidget::onEndPasteSlide(QString strSlideID)
+{
+    const auto pending = m_pendingPastes.find(strSlideID);
+    if (pending == m_pendingPastes.end()) {
+        qCWarning(lcPageNavigator) << "A copied page was finished that no duplication waits for:" << strSlideID;
+        return;
+    }
+    const PendingPaste paste = pending.value();
+    m_pendingPastes.erase(pending);
+    int position = paste.index;
+    QTreeWidgetItem* row = findPageItem(strSlideID, &position);
+    if (!row) {
+        qCDebug(lcPageNavigator) << "The copied page's row was removed before the copy was finished:" << strSlideID;
+        return;
+    }
+    if (FileService* files = fileService()) {
+        const Result<QString> saved = KtPagePicture::save(paste.thumbnail.toImage(), files->getSlidesPath(), strSlideID);
+        if (!saved)
+            qCWarning(lcPageNavigator).noquote() << saved.error();
+    }
+    m_bAddingPage = true;
+    m_pTree->setCurrentItem(row);
+    onChangeBoardFile(CHANGE_BOARD_CONTERNT::ADD_PAGE, strSlideID);
+    emit changePage();
+    // The row's position now: an earlier copy may have been put before it meanwhile.
+    pushStep(new KtAddPageAction(m_pApp, KtPageRecord{orAnonymous(paste.groupId), strSlideID, paste.note, position}));
+    m_bAddingPage = false;
+}
+
+void KtPageNavigationWidget::onDeletePage(QString strGroupID, QString strSlideID, QString strTips, int nIndex)
+{
+    m_autoPageRecord = KtPageRecord();
+    strGroupID = orAnonymous(strGroupID);
+    m_pendingPastes.remove(strSlideID);
+    if (FileService* files = fileService())
+        files->deletePage(getAllPageIds(), strGroupID, strSlideID);
+    ensurePageAfterPageDeletion();
+    qCDebug(lcPageNavigator) << "Delete Page Undo Redo";
+    pushStep(new KtDeletePageAction(m_pApp, {KtPageRecord{strGroupID, strSlideID, strTips, nIndex}}, m_autoPageRecord));
+    m_bDeletingPage = false;
+}
+
+void KtPageNavigationWidget::onSelectBtn()
+{
+    closeDeletionRows();
+    m_bDeletingPage = true;
+    QList<KtGroupRecord> groups;
+    QList<KtPageRecord> pages;
+    m_pTree->deleteCheckedItems(groups, pages);
+    FileService* files = fileService();
+    if (m_pTree->m_bGrouped) {
+        QString deleted;
+        for (const KtGroupRecord& group : qAsConst(groups))
+            deleted += group.groupId + QLatin1Char(';');
+        if (!groups.isEmpty()) {
+            if (files)
+                files->deleteMultipleGroups(getAllPageIds(), deleted);
+            ensurePageAfterGroupDeletion();
+            pushStep(new KtDeleteGroupAction(m_pApp, groups, m_autoPageRecord));
+        }
+    } else if (!pages.isEmpty()) {
+        QString deleted;
+        // The tree leaves a flat page's group empty; Board.xml knows it as "Anonymous".
+        for (KtPageRecord& page : pages) {
+            page.groupId = orAnonymous(page.groupId);
+            deleted += page.slideId + QLatin1Char(';');
+        }
+        if (files)
+            files->deleteMultiplePages(getAllPageIds(), kAnonymous, deleted);
+        ensurePageAfterPageDeletion();
+        pushStep(new KtDeletePageAction(m_pApp, pages, m_autoPageRecord));
+    }
+    m_pTree->setCheckMode(false, 0);
+    m_bDeletingPage = false;
+}
+
+void KtPageNavigationWidget::addAutomaticPage(QTreeWidgetItem* group, const QString& groupId)
+{
+    m_bAutoPage = true;
+    QPixmap white(kAutoPageWidth, kAutoPageHeight);
+    white.fill(Qt::white);
+    QTreeWidgetItem* row = m_pTree->addPageItem(group, 0, white, true);
+    const QString id = onAddPage(row, 0, TYPE_PAGE::WHITE_PAGE);
+    m_bAutoPage = false;
+    if (!id.isEmpty())
+        m_autoPageRecord = KtPageRecord{groupId, id, QString(), 0};
+}
+
+void KtPageNavigationWidget::ensurePageAfterPageDeletion()
+{
+    m_autoPageRecord = KtPageRecord();
+    if (m_pTree->m_bGrouped) {
+        if (!pageItems().isEmpty() || m_pTree->topLevelItemCount() == 0)
+            return;
+        QTreeWidgetItem* first = m_pTree->topLevelItem(0);
+        addAutomaticPage(first, rowId(first));
+        return;
+    }
+    if (m_pTree->topLevelItemCount() == 0)
+        addAutomaticPage(nullptr, kAnonymous);
+}
+
+void KtPageNavigationWidget::ensurePageAfterGroupDeletion()
+{
+    m_autoPageRecord = KtPageRecord();
+    if (m_pTree->topLevelItemCount() > 0) {
+        if (pageItems().isEmpty()) {
+            QTreeWidgetItem* first = m_pTree->topLevelItem(0);
+            addAutomaticPage(first, rowId(first));
+        }
+        return;
+    }
+    setGrouped(false);
+    addAutomaticPage(nullptr, kAnonymous);
+    m_pManageGroupBtn->hide();
+}
+
+int KtPageNavigationWidget::savePageMove(QString sourceGroupId, QString slideId, QString destGroupId)
+{
+    if (!m_pTree->m_bGrouped) {
+        sourceGroupId = kAnonymous;
+        destGroupId = kAnonymous;
+    }
+    int index = 0;
+    if (!findPageItem(slideId, &index))
+        index = 0;
+    FileService* files = fileService();
+    if (!files)
+        return index;
+    files->changePageSequence(getAllPageIds(), sourceGroupId, slideId, index, destGroupId);
+    // Board.xml drops a group that a move leaves without pages; the tree keeps it, and a later
+    // move into it would find no group there. The group goes back into Board.xml, empty, where
+    // the tree has it.
+    QTreeWidgetItem* source = sourceGroupId != destGroupId ? findGroupItem(sourceGroupId) : nullptr;
+    if (source && source->childCount() == 0) {
+        auto* row = qobject_cast<KtGroupEditWidget*>(m_pTree->itemWidget(source, 0));
+        files->addGroup(sourceGroupId, row ? row->groupName() : QString(), m_pTree->indexOfTopLevelItem(source));
+    }
+    return index;
+}
+
+void KtPageNavigationWidget::onMovePage(QString strSourceGroupID, int nSrcIndex, QString strSlideID, QString strTip,
+                                        QString strDestGroupID)
+{
+    if (!m_pTree->m_bGrouped) {
+        strSourceGroupID = kAnonymous;
+        strDestGroupID = kAnonymous;
+    }
+    const int newIndex = savePageMove(strSourceGroupID, strSlideID, strDestGroupID);
+    qCDebug(lcPageNavigator) << "Move Page undo redo";
+    pushStep(new KtMovePageAction(m_pApp, KtPageRecord{strSourceGroupID, strSlideID, strTip, nSrcIndex},
+                                  KtPageRecord{strDestGroupID, strSlideID, strTip, newIndex}));
+}
+
+void KtPageNavigationWidget::onAddGroupBtn()
+{
+    m_bSelectingPage = true;
+    m_pTree->onAddGroup(QString(), QString(), QString(), QString());
+    setGrouped(true);
+    m_bSelectingPage = false;
+}
+
+QTreeWidgetItem* KtPageNavigationWidget::createFirstGroup(QString groupId, QString groupName)
+{
+    m_bNoGroupUndo = true;
+    QTreeWidgetItem* group = m_pTree->onAddGroup(QString(), QString(), groupId, groupName);
+    setGrouped(true);
+    m_bNoGroupUndo = false;
+    return group;
+}
+
+void KtPageNavigationWidget::onAddGroup(QString strGroupID, QString strGroupName, int nIndex)
+{
+    if (FileService* files = fileService())
+        files->addGroup(strGroupID, strGroupName, nIndex);
+    if (!m_bNoGroupUndo)
+        pushStep(new KtAddGroupAction(m_pApp, strGroupID, strGroupName, nIndex));
+}
+
+void KtPageNavigationWidget::onFirstAddGroup(QString strGroupID, QString strGroupName, QString strGroupID2,
+                                             QString strGroupName2)
+{
+    if (FileService* files = fileService())
+        files->firstAddGroup(strGroupID, strGroupName, strGroupID2, strGroupName2);
+    if (!m_bNoGroupUndo)
+        pushStep(new KtAddGroupAction(m_pApp, strGroupID, strGroupName, strGroupID2, strGroupName2));
+}
+
+void KtPageNavigationWidget::onChangeGroupName(QString strGroupID, QString strGroupName)
+{
+    if (FileService* files = fileService())
+        files->changeGroupName(strGroupID, strGroupName);
+}
+
+void KtPageNavigationWidget::onDeleteGroup(QString strGroupID, QString strGroupName, int nIndex,
+                                           QStringList strSlideIDs, QStringList strSlideTips,
+                                           QList<QPixmap> lsPixmaps)
+{
+    if (FileService* files = fileService())
+        files->deleteGroup(getAllPageIds(), strGroupID);
+    ensurePageAfterGroupDeletion();
+    qCDebug(lcPageNavigator) << "Delete Group Undo Redo";
+    pushStep(new KtDeleteGroupAction(
+        m_pApp, {KtGroupRecord{strGroupID, strGroupName, nIndex, strSlideIDs, strSlideTips, lsPixmaps}},
+        m_autoPageRecord));
+}
+
+void KtPageNavigationWidget::onMoveGroup(QString strGroupID, int nSrcIndex)
+{
+    KtGroupRecord after{strGroupID, QString(), -1, {}, {}, {}};
+    for (int g = 0; g < m_pTree->topLevelItemCount(); ++g) {
+        QTreeWidgetItem* group = m_pTree->topLevelItem(g);
+        if (rowId(group) != strGroupID)
+            continue;
+        after.index = g;
+        if (auto* row = qobject_cast<KtGroupEditWidget*>(m_pTree->itemWidget(group, 0)))
+            after.groupName = row->groupName();
+        for (int p = 0; p < group->childCount(); ++p) {
+            QTreeWidgetItem* page = group->child(p);
+            after.slideIds.append(rowId(page));
+            after.notes.append(noteOf(page));
+            auto* pageRow = qobject_cast<KtThumbnailWidget*>(m_pTree->itemWidget(page, 0));
+            after.thumbnails.append(pageRow ? pageRow->getThumbnail() : QPixmap());
+        }
+    }
+    if (FileService* files = fileService())
+        files->changeGroupSequence(getAllPageIds(), strGroupID, after.index);
+    qCDebug(lcPageNavigator) << "Move Group Undo Redo";
+    KtGroupRecord before = after;
+    before.index = nSrcIndex;
+    pushStep(new KtMoveGroupAction(m_pApp, before, after));
+}
+
+void KtPageNavigationWidget::addDefaultPage()
+{
+    FileService* files = fileService();
+    if (files)
+        m_pTree->m_strThumbnailDir = files->getSlidesPath();
+    m_bCreatingFirstPage = true;
+    QPixmap picture(230, 150);
+    picture.fill(m_clrDefaultPage);
+    QTreeWidgetItem* row = m_pTree->addPageItem(nullptr, 0, picture, true);
+    onAddPage(row, 0, TYPE_PAGE::DEFAULT_PAGE);
+    m_bCreatingFirstPage = false;
+    // From here on every change of the document counts as a modification.
+    if (files)
+        files->setInitializing(false);
+}
