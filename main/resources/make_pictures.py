@@ -1553,6 +1553,28 @@ def write_roles():
                       chess_piece_png(kind, face, edge))
 
 
+# OK and Cancel of the page-play settings popup: a check and a cross on a rounded bar (60 x 15).
+def pageplay_button_png(fill, cross):
+    w, h = 60, 15
+    img = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            u, v = x - 29.5, y - 7
+            mark = (abs(abs(u) - abs(v)) < 1.2 and abs(u) < 5) if cross else \
+                ((abs(u + 2 - v) < 1.2 and -5 <= u <= -2) or (abs(u + 2 + v * 1.2) < 1.4 and -2 <= u <= 6))
+            rounded = min(x, w - 1 - x) >= 3 or 2 <= y <= h - 3
+            row.append((255, 255, 255, 255) if mark else (fill if rounded else (0, 0, 0, 0)))
+        img.append(row)
+    return img
+
+
+def write_pageplay_buttons():
+    folder = os.path.join(SVG_DIR, "pageplay")
+    write_png(os.path.join(folder, "yes.png"), pageplay_button_png((47, 127, 216, 255), False))
+    write_png(os.path.join(folder, "no.png"), pageplay_button_png((120, 120, 120, 255), True))
+
+
 def write_page_tree():
     for name, body in page_tree_docs().items():
         write_svg(name, svg_doc(body))
@@ -1740,6 +1762,7 @@ def main():
     write_page_property()
     write_backgrounds()
     write_roles()
+    write_pageplay_buttons()
     write_tool_panel()
     write_item_frame()
     write_qrc()
