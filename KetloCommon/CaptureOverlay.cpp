@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcCapture, "kt.common.capture")
+Q_LOGGING_CATEGORY(lcCapture, "kt.common.capture", QtInfoMsg)
 
 namespace Vorin::Common {
 

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-Q_LOGGING_CATEGORY(lcImage, "kt.common.image")
+Q_LOGGING_CATEGORY(lcImage, "kt.common.image", QtInfoMsg)
 
 namespace Vorin {
 namespace Common {

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcWebTools, "kt.common.webtools")
+Q_LOGGING_CATEGORY(lcWebTools, "kt.common.webtools", QtInfoMsg)
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSingleInstance, "kt.common.singleinstance")
+Q_LOGGING_CATEGORY(lcSingleInstance, "kt.common.singleinstance", QtInfoMsg)
 
 // A message travels as its UTF-8 length (uint32, little-endian) and its UTF-8 bytes; the running
 // instance answers with one byte once it has taken it.

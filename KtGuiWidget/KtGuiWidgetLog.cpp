@@ -1,3 +1,3 @@
 #include "KtGuiWidgetLog.h"
 
-Q_LOGGING_CATEGORY(lcKtGuiWidget, "kt.guiwidget")
+Q_LOGGING_CATEGORY(lcKtGuiWidget, "kt.guiwidget", QtInfoMsg)

@@ -1,26 +1,36 @@
 # Helpers shared by every folder: one line adds a test or a benchmark.
 
 set(KT_SCREENSHOT_DIR_DEFAULT ${CMAKE_BINARY_DIR}/screenshots)
+include(${CMAKE_CURRENT_LIST_DIR}/KtPrecompiled.cmake)
 
-# kt_add_test(<name> LABEL <subsystem> SOURCES a.cpp ... [LIBS ...] [XVFB])
+# kt_test_environment(<home> <platform> <out>): the environment of a test whose home folder is
+# <home> (made here), on the Qt platform given.
+function(kt_test_environment home qpa out)
+    set(${out} "QT_QPA_PLATFORM=${qpa};HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
+    file(MAKE_DIRECTORY ${home}/run)
+    file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
+
+# kt_add_test(<name> LABEL <subsystem> SOURCES a.cpp ... [LIBS ...] [XVFB] [SPLIT])
 # Builds one Qt Test program and registers it with CTest. Its classes register themselves with
 # KT_TEST(Class) (KtTestRegistry.h) and share one main; a program may still bring its own main.
 # KtTestPaths.h gives the program folder and the module's source folder. Tests run headless on the
 # offscreen platform; XVFB runs the program under xvfb-run for what needs a real X server (screen grab,
 # key simulation, window stacking). Every test gets its own HOME and XDG folders inside the build
-# tree, so no test reads or writes a user's settings or data.
+# tree, so no test reads or writes a user's settings or data. SPLIT registers one CTest test per
+# test class instead (<name>.<Class>, each with a home of its own), so that a long program's classes
+# run side by side.
 function(kt_add_test name)
     if(NOT KT_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(T "XVFB" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "XVFB;SPLIT" "LABEL" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test KtTestSupport ${T_LIBS})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests KT_TEST_PROGRAM ON)
     # Relative, so that the compile units are the same in every clone (KtTestPaths.h).
     file(RELATIVE_PATH source_subdir ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE KT_TEST_SOURCE_SUBDIR="${source_subdir}")
-    set(home ${CMAKE_BINARY_DIR}/test-home/${name})
     if(T_XVFB)
         set(cmd xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
         set(qpa xcb)
@@ -28,16 +38,33 @@ function(kt_add_test name)
         set(cmd $<TARGET_FILE:${name}>)
         set(qpa offscreen)
     endif()
-    add_test(NAME ${name} COMMAND ${cmd})
     if(NOT T_LABEL)
         set(T_LABEL misc)
     endif()
-    set_tests_properties(${name} PROPERTIES
-        LABELS "${T_LABEL}"
-        TIMEOUT 300
-        ENVIRONMENT "QT_QPA_PLATFORM=${qpa};HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
-    file(MAKE_DIRECTORY ${home}/run)
-    file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    set(tests ${name})
+    if(T_SPLIT)
+        set(tests "")
+        foreach(source IN LISTS T_SOURCES)
+            file(STRINGS ${source} registrations REGEX "^KT_TEST\\([A-Za-z0-9_]+\\)")
+            foreach(registration IN LISTS registrations)
+                string(REGEX REPLACE "^KT_TEST\\(([A-Za-z0-9_]+)\\).*" "\\1" class "${registration}")
+                list(APPEND tests ${name}.${class})
+            endforeach()
+        endforeach()
+    endif()
+    foreach(test IN LISTS tests)
+        kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${test} ${qpa} environment)
+        set(args "")
+        if(T_SPLIT)
+            string(REPLACE "${name}." "" args "${test}")
+        endif()
+        add_test(NAME ${test} COMMAND ${cmd} ${args})
+        set_tests_properties(${test} PROPERTIES LABELS "${T_LABEL}" TIMEOUT 300 ENVIRONMENT "${environment}")
+    endforeach()
+    # For the callers that run the program again (under Xvfb): an environment with the program's
+    # own home.
+    kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${name} ${qpa} environment)
+    set_target_properties(${name} PROPERTIES KT_TEST_ENVIRONMENT "${environment}")
 endfunction()
 
 # kt_add_bench(<topic> SOURCES ... [LIBS ...]): a program bench_<topic> under bench/, built but

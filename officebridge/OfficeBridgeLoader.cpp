@@ -5,7 +5,7 @@
 #include <QLibrary>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcOfficeBridge, "kt.officebridge")
+Q_LOGGING_CATEGORY(lcOfficeBridge, "kt.officebridge", QtInfoMsg)
 
 namespace {
 

@@ -28,6 +28,8 @@ kt_build() {
     export CCACHE_BASEDIR="$KT_SOURCE_DIR"
     export CCACHE_NOHASHDIR=true
     export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
+    # The precompiled headers (cmake/KtPrecompiled.cmake) are cached too only with these.
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
     cmake -S "$KT_SOURCE_DIR" -B "$dir" -G Ninja "$@"
     cmake --build "$dir"
 }

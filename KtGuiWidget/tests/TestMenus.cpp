@@ -141,11 +141,21 @@ void TestMenus::hoverPaintsTheGradient()
 
 void TestMenus::setEnterWithoutRowDoesNothing()
 {
-    KtWidgetAction action(picture(Qt::white), QStringLiteral("never shown"), false);
+    // Before any menu built a row: the hover is dropped, the picture is kept for the first row.
+    KtWidgetAction action(picture(Qt::white), QStringLiteral("not shown yet"), false);
     action.setEnter(true);
     action.setPixmap(picture(Qt::red));
     KtWidgetAction empty;
     empty.setEnter(false);
+
+    KtMenu menu;
+    menu.addAction(&action);
+    QWidget* row = rowsOf(menu).at(0);
+    QCOMPARE(labelAt(row, 0)->pixmap(Qt::ReturnByValue).toImage().pixelColor(8, 8), QColor(Qt::red));
+    row->resize(300, 50);
+    row->layout()->activate();
+    QCOMPARE(renderRow(row).pixelColor(200, 25).alpha(), 0);  // no hover gradient
+    menu.removeAction(&action);
 }
 
 void TestMenus::setEnterAfterTheMenuIsGone()

@@ -1,3 +1,3 @@
 #include "TSCommonLog.h"
 
-Q_LOGGING_CATEGORY(lcTSCommon, "kt.tools.common")
+Q_LOGGING_CATEGORY(lcTSCommon, "kt.tools.common", QtInfoMsg)

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <map>
+#include <tuple>
 
 // The engine's public surface as callers see it: every header compiles, every class that has a
 // body can be made and destroyed, and the string signatures the board program connects exist.
@@ -104,11 +105,25 @@ void TestSurface::everyClassWithABody()
     actions.push_back(std::make_unique<ChangeElementFillColorAction>(e, 1, QColor(Qt::blue), frame));
     actions.push_back(std::make_unique<ChangeElementFillColorAction>(e, 2, QColor(Qt::blue), QColor(Qt::white),
                                                                       Qt::LinearGradientPattern, frame));
+    // The built steps take the picture off the page and put it back; the stubs change nothing.
+    QGraphicsItem* image = items.first();
+    const auto pageState = [&] {
+        const QList<QGraphicsItem*> onPage = slide->items();
+        return std::make_tuple(QSet<QGraphicsItem*>(onPage.begin(), onPage.end()), image->zValue(),
+                               image->opacity(), image->transform(), image->pos(), image->isVisible());
+    };
+    const auto before = pageState();
+    actions.front()->undo();
+    QVERIFY(!slide->items().contains(image));
+    actions.front()->redo();
+    QVERIFY(slide->items().contains(image));
     for (const auto& action : actions) {
         action->undo();
         action->redo();
+        QVERIFY(pageState() == before);
     }
     actions.clear();
+    QVERIFY(pageState() == before);
 
     // Items of later stages: they answer their type number, cast as the board program casts
     // them, and sit on a rendered page without harm.

@@ -12,7 +12,7 @@
 using namespace Platform::Com;
 using namespace Platform::Stylus;
 
-Q_LOGGING_CATEGORY(lcQuillmark, "quillmark")
+Q_LOGGING_CATEGORY(lcQuillmark, "kt.quillmark", QtInfoMsg)
 
 InkAttachment& InkAttachment::instance()
 {

@@ -1,3 +1,3 @@
 #include "core/CoreLog.h"
 
-Q_LOGGING_CATEGORY(lcCore, "kt.core")
+Q_LOGGING_CATEGORY(lcCore, "kt.core", QtInfoMsg)

@@ -1,6 +1,7 @@
 #include "deskmode_two/KtDesktopMode_Two.h"
 
-#include "core/NotBuiltYet.h"
+#include "inkcanvas/InkLog.h"
+#include "core/SprelProNotBuiltYet.h"
 
 #include "canvas/Board.h"
 
@@ -47,7 +48,7 @@ void KtDesktopMode_Two::on_desktop_slot(int)
 {
     // Without the mode's own window the board must not stay hidden: hand it straight back, with
     // nothing drawn.
-    qDebug() << "Desktop annotation mode is not built yet; staying in board mode.";
+    qCDebug(lcInk) << "Desktop annotation mode is not built yet; staying in board mode.";
     // After the main window has finished handing over, as a teacher's return would be.
     QTimer::singleShot(0, this, [this] { emit on_board_signal(QPixmap(), QPixmap(), QList<IElement*>()); });
 }

@@ -1,3 +1,3 @@
 #include "document/KtDocumentLog.h"
 
-Q_LOGGING_CATEGORY(lcDocument, "kt.document")
+Q_LOGGING_CATEGORY(lcDocument, "kt.document", QtInfoMsg)

@@ -4,6 +4,8 @@
 // service's signals; each slot loads the whole file, edits it and writes it back. A file that is
 // missing or does not parse is left alone. Holds nothing but the file's path.
 
+#include "document/KtFileRequests.h"
+
 #include <QDomDocument>
 #include <QObject>
 
@@ -19,22 +21,8 @@ public:
     QString fileName() const { return m_strFileName; }
 
 public slots:
-    void onCreateFile(QString strID, QString strGroupID, QString strGroupName);
-    void onAddPage(QString strSlideIDs, QString strGroup, int nIndex, QString strNewID);
-    void onFirstAddGroup(QString strGroupID, QString strGroupName, QString strGroupID2, QString strGroupName2);
-    void onCancelGrouped(QString strGroupID);
-    void onAddGroup(QString strGroupID, QString strGroupName, int nIndex);
-    void onAddGroup(QString strSlideIDs, int nIndex, QString strGroupID, QString strGroupName, QString strSlideID);
-    void onDeletePage(QString strSlideIDs, QString strGroupID, QString strSlideID);
-    void onDeleteMultiplePages(QString strSlideIDs, QString strGroupID, QString strDelSlideIDs);
-    void onDeleteGroup(QString strSlideIDs, QString strDeleteGroupID);
-    void onDeleteGroup(QString strSlideIDs, QString strDeleteGroupID, QString strDestGroupID, bool bInsertTop);
-    void onDeleteMultipleGroups(QString strSlideIDs, QString strDelGroupIDs);
-    void onChangePageSequence(QString strSlideIDs, QString strSourceGroupID, QString strSlideID, int nIndex,
-                              QString strGroupID);
-    void onChangeGroupSequence(QString strSlideIDs, QString strGroupID, int nIndex);
-    void onChangeGroupName(QString strGroupID, QString strGroupName);
-    void onChangePageNote(QString strGroupID, QString strSlideID, QString strNote);
+    // The board requests of the file service (KtFileRequests.h).
+    KT_BOARD_FILE_REQUESTS(KT_FILE_REQUEST_SLOT)
 
 private:
     using GroupEdit = std::function<void(QDomDocument&, QDomElement& groups)>;

@@ -12,6 +12,8 @@
 // every request gives, at the cost of one write per page and burst. A file is always replaced
 // whole, through a temporary file.
 
+#include "document/KtFileRequests.h"
+
 #include <QDomDocument>
 #include <QObject>
 #include <QRectF>
@@ -39,22 +41,8 @@ public:
     void setWriteMode(WriteMode mode) { m_writeMode = mode; }
 
 public slots:
-    void onCreateFile(QString strFileName, QSizeF pageSz);
-    void onChangeBackgroundType(QString strSlideID, QString strType, QString strValue);
-    // Appends the record's element; an element with the same id stays beside it.
-    void onAddElement(QString strSlideID, QString strContent);
-    // Each record replaces the element of its id, moving it to the end. A record that cannot be
-    // stored is skipped and the element already stored under its id stays.
-    void onAddMultipleElement(QString strSlideID, QStringList lsEleContents);
-    // Replaces the element of strEleID in place, or appends the record when there is none.
-    void onChangeElement(QString strSlideID, QString strEleID, QString strContent);
-    void onDeleteElement(QString strSlideID, QString strEleID);
-    void onDeleteMultipleElements(QString strSlideID, QStringList lsEleIDs);
-    // lsEleContents is a content list: records, with "<" into the record added last and ">" back.
-    void onAddGroupElement(QString strSlideID, QStringList lsDeleteIDs, QStringList lsEleContents);
-    void onAddUnGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents);
-    void onChangeGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents);
-    void onChangeBackgroundRect(QString strSlideID, QRectF backgroundRect);
+    // The slide requests of the file service (KtFileRequests.h).
+    KT_SLIDE_FILE_REQUESTS(KT_FILE_REQUEST_SLOT)
 
     // Writes every page that holds changes not yet in its file. The file service calls it before
     // anyone reads the files, queued behind the requests made so far.

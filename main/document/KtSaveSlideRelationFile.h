@@ -4,6 +4,8 @@
 // "target"). Lives on the file service's relation writer thread; each slot loads the whole file,
 // edits it and writes it back once. A missing file is never created by an edit.
 
+#include "document/KtFileRequests.h"
+
 #include <QDomElement>
 #include <QObject>
 #include <QSizeF>
@@ -19,12 +21,9 @@ public:
 public slots:
     // The size is not used; the same signal creates the page's slide file.
     void onCreateFile(QString strFileName, QSizeF pageSz = QSizeF());
-    // Adding an id replaces its earlier entry and puts it last.
-    void onAddRelation(QString strFileName, QString strPath, QString strID);
-    // lsPaths[i] goes with lsIDs[i]; lists of different length change nothing.
-    void onAddMultipleRelation(QString strFileName, QStringList lsPaths, QStringList lsIDs);
+    // The relation requests of the file service (KtFileRequests.h).
+    KT_RELATION_FILE_REQUESTS(KT_FILE_REQUEST_SLOT)
     void onDeleteRelation(QString strFileName, QString strID);
-    void onDeleteMultipleRelation(QString strFileName, QStringList lsIDs);
 
 private:
     // Loads the page's file, runs edit on its root and saves; nothing when there is no file.

@@ -1,7 +1,8 @@
 #include "frames/CustomizedElementFrame.h"
 
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 #include "frames/FramePropertyMenu.h"
+#include "frames/FramesLog.h"
 #include "frames/KtGeometryPropertyWidget.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
@@ -280,7 +281,7 @@ void CustomizedElementFrame::showFrame(bool show)
     update();
     positionButtonBar();
     updateCustomMenuState();
-    qDebug() << "CustomizedElementFrame::showFrame().....";
+    qCDebug(lcFrames) << "CustomizedElementFrame::showFrame().....";
     if (isLocked()) {
         m_pButtonBar->hide();
         hidePopups();
@@ -396,7 +397,7 @@ void CustomizedElementFrame::updateCustomMenuState()
         m_pTransparencyButton->hide();
         m_pFillButton->hide();
         m_pLineStyleButton->setVisible(inkType == Q_CANVAS_ENUM::InkType_Opaque || inkType == Q_CANVAS_ENUM::InkType_Translucent);
-        qDebug() << "ink type:" << inkType;
+        qCDebug(lcFrames) << "ink type:" << inkType;
         break;
     }
     case Q_CANVAS_ENUM::ElementType_Figure: {
@@ -414,11 +415,11 @@ void CustomizedElementFrame::updateCustomMenuState()
             || figure->figureType() == Q_CANVAS_ENUM::FigureType_CurveLine
             || (b && (b->is3DFigureElement(item) || b->isWaveLine(item)));
         m_pFillButton->setVisible(!unfillable);
-        qDebug() << "figure type:" << fillType;
+        qCDebug(lcFrames) << "figure type:" << fillType;
         if (fillType == Q_CANVAS_ENUM::FillType_Gradient)
-            qDebug() << "figure background color1:" << figure->gradientColor1();
+            qCDebug(lcFrames) << "figure background color1:" << figure->gradientColor1();
         else
-            qDebug() << "figure background color:" << figure->backgroundColor();
+            qCDebug(lcFrames) << "figure background color:" << figure->backgroundColor();
         break;
     }
     case Q_CANVAS_ENUM::ElementType_Path: {
@@ -430,7 +431,7 @@ void CustomizedElementFrame::updateCustomMenuState()
         m_pTransparencyButton->setVisible(!isTransparentFill(path->fillType(), path->backgroundColor(), path->gradientColor1()));
         m_pLineStyleButton->show();
         m_pFillButton->setVisible(path->pathType() != Q_CANVAS_ENUM::PathType_OpenPolyline);
-        qDebug() << "path background color:" << path->backgroundColor();
+        qCDebug(lcFrames) << "path background color:" << path->backgroundColor();
         break;
     }
     default:
@@ -443,7 +444,7 @@ void CustomizedElementFrame::updateCustomMenuState()
     m_pLinkButton->setVisible(element && element->linkActionType() != Q_CANVAS_ENUM::ActionType_None);
     // The group button never shows; its checked state above tells the group commands the kind.
     m_pGroupButton->hide();
-    qDebug() << ".....size hint:" << m_pButtonBar->sizeHint();
+    qCDebug(lcFrames) << ".....size hint:" << m_pButtonBar->sizeHint();
     m_pButtonBar->resize(m_pButtonBar->sizeHint());
 }
 
@@ -691,7 +692,7 @@ void CustomizedElementFrame::onHideFrame()
 
 void CustomizedElementFrame::dragEnterEvent(QDragEnterEvent* event)
 {
-    qDebug() << "CustomizedElementFrame::dragEnterEvent";
+    qCDebug(lcFrames) << "CustomizedElementFrame::dragEnterEvent";
     showFrame(false);
     setItemGroupVisible(false);
     ElementFrame::dragEnterEvent(event);

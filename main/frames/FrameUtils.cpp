@@ -1,5 +1,7 @@
 #include "frames/FrameUtils.h"
 
+#include "frames/FramesLog.h"
+
 #include "canvas/IElement.h"
 #include "canvas/PictureElemnt.h"
 
@@ -42,10 +44,10 @@ void ensureVisible(QWidget* widget)
     const int availableHeight = available.bottom() - available.top();
     const QPoint before = widget->pos();
     const QPoint after = ensureVisiblePosition(before, widget->size(), screenWidth, availableHeight);
-    qDebug() << "before move widget to pos:" << before;
-    qDebug() << "change to pos:" << after << "width:" << widget->width();
+    qCDebug(lcFrames) << "before move widget to pos:" << before;
+    qCDebug(lcFrames) << "change to pos:" << after << "width:" << widget->width();
     widget->move(after);
-    qDebug() << "real pos:" << widget->pos();
+    qCDebug(lcFrames) << "real pos:" << widget->pos();
 }
 
 void flipItem(QGraphicsItem* item, int axis)

@@ -1,7 +1,7 @@
 #include "ktdrawingforms/KtShapesFormWidget.h"
 
 #include "core/LeastFormLayout.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 
 KtShapesFormWidget::KtShapesFormWidget(IApplication* app, int mode, QWidget* parent)
     : KtFadesWidget(parent)

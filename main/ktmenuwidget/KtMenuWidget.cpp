@@ -1,7 +1,7 @@
 #include "ktmenuwidget/KtMenuWidget.h"
 
 #include "core/LeastFormLayout.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 
 KtMenuWidget::KtMenuWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)

@@ -1,3 +1,3 @@
 #include "ktpagenavigationwidget/KtPageNavigationLog.h"
 
-Q_LOGGING_CATEGORY(lcPageNavigator, "kt.pagenavigator")
+Q_LOGGING_CATEGORY(lcPageNavigator, "kt.pagenavigator", QtInfoMsg)

@@ -1,7 +1,7 @@
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 
 #include "core/LeastFormLayout.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 
 KtPageResourceWidget::KtPageResourceWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)

@@ -1,6 +1,6 @@
 #include "ktplaypagewidget/KtPagePlayColorWidget.h"
 
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 
 KtPagePlayColorWidget::KtPagePlayColorWidget(QWidget* parent)
     : Kt4KWidget(parent)

@@ -1,7 +1,7 @@
 #include "ktplaypagewidget/KtPlayPageWidget.h"
 
 #include "core/LeastFormLayout.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 
 KtPlayPageWidget::KtPlayPageWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)

@@ -7,7 +7,7 @@
 #include "core/CoreConstants.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindowLog.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 #include "core/ProgramFlags.h"
 #include "core/RecoveryCheck.h"
 #include "document/KtDocumentPaths.h"

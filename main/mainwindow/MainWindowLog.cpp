@@ -1,3 +1,3 @@
 #include "mainwindow/MainWindowLog.h"
 
-Q_LOGGING_CATEGORY(lcMainWindow, "kt.mainwindow")
+Q_LOGGING_CATEGORY(lcMainWindow, "kt.mainwindow", QtInfoMsg)

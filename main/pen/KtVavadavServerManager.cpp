@@ -1,5 +1,6 @@
 #include "pen/KtVavadavServerManager.h"
 
+#include "inkcanvas/InkLog.h"
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/BoardLinkMessages.h"
 #include "platform/messages/CopyDataEvent.h"
@@ -33,7 +34,7 @@ WindowHandle KtVavadavServerManager::ownWindow()
         if (receiver)
             m_receiver = std::move(receiver).value();
         else
-            qWarning().noquote() << "The board program's receiver window could not be opened:" << receiver.error();
+            qCWarning(lcInk).noquote() << "The board program's receiver window could not be opened:" << receiver.error();
     }
     return windowHandleForTitle(title);
 }
@@ -44,7 +45,7 @@ void KtVavadavServerManager::sendCommand(qint32 command)
     const Result<qint64> sent = copyDataChannel().sendMessage(QLatin1String(BoardLink::kServerReceiverTitle),
                                                               BoardLink::commandMessage(sender, command));
     // 1 stands for "no device server", as the server's own answer never is.
-    qDebug() << "sender HWND:" << sender << "Send Message WM_COPYDATA return:" << (sent ? sent.value() : 1);
+    qCDebug(lcInk) << "sender HWND:" << sender << "Send Message WM_COPYDATA return:" << (sent ? sent.value() : 1);
 }
 
 void KtVavadavServerManager::initPentray()

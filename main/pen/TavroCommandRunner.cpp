@@ -3,7 +3,7 @@
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowLog.h"
+#include "inkcanvas/InkLog.h"
 #include "core/QUIControls.h"
 #include "pen/TavroCommands.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
@@ -225,7 +225,7 @@ void TavroCommandRunner::run(const QString& name)
         if (name != QLatin1String(command.name))
             continue;
         if (name == QLatin1String(kWritingBrush))
-            qCDebug(lcMainWindow) << "WritingBrush...";
+            qCDebug(lcInk) << "WritingBrush...";
         if (m_window.isBlockTavroSignal())
             return;
         if (!command.actsInPagePlay && m_window.isPagePlayActive())
@@ -325,7 +325,7 @@ void TavroCommandRunner::stepWidth(bool thicker)
     }
     if (pixelEraser) {
         if (!thicker)
-            qCDebug(lcMainWindow) << "Pixel Size:" << state.eraserWidth;
+            qCDebug(lcInk) << "Pixel Size:" << state.eraserWidth;
         if (ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr)
             modes->onPixelEraser(state.eraserWidth, kMainBoard);
     } else {

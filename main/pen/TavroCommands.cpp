@@ -1,6 +1,6 @@
 #include "pen/TavroCommands.h"
 
-#include "mainwindow/MainWindowLog.h"
+#include "inkcanvas/InkLog.h"
 
 #include <QColor>
 #include <QSettings>
@@ -23,10 +23,10 @@ QStringList readColorList(const QSettings& option, const char* key)
     for (const QString& name : text.split(QLatin1Char('+'), Qt::KeepEmptyParts, Qt::CaseSensitive))
         (QColor::isValidColor(name) ? colors : dropped).append(name);
     if (!dropped.isEmpty())
-        qCWarning(lcMainWindow).noquote() << "Option.ini" << key << "names no colour in" << dropped
+        qCWarning(lcInk).noquote() << "Option.ini" << key << "names no colour in" << dropped
                                           << "; those entries are left out.";
     if (colors.isEmpty()) {
-        qCWarning(lcMainWindow).noquote() << "Option.ini" << key << "holds no colour; the default list is used.";
+        qCWarning(lcInk).noquote() << "Option.ini" << key << "holds no colour; the default list is used.";
         colors = QString::fromLatin1(kDefaultColorList).split(QLatin1Char('+'));
     }
     return colors;

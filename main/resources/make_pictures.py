@@ -33,8 +33,12 @@ OVERLAY_DIR = os.path.join(HERE, "..", "..", "KetloCommon", "resources", "captur
 
 # Folders listed in board.qrc, with the resource prefix of each. Files of an aliased folder are
 # reached under the prefix by their own name, without the folder's.
-QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss")]
-QRC_ALIASED_FOLDERS = []
+QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss"),
+               ("images/texteditor", "/texteditor/resources")]
+TEXT_EDITOR_DIR = os.path.join(HERE, "images", "texteditor")
+# The board's own cursors, reached as ":/images/Cursor/<name>".
+CURSOR_DIR = os.path.join(HERE, "images", "cursor")
+QRC_ALIASED_FOLDERS = [("images/cursor", "/images/Cursor")]
 
 BLUE = "#2f7fd8"
 AMBER = "#f29d1e"
@@ -1609,6 +1613,58 @@ def write_tool_panel():
     write_png(os.path.join(TOOLS_DIR, "pen", "custom.png"), swatch_png(64, AMBER))
 
 
+# ------------------------------------------------------------------------------------------------
+# The drawing popups: the texture pen's eight 100 x 100 patterns and its picture-file button, and
+# the shape popup's outline, fill and no-fill buttons ("1": the marked form).
+
+TEXTURE_COLOURS = [("#e0403a", "#f29d1e"), ("#2e9d4f", "#a8e06c"), ("#2f7fd8", "#9fd3ff"), ("#8e44ad", "#e8a6ff"),
+                   ("#f2c31e", "#ff6f3c"), ("#17a2b8", "#f4f1ee"), ("#c0392b", "#2c3e50"), ("#ff7eb6", "#7afcff")]
+
+
+def texture_pattern_doc(n):
+    a, b = TEXTURE_COLOURS[n - 1]
+    body = rc(0, 0, 100, 100, fill=a)
+    if n % 4 == 1:      # stripes
+        body += "".join(ln(x, -5, x - 60, 105, b, 8) for x in range(0, 180, 20))
+    elif n % 4 == 2:    # dots
+        body += "".join(ci(x, y, 6, fill=b) for x in range(10, 100, 20) for y in range(10, 100, 20))
+    elif n % 4 == 3:    # checks
+        body += "".join(rc(x, y, 20, 20, fill=b) for x in range(0, 100, 20) for y in range(0, 100, 20)
+                        if (x + y) // 20 % 2 == 0)
+    else:               # waves
+        body += "".join(pa("M0 %d Q25 %d 50 %d T100 %d" % (y, y - 12, y, y), b, sw=6) for y in range(12, 100, 24))
+    return svg_doc(body, 100, 100)
+
+
+def texture_select_doc():
+    return svg_doc(rc(4, 4, 92, 92, 10, "#f4f1ee", "#5b524e", 4) + rc(22, 30, 56, 42, 4, "#f4f1ee", "none", 4)
+                   + pg([(26, 68), (42, 48), (54, 60), (62, 52), (74, 68)], "#9fd3ff")
+                   + ci(64, 42, 5, fill=AMBER), 100, 100)
+
+
+def g_border(s):
+    return rc(14, 14, 36, 36, 4, s.line, "none", 6)
+
+
+def g_shape_fill(s):
+    return rc(14, 14, 36, 36, 4, s.line, s.accent, 4)
+
+
+def g_forbid(s):
+    return ci(32, 32, 18, RED, "none", 5) + ln(19, 45, 45, 19, RED, 5)
+
+
+def write_drawing_popups():
+    for n in range(1, 9):
+        write_svg("texture/%d" % n, texture_pattern_doc(n))
+    write_svg("texture/sel", texture_select_doc())
+    for name, glyph in (("border", g_border), ("fill", g_shape_fill)):
+        write_svg("shape/" + name, icon_doc(glyph, DARK))
+        write_svg("shape/" + name + "1", icon_doc(glyph, ON))
+    write_svg("shape/forbidcolor", icon_doc(g_forbid, ON))
+    write_svg("shape/unforbidcolor", icon_doc(g_forbid, DARK))
+
+
 # The selection frame's pictures: the handles (24 x 24, the unlock control 36 x 36) and the icons
 # of its button bar and menu (drawn at 24 x 24); all in the 64-unit design grid.
 FRAME = BLUE
@@ -1726,6 +1782,40 @@ def write_item_frame():
                                50, 50, 64, 64))
 
 
+# The text editor toolbar: typing and handwriting, colours, styles, alignments and keys.
+def te_lines(xs, s):
+    return "".join(ln(x0, y, x1, y, s.line, 4.5) for (x0, x1, y) in xs)
+
+
+TEXT_EDITOR = {
+    "cur": lambda s: ln(32, 12, 32, 52, s.line, 4.5) + ln(24, 12, 40, 12, s.line, 4) + ln(24, 52, 40, 52, s.line, 4),
+    "handwrite": lambda s: (pa("M10 44 C16 30 22 30 24 40 C26 50 32 48 36 36", s.line, sw=4)
+                            + pg([(40, 30), (54, 16), (58, 20), (44, 34)], s.accent, s.line, 2.5)),
+    "color": lambda s: tx(32, 42, "A", 34, s.line) + rc(12, 48, 40, 8, 2, fill=RED),
+    "fill": g_fill,
+    "bold": lambda s: tx(32, 46, "B", 38, s.line, "bold"),
+    "italic": lambda s: tx(32, 46, "I", 38, s.line, "normal").replace("<text", '<text font-style="italic"', 1),
+    "underline": lambda s: tx(32, 42, "U", 34, s.line, "normal") + ln(16, 52, 48, 52, s.accent, 4),
+    "alignleft": lambda s: te_lines([(12, 52, 16), (12, 40, 28), (12, 52, 40), (12, 36, 52)], s),
+    "horizontalcenter": lambda s: te_lines([(12, 52, 16), (20, 44, 28), (12, 52, 40), (22, 42, 52)], s),
+    "alignright": lambda s: te_lines([(12, 52, 16), (24, 52, 28), (12, 52, 40), (28, 52, 52)], s),
+    "space": lambda s: pl([(12, 30), (12, 42), (52, 42), (52, 30)], s.line, 4.5),
+    "enter": lambda s: pl([(50, 14), (50, 38), (16, 38)], s.line, 4.5) + pl([(26, 28), (16, 38), (26, 48)], s.line, 4.5),
+    "backspace": lambda s: (pg([(22, 16), (54, 16), (54, 48), (22, 48), (8, 32)], "none", s.line, 4)
+                            + ln(30, 24, 44, 40, s.accent, 4) + ln(44, 24, 30, 40, s.accent, 4)),
+    "keyboard": g_keyboard,
+}
+
+
+def write_text_editor():
+    for name, glyph in TEXT_EDITOR.items():
+        write_svg(name, svg_doc(glyph(NORMAL)), TEXT_EDITOR_DIR)
+    # The cursor over a text in handwriting mode: a pen tip writing.
+    cursor = (pg([(6, 26), (20, 12), (26, 18), (12, 32)], AMBER, BLUE, 2.5) + ln(6, 26, 4, 30, BLUE, 2.5)
+              + ln(2, 30, 14, 30, BLUE, 1.5))
+    write_svg("handwrite", svg_doc(cursor, 32, 32), CURSOR_DIR)
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
              '<RCC version="1.0">']
@@ -1765,6 +1855,8 @@ def main():
     write_pageplay_buttons()
     write_tool_panel()
     write_item_frame()
+    write_text_editor()
+    write_drawing_popups()
     write_qrc()
 
 

@@ -135,51 +135,32 @@ Worker* startOnThread(std::unique_ptr<QThread>& thread, Worker* worker, const ch
 
 void FileService::startWorkers()
 {
-    auto* board = new KtSaveBoardFile(m_strBoardFilePath);
-    connect(this, &FileService::signal_createFile, board, &KtSaveBoardFile::onCreateFile);
-    connect(this, &FileService::signal_addPage, board, &KtSaveBoardFile::onAddPage);
-    connect(this, &FileService::signal_firstAddGroup, board, &KtSaveBoardFile::onFirstAddGroup);
-    connect(this, &FileService::signal_cancelGrouped, board, &KtSaveBoardFile::onCancelGrouped);
-    connect(this, QOverload<QString, QString, int>::of(&FileService::signal_addGroup), board,
-            QOverload<QString, QString, int>::of(&KtSaveBoardFile::onAddGroup));
-    connect(this, QOverload<QString, int, QString, QString, QString>::of(&FileService::signal_addGroup), board,
-            QOverload<QString, int, QString, QString, QString>::of(&KtSaveBoardFile::onAddGroup));
-    connect(this, &FileService::signal_deletePage, board, &KtSaveBoardFile::onDeletePage);
-    connect(this, &FileService::signal_deleteMultiplePages, board, &KtSaveBoardFile::onDeleteMultiplePages);
-    connect(this, QOverload<QString, QString>::of(&FileService::signal_deleteGroup), board,
-            QOverload<QString, QString>::of(&KtSaveBoardFile::onDeleteGroup));
-    connect(this, QOverload<QString, QString, QString, bool>::of(&FileService::signal_deleteGroup), board,
-            QOverload<QString, QString, QString, bool>::of(&KtSaveBoardFile::onDeleteGroup));
-    connect(this, &FileService::signal_deleteMultipleGroups, board, &KtSaveBoardFile::onDeleteMultipleGroups);
-    connect(this, &FileService::signal_changePageSequence, board, &KtSaveBoardFile::onChangePageSequence);
-    connect(this, &FileService::signal_changeGroupSequence, board, &KtSaveBoardFile::onChangeGroupSequence);
-    connect(this, &FileService::signal_changeGroupName, board, &KtSaveBoardFile::onChangeGroupName);
-    connect(this, &FileService::signal_changePageNote, board, &KtSaveBoardFile::onChangePageNote);
-    m_pSaveBoardFile = startOnThread(m_boardThread, board, "Board writer");
-
-    auto* slide = new KtSaveSlideFile(m_strSlidesPath);
-    // A fast writer's strokes queue up behind a large page's write; they go into the next one.
-    slide->setWriteMode(KtSaveSlideFile::WriteMode::WhenQueueDrains);
-    connect(this, &FileService::signal_emptySlideFilesCreate, slide, &KtSaveSlideFile::onCreateFile);
-    connect(this, &FileService::signal_changeBackgroundType, slide, &KtSaveSlideFile::onChangeBackgroundType);
-    connect(this, &FileService::signal_addElement, slide, &KtSaveSlideFile::onAddElement);
-    connect(this, &FileService::signal_addMultipleElements, slide, &KtSaveSlideFile::onAddMultipleElement);
-    connect(this, &FileService::signal_changeElement, slide, &KtSaveSlideFile::onChangeElement);
-    connect(this, &FileService::signal_deleteElement, slide, &KtSaveSlideFile::onDeleteElement);
-    connect(this, &FileService::signal_deleteMultipleElements, slide, &KtSaveSlideFile::onDeleteMultipleElements);
-    connect(this, &FileService::signal_addGroupElement, slide, &KtSaveSlideFile::onAddGroupElement);
-    connect(this, &FileService::signal_addUnGroupElements, slide, &KtSaveSlideFile::onAddUnGroupElements);
-    connect(this, &FileService::signal_changeGroupElemt, slide, &KtSaveSlideFile::onChangeGroupElements);
-    connect(this, &FileService::signal_changeBackgroundRect, slide, &KtSaveSlideFile::onChangeBackgroundRect);
-    m_pSaveSlideFile = startOnThread(m_slideThread, slide, "Slide writer");
-
-    auto* relation = new KtSaveSlideRelationFile(m_strSlidesPath);
-    connect(this, &FileService::signal_emptySlideFilesCreate, relation, &KtSaveSlideRelationFile::onCreateFile);
-    connect(this, &FileService::signal_addRelation, relation, &KtSaveSlideRelationFile::onAddRelation);
-    connect(this, &FileService::signal_addMultipleRelations, relation, &KtSaveSlideRelationFile::onAddMultipleRelation);
-    connect(this, &FileService::signal_deleteMultipleRelations, relation,
-            &KtSaveSlideRelationFile::onDeleteMultipleRelation);
-    m_pSaveSlideRelationFile = startOnThread(m_relationThread, relation, "Relation writer");
+    // Each request's signal to its writer's slot of the same parameters (overloads included).
+#define KT_CONNECT_REQUEST(counts, method, signal, slot, parameters, arguments)                              \
+    connect(this, static_cast<void (FileService::*) parameters>(&FileService::signal), writer,               \
+            static_cast<void (Writer::*) parameters>(&Writer::slot));
+    {
+        using Writer = KtSaveBoardFile;
+        auto* writer = new Writer(m_strBoardFilePath);
+        KT_BOARD_FILE_REQUESTS(KT_CONNECT_REQUEST)
+        m_pSaveBoardFile = startOnThread(m_boardThread, writer, "Board writer");
+    }
+    {
+        using Writer = KtSaveSlideFile;
+        auto* writer = new Writer(m_strSlidesPath);
+        // A fast writer's strokes queue up behind a large page's write; they go into the next one.
+        writer->setWriteMode(KtSaveSlideFile::WriteMode::WhenQueueDrains);
+        KT_SLIDE_FILE_REQUESTS(KT_CONNECT_REQUEST)
+        m_pSaveSlideFile = startOnThread(m_slideThread, writer, "Slide writer");
+    }
+    {
+        using Writer = KtSaveSlideRelationFile;
+        auto* writer = new Writer(m_strSlidesPath);
+        connect(this, &FileService::signal_emptySlideFilesCreate, writer, &KtSaveSlideRelationFile::onCreateFile);
+        KT_RELATION_FILE_REQUESTS(KT_CONNECT_REQUEST)
+        m_pSaveSlideRelationFile = startOnThread(m_relationThread, writer, "Relation writer");
+    }
+#undef KT_CONNECT_REQUEST
 
     // The reader's results travel with its signal, so that each signal_readFinished hands on the
     // results of its own read even when a second read has begun meanwhile.
@@ -244,174 +225,36 @@ void FileService::request(Counts counts, const char* name, Emit emitRequest)
         markModified();
 }
 
-void FileService::createFile(QString strID, QString strGroupID, QString strGroupName)
+#define KT_DEFINE_REQUEST(counts, method, signal, slot, parameters, arguments) \
+    void FileService::method parameters { request(Counts::counts, #method, [&] { emit signal arguments; }); }
+KT_BOARD_FILE_REQUESTS(KT_DEFINE_REQUEST)
+KT_SLIDE_FILE_REQUESTS(KT_DEFINE_REQUEST)
+#undef KT_DEFINE_REQUEST
+
+// A relation request first notes the media it names.
+#define KT_DEFINE_RELATION_REQUEST(counts, method, signal, slot, parameters, arguments)                      \
+    void FileService::method parameters                                                                    \
+    {                                                                                                      \
+        noteRelation arguments;                                                                            \
+        request(Counts::counts, #method, [&] { emit signal arguments; });                                 \
+    }
+KT_RELATION_FILE_REQUESTS(KT_DEFINE_RELATION_REQUEST)
+#undef KT_DEFINE_RELATION_REQUEST
+
+void FileService::noteRelation(const QString&, const QString& path, const QString&)
 {
-    request(Counts::Never, "createFile", [&] { emit signal_createFile(strID, strGroupID, strGroupName); });
+    m_insertedMedia.insert(mediaKey(path));
 }
 
-void FileService::addPage(QString strSlideIDs, QString strGroupID, int nIndex, QString strSlideID)
+void FileService::noteRelation(const QString&, const QStringList& paths, const QStringList&)
 {
-    request(Counts::Never, "addPage", [&] { emit signal_addPage(strSlideIDs, strGroupID, nIndex, strSlideID); });
-}
-
-void FileService::firstAddGroup(QString strGroupID, QString strGroupName, QString strGroupID2, QString strGroupName2)
-{
-    request(Counts::First, "firstAddGroup",
-            [&] { emit signal_firstAddGroup(strGroupID, strGroupName, strGroupID2, strGroupName2); });
-}
-
-void FileService::cancelGrouped(QString strGroupID)
-{
-    request(Counts::Never, "cancelGrouped", [&] { emit signal_cancelGrouped(strGroupID); });
-}
-
-void FileService::addGroup(QString strGroupID, QString strGroupName, int nIndex)
-{
-    request(Counts::First, "addGroup", [&] { emit signal_addGroup(strGroupID, strGroupName, nIndex); });
-}
-
-void FileService::addGroupWithPage(QString strSlideIDs, int nIndex, QString strGroupID, QString strGroupName,
-                                   QString strSlideID)
-{
-    request(Counts::First, "addGroupWithPage",
-            [&] { emit signal_addGroup(strSlideIDs, nIndex, strGroupID, strGroupName, strSlideID); });
-}
-
-void FileService::deletePage(QString strSlideIDs, QString strGroupID, QString strSlideID)
-{
-    request(Counts::First, "deletePage", [&] { emit signal_deletePage(strSlideIDs, strGroupID, strSlideID); });
-}
-
-void FileService::deleteMultiplePages(QString strSlideIDs, QString strGroupID, QString strDelSlideIDs)
-{
-    request(Counts::First, "deleteMultiplePages",
-            [&] { emit signal_deleteMultiplePages(strSlideIDs, strGroupID, strDelSlideIDs); });
-}
-
-void FileService::deleteGroup(QString strSlideIDs, QString strDeleteGroupID)
-{
-    request(Counts::First, "deleteGroup", [&] { emit signal_deleteGroup(strSlideIDs, strDeleteGroupID); });
-}
-
-void FileService::deleteGroup(QString strSlideIDs, QString strDeleteGroupID, QString strDestGroupID, bool bInsertTop)
-{
-    request(Counts::First, "deleteGroup",
-            [&] { emit signal_deleteGroup(strSlideIDs, strDeleteGroupID, strDestGroupID, bInsertTop); });
-}
-
-void FileService::deleteMultipleGroups(QString strSlideIDs, QString strDeleteGroupIDs)
-{
-    request(Counts::First, "deleteMultipleGroups",
-            [&] { emit signal_deleteMultipleGroups(strSlideIDs, strDeleteGroupIDs); });
-}
-
-void FileService::changePageSequence(QString strSlideIDs, QString strSourceGroupID, QString strSlideID, int nIndex,
-                                     QString strDestGroupID)
-{
-    request(Counts::First, "changePageSequence", [&] {
-        emit signal_changePageSequence(strSlideIDs, strSourceGroupID, strSlideID, nIndex, strDestGroupID);
-    });
-}
-
-void FileService::changeGroupSequence(QString strSlideIDs, QString strGroupID, int nIndex)
-{
-    request(Counts::First, "changeGroupSequence",
-            [&] { emit signal_changeGroupSequence(strSlideIDs, strGroupID, nIndex); });
-}
-
-void FileService::changeGroupName(QString strGroupID, QString strGroupName)
-{
-    request(Counts::First, "changeGroupName", [&] { emit signal_changeGroupName(strGroupID, strGroupName); });
-}
-
-void FileService::changePageNote(QString strGroupID, QString strSlideID, QString strNote)
-{
-    request(Counts::First, "changePageNote", [&] { emit signal_changePageNote(strGroupID, strSlideID, strNote); });
-}
-
-void FileService::createEmptySlideFiles(QString strSlideID, QSizeF pageSz)
-{
-    request(Counts::After, "createEmptySlideFiles", [&] { emit signal_emptySlideFilesCreate(strSlideID, pageSz); });
-}
-
-void FileService::changeBackgroundType(QString strSlideID, QString strType, QString strValue)
-{
-    request(Counts::After, "changeBackgroundType",
-            [&] { emit signal_changeBackgroundType(strSlideID, strType, strValue); });
-}
-
-void FileService::addElement(QString strSlideID, QString strContent)
-{
-    request(Counts::AfterAlways, "addElement", [&] { emit signal_addElement(strSlideID, strContent); });
-}
-
-void FileService::addMultipleElements(QString strSlideID, QStringList lsEleContents)
-{
-    request(Counts::AfterAlways, "addMultipleElements",
-            [&] { emit signal_addMultipleElements(strSlideID, lsEleContents); });
-}
-
-void FileService::changeElement(QString strSlideID, QString strEleID, QString strContent)
-{
-    request(Counts::AfterAlways, "changeElement", [&] { emit signal_changeElement(strSlideID, strEleID, strContent); });
-}
-
-void FileService::deleteElement(QString strSlideID, QString strEleID)
-{
-    request(Counts::AfterAlways, "deleteElement", [&] { emit signal_deleteElement(strSlideID, strEleID); });
-}
-
-void FileService::deleteMultipleElements(QString strSlideID, QStringList lsEleIDs)
-{
-    request(Counts::AfterAlways, "deleteMultipleElements",
-            [&] { emit signal_deleteMultipleElements(strSlideID, lsEleIDs); });
-}
-
-void FileService::addGroupElement(QString strSlideID, QStringList lsDeleteIDs, QStringList lsEleContens)
-{
-    request(Counts::First, "addGroupElement",
-            [&] { emit signal_addGroupElement(strSlideID, lsDeleteIDs, lsEleContens); });
-}
-
-void FileService::addUnGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents)
-{
-    request(Counts::First, "addUnGroupElements",
-            [&] { emit signal_addUnGroupElements(strSlideID, strGroupID, lsEleContents); });
-}
-
-void FileService::changeGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents)
-{
-    request(Counts::First, "changeGroupElements",
-            [&] { emit signal_changeGroupElemt(strSlideID, strGroupID, lsEleContents); });
-}
-
-void FileService::changeBackgroundRect(QString strSlideID, QRectF bkgRect)
-{
-    request(Counts::First, "changeBackgroundRect", [&] { emit signal_changeBackgroundRect(strSlideID, bkgRect); });
+    for (const QString& path : paths)
+        m_insertedMedia.insert(mediaKey(path));
 }
 
 bool FileService::isInsertedMedia(const QString& path) const
 {
     return m_insertedMedia.contains(mediaKey(path));
-}
-
-void FileService::addRelation(QString strSlideID, QString strPath, QString strID)
-{
-    m_insertedMedia.insert(mediaKey(strPath));
-    request(Counts::First, "addRelation", [&] { emit signal_addRelation(strSlideID, strPath, strID); });
-}
-
-void FileService::addMultipleRelations(QString strSlideID, QStringList lsPaths, QStringList lsIDs)
-{
-    for (const QString& path : qAsConst(lsPaths))
-        m_insertedMedia.insert(mediaKey(path));
-    request(Counts::First, "addMultipleRelations",
-            [&] { emit signal_addMultipleRelations(strSlideID, lsPaths, lsIDs); });
-}
-
-void FileService::deleteMultipleRelations(QString strSlideID, QStringList lsIDs)
-{
-    request(Counts::First, "deleteMultipleRelations", [&] { emit signal_deleteMultipleRelations(strSlideID, lsIDs); });
 }
 
 void FileService::readSlideContent(QString strSlideID, QString strNewID)

@@ -9,6 +9,7 @@
 
 #include "core/IManager.h"
 #include "core/IService.h"
+#include "document/KtFileRequests.h"
 #include "document/KtSlideContent.h"
 #include "platform/Result.h"
 
@@ -65,42 +66,14 @@ public:
     // packing, copying or deleting the working folder.
     void flush();
 
-    // Change requests: each is queued to its worker and returns at once.
-    void createFile(QString strID, QString strGroupID, QString strGroupName);
-    void addPage(QString strSlideIDs, QString strGroupID, int nIndex, QString strSlideID);
-    void firstAddGroup(QString strGroupID, QString strGroupName, QString strGroupID2, QString strGroupName2);
-    void cancelGrouped(QString strGroupID);
-    void addGroup(QString strGroupID, QString strGroupName, int nIndex);
-    void addGroupWithPage(QString strSlideIDs, int nIndex, QString strGroupID, QString strGroupName,
-                          QString strSlideID);
-    void deletePage(QString strSlideIDs, QString strGroupID, QString strSlideID);
-    void deleteMultiplePages(QString strSlideIDs, QString strGroupID, QString strDelSlideIDs);
-    void deleteGroup(QString strSlideIDs, QString strDeleteGroupID);
-    void deleteGroup(QString strSlideIDs, QString strDeleteGroupID, QString strDestGroupID, bool bInsertTop);
-    void deleteMultipleGroups(QString strSlideIDs, QString strDeleteGroupIDs);
-    void changePageSequence(QString strSlideIDs, QString strSourceGroupID, QString strSlideID, int nIndex,
-                            QString strDestGroupID);
-    void changeGroupSequence(QString strSlideIDs, QString strGroupID, int nIndex);
-    void changeGroupName(QString strGroupID, QString strGroupName);
-    void changePageNote(QString strGroupID, QString strSlideID, QString strNote);
-    void createEmptySlideFiles(QString strSlideID, QSizeF pageSz);
-    void changeBackgroundType(QString strSlideID, QString strType, QString strValue);
-    void addElement(QString strSlideID, QString strContent);
-    void addMultipleElements(QString strSlideID, QStringList lsEleContents);
-    void changeElement(QString strSlideID, QString strEleID, QString strContent);
-    void deleteElement(QString strSlideID, QString strEleID);
-    void deleteMultipleElements(QString strSlideID, QStringList lsEleIDs);
-    void addGroupElement(QString strSlideID, QStringList lsDeleteIDs, QStringList lsEleContens);
-    void addUnGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents);
-    void changeGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents);
-    void changeBackgroundRect(QString strSlideID, QRectF bkgRect);
-    void addRelation(QString strSlideID, QString strPath, QString strID);
-    void addMultipleRelations(QString strSlideID, QStringList lsPaths, QStringList lsIDs);
+    // Change requests (document/KtFileRequests.h): each is queued to its writer and returns at once.
+    KT_BOARD_FILE_REQUESTS(KT_FILE_REQUEST_METHOD)
+    KT_SLIDE_FILE_REQUESTS(KT_FILE_REQUEST_METHOD)
+    KT_RELATION_FILE_REQUESTS(KT_FILE_REQUEST_METHOD)
     // True for a file that a relation added in this run names: media the teacher inserted. A
     // save copies files outside the working folder only when they are such media, never because
     // a relation file read from the disk names them.
     bool isInsertedMedia(const QString& path) const;
-    void deleteMultipleRelations(QString strSlideID, QStringList lsIDs);
     // Reads the slide file after every write requested before; signal_readFinished follows.
     void readSlideContent(QString strSlideID, QString strNewID);
 
@@ -121,48 +94,26 @@ public:
     static bool copyDirectory(const QString& from, const QString& to);
 
 signals:
-    void signal_createFile(QString strID, QString strGroupID, QString strGroupName);
-    void signal_addPage(QString strSlideIDs, QString strGroupID, int nIndex, QString strSlideID);
-    void signal_firstAddGroup(QString strGroupID, QString strGroupName, QString strGroupID2, QString strGroupName2);
-    void signal_cancelGrouped(QString strGroupID);
-    void signal_addGroup(QString strGroupID, QString strGroupName, int nIndex);
-    void signal_addGroup(QString strSlideIDs, int nIndex, QString strGroupID, QString strGroupName,
-                         QString strSlideID);
-    void signal_deletePage(QString strSlideIDs, QString strGroupID, QString strSlideID);
-    void signal_deleteMultiplePages(QString strSlideIDs, QString strGroupID, QString strDelSlideIDs);
-    void signal_deleteGroup(QString strSlideIDs, QString strDeleteGroupID);
-    void signal_deleteGroup(QString strSlideIDs, QString strDeleteGroupID, QString strDestGroupID, bool bInsertTop);
-    void signal_deleteMultipleGroups(QString strSlideIDs, QString strDeleteGroupIDs);
-    void signal_changePageSequence(QString strSlideIDs, QString strSourceGroupID, QString strSlideID, int nIndex,
-                                   QString strDestGroupID);
-    void signal_changeGroupSequence(QString strSlideIDs, QString strGroupID, int nIndex);
-    void signal_changeGroupName(QString strGroupID, QString strGroupName);
-    void signal_changePageNote(QString strGroupID, QString strSlideID, QString strNote);
-    void signal_emptySlideFilesCreate(QString strSlideID, QSizeF pageSz);
-    void signal_changeBackgroundType(QString strSlideID, QString strType, QString strValue);
-    void signal_addElement(QString strSlideID, QString strContent);
-    void signal_addMultipleElements(QString strSlideID, QStringList lsEleContents);
-    void signal_changeElement(QString strSlideID, QString strEleID, QString strContent);
-    void signal_deleteElement(QString strSlideID, QString strEleID);
-    void signal_deleteMultipleElements(QString strSlideID, QStringList lsEleIDs);
-    void signal_addGroupElement(QString strSlideID, QStringList lsDeleteIDs, QStringList lsEleContens);
-    void signal_addUnGroupElements(QString strSlideID, QString strGroupID, QStringList lsEleContents);
-    // "Elemt" kept: connections are made by this name.
-    void signal_changeGroupElemt(QString strSlideID, QString strGroupID, QStringList lsEleContents);
-    void signal_changeBackgroundRect(QString strSlideID, QRectF bkgRect);
-    void signal_addRelation(QString strSlideID, QString strPath, QString strID);
-    void signal_addMultipleRelations(QString strSlideID, QStringList lsPaths, QStringList lsIDs);
-    void signal_deleteMultipleRelations(QString strSlideID, QStringList lsIDs);
+    // Each carries its request to its writer.
+    KT_BOARD_FILE_REQUESTS(KT_FILE_REQUEST_SIGNAL)
+    KT_SLIDE_FILE_REQUESTS(KT_FILE_REQUEST_SIGNAL)
+    KT_RELATION_FILE_REQUESTS(KT_FILE_REQUEST_SIGNAL)
     void signal_readSlideContent(QString strSlideID, QString strNewID);
     // The slide id that was read and the new id given to readSlideContent; the getters return
     // this read's results while it is emitted.
     void signal_readFinished(QString, QString);
 
 private:
-    enum class Counts { Never, First, After, AfterAlways };   // when a request marks a change
+    // When a request marks the document changed: never, before it is queued, after it (both only
+    // once the first page exists), or after it always.
+    enum class Counts { Never, First, After, AfterAlways };
     template <typename Emit>
     void request(Counts counts, const char* name, Emit emitRequest);
     void onContentRead(QString strSlideID, QString strNewID, KtSlideContent content);
+    // What a relation request does before it is queued: the files it adds join the inserted media.
+    void noteRelation(const QString& slideId, const QString& path, const QString& id);
+    void noteRelation(const QString& slideId, const QStringList& paths, const QStringList& ids);
+    void noteRelation(const QString&, const QStringList&) {}
 
     QString initCacheFolder();
     void initTempFolder(const QString& cache);

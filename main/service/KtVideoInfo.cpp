@@ -1,6 +1,6 @@
 #include "service/KtVideoInfo.h"
 
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 
 KtVideoInfo* KtVideoInfo::instance()
 {

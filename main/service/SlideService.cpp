@@ -432,10 +432,10 @@ void SlideService::onAttachSoundFile(IElement* elem, const QString& srcFile, boo
     const QString tempPath = fs ? fs->getTempPath() : QString();
     const QString suffix = QFileInfo(srcFile).suffix();
     const QString target = QDir::cleanPath(tempPath + QLatin1Char('/') + newFileId() + QLatin1Char('.') + suffix);
-    qDebug() << "file suffix:" << suffix;
-    qDebug() << "file path:" << target;
+    qCDebug(lcDocument) << "file suffix:" << suffix;
+    qCDebug(lcDocument) << "file path:" << target;
     const bool copied = elem && !tempPath.isEmpty() && QFile::copy(srcFile, target);
-    qDebug() << "------------copy file return:" << (copied ? "true" : "false");
+    qCDebug(lcDocument) << "------------copy file return:" << (copied ? "true" : "false");
     if (bOk)
         *bOk = copied;
     Slide* current = currentSlide();

@@ -229,10 +229,10 @@ void SlideService::changeSlideBackground(QString imagePath, bool scaled, int alp
         pushBackgroundStep(before.release(), PictureSet, element);
     if (QGraphicsItem* item = slide->backgroundItem()) {
         const QRectF shown = item->sceneBoundingRect();
-        qDebug() << "background item l,t, w,h:" << shown.left() << shown.top() << shown.width() << shown.height();
+        qCDebug(lcDocument) << "background item l,t, w,h:" << shown.left() << shown.top() << shown.width() << shown.height();
     }
     window->onNeedCurrentBackgroundRect(b->m_backgroundRect);
-    qDebug() << "sceneRect:" << b->sceneRect() << slide->sceneRect();
+    qCDebug(lcDocument) << "sceneRect:" << b->sceneRect() << slide->sceneRect();
 }
 
 void SlideService::setBackgroundGrid(BackgroundGridData grid)

@@ -3,6 +3,7 @@
 
 #include "service/SlideService.h"
 
+#include "document/KtDocumentLog.h"
 #include "mainwindow/MainWindow.h"
 #include "service/DrawingArea.h"
 #include "utils/ScreenScale.h"
@@ -36,9 +37,9 @@ QRectF SlideService::screenRect(bool backgroundRect) const
     screen.captionHeight = Platform::windowMetrics().captionHeight(window->windowHandle());
     screen.scalingScreenHeight = g_screenRect.height();
     const QRect& measured = screen.fullScreen ? screen.full : screen.available;
-    qDebug() << "board size:" << measured.width() << measured.height() - (screen.fullScreen ? 0 : screen.captionHeight);
+    qCDebug(lcDocument) << "board size:" << measured.width() << measured.height() - (screen.fullScreen ? 0 : screen.captionHeight);
     const QRectF rect = backgroundRect ? DrawingArea::backgroundRect(screen) : DrawingArea::validRect(screen);
-    qDebug() << (backgroundRect ? "background rect:" : "valid rect:") << rect;
+    qCDebug(lcDocument) << (backgroundRect ? "background rect:" : "valid rect:") << rect;
     return rect;
 }
 
@@ -70,7 +71,7 @@ void SlideService::centerOnValidRect()
     if (!b)
         return;
     const QRectF inScene = b->mapToScene(getCurrentResolutionValidRect().toRect()).boundingRect();
-    qDebug() << "valid rect in scene:" << inScene;
+    qCDebug(lcDocument) << "valid rect in scene:" << inScene;
     b->fitInView(inScene, Qt::KeepAspectRatio);
 }
 
@@ -84,7 +85,7 @@ void SlideService::adjustBackgroundPos()
     const QRectF r = getCurrentResolutionBackgroundItemRect();
     const double w = b->width();
     const double h = b->height();
-    qDebug() << "pboard width,height" << w << h;
+    qCDebug(lcDocument) << "pboard width,height" << w << h;
     const double marginX = (w - r.width()) * 0.5;
     QRectF s = b->sceneRect();
     const QRectF page = background->sceneBoundingRect();
@@ -92,7 +93,7 @@ void SlideService::adjustBackgroundPos()
     const double sy = b->transform().m22();
     if (sx <= 0 || sy <= 0)
         return;
-    qDebug() << "scene rect before:" << s << b->horizontalScrollBar()->value() << b->verticalScrollBar()->value();
+    qCDebug(lcDocument) << "scene rect before:" << s << b->horizontalScrollBar()->value() << b->verticalScrollBar()->value();
     if (s.x() > page.x() - marginX / sx) {
         s.setX(page.x() - marginX / sx);  // moves the left edge, keeps the right one...
         s.setWidth(page.x() + page.width() + marginX / sx - s.x());  // ...then reaches past the page
@@ -104,7 +105,7 @@ void SlideService::adjustBackgroundPos()
     if (page.y() + page.height() > s.y() + s.height())
         s.setHeight(page.y() + page.height() + (h - r.height()) / sy - s.y());
     b->setSceneRect(s);
-    qDebug() << "scene rect after:" << b->sceneRect() << b->horizontalScrollBar()->value()
+    qCDebug(lcDocument) << "scene rect after:" << b->sceneRect() << b->horizontalScrollBar()->value()
              << b->verticalScrollBar()->value();
     // The page's top stays one scene unit below the view's top edge.
     const double centreY = page.y() - 1 + (h / sy) / 2;

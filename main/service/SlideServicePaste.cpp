@@ -163,7 +163,7 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
     for (int i = 0; i < records.size() && i < tags.size(); ++i) {
         const QString& record = records[i];
         const QString& tag = tags[i];
-        qDebug().noquote() << "Slide Add Item" << tag << ": " << record;
+        qCDebug(lcDocument).noquote() << "Slide Add Item" << tag << ": " << record;
         if (tag == QLatin1String(KtDocument::kGroupClose)) {
             if (!openGroups.isEmpty())
                 openGroups.takeLast()->updateRect();
@@ -218,7 +218,7 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
                     openGroups.append(group);
                 attachSound(e, record);
             }
-            qDebug() << "onDuplicate  text...." << authoredRect;
+            qCDebug(lcDocument) << "onDuplicate  text...." << authoredRect;
             auto* text = dynamic_cast<TextElement*>(e);
             const QRectF shown = getCurrentResolutionBackgroundItemRect();
             if (text && kind->type == Q_CANVAS_ENUM::ElementType_RichText && shown.width() > 0 && shown.height() > 0)

@@ -61,6 +61,14 @@ public:
         calls.append(QStringLiteral("show %1").arg(static_cast<int>(type)));
         return true;
     }
+    void broadcastPen(int width, const QColor& colour) override
+    {
+        calls.append(QStringLiteral("broadcastPen %1 %2").arg(width).arg(colour.name()));
+    }
+    void setRulerItemsPen(int width, const QColor& colour) override
+    {
+        calls.append(QStringLiteral("rulerItemsPen %1 %2").arg(width).arg(colour.name()));
+    }
     QStringList calls;
     bool rulers = false;
 };

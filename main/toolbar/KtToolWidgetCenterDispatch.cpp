@@ -9,7 +9,7 @@
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "mainwindow/MainWindow.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/ModeService.h"
 #include "service/UndoService.h"

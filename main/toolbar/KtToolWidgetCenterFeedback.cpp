@@ -5,7 +5,7 @@
 #include "toolbar/KtToolWidgetCenter.h"
 
 #include "core/IApplication.h"
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "pen/DrawingStateMgr.h"

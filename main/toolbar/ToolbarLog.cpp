@@ -1,3 +1,3 @@
 #include "toolbar/ToolbarLog.h"
 
-Q_LOGGING_CATEGORY(lcToolbar, "kt.toolbar")
+Q_LOGGING_CATEGORY(lcToolbar, "kt.toolbar", QtInfoMsg)

@@ -1,3 +1,3 @@
 #include "tools/KtToolsLog.h"
 
-Q_LOGGING_CATEGORY(lcTools, "kt.tools")
+Q_LOGGING_CATEGORY(lcTools, "kt.tools", QtInfoMsg)

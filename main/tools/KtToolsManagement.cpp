@@ -1,6 +1,6 @@
 #include "tools/KtToolsManagement.h"
 
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindow.h"
 #include "tools/KtToolsLog.h"
@@ -94,4 +94,14 @@ bool KtToolsManagement::showApplicationLauncher()
     m_pLauncher->show();
     m_pLauncher->raise();
     return true;
+}
+
+void KtToolsManagement::broadcastPen(int, const QColor&)
+{
+    logNotBuiltYet("KtToolsManagement::broadcastPen");
+}
+
+void KtToolsManagement::setRulerItemsPen(int, const QColor&)
+{
+    logNotBuiltYet("KtToolsManagement::setRulerItemsPen");
 }

@@ -10,6 +10,7 @@
 #include "platform/messages/ToolsType.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -45,6 +46,10 @@ public:
     // Shows or starts the teaching tool of that type; true when it is shown or started. Callers
     // in the toolbars ignore the answer.
     virtual bool selectTooltoShow(Platform::ToolsType type);
+    // The plain pen of the board, for the ruler, compasses and set-square programs and for the
+    // ruler items on the page to draw with.
+    virtual void broadcastPen(int width, const QColor& colour);
+    virtual void setRulerItemsPen(int width, const QColor& colour);
 
     // The application launcher, once tool type 25 was asked for; null before.
     KtToolAddAplication* applicationLauncher() const { return m_pLauncher; }

@@ -7,7 +7,7 @@
 namespace Platform {
 namespace {
 
-Q_LOGGING_CATEGORY(lcFrames, "kt.platform.frames")
+Q_LOGGING_CATEGORY(lcFrames, "kt.platform.frames", QtInfoMsg)
 
 // What is taken from the socket's buffer at a time. The socket fills its buffer from the system at
 // each notice of new bytes (a socket buffer's worth at most), and each notice is drained here, so

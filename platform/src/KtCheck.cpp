@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcCheck, "kt.check")
+Q_LOGGING_CATEGORY(lcCheck, "kt.check", QtInfoMsg)
 
 namespace Platform {
 

@@ -14,7 +14,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
-Q_LOGGING_CATEGORY(lcKeyboard, "kt.platform.keyboard")
+Q_LOGGING_CATEGORY(lcKeyboard, "kt.platform.keyboard", QtInfoMsg)
 
 namespace Platform {
 namespace {

@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcProgramStart, "kt.platform.start")
+Q_LOGGING_CATEGORY(lcProgramStart, "kt.platform.start", QtInfoMsg)
 
 namespace Platform {
 namespace {

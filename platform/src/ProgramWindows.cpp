@@ -11,7 +11,7 @@
 
 #include <xcb/xcb.h>
 
-Q_LOGGING_CATEGORY(lcProgramWindows, "kt.platform.windows")
+Q_LOGGING_CATEGORY(lcProgramWindows, "kt.platform.windows", QtInfoMsg)
 
 namespace Platform {
 namespace {

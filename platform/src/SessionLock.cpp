@@ -8,7 +8,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
-Q_LOGGING_CATEGORY(lcSessionLock, "kt.platform.sessionlock")
+Q_LOGGING_CATEGORY(lcSessionLock, "kt.platform.sessionlock", QtInfoMsg)
 
 namespace Platform {
 namespace {

@@ -10,7 +10,7 @@
 namespace Platform {
 namespace {
 
-Q_LOGGING_CATEGORY(lcSettings, "kt.platform.settings")
+Q_LOGGING_CATEGORY(lcSettings, "kt.platform.settings", QtInfoMsg)
 
 // Marks the settings that stand in for a refused file.
 constexpr char kRefusedProperty[] = "ktRefusedSettingsFile";

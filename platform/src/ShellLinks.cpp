@@ -9,7 +9,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
-Q_LOGGING_CATEGORY(lcShellLinks, "kt.platform.shelllinks")
+Q_LOGGING_CATEGORY(lcShellLinks, "kt.platform.shelllinks", QtInfoMsg)
 
 namespace Platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <QLoggingCategory>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcSound, "kt.platform.sound")
+Q_LOGGING_CATEGORY(lcSound, "kt.platform.sound", QtInfoMsg)
 
 namespace Platform {
 namespace {

@@ -159,10 +159,11 @@ void TestPlatform::childEndsWhenAskedOrKilledWithItsHandle()
 {
     QTemporaryDir tmp;
     Platform::FoldersOverride guard(tmp.path());
-    // Writes its pid, notes a polite request to end, and ignores it when asked to ("stubborn").
+    // Notes a polite request to end, and ignores it when asked to ("stubborn"). It writes its pid
+    // once the trap is set, so that a request made after the pid shows is always noted.
     QVERIFY(Platform::writeStandInProgram(tmp.filePath("program/Helper"),
-                                          "echo $$ > \"$PWD/$1.pid\"\n"
                                           "trap 'echo asked > \"$PWD/$1.term\"; [ \"$1\" = stubborn ] || exit 0' TERM\n"
+                                          "echo $$ > \"$PWD/$1.pid\"\n"
                                           "while true; do sleep 0.05; done\n"));
 
     auto polite = Platform::programStarter().startChild("Helper", {"polite"});

@@ -4,12 +4,16 @@
 #include "KtTestRegistry.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include <cstring>
 
 int main(int argc, char** argv)
 {
+    // Our debug output, off by default, is on in the tests: they check the lines it logs.
+    // QT_LOGGING_RULES still overrides this.
+    QLoggingCategory::setFilterRules(QStringLiteral("kt.*.debug=true"));
     QApplication app(argc, argv);
     const char* only = nullptr;
     if (argc > 1 && argv[1][0] != '-') {

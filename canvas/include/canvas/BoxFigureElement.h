@@ -1,6 +1,6 @@
 #pragma once
-// Base of the figure kinds that the shape modes draw in a box: the 2D shapes beside the rectangle
-// and the ellipse, and the 3D bodies. The box, in item coordinates, is the rectangle the shape
+// Base of the figure kinds that the shape modes draw in a box: the rectangle, the ellipse, the
+// other 2D shapes and the 3D bodies. The box, in item coordinates, is the rectangle the shape
 // fills; the corner setters and setRect give it.
 
 #include "canvas/CanvasGlobal.h"

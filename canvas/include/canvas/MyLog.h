@@ -1,5 +1,6 @@
 #pragma once
-// The engine's log. Lines go to the logging category "canvas.log" at info level.
+// The engine's log: its lines are debug output of the logging category "kt.canvas", off unless
+// switched on (QT_LOGGING_RULES="kt.canvas.debug=true").
 // The device server has a class of the same name; the two are never linked into one program.
 
 #include "canvas/CanvasGlobal.h"

@@ -1,25 +1,13 @@
 #pragma once
-// A rectangle figure (figureType 15).
+// A rectangle figure (figureType 15): the box itself. setRect and rect come from the box base.
 
+#include "canvas/BoxFigureElement.h"
 #include "canvas/CanvasGlobal.h"
-#include "canvas/FigureElement.h"
 
-#include <memory>
-
-class CANVAS_EXPORT RectangleFigureElement : public FigureElement
+class CANVAS_EXPORT RectangleFigureElement : public BoxFigureElement
 {
 public:
     explicit RectangleFigureElement(QGraphicsItem* parent = nullptr);
-    ~RectangleFigureElement() override;
 
     IElement* clone() const override;
-
-    // In item coordinates (relative to pos()).
-    void setRect(const QRectF& rect);
-    void setRect(qreal x, qreal y, qreal w, qreal h);
-    QRectF rect() const;
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
 };

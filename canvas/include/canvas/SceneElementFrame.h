@@ -120,6 +120,9 @@ signals:
     void alignmentChanged(Qt::Alignment alignment);
 
 private:
+    // Emits the four format signals for the caret of the edited text.
+    void emitCaretFormat();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

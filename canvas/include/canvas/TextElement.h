@@ -8,6 +8,7 @@
 #include "canvas/IElement.h"
 
 #include <QGraphicsTextItem>
+#include <QTextCharFormat>
 #include <QTransform>
 
 #include <memory>
@@ -69,7 +70,25 @@ public:
     // Fits the text into w x h.
     void resizeFit(double w, double h);
 
+signals:
+    // The caret moved, the selection changed or its format did, while the box is edited.
+    void caretFormatChanged();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
 private:
+    // Merges format into the selection (or the caret's typing format) and reports the change.
+    void mergeSelectedFormat(const QTextCharFormat& format);
+    // Emits caretFormatChanged() when the caret or the selection moved since the last report.
+    void reportCaret();
+
     friend class ElementCodec;
     // The initial scale as a transform of the box's own coordinates (identity when none): the
     // record keeps the transform without it, so that reading a page back on another screen

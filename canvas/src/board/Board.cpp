@@ -4,6 +4,7 @@
 #include "canvas/CanvasMetaTypes.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/FigureElement.h"
+#include "canvas/IHandwritingRecognizer.h"
 #include "canvas/ISceneElementFrame.h"
 #include "canvas/IElement.h"
 #include "canvas/IElementFrame.h"
@@ -25,6 +26,7 @@
 #include "modes/RecognitionMode.h"
 #include "modes/SelectMode.h"
 #include "modes/ShapeFigures.h"
+#include "common/CanvasNotBuiltYet.h"
 #include "modes/ShapeMode.h"
 #include "modes/TextMode.h"
 #include "modes/WritingBrushMode.h"
@@ -410,6 +412,21 @@ IElement* Board::fromJson(const QString& record, Q_CANVAS_ENUM::ElementType type
 void Board::setHandWRLanguage(const QString& languageId)
 {
     d->handWritingLanguage = languageId;
+}
+
+void Board::setModeOnTextEdit(int mode)
+{
+    if (mode == Q_CANVAS_ENUM::Mode_Select) {
+        // Select mode keeps what it holds: the edited text stays in editing.
+        setMode(mode);
+        return;
+    }
+    notBuiltYet("Board::setModeOnTextEdit(44)");
+}
+
+void Board::setHandwritingRecognizer(std::unique_ptr<IHandwritingRecognizer>)
+{
+    notBuiltYet(Q_FUNC_INFO);
 }
 
 void Board::setMode(int mode)

@@ -3,7 +3,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
-Q_LOGGING_CATEGORY(lcCanvasLog, "canvas.log")
+Q_LOGGING_CATEGORY(lcCanvasLog, "kt.canvas", QtInfoMsg)
 
 MyLog* MyLog::instance()
 {
@@ -13,5 +13,5 @@ MyLog* MyLog::instance()
 
 void MyLog::outputMessage(const QString& message)
 {
-    qCInfo(lcCanvasLog).noquote() << message;
+    qCDebug(lcCanvasLog).noquote() << message;
 }

@@ -1,6 +1,6 @@
 #include "canvas/KrivoPictureElement.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 // The classroom-response behaviour comes with the document stage; until then the element is a
 // plain picture and its own operations log "not built yet".

@@ -1,6 +1,6 @@
 #include "canvas/KrivoVideoElement.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 // The classroom-response behaviour comes with the document stage; until then the element is a
 // plain video and its own operations log "not built yet".

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionGraphicsItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -33,6 +36,11 @@ struct TextElement::Private
     bool plain = false;
     double initialScaleX = 1;
     double initialScaleY = 1;
+    bool canFocusOut = true;
+    // rgba(0, 0, 0, 0): no background.
+    QColor background{0, 0, 0, 0};
+    int lastPosition = -1;
+    int lastAnchor = -1;
 };
 
 TextElement::TextElement(QGraphicsItem* parent)
@@ -78,6 +86,8 @@ QPainterPath TextElement::shape() const
 
 void TextElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
+    if (d->background.alpha() > 0)
+        painter->fillRect(boundingRect(), d->background);
     if (isEmptyText()) {
         const double margin = document()->documentMargin();
         painter->save();
@@ -105,6 +115,7 @@ IElement* TextElement::clone() const
     copy->setTransform(transform());
     copy->d->initialScaleX = d->initialScaleX;
     copy->d->initialScaleY = d->initialScaleY;
+    copy->d->background = d->background;
     copyElementStateTo(copy);
     return copy;
 }
@@ -140,3 +151,169 @@ bool TextElement::hasTopLeftHandle() const { return false; }
 bool TextElement::hasTopRightHandle() const { return false; }
 bool TextElement::hasBottomRightHandle() const { return false; }
 bool TextElement::hasBottomLeftHandle() const { return false; }
+
+void TextElement::setCanFocusOut(bool canFocusOut)
+{
+    d->canFocusOut = canFocusOut;
+}
+
+bool TextElement::canFocusOut() const
+{
+    return d->canFocusOut;
+}
+
+void TextElement::mergeSelectedFormat(const QTextCharFormat& format)
+{
+    QTextCursor cursor = textCursor();
+    cursor.mergeCharFormat(format);
+    setTextCursor(cursor);
+    prepareGeometryChange();
+    emit caretFormatChanged();
+}
+
+void TextElement::setSelectedTextFontFamily(const QString& family)
+{
+    if (family.isEmpty())
+        return;
+    QTextCharFormat format;
+    format.setFontFamily(family);
+    mergeSelectedFormat(format);
+}
+
+void TextElement::setSelectedTextFontSize(double points)
+{
+    if (!qIsFinite(points) || points <= 0)
+        return;
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    mergeSelectedFormat(format);
+}
+
+void TextElement::setSelectedTextColor(const QColor& color)
+{
+    if (!color.isValid())
+        return;
+    QTextCharFormat format;
+    format.setForeground(color);
+    mergeSelectedFormat(format);
+}
+
+namespace {
+QTextCharFormat weightFormat(bool bold)
+{
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    return format;
+}
+QTextCharFormat italicFormat(bool italic)
+{
+    QTextCharFormat format;
+    format.setFontItalic(italic);
+    return format;
+}
+QTextCharFormat underlineFormat(bool underline)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(underline);
+    return format;
+}
+} // namespace
+
+void TextElement::setSelectedTextBold() { mergeSelectedFormat(weightFormat(true)); }
+void TextElement::unsetSelectedTextBold() { mergeSelectedFormat(weightFormat(false)); }
+void TextElement::setSelectedTextItalic() { mergeSelectedFormat(italicFormat(true)); }
+void TextElement::unsetSelectedTextItalic() { mergeSelectedFormat(italicFormat(false)); }
+void TextElement::setSelectedTextUnderline() { mergeSelectedFormat(underlineFormat(true)); }
+void TextElement::unsetSelectedTextUnderline() { mergeSelectedFormat(underlineFormat(false)); }
+
+void TextElement::setBackgroundColor(const QColor& color)
+{
+    if (!color.isValid())
+        return;
+    d->background = color;
+    update();
+    emit caretFormatChanged();
+}
+
+QColor TextElement::backgroundColor() const
+{
+    return d->background;
+}
+
+void TextElement::alignText(Qt::Alignment alignment)
+{
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal != Qt::AlignLeft && horizontal != Qt::AlignRight && horizontal != Qt::AlignHCenter)
+        return;
+    // A box without a width has nothing to align in: it takes its current one.
+    if (textWidth() < 0)
+        setTextWidth(document()->idealWidth());
+    QTextCursor cursor = textCursor();
+    QTextBlockFormat format;
+    format.setAlignment(horizontal);
+    cursor.mergeBlockFormat(format);
+    setTextCursor(cursor);
+    emit caretFormatChanged();
+}
+
+void TextElement::resizeFit(double w, double h)
+{
+    if (!qIsFinite(w) || !qIsFinite(h) || w <= 0 || h <= 0)
+        return;
+    prepareGeometryChange();
+    setTextWidth(w);
+}
+
+void TextElement::reportCaret()
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.position() == d->lastPosition && cursor.anchor() == d->lastAnchor)
+        return;
+    d->lastPosition = cursor.position();
+    d->lastAnchor = cursor.anchor();
+    emit caretFormatChanged();
+}
+
+void TextElement::focusOutEvent(QFocusEvent* event)
+{
+    // A toolbar control took the focus: the box stays in editing with its selection.
+    if (!d->canFocusOut)
+        return;
+    QGraphicsTextItem::focusOutEvent(event);
+}
+
+void TextElement::keyPressEvent(QKeyEvent* event)
+{
+    QGraphicsTextItem::keyPressEvent(event);
+    reportCaret();
+}
+
+void TextElement::keyReleaseEvent(QKeyEvent* event)
+{
+    QGraphicsTextItem::keyReleaseEvent(event);
+    reportCaret();
+}
+
+void TextElement::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsTextItem::mousePressEvent(event);
+    reportCaret();
+}
+
+void TextElement::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsTextItem::mouseMoveEvent(event);
+    reportCaret();
+}
+
+void TextElement::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsTextItem::mouseReleaseEvent(event);
+    reportCaret();
+}
+
+void TextElement::inputMethodEvent(QInputMethodEvent* event)
+{
+    QGraphicsTextItem::inputMethodEvent(event);
+    reportCaret();
+}

@@ -1,7 +1,7 @@
 #include "canvas/VerticsPolygonFigureElement.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 #include "elements/FigureGeometry.h"
 
 namespace {

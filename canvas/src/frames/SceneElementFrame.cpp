@@ -1,17 +1,56 @@
 #include "canvas/SceneElementFrame.h"
 
+#include "canvas/IElement.h"
+#include "canvas/KrivoIntermediateElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/NotBuiltYet.h"
+#include "canvas/SceneFrameButton.h"
+#include "canvas/TextElement.h"
+#include "common/CanvasNotBuiltYet.h"
 #include "common/Rendering.h"
 
-// Framing, handles, drags and text editing come with the selection stage; until then every
-// operation logs "not built yet" and the frame stays hidden.
+#include <QPainter>
+#include <QPen>
+#include <QPointer>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+
+#include <array>
+
+// The scene frame frames one delegated item with ten button items at its handles and runs the
+// editing of text elements. Its drags (move, scale, turn) are the widget frame's: a frame of a
+// single text is moved by the text itself while it is not edited.
+
+namespace {
+
+constexpr int kButtonCount = 10;
+constexpr int kHandleSide = 24;
+constexpr double kRotateDistance = 10.0;
+
+enum ButtonIndex {
+    Rotation = 0, Unlock, TopMid, TopLeft, TopRight, RightMid, LeftMid, BottomLeft, BottomMid, BottomRight
+};
+
+} // namespace
 
 struct SceneElementFrame::Private
 {
     bool transientSlide = false;
     // The framed item, an element of the frame's slide; the slide keeps its elements alive.
     QGraphicsItem* delegated = nullptr;
+    // The edited text, held weakly: the frame may outlive it.
+    QPointer<TextElement> editing;
+    QMetaObject::Connection caretConnection;
+    std::array<SceneFrameButton*, kButtonCount> buttons{};
+    QSize handlerSize{kHandleSide, kHandleSide};
+    double extraTop = 0, extraRight = 0, extraLeft = 0, extraBottom = 0;
+    bool locked = false;
+    bool flag = false;
+    int utilityState = 0;
+    bool proportional = true;
+    // The framed rectangle in scene coordinates, margins included.
+    QRectF area;
+
+    IElement* element() const { return dynamic_cast<IElement*>(delegated); }
 };
 
 SceneElementFrame::SceneElementFrame(bool flag, QGraphicsItem* parent)
@@ -20,9 +59,18 @@ SceneElementFrame::SceneElementFrame(bool flag, QGraphicsItem* parent)
 {
     d->transientSlide = flag;
     setVisible(false);
+    setZValue(1e12);
+    setAcceptedMouseButtons(Qt::NoButton);
+    for (auto& button : d->buttons) {
+        button = new SceneFrameButton(this);
+        button->setVisible(false);
+    }
 }
 
-SceneElementFrame::~SceneElementFrame() = default;
+SceneElementFrame::~SceneElementFrame()
+{
+    QObject::disconnect(d->caretConnection);
+}
 
 int SceneElementFrame::type() const
 {
@@ -42,59 +90,331 @@ QWidget* SceneElementFrame::frameWidget()
     return nullptr;
 }
 
-void SceneElementFrame::updateFrame(const QPointF&, double, double) { notBuiltYet(Q_FUNC_INFO); }
-QSizeF SceneElementFrame::frameSize() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-QPointF SceneElementFrame::framePosition() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-void SceneElementFrame::setFramePosition(const QPointF&) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::setFrameSize(double, double) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::drawFrame(QPainter*) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::drawHandles(QPainter*) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::showFrame(bool) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::setSelect(QList<QGraphicsItem*>, bool) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::setEventSource(QList<QGraphicsItem*>) { notBuiltYet(Q_FUNC_INFO); }
-QList<QGraphicsItem*> SceneElementFrame::eventSource() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-void SceneElementFrame::setItemGroupVisible(bool) { notBuiltYet(Q_FUNC_INFO); }
-bool SceneElementFrame::isItemGroup(QGraphicsItem*) const { notBuiltYet(Q_FUNC_INFO); return false; }
+void SceneElementFrame::updateFrame(const QPointF& pos, double w, double h)
+{
+    setPos(0, 0);
+    d->area = QRectF(pos, QSizeF(w, h));
+    setRect(d->area);
+}
+
+QSizeF SceneElementFrame::frameSize() const { return rect().size(); }
+QPointF SceneElementFrame::framePosition() const { return rect().topLeft(); }
+void SceneElementFrame::setFramePosition(const QPointF& pos) { updateFrame(pos, rect().width(), rect().height()); }
+void SceneElementFrame::setFrameSize(double w, double h) { updateFrame(rect().topLeft(), w, h); }
+
+void SceneElementFrame::drawFrame(QPainter* painter)
+{
+    if (!d->delegated)
+        return;
+    QPen pen(QColor(25, 25, 255), 0, Qt::DashLine);
+    pen.setCosmetic(true);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect());
+}
+
+void SceneElementFrame::drawHandles(QPainter*)
+{
+    // The button items draw the handles.
+}
+
+void SceneElementFrame::showFrame(bool show)
+{
+    if (show && d->delegated)
+        updateFrame();
+    setVisible(show && d->delegated);
+}
+
+void SceneElementFrame::setSelect(QList<QGraphicsItem*> items, bool select)
+{
+    if (select && items.size() == 1) {
+        setDelegated(items.first());
+        showFrame(true);
+        return;
+    }
+    if (!select && d->delegated && items.contains(d->delegated)) {
+        if (isTextItemEditing())
+            textItemEndEdit();
+        showFrame(false);
+    }
+}
+
+void SceneElementFrame::setEventSource(QList<QGraphicsItem*> items)
+{
+    setDelegated(items.isEmpty() ? nullptr : items.first());
+}
+
+QList<QGraphicsItem*> SceneElementFrame::eventSource() const
+{
+    return d->delegated ? QList<QGraphicsItem*>{d->delegated} : QList<QGraphicsItem*>{};
+}
+
+void SceneElementFrame::setItemGroupVisible(bool visible)
+{
+    // A scene frame frames one item; its decoration is the frame itself.
+    if (!visible)
+        showFrame(false);
+}
+
+bool SceneElementFrame::isItemGroup(QGraphicsItem*) const
+{
+    return false;
+}
+
 void SceneElementFrame::inputMousePress(const QPointF&, Qt::KeyboardModifiers) { notBuiltYet(Q_FUNC_INFO); }
 void SceneElementFrame::inputMouseMove(const QPointF&, Qt::KeyboardModifiers) { notBuiltYet(Q_FUNC_INFO); }
 void SceneElementFrame::inputMouseRelease(const QPointF&, Qt::KeyboardModifiers) { notBuiltYet(Q_FUNC_INFO); }
-int SceneElementFrame::hitTest(const QPoint&) const { notBuiltYet(Q_FUNC_INFO); return Q_CANVAS_ENUM::Handle_None; }
-void SceneElementFrame::setControlHandlerSize(const QSize&) { notBuiltYet(Q_FUNC_INFO); }
-QRectF SceneElementFrame::getTopLeftArea() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-QRectF SceneElementFrame::getTopRightArea() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-QRectF SceneElementFrame::getBottomLeftArea() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-QRectF SceneElementFrame::getBottomRightArea() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-QRectF SceneElementFrame::getLeftMidArea() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-QRectF SceneElementFrame::getTopMidArea() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-QRectF SceneElementFrame::getRightMidArea() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-QRectF SceneElementFrame::getBottomMidArea() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-void SceneElementFrame::emitSelectionChanged(bool) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::updateFrame() { notBuiltYet(Q_FUNC_INFO); }
 void SceneElementFrame::inputGestureEvent(QGestureEvent*) { notBuiltYet(Q_FUNC_INFO); }
-double SceneElementFrame::handleRadius() const { notBuiltYet(Q_FUNC_INFO); return 0; }
-double SceneElementFrame::rotateHandleDistance() const { notBuiltYet(Q_FUNC_INFO); return 0; }
-QSize SceneElementFrame::handleHitSize() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-bool SceneElementFrame::isProportionalScale() const { notBuiltYet(Q_FUNC_INFO); return false; }
-void SceneElementFrame::setProportionalScale(bool, bool) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::setDelegated(QGraphicsItem* item) { d->delegated = item; }
+
+int SceneElementFrame::hitTest(const QPoint& pos) const
+{
+    if (!isVisible())
+        return Q_CANVAS_ENUM::Handle_None;
+    const QPointF p(pos);
+    if (d->locked)
+        return getUnlockAread().contains(p) ? Q_CANVAS_ENUM::Handle_Unlock : Q_CANVAS_ENUM::Handle_None;
+    const std::pair<QRectF, int> areas[] = {
+        {getLeftMidArea(), Q_CANVAS_ENUM::Handle_LeftMid}, {getRightMidArea(), Q_CANVAS_ENUM::Handle_RightMid},
+        {getTopLeftArea(), Q_CANVAS_ENUM::Handle_TopLeft}, {getTopRightArea(), Q_CANVAS_ENUM::Handle_TopRight},
+        {getBottomLeftArea(), Q_CANVAS_ENUM::Handle_BottomLeft}, {getBottomRightArea(), Q_CANVAS_ENUM::Handle_BottomRight},
+        {getTopMidArea(), Q_CANVAS_ENUM::Handle_TopMid}, {getBottomMidArea(), Q_CANVAS_ENUM::Handle_BottomMid},
+    };
+    for (const auto& [area, handle] : areas)
+        if (area.contains(p))
+            return handle;
+    return rect().contains(p) ? Q_CANVAS_ENUM::Handle_Body : Q_CANVAS_ENUM::Handle_None;
+}
+
+void SceneElementFrame::setControlHandlerSize(const QSize& size)
+{
+    if (size.isValid() && !size.isEmpty())
+        d->handlerSize = size;
+    updateFrame();
+}
+
+namespace {
+QRectF centredOn(const QPointF& centre, const QSizeF& size)
+{
+    return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
+}
+} // namespace
+
+QRectF SceneElementFrame::getTopLeftArea() const { return centredOn(rect().topLeft(), d->handlerSize); }
+QRectF SceneElementFrame::getTopRightArea() const { return centredOn(rect().topRight(), d->handlerSize); }
+QRectF SceneElementFrame::getBottomLeftArea() const { return centredOn(rect().bottomLeft(), d->handlerSize); }
+QRectF SceneElementFrame::getBottomRightArea() const { return centredOn(rect().bottomRight(), d->handlerSize); }
+QRectF SceneElementFrame::getLeftMidArea() const { return centredOn(QPointF(rect().left(), rect().center().y()), d->handlerSize); }
+QRectF SceneElementFrame::getTopMidArea() const { return centredOn(QPointF(rect().center().x(), rect().top()), d->handlerSize); }
+QRectF SceneElementFrame::getRightMidArea() const { return centredOn(QPointF(rect().right(), rect().center().y()), d->handlerSize); }
+QRectF SceneElementFrame::getBottomMidArea() const { return centredOn(QPointF(rect().center().x(), rect().bottom()), d->handlerSize); }
+
+void SceneElementFrame::emitSelectionChanged(bool selected)
+{
+    emit selectionChanged(selected);
+}
+
+void SceneElementFrame::updateFrame()
+{
+    if (!d->delegated || !d->delegated->scene()) {
+        for (SceneFrameButton* button : d->buttons)
+            button->setVisible(false);
+        return;
+    }
+    const QRectF bounds = d->delegated->sceneBoundingRect();
+    updateFrame(bounds.topLeft() - QPointF(d->extraLeft, d->extraTop),
+                bounds.width() + d->extraLeft + d->extraRight, bounds.height() + d->extraTop + d->extraBottom);
+    const QRectF r = rect();
+    const IElement* element = d->element();
+    auto place = [this](int index, const QPointF& at, bool shown) {
+        d->buttons[index]->setPos(at);
+        d->buttons[index]->setVisible(shown);
+    };
+    const bool open = !d->locked && element;
+    place(Rotation, QPointF(r.center().x(), r.top() - rotateHandleDistance() - d->handlerSize.height()),
+          open && element->hasRotationHandle());
+    place(Unlock, QPointF(r.center().x() + unlockHorizontalOffset(), unlockVerticalPos()), d->locked);
+    place(TopMid, QPointF(r.center().x(), r.top()), open && element->hasTopMidHandle());
+    place(TopLeft, r.topLeft(), open && element->hasTopLeftHandle());
+    place(TopRight, r.topRight(), open && element->hasTopRightHandle());
+    place(RightMid, QPointF(r.right(), r.center().y()), open && element->hasRightMidHandle());
+    place(LeftMid, QPointF(r.left(), r.center().y()), open && element->hasLeftMidHandle());
+    place(BottomLeft, r.bottomLeft(), open && element->hasBottomLeftHandle());
+    place(BottomMid, QPointF(r.center().x(), r.bottom()), open && element->hasBottomMidHandle());
+    place(BottomRight, r.bottomRight(), open && element->hasBottomRightHandle());
+    update();
+}
+
+double SceneElementFrame::handleRadius() const { return d->handlerSize.width() / 2.0; }
+double SceneElementFrame::rotateHandleDistance() const { return kRotateDistance; }
+QSize SceneElementFrame::handleHitSize() const { return d->handlerSize; }
+bool SceneElementFrame::isProportionalScale() const { return d->proportional; }
+
+void SceneElementFrame::setProportionalScale(bool value, bool repaint)
+{
+    d->proportional = value;
+    if (repaint)
+        update();
+}
+
+void SceneElementFrame::setDelegated(QGraphicsItem* item)
+{
+    if (d->delegated == item)
+        return;
+    if (isTextItemEditing())
+        textItemEndEdit();
+    d->delegated = item;
+    if (!item)
+        setVisible(false);
+    updateFrame();
+}
+
 QGraphicsItem* SceneElementFrame::delegatedItem() const { return d->delegated; }
-bool SceneElementFrame::isFrameVisible() const { notBuiltYet(Q_FUNC_INFO); return false; }
-void SceneElementFrame::textItemBeginEdit() { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::textItemEndEdit() { notBuiltYet(Q_FUNC_INFO); }
-bool SceneElementFrame::isTextItemEditing() const { notBuiltYet(Q_FUNC_INFO); return false; }
-bool SceneElementFrame::isKrivoIntermediateItem() const { notBuiltYet(Q_FUNC_INFO); return false; }
-void SceneElementFrame::setSceneFrameFlag(bool) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::hook1() { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::hook2() { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::hook3(QVariant) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::hook4() { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::setUtilityState(int) { notBuiltYet(Q_FUNC_INFO); }
-int SceneElementFrame::utilityState() const { notBuiltYet(Q_FUNC_INFO); return 0; }
-void SceneElementFrame::lock(bool) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::unlock(bool) { notBuiltYet(Q_FUNC_INFO); }
-QRectF SceneElementFrame::getUnlockAread() const { notBuiltYet(Q_FUNC_INFO); return {}; }
+bool SceneElementFrame::isFrameVisible() const { return isVisible(); }
+
+void SceneElementFrame::emitCaretFormat()
+{
+    TextElement* text = d->editing;
+    if (!text)
+        return;
+    // Typing and formatting change the text's size: the frame (and what hangs on it) follows.
+    updateFrame();
+    const QTextCursor cursor = text->textCursor();
+    QFont font = cursor.charFormat().font();
+    emit fontChanged(font);
+    emit backgroundChanged(text->backgroundColor());
+    const QBrush foreground = cursor.charFormat().foreground();
+    emit foregoundChanged(foreground.style() == Qt::NoBrush ? text->defaultTextColor() : foreground.color());
+    emit alignmentChanged(cursor.blockFormat().alignment());
+}
+
+void SceneElementFrame::textItemBeginEdit()
+{
+    auto* text = dynamic_cast<TextElement*>(d->delegated);
+    if (!text || d->editing == text)
+        return;
+    d->editing = text;
+    text->setTextInteractionFlags(Qt::TextEditorInteraction);
+    text->setFocus(Qt::MouseFocusReason);
+    QObject::disconnect(d->caretConnection);
+    d->caretConnection = connect(text, &TextElement::caretFormatChanged, this, &SceneElementFrame::emitCaretFormat);
+    emit enterTextEditor();
+    emitCaretFormat();
+}
+
+void SceneElementFrame::textItemEndEdit()
+{
+    TextElement* text = d->editing;
+    d->editing = nullptr;
+    QObject::disconnect(d->caretConnection);
+    if (!text)
+        return;
+    QTextCursor cursor = text->textCursor();
+    cursor.clearSelection();
+    text->setTextCursor(cursor);
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    text->clearFocus();
+    emit leaveTextEditor();
+}
+
+bool SceneElementFrame::isTextItemEditing() const
+{
+    return d->editing && d->editing == d->delegated;
+}
+
+bool SceneElementFrame::isKrivoIntermediateItem() const
+{
+    return dynamic_cast<KrivoIntermediateElement*>(d->delegated) != nullptr;
+}
+
+void SceneElementFrame::setSceneFrameFlag(bool flag) { d->flag = flag; }
+
+// Hooks for the board program's frames; the engine gives them no meaning.
+void SceneElementFrame::hook1() {}
+void SceneElementFrame::hook2() {}
+void SceneElementFrame::hook3(QVariant) {}
+void SceneElementFrame::hook4() {}
+void SceneElementFrame::setUtilityState(int state) { d->utilityState = state; }
+int SceneElementFrame::utilityState() const { return d->utilityState; }
+
+void SceneElementFrame::increaseTop(double margin, double extra, bool relayout)
+{
+    d->extraTop += margin + extra;
+    if (relayout)
+        updateFrame();
+}
+
+void SceneElementFrame::increaseRight(double margin, double extra, bool relayout)
+{
+    d->extraRight += margin + extra;
+    if (relayout)
+        updateFrame();
+}
+
+void SceneElementFrame::increaseLeft(double margin, double extra, bool relayout)
+{
+    d->extraLeft += margin + extra;
+    if (relayout)
+        updateFrame();
+}
+
+void SceneElementFrame::increaseBottom(double margin, double extra, bool relayout)
+{
+    d->extraBottom += margin + extra;
+    if (relayout)
+        updateFrame();
+}
+
+void SceneElementFrame::lock(bool)
+{
+    d->locked = true;
+    if (IElement* element = d->element())
+        element->setLocked(true);
+    if (isTextItemEditing())
+        textItemEndEdit();
+    updateFrame();
+}
+
+void SceneElementFrame::unlock(bool)
+{
+    d->locked = false;
+    if (IElement* element = d->element())
+        element->setLocked(false);
+    updateFrame();
+}
+
+bool SceneElementFrame::isLocked() const
+{
+    return d->locked;
+}
+
+QRectF SceneElementFrame::getUnlockAread() const
+{
+    return centredOn(QPointF(rect().center().x() + unlockHorizontalOffset(), unlockVerticalPos()), d->handlerSize);
+}
+
+double SceneElementFrame::unlockVerticalPos() const
+{
+    return rect().top() - rotateHandleDistance() - d->handlerSize.height();
+}
+
+double SceneElementFrame::unlockHorizontalOffset() const
+{
+    return 0;
+}
+
+SceneFrameButton* SceneElementFrame::frameButton(int index) const
+{
+    return index >= 0 && index < kButtonCount ? d->buttons[static_cast<size_t>(index)] : nullptr;
+}
+
+double SceneElementFrame::topInset() const { return d->extraTop; }
+// The scene frame runs no drags of its own.
+bool SceneElementFrame::isScaling() const { return false; }
+bool SceneElementFrame::isRotating() const { return false; }
+bool SceneElementFrame::isMoving() const { return false; }
 
 void SceneElementFrame::notifyTransformAfterChanged(const QSet<QGraphicsItem*>& items)
 {
+    updateFrame();
     emit transformAfterChanged(items);
 }

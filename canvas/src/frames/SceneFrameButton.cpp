@@ -1,18 +1,29 @@
 #include "canvas/SceneFrameButton.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/NotBuiltYet.h"
+#include "common/Rendering.h"
 
-// The button's picture comes with the selection stage; until then it is an empty item.
+#include <QPainter>
+#include <QSvgRenderer>
+
+// A button item is centred on its handle point, so that the board program's counter-zoom scales
+// it about that point.
+
+namespace {
+constexpr double kDefaultSide = 24.0;
+} // namespace
 
 struct SceneFrameButton::Private
 {
+    QImage picture;
+    QSizeF size{kDefaultSide, kDefaultSide};
 };
 
 SceneFrameButton::SceneFrameButton(QGraphicsItem* parent)
     : QGraphicsItem(parent)
     , d(std::make_unique<Private>())
 {
+    setAcceptedMouseButtons(Qt::NoButton);
 }
 
 SceneFrameButton::~SceneFrameButton() = default;
@@ -22,5 +33,49 @@ int SceneFrameButton::type() const
     return Q_CANVAS_ENUM::InternalItem_SceneFrameButton;
 }
 
-QRectF SceneFrameButton::boundingRect() const { notBuiltYet(Q_FUNC_INFO); return {}; }
-void SceneFrameButton::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) { notBuiltYet(Q_FUNC_INFO); }
+QRectF SceneFrameButton::boundingRect() const
+{
+    return QRectF(QPointF(-d->size.width() / 2, -d->size.height() / 2), d->size);
+}
+
+void SceneFrameButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
+{
+    if (!isBoardViewport(widget))
+        return;
+    if (!d->picture.isNull()) {
+        painter->drawImage(boundingRect(), d->picture);
+        return;
+    }
+    // Without a picture: the engine's own handle square.
+    painter->setPen(QPen(QColor(25, 25, 255), 0));
+    painter->setBrush(Qt::white);
+    painter->drawRect(boundingRect().adjusted(6, 6, -6, -6));
+}
+
+void SceneFrameButton::setFileName(const QString& path, double scale)
+{
+    if (!qIsFinite(scale) || scale <= 0)
+        scale = 1;
+    QSvgRenderer svg(path);
+    QSizeF natural;
+    QImage image;
+    if (svg.isValid()) {
+        natural = svg.defaultSize();
+        image = QImage((natural * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        svg.render(&painter);
+    } else {
+        image.load(path);
+        natural = image.size();
+    }
+    prepareGeometryChange();
+    if (image.isNull()) {
+        d->picture = QImage();
+        d->size = QSizeF(kDefaultSide, kDefaultSide) * scale;
+    } else {
+        d->picture = image;
+        d->size = natural * scale;
+    }
+    update();
+}

@@ -206,9 +206,7 @@ bool ElementCodec::writeFigure(const IElement* e, int, QJsonObject& record)
         writeCircular(record, arc->centre(), arc->radius(), arc->startAngle(), arc->spanAngle());
     } else if (const auto* angle = dynamic_cast<const AngleFigureElement*>(figure)) {
         writeCircular(record, angle->vertex(), angle->radius(), angle->startAngle(), angle->spanAngle());
-    } else if (const auto* rectangle = dynamic_cast<const RectangleFigureElement*>(figure)) {
-        writeBox(record, rectangle->rect());
-    } else if (const auto* kind = dynamic_cast<const BoxFigureElement*>(figure)) {
+    } else if (const auto* kind = dynamic_cast<const BoxFigureElement*>(figure)) {  // the rectangle too
         writeBox(record, kind->rect());
     } else if (const auto* polygon = dynamic_cast<const VerticsPolygonFigureElement*>(figure)) {
         writeBox(record, polygon->vertices().boundingRect());

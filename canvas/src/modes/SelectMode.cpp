@@ -4,12 +4,15 @@
 #include "canvas/ElementFrame.h"
 #include "canvas/IElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
+#include "canvas/SceneElementFrame.h"
+#include "canvas/TextElement.h"
 #include "canvas/Slide.h"
 #include "common/ItemPlacement.h"
 #include "common/Rendering.h"
 #include "modes/ContactInput.h"
 
 #include <QGestureEvent>
+#include <QMouseEvent>
 #include <QGraphicsRectItem>
 #include <QSet>
 #include <QPainter>
@@ -79,8 +82,83 @@ QList<QGraphicsItem*> SelectMode::selectedElements() const
     return result;
 }
 
+SceneElementFrame* SelectMode::sceneFrame() const
+{
+    Slide* slide = board()->currentSlide();
+    return slide ? dynamic_cast<SceneElementFrame*>(slide->sceneElementFrame()) : nullptr;
+}
+
+int SelectMode::handleTextEditing(QMouseEvent* event)
+{
+    SceneElementFrame* frame = sceneFrame();
+    if (!frame)
+        return Pass;
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    const QPointF scenePos = board()->mapToScene(event->pos());
+    if (frame->isTextItemEditing()) {
+        auto* text = dynamic_cast<TextElement*>(frame->delegatedItem());
+        if (!press) {
+            // The edited text takes its own drags (caret, selection) through the view; the rest
+            // of a press that kept the editing does nothing.
+            const bool kept = m_keptPress;
+            if (release) {
+                m_textPress = false;
+                m_keptPress = false;
+            }
+            return kept ? Consumed : ToView;
+        }
+        if (text && text->contains(text->mapFromScene(scenePos))) {
+            m_textPress = true;
+            return ToView;
+        }
+        // A click outside ends the editing, unless a toolbar keeps the text in editing.
+        if (text && !text->canFocusOut()) {
+            m_keptPress = true;
+            return Consumed;
+        }
+        frame->textItemEndEdit();
+        return Pass;
+    }
+    if (m_textPress && !press) {
+        // The editing ended during a press inside the text: its rest is the text's.
+        if (release)
+            m_textPress = false;
+        return ToView;
+    }
+    if (event->type() != QEvent::MouseButtonDblClick)
+        return Pass;
+    auto* text = dynamic_cast<TextElement*>(elementAt(scenePos));
+    if (!text || text->isLocked())
+        return Pass;
+    if (m_frameDrag)
+        endFrameDrag(event->pos());
+    m_press.stop();
+    board()->setSelected(text, true);
+    frame->setDelegated(text);
+    frame->textItemBeginEdit();
+    return Consumed;
+}
+
 bool SelectMode::handleEvent(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        switch (handleTextEditing(static_cast<QMouseEvent*>(event))) {
+        case ToView:
+            return false;
+        case Consumed:
+            return true;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
     if (event->type() != QEvent::Gesture)
         return ContactMode::handleEvent(event);
     ElementFrame* frame = shownFrame();

@@ -11,6 +11,8 @@
 #include <QPointer>
 
 class ElementFrame;
+class QMouseEvent;
+class SceneElementFrame;
 class QGraphicsRectItem;
 class Slide;
 
@@ -41,6 +43,13 @@ private:
     QPointF toFrame(const ElementFrame* frame, const QPointF& viewportPos) const;
     bool startFrameDrag(const Contact& contact);
     void endFrameDrag(const QPointF& viewportPos);
+    // The scene frame of the current slide, or null.
+    SceneElementFrame* sceneFrame() const;
+    // Text editing's share of a mouse event: a double click on a text starts editing it; while
+    // it is edited, its clicks and drags go to it through the view and a click outside ends it
+    // (or is swallowed while the text may not lose the focus).
+    enum TextEventRoute { Pass, ToView, Consumed };
+    int handleTextEditing(QMouseEvent* event);
 
     FollowedContact m_press;
     bool m_adding = false;
@@ -50,4 +59,7 @@ private:
     // The frame follows this press (a handle, the unlock control or a move).
     bool m_frameDrag = false;
     QPointF m_lastViewportPos;
+    // A press inside the edited text, and a press outside it that kept the editing.
+    bool m_textPress = false;
+    bool m_keptPress = false;
 };

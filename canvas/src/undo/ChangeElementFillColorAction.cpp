@@ -1,6 +1,6 @@
 #include "canvas/ChangeElementFillColorAction.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 struct ChangeElementFillColorAction::Private
 {

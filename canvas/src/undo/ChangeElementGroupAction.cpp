@@ -1,6 +1,6 @@
 #include "canvas/ChangeElementGroupAction.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 struct ChangeElementGroupAction::Private
 {

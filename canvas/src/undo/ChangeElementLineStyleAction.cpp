@@ -1,6 +1,6 @@
 #include "canvas/ChangeElementLineStyleAction.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 #include <optional>
 

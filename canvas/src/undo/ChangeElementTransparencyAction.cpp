@@ -1,6 +1,6 @@
 #include "canvas/ChangeElementTransparencyAction.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 struct ChangeElementTransparencyAction::Private
 {

@@ -1,6 +1,6 @@
 #include "canvas/ChangeElementUngroupAction.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 struct ChangeElementUngroupAction::Private
 {

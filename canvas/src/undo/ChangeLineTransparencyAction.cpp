@@ -1,6 +1,6 @@
 #include "canvas/ChangeLineTransparencyAction.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 struct ChangeLineTransparencyAction::Private
 {

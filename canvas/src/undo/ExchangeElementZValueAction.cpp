@@ -1,6 +1,6 @@
 #include "canvas/ExchangeElementZValueAction.h"
 
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 struct ExchangeElementZValueAction::Private
 {

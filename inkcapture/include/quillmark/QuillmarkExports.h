@@ -6,7 +6,7 @@
 // when a finished stroke's live drawing is let go and no contact is down it calls the refresh
 // callback. Both callbacks run on the thread that attached the window, inside its event handling,
 // and must return quickly. Colours are 0x00BBGGRR, widths screen pixels. No export reports an
-// error; the library writes its few diagnostics to the log category "quillmark".
+// error; the library writes its few diagnostics to the log category "kt.quillmark".
 
 #include "platform/messages/WindowHandle.h"
 

@@ -1,6 +1,7 @@
 #include "KtTestRegistry.h"
 #include "core/Extension.h"
 #include "core/IManager.h"
+#include "testsupport/CoreFixtures.h"
 
 #include <QtTest>
 
@@ -10,7 +11,7 @@ class TestCore : public QObject
 
 private slots:
     void extensionRegistry();
-    void managerStartsWithoutApplication();
+    void managerKeepsItsApplication();
 };
 
 void TestCore::extensionRegistry()
@@ -31,9 +32,14 @@ void TestCore::extensionRegistry()
     QCOMPARE(reinterpret_cast<QObject*>(registry.getAddress("SprelBoard.QMainWindow")), &window);
 }
 
-void TestCore::managerStartsWithoutApplication()
+void TestCore::managerKeepsItsApplication()
 {
     IManager manager;
+    QVERIFY(manager.getApplication() == nullptr);
+    FakeApplication app;
+    QVERIFY(manager.setApplication(&app));
+    QCOMPARE(manager.getApplication(), static_cast<IApplication*>(&app));
+    QVERIFY(manager.setApplication(nullptr));
     QVERIFY(manager.getApplication() == nullptr);
 }
 

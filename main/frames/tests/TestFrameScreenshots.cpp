@@ -6,6 +6,9 @@
 #include "KtTestRegistry.h"
 #include "core/Startup.h"
 #include "frames/CustomizedElementFrame.h"
+#include "frames/CustomizedSceneElementFrame.h"
+#include "frames/TextEditorSelectColorPanel.h"
+#include "frames/TextEditorToolbar.h"
 #include "frames/KtGeometryPropertyWidget.h"
 #include "testsupport/ScreenShots.h"
 #include "utils/tests/DesignScreen.h"
@@ -13,6 +16,7 @@
 #include "canvas/Board.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
+#include "canvas/TextElement.h"
 
 #include "KtGuiWidget/KtToolButton.h"
 
@@ -25,6 +29,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QtTest>
 
 class TestFrameScreenshots : public QObject
@@ -33,6 +38,7 @@ class TestFrameScreenshots : public QObject
 
 private slots:
     void frameBarAndMenu();
+    void textEditorWithColourPanel();
 };
 
 void TestFrameScreenshots::frameBarAndMenu()
@@ -115,6 +121,49 @@ void TestFrameScreenshots::frameBarAndMenu()
     QVERIFY(second);
     board.setSelected({item, second}, true);
     shootScreenArea(screen, QStringLiteral("element_frame_group_1920x1080.png"));
+}
+
+void TestFrameScreenshots::textEditorWithColourPanel()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Needs a real X server: the test_frames_screens entry takes these pictures.");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    DesignScreen design(screen);
+    Startup::applyStyleSheet();
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+
+    Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
+    board.setWindowFlags(Qt::FramelessWindowHint);
+    board.setGeometry(screen);
+    board.setFrameShape(QFrame::NoFrame);
+    board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* slide = new Slide;
+    slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(screen.size())));
+    board.insert(slide, true);
+    auto* frame = new CustomizedSceneElementFrame(false, &board, nullptr);
+    slide->setSceneElementFrame(frame);
+    board.setMode(Q_CANVAS_ENUM::Mode_Select);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+
+    auto* text = new TextElement;
+    text->setPlainText(QStringLiteral("The water cycle"));
+    text->setPos(500, 300);
+    slide->add(text, false);
+    board.setSelected(text, true);
+    frame->textItemBeginEdit();
+    QTextCursor cursor = text->textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(9, QTextCursor::KeepAnchor);
+    text->setTextCursor(cursor);
+    TextEditorToolbar* toolbar = frame->textEditorToolbar();
+    QVERIFY(toolbar && toolbar->isVisible());
+    toolbar->button(QStringLiteral("boldBtn"))->click();
+    QMetaObject::invokeMethod(toolbar->button(QStringLiteral("foregroundBtn")), "click");
+    QTRY_VERIFY(toolbar->foregroundPanel() && toolbar->foregroundPanel()->isVisible());
+    shootScreenArea(screen, QStringLiteral("text_editor_colour_panel_1920x1080.png"));
 }
 
 KT_TEST(TestFrameScreenshots)

@@ -1,3 +1,3 @@
 #include "mainwindow/localservers/LocalServersLog.h"
 
-Q_LOGGING_CATEGORY(lcLocalServers, "kt.main.localservers")
+Q_LOGGING_CATEGORY(lcLocalServers, "kt.main.localservers", QtInfoMsg)

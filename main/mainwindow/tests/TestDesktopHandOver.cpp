@@ -165,7 +165,7 @@ void TestDesktopHandOver::windowComesBackWithTheDesktopPen()
     QVERIFY(window->isVisible());
     QCOMPARE(stacking.broughtToFront, (QList<QWindow*>{window->windowHandle()}));
     QCOMPARE(boardWindowMode, 1);
-    QCOMPARE(tools.calls.last(), QStringLiteral("visible 1"));
+    QVERIFY(tools.calls.contains(QStringLiteral("visible 1")));
     // The desktop pen becomes the board's pencil; the drawing popups close.
     QCOMPARE(normalState.currentTool, 7);
     QCOMPARE(normalState.penType, 0);

@@ -344,7 +344,8 @@ void TestMainWindowPopups::pensButtonOpensAndCloses()
     world.showAt(QRect(0, 0, 1920, 1080));
     KtToolWidgetCenter* centre = window->getToolWidgetCenter();
     KtPensFormWidget* pens = window->getPensFormWidget();
-    // The first click applies the pen, the second opens the popup.
+    // After another tool the first click applies the pen, the second opens the popup.
+    centre->dispatchTool(int(QUIControls::Select));
     centre->dispatchTool(int(QUIControls::Pens));
     QVERIFY(!pens->isVisible());
     centre->dispatchTool(int(QUIControls::Pens));

@@ -38,7 +38,8 @@ void TestMainWindowScreenshots::mainWindow()
     shootScreenArea(screen, QStringLiteral("main_window_%1.png").arg(size));
 
     // A pinned pens popup stays open beside its button while the page navigator opens; Pens' first
-    // click applies the pen, the second opens the popup.
+    // click after another tool applies the pen, the second opens the popup.
+    world.window->getToolWidgetCenter()->dispatchTool(static_cast<int>(QUIControls::Select));
     world.window->getToolWidgetCenter()->dispatchTool(static_cast<int>(QUIControls::Pens));
     world.window->getToolWidgetCenter()->dispatchTool(static_cast<int>(QUIControls::Pens));
     world.window->getPensFormWidget()->setNailed(true);

@@ -188,7 +188,7 @@ void TestPenCommands::mainCommands_data()
     const int editor = static_cast<int>(QUIControls::Editor);
     using namespace Q_CANVAS_ENUM;
     QTest::newRow("Pen from the eraser") << 5598 << 9 << 1 << 7 << 0 << 0 << 7 << int(Mode_Pencil) << false;
-    QTest::newRow("Pen while the highlighter is in use") << 5598 << 7 << 1 << 7 << 1 << 0 << editor << kNotChecked << false;
+    QTest::newRow("Pen while the highlighter is in use") << 5598 << 7 << 1 << 7 << 1 << 0 << 7 << kNotChecked << false;
     QTest::newRow("Highlighter") << 5599 << 9 << 0 << 7 << 1 << 0 << 7 << int(Mode_Highlighter) << false;
     QTest::newRow("Texture") << 5600 << 9 << 0 << 7 << 2 << 0 << 7 << kNotChecked << false;
     QTest::newRow("Handwrite") << 5601 << 9 << 0 << 7 << 4 << 0 << 7 << kNotChecked << false;

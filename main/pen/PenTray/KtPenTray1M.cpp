@@ -1,6 +1,6 @@
 #include "pen/PenTray/KtPenTray1M.h"
 
-#include "core/NotBuiltYet.h"
+#include "core/SprelProNotBuiltYet.h"
 
 KtPenTray1M::KtPenTray1M(QObject* parent)
     : QObject(parent)

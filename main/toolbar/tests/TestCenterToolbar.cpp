@@ -134,27 +134,30 @@ void TestCenterToolbar::dispatch_data()
     QTest::addColumn<int>("armed");        // the tool whose next click opens its popup
     QTest::addColumn<int>("popup");        // the drawing popup open afterwards
     QTest::addColumn<QStringList>("toolCalls");
-    // The start: the pen applied, nothing armed.
+    // The start: the pen applied, which armed Pens. Applying the pencil gives the teaching tools
+    // its pen.
     const int pencil = 6;
+    const QStringList pen{"broadcastPen 5 #000000", "rulerItemsPen 5 #000000"};
     QTest::newRow("Select") << QList<int>{6} << 1 << 5 << 0 << 0 << QStringList{};
-    QTest::newRow("Pens' first click applies the pen") << QList<int>{7} << pencil << 7 << 7 << 0 << QStringList{};
-    QTest::newRow("Pens' second click opens its popup") << QList<int>{7, 7} << pencil << 7 << 7 << 4 << QStringList{};
-    QTest::newRow("Eraser between disarms Pens") << QList<int>{7, 14, 7} << pencil << 7 << 7 << 0 << QStringList{};
+    QTest::newRow("Pens, current from the start, opens its popup") << QList<int>{7} << pencil << 7 << 7 << 4 << pen;
+    QTest::newRow("Pens' first click applies the pen") << QList<int>{6, 7} << pencil << 7 << 7 << 0 << pen;
+    QTest::newRow("Pens' second click opens its popup") << QList<int>{6, 7, 7} << pencil << 7 << 7 << 4 << pen + pen;
+    QTest::newRow("Eraser between disarms Pens") << QList<int>{7, 14, 7} << pencil << 7 << 7 << 0 << pen + pen;
     QTest::newRow("Eraser applies the popup's eraser") << QList<int>{14} << 5 << 9 << 14 << 0 << QStringList{};
     QTest::newRow("Eraser's second click opens its popup") << QList<int>{14, 14} << 5 << 9 << 14 << 6 << QStringList{};
     QTest::newRow("Shapes' second click opens its popup") << QList<int>{18, 18} << pencil << 8 << 18 << 5 << QStringList{};
     QTest::newRow("Roaming roams at once") << QList<int>{19} << 2 << 6 << 19 << 0 << QStringList{};
     QTest::newRow("Roaming's second click opens its popup") << QList<int>{19, 19} << 2 << 6 << 19 << 14 << QStringList{};
-    QTest::newRow("Text disarms and keeps the tool") << QList<int>{7, 20} << 3 << 7 << 0 << 0 << QStringList{};
-    QTest::newRow("Capture opens its popup") << QList<int>{21} << pencil << 7 << 0 << 13 << QStringList{};
-    QTest::newRow("Ruler") << QList<int>{31} << pencil << 7 << 0 << 0 << QStringList{"show 1"};
-    QTest::newRow("Timer is the stopwatch") << QList<int>{50} << pencil << 7 << 0 << 0 << QStringList{"show 8"};
-    QTest::newRow("Element is the chemistry page") << QList<int>{42} << pencil << 7 << 0 << 0 << QStringList{"show 14"};
-    QTest::newRow("Broadcast is the caption") << QList<int>{49} << pencil << 7 << 0 << 0 << QStringList{"show 17"};
-    QTest::newRow("ShortCut is the launcher") << QList<int>{58} << pencil << 7 << 0 << 0 << QStringList{"show 25"};
-    QTest::newRow("a pen kind does nothing") << QList<int>{9} << pencil << 7 << 0 << 0 << QStringList{};
-    QTest::newRow("an id without a command does nothing") << QList<int>{77} << pencil << 7 << 0 << 0 << QStringList{};
-    QTest::newRow("an id past the catalogue does nothing") << QList<int>{1000} << pencil << 7 << 0 << 0 << QStringList{};
+    QTest::newRow("Text disarms and keeps the tool") << QList<int>{7, 20} << 3 << 7 << 0 << 0 << pen;
+    QTest::newRow("Capture opens its popup") << QList<int>{21} << pencil << 7 << 7 << 13 << QStringList{};
+    QTest::newRow("Ruler") << QList<int>{31} << pencil << 7 << 7 << 0 << QStringList{"show 1"};
+    QTest::newRow("Timer is the stopwatch") << QList<int>{50} << pencil << 7 << 7 << 0 << QStringList{"show 8"};
+    QTest::newRow("Element is the chemistry page") << QList<int>{42} << pencil << 7 << 7 << 0 << QStringList{"show 14"};
+    QTest::newRow("Broadcast is the caption") << QList<int>{49} << pencil << 7 << 7 << 0 << QStringList{"show 17"};
+    QTest::newRow("ShortCut is the launcher") << QList<int>{58} << pencil << 7 << 7 << 0 << QStringList{"show 25"};
+    QTest::newRow("a pen kind does nothing") << QList<int>{9} << pencil << 7 << 7 << 0 << QStringList{};
+    QTest::newRow("an id without a command does nothing") << QList<int>{77} << pencil << 7 << 7 << 0 << QStringList{};
+    QTest::newRow("an id past the catalogue does nothing") << QList<int>{1000} << pencil << 7 << 7 << 0 << QStringList{};
 }
 
 void TestCenterToolbar::dispatch()
@@ -221,7 +224,9 @@ void TestCenterToolbar::popupReportsArmPensAndChangeTheIcon()
     QCOMPARE(pens->iconColor(), QStringLiteral("#ff0000"));
     QVERIFY(pens->isSelectedState());
     QCOMPARE(w.centre->armedTool(), 7);
-    // The report armed Pens: the next click opens the popup.
+    // The report armed Pens: the next click opens the popup, which applies the record's pen.
+    DrawingStateMgr::instance()->setHighlighterColorNormal(QColor(255, 0, 0));
+    DrawingStateMgr::instance()->setPenTypeNormal(PenType::Highlighter);
     w.run(7);
     QCOMPARE(w.openPopup(), int(MainWindow::PopupPens));
     // The texture pen changes the picture only.
@@ -291,7 +296,7 @@ void TestCenterToolbar::fillWithoutAColourChangesNothing()
 void TestCenterToolbar::splitScreenKeepsTheModalFlag()
 {
     CentreWorld w;
-    w.run(7);
+    w.run(6);
     w.centre->dispatchTool(47);
     KtMultiScreenWidget* chooser = w.world.window->getMultiScreenWidget();
     QVERIFY(!chooser->isVisible());

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-Q_LOGGING_CATEGORY(lcCom, "kt.platform.com")
+Q_LOGGING_CATEGORY(lcCom, "kt.platform.com", QtInfoMsg)
 
 namespace Platform::Com {
 namespace {

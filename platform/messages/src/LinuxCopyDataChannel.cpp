@@ -9,7 +9,7 @@
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 
-Q_LOGGING_CATEGORY(lcMessages, "kt.platform.messages")
+Q_LOGGING_CATEGORY(lcMessages, "kt.platform.messages", QtInfoMsg)
 
 namespace Platform {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcToolLink, "kt.platform.toollink")
+Q_LOGGING_CATEGORY(lcToolLink, "kt.platform.toollink", QtInfoMsg)
 
 namespace Platform::ToolLink {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-Q_LOGGING_CATEGORY(lcStylus, "kt.platform.stylus")
+Q_LOGGING_CATEGORY(lcStylus, "kt.platform.stylus", QtInfoMsg)
 
 namespace Platform::Stylus {
 namespace {

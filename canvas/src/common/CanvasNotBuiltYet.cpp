@@ -1,4 +1,4 @@
-#include "common/NotBuiltYet.h"
+#include "common/CanvasNotBuiltYet.h"
 
 #include "canvas/MyLog.h"
 

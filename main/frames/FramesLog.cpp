@@ -1,0 +1,3 @@
+#include "frames/FramesLog.h"
+
+Q_LOGGING_CATEGORY(lcFrames, "kt.frames", QtInfoMsg)

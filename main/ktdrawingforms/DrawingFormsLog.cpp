@@ -1,0 +1,3 @@
+#include "ktdrawingforms/DrawingFormsLog.h"
+
+Q_LOGGING_CATEGORY(lcDrawingForms, "kt.drawingforms")
