@@ -18,6 +18,7 @@
 #include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
+#include "service/SlideService.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "tools/KtToolsManagement.h"
 #include "widget/KtToolDrag.h"
@@ -37,6 +38,7 @@
 #include <QDropEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QSet>
 
 namespace {
@@ -437,8 +439,16 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
 
 void MainWindow::onDropEvent(QDropEvent* event)
 {
+    const QMimeData* mimeData = event ? event->mimeData() : nullptr;
+    // A role picture of a template background, dragged from the page property panel.
+    if (mimeData && mimeData->hasFormat(QStringLiteral("BackRole/x-dnditemdata"))) {
+        SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
+        if (slides && m_pBoard)
+            slides->dropBackgroundRole(mimeData, m_pBoard->mapToScene(event->pos()));
+        return;
+    }
     // A teaching tool dragged out of the tool panel starts as its button would.
-    const QString tool = event ? KtToolDrag::toolFromMimeData(event->mimeData()) : QString();
+    const QString tool = KtToolDrag::toolFromMimeData(mimeData);
     if (!tool.isEmpty()) {
         const QMap<QString, int> ids = m_pApp ? m_pApp->getButtonIds() : QMap<QString, int>();
         if (KtToolWidgetCenter* centre = getToolWidgetCenter(); centre && ids.contains(tool))

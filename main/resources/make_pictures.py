@@ -1384,6 +1384,201 @@ def page_tree_docs():
     }
 
 
+# The page property panel: the kind buttons (Color, Grid, Image; "1" while chosen), "Delete
+# Background", and the grid type (64 units square) and line style (79 x 20 units) choices, light
+# on the panel's dark colour and blue while chosen.
+def g_theme_color(s):
+    return (ci(32, 32, 22, s.line, "none", 4) + ci(24, 26, 6, "none", RED) + ci(40, 26, 6, "none", GREEN)
+            + ci(32, 41, 6, "none", s.accent))
+
+
+def g_theme_grid(s):
+    lines = "".join(ln(12 + 13.3 * i, 12, 12 + 13.3 * i, 52, s.line, 3) + ln(12, 12 + 13.3 * i, 52, 12 + 13.3 * i,
+                                                                             s.line, 3) for i in range(4))
+    return lines
+
+
+def g_theme_image(s):
+    return (rc(10, 14, 44, 36, 4, s.line, "none", 4) + pg([(14, 46), (28, 28), (38, 40), (44, 34), (52, 46)],
+                                                          s.accent) + ci(44, 24, 4, "none", s.line))
+
+
+def write_page_property():
+    for name, glyph in {"theme/color": g_theme_color, "theme/grid": g_theme_grid, "theme/image": g_theme_image}.items():
+        write_svg(name, icon_doc(glyph, DARK))
+        write_svg(name + "1", icon_doc(glyph, ON))
+    trash = (rc(18, 20, 28, 34, 4, PAGE_WHITE, "none", 4) + ln(12, 16, 52, 16, PAGE_WHITE, 4)
+             + rc(26, 9, 12, 7, 2, PAGE_WHITE, "none", 3))
+    write_svg("page/dustbin", svg_doc(trash))
+    for suffix, colour in (("", PAGE_WHITE), ("1", "#7bb9ff")):
+        hor = "".join(ln(8, 14 + 12 * i, 56, 14 + 12 * i, colour, 4) for i in range(4))
+        ver = "".join(ln(14 + 12 * i, 8, 14 + 12 * i, 56, colour, 4) for i in range(4))
+        write_svg("page/gridstyle/hor" + suffix, svg_doc(hor))
+        write_svg("page/gridstyle/ver" + suffix, svg_doc(ver))
+        write_svg("page/gridstyle/cross" + suffix, svg_doc(hor + ver))
+        for name, dash in (("solidline", None), ("dotline", "1 7"), ("dashline", "12 8")):
+            write_svg("page/linestyle/" + name + suffix, svg_doc(ln(4, 10, 75, 10, colour, 4, dash), 79, 20))
+
+
+# The built-in page backgrounds (960 x 540) and their list thumbnails (138 x 120): nine plain
+# pictures and the three templates. Each is a function of the point (u, v) in 0..1 giving a colour,
+# drawn at both sizes. The ".jpg" names hold PNG data: the readers tell the format by content.
+def _mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
+
+
+def _near(x, target, width):
+    return abs(x - target) < width
+
+
+def bg_football(u, v):
+    line = (_near(u, 0.5, 0.003) or _near(u, 0.03, 0.003) or _near(u, 0.97, 0.003) or _near(v, 0.05, 0.005)
+            or _near(v, 0.95, 0.005) or _near(((u - 0.5) * 16 / 9) ** 2 + (v - 0.5) ** 2, 0.02, 0.0025)
+            or ((u < 0.16 or u > 0.84) and _near(v, 0.28, 0.005)) or ((u < 0.16 or u > 0.84) and _near(v, 0.72, 0.005))
+            or (0.28 < v < 0.72 and (_near(u, 0.16, 0.003) or _near(u, 0.84, 0.003))))
+    stripe = int(u * 10) % 2
+    return (255, 255, 255, 255) if line and 0.03 <= u <= 0.97 and 0.05 <= v <= 0.95 else \
+        ((58, 150, 62, 255) if stripe else (70, 165, 72, 255))
+
+
+def bg_basketball(u, v):
+    key = ((u < 0.2 or u > 0.8) and 0.33 < v < 0.67)
+    line = (_near(u, 0.5, 0.003) or _near(u, 0.03, 0.003) or _near(u, 0.97, 0.003) or _near(v, 0.05, 0.005)
+            or _near(v, 0.95, 0.005) or _near(((u - 0.5) * 16 / 9) ** 2 + (v - 0.5) ** 2, 0.018, 0.0025)
+            or _near(((min(u, 1 - u) - 0.03) * 16 / 9) ** 2 + (v - 0.5) ** 2, 0.17, 0.006))
+    if line and 0.03 <= u <= 0.97 and 0.05 <= v <= 0.95:
+        return (255, 255, 255, 255)
+    return (176, 78, 40, 255) if key else (214, 150, 92, 255)
+
+
+def bg_chess(u, v):
+    x, y = (u - 0.5) * 16 / 9 + 0.5, v
+    if not (0.05 <= x <= 0.95 and 0.05 <= y <= 0.95):
+        return (96, 62, 38, 255)
+    cell = (int((x - 0.05) / 0.1125) + int((y - 0.05) / 0.1125)) % 2
+    return (118, 78, 48, 255) if cell else (236, 218, 180, 255)
+
+
+BACKGROUNDS = {
+    "15.jpg": lambda u, v: _mix((207, 232, 252), (255, 255, 255), v),
+    "1.png": lambda u, v: (44, 88, 60, 255) if 0.02 < u < 0.98 and 0.03 < v < 0.97 else (150, 105, 60, 255),
+    "14.png": lambda u, v: (255, 255, 255, 255) if int(v * 540) % 36 else (150, 190, 230, 255),
+    "2.png": lambda u, v: _mix((255, 244, 214), (252, 214, 150), u),
+    "18.png": lambda u, v: (240, 250, 240, 255) if (int(u * 960) % 40 and int(v * 540) % 40) else (170, 210, 175, 255),
+    "19.png": lambda u, v: _mix((35, 48, 90), (12, 18, 40), v),
+    "16.jpg": lambda u, v: _mix((250, 226, 236), (232, 210, 250), (u + v) / 2),
+    "20.png": lambda u, v: (255, 252, 240, 255) if int(v * 540) % 45 else (230, 120, 120, 255),
+    "21.png": lambda u, v: _mix((220, 240, 220), (120, 190, 220), u),
+    "football.png": bg_football,
+    "baseketball.png": bg_basketball,
+    "chess.png": bg_chess,
+}
+
+
+def write_backgrounds():
+    folder = os.path.join(SVG_DIR, "page", "background")
+    for name, paint in BACKGROUNDS.items():
+        stem, suffix = os.path.splitext(name)
+        for path, (w, h) in ((os.path.join(folder, name), (960, 540)),
+                             (os.path.join(folder, "thumbnail", stem + "_s" + suffix), (138, 120))):
+            write_png(path, [[paint((x + 0.5) / w, (y + 0.5) / h) for x in range(w)] for y in range(h)])
+
+
+# The role pictures of the three templates: players (60 x 80 SVG) and balls (40 x 40) for the
+# pitch and the court, and the twelve chess pieces (65 x 115: six kinds, white and black).
+def player_doc(shirt, shorts):
+    return svg_doc(ci(30, 14, 10, "#5a3b22", "#f2c9a0", 2) + rc(16, 26, 28, 26, 6, "#222222", shirt, 2)
+                   + rc(18, 50, 24, 12, 3, "#222222", shorts, 2) + rc(19, 62, 8, 16, 3, "none", "#f2c9a0")
+                   + rc(33, 62, 8, 16, 3, "none", "#f2c9a0"), 60, 80)
+
+
+def ball_png(fill, seam):
+    img = []
+    for y in range(40):
+        row = []
+        for x in range(40):
+            d = ((x - 19.5) ** 2 + (y - 19.5) ** 2) ** 0.5
+            if d > 19:
+                row.append((0, 0, 0, 0))
+            elif d > 17.5 or abs(x - 19.5) < 1 or abs(y - 19.5) < 1:
+                row.append(seam)
+            else:
+                row.append(fill)
+        img.append(row)
+    return img
+
+
+def chess_piece_png(kind, face, edge):
+    w, h = 65, 115
+
+    def inside(x, y):
+        if 96 <= y < 108:
+            return 8 <= x < 57                      # the foot
+        if 40 <= y < 96:
+            half = 10 + (y - 40) * 12 / 56          # the body, wider towards the foot
+            return abs(x - 32.5) < half
+        top = y < 40
+        if kind == 1:                               # pawn: a round head
+            return top and (x - 32.5) ** 2 + (y - 28) ** 2 < 121
+        if kind == 2:                               # rook: a battlement
+            return top and 18 <= y and abs(x - 32.5) < 16 and not (y < 26 and int((x - 16.5) / 8) % 2)
+        if kind == 3:                               # knight: a slanted head
+            return top and 8 <= y and 14 <= x < 48 and x - 14 > (40 - y) * 0.5
+        if kind == 4:                               # bishop: a pointed mitre
+            return top and 6 <= y and abs(x - 32.5) < (y - 6) * 0.45 + 2
+        if kind == 5:                               # queen: a crown of points
+            return top and 10 <= y and abs(x - 32.5) < 18 and (y > 24 or int(abs(x - 32.5) / 6) % 2 == 0)
+        return top and ((abs(x - 32.5) < 3 and y >= 2) or (abs(y - 10) < 3 and abs(x - 32.5) < 10)
+                        or (y >= 18 and abs(x - 32.5) < 15))  # king: a cross over the crown
+
+    img = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            if inside(x, y):
+                near_edge = not all(inside(x + dx, y + dy) for dx, dy in ((-2, 0), (2, 0), (0, -2), (0, 2)))
+                row.append(edge if near_edge else face)
+            else:
+                row.append((0, 0, 0, 0))
+        img.append(row)
+    return img
+
+
+def write_roles():
+    for template, shirts, ball in (("football", ("#d83a3a", "#2f7fd8"), ((255, 255, 255, 255), (30, 30, 30, 255))),
+                                   ("baseketball", ("#f2b51e", "#2e9d4f"), ((224, 112, 38, 255), (40, 20, 10, 255)))):
+        write_svg("page/background/%s/player1" % template, player_doc(shirts[0], "#ffffff"))
+        write_svg("page/background/%s/player2" % template, player_doc(shirts[1], "#222222"))
+        write_png(os.path.join(SVG_DIR, "page", "background", template, "ball.png"), ball_png(*ball))
+    for side, face, edge in (("white", (245, 240, 228, 255), (60, 50, 40, 255)),
+                             ("black", (40, 36, 34, 255), (200, 190, 170, 255))):
+        for kind in range(1, 7):
+            write_png(os.path.join(SVG_DIR, "page", "background", "chess", "%s%d.png" % (side, kind)),
+                      chess_piece_png(kind, face, edge))
+
+
+# OK and Cancel of the page-play settings popup: a check and a cross on a rounded bar (60 x 15).
+def pageplay_button_png(fill, cross):
+    w, h = 60, 15
+    img = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            u, v = x - 29.5, y - 7
+            mark = (abs(abs(u) - abs(v)) < 1.2 and abs(u) < 5) if cross else \
+                ((abs(u + 2 - v) < 1.2 and -5 <= u <= -2) or (abs(u + 2 + v * 1.2) < 1.4 and -2 <= u <= 6))
+            rounded = min(x, w - 1 - x) >= 3 or 2 <= y <= h - 3
+            row.append((255, 255, 255, 255) if mark else (fill if rounded else (0, 0, 0, 0)))
+        img.append(row)
+    return img
+
+
+def write_pageplay_buttons():
+    folder = os.path.join(SVG_DIR, "pageplay")
+    write_png(os.path.join(folder, "yes.png"), pageplay_button_png((47, 127, 216, 255), False))
+    write_png(os.path.join(folder, "no.png"), pageplay_button_png((120, 120, 120, 255), True))
+
+
 def write_page_tree():
     for name, body in page_tree_docs().items():
         write_svg(name, svg_doc(body))
@@ -1654,6 +1849,10 @@ def main():
     write_overlay()
     write_main_window()
     write_page_tree()
+    write_page_property()
+    write_backgrounds()
+    write_roles()
+    write_pageplay_buttons()
     write_tool_panel()
     write_item_frame()
     write_text_editor()
