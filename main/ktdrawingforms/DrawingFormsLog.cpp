@@ -1,3 +1,3 @@
 #include "ktdrawingforms/DrawingFormsLog.h"
 
-Q_LOGGING_CATEGORY(lcDrawingForms, "kt.drawingforms")
+Q_LOGGING_CATEGORY(lcDrawingForms, "kt.drawingforms", QtInfoMsg)

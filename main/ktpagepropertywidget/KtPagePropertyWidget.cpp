@@ -1,6 +1,7 @@
 #include "ktpagepropertywidget/KtPagePropertyWidget.h"
 
 #include "ktpagepropertywidget/KtPageBackgroundListWidget.h"
+#include "ktpagepropertywidget/KtPagePropertyLog.h"
 
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
@@ -493,7 +494,7 @@ void KtPagePropertyWidget::on_refreshcolor_slot(QColor color)
         m_colorBtns.at(i)->setSelectedState(same);
         m_colorBtns.at(i)->setStatusTip(same ? QStringLiteral("1") : QStringLiteral("0"));
         if (same)
-            qDebug() << "color====================================111" << color;
+            qCDebug(lcPageProperty) << "color====================================111" << color;
     }
 }
 

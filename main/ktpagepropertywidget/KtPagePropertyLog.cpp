@@ -1,0 +1,3 @@
+#include "ktpagepropertywidget/KtPagePropertyLog.h"
+
+Q_LOGGING_CATEGORY(lcPageProperty, "kt.pageproperty", QtInfoMsg)
