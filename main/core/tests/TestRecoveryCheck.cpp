@@ -157,14 +157,24 @@ void TestRecoveryCheck::promptOffersWhatACrashLeft()
 void TestRecoveryCheck::answeredPromptStartsADocument_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::newRow("Next Ask me") << "Next Ask me";
-    QTest::newRow("a document (rebuilding comes with opening documents)") << "document";
-    QTest::newRow("Clear All") << "Clear All";
+    QTest::addColumn<int>("pages");          // of the document the answer starts
+    QTest::addColumn<bool>("recoveredKept"); // the folder with pages, after the answer
+    QTest::addColumn<bool>("othersKept");    // the folder without pages, after the answer
+    QTest::addColumn<bool>("offeredAgain");  // at the next start
+    QTest::newRow("Next Ask me") << "Next Ask me" << 1 << true << true << true;
+    // The chosen document is rebuilt with its two pages and its folder is gone; unsaved, the
+    // rebuilt document's own working folder is offered at the next start.
+    QTest::newRow("a document") << "document" << 2 << false << true << true;
+    QTest::newRow("Clear All") << "Clear All" << 1 << false << false << false;
 }
 
 void TestRecoveryCheck::answeredPromptStartsADocument()
 {
     QFETCH(QString, answer);
+    QFETCH(int, pages);
+    QFETCH(bool, recoveredKept);
+    QFETCH(bool, othersKept);
+    QFETCH(bool, offeredAgain);
     CrashedStart start({"withPages", "withoutPages"});
     {
         RecordingMainWindow window(&start.app, start.log);
@@ -175,20 +185,19 @@ void TestRecoveryCheck::answeredPromptStartsADocument()
             if (button->text() == answer || (answer == "document" && !button->whatsThis().isEmpty()))
                 button->click();
         QVERIFY(!prompt->isVisible());
-        QCOMPARE(window.getBoard()->slides().size(), 1);
+        QCOMPARE(window.getBoard()->slides().size(), pages);
         QVERIFY(window.getBoard()->currentSlide());
         QTRY_VERIFY(!prompt);
         QVERIFY(!window.recoverDocumentWidget());
     }
-    // Only "Clear All" removes the folders; otherwise the next start offers them again.
-    const bool cleared = answer == "Clear All";
-    QCOMPARE(QFileInfo::exists(start.leftOver("withPages")), !cleared);
-    QCOMPARE(QFileInfo::exists(start.leftOver("withoutPages")), !cleared);
+    // What is kept, or was left unsaved, is offered again at the next start.
+    QCOMPARE(QFileInfo::exists(start.leftOver("withPages")), recoveredKept);
+    QCOMPARE(QFileInfo::exists(start.leftOver("withoutPages")), othersKept);
     RecordingMainWindow next(&start.app, start.log);
     start.app.mainWindow = &next;
     next.checkRecoverDocuments();
-    QCOMPARE(next.recoverDocumentWidget() != nullptr, !cleared);
-    QCOMPARE(next.getBoard()->slides().size(), cleared ? 1 : 0);
+    QCOMPARE(next.recoverDocumentWidget() != nullptr, offeredAgain);
+    QCOMPARE(next.getBoard()->slides().size(), offeredAgain ? 0 : 1);
 }
 
 KT_TEST(TestRecoveryCheck)
