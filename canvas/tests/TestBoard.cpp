@@ -56,6 +56,8 @@ private slots:
     void insertImagePlacesTheTopLeft_data();
     void insertImagePlacesTheTopLeft();
     void insertImageFailures();
+    void picturesAboveTheLimitAreRefused_data();
+    void picturesAboveTheLimitAreRefused();
     void insertDynamicImage();
     void insertTextAndWidget();
     void newTextFont_data();
@@ -217,6 +219,46 @@ void TestBoard::insertImageFailures()
     QVERIFY(empty.insertDynamicImage(path, QPointF()) == nullptr);
     QVERIFY(empty.insertHtmlText(QStringLiteral("<b>x</b>"), QPointF()) == nullptr);
     QVERIFY(empty.insertWebWidget(WebWidgetInfo(), QPointF()) == nullptr);
+}
+
+void TestBoard::picturesAboveTheLimitAreRefused_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    // 10001 x 10000 is just above 100 million pixels; the files carry a header only.
+    const QSize above(10001, 10000);
+    QTest::newRow("inserted picture") << "insert" << "big.ppm" << above;
+    QTest::newRow("inserted animated picture") << "insert" << "big.gif" << QSize(10240, 10240);
+    QTest::newRow("picture record") << "record" << "big.ppm" << above;
+    QTest::newRow("animated picture record") << "record" << "big.gif" << QSize(10240, 10240);
+    QTest::newRow("long strip") << "record" << "strip.ppm" << QSize(32767, 3100);
+    QTest::newRow("background picture") << "background" << "big.ppm" << above;
+}
+
+void TestBoard::picturesAboveTheLimitAreRefused()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    BoardFixture f;
+    const QString path = writePictureHeader(QDir(f.dir.path()), file, size);
+    const bool animated = file.endsWith(QLatin1String(".gif"));
+    const auto type = animated ? Q_CANVAS_ENUM::ElementType_Gif : Q_CANVAS_ENUM::ElementType_Image;
+    if (how == QLatin1String("insert")) {
+        QVERIFY(animated ? f.board.insertDynamicImage(path, QPointF()) == nullptr
+                         : f.board.insertImage(path, QPointF()) == nullptr);
+        QVERIFY(f.slide->elements().isEmpty());
+    } else if (how == QLatin1String("record")) {
+        QVERIFY(f.board.fromJson(QStringLiteral("{\"source\":\"b.ppm\"}"), type, path) == nullptr);
+    } else {
+        f.slide->setBackgroundColor(Qt::yellow);
+        QCOMPARE(f.slide->setBackgroundImage(path, 800, 600, Q_CANVAS_ENUM::ImageScale_Scaled, 255, QPointF(), true),
+                 QString());
+        // The page keeps the background it had.
+        QCOMPARE(f.slide->backgroundImagePath(), QString());
+        QCOMPARE(f.slide->backgroundColor(), QColor(Qt::yellow));
+    }
 }
 
 void TestBoard::insertDynamicImage()

@@ -31,3 +31,27 @@ inline QString writeGif(const QDir& dir, const QString& name)
     file.write(reinterpret_cast<const char*>(gif), sizeof gif);
     return path;
 }
+
+// A picture file whose header announces size and that carries no pixels: enough for whatever
+// reads the header first. suffix "ppm" for a still picture, "gif" for an animated one.
+inline QString writePictureHeader(const QDir& dir, const QString& name, const QSize& size)
+{
+    QByteArray bytes;
+    if (name.endsWith(QLatin1String(".gif"))) {
+        const auto le16 = [](int v) {
+            QByteArray two;
+            two.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
+            return two;
+        };
+        bytes = QByteArray("GIF89a") + le16(size.width()) + le16(size.height()) + QByteArray("\x80\x00\x00", 3)
+                + QByteArray(6, '\0') + QByteArray("\x2c\x00\x00\x00\x00", 5) + le16(size.width())
+                + le16(size.height()) + QByteArray("\x00\x02\x02\x44\x01\x00\x3b", 7);
+    } else {
+        bytes = QStringLiteral("P6\n%1 %2\n255\n").arg(size.width()).arg(size.height()).toLatin1();
+    }
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}

@@ -6,14 +6,16 @@
 #include "canvas/Board.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 
 KtApplication::KtApplication(const QString& id, int& argc, char** argv)
     : QtSingleApplication(id, argc, argv)
 {
-    // The bytes of the file name as the shell passed them, decoded as the file system names files.
-    if (argc > 1)
-        m_strDocumentPath = QFile::decodeName(argv[1]);
+    // The bytes of the file name as the shell passed them, decoded as the file system names files,
+    // made absolute here: a second start hands it to a program running in another folder.
+    if (argc > 1 && argv[1][0] != '\0')
+        m_strDocumentPath = QFileInfo(QFile::decodeName(argv[1])).absoluteFilePath();
 }
 
 KtApplication::~KtApplication() = default;

@@ -527,6 +527,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Closing now would delete the working folder under the open, recovery or save.
+    if (refusedDuringDocumentOperation("Closing the window")) {
+        event->ignore();
+        return;
+    }
     FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     const auto closeDocument = [this, files, event] {
         if (files && !files->deleteWorkingFolder())

@@ -11,6 +11,7 @@
 // exporting) are least forms, apart from saving the package and printing.
 
 #include "core/QUIControls.h"
+#include "mainwindow/DocumentOperations.h"
 #include "widget/KtCaptureMenu.h"
 #include "toolbar/CenterToolPosition.h"
 
@@ -30,6 +31,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class Board;
@@ -200,8 +202,11 @@ public:
     virtual bool saveDocument(bool saveAs);
     // The path of the open package ("" for a new document).
     QString documentPath() const { return m_strDocumentPath; }
-    // Opens the document package at path (false: the start-up document). When it is not opened
-    // and no document is open yet, a new document starts with its first page.
+    // Opens the document package at path. flag false: the start-up document, opened without a
+    // question; when it is not opened, the teacher is told and a new document starts. flag true:
+    // a document handed over; the teacher chooses to replace the lesson (after the question to
+    // save its changes), to add the package's pages after the last page, or neither. A package
+    // that is no lesson is refused with the reason and the lesson stays as it was.
     virtual void setOpenRunFilePath(const QString& path, bool flag);
     // At start-up without a document: clears the left-over working folders that hold nothing
     // worth keeping; when others remain, offers them in the recovery prompt (full screen on the
@@ -226,13 +231,19 @@ public:
     // thumbnail are copied, the relation file is written anew with the resources the page uses.
     // thumbnailPath gets the working folder's thumbnail. The page is not inserted; the caller
     // gives it its id. Null for an id that cannot name a file in the folder (a damaged document).
-    // *unshown counts media whose file is there but cannot be shown.
+    // *unshown gets the media that show nothing (missing or not shown) and a page whose slide
+    // file is missing or damaged (the page is then empty).
     Slide* loadSlideFiles(const QString& docFolder, const QString& slideId, const QString& destSlidesFolder,
-                          const QString& destResourcesFolder, QString& thumbnailPath, int* unshown = nullptr);
+                          const QString& destResourcesFolder, QString& thumbnailPath,
+                          QStringList* unshown = nullptr);
     // Set while a document left over from an earlier run is taken over: only then are the
     // folder's own relation files read.
     bool recoveringDocument() const { return m_bRecoveringDocument; }
     void setRecoveringDocument(bool recovering) { m_bRecoveringDocument = recovering; }
+    // An open, recovery or save is running (see DocumentOperations).
+    bool documentOperationRunning() const { return m_documentOperations.running(); }
+    // True, with a log line naming what, when a document operation is running and what must wait.
+    bool refusedDuringDocumentOperation(const char* what) const;
     // Prints every page from the first to the last of the printer's range (all pages when the
     // range is 0 to 0), one page of paper each, its proportions kept.
     void printPages(QPrinter* printer);
@@ -431,6 +442,8 @@ protected:
 
     // The path the save dialog gives; "" when the user cancelled it.
     virtual QString chooseSavePath(bool saveAs);
+    // The package the Open dialog gives; "" when the user cancelled it.
+    virtual QString chooseOpenPath();
     // Ends the program once the window has closed with its document.
     virtual void quitProgram();
 
@@ -483,8 +496,28 @@ private:
     void startNewDocumentIfEmpty();
     void closeRecoverDocumentWidget();
     // Takes over the document of a left-over working folder; "" on success, else what to tell
-    // the teacher (the folder is then kept). unshown counts media that could not be shown.
-    QString recoverFolder(const QString& folder, KtProgressGuard& busy, int& unshown);
+    // the teacher (the folder is then kept). unshown gets what could not be shown.
+    QString recoverFolder(const QString& folder, KtProgressGuard& busy, QStringList& unshown);
+    // Takes over the document folder (recovery and opening); false, the teacher told and a new
+    // document started when none is open, when it could not be taken over.
+    bool takeOverDocument(const QString& folder);
+    void tellUnshown(const QStringList& unshown);
+    // Copies every file and folder of from into to, one already there left as it is; the names
+    // that could not be copied. progress(done, all) after each.
+    static QStringList copyResourceEntries(const QString& from, const QString& to,
+                                           const std::function<void(int, int)>& progress = {});
+    // One page of the folder rebuilt into the working folder and inserted into the board at
+    // boardIndex, with the thumbnail for the page panel; null when the id names no file.
+    Slide* buildPageFromFolder(const QString& folder, const QString& id, int boardIndex, QPixmap& thumbnail,
+                               QStringList* unshown);
+    // Opening a package: the package unpacked and checked before the open document is touched.
+    // Replacing: "" when the package is the document now, else what to tell the teacher.
+    QString replaceDocument(const QString& package);
+    void appendDocument(const QString& package);
+    // Asked before the open document is replaced: false when the teacher cancelled or the save
+    // of the changes failed.
+    bool changesSavedOrDropped();
+    void emptyWorkingFolder();
 
     IApplication* m_pApp;
     Board* m_pBoard = nullptr;
@@ -500,6 +533,7 @@ private:
     // A window of its own, shown full screen; deleted once answered, or with the main window.
     QPointer<KtRecoverDocumentWidget> m_pRecoverWidget;
     bool m_bRecoveringDocument = false;
+    DocumentOperations m_documentOperations{this, [this](const QString& path) { onOPenKTFDocument(path); }};
     KtCaptureSaveDialog* m_pCaptureSaveDialog = nullptr;
     KtToolsFormWidget* m_pToolsFormWidget = nullptr;
     KtMenuWidget* m_pMenuWidget = nullptr;

@@ -1,6 +1,7 @@
 // The main window's document commands: saving the working folder as the document's package, the
-// place of linked files beside it, and the start-up recovery. Opening, importing and exporting
-// are still least forms (TODO(20)): they say so in the log and change nothing.
+// place of linked files beside it, and taking over a document folder (the start-up recovery, and
+// every open). Importing and exporting are still least forms (TODO(20)): they say so in the log
+// and change nothing.
 
 #include "mainwindow/MainWindow.h"
 
@@ -15,6 +16,7 @@
 #include "document/KtReadBoardFile.h"
 #include "document/KtReadSlideRelationFile.h"
 #include "document/KtStagingFolder.h"
+#include "document/KtUnpackedPackage.h"
 #include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
@@ -120,8 +122,17 @@ Status stageSlides(const FileService& files, const QStringList& slideIds, const 
 
 } // namespace
 
+bool MainWindow::refusedDuringDocumentOperation(const char* what) const
+{
+    if (!m_documentOperations.running())
+        return false;
+    qCInfo(lcMainWindow) << what << "refused: the document is being opened, recovered or saved";
+    return true;
+}
+
 bool MainWindow::saveDocument(bool saveAs)
 {
+    const DocumentOperations::Scope operation(m_documentOperations);
     FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     if (saveAs || m_strDocumentPath.isEmpty()) {
         KtToolsManagement::instance()->setToolsVisible(false);
@@ -228,17 +239,7 @@ void MainWindow::onLinkFileInKTFPath(const QString& srcFilePath, QString& outFil
 }
 
 // ---------------------------------------------------------------------------------------------
-// Start-up documents
-
-void MainWindow::setOpenRunFilePath(const QString& path, bool)
-{
-    // Opening packages comes with opening documents (TODO(20)); until then no document named at
-    // start-up or handed over is opened.
-    const QString why = QFileInfo::exists(path) ? tr("opening documents is not built yet")
-                                                : tr("the file does not exist");
-    qCWarning(lcMainWindow).noquote() << tr("'%1' was not opened: %2.").arg(QDir::toNativeSeparators(path), why);
-    startNewDocumentIfEmpty();
-}
+// Start-up documents and recovery
 
 void MainWindow::startNewDocumentIfEmpty()
 {
@@ -247,11 +248,6 @@ void MainWindow::startNewDocumentIfEmpty()
     KtPageNavigationWidget* pages = getPageNavigationWidget();
     if (pages && pages->pageCount() == 0)
         pages->addDefaultPage();
-}
-
-void MainWindow::onOPenKTFDocument(QString strDocPath)
-{
-    setOpenRunFilePath(strDocPath, true);
 }
 
 void MainWindow::checkRecoverDocuments()
@@ -301,28 +297,89 @@ void MainWindow::onOuterRecoverDocument(QString folder)
 
 void MainWindow::onRecoverDocument(QString strDocPath)
 {
+    takeOverDocument(strDocPath);
+}
+
+bool MainWindow::takeOverDocument(const QString& folder)
+{
+    const DocumentOperations::Scope operation(m_documentOperations);
     closeRecoverDocumentWidget();
     QCoreApplication::processEvents();
     QString problem;
-    int unshown = 0;
+    QStringList unshown;
     {
         KtProgressGuard busy(getProgressWidget(), tr("loading files"));
-        problem = recoverFolder(strDocPath, busy, unshown);
+        problem = recoverFolder(folder, busy, unshown);
     }
     if (!problem.isEmpty()) {
         // The folder stays for the next start; the teacher goes on with a new document.
-        qCWarning(lcMainWindow).noquote() << "Recovery of" << strDocPath << "failed:" << problem;
+        qCWarning(lcMainWindow).noquote() << "Taking over" << folder << "failed:" << problem;
         askUser(problem, KtMsgBox::OkOnly);
         startNewDocumentIfEmpty();
-        return;
+        return false;
     }
-    if (unshown > 0)
-        askUser(tr("%n picture(s) or media file(s) of the recovered lesson could not be shown. Their files are kept "
-                   "with the lesson.", nullptr, unshown),
-                KtMsgBox::OkOnly);
+    tellUnshown(unshown);
+    return true;
 }
 
-QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, int& unshown)
+void MainWindow::tellUnshown(const QStringList& unshown)
+{
+    if (unshown.isEmpty())
+        return;
+    qCWarning(lcMainWindow).noquote() << "Not shown:" << unshown;
+    askUser(tr("Some parts of the lesson could not be shown: %1. What was found of them is kept with the lesson.")
+                .arg(unshown.join(QStringLiteral(", "))),
+            KtMsgBox::OkOnly);
+}
+
+QStringList MainWindow::copyResourceEntries(const QString& from, const QString& to,
+                                            const std::function<void(int, int)>& progress)
+{
+    QDir().mkpath(to);
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    QStringList notCopied;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QFileInfo& entry = entries[i];
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        // An entry already there stays as it is: the document may use it.
+        const bool copied = entry.isDir() ? FileService::copyDirectory(entry.absoluteFilePath(), target)
+                                          : (QFile::copy(entry.absoluteFilePath(), target) || QFileInfo(target).isFile());
+        if (!copied)
+            notCopied << entry.fileName();
+        if (progress)
+            progress(i + 1, entries.size());
+        QCoreApplication::processEvents();
+    }
+    return notCopied;
+}
+
+Slide* MainWindow::buildPageFromFolder(const QString& folder, const QString& id, int boardIndex, QPixmap& thumbnail,
+                                       QStringList* unshown)
+{
+    FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
+    if (!files || !m_pBoard)
+        return nullptr;
+    const QString working = files->getWorkingPath();
+    QString thumbnailPath;
+    Slide* slide = loadSlideFiles(folder, id,
+                                  working + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder) + QLatin1Char('/'),
+                                  working + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder),
+                                  thumbnailPath, unshown);
+    if (!slide)
+        return nullptr;
+    slide->setID(id);
+    m_pBoard->insert(slide, boardIndex, false);
+    slide->setRawBackgroundRect(slide->getRawBackgroundRectOnRead());
+    thumbnail = QPixmap(thumbnailPath);
+    if (thumbnail.isNull()) {
+        thumbnail = QPixmap(300, 160);
+        thumbnail.fill(Qt::white);
+    }
+    return slide;
+}
+
+QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, QStringList& unshown)
 {
     FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     KtPageNavigationWidget* pages = getPageNavigationWidget();
@@ -338,15 +395,7 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
     if (!board.onReadFileCount(sourceBoard, true))
         return damaged;
     // Every page id must name a file of its own before anything is built.
-    QStringList ids;
-    if (board.m_mapGroupName.isEmpty()) {
-        for (const QString& id : board.m_lsSlideIDs)
-            if (!id.isEmpty())
-                ids << id;
-    } else {
-        for (const QString& group : board.m_lsGroupIDs)
-            ids << board.m_mapGroupSlides.value(group);
-    }
+    const QStringList ids = KtUnpackedPackage::pageIdsOf(board);
     const QString working = files->getWorkingPath();
     const QString destSlides = working + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder) + QLatin1Char('/');
     const QString destResources = working + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder);
@@ -360,21 +409,9 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
     QCoreApplication::processEvents();
 
     // Resources: a file or folder that cannot be copied keeps the source folder.
-    QDir().mkpath(destResources);
-    const QFileInfoList entries =
-        QDir(folder + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder))
-            .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
-    QStringList notCopied;
-    for (int i = 0; i < entries.size(); ++i) {
-        const QFileInfo& entry = entries[i];
-        const QString to = destResources + QLatin1Char('/') + entry.fileName();
-        const bool copied = entry.isDir() ? FileService::copyDirectory(entry.absoluteFilePath(), to)
-                                          : (QFile::copy(entry.absoluteFilePath(), to) || QFileInfo(to).isFile());
-        if (!copied)
-            notCopied << entry.fileName();
-        busy.setProgress(int(10 + 20.0 * (i + 1) / entries.size()));
-        QCoreApplication::processEvents();
-    }
+    const QStringList notCopied =
+        copyResourceEntries(folder + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder), destResources,
+                            [&busy](int done, int all) { busy.setProgress(int(10 + 20.0 * done / all)); });
 
     const QString workingBoard = working + QLatin1Char('/') + QLatin1String(KtDocument::kBoardFile);
     QFile::remove(workingBoard);
@@ -389,18 +426,9 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
     int built = 0;
     auto buildPage = [&](const QString& id, QTreeWidgetItem* group, int row) {
         QCoreApplication::processEvents();
-        QString thumbnailPath;
-        Slide* slide = loadSlideFiles(folder, id, destSlides, destResources, thumbnailPath, &unshown);
-        if (!slide)
+        QPixmap thumbnail;
+        if (!buildPageFromFolder(folder, id, built, thumbnail, &unshown))
             return;
-        slide->setID(id);
-        m_pBoard->insert(slide, built, false);
-        slide->setRawBackgroundRect(slide->getRawBackgroundRectOnRead());
-        QPixmap thumbnail(thumbnailPath);
-        if (thumbnail.isNull()) {
-            thumbnail = QPixmap(300, 160);
-            thumbnail.fill(Qt::white);
-        }
         pages->insertPageItem(group, row, thumbnail, id, board.m_mapSlideNote.value(id));
         ++built;
         busy.setProgress(int(30 + built * step));
@@ -459,11 +487,6 @@ void MainWindow::onDropEvent(QDropEvent* event)
         return;
     }
     logNotBuiltYet("MainWindow::onDropEvent (dropping files on the board)");
-}
-
-void MainWindow::onOpenFile()
-{
-    logNotBuiltYet("MainWindow::onOpenFile");
 }
 
 void MainWindow::onExportPDF()

@@ -175,7 +175,10 @@ const MainWindow::HotkeyCommand* MainWindow::findHotkey(int id)
         {4102, Shown | Free, [](MainWindow& w) { choosePenWidth(w, 2); }},
         {4103, Shown | Free, [](MainWindow& w) { choosePenWidth(w, 5); }},
         {4104, Shown | Free, [](MainWindow& w) { choosePenWidth(w, 9); }},
-        {4105, Shown | Free | Modified, [](MainWindow& w) { w.saveDocument(false); }},
+        {4105, Shown | Free | Modified, [](MainWindow& w) {
+             if (!w.refusedDuringDocumentOperation("Saving by hotkey"))
+                 w.saveDocument(false);
+         }},
         {4106, Shown | Free, [](MainWindow& w) {
              if (UndoService* undo = w.m_pApp ? w.m_pApp->getUndoService() : nullptr)
                  undo->undo(Q_CANVAS_ENUM::SceneDisplay_Main);

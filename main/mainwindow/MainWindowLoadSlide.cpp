@@ -64,7 +64,7 @@ QImage drawThumbnail(Slide* slide)
 } // namespace
 
 Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slideId, const QString& destSlidesFolder,
-                                  const QString& destResourcesFolder, QString& thumbnailPath, int* unshown)
+                                  const QString& destResourcesFolder, QString& thumbnailPath, QStringList* unshown)
 {
     SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
     const QString sourceSlides = docFolder + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder);
@@ -99,6 +99,11 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
         reader.getBackground(fillType, fillValue);
         reader.getElements(records, tags);
         authoredRect = reader.getBackgroundRect();
+    } else {
+        // The page comes back empty; its file, if any, is kept as it is until the next save.
+        qCWarning(lcDocument).noquote() << "The slide file of page" << slideId << "in" << docFolder << "cannot be read";
+        if (unshown)
+            unshown->append(QObject::tr("the page file '%1'").arg(slideId));
     }
     slide->setRawBackgroundRectOnRead(authoredRect);
 

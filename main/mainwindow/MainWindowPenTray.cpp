@@ -188,7 +188,7 @@ void MainWindow::on_handleIWB4PtConnectionChanged_slot(bool connected)
 
 void MainWindow::on_handleSaveSignal_slot()
 {
-    if (isBlockTavroSignal() || !isVisible())
+    if (isBlockTavroSignal() || !isVisible() || refusedDuringDocumentOperation("Saving from the pen tray"))
         return;
     saveDocument(false);
 }

@@ -109,11 +109,12 @@ public:
                            UsedRelations* used = nullptr);
     // One walk over a slide file's records and tags. A media record whose file resolves keeps its
     // relation even when no element can be built from it (so that the next save keeps the file);
-    // *unshown counts those.
+    // *unshown gets the resource id of each media record that shows nothing: its file is missing
+    // or cannot be shown.
     void rebuildElements(Slide* slide, const QRectF& authoredRect, const QStringList& records,
                          const QStringList& tags, const QString& resourceFolder,
                          const QMap<QString, QString>& relations, UsedRelations* used = nullptr,
-                         int* unshown = nullptr);
+                         QStringList* unshown = nullptr);
 
 signals:
     void changePageTopic();

@@ -20,6 +20,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -128,11 +129,14 @@ void SlideService::rebuildBackground(Slide* slide, const QString& fillType, cons
         if (!path.isEmpty() && QFile::exists(path)) {
             // The stored height as it is, for a picture under a grid too, and the stored id: the
             // copied relation file names the picture by it.
-            slide->setBackgroundImage(path, stored->imageSize.width(), stored->imageSize.height(),
-                                      stored->scaled ? Q_CANVAS_ENUM::ImageScale_Scaled
-                                                     : Q_CANVAS_ENUM::ImageScale_KeepSize,
-                                      stored->alpha, QPointF(x, 0), true);
-            slide->setBackgroundImageID(stored->imageId);
+            const QString laid =
+                slide->setBackgroundImage(path, stored->imageSize.width(), stored->imageSize.height(),
+                                          stored->scaled ? Q_CANVAS_ENUM::ImageScale_Scaled
+                                                         : Q_CANVAS_ENUM::ImageScale_KeepSize,
+                                          stored->alpha, QPointF(x, 0), true);
+            if (!laid.isEmpty())
+                slide->setBackgroundImageID(stored->imageId);
+            // The file stays with the document even when the engine refused to show it.
             if (used)
                 used->add(stored->imageId, path);
         }
@@ -147,7 +151,7 @@ void SlideService::rebuildBackground(Slide* slide, const QString& fillType, cons
 
 void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, const QStringList& records,
                                    const QStringList& tags, const QString& resourceFolder,
-                                   const QMap<QString, QString>& relations, UsedRelations* used, int* unshown)
+                                   const QMap<QString, QString>& relations, UsedRelations* used, QStringList* unshown)
 {
     Board* b = board();
     UsedRelations ignored;
@@ -189,14 +193,18 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
         case Treatment::Resource: {
             const QString sourceId = MainWindow::getResourceIdFromJson(record, IElement::Property_SourceId);
             const QString source = resourceFile(record, IElement::Property_SourceId, resourceFolder, relations);
-            if (source.isEmpty())
-                continue;
+            if (source.isEmpty() || !QFileInfo::exists(source)) {
+                if (unshown && !sourceId.isEmpty())
+                    *unshown << sourceId;
+                if (source.isEmpty())
+                    continue;
+            }
             // The file stays with the document even when it cannot be shown now.
             out.add(sourceId, source);
             e = b->fromJson(record, kind->type, source);
             if (!e) {
-                if (unshown)
-                    ++*unshown;
+                if (unshown && QFileInfo::exists(source))
+                    *unshown << sourceId;
                 continue;
             }
             place(e);

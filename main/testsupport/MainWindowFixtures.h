@@ -31,13 +31,30 @@ public:
     using MainWindow::MainWindow;
     QString savePath;
     int dialogRuns = 0;
+    // The Open dialog's answer, "" for a cancelled dialog, and its runs.
+    QString openPath;
+    int openDialogRuns = 0;
     int quits = 0;
+    // The paths handed over to the running program (setOpenRunFilePath with ask true), in order.
+    QStringList handedOver;
+
+    void setOpenRunFilePath(const QString& path, bool ask) override
+    {
+        if (ask)
+            handedOver << path;
+        MainWindow::setOpenRunFilePath(path, ask);
+    }
 
 protected:
     QString chooseSavePath(bool) override
     {
         ++dialogRuns;
         return savePath;
+    }
+    QString chooseOpenPath() override
+    {
+        ++openDialogRuns;
+        return openPath;
     }
     // A test program must go on: a real quit would end every later modal run at once.
     void quitProgram() override { ++quits; }

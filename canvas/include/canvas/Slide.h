@@ -109,7 +109,8 @@ public:
     void setBackgroundColor(const QColor& color);
     // Picture layer: the file at offset in the page area, w x h, alpha 0-255. Returns the picture
     // id "<uuid>.<suffix>". reload false keeps the loaded picture and its id and changes only
-    // alpha, size and mode.
+    // alpha, size and mode. A picture above the engine's pixel limit is not laid: "" and the
+    // background stays as it was.
     QString setBackgroundImage(const QString& path, int w, int h, Q_CANVAS_ENUM::IMAGE_SCALE_MODE mode,
                                int alpha, const QPointF& offset, bool reload);
     void setBackgroundImageID(const QString& id);

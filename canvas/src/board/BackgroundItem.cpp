@@ -1,6 +1,7 @@
 #include "board/BackgroundItem.h"
 
-#include <QImageReader>
+#include "common/PictureLimit.h"
+
 #include <QPainter>
 
 namespace {
@@ -18,13 +19,6 @@ Qt::PenStyle gridPenStyle(int lineStyle)
     default:
         return Qt::SolidLine;
     }
-}
-
-QImage readPicture(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
 }
 
 } // namespace
@@ -90,7 +84,7 @@ void BackgroundItem::setPicture(const Picture& picture, bool reload)
     m_picture = picture;
     m_hasPicture = true;
     if (load) {
-        m_pictureImage = readPicture(picture.path);
+        m_pictureImage = readPictureWithinLimit(picture.path);
         m_pictureLoaded = true;
     }
     changed();
@@ -135,7 +129,7 @@ void BackgroundItem::cacheOutPicture()
 void BackgroundItem::reloadPicture()
 {
     if (m_hasPicture && !m_pictureLoaded) {
-        m_pictureImage = readPicture(m_picture.path);
+        m_pictureImage = readPictureWithinLimit(m_picture.path);
         m_pictureLoaded = true;
         update();
     }

@@ -27,6 +27,7 @@
 #include "modes/SelectMode.h"
 #include "modes/ShapeFigures.h"
 #include "common/CanvasNotBuiltYet.h"
+#include "common/PictureLimit.h"
 #include "modes/ShapeMode.h"
 #include "modes/TextMode.h"
 #include "modes/WritingBrushMode.h"
@@ -488,6 +489,8 @@ QGraphicsItem* Board::insertImage(const QString& path, const QPointF& pos)
         MyLog::instance()->outputMessage(QStringLiteral("picture '%1' not inserted: it cannot be read").arg(path));
         return nullptr;
     }
+    if (!pictureWithinLimit(path))
+        return nullptr;
     return placeOnSlide(d->current, new PictureElemnt(path), pos);
 }
 
@@ -499,6 +502,8 @@ IElement* Board::insertDynamicImage(const QString& path, const QPointF& pos)
         MyLog::instance()->outputMessage(QStringLiteral("animated picture '%1' not inserted: it cannot be read").arg(path));
         return nullptr;
     }
+    if (!pictureWithinLimit(path))
+        return nullptr;
     return placeOnSlide(d->current, new DynamicImageElement(path), pos);
 }
 

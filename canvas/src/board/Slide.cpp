@@ -14,6 +14,7 @@
 #include "common/Ids.h"
 #include "board/BackgroundItem.h"
 #include "common/ItemPlacement.h"
+#include "common/PictureLimit.h"
 
 #include "platform/KtCheck.h"
 
@@ -412,6 +413,9 @@ void Slide::setBackgroundColor(const QColor& color)
 QString Slide::setBackgroundImage(const QString& path, int w, int h, Q_CANVAS_ENUM::IMAGE_SCALE_MODE mode, int alpha,
                                   const QPointF& offset, bool reload)
 {
+    // A picture above the limit is not laid; the background stays as it was.
+    if (!pictureWithinLimit(path))
+        return QString();
     ensureBackgroundItem(QRectF(offset, QSizeF(w, h)));
     BackgroundItem::Picture picture;
     picture.path = path;

@@ -3,9 +3,9 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
 #include "common/FileResource.h"
+#include "common/PictureLimit.h"
 #include "common/Placeholder.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 struct PictureElemnt::Private
@@ -20,9 +20,7 @@ namespace {
 
 QPixmap readPicture(const QString& path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);  // photos carry their orientation
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(readPictureWithinLimit(path));
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "common/FileResource.h"
 #include "common/Ids.h"
+#include "common/PictureLimit.h"
 
-#include <QImageReader>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QPointer>
@@ -131,9 +131,7 @@ void VideoElement::initializeThumbnail(const QString& picture)
     d->thumbnail.setFile(picture);
     if (!keptId.isEmpty())
         d->thumbnail.id = keptId;
-    QImageReader reader(picture);
-    reader.setAutoTransform(true);
-    d->thumbnailImage = reader.read();
+    d->thumbnailImage = readPictureWithinLimit(picture);
     update();
 }
 

@@ -11,6 +11,7 @@
 #include "canvas/VideoElement.h"
 #include "canvas/WebWidgetElement.h"
 #include "canvas/WebWidgetInfo.h"
+#include "common/PictureLimit.h"
 #include "json/RecordValues.h"
 
 #include <QFileInfo>
@@ -121,7 +122,7 @@ IElement* ElementCodec::readMedia(const QJsonObject& record, int type, const QSt
     IElement* built = nullptr;
     switch (type) {
     case Q_CANVAS_ENUM::ElementType_Image: {
-        if (!QImageReader(resourcePath).canRead())
+        if (!QImageReader(resourcePath).canRead() || !pictureWithinLimit(resourcePath))
             return nullptr;
         auto* picture = new PictureElemnt(resourcePath);
         if (size.width() > 0 && size.height() > 0)
@@ -134,7 +135,7 @@ IElement* ElementCodec::readMedia(const QJsonObject& record, int type, const QSt
         break;
     }
     case Q_CANVAS_ENUM::ElementType_Gif: {
-        if (!QMovie(resourcePath).isValid())
+        if (!QMovie(resourcePath).isValid() || !pictureWithinLimit(resourcePath))
             return nullptr;
         auto* gif = new DynamicImageElement(resourcePath);
         gif->resizeGifWidget(size.width(), size.height());

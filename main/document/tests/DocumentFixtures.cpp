@@ -8,8 +8,6 @@
 #include <QTest>
 
 #include <quazip.h>
-#include <quazipfile.h>
-#include <quazipnewinfo.h>
 
 namespace Fixtures {
 
@@ -70,22 +68,6 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
         files.insert(QDir(folder).relativeFilePath(path), readBytes(path));
     }
     return files;
-}
-
-void writeZip(const QString& path, const ZipEntries& entries)
-{
-    QuaZip zip(path);
-    zip.setFileNameCodec("UTF-8");
-    QVERIFY(zip.open(QuaZip::mdCreate));
-    for (const auto& entry : entries) {
-        QuaZipFile file(&zip);
-        QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)));
-        QCOMPARE(file.write(entry.second), qint64(entry.second.size()));
-        file.close();
-        QCOMPARE(file.getZipError(), 0);
-    }
-    zip.close();
-    QCOMPARE(zip.getZipError(), 0);
 }
 
 QStringList zipEntryNames(const QString& path)

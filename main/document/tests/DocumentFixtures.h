@@ -2,6 +2,8 @@
 // What the document tests share: element records written by hand, file helpers and the runners
 // of the test classes of this binary.
 
+#include "testsupport/ZipFixtures.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -23,9 +25,6 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 // Every file below folder (hidden ones included) with its content, by relative path.
 QMap<QString, QByteArray> snapshot(const QString& folder);
 
-using ZipEntries = QList<QPair<QString, QByteArray>>;
-// A zip written with exactly these entry names (UTF-8), in this order.
-void writeZip(const QString& path, const ZipEntries& entries);
 // The entry names of a zip, in its order.
 QStringList zipEntryNames(const QString& path);
 

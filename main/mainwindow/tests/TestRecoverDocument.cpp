@@ -1,8 +1,11 @@
 // Taking over the lesson of a run that did not end: its pages come back in order with their
 // pictures, it counts as changed, and a folder that cannot be taken over is kept.
+#include "testsupport/LessonFixtures.h"
 #include "testsupport/MainWindowFixtures.h"
 
 #include "KtTestRegistry.h"
+#include "document/KtReadSlideRelationFile.h"
+#include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
 #include "canvas/Board.h"
@@ -13,7 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCloseEvent>
+#include <QDirIterator>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -51,6 +57,34 @@ QString leaveLesson(const QString& into, QStringList& ids)
     return into;
 }
 
+// The relation ids of every relation file in the folder's "Slides".
+QStringList relationIdsIn(const QString& folder)
+{
+    QStringList ids;
+    for (const QString& name : QDir(folder + "/Slides").entryList({"*.rels"}, QDir::Files)) {
+        KtReadSlideRelationFile reader;
+        if (reader.onReadRelation(folder + "/Slides/" + name))
+            ids << reader.getRelations().keys();
+    }
+    ids.removeDuplicates();
+    ids.sort();
+    return ids;
+}
+
+QStringList packageResources(const QString& package, const QString& into)
+{
+    if (!KtZipFile::expandZipToDir(QFile(package), QDir(into)))
+        return {};
+    QStringList names;
+    QDirIterator it(into + "/Resources", QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        names << it.fileName();
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class TestRecoverDocument : public QObject
@@ -59,6 +93,8 @@ class TestRecoverDocument : public QObject
 
 private slots:
     void lessonComesBackAndSaves();
+    void everyKindComesBackAndSaves();
+    void eventsDuringTheRecoveryWait();
     void folderThatCannotBeTakenOverIsKept_data();
     void folderThatCannotBeTakenOverIsKept();
 };
@@ -95,6 +131,81 @@ void TestRecoverDocument::lessonComesBackAndSaves()
     world.window->savePath = world.dir.filePath("Lesson");
     QVERIFY(world.window->saveDocument(false));
     QVERIFY(QFileInfo::exists(world.dir.filePath("Lesson.KTF")));
+}
+
+void TestRecoverDocument::everyKindComesBackAndSaves()
+{
+    QTemporaryDir keep;
+    const QString left = keep.filePath("left");
+    LessonSnapshot before;
+    QStringList relations;
+    {
+        MainWindowWorld world;
+        world.start();
+        QCOMPARE(buildFullLesson(world), QString());
+        before = takeSnapshot(world);
+        QCOMPARE(leaveAsAfterACrash(world, left), QString());
+        relations = relationIdsIn(left);
+    }
+    QCOMPARE(before.pageIds.size(), 5);
+    QCOMPARE(before.groups.size(), 2);
+    QVERIFY2(before.elements.value(before.pageIds[0]).size() >= 19, qPrintable(before.elements.value(before.pageIds[0]).join('\n')));
+    QVERIFY(before.missingFiles.isEmpty());
+    QVERIFY(relations.size() >= 10);
+
+    MainWindowWorld world;
+    world.start(false);
+    MessageBoxAnswers answers({QMessageBox::Ok});
+    world.window->onOuterRecoverDocument(left);
+    QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('\n')));
+    const LessonSnapshot after = takeSnapshot(world);
+    const QString difference = before.differenceTo(after);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QVERIFY(world.files.isModified());
+    QVERIFY(!QFileInfo::exists(left));
+    QVERIFY(world.window->getPageNavigationWidget()->isGrouped());
+
+    // Saved, the package holds every file the pages use.
+    world.window->savePath = world.dir.filePath("Lesson");
+    QVERIFY(world.window->saveDocument(false));
+    QCOMPARE(packageResources(world.dir.filePath("Lesson.KTF"), world.dir.filePath("unpacked")), relations);
+}
+
+void TestRecoverDocument::eventsDuringTheRecoveryWait()
+{
+    QTemporaryDir keep;
+    QStringList ids;
+    const QString left = leaveLesson(keep.filePath("left"), ids);
+    QVERIFY(!left.isEmpty());
+    MainWindowWorld world;
+    world.start(false);
+    world.showAt(QRect(0, 0, 1280, 800));
+    world.files.markModified();
+    world.window->savePath = world.dir.filePath("Lesson");
+    const QString handed = keep.filePath("Other.KTF");
+
+    // What arrives while the recovery lets the event loop turn.
+    bool sawOperation = false, closeAccepted = true;
+    QTimer::singleShot(0, world.window.get(), [&] {
+        sawOperation = world.window->documentOperationRunning();
+        world.window->on_handleHotkeyReceivedEvent_slot(4105);
+        world.window->on_handleSaveSignal_slot();
+        QCloseEvent close;
+        QApplication::sendEvent(world.window.get(), &close);
+        closeAccepted = close.isAccepted();
+        world.window->onOPenKTFDocument(handed);
+    });
+    MessageBoxAnswers answers({QMessageBox::Cancel});
+    world.window->onOuterRecoverDocument(left);
+    QVERIFY(sawOperation);
+    // Neither save ran, the window stayed, and the hand-over waited for the recovery's end.
+    QCOMPARE(world.window->dialogRuns, 0);
+    QVERIFY(!QFileInfo::exists(world.dir.filePath("Lesson.KTF")));
+    QVERIFY(!closeAccepted);
+    QVERIFY(QFileInfo::exists(world.files.getWorkingPath() + "/Board.xml"));
+    QCOMPARE(world.window->getPageNavigationWidget()->pageCount(), 2);
+    QVERIFY(!world.window->documentOperationRunning());
+    QTRY_COMPARE(world.window->handedOver, QStringList{handed});
 }
 
 void TestRecoverDocument::folderThatCannotBeTakenOverIsKept_data()

@@ -1,0 +1,38 @@
+#include "mainwindow/DocumentOperations.h"
+
+#include <QTimer>
+
+DocumentOperations::DocumentOperations(QObject* context, std::function<void(const QString&)> runHandOver)
+    : m_context(context)
+    , m_runHandOver(std::move(runHandOver))
+{
+}
+
+void DocumentOperations::deferHandOver(const QString& path)
+{
+    m_deferred << path;
+}
+
+void DocumentOperations::ended()
+{
+    if (m_depth > 0 || m_deferred.isEmpty() || !m_context)
+        return;
+    // Run from the event loop, not from the end of the operation's own stack frame.
+    const QStringList paths = std::exchange(m_deferred, {});
+    QTimer::singleShot(0, m_context, [run = m_runHandOver, paths] {
+        for (const QString& path : paths)
+            run(path);
+    });
+}
+
+DocumentOperations::Scope::Scope(DocumentOperations& operations)
+    : m_operations(operations)
+{
+    ++m_operations.m_depth;
+}
+
+DocumentOperations::Scope::~Scope()
+{
+    --m_operations.m_depth;
+    m_operations.ended();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Whether a document operation (an open, a recovery, a save) is running. They run on the GUI
+// thread and let the event loop turn between their steps, so that the progress window paints;
+// meanwhile a save by hotkey or pen tray, a close or a document handed over by a second start
+// would act on a document that is half built or half packed. While one runs, those saves and the
+// close are refused by their handlers, and hand-overs wait: they are run, in the order they came,
+// from the event loop once the last operation has ended. Operations nest (an open that saves the
+// changes first is one operation).
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class DocumentOperations
+{
+public:
+    // runHandOver runs one deferred hand-over; it is called only while context lives.
+    DocumentOperations(QObject* context, std::function<void(const QString&)> runHandOver);
+
+    bool running() const { return m_depth > 0; }
+    void deferHandOver(const QString& path);
+
+    // Marks an operation as running for its lifetime.
+    class Scope
+    {
+    public:
+        explicit Scope(DocumentOperations& operations);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        DocumentOperations& m_operations;
+    };
+
+private:
+    void ended();
+
+    QPointer<QObject> m_context;
+    std::function<void(const QString&)> m_runHandOver;
+    int m_depth = 0;
+    QStringList m_deferred;
+};
