@@ -2,6 +2,8 @@
 // a used range that does not begin at A1, and broken files refused with a reason.
 #include "KtTestRegistry.h"
 
+#include "platform/roster/RosterWorkbookReader.h"
+#include "platform/roster/XlsRosterWorkbook.h"
 #include "platform/roster/XlsxRosterWorkbook.h"
 
 #include <QTemporaryDir>
@@ -60,6 +62,9 @@ private slots:
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
     void refusesWhatIsNoWorkbook();
+    void xlsRefusesWhatIsNoWorkbook_data();
+    void xlsRefusesWhatIsNoWorkbook();
+    void readerFollowsTheSuffix();
 
 private:
     QTemporaryDir m_dir;
@@ -122,6 +127,49 @@ void TestRosterWorkbook::refusesWhatIsNoWorkbook()
     QVERIFY(!rows);
     QCOMPARE(rows.error(), QStringLiteral("Could not read the workbook 'names.xlsx': it is not an Excel workbook (.xlsx)."));
     QVERIFY(!Platform::XlsxRosterWorkbook().readFirstSheet(m_dir.filePath(QStringLiteral("gone.xlsx"))));
+}
+
+void TestRosterWorkbook::xlsRefusesWhatIsNoWorkbook_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("text") << QByteArray("Name;StudentNo\nAda;1\n") << "it is not an Excel workbook (.xls)";
+    // The compound-file signature, then nothing that holds together.
+    QTest::newRow("signature only") << QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(600, '\xff')
+                                    << "Could not read the workbook 'class.xls': it ";
+    QTest::newRow("empty") << QByteArray() << "Could not read the workbook 'class.xls': it ";
+}
+
+void TestRosterWorkbook::xlsRefusesWhatIsNoWorkbook()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(QStringLiteral("class.xls"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    const auto rows = Platform::XlsRosterWorkbook().readFirstSheet(path);
+    QVERIFY(!rows);
+    QVERIFY2(rows.error().contains(reason), qPrintable(rows.error()));
+    QVERIFY(rows.error().startsWith(QStringLiteral("Could not read the workbook 'class.xls'")));
+    const auto gone = Platform::XlsRosterWorkbook().readFirstSheet(m_dir.filePath(QStringLiteral("gone.xls")));
+    QCOMPARE(gone.error(), QStringLiteral("Could not read the workbook 'gone.xls': the file is gone or cannot be read."));
+}
+
+void TestRosterWorkbook::readerFollowsTheSuffix()
+{
+    const QString xlsx = m_dir.filePath(QStringLiteral("Class.XLSX"));
+    QVERIFY(writeZip(xlsx, {{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
+                            {"xl/sharedStrings.xml", kStrings}, {"xl/worksheets/sheet1.xml", kSheet}}));
+    Platform::RosterWorkbookReader reader;
+    QVERIFY(reader.readFirstSheet(xlsx));
+    // The same package named ".xls" goes to the binary reader, which refuses it.
+    const QString xls = m_dir.filePath(QStringLiteral("Class.XLS"));
+    QVERIFY(QFile::copy(xlsx, xls));
+    const auto refused = reader.readFirstSheet(xls);
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().contains(QStringLiteral("(.xls)")), qPrintable(refused.error()));
 }
 
 KT_TEST(TestRosterWorkbook)
