@@ -37,11 +37,11 @@ KtPhopo::KtPhopo(PickVariant variant, QWidget* parent)
     if (variant == PickVariant::Tool) {
         m_numberFont = scaledFont(QStringLiteral("Arial"), 65, 75, false);
         m_textFont = scaledFont(QStringLiteral("Arial"), 20, 75, false);
-        // A white square under the ring; the demo lets the window's translucency show through.
+        // A white square under the ring (painted, since the translucent background leaves a
+        // filled palette unpainted); the demo lets the window's translucency show through.
         QPalette palette = this->palette();
         palette.setBrush(QPalette::Window, QBrush(Qt::white));
         setPalette(palette);
-        setAutoFillBackground(true);
     } else {
         m_numberFont = QFont(QStringLiteral("Arial"), 80, 75);
         m_textFont = QFont(QStringLiteral("Arial"), 20, 75);
@@ -113,6 +113,8 @@ void KtPhopo::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     QPainter painter(this);
+    if (m_variant == PickVariant::Tool)
+        painter.fillRect(rect(), palette().brush(QPalette::Window));
     painter.setRenderHint(QPainter::Antialiasing);
     const int m = int(w * 0.05);
     const int o = int(w * 0.9);
