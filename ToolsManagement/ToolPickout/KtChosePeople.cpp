@@ -129,25 +129,14 @@ void KtChosePeople::on_buoyhide_slot()
 {
     if (!m_floatButton)
         return;
-    hide();
-    m_floatButton->move(pos());
-    m_floatButton->show();
+    m_floatButton->standIn(*this);
 }
 
 void KtChosePeople::on_buoyshow_slot()
 {
     if (!m_floatButton)
         return;
-    // Only the available width and height are compared, not the area's own left and top.
-    const QRect available = ToolScreen::primaryAvailableGeometry();
-    QPoint p = m_floatButton->pos();
-    if (p.x() + width() > available.width())
-        p.setX(available.width() - width());
-    if (p.y() + height() > available.height())
-        p.setY(available.height() - height());
-    move(p);
-    show();
-    m_floatButton->hide();
+    m_floatButton->bringBack(*this);
 }
 
 void KtChosePeople::onReceivePacket_Slot(const QByteArray& payload)

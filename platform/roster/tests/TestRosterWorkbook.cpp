@@ -168,6 +168,22 @@ bool writeXls(const QString& path, const QList<XlsCell>& cells)
     return true;
 }
 
+// The class both test workbooks hold: the header, Ada with 12 and 3.5, an empty row, Bo with 2001.
+void checkClassRows(const Result<Platform::WorkbookRows>& rows)
+{
+    QVERIFY2(rows, qPrintable(rows.error()));
+    QCOMPARE(rows.value().size(), 4);
+    QCOMPARE(rows.value().at(0), (QList<QVariant>{"Name", "StudentNo", "GroupNo", "Picture"}));
+    const QList<QVariant> ada = rows.value().at(1);
+    QCOMPARE(ada.at(0).toString(), QStringLiteral("Ada Lin"));
+    QCOMPARE(ada.at(1).toString(), QStringLiteral("12"));  // a whole number without decimals
+    QCOMPARE(ada.at(2).toDouble(), 3.5);
+    QCOMPARE(ada.at(3).toString(), QStringLiteral("ada.png"));
+    QVERIFY(rows.value().at(2).at(0).toString().isEmpty());  // the empty row 4 inside the range
+    QCOMPARE(rows.value().at(3).at(1).toString(), QStringLiteral("2001"));
+    QVERIFY(rows.value().at(3).at(3).toString().isEmpty());
+}
+
 } // namespace
 
 class TestRosterWorkbook : public QObject
@@ -194,18 +210,7 @@ void TestRosterWorkbook::readsTheFirstSheet()
     QVERIFY(writeZip(path, {{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
                             {"xl/sharedStrings.xml", kStrings}, {"xl/worksheets/sheet1.xml", kSheet},
                             {"xl/worksheets/sheet2.xml", "<worksheet/>"}}));
-    const auto rows = Platform::XlsxRosterWorkbook().readFirstSheet(path);
-    QVERIFY2(rows, qPrintable(rows.error()));
-    QCOMPARE(rows.value().size(), 4);
-    QCOMPARE(rows.value().at(0), (QList<QVariant>{"Name", "StudentNo", "GroupNo", "Picture"}));
-    const QList<QVariant> ada = rows.value().at(1);
-    QCOMPARE(ada.at(0).toString(), QStringLiteral("Ada Lin"));
-    QCOMPARE(ada.at(1).toString(), QStringLiteral("12"));  // a whole number without decimals
-    QCOMPARE(ada.at(2).toDouble(), 3.5);
-    QCOMPARE(ada.at(3).toString(), QStringLiteral("ada.png"));
-    QVERIFY(rows.value().at(2).at(0).toString().isEmpty());  // the empty row 4 inside the range
-    QCOMPARE(rows.value().at(3).at(1).toString(), QStringLiteral("2001"));
-    QVERIFY(rows.value().at(3).at(3).toString().isEmpty());
+    checkClassRows(Platform::XlsxRosterWorkbook().readFirstSheet(path));
 }
 
 void TestRosterWorkbook::refusesBrokenFiles_data()
@@ -254,18 +259,7 @@ void TestRosterWorkbook::xlsReadsTheFirstSheet()
     QVERIFY(writeXls(path, {{1, 1, "Name"}, {1, 2, "StudentNo"}, {1, 3, "GroupNo"}, {1, 4, "Picture"},
                             {2, 1, "Ada Lin"}, {2, 2, 12.0}, {2, 3, 3.5}, {2, 4, "ada.png"},
                             {4, 1, "Bo"}, {4, 2, 2001.0}}));
-    const auto rows = Platform::XlsRosterWorkbook().readFirstSheet(path);
-    QVERIFY2(rows, qPrintable(rows.error()));
-    QCOMPARE(rows.value().size(), 4);
-    QCOMPARE(rows.value().at(0), (QList<QVariant>{"Name", "StudentNo", "GroupNo", "Picture"}));
-    const QList<QVariant> ada = rows.value().at(1);
-    QCOMPARE(ada.at(0).toString(), QStringLiteral("Ada Lin"));
-    QCOMPARE(ada.at(1).toString(), QStringLiteral("12"));  // a whole number without decimals
-    QCOMPARE(ada.at(2).toDouble(), 3.5);
-    QCOMPARE(ada.at(3).toString(), QStringLiteral("ada.png"));
-    QVERIFY(rows.value().at(2).at(0).toString().isEmpty());
-    QCOMPARE(rows.value().at(3).at(1).toString(), QStringLiteral("2001"));
-    QVERIFY(rows.value().at(3).at(3).toString().isEmpty());
+    checkClassRows(Platform::XlsRosterWorkbook().readFirstSheet(path));
 }
 
 void TestRosterWorkbook::xlsRefusesWhatIsNoWorkbook_data()
