@@ -86,6 +86,8 @@ void TestPickDemo::timeBoxByIndex()
     QFETCH(int, autoTime);
     KtChosePeopleSetting panel(PickVariant::Demo);
     QVERIFY(!panel.autoTimeBox->isEditable());
+    // The program folder's sound, not a fixed Windows path.
+    QCOMPARE(panel.presetMusicPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/Data/ToolsResource/chosePeople.wav"));
     panel.autoTimeBox->setCurrentIndex(index);
     QCOMPARE(panel.autoTimeBox->currentText(), text);
     QCOMPARE(panel.currentSetting().autoTime, autoTime);
