@@ -10,6 +10,7 @@
 // are its slots too; those of them that the element commands bring are still least forms.
 
 #include "canvas/ElementFrame.h"
+#include "canvas/ElementStyle.h"
 
 #include "KtGuiWidget/KtSlider.h"
 
@@ -23,6 +24,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 
 class Board;
@@ -214,6 +216,9 @@ private:
     void openGeometryDialog(int tab);
     void applyLineThickness(int value, bool alwaysRefitOnRelease);
     void applyLineAlpha(int value);
+    // Applies change to the current figure's or path's fill and commits it; false (nothing
+    // changed) for any other item, or a fill that is neither solid nor a gradient.
+    bool changeFill(const std::function<void(ElementStyle::Fill&)>& change);
 
     QPixmap m_lockPixmap;
     QPixmap m_unlockPixmap;

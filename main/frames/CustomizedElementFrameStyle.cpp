@@ -14,6 +14,7 @@
 #include "canvas/ChangeElementLineStyleAction.h"
 #include "canvas/ChangeElementTransparencyAction.h"
 #include "canvas/ChangeLineTransparencyAction.h"
+#include "canvas/ElementStyle.h"
 #include "canvas/FigureElement.h"
 #include "canvas/IElement.h"
 #include "canvas/InkElement.h"
@@ -43,63 +44,20 @@ QColor opaque(QColor color)
     return color;
 }
 
-// The fill of a figure or path, which keep it under the same names.
-struct Fill
-{
-    int type = 0;
-    QColor solid;
-    QColor color1;
-    QColor color2;
-    Qt::BrushStyle style = Qt::NoBrush;
-};
+using ElementStyle::Fill;
 
-template<typename Shape>
-Fill fillOf(const Shape* shape)
+// The fill of a figure or path; no fill state (type 0) for any other item.
+Fill fillOf(QGraphicsItem* item)
 {
-    return Fill{shape->fillType(), shape->backgroundColor(), shape->gradientColor1(), shape->gradientColor2(),
-                shape->gradientStyle()};
+    return ElementStyle::fill(toElement(item)).value_or(Fill());
 }
 
-// The figure or path the fill commands work on, behind one face.
-class FillTarget
+// The undo step that brings back the fill.
+ElementAction* fillStep(IElement* element, const Fill& fill, IElementFrame* frame)
 {
-public:
-    explicit FillTarget(QGraphicsItem* item)
-        : m_figure(dynamic_cast<FigureElement*>(item))
-        , m_path(m_figure ? nullptr : dynamic_cast<PathElement*>(item))
-    {
-    }
-    explicit operator bool() const { return m_figure || m_path; }
-    IElement* element() const { return m_figure ? static_cast<IElement*>(m_figure) : m_path; }
-    QGraphicsItem* item() const { return m_figure ? static_cast<QGraphicsItem*>(m_figure) : m_path; }
-    Fill fill() const { return m_figure ? fillOf(m_figure) : fillOf(m_path); }
-    void setSolid(const QColor& c) const { m_figure ? m_figure->setBackground(c) : m_path->setBackground(c); }
-    void setGradient(const QColor& c1, const QColor& c2, Qt::BrushStyle style) const
-    {
-        m_figure ? m_figure->setGradientBackground(c1, c2, style) : m_path->setGradientBackground(c1, c2, style);
-    }
-    // The undo step that brings back fill.
-    ElementAction* fillStep(const Fill& fill, IElementFrame* frame) const
-    {
-        if (fill.type == Q_CANVAS_ENUM::FillType_Solid)
-            return new ChangeElementFillColorAction(element(), fill.type, fill.solid, frame);
-        return new ChangeElementFillColorAction(element(), fill.type, fill.color1, fill.color2, fill.style, frame);
-    }
-
-private:
-    FigureElement* m_figure;
-    PathElement* m_path;
-};
-
-// The line colour of a figure, path or ink; invalid for any other item.
-QColor lineColorOf(QGraphicsItem* item)
-{
-    if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item);
-        shape && (dynamic_cast<FigureElement*>(item) || dynamic_cast<PathElement*>(item)))
-        return shape->pen().color();
-    if (auto* ink = dynamic_cast<InkElement*>(item))
-        return ink->inkColor();
-    return QColor();
+    if (fill.type == Q_CANVAS_ENUM::FillType_Solid)
+        return new ChangeElementFillColorAction(element, fill.type, fill.solid, frame);
+    return new ChangeElementFillColorAction(element, fill.type, fill.color1, fill.color2, fill.style, frame);
 }
 
 } // namespace
@@ -149,9 +107,8 @@ void CustomizedElementFrame::openGeometryDialog(int tab)
     // The colours of the tab that opens show opaque.
     const auto shownFill = [tab](const QColor& c) { return tab == kFillTab && c != kNoFill ? opaque(c) : c; };
     const auto shownLine = [tab](const QColor& c) { return tab == kLineTab ? opaque(c) : c; };
-    const FillTarget shape(item);
-    if (shape) {
-        const Fill fill = shape.fill();
+    if (figure || path) {
+        const Fill fill = fillOf(item);
         if (fill.type == Q_CANVAS_ENUM::FillType_Solid)
             dialog->setSolidFillColor(shownFill(fill.solid));
         else if (fill.type == Q_CANVAS_ENUM::FillType_Gradient)
@@ -203,8 +160,7 @@ void CustomizedElementFrame::onTransparency()
         ensureVisible(m_pTransparencyPopup);
     }
     m_pTransparencyPopup->show();
-    const FillTarget shape(currentItem());
-    const Fill fill = shape ? shape.fill() : Fill();
+    const Fill fill = fillOf(currentItem());
     if (hasFillState(fill.type)) {
         const QColor& color = fill.type == Q_CANVAS_ENUM::FillType_Solid ? fill.solid : fill.color1;
         // Showing the element's value is no change of it.
@@ -217,23 +173,15 @@ void CustomizedElementFrame::onTransparency()
 
 void CustomizedElementFrame::onLineColorSelectionChanged(QColor color)
 {
-    QGraphicsItem* item = currentItem();
-    const QColor previous = lineColorOf(item);
-    if (!previous.isValid() || !board())
+    IElement* element = toElement(currentItem());
+    const std::optional<QColor> previous = ElementStyle::lineColor(element);
+    if (!previous || !board())
         return;
     // A new colour never changes the line's transparency.
-    color.setAlpha(previous.alpha());
-    if (auto* figure = dynamic_cast<FigureElement*>(item)) {
-        figure->setForeground(color);
-    } else if (auto* path = dynamic_cast<PathElement*>(item)) {
-        QPen pen = path->pen();
-        pen.setColor(color);
-        path->setPen(pen);
-    } else if (auto* ink = dynamic_cast<InkElement*>(item)) {
-        ink->setInkColor(color);
-    }
-    item->update(QRectF());
-    commitStyle(new ChangeElementLineStyleAction(toElement(item), previous, this), toElement(item));
+    color.setAlpha(previous->alpha());
+    ElementStyle::setLineColor(element, color);
+    element->graphicsItem()->update(QRectF());
+    commitStyle(new ChangeElementLineStyleAction(element, *previous, this), element);
 }
 
 void CustomizedElementFrame::applyLineThickness(int value, bool alwaysRefitOnRelease)
@@ -274,7 +222,7 @@ void CustomizedElementFrame::onEndLineThicknessChanged(int value)
 {
     m_bThicknessDragging = false;
     IElement* element = toElement(currentItem());
-    if (!element || !lineColorOf(currentItem()).isValid() || !board())
+    if (!ElementStyle::lineWidth(element) || !board())
         return;
     applyLineThickness(value, false);
     commitStyle(new ChangeElementLineStyleAction(element, m_nStartThickness, this), element);
@@ -284,19 +232,13 @@ void CustomizedElementFrame::onLineThicknessChangedOnce(int value)
 {
     if (m_bThicknessDragging)
         return;
-    QGraphicsItem* item = currentItem();
-    if (!board())
+    IElement* element = toElement(currentItem());
+    const std::optional<int> width = ElementStyle::lineWidth(element);
+    if (!width || !board())
         return;
-    if (auto* figure = dynamic_cast<FigureElement*>(item))
-        m_nStartThickness = int(figure->pen().widthF());
-    else if (auto* path = dynamic_cast<PathElement*>(item))
-        m_nStartThickness = path->pen().width();
-    else if (auto* ink = dynamic_cast<InkElement*>(item))
-        m_nStartThickness = int(ink->inkThickness());
-    else
-        return;
+    m_nStartThickness = *width;
     applyLineThickness(value, true);
-    commitStyle(new ChangeElementLineStyleAction(toElement(item), m_nStartThickness, this), toElement(item));
+    commitStyle(new ChangeElementLineStyleAction(element, m_nStartThickness, this), element);
 }
 
 // ---- line transparency (figures) -----------------------------------------------------------
@@ -350,22 +292,14 @@ void CustomizedElementFrame::onLineTransparencyChangedOnce(int value)
 
 void CustomizedElementFrame::onBeginTransparencyChanged()
 {
-    const FillTarget shape(currentItem());
-    if (!shape)
-        return;
-    const Fill fill = shape.fill();
-    if (fill.type == Q_CANVAS_ENUM::FillType_Solid)
-        m_nStartTransparency = fill.solid.alpha();
-    else if (fill.type == Q_CANVAS_ENUM::FillType_Gradient)
-        m_nStartTransparency = fill.color1.alpha();
+    if (const std::optional<int> alpha = ElementStyle::fillAlpha(toElement(currentItem())))
+        m_nStartTransparency = *alpha;
 }
 
 void CustomizedElementFrame::onTransparencyChanged(int value)
 {
-    const FillTarget shape(currentItem());
-    if (!shape)
-        return;
-    const Fill fill = shape.fill();
+    IElement* element = toElement(currentItem());
+    Fill fill = fillOf(currentItem());
     if (!hasFillState(fill.type))
         return;
     // A change by key or wheel has no press around it: it is a step of its own, as a single
@@ -374,69 +308,70 @@ void CustomizedElementFrame::onTransparencyChanged(int value)
         && !m_pTransparencyPopup->isSliderDown();
     if (single)
         onBeginTransparencyChanged();
+    // A shape without a visible fill does not become filled by the slider.
+    const bool solid = fill.type == Q_CANVAS_ENUM::FillType_Solid;
+    if ((solid ? fill.solid : fill.color1).alpha() == 0)
+        return;
     const double f = value / 255.0;
-    if (fill.type == Q_CANVAS_ENUM::FillType_Solid) {
-        // A shape without a visible fill does not become filled by the slider.
-        if (fill.solid.alpha() == 0)
-            return;
-        QColor color = fill.solid;
-        color.setAlphaF(f);
-        shape.setSolid(color);
+    if (solid) {
+        fill.solid.setAlphaF(f);
     } else {
-        if (fill.color1.alpha() == 0)
-            return;
-        QColor c1 = fill.color1;
-        QColor c2 = fill.color2;
-        c1.setAlphaF(f);
-        c2.setAlphaF(f);
-        shape.setGradient(c1, c2, fill.style);
+        fill.color1.setAlphaF(f);
+        fill.color2.setAlphaF(f);
     }
-    shape.item()->update(QRectF());
+    ElementStyle::setFill(element, fill);
+    element->graphicsItem()->update(QRectF());
     if (single)
         onEndTransparencyChanged();
 }
 
 void CustomizedElementFrame::onEndTransparencyChanged()
 {
-    const FillTarget shape(currentItem());
-    if (!shape || !hasFillState(shape.fill().type) || !board())
+    IElement* element = toElement(currentItem());
+    if (!ElementStyle::fillAlpha(element) || !board())
         return;
-    commitStyle(new ChangeElementTransparencyAction(shape.element(), m_nStartTransparency, this), shape.element());
+    commitStyle(new ChangeElementTransparencyAction(element, m_nStartTransparency, this), element);
 }
 
 // ---- fill colour ---------------------------------------------------------------------------
 
+bool CustomizedElementFrame::changeFill(const std::function<void(Fill&)>& change)
+{
+    IElement* element = toElement(currentItem());
+    const Fill previous = fillOf(currentItem());
+    if (!hasFillState(previous.type) || !board())
+        return false;
+    Fill next = previous;
+    change(next);
+    ElementStyle::setFill(element, next);
+    element->graphicsItem()->update(QRectF());
+    commitStyle(fillStep(element, previous, this), element);
+    return true;
+}
+
 void CustomizedElementFrame::onSolidFillColorSelectionChanged(QColor color)
 {
-    const FillTarget shape(currentItem());
-    if (!shape || !board())
-        return;
-    const Fill previous = shape.fill();
-    if (!hasFillState(previous.type))
-        return;
-    // The new colour keeps the fill's transparency; no fill stays no fill.
-    if (color != kNoFill && previous.solid != kNoFill)
-        color.setAlpha(previous.solid.alpha());
-    shape.setSolid(color);
-    shape.item()->update(QRectF());
-    commitStyle(shape.fillStep(previous, this), shape.element());
+    changeFill([color](Fill& fill) mutable {
+        // The new colour keeps the fill's transparency; no fill stays no fill.
+        if (color != kNoFill && fill.solid != kNoFill)
+            color.setAlpha(fill.solid.alpha());
+        fill.type = Q_CANVAS_ENUM::FillType_Solid;
+        fill.solid = color;
+    });
 }
 
 void CustomizedElementFrame::onGradientFillColorChanged(QColor color1, QColor color2, Qt::BrushStyle gradStyle)
 {
-    const FillTarget shape(currentItem());
-    if (!shape || !board())
-        return;
-    const Fill previous = shape.fill();
-    if (!hasFillState(previous.type))
-        return;
-    if (color1 != kNoFill) {
-        if (previous.color1 != kNoFill)
-            color1.setAlpha(previous.color1.alpha());
-        if (previous.color2 != kNoFill)
-            color2.setAlpha(previous.color2.alpha());
-    }
-    shape.setGradient(color1, color2, gradStyle);
-    shape.item()->update(QRectF());
-    commitStyle(shape.fillStep(previous, this), shape.element());
+    changeFill([=](Fill& fill) mutable {
+        if (color1 != kNoFill) {
+            if (fill.color1 != kNoFill)
+                color1.setAlpha(fill.color1.alpha());
+            if (fill.color2 != kNoFill)
+                color2.setAlpha(fill.color2.alpha());
+        }
+        fill.type = Q_CANVAS_ENUM::FillType_Gradient;
+        fill.color1 = color1;
+        fill.color2 = color2;
+        fill.style = gradStyle;
+    });
 }

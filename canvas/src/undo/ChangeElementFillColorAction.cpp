@@ -1,6 +1,7 @@
 #include "canvas/ChangeElementFillColorAction.h"
 
-#include "undo/ElementStyle.h"
+#include "canvas/ElementStyle.h"
+#include "undo/LiveFrame.h"
 
 struct ChangeElementFillColorAction::Private
 {

@@ -1,6 +1,7 @@
 #include "canvas/ChangeElementLineStyleAction.h"
 
-#include "undo/ElementStyle.h"
+#include "canvas/ElementStyle.h"
+#include "undo/LiveFrame.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 #include "canvas/ChangeElementTransparencyAction.h"
 
-#include "undo/ElementStyle.h"
+#include "canvas/ElementStyle.h"
+#include "undo/LiveFrame.h"
 
 struct ChangeElementTransparencyAction::Private
 {

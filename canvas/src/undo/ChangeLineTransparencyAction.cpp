@@ -1,6 +1,7 @@
 #include "canvas/ChangeLineTransparencyAction.h"
 
-#include "undo/ElementStyle.h"
+#include "canvas/ElementStyle.h"
+#include "undo/LiveFrame.h"
 
 struct ChangeLineTransparencyAction::Private
 {

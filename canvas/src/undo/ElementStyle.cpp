@@ -1,8 +1,7 @@
-#include "undo/ElementStyle.h"
+#include "canvas/ElementStyle.h"
 
 #include "canvas/FigureElement.h"
 #include "canvas/IElement.h"
-#include "canvas/IElementFrame.h"
 #include "canvas/InkElement.h"
 #include "canvas/PathElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
@@ -140,17 +139,3 @@ void setFillAlpha(IElement* element, int alpha)
 }
 
 } // namespace ElementStyle
-
-LiveFrame::LiveFrame(IElementFrame* frame)
-    : m_frame(frame)
-    , m_object(dynamic_cast<QObject*>(frame))
-{
-}
-
-void LiveFrame::refresh(IElement* element) const
-{
-    if (QGraphicsItem* item = element ? element->graphicsItem() : nullptr)
-        item->update();
-    if (IElementFrame* frame = get())
-        frame->updateFrame();
-}

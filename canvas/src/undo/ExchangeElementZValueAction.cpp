@@ -2,7 +2,7 @@
 
 #include "canvas/IElement.h"
 #include "canvas/IElementFrame.h"
-#include "undo/ElementStyle.h"
+#include "undo/LiveFrame.h"
 
 struct ExchangeElementZValueAction::Private
 {

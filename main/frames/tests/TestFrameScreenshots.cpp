@@ -4,6 +4,7 @@
 // together.
 
 #include "KtTestRegistry.h"
+#include "FrameTestBoard.h"
 #include "core/Startup.h"
 #include "frames/CustomizedElementFrame.h"
 #include "frames/CustomizedSceneElementFrame.h"
@@ -44,13 +45,8 @@ struct ScreenBoard
         , slide(new Slide)
     {
         board.setWindowFlags(Qt::FramelessWindowHint);
-        board.setGeometry(screen);
-        board.setFrameShape(QFrame::NoFrame);
-        board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(screen.size())));
-        board.insert(slide, true);
+        layOutFrameTestBoard(board, slide, screen.size());
+        board.move(screen.topLeft());
         frame = new CustomizedElementFrame(&board);
         frame->showFrame(false);
         board.setElementFrame(frame);
