@@ -16,6 +16,7 @@
 #include "canvas/GroupElement.h"
 #include "canvas/InkElement.h"
 #include "canvas/ItemUtils.h"
+#include "canvas/KrivoPictureElement.h"
 #include "canvas/PathElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/RectangleFigureElement.h"
@@ -23,9 +24,11 @@
 
 #include <QGraphicsRectItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -112,6 +115,7 @@ private slots:
     void canOrder_data();
     void canOrder();
     void realBoundingRectOfAGroup();
+    void answerPictureClonesItsKind();
 };
 
 void TestElementActions::styleActionsUndoAndRedo_data()
@@ -401,6 +405,24 @@ void TestElementActions::realBoundingRectOfAGroup()
     group->addToGroup(b);
     QCOMPARE(ItemUtils::getRealBoundingRect(group), expected);
     QCOMPARE(getRealBoundingRect(nullptr), QRectF());
+}
+
+void TestElementActions::answerPictureClonesItsKind()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("answer.png");
+    QImage(40, 30, QImage::Format_ARGB32).save(file);
+    KrivoPictureElement picture(file);
+    picture.resize(120, 90, false);
+    picture.setPos(50, 60);
+    picture.setInteractive(true);
+    std::unique_ptr<IElement> copy(picture.clone());
+    auto* copied = dynamic_cast<KrivoPictureElement*>(copy.get());
+    QVERIFY(copied);
+    QCOMPARE(copied->imageSource(), file);
+    QCOMPARE(copied->displaySize(), QSizeF(120, 90));
+    QCOMPARE(copied->pos(), QPointF(50, 60));
+    QVERIFY(copied->id() != picture.id());
 }
 
 KT_TEST(TestElementActions)
