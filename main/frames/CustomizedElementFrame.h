@@ -7,7 +7,9 @@
 // it to the board; it lives as long as the board.
 //
 // The arrangement, stacking, style, link, sound and resource commands behind the bar and the menu
-// are its slots too; those of them that the element commands bring are still least forms.
+// are its slots too (the arrangement and stacking commands in CustomizedElementFrameCommands.cpp,
+// the style commands in CustomizedElementFrameStyle.cpp); the link, sound and resource commands
+// are still least forms.
 
 #include "canvas/ElementFrame.h"
 #include "canvas/ElementStyle.h"
