@@ -20,6 +20,7 @@
 
 #include "platform/SoundPlayer.h"
 
+#include "KtGuiWidget/KtSlider.h"
 #include "KtGuiWidget/KtToolButton.h"
 
 #include <QBoxLayout>
@@ -702,48 +703,11 @@ void CustomizedElementFrame::updateGroupButton(bool)
 {
 }
 
-// ---- the commands of the element commands: least forms until they are built -----------------
+// ---- the link, sound and resource commands: least forms until they are built --------------
 
-void CustomizedElementFrame::onLineStyle() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onFill() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onTransparency() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onExecuteLink() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onDelete() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onClone() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onSolidFillColorSelectionChanged(QColor) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onGradientFillColorChanged(QColor, QColor, Qt::BrushStyle) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLineColorSelectionChanged(QColor) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBeginLineThicknessChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLineThicknessChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLineThicknessChangedOnce(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onEndLineThicknessChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBeginTransparencyChanged() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onTransparencyChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onEndTransparencyChanged() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBeginLineTransparencyChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLineTransparencyChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLineTransparencyChangedOnce(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onEndLineTransparencyChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onLinkToObject() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onToggleGroup() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onSound() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onFlipX() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onFlipY() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onMirrorLeft() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onMirrorRight() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onMirrorUp() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onMirrorDown() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onSetBackground() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAlignLeft() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAlignRight() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAlignTop() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAlignBottom() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::beforeAlign() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::afterAlign() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBringToFront() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBringBack() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBringForward() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBringBackward() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onInsertSoundFile(QString) { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onCancelSoundFile() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onAddToResource() { logNotBuiltYet(Q_FUNC_INFO); }

@@ -22,6 +22,7 @@ class IElement;
 class KtToolButton;
 class QMenu;
 class TextEditorToolbar;
+enum class StackingMove;
 
 class CustomizedSceneElementFrame : public SceneElementFrame
 {
@@ -70,7 +71,7 @@ public slots:
     void onTransformBeforeChanged();
     void onTransformChanging();
     void onTransformAfterChanged(const QSet<QGraphicsItem*>& items);
-    // Takes the selected elements off the page as one undo step.
+    // Takes the framed element off the page as one undo step.
     void onDelete();
     void onLock();
     void onClone();
@@ -119,6 +120,9 @@ private:
     // Sets 1 / (zoom x zoom matrix) on the engine's handle items.
     void counterZoomButtons();
     void pushLockStep(bool locked);
+    // The delegated item while it is selected, else null: what the commands act on.
+    QGraphicsItem* commandItem() const;
+    void orderStacking(StackingMove move);
 
     QPoint m_barPosition;
     QWidget* m_pButtonBar = nullptr;

@@ -21,6 +21,7 @@
 #include "board/ViewportPicture.h"
 #include "json/ElementCodec.h"
 #include "modes/ObjectEraserMode.h"
+#include "modes/LaserMode.h"
 #include "modes/PencilMode.h"
 #include "modes/PixelFillMode.h"
 #include "modes/RecognitionMode.h"
@@ -170,7 +171,10 @@ struct Board::Private
         case Q_CANVAS_ENUM::Mode_Roaming: return std::make_unique<RoamingMode>(board);
         case Q_CANVAS_ENUM::Mode_TextEditor: return std::make_unique<TextMode>(board);
         case Q_CANVAS_ENUM::Mode_ObjectEraser: return std::make_unique<ObjectEraserMode>(board);
-        case Q_CANVAS_ENUM::Mode_Pencil: return std::make_unique<PencilMode>(board);
+        case Q_CANVAS_ENUM::Mode_Pencil:
+        case Q_CANVAS_ENUM::Mode_TexturePen:
+        case Q_CANVAS_ENUM::Mode_Highlighter: return std::make_unique<PencilMode>(board, type);
+        case Q_CANVAS_ENUM::Mode_LaserPen: return std::make_unique<LaserMode>(board);
         case Q_CANVAS_ENUM::Mode_WritingBrush: return std::make_unique<WritingBrushMode>(board);
         case Q_CANVAS_ENUM::Mode_PixelFill: return std::make_unique<PixelFillMode>(board);
         case Q_CANVAS_ENUM::Mode_ShapeRecognition: return std::make_unique<RecognitionMode>(board);
@@ -548,7 +552,9 @@ void Board::setSelected(const QList<QGraphicsItem*>& items, bool select)
         }
     }
     // A single text is framed by its page's scene frame (its bar is the text editor's); every
-    // other selection by the board's widget frame.
+    // other selection by the board's widget frame. The scene frame is delegated every single
+    // selection all the same, framed or not, so that its commands never act on an item that was
+    // selected before.
     auto* slide = qobject_cast<Slide*>(shown);
     ISceneElementFrame* sceneFrame = slide ? slide->sceneElementFrame() : nullptr;
     const bool singleText = chosen.size() == 1
@@ -565,9 +571,10 @@ void Board::setSelected(const QList<QGraphicsItem*>& items, bool select)
         shown->clearSelection();
     }
     IElementFrame* frame = d->frame;
-    if (select && singleText && sceneFrame) {
-        frame = sceneFrame;
+    if (select && chosen.size() == 1 && sceneFrame) {
         sceneFrame->setDelegated(chosen.first());
+        if (singleText)
+            frame = sceneFrame;
     }
     if (!select && sceneFrame && sceneFrame->delegatedItem() && chosen.contains(sceneFrame->delegatedItem())) {
         sceneFrame->setSelect({sceneFrame->delegatedItem()}, false);

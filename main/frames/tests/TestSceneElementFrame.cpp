@@ -3,6 +3,7 @@
 // editing from the main window's toolbars and the handle items under zoom.
 
 #include "KtTestRegistry.h"
+#include "FrameTestBoard.h"
 #include "frames/CustomizedSceneElementFrame.h"
 #include "frames/TextEditorToolbar.h"
 #include "utils/tests/DesignScreen.h"
@@ -29,13 +30,7 @@ struct SceneFrameWorld
         , board(Q_CANVAS_ENUM::SceneDisplay_Main)
         , slide(new Slide)
     {
-        board.resize(1200, 800);
-        board.setFrameShape(QFrame::NoFrame);
-        board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        slide->setSceneRect(0, 0, 1200, 800);
-        board.insert(slide, true);
+        layOutFrameTestBoard(board, slide, QSize(1200, 800));
         frame = new CustomizedSceneElementFrame(false, &board, nullptr);
         slide->setSceneElementFrame(frame);
         board.setMode(Q_CANVAS_ENUM::Mode_Select);
