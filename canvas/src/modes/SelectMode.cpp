@@ -60,12 +60,19 @@ Q_CANVAS_ENUM::ModeType SelectMode::modeType() const
     return Q_CANVAS_ENUM::Mode_Select;
 }
 
-void SelectMode::deactivate()
+void SelectMode::releaseInput()
 {
     if (m_frameDrag)
         endFrameDrag(m_lastViewportPos);
     dropBand();
     m_press.stop();
+    m_textPress = false;
+    m_keptPress = false;
+}
+
+void SelectMode::deactivate()
+{
+    releaseInput();
     const QList<QGraphicsItem*> selected = selectedElements();
     if (!selected.isEmpty())
         board()->setSelected(selected, false);

@@ -24,6 +24,8 @@ public:
 
     Q_CANVAS_ENUM::ModeType modeType() const override;
     void deactivate() override;
+    // Ends the press under way (a drag, a band) and keeps the selection and the text editing.
+    void releaseInput();
     // A pinch scales the shown frame's selection.
     bool handleEvent(QEvent* event) override;
 
