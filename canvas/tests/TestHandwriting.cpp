@@ -17,6 +17,8 @@
 #include "canvas/TextElement.h"
 #include "canvas/UndoManager.h"
 
+#include "platform/handwriting/FakeTextRecognizer.h"
+
 #include <QImage>
 #include <QPainterPath>
 #include <QSignalSpy>
@@ -27,26 +29,18 @@ namespace {
 
 const QColor kInk(200, 30, 40);
 
-// Answers the same text for every picture and keeps what it was given.
+// The engine's side of the platform's fake reader: answers what the test set, keeps what it got.
 class FixedAnswerRecognizer : public IHandwritingRecognizer
 {
 public:
-    struct Calls
-    {
-        QList<QImage> pictures;
-        QStringList languages;
-    };
-    FixedAnswerRecognizer(QString answer, Calls& calls) : m_answer(std::move(answer)), m_calls(calls) {}
+    explicit FixedAnswerRecognizer(Platform::FakeTextRecognizer& reader) : m_reader(reader) {}
     QString recognize(const QImage& strokes, const QString& languageId) override
     {
-        m_calls.pictures.append(strokes);
-        m_calls.languages.append(languageId);
-        return m_answer;
+        return m_reader.recognize(strokes, languageId).valueOr(QString());
     }
 
 private:
-    QString m_answer;
-    Calls& m_calls;
+    Platform::FakeTextRecognizer& m_reader;
 };
 
 struct HandwritingBoard
@@ -65,7 +59,11 @@ struct HandwritingBoard
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
     }
-    void answer(const QString& text) { board.setHandwritingRecognizer(std::make_unique<FixedAnswerRecognizer>(text, calls)); }
+    void answer(const QString& text)
+    {
+        calls.answer = text;
+        board.setHandwritingRecognizer(std::make_unique<FixedAnswerRecognizer>(calls));
+    }
     TextElement* text(const QString& content, Slide* on = nullptr)
     {
         auto* e = new TextElement;
@@ -94,7 +92,7 @@ struct HandwritingBoard
     Board board;
     Slide* slide;
     SceneElementFrame* frame;
-    FixedAnswerRecognizer::Calls calls;
+    Platform::FakeTextRecognizer calls;
 };
 
 } // namespace

@@ -10,10 +10,10 @@
 // are its slots too; those of them that the element commands bring are still least forms.
 
 #include "canvas/ElementFrame.h"
+#include "frames/ElementSoundPlayback.h"
 
 #include <QList>
 #include <QMap>
-#include <QMediaPlayer>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -32,10 +32,6 @@ class KtGeometryPropertyWidget;
 class KtToolButton;
 class QGraphicsItem;
 class QMenu;
-
-namespace Platform {
-class ISoundPlayer;
-}
 
 class CustomizedElementFrame : public ElementFrame
 {
@@ -94,9 +90,9 @@ public:
     QMenu* contextMenu() const { return m_pContextMenu.get(); }
     FramePropertyMenu* propertyMenu() const { return m_pPropertyMenu; }
     KtGeometryPropertyWidget* geometryDialog() const { return m_pGeometryDialog; }
-    bool isPlaying() const { return m_bPlaying; }
+    bool isPlaying() const { return m_pSound->isPlaying(); }
     // The picture the play button shows: ":/svg/images/svg/itemframe/play.svg" or ".../stop.svg".
-    QString playButtonPicture() const { return m_playPicture; }
+    QString playButtonPicture() const { return m_pSound->buttonPicture(); }
     QPixmap unlockPixmap() const { return m_unlockPixmap; }
     QPixmap topLeftPixmap() const { return m_topLeftPixmap; }
 
@@ -178,7 +174,6 @@ public slots:
 private slots:
     // Refreshes the bar's buttons for the current item.
     void updateCustomMenuState();
-    void onMediaState(QMediaPlayer::State state);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -190,7 +185,6 @@ private:
     void setPlayButtonPicture(const QString& path);
     void playSound();
     void stopSound();
-    void onSoundFailed(const QString& message);
     Board* board() const;
     // Records a lock change (previousLocked as before it) and reports the elements.
     void recordLock(bool previousLocked);
@@ -231,10 +225,7 @@ private:
     QMap<QGraphicsItem*, QTransform> m_itemTransforms;
     // Made by the link and sound commands.
     QPointer<QWidget> m_pSoundDialog;
-    bool m_bPlaying = false;
-    QString m_soundPath;
-    Platform::ISoundPlayer* m_pMediaPlayer = nullptr;
-    QString m_playPicture;
+    ElementSoundPlayback* m_pSound = nullptr;
     QPointer<QWidget> m_pLinkDialog;
     // The add-to-resources command's file and picture element.
     QString m_resourcePath;

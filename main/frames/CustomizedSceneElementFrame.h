@@ -9,6 +9,7 @@
 #include "canvas/Board.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/SceneElementFrame.h"
+#include "frames/ElementSoundPlayback.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -65,6 +66,8 @@ public:
     KtToolButton* menuButton() const { return m_pMenuButton; }
     KtToolButton* playButton() const { return m_pPlayButton; }
     KtToolButton* linkButton() const { return m_pLinkButton; }
+    bool isPlaying() const { return m_pSound->isPlaying(); }
+    QString playButtonPicture() const { return m_pSound->buttonPicture(); }
 
 public slots:
     void onTransformBeforeChanged();
@@ -119,6 +122,7 @@ private:
     // Sets 1 / (zoom x zoom matrix) on the engine's handle items.
     void counterZoomButtons();
     void pushLockStep(bool locked);
+    void setPlayButtonPicture(const QString& path);
 
     QPoint m_barPosition;
     QWidget* m_pButtonBar = nullptr;
@@ -139,6 +143,7 @@ private:
     FramePropertyMenu* m_pPropertyMenu = nullptr;
     QWidget* m_pSoundDialog = nullptr;
     QWidget* m_pLinkDialog = nullptr;
+    ElementSoundPlayback* m_pSound = nullptr;
     bool m_bCustomMenuVisible = true;
     bool m_bEndingTextEdit = false;
 };
