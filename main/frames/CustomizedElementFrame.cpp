@@ -6,7 +6,6 @@
 #include "frames/KtGeometryPropertyWidget.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
-#include "widget/KtTimeMsgBox.h"
 
 #include "canvas/Board.h"
 #include "canvas/ChangeElementLockAction.h"
@@ -17,8 +16,6 @@
 #include "canvas/PathElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/UndoManager.h"
-
-#include "platform/SoundPlayer.h"
 
 #include "KtGuiWidget/KtSlider.h"
 #include "KtGuiWidget/KtToolButton.h"
@@ -36,8 +33,6 @@
 namespace {
 
 const QString kPictures = QStringLiteral(":/svg/images/svg/itemframe/");
-const QString kPlayPicture = kPictures + QStringLiteral("play.svg");
-const QString kStopPicture = kPictures + QStringLiteral("stop.svg");
 // Transparent white: a shape without fill.
 const QColor kNoFill(255, 255, 255, 0);
 
@@ -78,9 +73,10 @@ bool isTransparentFill(int fillType, const QColor& solid, const QColor& firstGra
 
 CustomizedElementFrame::CustomizedElementFrame(QWidget* parent)
     : ElementFrame(parent)
-    , m_playPicture(kPlayPicture)
+    , m_pSound(new ElementSoundPlayback(this))
 {
     setAcceptDrops(true);
+    connect(m_pSound, &ElementSoundPlayback::buttonPictureChanged, this, &CustomizedElementFrame::setPlayButtonPicture);
     m_lockPixmap = loadScaledPixmap(kPictures + QStringLiteral("lock.svg"));
     m_unlockPixmap = loadScaledPixmap(kPictures + QStringLiteral("unlock.svg"));
     m_rotationPixmap = loadScaledPixmap(kPictures + QStringLiteral("resizeHorzAndVert.svg"));
@@ -270,7 +266,7 @@ void CustomizedElementFrame::showFrame(bool show)
         update();
         m_pButtonBar->hide();
         hidePopups();
-        if (m_bPlaying)
+        if (isPlaying())
             stopSound();
         return;
     }
@@ -580,65 +576,23 @@ void CustomizedElementFrame::onTransformAfterChanged(const QSet<QGraphicsItem*>&
 
 void CustomizedElementFrame::setPlayButtonPicture(const QString& path)
 {
-    m_playPicture = path;
-    if (m_pPlayButton) {
-        const int side = barButtonSide();
-        m_pPlayButton->setIcon(iconAt(path, side));
-    }
+    if (m_pPlayButton)
+        m_pPlayButton->setIcon(iconAt(path, barButtonSide()));
 }
 
 void CustomizedElementFrame::onPlaySound()
 {
-    if (m_bPlaying)
-        stopSound();
-    else
-        playSound();
+    m_pSound->toggle(dynamic_cast<const IElement*>(currentItem()));
 }
 
 void CustomizedElementFrame::playSound()
 {
-    if (!m_pMediaPlayer) {
-        m_pMediaPlayer = Platform::soundPlayers().create(this);
-        connect(m_pMediaPlayer, &Platform::ISoundPlayer::stateChanged, this, &CustomizedElementFrame::onMediaState);
-        connect(m_pMediaPlayer, &Platform::ISoundPlayer::failed, this, &CustomizedElementFrame::onSoundFailed);
-    }
-    if (const IElement* e = dynamic_cast<const IElement*>(currentItem()))
-        m_soundPath = e->soundFilePath();
-    if (!m_soundPath.isEmpty()) {
-        const Status started = m_pMediaPlayer->play(m_soundPath);
-        if (!started) {
-            // Nothing plays: the button must not offer to stop it.
-            onSoundFailed(started.error());
-            return;
-        }
-        m_bPlaying = true;
-    } else if (!m_bPlaying) {
-        return;
-    }
-    setPlayButtonPicture(kStopPicture);
+    m_pSound->play(dynamic_cast<const IElement*>(currentItem()));
 }
 
 void CustomizedElementFrame::stopSound()
 {
-    if (m_pMediaPlayer) {
-        m_pMediaPlayer->stop();
-        m_bPlaying = false;
-    }
-    setPlayButtonPicture(kPlayPicture);
-}
-
-void CustomizedElementFrame::onSoundFailed(const QString& message)
-{
-    m_bPlaying = false;
-    setPlayButtonPicture(kPlayPicture);
-    KtTimeMsgBox::instance()->showMessage(message, -1000, -1000);
-}
-
-void CustomizedElementFrame::onMediaState(QMediaPlayer::State state)
-{
-    // The button keeps the stop picture: pressed again, it plays the sound from the start.
-    if (state == QMediaPlayer::StoppedState)
-        m_bPlaying = false;
+    m_pSound->stop();
 }
 
 // ---- dialogs and small slots ---------------------------------------------------------------

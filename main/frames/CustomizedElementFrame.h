@@ -15,10 +15,10 @@
 #include "canvas/ElementStyle.h"
 
 #include "KtGuiWidget/KtSlider.h"
+#include "frames/ElementSoundPlayback.h"
 
 #include <QList>
 #include <QMap>
-#include <QMediaPlayer>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -40,10 +40,6 @@ class KtToolButton;
 class QGraphicsItem;
 class QMenu;
 enum class StackingMove;
-
-namespace Platform {
-class ISoundPlayer;
-}
 
 class CustomizedElementFrame : public ElementFrame
 {
@@ -104,9 +100,9 @@ public:
     KtGeometryPropertyWidget* geometryDialog() const { return m_pGeometryDialog; }
     // The fill transparency popup, made by the first onTransparency.
     KtSlider* transparencyPopup() const { return m_pTransparencyPopup; }
-    bool isPlaying() const { return m_bPlaying; }
+    bool isPlaying() const { return m_pSound->isPlaying(); }
     // The picture the play button shows: ":/svg/images/svg/itemframe/play.svg" or ".../stop.svg".
-    QString playButtonPicture() const { return m_playPicture; }
+    QString playButtonPicture() const { return m_pSound->buttonPicture(); }
     QPixmap unlockPixmap() const { return m_unlockPixmap; }
     QPixmap topLeftPixmap() const { return m_topLeftPixmap; }
 
@@ -188,7 +184,6 @@ public slots:
 private slots:
     // Refreshes the bar's buttons for the current item.
     void updateCustomMenuState();
-    void onMediaState(QMediaPlayer::State state);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -200,7 +195,6 @@ private:
     void setPlayButtonPicture(const QString& path);
     void playSound();
     void stopSound();
-    void onSoundFailed(const QString& message);
     Board* board() const;
     // Records a lock change (previousLocked as before it) and reports the elements.
     void recordLock(bool previousLocked);
@@ -258,10 +252,7 @@ private:
     QMap<QGraphicsItem*, QTransform> m_itemTransforms;
     // Made by the link and sound commands.
     QPointer<QWidget> m_pSoundDialog;
-    bool m_bPlaying = false;
-    QString m_soundPath;
-    Platform::ISoundPlayer* m_pMediaPlayer = nullptr;
-    QString m_playPicture;
+    ElementSoundPlayback* m_pSound = nullptr;
     QPointer<QWidget> m_pLinkDialog;
     // The add-to-resources command's file and picture element.
     QString m_resourcePath;

@@ -50,7 +50,9 @@ bool isTextItem(const QGraphicsItem* item)
 CustomizedSceneElementFrame::CustomizedSceneElementFrame(bool flag, Board* board, QGraphicsItem* parent)
     : SceneElementFrame(flag, parent)
     , m_board(board)
+    , m_pSound(new ElementSoundPlayback(this))
 {
+    connect(m_pSound, &ElementSoundPlayback::buttonPictureChanged, this, &CustomizedSceneElementFrame::setPlayButtonPicture);
     m_lockPixmap = loadScaledPixmap(kPictures + QStringLiteral("lock.svg"));
     m_unlockPixmap = loadScaledPixmap(kPictures + QStringLiteral("unlock.svg"));
 
@@ -138,6 +140,8 @@ void CustomizedSceneElementFrame::showFrame(bool show)
     if (!show) {
         m_pButtonBar->hide();
         hidePopups();
+        if (m_pSound->isPlaying())
+            m_pSound->stop();
     }
 }
 
@@ -230,6 +234,19 @@ void CustomizedSceneElementFrame::unlock(bool record)
 void CustomizedSceneElementFrame::onLock()
 {
     lock(true);
+}
+
+// ---- sound ---------------------------------------------------------------------------------
+
+void CustomizedSceneElementFrame::onPlaySound()
+{
+    m_pSound->toggle(dynamic_cast<const IElement*>(currentItem()));
+}
+
+void CustomizedSceneElementFrame::setPlayButtonPicture(const QString& path)
+{
+    if (m_pPlayButton)
+        m_pPlayButton->setIcon(QIcon(QIcon(path).pixmap(m_pPlayButton->iconSize(), QIcon::Normal, QIcon::Off)));
 }
 
 // ---- the button bar ------------------------------------------------------------------------
@@ -538,6 +555,5 @@ void CustomizedSceneElementFrame::onBringBackward() { orderStacking(StackingMove
 void CustomizedSceneElementFrame::onSound() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onInsertSoundFile(QString) { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onCancelSoundFile() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onPlaySound() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onLinkToObject() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onExecuteLink() { logNotBuiltYet(Q_FUNC_INFO); }

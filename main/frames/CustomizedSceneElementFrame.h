@@ -9,6 +9,7 @@
 #include "canvas/Board.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/SceneElementFrame.h"
+#include "frames/ElementSoundPlayback.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -66,6 +67,8 @@ public:
     KtToolButton* menuButton() const { return m_pMenuButton; }
     KtToolButton* playButton() const { return m_pPlayButton; }
     KtToolButton* linkButton() const { return m_pLinkButton; }
+    bool isPlaying() const { return m_pSound->isPlaying(); }
+    QString playButtonPicture() const { return m_pSound->buttonPicture(); }
 
 public slots:
     void onTransformBeforeChanged();
@@ -123,6 +126,7 @@ private:
     // The delegated item while it is selected, else null: what the commands act on.
     QGraphicsItem* commandItem() const;
     void orderStacking(StackingMove move);
+    void setPlayButtonPicture(const QString& path);
 
     QPoint m_barPosition;
     QWidget* m_pButtonBar = nullptr;
@@ -143,6 +147,7 @@ private:
     FramePropertyMenu* m_pPropertyMenu = nullptr;
     QWidget* m_pSoundDialog = nullptr;
     QWidget* m_pLinkDialog = nullptr;
+    ElementSoundPlayback* m_pSound = nullptr;
     bool m_bCustomMenuVisible = true;
     bool m_bEndingTextEdit = false;
 };
