@@ -2,6 +2,7 @@
 
 #include "KtSvgTransformPng.h"
 #include "ToolScale.h"
+#include "ToolScreen.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +25,26 @@ buoyButton::buoyButton(const QString& svgPath, const QColor& color, QWidget* par
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(scaleBySingle(54), scaleBySingle(54));
+}
+
+void buoyButton::standIn(QWidget& window)
+{
+    window.hide();
+    move(window.pos());
+    show();
+}
+
+void buoyButton::bringBack(QWidget& window)
+{
+    const QRect available = ToolScreen::primaryAvailableGeometry();
+    QPoint p = pos();
+    if (p.x() + window.width() > available.width())
+        p.setX(available.width() - window.width());
+    if (p.y() + window.height() > available.height())
+        p.setY(available.height() - window.height());
+    window.move(p);
+    window.show();
+    hide();
 }
 
 void buoyButton::mousePressEvent(QMouseEvent* event)

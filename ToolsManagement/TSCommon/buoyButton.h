@@ -16,6 +16,13 @@ class buoyButton : public QWidget
 public:
     buoyButton(const QString& svgPath, const QColor& color, QWidget* parent = nullptr);
 
+    // What both owners do with it. Stands in for `window`: hides it and shows the button at the
+    // window's position.
+    void standIn(QWidget& window);
+    // Brings `window` back where the button stands, kept inside the primary screen's available
+    // width and height (the area's own left and top are not added), and hides the button.
+    void bringBack(QWidget& window);
+
 signals:
     void on_buoyshow_signal();
 

@@ -7,7 +7,7 @@ const QStringList& StudentRoster::header()
     return names;
 }
 
-Status StudentRoster::import(const QList<QList<QVariant>>& rows)
+Status StudentRoster::import(const QList<QList<QVariant>>& rows, RowsWithoutNumber withoutNumber)
 {
     if (rows.isEmpty())
         return Status::fail(tr("The workbook holds no table."));
@@ -21,10 +21,10 @@ Status StudentRoster::import(const QList<QList<QVariant>>& rows)
     for (int r = 1; r < rows.size(); ++r) {
         const QList<QVariant>& row = rows.at(r);
         auto cell = [&row](int column) { return column < row.size() ? row.at(column).toString() : QString(); };
-        if (cell(1).isEmpty())
+        if (cell(1).isEmpty() && withoutNumber == SkipRowsWithoutNumber)
             continue;
         // A number rounds to the nearest whole one (3.6 is 4); text that is no number is 0.
-        const QVariant numberCell = row.at(1);
+        const QVariant numberCell = row.value(1);
         int key = 0;
         if (numberCell.type() == QVariant::Double)
             key = qRound(numberCell.toDouble());

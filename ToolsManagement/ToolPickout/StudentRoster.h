@@ -29,10 +29,13 @@ public:
     // The header the workbook's first row must read, in this order, case-sensitively.
     static const QStringList& header();
 
+    // What becomes of a row whose student number is empty: left out (the tool program), or entered
+    // under the number 0 (the demo).
+    enum RowsWithoutNumber { SkipRowsWithoutNumber, KeepRowsWithoutNumber };
+
     // Rebuilds the roster from a workbook's rows. Refused, with the format message and the roster
-    // unchanged, when the first row is not the header; rows without a student number are left out,
-    // and of two rows with one number the first stays.
-    Status import(const QList<QList<QVariant>>& rows);
+    // unchanged, when the first row is not the header; of two rows with one number the first stays.
+    Status import(const QList<QList<QVariant>>& rows, RowsWithoutNumber withoutNumber = SkipRowsWithoutNumber);
 
     int size() const { return m_students.size(); }
     bool isEmpty() const { return m_students.isEmpty(); }

@@ -190,23 +190,13 @@ void KtScoreBoard::on_screenshot_slot()
 
 void KtScoreBoard::on_buoyhide_slot()
 {
-    hide();
-    m_floatButton->move(pos());
-    m_floatButton->show();
+    m_floatButton->standIn(*this);
     m_headChooser->hide();
 }
 
 void KtScoreBoard::on_buoyshow_slot()
 {
-    const QRect available = ToolScreen::primaryAvailableGeometry();
-    QPoint p = m_floatButton->pos();
-    if (p.x() + width() > available.width())
-        p.setX(available.width() - width());
-    if (p.y() + height() > available.height())
-        p.setY(available.height() - height());
-    move(p);
-    show();
-    m_floatButton->hide();
+    m_floatButton->bringBack(*this);
 }
 
 void KtScoreBoard::on_setHeadPicture_slot(const QString& path)

@@ -1,14 +1,19 @@
 // Pictures of the classroom tool programs over a desktop, taken from an Xvfb screen: the stopwatch
-// counting down, the clock as a dial and as digits, the score board with points.
+// counting down, the clock as a dial and as digits, the score board with points, pick-a-student
+// after a draw of numbers and of students, and its demo.
 #include "KtTestRegistry.h"
 
+#include "KtChosePeople.h"
+#include "KtChosePeopleSetting.h"
 #include "KtClock.h"
+#include "KtPhotoManage.h"
 #include "KtScoreBoard.h"
 #include "KtScoreGroup.h"
 #include "KtScoreHead.h"
 #include "KtStopWatch.h"
 #include "ScoreBoardFiles.h"
 #include "StopwatchCount.h"
+#include "StudentRoster.h"
 
 #include "platform/FakeSoundPlayer.h"
 #include "platform/ScreenshotFolder.h"
@@ -17,6 +22,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -59,6 +66,9 @@ private slots:
     void stopwatch();
     void clock();
     void scoreBoard();
+    void pickNumbers();
+    void pickStudents();
+    void pickDemo();
 
 private:
     Desktop m_desktop;
@@ -125,6 +135,66 @@ void TestClassToolScreens::scoreBoard()
     shoot(board, QStringLiteral("scoreboard.png"));
     board.on_iconBtn_slot();
     shoot(*board.headChooser(), QStringLiteral("scoreboard_head_chooser.png"));
+}
+
+void TestClassToolScreens::pickNumbers()
+{
+    KtChosePeople window;
+    window.on_sendSettingParameter_slot(ChangeNumber, 2);
+    S_ChoseSetting setting = window.settingsPanel()->currentSetting();
+    setting.number = 3;
+    setting.isAuto = false;
+    window.on_startselect_slot(setting);
+    window.on_sendSettingParameter_slot(StopSelect, -1);
+    window.placeOnCursorScreen();
+    window.show();
+    shoot(window, QStringLiteral("pickout_numbers.png"));
+}
+
+void TestClassToolScreens::pickStudents()
+{
+    QTemporaryDir photos;
+    QList<QList<QVariant>> rows = {{"Name", "StudentNo", "GroupNo", "Picture"}};
+    const QStringList names = {"Ada", "Bo", "Cy", "Dee", "Ed", "Flo"};
+    for (int i = 0; i < names.size(); ++i) {
+        QImage photo(120, 160, QImage::Format_ARGB32);
+        photo.fill(QColor::fromHsv(i * 50, 90, 230));
+        QPainter painter(&photo);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor::fromHsv(i * 50, 160, 150));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(30, 20, 60, 60);
+        painter.drawRoundedRect(15, 90, 90, 80, 30, 30);
+        painter.end();
+        const QString path = photos.filePath(names.at(i) + QStringLiteral(".png"));
+        QVERIFY(photo.save(path));
+        rows.append({names.at(i), 2001 + i * 3, QStringLiteral("Group %1").arg(i % 3 + 1), path});
+    }
+    QVERIFY(studentRoster().import(rows));
+    KtChosePeople window;
+    window.settingsPanel()->excelRadio->setChecked(true);
+    window.on_sendSettingParameter_slot(ChangeNumber, 3);
+    S_ChoseSetting setting = window.settingsPanel()->currentSetting();
+    setting.number = 4;
+    setting.isAuto = false;
+    window.on_startselect_slot(setting);
+    window.on_sendSettingParameter_slot(StopSelect, -1);
+    window.placeOnCursorScreen();
+    window.show();
+    shoot(window, QStringLiteral("pickout_students.png"));
+    QVERIFY(studentRoster().import({rows.first()}));
+}
+
+void TestClassToolScreens::pickDemo()
+{
+    KtChosePeople window(PickVariant::Demo);
+    S_ChoseSetting setting = window.settingsPanel()->currentSetting();
+    setting.isAuto = false;
+    window.on_startselect_slot(setting);
+    window.on_sendSettingParameter_slot(StopSelect, -1);
+    window.move(600, 300);
+    window.show();
+    shoot(window, QStringLiteral("pickdemo.png"));
 }
 
 KT_TEST(TestClassToolScreens)

@@ -19,6 +19,7 @@
 #include "canvas/UndoManager.h"
 
 #include <QGestureEvent>
+#include <QPainter>
 #include <QPinchGesture>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -108,6 +109,9 @@ private slots:
     void textOnTheEmptyPage();
     void objectEraserIsOneStep();
     void pencilDrawsTheInkCanvasesElement();
+    void enginePens_data();
+    void enginePens();
+    void laserTrailFadesAndLeavesNothing();
     void pixelFill_data();
     void pixelFill();
 };
@@ -116,7 +120,8 @@ void TestBoardModes::everyToolbarModeHasItsObject_data()
 {
     QTest::addColumn<int>("mode");
     for (int mode : {Q_CANVAS_ENUM::Mode_Select, Q_CANVAS_ENUM::Mode_Roaming, Q_CANVAS_ENUM::Mode_TextEditor,
-                     Q_CANVAS_ENUM::Mode_ObjectEraser, Q_CANVAS_ENUM::Mode_Pencil, Q_CANVAS_ENUM::Mode_PixelFill})
+                     Q_CANVAS_ENUM::Mode_ObjectEraser, Q_CANVAS_ENUM::Mode_Pencil, Q_CANVAS_ENUM::Mode_TexturePen,
+                     Q_CANVAS_ENUM::Mode_Highlighter, Q_CANVAS_ENUM::Mode_LaserPen, Q_CANVAS_ENUM::Mode_PixelFill})
         QTest::newRow(QByteArray::number(mode)) << mode;
 }
 
@@ -314,6 +319,85 @@ void TestBoardModes::pencilDrawsTheInkCanvasesElement()
     QCOMPARE(added.size(), 1);
     QVERIFY(world.board.undoManager()->canUndo());
     QCOMPARE(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_StrokePreview), 0);
+}
+
+void TestBoardModes::enginePens_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QColor>("pen");
+    QTest::addColumn<int>("inkType");
+    QTest::addColumn<QColor>("drawn");
+    QTest::addColumn<bool>("textured");
+    QTest::newRow("highlighter: an opaque colour at half alpha")
+        << int(Q_CANVAS_ENUM::Mode_Highlighter) << QColor(250, 220, 0) << int(Q_CANVAS_ENUM::InkType_Translucent)
+        << QColor(250, 220, 0, 128) << false;
+    QTest::newRow("highlighter: a lighter colour stays as it is")
+        << int(Q_CANVAS_ENUM::Mode_Highlighter) << QColor(250, 220, 0, 60) << int(Q_CANVAS_ENUM::InkType_Translucent)
+        << QColor(250, 220, 0, 60) << false;
+    QTest::newRow("texture pen") << int(Q_CANVAS_ENUM::Mode_TexturePen) << QColor(0, 0, 200)
+                                 << int(Q_CANVAS_ENUM::InkType_Texture) << QColor(0, 0, 200) << true;
+}
+
+void TestBoardModes::enginePens()
+{
+    QFETCH(int, mode);
+    QFETCH(QColor, pen);
+    QFETCH(int, inkType);
+    QFETCH(QColor, drawn);
+    QFETCH(bool, textured);
+    ModeBoard world(Q_CANVAS_ENUM::Mode_Select);
+    QTemporaryDir dir;
+    const QString texture = dir.filePath("texture.png");
+    QImage(8, 8, QImage::Format_ARGB32).save(texture);
+    world.board.boardState()->setInkColor(pen);
+    world.board.boardState()->setInkImage(texture, "4c1e2f0a-texture.png");
+    world.board.setMode(mode);
+    QCOMPARE(int(world.board.getModeType()), mode);
+    QSignalSpy added(world.slide, &Slide::elementsAddedEvent);
+
+    world.drag({{100, 100}, {150, 120}, {200, 160}});
+
+    const QList<InkElement*> inks = world.elementsOf<InkElement>();
+    QCOMPARE(inks.size(), 1);
+    InkElement* ink = inks.first();
+    QCOMPARE(ink->inkType(), inkType);
+    QCOMPARE(ink->inkColor(), drawn);
+    QCOMPARE(ink->rawInkThickness(), 4.0);
+    QCOMPARE(ink->property(IElement::Property_InkTextureId).toString(),
+             textured ? QString("4c1e2f0a-texture.png") : QString());
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_StrokePreview), 0);
+    QVERIFY(!world.board.toJson(ink, Q_CANVAS_ENUM::ElementType_Ink).isEmpty());
+    world.board.undoManager()->undo(1);
+    QVERIFY(world.slide->elements().isEmpty());
+}
+
+void TestBoardModes::laserTrailFadesAndLeavesNothing()
+{
+    ModeBoard world(Q_CANVAS_ENUM::Mode_LaserPen);
+    QSignalSpy added(world.slide, &Slide::elementsAddedEvent);
+    QSignalSpy steps(world.board.undoManager(), &UndoManager::undoRedoEnableChange);
+
+    world.drag({{100, 100}, {150, 120}, {200, 160}});
+
+    QVERIFY(world.slide->elements().isEmpty());
+    QCOMPARE(added.size(), 0);
+    QCOMPARE(steps.size(), 0);
+    QVERIFY(!world.board.undoManager()->canUndo());
+    QCOMPARE(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_StrokePreview), 0);
+    QCOMPARE(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_LaserTrail), 1);
+    // The trail is a decoration: pictures of the page do not show it.
+    QImage picture(800, 600, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        for (QGraphicsItem* item : world.slide->items())
+            if (item->type() != Q_CANVAS_ENUM::InternalItem_LaserTrail)
+                item->hide();
+        world.slide->render(&painter);
+    }
+    QCOMPARE(picture.pixelColor(150, 120), QColor(Qt::white));
+    QTRY_COMPARE_WITH_TIMEOUT(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_LaserTrail), 0, 5000);
 }
 
 void TestBoardModes::pixelFill_data()

@@ -108,6 +108,8 @@ private slots:
     void showsEveryChange_data();
     void showsEveryChange();
     void liveInkAfterAPenShortcutKeepsTheStrokesUnderIt();
+    void pageShownAgain_data();
+    void pageShownAgain();
 };
 
 void TestPencilPicture::showsEveryChange_data()
@@ -183,6 +185,59 @@ void TestPencilPicture::liveInkAfterAPenShortcutKeepsTheStrokesUnderIt()
     // And a whole repaint, as at the end of the stroke.
     f.board.viewport()->repaint();
     QCOMPARE(f.shown(), expected);
+}
+
+// The picture of a page left is kept for going back to it; whatever changed on the page meanwhile,
+// or just before it was left, must show when it comes back.
+void TestPencilPicture::pageShownAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("beforeLeaving");
+    QTest::newRow("nothing changed") << "" << false;
+    QTest::newRow("a stroke recoloured while away") << "recolour" << false;
+    QTest::newRow("a stroke taken off while away") << "remove" << false;
+    QTest::newRow("a new stroke while away") << "add" << false;
+    QTest::newRow("a stroke recoloured just before leaving") << "recolour" << true;
+    QTest::newRow("zoomed while away") << "zoom" << false;
+}
+
+void TestPencilPicture::pageShownAgain()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, beforeLeaving);
+    PencilBoard f;
+    f.board.setMode(Q_CANVAS_ENUM::Mode_Pencil);
+    settle();
+    f.board.viewport()->repaint();
+    settle();
+    const QImage first = f.shown();
+    auto* other = new Slide;
+    f.board.insert(other, false);
+    other->add(stroke(QLineF(10, 10, 100, 100), Qt::black), false);
+
+    auto changePage = [&] {
+        if (change == "recolour")
+            f.strokes[1]->setInkColor(Qt::blue);
+        else if (change == "remove")
+            f.slide->remove(f.strokes[1], false);
+        else if (change == "add")
+            f.slide->add(stroke(QLineF(50, 100, 250, 300), Qt::darkGreen), false);
+        else if (change == "zoom")
+            f.board.zoomSlide(1.5, f.slide);
+    };
+    if (beforeLeaving)
+        changePage();
+    f.board.setSlide(other);
+    f.board.viewport()->repaint();
+    settle();
+    if (!beforeLeaving)
+        changePage();
+    settle();
+    f.board.setSlide(f.slide);
+    f.board.viewport()->repaint();
+    const QImage shown = f.shown();
+    QCOMPARE(shown, f.painted());
+    QCOMPARE(shown == first, change.isEmpty());
 }
 
 KT_TEST(TestPencilPicture)

@@ -1,6 +1,7 @@
 // Editing a text in place through the page's scene frame, and the frame's handle items.
 
 #include "KtTestRegistry.h"
+#include "KtTestViewInput.h"
 #include "ShownBoard.h"
 
 #include "canvas/Board.h"
@@ -10,6 +11,7 @@
 #include "canvas/SceneFrameButton.h"
 #include "canvas/Slide.h"
 #include "canvas/TextElement.h"
+#include "canvas/UndoManager.h"
 
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -69,6 +71,9 @@ private slots:
     void backgroundAndAlignment();
     void buttonsForTextAndOtherItems();
     void buttonPictures();
+    void sceneFrameDrags_data();
+    void sceneFrameDrags();
+    void lockedSceneFrameUnlocksByItsButton();
 };
 
 void TestTextEditing::aDoubleClickStartsEditing()
@@ -241,6 +246,98 @@ void TestTextEditing::buttonPictures()
     // A missing picture keeps the engine's square at that scale.
     button.setFileName(dir.filePath(QStringLiteral("none.svg")), 1.5);
     QCOMPARE(button.boundingRect(), QRectF(-18, -18, 36, 36));
+}
+
+void TestTextEditing::sceneFrameDrags_data()
+{
+    QTest::addColumn<int>("button");   // the handle item pressed; -1: the text's body
+    QTest::addColumn<QPointF>("by");
+    QTest::newRow("body moves") << -1 << QPointF(60, 40);
+    QTest::newRow("right side widens") << 5 << QPointF(80, 0);
+    QTest::newRow("left side widens") << 6 << QPointF(-50, 0);
+    QTest::newRow("top item turns") << 0 << QPointF(120, 60);
+}
+
+// A selected text is dragged through its scene frame: one undo step and one report per drag, and
+// the drag flags tell the bar what is going on.
+void TestTextEditing::sceneFrameDrags()
+{
+    QFETCH(int, button);
+    QFETCH(QPointF, by);
+    TextBoard world;
+    TextElement* text = world.text(QStringLiteral("hello world"));
+    world.board.setSelected(text, true);
+    QVERIFY(world.frame->isFrameVisible());
+    const QTransform before = text->sceneTransform();
+    const QRectF boundsBefore = text->sceneBoundingRect();
+    const QPointF from = button < 0 ? boundsBefore.center() : world.frame->frameButton(button)->scenePos();
+
+    QSignalSpy started(world.frame, &SceneElementFrame::transformBeforeChanged);
+    QSignalSpy finished(world.frame, &SceneElementFrame::transformAfterChanged);
+    int duringDrag = 0;
+    QObject::connect(world.frame, &SceneElementFrame::transformChanging, world.frame, [&] {
+        duringDrag |= (world.frame->isMoving() ? 1 : 0) | (world.frame->isScaling() ? 2 : 0) | (world.frame->isRotating() ? 4 : 0);
+    });
+    dragOnView(&world.board, from, from + by);
+
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().value<QSet<QGraphicsItem*>>(), QSet<QGraphicsItem*>{text});
+    QVERIFY(!world.frame->isMoving() && !world.frame->isScaling() && !world.frame->isRotating());
+    const QRectF bounds = text->sceneBoundingRect();
+    switch (button) {
+    case -1:
+        QCOMPARE(duringDrag, 1);
+        QCOMPARE(bounds.topLeft(), boundsBefore.topLeft() + by);
+        break;
+    case 5:
+        QCOMPARE(duringDrag, 2);
+        QCOMPARE(bounds.left(), boundsBefore.left());
+        QVERIFY(qAbs(bounds.width() - boundsBefore.width() - by.x()) < 1.0);
+        QCOMPARE(bounds.height(), boundsBefore.height());
+        break;
+    case 6:
+        QCOMPARE(duringDrag, 2);
+        QVERIFY(qAbs(bounds.right() - boundsBefore.right()) < 1e-6);
+        QVERIFY(qAbs(bounds.width() - boundsBefore.width() + by.x()) < 1.0);
+        break;
+    default:
+        QCOMPARE(duringDrag, 4);
+        QVERIFY(qAbs(text->sceneTransform().m12()) > 0.1);
+        QVERIFY(qAbs(bounds.center().x() - boundsBefore.center().x()) < 1.0);
+        break;
+    }
+    // The frame follows its text.
+    QCOMPARE(world.frame->rect(), text->sceneBoundingRect());
+
+    QVERIFY(world.board.undoManager()->canUndo());
+    world.board.undoManager()->undo(1);
+    QCOMPARE(text->sceneTransform(), before);
+    QCOMPARE(world.frame->rect(), boundsBefore);
+    QVERIFY(!world.board.undoManager()->canUndo());
+    world.board.undoManager()->redo(1);
+    QCOMPARE(text->sceneBoundingRect(), bounds);
+}
+
+void TestTextEditing::lockedSceneFrameUnlocksByItsButton()
+{
+    TextBoard world;
+    TextElement* text = world.text(QStringLiteral("hello"));
+    world.board.setSelected(text, true);
+    world.frame->lock(false);
+    const QTransform before = text->sceneTransform();
+    // Neither the body nor where the side item stood (inside the text) moves it.
+    const QPointF rightSide(world.frame->rect().right() - 2, world.frame->rect().center().y());
+    dragOnView(&world.board, text->sceneBoundingRect().center(), text->sceneBoundingRect().center() + QPointF(50, 50));
+    dragOnView(&world.board, rightSide, rightSide + QPointF(50, 0));
+    QCOMPARE(text->sceneTransform(), before);
+    QVERIFY(!world.board.undoManager()->canUndo());
+    // A press that leaves the unlock item before its release does nothing; a click unlocks.
+    const QPointF unlock = world.frame->getUnlockAread().center();
+    dragOnView(&world.board, unlock, unlock + QPointF(200, 0));
+    QVERIFY(world.frame->isLocked());
+    dragOnView(&world.board, unlock, unlock, 1);
+    QVERIFY(!world.frame->isLocked() && !text->isLocked());
 }
 
 KT_TEST(TestTextEditing)

@@ -6,7 +6,6 @@
 #include "frames/KtGeometryPropertyWidget.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
-#include "widget/KtTimeMsgBox.h"
 
 #include "canvas/Board.h"
 #include "canvas/ChangeElementLockAction.h"
@@ -18,8 +17,7 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/UndoManager.h"
 
-#include "platform/SoundPlayer.h"
-
+#include "KtGuiWidget/KtSlider.h"
 #include "KtGuiWidget/KtToolButton.h"
 
 #include <QBoxLayout>
@@ -35,8 +33,6 @@
 namespace {
 
 const QString kPictures = QStringLiteral(":/svg/images/svg/itemframe/");
-const QString kPlayPicture = kPictures + QStringLiteral("play.svg");
-const QString kStopPicture = kPictures + QStringLiteral("stop.svg");
 // Transparent white: a shape without fill.
 const QColor kNoFill(255, 255, 255, 0);
 
@@ -77,9 +73,10 @@ bool isTransparentFill(int fillType, const QColor& solid, const QColor& firstGra
 
 CustomizedElementFrame::CustomizedElementFrame(QWidget* parent)
     : ElementFrame(parent)
-    , m_playPicture(kPlayPicture)
+    , m_pSound(new ElementSoundPlayback(this))
 {
     setAcceptDrops(true);
+    connect(m_pSound, &ElementSoundPlayback::buttonPictureChanged, this, &CustomizedElementFrame::setPlayButtonPicture);
     m_lockPixmap = loadScaledPixmap(kPictures + QStringLiteral("lock.svg"));
     m_unlockPixmap = loadScaledPixmap(kPictures + QStringLiteral("unlock.svg"));
     m_rotationPixmap = loadScaledPixmap(kPictures + QStringLiteral("resizeHorzAndVert.svg"));
@@ -269,7 +266,7 @@ void CustomizedElementFrame::showFrame(bool show)
         update();
         m_pButtonBar->hide();
         hidePopups();
-        if (m_bPlaying)
+        if (isPlaying())
             stopSound();
         return;
     }
@@ -579,65 +576,23 @@ void CustomizedElementFrame::onTransformAfterChanged(const QSet<QGraphicsItem*>&
 
 void CustomizedElementFrame::setPlayButtonPicture(const QString& path)
 {
-    m_playPicture = path;
-    if (m_pPlayButton) {
-        const int side = barButtonSide();
-        m_pPlayButton->setIcon(iconAt(path, side));
-    }
+    if (m_pPlayButton)
+        m_pPlayButton->setIcon(iconAt(path, barButtonSide()));
 }
 
 void CustomizedElementFrame::onPlaySound()
 {
-    if (m_bPlaying)
-        stopSound();
-    else
-        playSound();
+    m_pSound->toggle(dynamic_cast<const IElement*>(currentItem()));
 }
 
 void CustomizedElementFrame::playSound()
 {
-    if (!m_pMediaPlayer) {
-        m_pMediaPlayer = Platform::soundPlayers().create(this);
-        connect(m_pMediaPlayer, &Platform::ISoundPlayer::stateChanged, this, &CustomizedElementFrame::onMediaState);
-        connect(m_pMediaPlayer, &Platform::ISoundPlayer::failed, this, &CustomizedElementFrame::onSoundFailed);
-    }
-    if (const IElement* e = dynamic_cast<const IElement*>(currentItem()))
-        m_soundPath = e->soundFilePath();
-    if (!m_soundPath.isEmpty()) {
-        const Status started = m_pMediaPlayer->play(m_soundPath);
-        if (!started) {
-            // Nothing plays: the button must not offer to stop it.
-            onSoundFailed(started.error());
-            return;
-        }
-        m_bPlaying = true;
-    } else if (!m_bPlaying) {
-        return;
-    }
-    setPlayButtonPicture(kStopPicture);
+    m_pSound->play(dynamic_cast<const IElement*>(currentItem()));
 }
 
 void CustomizedElementFrame::stopSound()
 {
-    if (m_pMediaPlayer) {
-        m_pMediaPlayer->stop();
-        m_bPlaying = false;
-    }
-    setPlayButtonPicture(kPlayPicture);
-}
-
-void CustomizedElementFrame::onSoundFailed(const QString& message)
-{
-    m_bPlaying = false;
-    setPlayButtonPicture(kPlayPicture);
-    KtTimeMsgBox::instance()->showMessage(message, -1000, -1000);
-}
-
-void CustomizedElementFrame::onMediaState(QMediaPlayer::State state)
-{
-    // The button keeps the stop picture: pressed again, it plays the sound from the start.
-    if (state == QMediaPlayer::StoppedState)
-        m_bPlaying = false;
+    m_pSound->stop();
 }
 
 // ---- dialogs and small slots ---------------------------------------------------------------
@@ -702,48 +657,11 @@ void CustomizedElementFrame::updateGroupButton(bool)
 {
 }
 
-// ---- the commands of the element commands: least forms until they are built -----------------
+// ---- the link, sound and resource commands: least forms until they are built --------------
 
-void CustomizedElementFrame::onLineStyle() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onFill() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onTransparency() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onExecuteLink() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onDelete() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onClone() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onSolidFillColorSelectionChanged(QColor) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onGradientFillColorChanged(QColor, QColor, Qt::BrushStyle) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLineColorSelectionChanged(QColor) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBeginLineThicknessChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLineThicknessChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLineThicknessChangedOnce(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onEndLineThicknessChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBeginTransparencyChanged() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onTransparencyChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onEndTransparencyChanged() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBeginLineTransparencyChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLineTransparencyChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLineTransparencyChangedOnce(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onEndLineTransparencyChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onLinkToObject() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onToggleGroup() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onSound() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onFlipX() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onFlipY() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onMirrorLeft() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onMirrorRight() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onMirrorUp() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onMirrorDown() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onSetBackground() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAlignLeft() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAlignRight() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAlignTop() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAlignBottom() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::beforeAlign() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::afterAlign() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBringToFront() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBringBack() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBringForward() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onBringBackward() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onInsertSoundFile(QString) { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onCancelSoundFile() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onAddToResource() { logNotBuiltYet(Q_FUNC_INFO); }

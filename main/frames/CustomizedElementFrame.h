@@ -7,13 +7,18 @@
 // it to the board; it lives as long as the board.
 //
 // The arrangement, stacking, style, link, sound and resource commands behind the bar and the menu
-// are its slots too; those of them that the element commands bring are still least forms.
+// are its slots too (the arrangement and stacking commands in CustomizedElementFrameCommands.cpp,
+// the style commands in CustomizedElementFrameStyle.cpp); the link, sound and resource commands
+// are still least forms.
 
 #include "canvas/ElementFrame.h"
+#include "canvas/ElementStyle.h"
+
+#include "KtGuiWidget/KtSlider.h"
+#include "frames/ElementSoundPlayback.h"
 
 #include <QList>
 #include <QMap>
-#include <QMediaPlayer>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -21,6 +26,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 
 class Board;
@@ -28,14 +34,12 @@ class CCustomStyle;
 class FramePropertyMenu;
 class GroupElement;
 class IElement;
+class ElementAction;
 class KtGeometryPropertyWidget;
 class KtToolButton;
 class QGraphicsItem;
 class QMenu;
-
-namespace Platform {
-class ISoundPlayer;
-}
+enum class StackingMove;
 
 class CustomizedElementFrame : public ElementFrame
 {
@@ -94,9 +98,11 @@ public:
     QMenu* contextMenu() const { return m_pContextMenu.get(); }
     FramePropertyMenu* propertyMenu() const { return m_pPropertyMenu; }
     KtGeometryPropertyWidget* geometryDialog() const { return m_pGeometryDialog; }
-    bool isPlaying() const { return m_bPlaying; }
+    // The fill transparency popup, made by the first onTransparency.
+    KtSlider* transparencyPopup() const { return m_pTransparencyPopup; }
+    bool isPlaying() const { return m_pSound->isPlaying(); }
     // The picture the play button shows: ":/svg/images/svg/itemframe/play.svg" or ".../stop.svg".
-    QString playButtonPicture() const { return m_playPicture; }
+    QString playButtonPicture() const { return m_pSound->buttonPicture(); }
     QPixmap unlockPixmap() const { return m_unlockPixmap; }
     QPixmap topLeftPixmap() const { return m_topLeftPixmap; }
 
@@ -178,7 +184,6 @@ public slots:
 private slots:
     // Refreshes the bar's buttons for the current item.
     void updateCustomMenuState();
-    void onMediaState(QMediaPlayer::State state);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -190,10 +195,26 @@ private:
     void setPlayButtonPicture(const QString& path);
     void playSound();
     void stopSound();
-    void onSoundFailed(const QString& message);
     Board* board() const;
     // Records a lock change (previousLocked as before it) and reports the elements.
     void recordLock(bool previousLocked);
+    // The element commands' shared steps.
+    void orderStacking(StackingMove move);
+    void flipCurrent(int axis);
+    void mirrorCurrent(Qt::Edge edge);
+    void alignSelection(Qt::Edge edge);
+    // Takes item out of the frame's item group when it is in it.
+    void takeOutOfItemGroup(QGraphicsItem* item);
+    // Pushes a transform step of the items (transforms from before) and reports the items.
+    void pushTransformStep(const QSet<QGraphicsItem*>& items, const QMap<QGraphicsItem*, QTransform>& before);
+    // Connects, pushes and reports a style change of element (no board: nothing).
+    void commitStyle(ElementAction* action, IElement* element);
+    void openGeometryDialog(int tab);
+    void applyLineThickness(int value, bool alwaysRefitOnRelease);
+    void applyLineAlpha(int value);
+    // Applies change to the current figure's or path's fill and commits it; false (nothing
+    // changed) for any other item, or a fill that is neither solid nor a gradient.
+    bool changeFill(const std::function<void(ElementStyle::Fill&)>& change);
 
     QPixmap m_lockPixmap;
     QPixmap m_unlockPixmap;
@@ -214,7 +235,7 @@ private:
     std::unique_ptr<QMenu> m_pContextMenu;
     FramePropertyMenu* m_pPropertyMenu = nullptr;
     // Made by the style commands.
-    QPointer<QWidget> m_pTransparencyPopup;
+    QPointer<KtSlider> m_pTransparencyPopup;
     KtGeometryPropertyWidget* m_pGeometryDialog = nullptr;
     KtToolButton* m_pGroupButton = nullptr;
     KtToolButton* m_pLineStyleButton = nullptr;
@@ -231,10 +252,7 @@ private:
     QMap<QGraphicsItem*, QTransform> m_itemTransforms;
     // Made by the link and sound commands.
     QPointer<QWidget> m_pSoundDialog;
-    bool m_bPlaying = false;
-    QString m_soundPath;
-    Platform::ISoundPlayer* m_pMediaPlayer = nullptr;
-    QString m_playPicture;
+    ElementSoundPlayback* m_pSound = nullptr;
     QPointer<QWidget> m_pLinkDialog;
     // The add-to-resources command's file and picture element.
     QString m_resourcePath;

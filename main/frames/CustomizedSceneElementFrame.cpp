@@ -3,12 +3,15 @@
 
 #include "core/SprelProNotBuiltYet.h"
 #include "frames/FramePropertyMenu.h"
+#include "frames/StackingOrder.h"
 #include "frames/TextEditorToolbar.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
 
+#include "canvas/AddAction.h"
 #include "canvas/Board.h"
 #include "canvas/ChangeElementLockAction.h"
+#include "canvas/ExchangeElementZValueAction.h"
 #include "canvas/IElement.h"
 #include "canvas/RemoveAction.h"
 #include "canvas/SceneFrameButton.h"
@@ -47,7 +50,9 @@ bool isTextItem(const QGraphicsItem* item)
 CustomizedSceneElementFrame::CustomizedSceneElementFrame(bool flag, Board* board, QGraphicsItem* parent)
     : SceneElementFrame(flag, parent)
     , m_board(board)
+    , m_pSound(new ElementSoundPlayback(this))
 {
+    connect(m_pSound, &ElementSoundPlayback::buttonPictureChanged, this, &CustomizedSceneElementFrame::setPlayButtonPicture);
     m_lockPixmap = loadScaledPixmap(kPictures + QStringLiteral("lock.svg"));
     m_unlockPixmap = loadScaledPixmap(kPictures + QStringLiteral("unlock.svg"));
 
@@ -135,6 +140,8 @@ void CustomizedSceneElementFrame::showFrame(bool show)
     if (!show) {
         m_pButtonBar->hide();
         hidePopups();
+        if (m_pSound->isPlaying())
+            m_pSound->stop();
     }
 }
 
@@ -227,6 +234,19 @@ void CustomizedSceneElementFrame::unlock(bool record)
 void CustomizedSceneElementFrame::onLock()
 {
     lock(true);
+}
+
+// ---- sound ---------------------------------------------------------------------------------
+
+void CustomizedSceneElementFrame::onPlaySound()
+{
+    m_pSound->toggle(dynamic_cast<const IElement*>(currentItem()));
+}
+
+void CustomizedSceneElementFrame::setPlayButtonPicture(const QString& path)
+{
+    if (m_pPlayButton)
+        m_pPlayButton->setIcon(QIcon(QIcon(path).pixmap(m_pPlayButton->iconSize(), QIcon::Normal, QIcon::Off)));
 }
 
 // ---- the button bar ------------------------------------------------------------------------
@@ -470,34 +490,70 @@ void CustomizedSceneElementFrame::onLinkWidgetClosed()
         emit sgItemPropertyChanged(element);
 }
 
-void CustomizedSceneElementFrame::onDelete()
+QGraphicsItem* CustomizedSceneElementFrame::commandItem() const
 {
-    auto* slide = qobject_cast<Slide*>(scene());
-    if (!slide || !m_board)
-        return;
-    QList<IElement*> elements;
-    QSet<QGraphicsItem*> items;
-    for (QGraphicsItem* item : slide->selectedItems()) {
-        if (IElement* element = toElement(item); element && item != this) {
-            elements.append(element);
-            items.insert(item);
-        }
-    }
-    if (elements.isEmpty())
-        return;
-    slide->remove(elements, false);
-    m_board->undoManager()->push(new RemoveAction(slide, items));
+    // The engine delegates every single selection of the page to this frame; an item that is no
+    // longer selected (a text edited before another item was chosen) is not acted on.
+    QGraphicsItem* item = delegatedItem();
+    return item && item->isSelected() ? item : nullptr;
 }
 
-// Commands of the element, order, sound and link tools.
-void CustomizedSceneElementFrame::onClone() { logNotBuiltYet(Q_FUNC_INFO); }
+void CustomizedSceneElementFrame::onDelete()
+{
+    QGraphicsItem* item = commandItem();
+    Slide* slide = m_board ? m_board->currentSlide() : nullptr;
+    if (!item || !slide)
+        return;
+    if (IElement* element = toElement(item)) {
+        slide->remove(element, false);
+    } else {
+        qWarning() << "remove non-ielement item from scene...";
+        slide->removeItem(item);
+    }
+    m_board->undoManager()->push(new RemoveAction(slide, item));
+    showFrame(false);
+    if (m_pButtonBar)
+        m_pButtonBar->hide();
+}
+
+void CustomizedSceneElementFrame::onClone()
+{
+    IElement* element = toElement(commandItem());
+    Slide* slide = m_board ? m_board->currentSlide() : nullptr;
+    IElement* copy = element && slide ? element->clone() : nullptr;
+    if (!copy)
+        return;
+    copy->graphicsItem()->setPos(element->graphicsItem()->pos() + QPointF(15, 15));
+    slide->add(copy, false);
+    m_board->setSelected(copy->graphicsItem(), true);
+    m_board->undoManager()->push(new AddAction(slide, copy->graphicsItem()));
+}
+
+void CustomizedSceneElementFrame::orderStacking(StackingMove move)
+{
+    QGraphicsItem* item = commandItem();
+    if (!item || !m_board)
+        return;
+    // stackingPartner skips the frame's own items (types above the elements').
+    QGraphicsItem* other = stackingPartner(m_board->currentSlide(), item, move);
+    if (ExchangeElementZValueAction* action = exchangeStacking(item, other, this)) {
+        connect(action, &ExchangeElementZValueAction::propertyChanged, this,
+                &CustomizedSceneElementFrame::onItemPropertyChanged);
+        m_board->undoManager()->push(action);
+        emit sgItemPropertyChanged(toElement(item));
+        emit sgItemPropertyChanged(toElement(other));
+    }
+    m_board->setSelected(item, true);
+}
+
+void CustomizedSceneElementFrame::onBringToFront() { orderStacking(StackingMove::ToFront); }
+void CustomizedSceneElementFrame::onBringBack() { orderStacking(StackingMove::ToBack); }
+void CustomizedSceneElementFrame::onBringForward() { orderStacking(StackingMove::Forward); }
+void CustomizedSceneElementFrame::onBringBackward() { orderStacking(StackingMove::Backward); }
+
+// Commands of the sound and link tools.
 void CustomizedSceneElementFrame::onSound() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onInsertSoundFile(QString) { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onCancelSoundFile() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onPlaySound() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onLinkToObject() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onExecuteLink() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onBringToFront() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onBringBack() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onBringForward() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onBringBackward() { logNotBuiltYet(Q_FUNC_INFO); }

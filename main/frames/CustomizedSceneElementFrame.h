@@ -9,6 +9,7 @@
 #include "canvas/Board.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/SceneElementFrame.h"
+#include "frames/ElementSoundPlayback.h"
 
 #include <QPixmap>
 #include <QPoint>
@@ -22,6 +23,7 @@ class IElement;
 class KtToolButton;
 class QMenu;
 class TextEditorToolbar;
+enum class StackingMove;
 
 class CustomizedSceneElementFrame : public SceneElementFrame
 {
@@ -65,12 +67,14 @@ public:
     KtToolButton* menuButton() const { return m_pMenuButton; }
     KtToolButton* playButton() const { return m_pPlayButton; }
     KtToolButton* linkButton() const { return m_pLinkButton; }
+    bool isPlaying() const { return m_pSound->isPlaying(); }
+    QString playButtonPicture() const { return m_pSound->buttonPicture(); }
 
 public slots:
     void onTransformBeforeChanged();
     void onTransformChanging();
     void onTransformAfterChanged(const QSet<QGraphicsItem*>& items);
-    // Takes the selected elements off the page as one undo step.
+    // Takes the framed element off the page as one undo step.
     void onDelete();
     void onLock();
     void onClone();
@@ -119,6 +123,10 @@ private:
     // Sets 1 / (zoom x zoom matrix) on the engine's handle items.
     void counterZoomButtons();
     void pushLockStep(bool locked);
+    // The delegated item while it is selected, else null: what the commands act on.
+    QGraphicsItem* commandItem() const;
+    void orderStacking(StackingMove move);
+    void setPlayButtonPicture(const QString& path);
 
     QPoint m_barPosition;
     QWidget* m_pButtonBar = nullptr;
@@ -139,6 +147,7 @@ private:
     FramePropertyMenu* m_pPropertyMenu = nullptr;
     QWidget* m_pSoundDialog = nullptr;
     QWidget* m_pLinkDialog = nullptr;
+    ElementSoundPlayback* m_pSound = nullptr;
     bool m_bCustomMenuVisible = true;
     bool m_bEndingTextEdit = false;
 };

@@ -1,17 +1,13 @@
 #include "frames/KtColorSelectionPanel.h"
 
-#include "core/ProgramFlags.h"
-#include "tools/KtToolsManagement.h"
+#include "frames/ColorSwatches.h"
 #include "widget/KtButtonFactory.h"
-#include "widget/KtColorsDialog.h"
 #include "widget/KtSvgToolButton.h"
 
 #include <QGridLayout>
-#include <QVariant>
 
 namespace {
 
-constexpr char kButtonColor[] = "ButtonColor";
 constexpr int kColumns = 4;
 
 } // namespace
@@ -29,15 +25,7 @@ KtColorSelectionPanel::KtColorSelectionPanel(QWidget* parent)
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(0);
     for (int i = 0; i < m_colors.size(); ++i) {
-        const QColor& colour = m_colors[i];
-        KtSvgToolButton* button = createSvgToolButton(QStringLiteral(":/svg/images/svg/color.svg"),
-                                                      QStringLiteral(":/svg/images/svg/select2.svg"), 50, 50);
-        button->setColorType(KtSvgToolButton::Color);
-        button->setIconOffset(3);
-        button->setIconInset(6);
-        button->setIconColor(colour.name());
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setProperty(kButtonColor, QVariant::fromValue<uint>(colour.rgb()));
+        KtSvgToolButton* button = createColorSwatch(m_colors[i], 50);
         connect(button, &QAbstractButton::clicked, this, &KtColorSelectionPanel::onColor);
         m_grid->addWidget(button, i / kColumns, i % kColumns);
         m_buttons.append(button);
@@ -55,15 +43,7 @@ void KtColorSelectionPanel::setGridSpacing(int spacing)
 
 void KtColorSelectionPanel::selectMatchingButton()
 {
-    for (KtSvgToolButton* button : qAsConst(m_buttons)) {
-        if (QColor::fromRgba(button->property(kButtonColor).toUInt()) != m_color)
-            continue;
-        if (m_marked)
-            m_marked->setSelectedState(false);
-        button->setSelectedState(true);
-        m_marked = button;
-        return;
-    }
+    markSwatch(m_buttons, m_color, m_marked);
 }
 
 void KtColorSelectionPanel::clearSelection()
@@ -78,25 +58,15 @@ void KtColorSelectionPanel::onColor()
     QObject* button = sender();
     if (!button)
         return;
-    m_color = QColor::fromRgba(button->property(kButtonColor).toUInt());
+    m_color = swatchColor(button);
     selectMatchingButton();
     emit colorSelectionChange(m_color);
 }
 
 void KtColorSelectionPanel::onBrowseColor()
 {
-    KtToolsManagement::instance()->setToolsVisible(false);
-    int result = 0;
-    QColor picked;
-    {
-        ModalDialogScope modal;
-        KtColorsDialog dialog;
-        dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
-        result = dialog.exec();
-        picked = dialog.selectedColor();
-    }
+    const auto [result, picked] = browseColorDialog();
     takeBrowsedColor(result, picked);
-    KtToolsManagement::instance()->setToolsVisible(true);
 }
 
 void KtColorSelectionPanel::takeBrowsedColor(int result, const QColor& color)

@@ -1,25 +1,16 @@
 #include "frames/TextEditorSelectColorPanel.h"
 
-#include "core/ProgramFlags.h"
-#include "tools/KtToolsManagement.h"
+#include "frames/ColorSwatches.h"
 #include "widget/KtButtonFactory.h"
-#include "widget/KtColorsDialog.h"
 #include "widget/KtSvgToolButton.h"
 
 #include <QGridLayout>
 #include <QPainter>
-#include <QVariant>
 
 namespace {
 
-const char* const kButtonColor = "ButtonColor";
 constexpr int kColumns = 3;
 constexpr int kSide = 54;
-
-QColor buttonColor(const QWidget* button)
-{
-    return button->property(kButtonColor).value<QColor>();
-}
 
 } // namespace
 
@@ -53,14 +44,7 @@ void TextEditorSelectColorPanel::initUi()
         ++cell;
     };
     for (const QColor& colour : qAsConst(m_colors)) {
-        KtSvgToolButton* button = createSvgToolButton(QStringLiteral(":/svg/images/svg/color.svg"),
-                                                      QStringLiteral(":/svg/images/svg/select2.svg"), kSide, kSide);
-        button->setColorType(KtSvgToolButton::Color);
-        button->setIconOffset(3);
-        button->setIconInset(6);
-        button->setIconColor(colour.name());
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setProperty(kButtonColor, QVariant::fromValue(colour));
+        KtSvgToolButton* button = createColorSwatch(colour, kSide);
         connect(button, &QAbstractButton::clicked, this, &TextEditorSelectColorPanel::onColor);
         place(button);
         m_buttons.append(button);
@@ -68,7 +52,7 @@ void TextEditorSelectColorPanel::initUi()
     if (m_withNoColor) {
         KtSvgToolButton* none =
             createSvgToolButton(QStringLiteral(":/svg/images/svg/shape/unforbidcolor.svg"), kSide, kSide);
-        none->setProperty(kButtonColor, QVariant::fromValue(QColor(0, 0, 0, 0)));
+        setSwatchColor(none, QColor(0, 0, 0, 0));
         connect(none, &QAbstractButton::clicked, this, &TextEditorSelectColorPanel::onUnselectColor);
         place(none);
         m_buttons.append(none);
@@ -88,16 +72,7 @@ void TextEditorSelectColorPanel::paintEvent(QPaintEvent*)
 
 void TextEditorSelectColorPanel::updateSelectionMark()
 {
-    // A colour that no button holds leaves the mark where it is.
-    for (KtSvgToolButton* button : qAsConst(m_buttons)) {
-        if (buttonColor(button) != m_color)
-            continue;
-        if (m_marked)
-            m_marked->setSelectedState(false);
-        button->setSelectedState(true);
-        m_marked = button;
-        return;
-    }
+    markSwatch(m_buttons, m_color, m_marked);
 }
 
 void TextEditorSelectColorPanel::onColor()
@@ -105,7 +80,7 @@ void TextEditorSelectColorPanel::onColor()
     auto* button = qobject_cast<KtSvgToolButton*>(sender());
     if (!button)
         return;
-    m_color = buttonColor(button);
+    m_color = swatchColor(button);
     updateSelectionMark();
     hide();
     emit colorSelectionChanged();
@@ -124,18 +99,8 @@ void TextEditorSelectColorPanel::onUnselectColor()
 
 void TextEditorSelectColorPanel::onBrowseColor()
 {
-    KtToolsManagement::instance()->setToolsVisible(false);
-    int result = 0;
-    QColor picked;
-    {
-        ModalDialogScope modal;
-        KtColorsDialog dialog;
-        dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
-        result = dialog.exec();
-        picked = dialog.selectedColor();
-    }
+    const auto [result, picked] = browseColorDialog();
     takeBrowsedColor(result, picked);
-    KtToolsManagement::instance()->setToolsVisible(true);
 }
 
 void TextEditorSelectColorPanel::takeBrowsedColor(int result, const QColor& color)

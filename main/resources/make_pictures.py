@@ -34,7 +34,9 @@ OVERLAY_DIR = os.path.join(HERE, "..", "..", "KetloCommon", "resources", "captur
 # Folders listed in board.qrc, with the resource prefix of each. Files of an aliased folder are
 # reached under the prefix by their own name, without the folder's.
 QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss"),
-               ("images/texteditor", "/texteditor/resources")]
+               ("images/texteditor", "/texteditor/resources"), ("images/page", "/")]
+# The page navigator's raster pictures, reached as ":images/page/<name>".
+PAGE_DIR = os.path.join(HERE, "images", "page")
 TEXT_EDITOR_DIR = os.path.join(HERE, "images", "texteditor")
 # The board's own cursors, reached as ":/images/Cursor/<name>".
 CURSOR_DIR = os.path.join(HERE, "images", "cursor")
@@ -1579,9 +1581,26 @@ def write_pageplay_buttons():
     write_png(os.path.join(folder, "no.png"), pageplay_button_png((120, 120, 120, 255), True))
 
 
+def rect_poly(x0, y0, x1, y1):
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+# "Manage Group" of the page navigator (32 x 32): two pages of a group, one behind the other,
+# the front one with three amber lines.
+def manage_group_png():
+    size = 32
+    back = [rect_poly(9, 3, 29, 23), rect_poly(11, 5, 27, 21)]
+    front = rect_poly(3, 9, 23, 29)
+    paper = rect_poly(5, 11, 21, 27)
+    lines = [rect_poly(8, y, 18, y + 2) for y in (14, 18, 22)]
+    return raster(size, size, [(back, hex_rgba(BLUE)), ([front], hex_rgba(BLUE)), ([paper], hex_rgba("#ffffff")),
+                               (lines, hex_rgba(AMBER))])
+
+
 def write_page_tree():
     for name, body in page_tree_docs().items():
         write_svg(name, svg_doc(body))
+    write_png(os.path.join(PAGE_DIR, "manageGroup.png"), manage_group_png())
 
 
 # The tool panel, the custom toolbar editor and the application launcher: the add-a-set button,

@@ -28,6 +28,7 @@ namespace {
 constexpr int kButtonSide = 64;      // design pixels of one button's icon
 constexpr int kLeadingSpace = 35;
 constexpr int kTrailingSpace = 40;
+constexpr int kPagePlaySpace = 25;
 constexpr int kCaptionsBelowEdge = 32;
 constexpr int kFirstBuildWidth = 36;  // the first build's size: 64 per tool + 36, 97 high
 constexpr int kFirstBuildHeight = 97;
@@ -189,7 +190,9 @@ void KtToolWidgetCenter::layOutButtons()
     const bool column = m_dockPosition == CenterToolLeft || m_dockPosition == CenterToolRight;
     const float factor = column ? getScreenHeightFactor() : getScreenWidthFactor();
     m_layout->setDirection(column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    m_layout->addSpacing(KtScaleRule::scaled(kLeadingSpace, factor));
+    // The slide show's set sits closer to its ends.
+    const bool pagePlay = m_currentSet == kPagePlaySet;
+    m_layout->addSpacing(KtScaleRule::scaled(pagePlay ? kPagePlaySpace : kLeadingSpace, factor));
     for (int id : toolIds()) {
         KtSvgTextButtonWidget* b = m_buttons.value(id);
         if (!b)
@@ -198,7 +201,7 @@ void KtToolWidgetCenter::layOutButtons()
         setSvgTextButtonTextVisible(m_dockPosition == CenterToolBottom, b);
         m_layout->addWidget(b, 0, Qt::AlignCenter);
     }
-    m_layout->addSpacing(KtScaleRule::scaled(kTrailingSpace, factor));
+    m_layout->addSpacing(KtScaleRule::scaled(pagePlay ? kPagePlaySpace : kTrailingSpace, factor));
     m_layout->addStretch();
     adjustPosition();
 }

@@ -8,10 +8,11 @@
 // loads its tool sets once and places it again whenever its side panels or its state change.
 // GUI thread only.
 //
-// The class lives in four files by concern: this one's .cpp (tool sets, buttons and marks),
+// The class lives in five files by concern: this one's .cpp (tool sets, buttons and marks),
 // KtToolWidgetCenterDispatch.cpp (what each command does), KtToolWidgetCenterDocking.cpp (size,
-// place, painting, popup anchors) and KtToolWidgetCenterFeedback.cpp (what the popups, the undo
-// manager and the page colour report, and switching the sets).
+// place, painting, popup anchors), KtToolWidgetCenterFeedback.cpp (what the popups, the undo
+// manager and the page colour report, and switching the sets) and KtToolWidgetCenterPagePlay.cpp
+// (the slide show's set).
 
 #include "core/ButtonInfo.h"
 #include "core/QUIControls.h"
@@ -99,8 +100,9 @@ public:
     bool isHighlighted() const { return m_highlighted; }
     // True while the toolbar shows the page-play buttons.
     bool isPagePlay() const { return m_pagePlay; }
-    // The page-play Play button shows Pause while playing.
+    // The page-play Play button shows Pause while playing, Play otherwise.
     void setPlayState(bool playing);
+    QColor pagePlayPenColor() const { return m_pagePlayPenColor; }
     bool isPlaying() const { return m_playing; }
 
 signals:
@@ -167,6 +169,14 @@ private:
     void applyEraser();
     void applyShapes();
 
+    // The slide show's buttons (85 to 89) and their marks.
+    void runPagePlayTool(int id);
+    void exitPagePlay(MainWindow* window);
+    void markPagePlayTool(QUIControls tool);
+    void showPagePlayPenColor(const QColor& color);
+    // The pens popup chose a pen or laser pen of this colour during the slide show.
+    void notePagePlayPenChosen(const QColor& color);
+
     IApplication* m_pApp;
     QBoxLayout* m_layout;
     QMap<int, QPoint> m_anchors;
@@ -182,6 +192,7 @@ private:
     int m_dockPosition = CenterToolBottom;
     int m_savedDockPosition = CenterToolBottom;
     std::array<int, SecondClickCount> m_secondClick{};
+    // 1 while the page-play pen is the tool: its next click opens the colour popup.
     int m_nPagePlayPen = 0;
     int m_windowState = Qt::WindowMaximized;
     bool m_highlighted = false;

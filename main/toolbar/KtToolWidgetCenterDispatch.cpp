@@ -7,9 +7,7 @@
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
-#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "mainwindow/MainWindow.h"
-#include "core/SprelProNotBuiltYet.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/ModeService.h"
 #include "service/UndoService.h"
@@ -133,30 +131,11 @@ void KtToolWidgetCenter::dispatchTool(int id)
         QTimer::singleShot(kDelayedStartMs, this, &KtToolWidgetCenter::on_startMultiscreen_slot);
         break;
     case QUIControls::Fill: runFill(); break;
-    case QUIControls::PagePlayPlay: {
-        // A single page has nothing to advance to.
-        KtPageNavigationWidget* navigator = window->getPageNavigationWidget();
-        if (navigator && navigator->pageCount() < 2)
-            break;
-        const bool playing = !m_playing;
-        window->setPagePlayState(playing, m_playLoop, m_playInterval, m_playFrom, m_playTo);
-        setPlayState(playing);
-        showPopup(MainWindow::PopupCloseAll);
-        break;
-    }
-    case QUIControls::PagePlayExit:
-        if (!m_pagePlay)
-            break;
-        m_pagePlay = false;
-        window->exitPagePlay();
-        logNotBuiltYet("KtToolWidgetCenter: restoring the tool set after page play");
-        showPopup(MainWindow::PopupCloseAll);
-        break;
     case QUIControls::PagePlayPen:
     case QUIControls::PagePlayObjectEraser:
     case QUIControls::PagePlaySettings:
-        logNotBuiltYet("KtToolWidgetCenter: the slide-show buttons");
-        break;
+    case QUIControls::PagePlayPlay:
+    case QUIControls::PagePlayExit: runPagePlayTool(id); break;
     default:
         // The pen and eraser kinds, the set pictures and every id without a command.
         break;

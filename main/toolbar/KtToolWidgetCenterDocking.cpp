@@ -12,6 +12,7 @@
 #include "toolbar/KtToolsFormWidget.h"
 #include "toolbar/KtToolsWidget.h"
 #include "utils/ScreenScale.h"
+#include "widget/KtRoundedPanelPath.h"
 #include "widget/KtSvgTextButtonWidget.h"
 
 #include "KtGuiWidget/KtScaleRule.h"
@@ -29,24 +30,6 @@ constexpr int kEndsLength = 70;     // the two spacings of 35 and 40 around the 
 constexpr int kCaptionsBelowEdge = 32;
 // The ids whose buttons anchor a popup.
 const int kAnchoredTools[] = {7, 14, 18, 19, 21, 85, 87};
-
-// A rounded rectangle as four straight edges joined by quadratic curves whose control points are
-// the rectangle's corners.
-QPainterPath roundedPanel(const QRectF& r, qreal rx, qreal ry)
-{
-    QPainterPath path;
-    path.moveTo(r.left() + rx, r.top());
-    path.lineTo(r.right() - rx, r.top());
-    path.quadTo(r.topRight(), QPointF(r.right(), r.top() + ry));
-    path.lineTo(r.right(), r.bottom() - ry);
-    path.quadTo(r.bottomRight(), QPointF(r.right() - rx, r.bottom()));
-    path.lineTo(r.left() + rx, r.bottom());
-    path.quadTo(r.bottomLeft(), QPointF(r.left(), r.bottom() - ry));
-    path.lineTo(r.left(), r.top() + ry);
-    path.quadTo(r.topLeft(), QPointF(r.left() + rx, r.top()));
-    path.closeSubpath();
-    return path;
-}
 
 } // namespace
 
@@ -147,11 +130,6 @@ void KtToolWidgetCenter::clearPressedState()
     update();
 }
 
-void KtToolWidgetCenter::setPlayState(bool playing)
-{
-    m_playing = playing;
-}
-
 void KtToolWidgetCenter::on_windowstatechange_slot(Qt::WindowStates state)
 {
     m_windowState = static_cast<int>(state);
@@ -199,7 +177,7 @@ void KtToolWidgetCenter::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const QRectF panelRect = rectOf(panel);
-    const QPainterPath panelPath = roundedPanel(panelRect, rx, ry);
+    const QPainterPath panelPath = roundedPanelPath(panelRect, rx, ry);
     QLinearGradient gradient(panelRect.topLeft(), panelRect.bottomRight());
     gradient.setColorAt(0, QColor(255, 224, 224, 50));
     gradient.setColorAt(0.9, QColor(224, 224, 224, 50));
@@ -209,13 +187,13 @@ void KtToolWidgetCenter::paintEvent(QPaintEvent*)
         return;
     const QRectF innerRect = rectOf(inner);
     const QRectF outerRect = rectOf(outer);
-    const QPainterPath innerPath = roundedPanel(innerRect, rx, ry);
+    const QPainterPath innerPath = roundedPanelPath(innerRect, rx, ry);
     const QPainterPath innerRing = innerPath.subtracted(panelPath);
     painter.fillPath(innerRing, QColor(119, 179, 212, 50));
     QLinearGradient ringGradient(outerRect.topLeft(), outerRect.bottomRight());
     ringGradient.setColorAt(0, QColor(80, 80, 255, 50));
     ringGradient.setColorAt(0.9, QColor(25, 25, 255, 50));
-    const QPainterPath outerRing = roundedPanel(outerRect, rx, ry).subtracted(innerPath);
+    const QPainterPath outerRing = roundedPanelPath(outerRect, rx, ry).subtracted(innerPath);
     painter.fillPath(outerRing, QColor(25, 25, 255, 50));
     painter.fillPath(outerRing, ringGradient);
 }

@@ -5,7 +5,6 @@
 #include "toolbar/KtToolWidgetCenter.h"
 
 #include "core/IApplication.h"
-#include "core/SprelProNotBuiltYet.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "pen/DrawingStateMgr.h"
@@ -43,7 +42,10 @@ void KtToolWidgetCenter::on_changepenstate_slot(QUIControls ctrls, QColor color)
     const int pen = static_cast<int>(ctrls);
     armOnly(PensClick);
     markModeButton(static_cast<int>(QUIControls::Pens));
-    if (KtSvgTextButtonWidget* b = m_buttons.value(static_cast<int>(QUIControls::PagePlayPen)))
+    const bool pagePlayPen = ctrls == QUIControls::Pen || ctrls == QUIControls::LaserPen;
+    if (m_currentSet == kPagePlaySet && pagePlayPen)
+        notePagePlayPenChosen(color);
+    else if (KtSvgTextButtonWidget* b = m_buttons.value(static_cast<int>(QUIControls::PagePlayPen)))
         b->setSelectedState(false);
     KtSvgTextButtonWidget* pens = m_buttons.value(static_cast<int>(QUIControls::Pens));
     if (!pens)
@@ -56,10 +58,6 @@ void KtToolWidgetCenter::on_changepenstate_slot(QUIControls ctrls, QColor color)
         m_nCurrentPenKind = pen;
         pens->setColorType(kPencilColour);
         pens->setIconColor(color.name());
-        if (m_currentSet == kPagePlaySet) {
-            m_pagePlayPenColor = color;
-            emit changeplaypagepen_signal(color);
-        }
         break;
     case QUIControls::Highlighter:
         m_nCurrentPenKind = pen;
@@ -192,23 +190,4 @@ void KtToolWidgetCenter::on_addcustom_slot(CustomToolType mode, QString name, QS
     showSet(name, true);
     adjustPosition();
     setBackgroundColor(m_backgroundColor);
-}
-
-void KtToolWidgetCenter::on_pageplay_slot()
-{
-    m_pagePlay = true;
-    logNotBuiltYet("KtToolWidgetCenter::on_pageplay_slot (the page-play buttons)");
-}
-
-void KtToolWidgetCenter::on_pageplaysettings_slot(bool loop, int interval, int from, int to)
-{
-    m_playLoop = loop;
-    m_playInterval = interval;
-    m_playFrom = from;
-    m_playTo = to;
-}
-
-void KtToolWidgetCenter::on_pageplaycolorchange_slot(QColor)
-{
-    logNotBuiltYet("KtToolWidgetCenter::on_pageplaycolorchange_slot");
 }

@@ -26,6 +26,7 @@ class IElement;
 class IElementFrame;
 class IHandwritingRecognizer;
 class QGestureEvent;
+class QImage;
 class Slide;
 class TextElement;
 class UndoManager;
@@ -86,7 +87,7 @@ public:
     // The current mode object; a RoamingMode in mode 2; null in mode 0.
     IBoardMode* getMode() const;
     // 44: handwriting into the edited text element without ending the editing; 1: back to
-    // typing. Emits the mode-changed pair.
+    // typing. Emits the mode-changed pair. Any other mode is set as by setMode.
     void setModeOnTextEdit(int mode);
 
     // Removes every element of the current slide (the background stays), announced with
@@ -126,7 +127,8 @@ public:
 
     // Language of handwriting recognition (a Windows language id, "1033" by default).
     void setHandWRLanguage(const QString& languageId);
-    // Replaces the recogniser of mode 44; the board owns it.
+    // Replaces the recogniser of mode 44; the board owns it. Null restores the default one (the
+    // platform's reader of handwriting).
     void setHandwritingRecognizer(std::unique_ptr<IHandwritingRecognizer> recognizer);
 
     // Split-screen drawing. insertSplitSlide shows s (a new slide without parent, which the board
@@ -200,6 +202,9 @@ protected:
 
 private:
     friend class Slide;
+    friend class HandwritingMode;
+    // Mode 44's reading of the strokes' picture in the language set; "" when nothing was read.
+    QString recognizeHandwriting(const QImage& strokes);
     // Called by a slide of this board that is destroyed without Board::remove.
     void forgetSlide(Slide* s);
     // The page area a new slide gets: m_backgroundRect, or what needCurrentBackgroundRect

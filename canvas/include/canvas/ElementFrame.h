@@ -111,12 +111,6 @@ private:
     QRectF handleArea(int corner) const;
     QRectF midArea(int from, int to) const;
     QPointF toScene(const QPointF& framePos) const;
-    // kind: the drag's kind (moving, scaling, turning, pinching).
-    void beginDrag(int kind, int handle, const QPointF& scenePress);
-    void applyDrag(const QTransform& sceneTransform);
-    // Ends a drag: one undo step and transformAfterChanged(items) when something moved.
-    void finishDrag();
-    void endDrag();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -10,7 +10,9 @@
 #include <QString>
 
 class GroupElement;
+class IElementFrame;
 class QGraphicsItem;
+class Slide;
 
 class CANVAS_EXPORT ElementGroupingAction : public QObject, public IAction
 {
@@ -25,4 +27,12 @@ signals:
     void sgGroupItem(QString slideId, GroupElement* group);
     // The group with groupId was dissolved; members are back on the slide.
     void sgUnGroupItem(QString slideId, QString groupId, QList<QGraphicsItem*> members);
+
+protected:
+    // The members join the group again and the group is back on the slide (silently); the
+    // group ends selected when its page is shown. Emits sgGroupItem.
+    void regroup(GroupElement* group, const QList<QGraphicsItem*>& members, Slide* slide, IElementFrame* frame);
+    // The members leave the group, an emptied group leaves the slide (silently); the members
+    // end selected when their page is shown. Emits sgUnGroupItem.
+    void dissolve(GroupElement* group, const QList<QGraphicsItem*>& members, Slide* slide, IElementFrame* frame);
 };

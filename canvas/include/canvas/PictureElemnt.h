@@ -41,6 +41,10 @@ public:
     virtual void setPagePicture(bool pagePicture);
     bool isPagePicture() const;
 
+protected:
+    // Gives copy (a fresh picture of the same file) this picture's size, place and element state.
+    void copyPictureTo(PictureElemnt* copy) const;
+
 private:
     friend class ElementCodec;
     // A record read back keeps its resource id, so that the page's relation still names the file.

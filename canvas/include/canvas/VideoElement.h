@@ -41,6 +41,11 @@ public:
     void captureAndInsertScene();
     QMediaPlayer* mediaPlayer() const;
 
+protected:
+    Board* board() const;
+    // Gives copy (a fresh video of the same file) this video's place and element state.
+    void copyVideoTo(VideoElement* copy) const;
+
 private:
     friend class ElementCodec;
     // A record read back keeps its resource id, so that the page's relation still names the file.

@@ -20,17 +20,19 @@
 #include "board/BackgroundItem.h"
 #include "board/ViewportPicture.h"
 #include "json/ElementCodec.h"
+#include "modes/HandwritingMode.h"
 #include "modes/ObjectEraserMode.h"
+#include "modes/LaserMode.h"
 #include "modes/PencilMode.h"
 #include "modes/PixelFillMode.h"
 #include "modes/RecognitionMode.h"
 #include "modes/SelectMode.h"
 #include "modes/ShapeFigures.h"
-#include "common/CanvasNotBuiltYet.h"
 #include "common/PictureLimit.h"
 #include "modes/ShapeMode.h"
 #include "modes/TextMode.h"
 #include "modes/WritingBrushMode.h"
+#include "recognition/DefaultHandwritingRecognizer.h"
 #include "split/SplitScreenDrawing.h"
 
 #include "platform/KtCheck.h"
@@ -140,6 +142,11 @@ struct Board::Private
     IElementFrame* frame = nullptr;
     QSize validSize;
     QString handWritingLanguage = QStringLiteral("1033");
+    // Made at the first reading of handwriting, unless the board program set one.
+    std::unique_ptr<IHandwritingRecognizer> recognizer;
+    // Set while a mode change must keep the selection and the text editing (handwriting into
+    // the edited text).
+    bool keepEditing = false;
     // Contacts of the engine's own input that are down now (mouse, pen, touch points).
     int contactsDown = 0;
 
@@ -171,10 +178,14 @@ struct Board::Private
         case Q_CANVAS_ENUM::Mode_Roaming: return std::make_unique<RoamingMode>(board);
         case Q_CANVAS_ENUM::Mode_TextEditor: return std::make_unique<TextMode>(board);
         case Q_CANVAS_ENUM::Mode_ObjectEraser: return std::make_unique<ObjectEraserMode>(board);
-        case Q_CANVAS_ENUM::Mode_Pencil: return std::make_unique<PencilMode>(board);
+        case Q_CANVAS_ENUM::Mode_Pencil:
+        case Q_CANVAS_ENUM::Mode_TexturePen:
+        case Q_CANVAS_ENUM::Mode_Highlighter: return std::make_unique<PencilMode>(board, type);
+        case Q_CANVAS_ENUM::Mode_LaserPen: return std::make_unique<LaserMode>(board);
         case Q_CANVAS_ENUM::Mode_WritingBrush: return std::make_unique<WritingBrushMode>(board);
         case Q_CANVAS_ENUM::Mode_PixelFill: return std::make_unique<PixelFillMode>(board);
         case Q_CANVAS_ENUM::Mode_ShapeRecognition: return std::make_unique<RecognitionMode>(board);
+        case Q_CANVAS_ENUM::Mode_HandWritingRecognition: return std::make_unique<HandwritingMode>(board);
         default: return nullptr;
         }
     }
@@ -417,17 +428,23 @@ void Board::setHandWRLanguage(const QString& languageId)
 
 void Board::setModeOnTextEdit(int mode)
 {
-    if (mode == Q_CANVAS_ENUM::Mode_Select) {
-        // Select mode keeps what it holds: the edited text stays in editing.
-        setMode(mode);
-        return;
-    }
-    notBuiltYet("Board::setModeOnTextEdit(44)");
+    // Select mode keeps what it holds when it comes back: the edited text stays in editing. Going
+    // to handwriting, it lets go of its press but not of the selection.
+    d->keepEditing = mode == Q_CANVAS_ENUM::Mode_HandWritingRecognition;
+    const auto reset = qScopeGuard([this] { d->keepEditing = false; });
+    setMode(mode);
 }
 
-void Board::setHandwritingRecognizer(std::unique_ptr<IHandwritingRecognizer>)
+void Board::setHandwritingRecognizer(std::unique_ptr<IHandwritingRecognizer> recognizer)
 {
-    notBuiltYet(Q_FUNC_INFO);
+    d->recognizer = std::move(recognizer);
+}
+
+QString Board::recognizeHandwriting(const QImage& strokes)
+{
+    if (!d->recognizer)
+        d->recognizer = std::make_unique<DefaultHandwritingRecognizer>();
+    return d->recognizer->recognize(strokes, d->handWritingLanguage);
 }
 
 void Board::setMode(int mode)
@@ -442,7 +459,9 @@ void Board::setMode(int mode)
     d->modeObject = d->modeObjectFor(this, d->mode);
     // Setting the mode that is on keeps what it holds (the selection that an insertion made).
     if (previous != d->modeObject) {
-        if (previous)
+        if (auto* select = dynamic_cast<SelectMode*>(previous); select && d->keepEditing)
+            select->releaseInput();
+        else if (previous)
             previous->deactivate();
         if (d->modeObject)
             d->modeObject->activate();
@@ -553,7 +572,9 @@ void Board::setSelected(const QList<QGraphicsItem*>& items, bool select)
         }
     }
     // A single text is framed by its page's scene frame (its bar is the text editor's); every
-    // other selection by the board's widget frame.
+    // other selection by the board's widget frame. The scene frame is delegated every single
+    // selection all the same, framed or not, so that its commands never act on an item that was
+    // selected before.
     auto* slide = qobject_cast<Slide*>(shown);
     ISceneElementFrame* sceneFrame = slide ? slide->sceneElementFrame() : nullptr;
     const bool singleText = chosen.size() == 1
@@ -570,9 +591,10 @@ void Board::setSelected(const QList<QGraphicsItem*>& items, bool select)
         shown->clearSelection();
     }
     IElementFrame* frame = d->frame;
-    if (select && singleText && sceneFrame) {
-        frame = sceneFrame;
+    if (select && chosen.size() == 1 && sceneFrame) {
         sceneFrame->setDelegated(chosen.first());
+        if (singleText)
+            frame = sceneFrame;
     }
     if (!select && sceneFrame && sceneFrame->delegatedItem() && chosen.contains(sceneFrame->delegatedItem())) {
         sceneFrame->setSelect({sceneFrame->delegatedItem()}, false);

@@ -9,6 +9,8 @@ namespace {
 
 // Antialiased edges reach a little beyond an item's rectangle.
 constexpr int kEdge = 2;
+// Pictures of pages left that are kept (each as large as the viewport).
+constexpr std::size_t kKeptPages = 3;
 
 } // namespace
 
@@ -27,6 +29,7 @@ ViewportPicture::ViewportPicture(QGraphicsView* view)
 ViewportPicture::~ViewportPicture()
 {
     QObject::disconnect(m_sceneChanges);
+    dropAllKept();
 }
 
 void ViewportPicture::setEnabled(bool enabled)
@@ -55,16 +58,77 @@ ViewportPicture::Look ViewportPicture::currentLook() const
 void ViewportPicture::restart(const Look& look)
 {
     QObject::disconnect(m_sceneChanges);
+    if (m_enabled && m_look.scene && look.scene != m_look.scene)
+        keepCurrent();
     m_look = look;
     m_valid = QRegion();
     m_missing = QRegion();
     m_image = QImage();
-    if (!m_enabled || !look.scene || look.size.isEmpty())
+    if (!m_enabled) {
+        dropAllKept();
         return;
-    m_image = QImage(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
-    m_image.setDevicePixelRatio(look.pixelRatio);
+    }
+    if (!look.scene || look.size.isEmpty())
+        return;
+    takeUpKept(look);
+    if (m_image.isNull()) {
+        m_image = QImage(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(look.pixelRatio);
+    }
     m_sceneChanges = QObject::connect(look.scene, &QGraphicsScene::changed, m_view,
                                       [this](const QList<QRectF>& rects) { sceneChanged(rects); });
+}
+
+void ViewportPicture::keepCurrent()
+{
+    QGraphicsScene* scene = m_look.scene;
+    if (!scene || m_image.isNull() || m_valid.isEmpty())
+        return;
+    dropKept(scene);
+    m_kept.insert(m_kept.begin(), Kept{m_look, m_image, m_valid});
+    // Any change in the page while it is not shown, even one reported later for a change made
+    // before it was left, makes its picture stale.
+    m_keptChanges.insert(m_keptChanges.begin(),
+                         QObject::connect(scene, &QGraphicsScene::changed, m_view, [this, scene] { dropKept(scene); }));
+    while (m_kept.size() > kKeptPages) {
+        QObject::disconnect(m_keptChanges.back());
+        m_kept.pop_back();
+        m_keptChanges.pop_back();
+    }
+}
+
+void ViewportPicture::takeUpKept(const Look& look)
+{
+    for (std::size_t i = 0; i < m_kept.size(); ++i) {
+        if (m_kept[i].look.scene != look.scene)
+            continue;
+        if (m_kept[i].look == look) {
+            m_image = m_kept[i].image;
+            m_valid = m_kept[i].valid;
+        }
+        dropKept(look.scene);
+        return;
+    }
+}
+
+void ViewportPicture::dropKept(const QGraphicsScene* scene)
+{
+    // A deleted page's picture goes whenever one is dropped.
+    for (std::size_t i = m_kept.size(); i-- > 0;) {
+        if (m_kept[i].look.scene && m_kept[i].look.scene != scene)
+            continue;
+        QObject::disconnect(m_keptChanges[i]);
+        m_kept.erase(m_kept.begin() + static_cast<std::ptrdiff_t>(i));
+        m_keptChanges.erase(m_keptChanges.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void ViewportPicture::dropAllKept()
+{
+    for (const QMetaObject::Connection& c : m_keptChanges)
+        QObject::disconnect(c);
+    m_kept.clear();
+    m_keptChanges.clear();
 }
 
 void ViewportPicture::sceneChanged(const QList<QRectF>& sceneRects)

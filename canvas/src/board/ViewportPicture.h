@@ -13,6 +13,10 @@
 // The view paints more than it is asked to (the page's background item fills the whole page, and
 // an item that meets the area is drawn whole): the picture's part is painted after the view's,
 // over it.
+//
+// The pictures of the last few pages shown are kept when another page comes: going back to one
+// whose scene has not changed since, at the same look, shows its picture at once instead of
+// painting every element of a full page again. Any change in a kept page's scene drops its picture.
 
 #include <QBrush>
 #include <QGraphicsScene>
@@ -23,6 +27,8 @@
 #include <QRegion>
 #include <QTransform>
 #include <QWidget>
+
+#include <vector>
 
 class QGraphicsView;
 class QPaintEvent;
@@ -62,8 +68,22 @@ private:
         bool operator==(const Look& other) const;
     };
 
+    // A page's picture while another page is shown.
+    struct Kept
+    {
+        Look look;
+        QImage image;
+        QRegion valid;
+    };
+
     Look currentLook() const;
     void restart(const Look& look);
+    // The picture of the page being left is kept; the kept picture of the page coming, when its
+    // look is the same, is taken up again.
+    void keepCurrent();
+    void takeUpKept(const Look& look);
+    void dropKept(const QGraphicsScene* scene);
+    void dropAllKept();
     void sceneChanged(const QList<QRectF>& sceneRects);
     void drawMissing();
 
@@ -77,4 +97,7 @@ private:
     QRegion m_valid;
     QRegion m_missing;
     QMetaObject::Connection m_sceneChanges;
+    // Most recently left first; each kept page's scene changes are watched while it is kept.
+    std::vector<Kept> m_kept;
+    std::vector<QMetaObject::Connection> m_keptChanges;
 };

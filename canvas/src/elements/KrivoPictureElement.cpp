@@ -1,10 +1,5 @@
 #include "canvas/KrivoPictureElement.h"
 
-#include "common/CanvasNotBuiltYet.h"
-
-// The classroom-response behaviour comes with the document stage; until then the element is a
-// plain picture and its own operations log "not built yet".
-
 KrivoPictureElement::KrivoPictureElement(const QString& path, QGraphicsItem* parent)
     : PictureElemnt(path, parent)
 {
@@ -12,5 +7,14 @@ KrivoPictureElement::KrivoPictureElement(const QString& path, QGraphicsItem* par
 
 KrivoPictureElement::~KrivoPictureElement() = default;
 
-IElement* KrivoPictureElement::clone() const { notBuiltYet(Q_FUNC_INFO); return nullptr; }
-void KrivoPictureElement::setInteractive(bool) { notBuiltYet(Q_FUNC_INFO); }
+IElement* KrivoPictureElement::clone() const
+{
+    auto* copy = new KrivoPictureElement(imageSource());
+    copyPictureTo(copy);
+    return copy;
+}
+
+void KrivoPictureElement::setInteractive(bool)
+{
+    // The answer picture behaves as every picture of the page.
+}

@@ -81,11 +81,16 @@ IElement* PictureElemnt::clone() const
 {
     // The copy gets its own resource id: each element's record owns its relation to the file.
     auto* copy = new PictureElemnt(d->source.path);
+    copyPictureTo(copy);
+    return copy;
+}
+
+void PictureElemnt::copyPictureTo(PictureElemnt* copy) const
+{
     copy->resize(d->displaySize.width(), d->displaySize.height(), false);
     copy->setPos(pos());
     copy->setTransform(transform());
     copyElementStateTo(copy);
-    return copy;
 }
 
 void PictureElemnt::setImageSource(const QString& path)

@@ -97,10 +97,20 @@ QVariant VideoElement::property(int key) const
 IElement* VideoElement::clone() const
 {
     auto* copy = new VideoElement(d->board, mediaDetail());
+    copyVideoTo(copy);
+    return copy;
+}
+
+Board* VideoElement::board() const
+{
+    return d->board;
+}
+
+void VideoElement::copyVideoTo(VideoElement* copy) const
+{
     copy->setPos(pos());
     copy->setTransform(transform());
     copyElementStateTo(copy);
-    return copy;
 }
 
 void VideoElement::setPlayerVisible(bool visible)

@@ -7,14 +7,13 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/UndoManager.h"
 #include "common/ItemPlacement.h"
-#include "frames/FrameDrag.h"
+#include "frames/FrameDragInput.h"
 
 #include <QDragEnterEvent>
 #include <QGestureEvent>
 #include <QGraphicsScene>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPinchGesture>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
@@ -70,10 +69,28 @@ struct ElementFrame::Private
     bool minimumWidthReached = false;
     bool minimumHeightReached = false;
 
-    FrameDrag drag;
-    int pressedHandle = Q_CANVAS_ENUM::Handle_None;
-    bool dragMoved = false;
-    QMap<QGraphicsItem*, QTransform> before;
+    // The pointer's drags; the frame is their host.
+    struct DragHost : FrameDragInput::Host
+    {
+        explicit DragHost(ElementFrame* owner) : frame(owner) {}
+        int dragHitTest(const QPointF& pos) const override;
+        bool dragLocked() const override;
+        QGraphicsItem* dragItem() const override;
+        QRectF dragRect() const override;
+        QList<QGraphicsItem*> dragItems() const override;
+        QPointF dragToScene(const QPointF& pos) const override;
+        QTransform dragSceneToView() const override;
+        double dragMinimumSide() const override;
+        bool dragProportional() const override;
+        void dragStarted() override;
+        void dragChanged() override;
+        void dragFinished(const QSet<QGraphicsItem*>& items, const QMap<QGraphicsItem*, QTransform>& before) override;
+        void dragUnlockClicked() override;
+        ElementFrame* frame;
+    };
+    explicit Private(ElementFrame* frame) : dragHost(frame), input(dragHost) {}
+    DragHost dragHost;
+    FrameDragInput input;
 
     bool alive() const { return !scene.isNull(); }
     // Every item back on its page with its scene transform; the empty group goes.
@@ -147,7 +164,7 @@ struct ElementFrame::Private
 
 ElementFrame::ElementFrame(QWidget* parent)
     : QWidget(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<Private>(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     // The board's select mode hands the pointer over; the viewport below keeps its events.
@@ -472,7 +489,7 @@ void ElementFrame::setSelect(QList<QGraphicsItem*> items, bool select)
         d->source.clear();
         d->group = nullptr;
     }
-    endDrag();
+    d->input.end();
     if (!select) {
         const QSet<QGraphicsItem*> leaving(items.cbegin(), items.cend());
         QList<QGraphicsItem*> kept;
@@ -577,7 +594,7 @@ void ElementFrame::updateFrameOnMouseRelease()
 
 void ElementFrame::lock(bool)
 {
-    endDrag();
+    d->input.end();
     for (QGraphicsItem* item : eventSource())
         if (IElement* e = dynamic_cast<IElement*>(item))
             e->setLocked(true);
@@ -601,9 +618,9 @@ bool ElementFrame::isLocked() const
 
 // ---- drags ---------------------------------------------------------------------------------
 
-bool ElementFrame::isScaling() const { return d->dragMoved && d->drag.kind() == FrameDrag::Kind::Scale; }
-bool ElementFrame::isRotating() const { return d->dragMoved && d->drag.kind() == FrameDrag::Kind::Rotate; }
-bool ElementFrame::isMoving() const { return d->dragMoved && d->drag.kind() == FrameDrag::Kind::Move; }
+bool ElementFrame::isScaling() const { return d->input.isScaling(); }
+bool ElementFrame::isRotating() const { return d->input.isRotating(); }
+bool ElementFrame::isMoving() const { return d->input.isMoving(); }
 
 QPointF ElementFrame::toScene(const QPointF& framePos) const
 {
@@ -614,115 +631,42 @@ QPointF ElementFrame::toScene(const QPointF& framePos) const
     return board->viewportTransform().inverted().map(inViewport);
 }
 
-void ElementFrame::beginDrag(int kindValue, int handle, const QPointF& scenePress)
+int ElementFrame::Private::DragHost::dragHitTest(const QPointF& pos) const { return frame->hitTest(pos.toPoint()); }
+bool ElementFrame::Private::DragHost::dragLocked() const { return frame->d->locked; }
+QGraphicsItem* ElementFrame::Private::DragHost::dragItem() const { return frame->d->current(); }
+QRectF ElementFrame::Private::DragHost::dragRect() const { return frame->d->localRect(); }
+QList<QGraphicsItem*> ElementFrame::Private::DragHost::dragItems() const { return frame->eventSource(); }
+QPointF ElementFrame::Private::DragHost::dragToScene(const QPointF& pos) const { return frame->toScene(pos); }
+double ElementFrame::Private::DragHost::dragMinimumSide() const { return frame->minimumSide(); }
+bool ElementFrame::Private::DragHost::dragProportional() const { return frame->d->proportional; }
+void ElementFrame::Private::DragHost::dragStarted() { emit frame->transformBeforeChanged(); }
+void ElementFrame::Private::DragHost::dragUnlockClicked() { frame->unlock(true); }
+
+QTransform ElementFrame::Private::DragHost::dragSceneToView() const
 {
-    const auto kind = static_cast<FrameDrag::Kind>(kindValue);
-    QGraphicsItem* item = d->current();
-    auto* board = qobject_cast<Board*>(parentWidget());
-    if (!item || !board)
-        return;
-    const QRectF r = d->localRect();
-    // The minimum is on the screen; in the item's own units it depends on the zoom and the
-    // item's scale along each side.
-    const QTransform toView = item->sceneTransform() * board->viewportTransform();
-    const double unitX = r.width() > 0 ? QLineF(toView.map(r.topLeft()), toView.map(r.topRight())).length() / r.width() : 1;
-    const double unitY = r.height() > 0 ? QLineF(toView.map(r.topLeft()), toView.map(r.bottomLeft())).length() / r.height() : 1;
-    const QSizeF minimum(minimumSide() / std::max(unitX, 1e-9), minimumSide() / std::max(unitY, 1e-9));
-    d->drag.start(kind, handle, r, item->sceneTransform(), scenePress, minimum, d->proportional);
-    d->dragMoved = false;
-    d->before.clear();
-    for (QGraphicsItem* selected : qAsConst(d->source))
-        d->before.insert(selected, selected->sceneTransform());
+    auto* board = qobject_cast<Board*>(frame->parentWidget());
+    return board ? board->viewportTransform() : QTransform();
 }
 
-void ElementFrame::applyDrag(const QTransform& sceneTransform)
+void ElementFrame::Private::DragHost::dragChanged()
 {
-    QGraphicsItem* item = d->current();
-    if (!item)
-        return;
-    if (!d->dragMoved) {
-        d->dragMoved = true;
-        emit transformBeforeChanged();
-    }
-    setSceneTransform(item, sceneTransform);
-    updateFrame();
-    emit transformChanging();
+    frame->updateFrame();
+    emit frame->transformChanging();
 }
 
-void ElementFrame::finishDrag()
+void ElementFrame::Private::DragHost::dragFinished(const QSet<QGraphicsItem*>& items,
+                                                   const QMap<QGraphicsItem*, QTransform>& before)
 {
-    const bool moved = d->dragMoved;
-    d->drag.stop();
-    d->dragMoved = false;
-    if (!moved || !d->alive())
-        return;
-    QSet<QGraphicsItem*> items;
-    for (QGraphicsItem* item : qAsConst(d->source))
-        items.insert(item);
-    if (auto* board = qobject_cast<Board*>(parentWidget()))
-        board->undoManager()->push(new ChangeItemTransformAction(this, d->group, items, d->before, QSize(-1, -1)));
-    d->before.clear();
-    updateFrame();
-    emit transformAfterChanged(items);
+    if (auto* board = qobject_cast<Board*>(frame->parentWidget()))
+        board->undoManager()->push(new ChangeItemTransformAction(frame, frame->d->group, items, before, QSize(-1, -1)));
+    frame->updateFrame();
+    emit frame->transformAfterChanged(items);
 }
 
-void ElementFrame::endDrag()
-{
-    if (d->drag.active())
-        finishDrag();
-    d->pressedHandle = Q_CANVAS_ENUM::Handle_None;
-}
-
-void ElementFrame::inputMousePress(const QPointF& pos, Qt::KeyboardModifiers)
-{
-    endDrag();
-    const int handle = hitTest(pos.toPoint());
-    d->pressedHandle = handle;
-    if (handle == Q_CANVAS_ENUM::Handle_None || handle == Q_CANVAS_ENUM::Handle_Unlock || d->locked)
-        return;
-    beginDrag(static_cast<int>(FrameDrag::kindOf(handle)), handle, toScene(pos));
-}
-
-void ElementFrame::inputMouseMove(const QPointF& pos, Qt::KeyboardModifiers)
-{
-    if (!d->drag.active() || d->locked)
-        return;
-    applyDrag(d->drag.transformAt(toScene(pos)));
-}
-
-void ElementFrame::inputMouseRelease(const QPointF& pos, Qt::KeyboardModifiers)
-{
-    const int pressed = d->pressedHandle;
-    d->pressedHandle = Q_CANVAS_ENUM::Handle_None;
-    if (d->drag.active()) {
-        // A press and release in one place is a click: nothing moved, nothing to undo.
-        const QTransform last = d->drag.transformAt(toScene(pos));
-        if (!d->locked && d->drag.kind() != FrameDrag::Kind::Pinch && (d->dragMoved || last != d->drag.startTransform()))
-            applyDrag(last);
-        finishDrag();
-        return;
-    }
-    // The unlock control is a button: pressed and released on it.
-    if (pressed == Q_CANVAS_ENUM::Handle_Unlock && d->locked && hitTest(pos.toPoint()) == Q_CANVAS_ENUM::Handle_Unlock)
-        unlock(true);
-}
-
-void ElementFrame::inputGestureEvent(QGestureEvent* event)
-{
-    auto* pinch = event ? static_cast<QPinchGesture*>(event->gesture(Qt::PinchGesture)) : nullptr;
-    if (!pinch || d->locked || !d->current())
-        return;
-    const bool starting = pinch->state() == Qt::GestureStarted || d->drag.kind() != FrameDrag::Kind::Pinch;
-    if (starting) {
-        endDrag();
-        beginDrag(static_cast<int>(FrameDrag::Kind::Pinch), Q_CANVAS_ENUM::Handle_None, QPointF());
-    }
-    applyDrag(d->drag.pinchedBy(pinch->totalScaleFactor()));
-    // A pinch that comes as one event (forwarded, or with no state) is a whole gesture.
-    if (pinch->state() == Qt::GestureFinished || pinch->state() == Qt::GestureCanceled || pinch->state() == Qt::NoGesture)
-        finishDrag();
-    event->accept(pinch);
-}
+void ElementFrame::inputMousePress(const QPointF& pos, Qt::KeyboardModifiers) { d->input.press(pos); }
+void ElementFrame::inputMouseMove(const QPointF& pos, Qt::KeyboardModifiers) { d->input.move(pos); }
+void ElementFrame::inputMouseRelease(const QPointF& pos, Qt::KeyboardModifiers) { d->input.release(pos); }
+void ElementFrame::inputGestureEvent(QGestureEvent* event) { d->input.gesture(event); }
 
 void ElementFrame::notifyTransformAfterChanged(const QSet<QGraphicsItem*>& items)
 {

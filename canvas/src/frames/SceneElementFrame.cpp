@@ -1,12 +1,16 @@
 #include "canvas/SceneElementFrame.h"
 
+#include "canvas/Board.h"
+#include "canvas/ChangeItemTransformAction.h"
 #include "canvas/IElement.h"
 #include "canvas/KrivoIntermediateElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/SceneFrameButton.h"
+#include "canvas/Slide.h"
 #include "canvas/TextElement.h"
-#include "common/CanvasNotBuiltYet.h"
+#include "canvas/UndoManager.h"
 #include "common/Rendering.h"
+#include "frames/FrameDragInput.h"
 
 #include <QPainter>
 #include <QPen>
@@ -17,8 +21,9 @@
 #include <array>
 
 // The scene frame frames one delegated item with ten button items at its handles and runs the
-// editing of text elements. Its drags (move, scale, turn) are the widget frame's: a frame of a
-// single text is moved by the text itself while it is not edited.
+// editing of text elements. Its drags (move, scale by the shown handles, turn) are the widget
+// frame's, in page coordinates: the board's select mode hands it the pointer while it is shown and
+// its text is not being edited.
 
 namespace {
 
@@ -50,12 +55,74 @@ struct SceneElementFrame::Private
     // The framed rectangle in scene coordinates, margins included.
     QRectF area;
 
+    // The pointer's drags; the frame is their host. Input positions are page points.
+    struct DragHost : FrameDragInput::Host
+    {
+        explicit DragHost(SceneElementFrame* owner) : frame(owner) {}
+        int dragHitTest(const QPointF& pos) const override { return frame->d->hitTest(pos); }
+        bool dragLocked() const override { return frame->d->locked; }
+        QGraphicsItem* dragItem() const override { return frame->d->framedOnPage(); }
+        QRectF dragRect() const override
+        {
+            QGraphicsItem* item = dragItem();
+            return item ? item->boundingRect() : QRectF();
+        }
+        QList<QGraphicsItem*> dragItems() const override
+        {
+            QGraphicsItem* item = dragItem();
+            return item ? QList<QGraphicsItem*>{item} : QList<QGraphicsItem*>{};
+        }
+        QPointF dragToScene(const QPointF& pos) const override { return pos; }
+        QTransform dragSceneToView() const override
+        {
+            Board* board = frame->d->board();
+            return board ? board->viewportTransform() : QTransform();
+        }
+        // As the widget frame's: three handles wide.
+        double dragMinimumSide() const override { return 3.0 * frame->d->handlerSize.width(); }
+        bool dragProportional() const override { return frame->isProportionalScale(); }
+        void dragStarted() override { emit frame->transformBeforeChanged(); }
+        void dragChanged() override
+        {
+            frame->updateFrame();
+            emit frame->transformChanging();
+        }
+        void dragFinished(const QSet<QGraphicsItem*>& items, const QMap<QGraphicsItem*, QTransform>& before) override
+        {
+            if (Board* board = frame->d->board())
+                board->undoManager()->push(new ChangeItemTransformAction(frame, nullptr, items, before, QSize(-1, -1)));
+            frame->updateFrame();
+            emit frame->transformAfterChanged(items);
+        }
+        void dragUnlockClicked() override { frame->unlock(true); }
+        SceneElementFrame* frame;
+    };
+
+    explicit Private(SceneElementFrame* owner) : self(owner), dragHost(owner), input(dragHost) {}
+
     IElement* element() const { return dynamic_cast<IElement*>(delegated); }
+    // The framed item while it is on the frame's page.
+    QGraphicsItem* framedOnPage() const
+    {
+        return delegated && delegated->scene() && delegated->scene() == self->scene() ? delegated : nullptr;
+    }
+    Board* board() const
+    {
+        auto* slide = qobject_cast<Slide*>(self->scene());
+        return slide ? slide->board() : nullptr;
+    }
+    // Q_CANVAS_ENUM::HandleType at a page point: the handles are where their button items are
+    // drawn (at screen size under zoom), and only the shown ones answer.
+    int hitTest(const QPointF& p) const;
+
+    SceneElementFrame* self;
+    DragHost dragHost;
+    FrameDragInput input;
 };
 
 SceneElementFrame::SceneElementFrame(bool flag, QGraphicsItem* parent)
     : QGraphicsRectItem(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<Private>(this))
 {
     d->transientSlide = flag;
     setVisible(false);
@@ -161,28 +228,35 @@ bool SceneElementFrame::isItemGroup(QGraphicsItem*) const
     return false;
 }
 
-void SceneElementFrame::inputMousePress(const QPointF&, Qt::KeyboardModifiers) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::inputMouseMove(const QPointF&, Qt::KeyboardModifiers) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::inputMouseRelease(const QPointF&, Qt::KeyboardModifiers) { notBuiltYet(Q_FUNC_INFO); }
-void SceneElementFrame::inputGestureEvent(QGestureEvent*) { notBuiltYet(Q_FUNC_INFO); }
+void SceneElementFrame::inputMousePress(const QPointF& pos, Qt::KeyboardModifiers) { d->input.press(pos); }
+void SceneElementFrame::inputMouseMove(const QPointF& pos, Qt::KeyboardModifiers) { d->input.move(pos); }
+void SceneElementFrame::inputMouseRelease(const QPointF& pos, Qt::KeyboardModifiers) { d->input.release(pos); }
+void SceneElementFrame::inputGestureEvent(QGestureEvent* event) { d->input.gesture(event); }
 
 int SceneElementFrame::hitTest(const QPoint& pos) const
 {
-    if (!isVisible())
+    return d->hitTest(QPointF(pos));
+}
+
+int SceneElementFrame::Private::hitTest(const QPointF& p) const
+{
+    if (!self->isVisible() || !framedOnPage())
         return Q_CANVAS_ENUM::Handle_None;
-    const QPointF p(pos);
-    if (d->locked)
-        return getUnlockAread().contains(p) ? Q_CANVAS_ENUM::Handle_Unlock : Q_CANVAS_ENUM::Handle_None;
-    const std::pair<QRectF, int> areas[] = {
-        {getLeftMidArea(), Q_CANVAS_ENUM::Handle_LeftMid}, {getRightMidArea(), Q_CANVAS_ENUM::Handle_RightMid},
-        {getTopLeftArea(), Q_CANVAS_ENUM::Handle_TopLeft}, {getTopRightArea(), Q_CANVAS_ENUM::Handle_TopRight},
-        {getBottomLeftArea(), Q_CANVAS_ENUM::Handle_BottomLeft}, {getBottomRightArea(), Q_CANVAS_ENUM::Handle_BottomRight},
-        {getTopMidArea(), Q_CANVAS_ENUM::Handle_TopMid}, {getBottomMidArea(), Q_CANVAS_ENUM::Handle_BottomMid},
+    if (locked)
+        return self->getUnlockAread().contains(p) ? Q_CANVAS_ENUM::Handle_Unlock : Q_CANVAS_ENUM::Handle_None;
+    const std::pair<int, int> handles[] = {
+        {Rotation, Q_CANVAS_ENUM::Handle_Rotate},     {TopLeft, Q_CANVAS_ENUM::Handle_TopLeft},
+        {TopRight, Q_CANVAS_ENUM::Handle_TopRight},   {BottomRight, Q_CANVAS_ENUM::Handle_BottomRight},
+        {BottomLeft, Q_CANVAS_ENUM::Handle_BottomLeft}, {TopMid, Q_CANVAS_ENUM::Handle_TopMid},
+        {RightMid, Q_CANVAS_ENUM::Handle_RightMid},   {BottomMid, Q_CANVAS_ENUM::Handle_BottomMid},
+        {LeftMid, Q_CANVAS_ENUM::Handle_LeftMid},
     };
-    for (const auto& [area, handle] : areas)
-        if (area.contains(p))
+    for (const auto& [index, handle] : handles) {
+        const SceneFrameButton* button = buttons[static_cast<size_t>(index)];
+        if (button->isVisible() && button->sceneBoundingRect().contains(p))
             return handle;
-    return rect().contains(p) ? Q_CANVAS_ENUM::Handle_Body : Q_CANVAS_ENUM::Handle_None;
+    }
+    return self->rect().contains(p) ? Q_CANVAS_ENUM::Handle_Body : Q_CANVAS_ENUM::Handle_None;
 }
 
 void SceneElementFrame::setControlHandlerSize(const QSize& size)
@@ -260,6 +334,7 @@ void SceneElementFrame::setDelegated(QGraphicsItem* item)
 {
     if (d->delegated == item)
         return;
+    d->input.end();
     if (isTextItemEditing())
         textItemEndEdit();
     d->delegated = item;
@@ -366,6 +441,7 @@ void SceneElementFrame::increaseBottom(double margin, double extra, bool relayou
 
 void SceneElementFrame::lock(bool)
 {
+    d->input.end();
     d->locked = true;
     if (IElement* element = d->element())
         element->setLocked(true);
@@ -408,10 +484,9 @@ SceneFrameButton* SceneElementFrame::frameButton(int index) const
 }
 
 double SceneElementFrame::topInset() const { return d->extraTop; }
-// The scene frame runs no drags of its own.
-bool SceneElementFrame::isScaling() const { return false; }
-bool SceneElementFrame::isRotating() const { return false; }
-bool SceneElementFrame::isMoving() const { return false; }
+bool SceneElementFrame::isScaling() const { return d->input.isScaling(); }
+bool SceneElementFrame::isRotating() const { return d->input.isRotating(); }
+bool SceneElementFrame::isMoving() const { return d->input.isMoving(); }
 
 void SceneElementFrame::notifyTransformAfterChanged(const QSet<QGraphicsItem*>& items)
 {

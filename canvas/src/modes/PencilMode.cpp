@@ -7,19 +7,32 @@
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
 
-PencilMode::PencilMode(Board* board)
+#include <algorithm>
+
+namespace {
+
+// The most a highlighter's colour covers what lies under it.
+constexpr int kHighlighterAlpha = 128;
+
+} // namespace
+
+PencilMode::PencilMode(Board* board, Q_CANVAS_ENUM::ModeType type)
     : StrokeMode(board)
+    , m_type(type)
 {
 }
 
 Q_CANVAS_ENUM::ModeType PencilMode::modeType() const
 {
-    return Q_CANVAS_ENUM::Mode_Pencil;
+    return m_type;
 }
 
 QColor PencilMode::strokeColor() const
 {
-    return board()->boardState()->inkColor();
+    QColor color = board()->boardState()->inkColor();
+    if (m_type == Q_CANVAS_ENUM::Mode_Highlighter)
+        color.setAlpha(std::min(color.alpha(), kHighlighterAlpha));
+    return color;
 }
 
 double PencilMode::strokeWidth() const
@@ -37,9 +50,14 @@ void PencilMode::finishStroke(Slide* slide, const QList<QPointF>& points)
     for (int i = 1; i < points.size(); ++i)
         lines.append(QLineF(points.at(i - 1), points.at(i)));
     auto* ink = new InkElement;
-    ink->setInkType(Q_CANVAS_ENUM::InkType_Opaque);
+    ink->setInkType(m_type == Q_CANVAS_ENUM::Mode_Highlighter ? Q_CANVAS_ENUM::InkType_Translucent
+                                                               : Q_CANVAS_ENUM::InkType_Opaque);
     ink->setRawInkThickness(width);
     ink->addStrokeSegments(lines, strokeColor(), width);
+    if (m_type == Q_CANVAS_ENUM::Mode_TexturePen) {
+        const BoardState* state = board()->boardState();
+        ink->setInkTexture(state->inkImagePath(), state->inkImageKey());
+    }
     slide->add(ink, false);
     board()->undoManager()->push(new AddAction(slide, ink));
 }

@@ -60,12 +60,19 @@ Q_CANVAS_ENUM::ModeType SelectMode::modeType() const
     return Q_CANVAS_ENUM::Mode_Select;
 }
 
-void SelectMode::deactivate()
+void SelectMode::releaseInput()
 {
     if (m_frameDrag)
         endFrameDrag(m_lastViewportPos);
     dropBand();
     m_press.stop();
+    m_textPress = false;
+    m_keptPress = false;
+}
+
+void SelectMode::deactivate()
+{
+    releaseInput();
     const QList<QGraphicsItem*> selected = selectedElements();
     if (!selected.isEmpty())
         board()->setSelected(selected, false);
@@ -161,7 +168,7 @@ bool SelectMode::handleEvent(QEvent* event)
     }
     if (event->type() != QEvent::Gesture)
         return ContactMode::handleEvent(event);
-    ElementFrame* frame = shownFrame();
+    IElementFrame* frame = shownFrame();
     if (!frame)
         return false;
     // The finger that started a drag gave way to the pinch.
@@ -173,23 +180,38 @@ bool SelectMode::handleEvent(QEvent* event)
     return true;
 }
 
-ElementFrame* SelectMode::shownFrame() const
+IElementFrame* SelectMode::shownFrame() const
 {
     auto* frame = dynamic_cast<ElementFrame*>(board()->elementFrame());
-    return frame && frame->isVisible() ? frame : nullptr;
+    if (frame && frame->isVisible())
+        return frame;
+    SceneElementFrame* scene = sceneFrame();
+    // An edited text takes its own presses (caret, selection).
+    if (scene && scene->isFrameVisible() && !scene->isTextItemEditing())
+        return scene;
+    return nullptr;
 }
 
-QPointF SelectMode::toFrame(const ElementFrame* frame, const QPointF& viewportPos) const
+QPointF SelectMode::toFrame(IElementFrame* frame, const QPointF& viewportPos) const
 {
-    return viewportPos + QPointF(board()->viewport()->pos()) - QPointF(frame->pos());
+    if (QWidget* widget = frame->frameWidget())
+        return viewportPos + QPointF(board()->viewport()->pos()) - QPointF(widget->pos());
+    return board()->viewportTransform().inverted().map(viewportPos);
+}
+
+IElementFrame* SelectMode::dragFrame() const
+{
+    return m_dragFrameObject ? m_dragFrame : nullptr;
 }
 
 bool SelectMode::startFrameDrag(const Contact& contact)
 {
-    ElementFrame* frame = shownFrame();
+    IElementFrame* frame = shownFrame();
     if (!frame)
         return false;
     m_frameDrag = true;
+    m_dragFrame = frame;
+    m_dragFrameObject = dynamic_cast<QObject*>(frame);
     m_lastViewportPos = contact.viewportPos;
     frame->inputMousePress(toFrame(frame, contact.viewportPos), contact.modifiers);
     return true;
@@ -198,8 +220,10 @@ bool SelectMode::startFrameDrag(const Contact& contact)
 void SelectMode::endFrameDrag(const QPointF& viewportPos)
 {
     m_frameDrag = false;
-    if (auto* frame = dynamic_cast<ElementFrame*>(board()->elementFrame()))
+    if (IElementFrame* frame = dragFrame())
         frame->inputMouseRelease(toFrame(frame, viewportPos), Qt::NoModifier);
+    m_dragFrameObject = nullptr;
+    m_dragFrame = nullptr;
 }
 
 bool SelectMode::press(const Contact& contact, const QPointF& scenePos)
@@ -211,7 +235,7 @@ bool SelectMode::press(const Contact& contact, const QPointF& scenePos)
     m_press.start(contact);
     m_adding = contact.modifiers & Qt::ControlModifier;
     int handle = Q_CANVAS_ENUM::Handle_None;
-    if (ElementFrame* frame = shownFrame())
+    if (IElementFrame* frame = shownFrame())
         handle = frame->hitTest(toFrame(frame, contact.viewportPos).toPoint());
     // The handles (and the unlock control) lie over whatever is under them.
     if (handle != Q_CANVAS_ENUM::Handle_None && handle != Q_CANVAS_ENUM::Handle_Body) {
@@ -256,7 +280,7 @@ bool SelectMode::move(const Contact& contact, const QPointF& scenePos)
         return false;
     if (m_frameDrag) {
         m_lastViewportPos = contact.viewportPos;
-        if (auto* frame = dynamic_cast<ElementFrame*>(board()->elementFrame()))
+        if (IElementFrame* frame = dragFrame())
             frame->inputMouseMove(toFrame(frame, contact.viewportPos), contact.modifiers);
         return true;
     }

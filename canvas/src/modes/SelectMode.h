@@ -10,7 +10,7 @@
 
 #include <QPointer>
 
-class ElementFrame;
+class IElementFrame;
 class QMouseEvent;
 class SceneElementFrame;
 class QGraphicsRectItem;
@@ -24,6 +24,8 @@ public:
 
     Q_CANVAS_ENUM::ModeType modeType() const override;
     void deactivate() override;
+    // Ends the press under way (a drag, a band) and keeps the selection and the text editing.
+    void releaseInput();
     // A pinch scales the shown frame's selection.
     bool handleEvent(QEvent* event) override;
 
@@ -38,9 +40,14 @@ private:
     // The page elements selected now, bottom to top.
     QList<QGraphicsItem*> selectedElements() const;
     void dropBand();
-    // The board's widget frame while it is shown, or null.
-    ElementFrame* shownFrame() const;
-    QPointF toFrame(const ElementFrame* frame, const QPointF& viewportPos) const;
+    // The frame that is shown, or null: the board's widget frame, or the page's scene frame while
+    // its text is not being edited.
+    IElementFrame* shownFrame() const;
+    // A viewport point in the frame's input coordinates: the widget frame's own, the scene
+    // frame's page coordinates.
+    QPointF toFrame(IElementFrame* frame, const QPointF& viewportPos) const;
+    // The frame that follows the press, while it lives.
+    IElementFrame* dragFrame() const;
     bool startFrameDrag(const Contact& contact);
     void endFrameDrag(const QPointF& viewportPos);
     // The scene frame of the current slide, or null.
@@ -58,6 +65,8 @@ private:
     QGraphicsRectItem* m_band = nullptr;
     // The frame follows this press (a handle, the unlock control or a move).
     bool m_frameDrag = false;
+    QPointer<QObject> m_dragFrameObject;
+    IElementFrame* m_dragFrame = nullptr;
     QPointF m_lastViewportPos;
     // A press inside the edited text, and a press outside it that kept the editing.
     bool m_textPress = false;

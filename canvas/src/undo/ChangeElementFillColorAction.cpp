@@ -1,31 +1,60 @@
 #include "canvas/ChangeElementFillColorAction.h"
 
-#include "common/CanvasNotBuiltYet.h"
+#include "canvas/ElementStyle.h"
+#include "undo/LiveFrame.h"
 
 struct ChangeElementFillColorAction::Private
 {
     IElement* element = nullptr;
-    int fillType = 0;
-    QColor color1;
-    QColor color2;
-    Qt::BrushStyle style = Qt::NoBrush;
-    IElementFrame* frame = nullptr;
+    LiveFrame frame;
+    ElementStyle::Fill previous;
+    ElementStyle::Fill current;
+
+    Private(IElement* e, IElementFrame* f, const ElementStyle::Fill& before)
+        : element(e)
+        , frame(f)
+        , previous(before)
+        , current(ElementStyle::fill(e).value_or(before))
+    {
+    }
+    void apply(const ElementStyle::Fill& fill)
+    {
+        ElementStyle::setFill(element, fill);
+        frame.refresh(element);
+    }
 };
 
 ChangeElementFillColorAction::ChangeElementFillColorAction(IElement* element, int fillType, const QColor& previous,
                                                            IElementFrame* frame)
-    : d(std::make_unique<Private>(Private{element, fillType, previous, QColor(), Qt::SolidPattern, frame}))
 {
+    ElementStyle::Fill before;
+    before.type = fillType;
+    before.solid = previous;
+    d = std::make_unique<Private>(element, frame, before);
 }
 
 ChangeElementFillColorAction::ChangeElementFillColorAction(IElement* element, int fillType, const QColor& c1,
                                                            const QColor& c2, Qt::BrushStyle style,
                                                            IElementFrame* frame)
-    : d(std::make_unique<Private>(Private{element, fillType, c1, c2, style, frame}))
 {
+    ElementStyle::Fill before;
+    before.type = fillType;
+    before.color1 = c1;
+    before.color2 = c2;
+    before.style = style;
+    d = std::make_unique<Private>(element, frame, before);
 }
 
 ChangeElementFillColorAction::~ChangeElementFillColorAction() = default;
 
-void ChangeElementFillColorAction::redo() { notBuiltYet(Q_FUNC_INFO); }
-void ChangeElementFillColorAction::undo() { notBuiltYet(Q_FUNC_INFO); }
+void ChangeElementFillColorAction::redo()
+{
+    d->apply(d->current);
+    emit propertyChanged(d->element);
+}
+
+void ChangeElementFillColorAction::undo()
+{
+    d->apply(d->previous);
+    emit propertyChanged(d->element);
+}

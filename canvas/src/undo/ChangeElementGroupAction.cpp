@@ -1,10 +1,12 @@
 #include "canvas/ChangeElementGroupAction.h"
 
-#include "common/CanvasNotBuiltYet.h"
+#include "canvas/GroupElement.h"
 
 struct ChangeElementGroupAction::Private
 {
     GroupElement* group = nullptr;
+    // The members as the grouping left them, in their order.
+    QList<QGraphicsItem*> members;
     FrameInternalItemGroup* frameGroup = nullptr;
     Slide* slide = nullptr;
     IElementFrame* frame = nullptr;
@@ -12,11 +14,19 @@ struct ChangeElementGroupAction::Private
 
 ChangeElementGroupAction::ChangeElementGroupAction(GroupElement* group, FrameInternalItemGroup* frameGroup,
                                                    Slide* slide, IElementFrame* frame)
-    : d(std::make_unique<Private>(Private{group, frameGroup, slide, frame}))
+    : d(std::make_unique<Private>(
+        Private{group, group ? group->childItems() : QList<QGraphicsItem*>(), frameGroup, slide, frame}))
 {
 }
 
 ChangeElementGroupAction::~ChangeElementGroupAction() = default;
 
-void ChangeElementGroupAction::redo() { notBuiltYet(Q_FUNC_INFO); }
-void ChangeElementGroupAction::undo() { notBuiltYet(Q_FUNC_INFO); }
+void ChangeElementGroupAction::redo()
+{
+    regroup(d->group, d->members, d->slide, d->frame);
+}
+
+void ChangeElementGroupAction::undo()
+{
+    dissolve(d->group, d->members, d->slide, d->frame);
+}

@@ -1,21 +1,39 @@
 #include "canvas/ChangeElementTransparencyAction.h"
 
-#include "common/CanvasNotBuiltYet.h"
+#include "canvas/ElementStyle.h"
+#include "undo/LiveFrame.h"
 
 struct ChangeElementTransparencyAction::Private
 {
     IElement* element = nullptr;
+    LiveFrame frame;
     int previousAlpha = 255;
-    IElementFrame* frame = nullptr;
+    int alpha = 255;
+
+    void apply(int value)
+    {
+        ElementStyle::setFillAlpha(element, value);
+        frame.refresh(element);
+    }
 };
 
 ChangeElementTransparencyAction::ChangeElementTransparencyAction(IElement* element, int previousAlpha,
                                                                  IElementFrame* frame)
-    : d(std::make_unique<Private>(Private{element, previousAlpha, frame}))
+    : d(std::make_unique<Private>(Private{element, LiveFrame(frame), previousAlpha,
+                                          ElementStyle::fillAlpha(element).value_or(previousAlpha)}))
 {
 }
 
 ChangeElementTransparencyAction::~ChangeElementTransparencyAction() = default;
 
-void ChangeElementTransparencyAction::redo() { notBuiltYet(Q_FUNC_INFO); }
-void ChangeElementTransparencyAction::undo() { notBuiltYet(Q_FUNC_INFO); }
+void ChangeElementTransparencyAction::redo()
+{
+    d->apply(d->alpha);
+    emit propertyChanged(d->element);
+}
+
+void ChangeElementTransparencyAction::undo()
+{
+    d->apply(d->previousAlpha);
+    emit propertyChanged(d->element);
+}

@@ -1,7 +1,5 @@
 #include "canvas/ChangeElementUngroupAction.h"
 
-#include "common/CanvasNotBuiltYet.h"
-
 struct ChangeElementUngroupAction::Private
 {
     GroupElement* group = nullptr;
@@ -20,5 +18,12 @@ ChangeElementUngroupAction::ChangeElementUngroupAction(GroupElement* group, QLis
 
 ChangeElementUngroupAction::~ChangeElementUngroupAction() = default;
 
-void ChangeElementUngroupAction::redo() { notBuiltYet(Q_FUNC_INFO); }
-void ChangeElementUngroupAction::undo() { notBuiltYet(Q_FUNC_INFO); }
+void ChangeElementUngroupAction::redo()
+{
+    dissolve(d->group, d->members, d->slide, d->frame);
+}
+
+void ChangeElementUngroupAction::undo()
+{
+    regroup(d->group, d->members, d->slide, d->frame);
+}

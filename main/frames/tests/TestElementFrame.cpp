@@ -3,6 +3,7 @@
 // attached sound and the sizes on a 4K screen.
 
 #include "KtTestRegistry.h"
+#include "FrameTestBoard.h"
 #include "frames/CustomizedElementFrame.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "frames/FramePropertyMenu.h"
@@ -46,13 +47,7 @@ struct FrameWorld
         , board(Q_CANVAS_ENUM::SceneDisplay_Main)
         , slide(new Slide)
     {
-        board.resize(1200, 800);
-        board.setFrameShape(QFrame::NoFrame);
-        board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        slide->setSceneRect(0, 0, 1200, 800);
-        board.insert(slide, true);
+        layOutFrameTestBoard(board, slide, QSize(1200, 800));
         frame = new CustomizedElementFrame(&board);
         frame->showFrame(false);
         board.setElementFrame(frame);

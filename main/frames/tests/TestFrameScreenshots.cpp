@@ -4,6 +4,7 @@
 // together.
 
 #include "KtTestRegistry.h"
+#include "FrameTestBoard.h"
 #include "core/Startup.h"
 #include "frames/CustomizedElementFrame.h"
 #include "frames/CustomizedSceneElementFrame.h"
@@ -15,9 +16,11 @@
 
 #include "canvas/Board.h"
 #include "canvas/Q_CANVAS_ENUM.h"
+#include "canvas/RectangleFigureElement.h"
 #include "canvas/Slide.h"
 #include "canvas/TextElement.h"
 
+#include "KtGuiWidget/KtSlider.h"
 #include "KtGuiWidget/KtToolButton.h"
 
 #include <QApplication>
@@ -32,6 +35,32 @@
 #include <QTextCursor>
 #include <QtTest>
 
+namespace {
+
+// A frameless board over the whole screen with the board program's frame, in select mode.
+struct ScreenBoard
+{
+    explicit ScreenBoard(const QRect& screen)
+        : board(Q_CANVAS_ENUM::SceneDisplay_Main)
+        , slide(new Slide)
+    {
+        board.setWindowFlags(Qt::FramelessWindowHint);
+        layOutFrameTestBoard(board, slide, screen.size());
+        board.move(screen.topLeft());
+        frame = new CustomizedElementFrame(&board);
+        frame->showFrame(false);
+        board.setElementFrame(frame);
+        board.setMode(Q_CANVAS_ENUM::Mode_Select);
+        board.show();
+    }
+
+    Board board;
+    Slide* slide;
+    CustomizedElementFrame* frame = nullptr;
+};
+
+} // namespace
+
 class TestFrameScreenshots : public QObject
 {
     Q_OBJECT
@@ -39,6 +68,7 @@ class TestFrameScreenshots : public QObject
 private slots:
     void frameBarAndMenu();
     void textEditorWithColourPanel();
+    void transparencyPopupBesideAFigure();
 };
 
 void TestFrameScreenshots::frameBarAndMenu()
@@ -67,21 +97,9 @@ void TestFrameScreenshots::frameBarAndMenu()
     const QString file = dir.filePath(QStringLiteral("landscape.png"));
     QVERIFY(picture.save(file));
 
-    Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
-    board.setWindowFlags(Qt::FramelessWindowHint);
-    board.setGeometry(screen);
-    board.setFrameShape(QFrame::NoFrame);
-    board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* slide = new Slide;
-    slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(screen.size())));
-    board.insert(slide, true);
-    auto* frame = new CustomizedElementFrame(&board);
-    frame->showFrame(false);
-    board.setElementFrame(frame);
-    board.setMode(Q_CANVAS_ENUM::Mode_Select);
-    board.show();
+    ScreenBoard shown(screen);
+    Board& board = shown.board;
+    CustomizedElementFrame* frame = shown.frame;
     QVERIFY(QTest::qWaitForWindowExposed(&board));
     QGraphicsItem* item = board.insertImage(file, QPointF(600, 300));
     QVERIFY(item);
@@ -164,6 +182,36 @@ void TestFrameScreenshots::textEditorWithColourPanel()
     QMetaObject::invokeMethod(toolbar->button(QStringLiteral("foregroundBtn")), "click");
     QTRY_VERIFY(toolbar->foregroundPanel() && toolbar->foregroundPanel()->isVisible());
     shootScreenArea(screen, QStringLiteral("text_editor_colour_panel_1920x1080.png"));
+}
+
+void TestFrameScreenshots::transparencyPopupBesideAFigure()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Needs a real X server: the test_frames_screens entry takes these pictures.");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    DesignScreen design(screen);
+    Startup::applyStyleSheet();
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    ScreenBoard shown(screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.board));
+    auto* figure = new RectangleFigureElement;
+    figure->setRect(QRectF(0, 0, 360, 220));
+    figure->setPos(600, 360);
+    figure->setForeground(QColor(20, 60, 140));
+    figure->setLineWidth(4);
+    figure->setBackground(QColor(40, 160, 90, 150));
+    shown.slide->add(figure, false);
+    shown.board.setSelected(figure, true);
+    // Opened from the bar's button, as a click does: the popup stands beside it.
+    KtToolButton* button = shown.frame->transparencyButton();
+    QVERIFY(button && !button->isHidden());
+    QMetaObject::invokeMethod(button, "click");
+    KtSlider* popup = shown.frame->transparencyPopup();
+    QVERIFY(popup);
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QCOMPARE(popup->value(), 150);
+    const QRect around = shown.frame->geometry().united(popup->geometry()).adjusted(-40, -40, 40, 40) & screen;
+    shootScreenArea(around, QStringLiteral("transparency_popup_1920x1080.png"));
 }
 
 KT_TEST(TestFrameScreenshots)

@@ -3,6 +3,7 @@
 // editing from the main window's toolbars and the handle items under zoom.
 
 #include "KtTestRegistry.h"
+#include "FrameTestBoard.h"
 #include "frames/CustomizedSceneElementFrame.h"
 #include "frames/TextEditorToolbar.h"
 #include "utils/tests/DesignScreen.h"
@@ -17,6 +18,8 @@
 
 #include "KtGuiWidget/KtToolButton.h"
 
+#include "platform/FakeSoundPlayer.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,13 +32,7 @@ struct SceneFrameWorld
         , board(Q_CANVAS_ENUM::SceneDisplay_Main)
         , slide(new Slide)
     {
-        board.resize(1200, 800);
-        board.setFrameShape(QFrame::NoFrame);
-        board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        slide->setSceneRect(0, 0, 1200, 800);
-        board.insert(slide, true);
+        layOutFrameTestBoard(board, slide, QSize(1200, 800));
         frame = new CustomizedSceneElementFrame(false, &board, nullptr);
         slide->setSceneElementFrame(frame);
         board.setMode(Q_CANVAS_ENUM::Mode_Select);
@@ -79,6 +76,7 @@ private slots:
     void endTextEditStateEmitsNoModeChange();
     void buttonsKeepTheirScreenSizeUnderZoom();
     void utilityHooks();
+    void attachedSoundPlays();
 };
 
 void TestSceneElementFrame::barForTextAndOtherItems()
@@ -212,6 +210,42 @@ void TestSceneElementFrame::utilityHooks()
     world.frame->setProportionalScale(false, true);
     QVERIFY(world.frame->isProportionalScale());
     QCOMPARE(world.frame->frameWidget(), nullptr);
+}
+
+// The play button of the bar plays the element's sound, stops it, plays it again after its end,
+// and hiding the frame stops it.
+void TestSceneElementFrame::attachedSoundPlays()
+{
+    Platform::FakeSoundPlayers players;
+    QTemporaryDir dir;
+    const QString sound = dir.filePath(QStringLiteral("bell.wav"));
+    {
+        QFile file(sound);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    SceneFrameWorld world;
+    PictureElemnt* picture = world.picture();
+    picture->setSoundFilePath(sound);
+    world.frame->setSelect({picture}, true);
+    world.frame->emitSelectionChanged(true);
+    QVERIFY(world.frame->playButton()->isVisibleTo(world.frame->buttonBar()));
+    world.frame->playButton()->click();
+    Platform::FakeSoundPlayer* player = players.last();
+    QVERIFY(player);
+    QCOMPARE(player->played, QStringList{sound});
+    QVERIFY(world.frame->isPlaying());
+    QCOMPARE(world.frame->playButtonPicture(), QStringLiteral(":/svg/images/svg/itemframe/stop.svg"));
+    player->finish();
+    QVERIFY(!world.frame->isPlaying());
+    world.frame->playButton()->click();
+    QCOMPARE(player->played.size(), 2);
+    world.frame->playButton()->click();
+    QVERIFY(!world.frame->isPlaying());
+    QCOMPARE(world.frame->playButtonPicture(), QStringLiteral(":/svg/images/svg/itemframe/play.svg"));
+    world.frame->playButton()->click();
+    world.frame->showFrame(false);
+    QVERIFY(!world.frame->isPlaying() && !player->playing);
 }
 
 KT_TEST(TestSceneElementFrame)

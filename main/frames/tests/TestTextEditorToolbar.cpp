@@ -17,6 +17,8 @@
 
 #include "KtGuiWidget/KtToolButton.h"
 
+#include "platform/FakeTouchKeyboard.h"
+
 #include <QAbstractItemView>
 #include <QFontInfo>
 #include <QSignalSpy>
@@ -198,6 +200,9 @@ void TestTextEditorToolbar::handwritingModeAndBack()
     QCOMPARE(world.board.boardState()->inkThickness(), 7);
     QCOMPARE(mode.count(), 1);
     QCOMPARE(mode.last().at(0).value<Q_CANVAS_ENUM::ModeType>(), Q_CANVAS_ENUM::Mode_HandWritingRecognition);
+    // The board writes into the text, which stays in editing.
+    QCOMPARE(world.board.getModeType(), Q_CANVAS_ENUM::Mode_HandWritingRecognition);
+    QVERIFY(world.frame->isTextItemEditing());
     QVERIFY(!world.toolbar->familyCombo()->isVisible());
     QVERIFY(!world.button("boldBtn")->isVisible() && world.button("spaceBtn")->isVisible());
     QVERIFY(world.toolbar->width() < typingWidth);
@@ -210,6 +215,8 @@ void TestTextEditorToolbar::handwritingModeAndBack()
     QVERIFY(world.checked("cursorBtn") && !world.checked("handwriteBtn"));
     QVERIFY(world.text->canFocusOut());
     QCOMPARE(mode.last().at(0).value<Q_CANVAS_ENUM::ModeType>(), Q_CANVAS_ENUM::Mode_Select);
+    QCOMPARE(world.board.getModeType(), Q_CANVAS_ENUM::Mode_Select);
+    QVERIFY(world.frame->isTextItemEditing());
     QVERIFY(world.toolbar->familyCombo()->isVisible() && world.button("boldBtn")->isVisible());
     QCOMPARE(world.toolbar->width(), typingWidth);
 }
@@ -227,6 +234,16 @@ void TestTextEditorToolbar::keys()
     // A line break inside the paragraph, not a new paragraph.
     QCOMPARE(world.text->toPlainText(), QStringLiteral("hell\n world"));
     QCOMPARE(world.text->document()->blockCount(), 1);
+
+    // The keyboard button shows the touch keyboard and hides it again; the text is not touched.
+    Platform::FakeTouchKeyboard keyboard;
+    world.button("keyboardBtn")->click();
+    QCOMPARE(keyboard.toggles, 1);
+    QVERIFY(keyboard.shown);
+    world.button("keyboardBtn")->click();
+    QCOMPARE(keyboard.toggles, 2);
+    QVERIFY(!keyboard.shown);
+    QCOMPARE(world.text->toPlainText(), QStringLiteral("hell\n world"));
 }
 
 void TestTextEditorToolbar::colourPanels()

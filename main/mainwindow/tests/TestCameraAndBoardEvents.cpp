@@ -359,15 +359,19 @@ void TestCameraAndBoardEvents::placeholderIsReplaced_data()
 {
     QTest::addColumn<int>("fileType");
     QTest::addColumn<QString>("replacement");
-    QTest::newRow("picture") << int(Q_CANVAS_ENUM::KrivoFile_Picture) << "picture";
-    QTest::newRow("video") << int(Q_CANVAS_ENUM::KrivoFile_Video) << "video";
-    QTest::newRow("another kind: kept") << 0 << "";
+    QTest::addColumn<bool>("textEditedFirst");
+    QTest::newRow("picture") << int(Q_CANVAS_ENUM::KrivoFile_Picture) << "picture" << false;
+    QTest::newRow("video") << int(Q_CANVAS_ENUM::KrivoFile_Video) << "video" << false;
+    QTest::newRow("another kind: kept") << 0 << "" << false;
+    // The page's frame framed the text before: the placeholder goes, the text stays.
+    QTest::newRow("picture after a text was edited") << int(Q_CANVAS_ENUM::KrivoFile_Picture) << "picture" << true;
 }
 
 void TestCameraAndBoardEvents::placeholderIsReplaced()
 {
     QFETCH(int, fileType);
     QFETCH(QString, replacement);
+    QFETCH(bool, textEditedFirst);
     EventsWorld events;
     QVERIFY(dynamic_cast<CustomizedSceneElementFrame*>(events.page->sceneElementFrame()));
     auto* bystander = events.put<PictureElemnt>(QPointF(300, 300), events.picture("other.png"));
@@ -375,6 +379,14 @@ void TestCameraAndBoardEvents::placeholderIsReplaced()
                                                              events.picture("ask.png", QSize(120, 90)));
     QObject::connect(placeholder, &KrivoIntermediateElement::fileSelected, events.window,
                      &MainWindow::onKrivoItermediateFileSelected);
+    TextElement* text = nullptr;
+    if (textEditedFirst) {
+        text = events.put<TextElement>(QPointF(500, 400));
+        text->setPlainText(QStringLiteral("edited"));
+        events.board->setSelected(text, true);
+        events.page->sceneElementFrame()->textItemBeginEdit();
+        events.page->sceneElementFrame()->textItemEndEdit();
+    }
     // Another element is selected when the file comes back.
     events.board->setSelected(bystander, true);
     const QList<IElement*> before = events.page->elements();
@@ -383,6 +395,8 @@ void TestCameraAndBoardEvents::placeholderIsReplaced()
     emit placeholder->fileSelected(chosen);
 
     QVERIFY(events.page->elements().contains(bystander));
+    if (text)
+        QVERIFY(events.page->elements().contains(text));
     const QList<IElement*> added = events.newElements(before);
     if (replacement.isEmpty()) {
         QVERIFY(added.isEmpty());

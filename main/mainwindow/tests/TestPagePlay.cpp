@@ -1,7 +1,8 @@
 // Page play from the main window: entering and leaving it, the automatic advance over a page
 // range (once or in a loop) as the centre toolbar's play button starts it, the page list at either
 // edge, page turning and jumps, and the live stroke width that follows the zoom in the pen and
-// writing-brush modes only.
+// writing-brush modes only. Then the centre toolbar's slide-show set: entering twice, the pen and
+// its colour popup and cursor, play on one page, and Exit back to the set, edge and pen before.
 #include "testsupport/MainWindowFixtures.h"
 
 #include "pen/DrawingStateMgr.h"
@@ -9,8 +10,13 @@
 #include "KtTestRegistry.h"
 #include "core/QUIControls.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "GuiUtils.h"
+#include "ktplaypagewidget/KtPagePlayColorWidget.h"
 #include "ktplaypagewidget/KtPagePlayPageSwitchWidget.h"
+#include "ktplaypagewidget/KtPagePlaySettingsFormsWidget.h"
 #include "ktplaypagewidget/KtPlayPageWidget.h"
+#include "widget/KtSvgTextButtonWidget.h"
+#include "widget/KtSvgToolButton.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
 #include "toolbar/KtToolWidgetRight.h"
@@ -18,6 +24,10 @@
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
+
+#include "KtGuiWidget/KtComboBox.h"
+#include "KtGuiWidget/KtLabel.h"
+#include "KtGuiWidget/KtLineEdit.h"
 
 #include <QtTest>
 
@@ -42,6 +52,9 @@ struct PlayWorld
 
     // The page shown, counted from 1 as the teacher does.
     int page() const { return navigator->currentPageIndex() + 1; }
+    void click(QUIControls id) { centre->dispatchTool(static_cast<int>(id)); }
+    KtSvgTextButtonWidget* button(QUIControls id) const { return centre->button(static_cast<int>(id)); }
+    bool marked(QUIControls id) const { return button(id)->getToolButton()->isSelectedState(); }
 
     DrawingState savedPens = normalState;
     MainWindowWorld world;
@@ -67,6 +80,17 @@ private slots:
     void turningAndJumping();
     void liveStrokeWidthFollowsTheZoom_data();
     void liveStrokeWidthFollowsTheZoom();
+    void enteringTwiceKeepsTheFirstSavedSet();
+    void penClicks_data();
+    void penClicks();
+    void penColourRecoloursTheCursor_data();
+    void penColourRecoloursTheCursor();
+    void pensPopupPenDuringPlay();
+    void playOnOnePage();
+    void playButtonShowsPause();
+    void settingsPopupValuesReachTheAdvance();
+    void exitRestoresACustomSetAtItsEdge_data();
+    void exitRestoresACustomSetAtItsEdge();
 };
 
 void TestPagePlay::autoAdvance_data()
@@ -296,6 +320,220 @@ void TestPagePlay::liveStrokeWidthFollowsTheZoom()
         const QString line = QStringLiteral("%1 pen width: %2").arg(onPageChange).arg(int(3 * pageScale));
         QVERIFY2(widths.first().endsWith(line), qPrintable(widths.first() + " / " + line));
     }
+}
+
+void TestPagePlay::enteringTwiceKeepsTheFirstSavedSet()
+{
+    PlayWorld play(2);
+    play.centre->setDockPosition(CenterToolTop);
+    play.navigator->onPlayPage();
+    QCOMPARE(play.centre->currentSetName(), KtToolWidgetCenter::kPagePlaySet);
+    QCOMPARE(play.centre->dockPosition(), int(CenterToolBottom));
+    QCOMPARE(play.centre->toolIds(), (QList<int>{85, 86, 87, 88, 89}));
+    for (int id : play.centre->toolIds())
+        QVERIFY(play.centre->button(id)->isVisible());
+    QVERIFY(!play.button(QUIControls::Pens)->isVisible());
+    // A second start, as a second Play would: nothing changes, Exit still finds the first set.
+    play.centre->on_pageplay_slot();
+    play.click(QUIControls::PagePlayExit);
+    QCOMPARE(play.centre->currentSetName(), KtToolWidgetCenter::kStandardSet);
+    QCOMPARE(play.centre->dockPosition(), int(CenterToolTop));
+    QVERIFY(!play.centre->isPagePlay());
+}
+
+void TestPagePlay::penClicks_data()
+{
+    QTest::addColumn<QList<QUIControls>>("clicks");
+    QTest::addColumn<bool>("colourPopup");
+    QTest::addColumn<QString>("marks");
+    using Q = QUIControls;
+    QTest::newRow("first Pen after entering opens the colours") << QList<Q>{Q::PagePlayPen} << true << "pen";
+    QTest::newRow("Pen twice closes them again") << QList<Q>{Q::PagePlayPen, Q::PagePlayPen} << false << "pen";
+    QTest::newRow("after Object, Pen only hides the popups")
+        << QList<Q>{Q::PagePlayObjectEraser, Q::PagePlayPen} << false << "pen";
+    QTest::newRow("after Object, the second Pen opens them")
+        << QList<Q>{Q::PagePlayObjectEraser, Q::PagePlayPen, Q::PagePlayPen} << true << "pen";
+    QTest::newRow("after Settings, Pen only hides the popups")
+        << QList<Q>{Q::PagePlaySettings, Q::PagePlayPen} << false << "pen";
+    QTest::newRow("Object marks the eraser") << QList<Q>{Q::PagePlayObjectEraser} << false << "eraser";
+}
+
+void TestPagePlay::penClicks()
+{
+    QFETCH(QList<QUIControls>, clicks);
+    QFETCH(bool, colourPopup);
+    QFETCH(QString, marks);
+    PlayWorld play(3);
+    play.navigator->onPlayPage();
+    for (QUIControls id : clicks)
+        play.click(id);
+    QCOMPARE(play.window->getPagePlayColorWidget()->isVisible(), colourPopup);
+    QCOMPARE(play.marked(QUIControls::PagePlayPen), marks == QLatin1String("pen"));
+    QCOMPARE(play.marked(QUIControls::PagePlayObjectEraser), marks == QLatin1String("eraser"));
+    QCOMPARE(play.board->getModeType(),
+             marks == QLatin1String("pen") ? Q_CANVAS_ENUM::Mode_Pencil : Q_CANVAS_ENUM::Mode_ObjectEraser);
+    // Both switch bars stay at hand.
+    QVERIFY(play.window->getPageSwitchWidgetLeft()->isVisible());
+    QVERIFY(play.window->getPageSwitchWidgetRight()->isVisible());
+}
+
+void TestPagePlay::penColourRecoloursTheCursor_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red leaves the picture as drawn") << 0 << QColor(255, 0, 0);
+    QTest::newRow("green") << 1 << QColor(0, 255, 0);
+    QTest::newRow("blue") << 2 << QColor(0, 0, 255);
+    QTest::newRow("black") << 3 << QColor(0, 0, 0);
+}
+
+void TestPagePlay::penColourRecoloursTheCursor()
+{
+    QFETCH(int, button);
+    QFETCH(QColor, colour);
+    PlayWorld play(2);
+    play.navigator->onPlayPage();
+    play.click(QUIControls::PagePlayPen);
+    KtPagePlayColorWidget* colours = play.window->getPagePlayColorWidget();
+    QVERIFY(colours->isVisible());
+    QTest::mouseClick(colours->colorButtons().at(button), Qt::LeftButton);
+
+    QCOMPARE(play.centre->pagePlayPenColor(), colour);
+    QCOMPARE(normalState.pen.color(), colour);
+    QCOMPARE(play.board->getModeType(), Q_CANVAS_ENUM::Mode_Pencil);
+    KtSvgToolButton* pen = play.button(QUIControls::PagePlayPen)->getToolButton();
+    QCOMPARE(pen->colorType(), int(KtSvgToolButton::Pencil));
+    // Compared as the cursor holds them: through a pixmap, whose format may round half-transparent
+    // pixels.
+    auto asCursorPixmap = [](const QImage& image) {
+        return QPixmap::fromImage(image).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage picture(QStringLiteral(":/svg/images/svg/cursor/pencil_red.png"));
+    const QImage drawn = asCursorPixmap(picture);
+    const QImage expected = asCursorPixmap(Vorin::Common::GuiUtils::adjustHue(picture, Qt::red, colour, 40));
+    const QCursor cursor = play.board->viewport()->cursor();
+    QCOMPARE(cursor.hotSpot(), QPoint(4, 16));
+    const QImage shown = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown, expected);
+    if (colour == QColor(Qt::red))
+        QCOMPARE(shown, drawn);
+    else
+        QVERIFY(shown != drawn);
+}
+
+void TestPagePlay::pensPopupPenDuringPlay()
+{
+    PlayWorld play(2);
+    play.navigator->onPlayPage();
+    play.click(QUIControls::PagePlayObjectEraser);
+    // The pens popup reports a blue pen (a pen tray, say): the page-play pen takes it.
+    play.centre->on_changepenstate_slot(QUIControls::Pen, QColor(0, 0, 255));
+    QCOMPARE(play.centre->pagePlayPenColor(), QColor(0, 0, 255));
+    QVERIFY(play.marked(QUIControls::PagePlayPen));
+    QVERIFY(!play.marked(QUIControls::PagePlayObjectEraser));
+    QList<KtSvgToolButton*> strip = play.window->getPagePlayColorWidget()->colorButtons();
+    QVERIFY(strip.at(2)->isSelectedState());
+    QVERIFY(!strip.at(0)->isSelectedState());
+}
+
+void TestPagePlay::playOnOnePage()
+{
+    PlayWorld play(1);
+    play.navigator->onPlayPage();
+    play.window->onShowPlayPageWidgetLeft();
+    QVERIFY(play.window->getPlayPageWidget()->isVisible());
+    play.click(QUIControls::PagePlayPlay);
+    QVERIFY(!play.window->getPlayPageWidget()->isVisible());
+    QVERIFY(play.window->getPageSwitchWidgetLeft()->isVisible());
+    QVERIFY(play.window->getPageSwitchWidgetRight()->isVisible());
+    QVERIFY(!play.centre->isPlaying());
+    QVERIFY(!play.window->isPagePlayAutoPlaying());
+}
+
+void TestPagePlay::playButtonShowsPause()
+{
+    PlayWorld play(3);
+    play.navigator->onPlayPage();
+    KtSvgTextButtonWidget* button = play.button(QUIControls::PagePlayPlay);
+    QCOMPARE(button->getTextLabel()->text(), QStringLiteral("Play"));
+    play.click(QUIControls::PagePlayPlay);
+    QCOMPARE(button->getTextLabel()->text(), QStringLiteral("Pause"));
+    QVERIFY(button->getTextLabel()->toolTip().contains(QStringLiteral("Pause")));
+    play.click(QUIControls::PagePlayPlay);
+    QCOMPARE(button->getTextLabel()->text(), QStringLiteral("Play"));
+}
+
+void TestPagePlay::settingsPopupValuesReachTheAdvance()
+{
+    PlayWorld play(6);
+    play.navigator->onPlayPage();
+    play.click(QUIControls::PagePlaySettings);
+    KtPagePlaySettingsFormsWidget* settings = play.window->getPagePlaySettingsFormsWidget();
+    QVERIFY(settings->isVisible());
+    // Every second over pages 4 to 5, once.
+    settings->intervalBox()->setCurrentText(QStringLiteral("1"));
+    settings->fromPageEdit()->setText(QStringLiteral("4"));
+    settings->toPageEdit()->setText(QStringLiteral("5"));
+    settings->on_ok_slot();
+    // OK shows the range's first page; play goes through the range once and back to its start.
+    QCOMPARE(play.page(), 4);
+    play.click(QUIControls::PagePlayPlay);
+    QList<int> shown;
+    for (int tick = 0; tick < 4; ++tick) {
+        play.window->on_displayCurrentTime_slot();
+        shown.append(play.page());
+    }
+    QCOMPARE(shown, (QList<int>{5, 4, 4, 4}));
+    QVERIFY(!play.centre->isPlaying());
+}
+
+void TestPagePlay::exitRestoresACustomSetAtItsEdge_data()
+{
+    QTest::addColumn<int>("edge");
+    QTest::newRow("left") << int(CenterToolLeft);
+    QTest::newRow("top") << int(CenterToolTop);
+    QTest::newRow("right") << int(CenterToolRight);
+    QTest::newRow("bottom") << int(CenterToolBottom);
+}
+
+void TestPagePlay::exitRestoresACustomSetAtItsEdge()
+{
+    QFETCH(int, edge);
+    PlayWorld play(3);
+    RecordingTools tools;
+    play.centre->on_addcustom_slot(CustomToolNew, QStringLiteral("Maths"), {},
+                                   {QUIControls::Select, QUIControls::Pens, QUIControls::Ruler});
+    play.centre->setDockPosition(edge);
+    // The mode tool chosen by the teacher before the show.
+    QTest::mouseClick(play.button(QUIControls::Select)->getToolButton(), Qt::LeftButton);
+    QCOMPARE(play.centre->currentModeTool(), int(QUIControls::Select));
+    const QSize before = play.centre->size();
+    play.navigator->onPlayPage();
+    play.click(QUIControls::PagePlayPen);
+    tools.calls.clear();
+
+    play.click(QUIControls::PagePlayExit);
+    QCOMPARE(play.centre->currentSetName(), QStringLiteral("Maths"));
+    QCOMPARE(play.centre->dockPosition(), edge);
+    QCOMPARE(play.centre->size(), before);
+    QVERIFY(tools.calls.contains(QStringLiteral("visible 1")));
+    // The set's buttons stand in a column at the sides, in a row at the top and bottom.
+    const QList<int> ids = play.centre->toolIds();
+    QCOMPARE(ids.size(), 3);
+    const bool column = edge == CenterToolLeft || edge == CenterToolRight;
+    for (int i = 1; i < ids.size(); ++i) {
+        const QPoint a = play.centre->button(ids.at(i - 1))->pos();
+        const QPoint b = play.centre->button(ids.at(i))->pos();
+        QVERIFY2(column ? (a.x() == b.x() && a.y() < b.y()) : (a.y() == b.y() && a.x() < b.x()),
+                 qPrintable(QStringLiteral("%1,%2 then %3,%4").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
+    }
+    for (int id : {85, 86, 87, 88, 89})
+        QVERIFY(!play.centre->button(id)->isVisible());
+    // The black pen of a set newly shown, then the mode tool in use before.
+    QCOMPARE(play.button(QUIControls::Pens)->getToolButton()->iconColor(), QStringLiteral("#000000"));
+    QCOMPARE(normalState.pen.color(), QColor(0, 0, 0));
+    QVERIFY(play.marked(QUIControls::Select));
+    QCOMPARE(play.board->getModeType(), Q_CANVAS_ENUM::Mode_Select);
 }
 
 KT_TEST(TestPagePlay)

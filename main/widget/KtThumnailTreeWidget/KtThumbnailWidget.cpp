@@ -1,11 +1,11 @@
 #include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
 
 #include "core/ProgramFlags.h"
-#include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtSvgToolButton.h"
 #include "widget/KtSvgTransformPng.h"
+#include "widget/KtThumnailTreeWidget/KtPageRowLook.h"
 #include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 
 #include "KtGuiWidget/KtCheckBox.h"
@@ -17,12 +17,9 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QVBoxLayout>
 
 namespace {
 
-const QColor kCurrentPageColor(133, 138, 213);
 constexpr int kToolButtonSide = 30;   // single-scaled
 constexpr int kToolBoxWidth = 170;    // width-scaled
 constexpr int kToolBoxHeight = 45;    // height-scaled
@@ -40,7 +37,6 @@ KtThumbnailWidget::KtThumbnailWidget(QPixmap thumbnail, bool scaleToThumbnail, Q
     : QWidget(parent)
 {
     m_pThumbnailLabel = new KtLabel(this);
-    m_pThumbnailLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!thumbnail.isNull()) {
         m_thumbnail = scaleToThumbnail ? thumbnail.scaled(scaledWidth(PageTree::kThumbnailWidth),
                                                           scaledHeight(PageTree::kPictureHeight), Qt::IgnoreAspectRatio,
@@ -48,22 +44,8 @@ KtThumbnailWidget::KtThumbnailWidget(QPixmap thumbnail, bool scaleToThumbnail, Q
                                        : thumbnail;
         m_pThumbnailLabel->setPixmap(m_thumbnail);
     }
-
     m_pGraphicsView = new QGraphicsView(this);
-    m_pGraphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pGraphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pGraphicsView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_pGraphicsView->hide();
-
-    auto* inner = new QVBoxLayout;
-    inner->setSpacing(0);
-    inner->setContentsMargins(12, 12, 12, 0);
-    inner->addWidget(m_pThumbnailLabel);
-    inner->addWidget(m_pGraphicsView);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
-    outer->setSpacing(0);
-    outer->addLayout(inner);
+    KtPageRowLook::layOutThumbnail(this, m_pThumbnailLabel, m_pGraphicsView);
 
     m_pCheckBox = new KtCheckBox(this);
     m_pCheckBox->setObjectName(QLatin1String(PageTree::kPageCheckName));
@@ -75,12 +57,7 @@ KtThumbnailWidget::KtThumbnailWidget(QPixmap thumbnail, bool scaleToThumbnail, Q
     createToolBox();
     createAddMenu();
 
-    m_pNumberLabel = new KtLabel(this);
-    m_pNumberLabel->setColor(QLatin1String(PageTree::kPageNumberColor), QStringLiteral("transparent"));
-    m_pNumberLabel->setFont(KtFont(QStringLiteral("Arial"), 15, 75));
-    m_pNumberLabel->setText(QStringLiteral("1"));
-    m_pNumberLabel->adjustSize();
-    m_pNumberLabel->move(scaledWidth(20), scaledHeight(14));
+    m_pNumberLabel = KtPageRowLook::createNumberLabel(this, 1, QPoint(scaledWidth(20), scaledHeight(14)));
 
     m_pNoteLabel = new KtLabel(this);
     m_pNoteLabel->setPixmap(QPixmap(QLatin1String(PageTree::kNotePng)));
@@ -152,7 +129,7 @@ void KtThumbnailWidget::setThumbnail(QPixmap thumbnail)
 {
     if (thumbnail.isNull())
         return;
-    m_thumbnail = thumbnail.scaled(width() - 40, height() - 28, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_thumbnail = KtPageRowLook::fittedToRow(this, thumbnail);
     m_pThumbnailLabel->setPixmap(m_thumbnail);
 }
 
@@ -162,8 +139,7 @@ void KtThumbnailWidget::changePageNumber(int number)
     if (number == m_nPageNumber && m_pNumberLabel->text() == QString::number(number))
         return;
     m_nPageNumber = number;
-    m_pNumberLabel->setText(QString::number(number));
-    m_pNumberLabel->adjustSize();
+    KtPageRowLook::setNumber(m_pNumberLabel, number);
 }
 
 void KtThumbnailWidget::setCheckMode(bool checkMode, bool state)
@@ -246,12 +222,7 @@ void KtThumbnailWidget::mouseMoveEvent(QMouseEvent* event)
 
 void KtThumbnailWidget::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (isToolBoxVisible())
-        painter.fillRect(QRect(QPoint(12, 12), QPoint(width() - 13, height() - 1)), kCurrentPageColor);
-    else
-        painter.fillRect(rect(), Qt::transparent);
+    KtPageRowLook::paintHighlight(this, isToolBoxVisible());
 }
 
 void KtThumbnailWidget::resizeEvent(QResizeEvent* event)

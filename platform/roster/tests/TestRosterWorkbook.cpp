@@ -2,6 +2,8 @@
 // a used range that does not begin at A1, and broken files refused with a reason.
 #include "KtTestRegistry.h"
 
+#include "platform/roster/RosterWorkbookReader.h"
+#include "platform/roster/XlsRosterWorkbook.h"
 #include "platform/roster/XlsxRosterWorkbook.h"
 
 #include <QTemporaryDir>
@@ -49,29 +51,126 @@ const QByteArray kSheet =
     "<row r=\"5\"><c r=\"B5\" t=\"inlineStr\"><is><t>Bo</t></is></c><c r=\"C5\" t=\"str\"><v>2001</v></c></row>"
     "</sheetData></worksheet>";
 
-} // namespace
 
-class TestRosterWorkbook : public QObject
+// One BIFF record: its type, its length and its data, little-endian.
+class Biff
 {
-    Q_OBJECT
-
-private slots:
-    void readsTheFirstSheet();
-    void refusesBrokenFiles_data();
-    void refusesBrokenFiles();
-    void refusesWhatIsNoWorkbook();
+public:
+    Biff& u8(int v) { m_data.append(char(v & 0xff)); return *this; }
+    Biff& u16(int v) { return u8(v).u8(v >> 8); }
+    Biff& u32(quint32 v) { return u16(int(v & 0xffff)).u16(int(v >> 16)); }
+    Biff& f64(double v)
+    {
+        quint64 bits;
+        memcpy(&bits, &v, 8);
+        return u32(quint32(bits)).u32(quint32(bits >> 32));
+    }
+    Biff& text8(const QByteArray& latin1) { m_data += latin1; return *this; }
+    QByteArray record(int type) const
+    {
+        return Biff().u16(type).u16(m_data.size()).text8(m_data).m_data;
+    }
+    QByteArray bytes() const { return m_data; }
 
 private:
-    QTemporaryDir m_dir;
+    QByteArray m_data;
 };
 
-void TestRosterWorkbook::readsTheFirstSheet()
+// A cell of the little ".xls" writer: a number, or a text through the shared-string table.
+struct XlsCell
 {
-    const QString path = m_dir.filePath(QStringLiteral("Class 3B.xlsx"));
-    QVERIFY(writeZip(path, {{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
-                            {"xl/sharedStrings.xml", kStrings}, {"xl/worksheets/sheet1.xml", kSheet},
-                            {"xl/worksheets/sheet2.xml", "<worksheet/>"}}));
-    const auto rows = Platform::XlsxRosterWorkbook().readFirstSheet(path);
+    int row;
+    int column;
+    QVariant value;
+};
+
+// Writes a workbook in the binary format: one worksheet with the given cells, in a compound file
+// of 512-byte sectors whose one stream "Workbook" is padded to 4096 bytes (so it needs no mini
+// stream).
+bool writeXls(const QString& path, const QList<XlsCell>& cells)
+{
+    auto bof = [](int kind) { return Biff().u16(0x0600).u16(kind).u16(0x0DBB).u16(0x07CC).u32(0).u32(6).record(0x0809); };
+    const QByteArray eof = Biff().record(0x000A);
+    QList<QByteArray> strings;
+    for (const XlsCell& cell : cells)
+        if (cell.value.type() == QVariant::String && !strings.contains(cell.value.toString().toLatin1()))
+            strings.append(cell.value.toString().toLatin1());
+    Biff sst;
+    sst.u32(quint32(strings.size())).u32(quint32(strings.size()));
+    for (const QByteArray& text : strings)
+        sst.u16(text.size()).u8(0).text8(text);
+    Biff font;
+    font.u16(200).u16(0).u16(0x7fff).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0).u8(5).u8(0).text8("Arial");
+    QByteArray xfs;
+    for (int i = 0; i < 16; ++i)  // the fifteen style formats and one cell format, all "General"
+        xfs += Biff().u16(0).u16(0).u16(i < 15 ? 0xfff5 : 0x0001).u16(0x20).u16(0).u32(0).u32(0).u16(0x20c0).record(0x00E0);
+    QByteArray globals = bof(0x0005) + Biff().u16(0x04B0).record(0x0042) + Biff().u16(0).record(0x0022);
+    for (int i = 0; i < 5; ++i)
+        globals += font.record(0x0031);
+    globals += xfs;
+    const QByteArray sheetName = "Class";
+    const int boundSheetSize = 4 + 4 + 2 + 2 + sheetName.size();
+    const int sheetOffset = globals.size() + boundSheetSize + sst.bytes().size() + 4 + eof.size();
+    globals += Biff().u32(quint32(sheetOffset)).u8(0).u8(0).u8(sheetName.size()).u8(0).text8(sheetName).record(0x0085);
+    globals += sst.record(0x00FC) + eof;
+    int lastRow = 0, lastColumn = 0;
+    for (const XlsCell& cell : cells) {
+        lastRow = qMax(lastRow, cell.row);
+        lastColumn = qMax(lastColumn, cell.column);
+    }
+    QByteArray sheet = bof(0x0010) + Biff().u32(0).u32(quint32(lastRow + 1)).u16(0).u16(lastColumn + 1).u16(0).record(0x0200);
+    for (const XlsCell& cell : cells) {
+        if (cell.value.type() == QVariant::String)
+            sheet += Biff().u16(cell.row).u16(cell.column).u16(15).u32(quint32(strings.indexOf(cell.value.toString().toLatin1()))).record(0x00FD);
+        else
+            sheet += Biff().u16(cell.row).u16(cell.column).u16(15).f64(cell.value.toDouble()).record(0x0203);
+    }
+    sheet += eof;
+    QByteArray stream = globals + sheet;
+    if (stream.size() > 4096 * 4)
+        return false;
+    stream.append(QByteArray(qMax(0, 4096 - stream.size()), '\0'));
+    stream.append(QByteArray((512 - stream.size() % 512) % 512, '\0'));
+    const int streamSectors = stream.size() / 512;
+
+    constexpr quint32 kEnd = 0xFFFFFFFE, kFree = 0xFFFFFFFF, kFatSector = 0xFFFFFFFD;
+    Biff header;
+    header.text8(QByteArray::fromHex("d0cf11e0a1b11ae1")).text8(QByteArray(16, '\0'));
+    header.u16(0x003E).u16(0x0003).u16(0xFFFE).u16(9).u16(6).text8(QByteArray(6, '\0'));
+    header.u32(0).u32(1).u32(1).u32(0).u32(4096).u32(kEnd).u32(0).u32(kEnd).u32(0);
+    header.u32(0);
+    for (int i = 1; i < 109; ++i)
+        header.u32(kFree);
+    Biff fat;
+    fat.u32(kFatSector).u32(kEnd);
+    for (int i = 0; i < streamSectors; ++i)
+        fat.u32(i + 1 < streamSectors ? quint32(3 + i) : kEnd);
+    while (fat.bytes().size() < 512)
+        fat.u32(kFree);
+    auto entry = [](const QString& name, int type, quint32 child, quint32 start, quint32 size) {
+        Biff e;
+        QByteArray utf16;
+        for (const QChar c : name)
+            utf16.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+        e.text8(utf16).text8(QByteArray(64 - utf16.size(), '\0'));
+        e.u16(name.isEmpty() ? 0 : (name.size() + 1) * 2).u8(type).u8(1);
+        e.u32(0xFFFFFFFF).u32(0xFFFFFFFF).u32(child).text8(QByteArray(16, '\0')).u32(0);
+        e.u32(0).u32(0).u32(0).u32(0).u32(start).u32(size).u32(0);
+        return e.bytes();
+    };
+    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0)
+        + entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, quint32(stream.size()))
+        + entry(QString(), 0, 0xFFFFFFFF, 0, 0) + entry(QString(), 0, 0xFFFFFFFF, 0, 0);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(header.bytes() + fat.bytes() + directory + stream);
+    return true;
+}
+
+// The class both test workbooks hold: the header, Ada with 12 and 3.5, an empty row, Bo with 2001.
+void checkClassRows(const Result<Platform::WorkbookRows>& rows)
+{
     QVERIFY2(rows, qPrintable(rows.error()));
     QCOMPARE(rows.value().size(), 4);
     QCOMPARE(rows.value().at(0), (QList<QVariant>{"Name", "StudentNo", "GroupNo", "Picture"}));
@@ -83,6 +182,35 @@ void TestRosterWorkbook::readsTheFirstSheet()
     QVERIFY(rows.value().at(2).at(0).toString().isEmpty());  // the empty row 4 inside the range
     QCOMPARE(rows.value().at(3).at(1).toString(), QStringLiteral("2001"));
     QVERIFY(rows.value().at(3).at(3).toString().isEmpty());
+}
+
+} // namespace
+
+class TestRosterWorkbook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheFirstSheet();
+    void refusesBrokenFiles_data();
+    void refusesBrokenFiles();
+    void refusesWhatIsNoWorkbook();
+    void xlsReadsTheFirstSheet();
+    void xlsRefusesWhatIsNoWorkbook_data();
+    void xlsRefusesWhatIsNoWorkbook();
+    void readerFollowsTheSuffix();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestRosterWorkbook::readsTheFirstSheet()
+{
+    const QString path = m_dir.filePath(QStringLiteral("Class 3B.xlsx"));
+    QVERIFY(writeZip(path, {{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
+                            {"xl/sharedStrings.xml", kStrings}, {"xl/worksheets/sheet1.xml", kSheet},
+                            {"xl/worksheets/sheet2.xml", "<worksheet/>"}}));
+    checkClassRows(Platform::XlsxRosterWorkbook().readFirstSheet(path));
 }
 
 void TestRosterWorkbook::refusesBrokenFiles_data()
@@ -122,6 +250,59 @@ void TestRosterWorkbook::refusesWhatIsNoWorkbook()
     QVERIFY(!rows);
     QCOMPARE(rows.error(), QStringLiteral("Could not read the workbook 'names.xlsx': it is not an Excel workbook (.xlsx)."));
     QVERIFY(!Platform::XlsxRosterWorkbook().readFirstSheet(m_dir.filePath(QStringLiteral("gone.xlsx"))));
+}
+
+void TestRosterWorkbook::xlsReadsTheFirstSheet()
+{
+    const QString path = m_dir.filePath(QStringLiteral("Class 3B.xls"));
+    // The used range begins at B2; row 4 is empty inside it.
+    QVERIFY(writeXls(path, {{1, 1, "Name"}, {1, 2, "StudentNo"}, {1, 3, "GroupNo"}, {1, 4, "Picture"},
+                            {2, 1, "Ada Lin"}, {2, 2, 12.0}, {2, 3, 3.5}, {2, 4, "ada.png"},
+                            {4, 1, "Bo"}, {4, 2, 2001.0}}));
+    checkClassRows(Platform::XlsRosterWorkbook().readFirstSheet(path));
+}
+
+void TestRosterWorkbook::xlsRefusesWhatIsNoWorkbook_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("text") << QByteArray("Name;StudentNo\nAda;1\n") << "it is not an Excel workbook (.xls)";
+    // The compound-file signature, then nothing that holds together.
+    QTest::newRow("signature only") << QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(600, '\xff')
+                                    << "Could not read the workbook 'class.xls': it ";
+    QTest::newRow("empty") << QByteArray() << "Could not read the workbook 'class.xls': it ";
+}
+
+void TestRosterWorkbook::xlsRefusesWhatIsNoWorkbook()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(QStringLiteral("class.xls"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    const auto rows = Platform::XlsRosterWorkbook().readFirstSheet(path);
+    QVERIFY(!rows);
+    QVERIFY2(rows.error().contains(reason), qPrintable(rows.error()));
+    QVERIFY(rows.error().startsWith(QStringLiteral("Could not read the workbook 'class.xls'")));
+    const auto gone = Platform::XlsRosterWorkbook().readFirstSheet(m_dir.filePath(QStringLiteral("gone.xls")));
+    QCOMPARE(gone.error(), QStringLiteral("Could not read the workbook 'gone.xls': the file is gone or cannot be read."));
+}
+
+void TestRosterWorkbook::readerFollowsTheSuffix()
+{
+    const QString xlsx = m_dir.filePath(QStringLiteral("Class.XLSX"));
+    QVERIFY(writeZip(xlsx, {{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
+                            {"xl/sharedStrings.xml", kStrings}, {"xl/worksheets/sheet1.xml", kSheet}}));
+    Platform::RosterWorkbookReader reader;
+    QVERIFY(reader.readFirstSheet(xlsx));
+    // The same package named ".xls" goes to the binary reader, which refuses it.
+    const QString xls = m_dir.filePath(QStringLiteral("Class.XLS"));
+    QVERIFY(QFile::copy(xlsx, xls));
+    const auto refused = reader.readFirstSheet(xls);
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().contains(QStringLiteral("(.xls)")), qPrintable(refused.error()));
 }
 
 KT_TEST(TestRosterWorkbook)

@@ -1,0 +1,14 @@
+// The pick-a-student program, started by the board program beside the board.
+
+#include "KtChosePeople.h"
+#include "ToolStartup.h"
+
+int main(int argc, char** argv)
+{
+    return ToolStartup::run(argc, argv, "//Lang//ToolPickout%1.qm", [] {
+        auto window = std::make_unique<KtChosePeople>();
+        window->placeOnCursorScreen();
+        window->show();
+        return window;
+    });
+}
