@@ -117,7 +117,7 @@ SprelApplication::SprelApplication(StartupFactory& factory)
 
     m_pMainWindow->initConnections();
     processEvents();
-    m_pDesktopMode->hideToolBarPopups();
+    m_pDesktopMode->initToolBar();
     processEvents();
     m_pExtension->setAddress(QLatin1String(Core::kMainWindowExtensionKey), m_pMainWindow);
     processEvents();

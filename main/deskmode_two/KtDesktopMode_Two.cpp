@@ -1,58 +1,439 @@
 #include "deskmode_two/KtDesktopMode_Two.h"
 
+#include "core/IApplication.h"
+#include "core/ProgramFlags.h"
+#include "core/SettingsFiles.h"
+#include "deskmode_two/KtDeskModeToolBar.h"
+#include "frames/CustomizedElementFrame.h"
+#include "frames/CustomizedSceneElementFrame.h"
 #include "inkcanvas/InkLog.h"
-#include "core/SprelProNotBuiltYet.h"
+#include "inkcanvas/MultiInkCanvas.h"
+#include "ktoptionswidget/KtOptionsWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "pen/DrawingStateMgr.h"
+#include "pen/KtVavadavServerManager.h"
+#include "pen/PenTrayConstants.h"
+#include "pen/TavroCommands.h"
+#include "service/ModeService.h"
+#include "service/UndoService.h"
+#include "utils/ScreenScale.h"
 
 #include "canvas/Board.h"
+#include "canvas/BoardState.h"
+#include "canvas/Slide.h"
 
+#include "KtGuiWidget/KtGuiFunctions.h"
+#include "KtGuiWidget/KtScreenProbe.h"
+#include "platform/Folders.h"
+#include "platform/ProgramStarter.h"
+#include "platform/ScreenGrab.h"
+
+#include <QApplication>
 #include <QDebug>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QSettings>
+#include <QShortcut>
 #include <QTimer>
-#include <QVBoxLayout>
 
-KtDesktopMode_Two::KtDesktopMode_Two(IApplication*, QWidget* parent)
-    : QWidget(parent)
-    , m_pBoard(new Board(Q_CANVAS_ENUM::SceneDisplay_Desktop, this))
-    , m_pToolBar(new KtDeskModeToolBar(this))
+namespace {
+
+constexpr auto kDesktopBoard = Q_CANVAS_ENUM::SceneDisplay_Desktop;
+constexpr auto kMainBoard = Q_CANVAS_ENUM::SceneDisplay_Main;
+constexpr int kIdleMs = 30000;
+constexpr int kToolBarLeft = 20;
+const char kCalibrationProgram[] = "touchscreen_dashboard-0.4.7.exe";
+
+// Invisible, yet the board still catches the mouse; fully transparent lets it through.
+const QColor kCatchingBackground(127, 127, 127, 1);
+const QColor kCatchingAfterMouse(127, 0, 0, 1);
+const QColor kPassingBackground(127, 127, 127, 0);
+
+// The shortcut rows: Option.ini key and default keys, in the order of m_shortcuts.
+struct ShortcutRow
 {
-    m_pToolBar->hide();
-    connect(m_pToolBar, &KtDeskModeToolBar::leaveRequested, this,
-            [this] { emit on_board_signal(QPixmap(), QPixmap(), QList<IElement*>()); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pBoard);
+    const char* key;
+    const char* defaultKeys;
+};
+constexpr ShortcutRow kShortcutRows[] = {
+    {"Shortcut/DevCali", "Alt+A"},   {"Shortcut/Prev", "PgUp"},       {"Shortcut/Next", "PgDown"},
+    {"Shortcut/WhitePage", "Alt+B"}, {"Shortcut/BlackPen", "Alt+G"},  {"Shortcut/RedPen", "Alt+H"},
+    {"Shortcut/BluePen", "Alt+E"},   {"Shortcut/Save", "Alt+C"},      {"Shortcut/Undo", "Alt+O"},
+    {"Shortcut/Eraser", "Alt+F"},    {"Shortcut/DesktopMode", "Alt+N"},
+};
+enum ShortcutIndex { DevCali, Prev, Next, WhitePage, BlackPen, RedPen, BluePen, Save, Undo, EraserKey, DesktopMode };
+
+// The pen colours of tray slots 1 to 4.
+const Qt::GlobalColor kSlotColours[] = {Qt::black, Qt::red, Qt::green, Qt::blue};
+
+} // namespace
+
+KtDesktopMode_Two::KtDesktopMode_Two(IApplication* app, QWidget* parent)
+    : QWidget(parent)
+    , m_pApp(app)
+    , m_pBoard(new Board(kDesktopBoard, this))
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+
+    m_pBoard->setAttribute(Qt::WA_TranslucentBackground);
+    m_pBoard->setBackgroundBrush(kCatchingBackground);
+    m_pBoard->setObjectName(QStringLiteral("KtDesktopModeBoard"));
+    m_pBoard->resize(screenUnderCursor().size());
+    m_pBoard->setWindowTitle(QStringLiteral("Sprel Pro V2.0"));
+    auto* frame = new CustomizedElementFrame(m_pBoard);
+    frame->showFrame(false);
+    m_pBoard->setElementFrame(frame);
+    auto* slide = new Slide;
+    auto* sceneFrame = new CustomizedSceneElementFrame(false, m_pBoard);
+    sceneFrame->setCustomMenuVisible(true);
+    slide->setSceneElementFrame(sceneFrame);
+    m_pBoard->insert(slide, true);
+
+    m_pInkCanvas = new MultiInkCanvas(m_pBoard);
+    connect(m_pInkCanvas, &MultiInkCanvas::sgShowNeeded, this, &KtDesktopMode_Two::showDesktopMultiInkCanvas);
+    m_pInkCanvas->connectInkSignals(false);
+    m_pInkCanvas->setGeometry(QRect(QPoint(0, 0), QApplication::desktop()->size()));
+    m_pInkCanvas->setBoard(m_pBoard);
+    m_pInkCanvas->hide();
+
+    m_pToolBarTimer = new QTimer(this);
+    m_pToolBarTimer->setInterval(kIdleMs);
+    m_pToolBar = new KtDeskModeToolBar(app, this);
+    m_pToolBar->raise();
+    connect(m_pToolBarTimer, &QTimer::timeout, this, &KtDesktopMode_Two::onTimerOut_slot);
+    connect(m_pBoard, &Board::clickOnBoard, this, &KtDesktopMode_Two::onHideSecondFrom_slot);
+    connect(m_pInkCanvas, &MultiInkCanvas::clickOnInkCanvas_signal, this, &KtDesktopMode_Two::onHideSecondFrom_slot);
+
+    KtVavadavServerManager* link = KtVavadavServerManager::instance();
+    connect(link, &KtVavadavServerManager::penStatusChanged, this, &KtDesktopMode_Two::onFirstPenholder_slot);
+    connect(link, &KtVavadavServerManager::hotkeyReceivedEvent, this, &KtDesktopMode_Two::onSecondPenholder_slot);
+
+    loadShortcuts();
 }
 
 KtDesktopMode_Two::~KtDesktopMode_Two() = default;
 
-void KtDeskModeToolBar::buttonAction(bool, int id)
+Board* KtDesktopMode_Two::board() const
 {
-    if (id == LeaveDesktopMode)
-        emit leaveRequested();
-    else
-        logNotBuiltYet("KtDeskModeToolBar::buttonAction");
+    return m_pBoard;
 }
 
-void KtDesktopMode_Two::hideToolBarPopups() {}
-
-int KtDesktopMode_Two::liftedPenTraySlot() const
+MultiInkCanvas* KtDesktopMode_Two::inkCanvas() const
 {
-    return 0;
+    return m_pInkCanvas;
 }
 
-void KtDesktopMode_Two::processTavroSignals(int)
+int KtDesktopMode_Two::currentPenSlot() const
 {
-    logNotBuiltYet("KtDesktopMode_Two::processTavroSignals");
+    return m_currentPenSlot;
 }
 
-void KtDesktopMode_Two::on_desktop_slot(int)
+KtDeskModeToolBar* KtDesktopMode_Two::toolBar() const
 {
-    // Without the mode's own window the board must not stay hidden: hand it straight back, with
-    // nothing drawn.
-    qCDebug(lcInk) << "Desktop annotation mode is not built yet; staying in board mode.";
-    // After the main window has finished handing over, as a teacher's return would be.
-    QTimer::singleShot(0, this, [this] { emit on_board_signal(QPixmap(), QPixmap(), QList<IElement*>()); });
+    return m_pToolBar;
 }
 
-void KtDesktopMode_Two::onChangeTavroConfig() {}
+void KtDesktopMode_Two::initToolBar()
+{
+    m_pToolBar->initUi();
+}
 
-void KtDesktopMode_Two::showDesktopMultiInkCanvas(bool) {}
+QRect KtDesktopMode_Two::screenUnderCursor() const
+{
+    return KtScreenProbe::screenUnderCursor();
+}
+
+void KtDesktopMode_Two::selectButton(int number)
+{
+    m_pToolBar->selectButton(true, number);
+}
+
+void KtDesktopMode_Two::on_desktop_slot(int penSlot)
+{
+    m_pInkCanvas->attachInkCapture(desktopState.pen.color(), desktopState.pen.width());
+    m_pInkCanvas->connectInkSignals(true);
+
+    const QRect screen = screenUnderCursor();
+    // The board takes the window's size at every entry: a screen of another size since start-up
+    // is covered whole.
+    m_pBoard->resize(screen.size());
+    int left = kToolBarLeft;
+    const double widthRatio = double(g_screenRect.width()) / 1920;
+    if (widthRatio > 1)
+        left = int(left * widthRatio);
+    m_pToolBar->move(left, (screen.height() - m_pToolBar->height()) / 2);
+
+    // The annotations of the last visit go.
+    selectButton(KtDeskModeToolBar::Clear);
+
+    setFixedSize(screen.size());
+    move(screen.topLeft());
+    m_toolBarIdle = true;
+    m_pToolBarTimer->start();
+    show();
+
+    onChangeTavroConfig();
+
+    DrawingStateMgr* pens = DrawingStateMgr::instance();
+    if (penSlot == 0) {
+        pens->setToolDesktop(DrawingTool::Pens);
+        pens->setPenTypeDesktop(PenType::Pencil);
+        pens->setPenColorDesktop(normalState.pen.color());
+        selectButton(KtDeskModeToolBar::Pen);
+        selectButton(KtDeskModeToolBar::Mouse);
+        return;
+    }
+    STPENSTATUSC lifted;
+    if (penSlot >= 1 && penSlot <= PenTray::kSlotCount)
+        lifted.status[penSlot - 1] = PenTray::kPickedUp;
+    onFirstPenholder_slot(false, lifted);
+}
+
+void KtDesktopMode_Two::leaveDesktopMode()
+{
+    const QRect screen = screenUnderCursor();
+    const QPixmap withAnnotations = Platform::screenGrab().grab(screen);
+    hide();
+    QGuiApplication::restoreOverrideCursor();
+    const QPixmap without = Platform::screenGrab().grab(screen);
+    m_pInkCanvas->connectInkSignals(false);
+    m_pToolBarTimer->stop();
+    const QList<IElement*> elements = m_pBoard->currentSlide() ? m_pBoard->currentSlide()->elements() : QList<IElement*>();
+    emit on_board_signal(withAnnotations, without, elements);
+}
+
+void KtDesktopMode_Two::setMouseMode(bool on)
+{
+    QGuiApplication::restoreOverrideCursor();
+    m_mouseMode = on;
+    if (on) {
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+        m_pBoard->setBackgroundBrush(kPassingBackground);
+        m_pBoard->setMode(Q_CANVAS_ENUM::Mode_None);
+        return;
+    }
+    // The tool that follows sets the board's mode.
+    m_pBoard->setBackgroundBrush(kCatchingAfterMouse);
+    m_pBoard->raise();
+    m_pInkCanvas->raise();
+    m_pToolBar->raise();
+}
+
+void KtDesktopMode_Two::showDesktopMultiInkCanvas(bool show)
+{
+    if (!m_pInkCanvas)
+        return;
+    if (!show) {
+        m_pInkCanvas->hide();
+        return;
+    }
+    if (!m_pInkCanvas->parentWidget())
+        m_pInkCanvas->setParent(m_pBoard);
+    m_pInkCanvas->show();
+    m_pInkCanvas->raise();
+}
+
+void KtDesktopMode_Two::onHideSecondFrom_slot()
+{
+    m_toolBarIdle = false;
+    m_pToolBar->showPopup(false, KtDeskModeToolBar::BothPopups);
+}
+
+void KtDesktopMode_Two::onTimerOut_slot()
+{
+    if (m_toolBarIdle)
+        m_pToolBar->setExpanded(false);
+    m_toolBarIdle = true;
+}
+
+bool KtDesktopMode_Two::deviceInputAllowed(bool visibleNeeded) const
+{
+    // A stroke not yet turned into elements, a capture or a modal dialog keeps the device input out.
+    return !m_pBoard->boardState()->m_bTouchingBoard && (!visibleNeeded || isVisible()) && !modalDialogOpen;
+}
+
+void KtDesktopMode_Two::selectPen(const QColor& colour)
+{
+    DrawingStateMgr* pens = DrawingStateMgr::instance();
+    pens->setToolDesktop(DrawingTool::Pens);
+    pens->setPenTypeDesktop(PenType::Pencil);
+    pens->setPenColorDesktop(colour);
+    selectButton(KtDeskModeToolBar::Pen);
+}
+
+void KtDesktopMode_Two::onFirstPenholder_slot(bool, STPENSTATUSC status)
+{
+    if (!deviceInputAllowed(true))
+        return;
+    const auto lifted = [&status](int slot) { return status.status[slot - 1] == PenTray::kPickedUp; };
+    bool allDown = true;
+    for (int slot = 1; slot <= 5; ++slot)
+        allDown = allDown && status.status[slot - 1] == PenTray::kPutDown;
+    if (allDown) {
+        m_currentPenSlot = 0;
+        auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr);
+        DrawingStateMgr* pens = DrawingStateMgr::instance();
+        pens->setToolDesktop(DrawingTool::Pens);
+        pens->setPenTypeDesktop(PenType::Pencil);
+        if (window && window->getOptionsWidget())
+            pens->setPenColorDesktop(window->getOptionsWidget()->getDrawingColor());
+        selectButton(KtDeskModeToolBar::Pen);
+        return;
+    }
+    // The pen in hand keeps priority while it stays lifted.
+    if (m_currentPenSlot >= 1 && m_currentPenSlot <= 5 && lifted(m_currentPenSlot))
+        return;
+    // The red pen put back: the black one first, then on from green.
+    int first = 1;
+    if (m_currentPenSlot == 2 && !lifted(1))
+        first = 3;
+    for (int slot = first; slot <= 5; ++slot) {
+        if (!lifted(slot))
+            continue;
+        m_currentPenSlot = slot;
+        if (slot == 5) {
+            DrawingStateMgr::instance()->setToolDesktop(DrawingTool::Eraser);
+            desktopState.eraserType = EraserKind::Object;
+            selectButton(KtDeskModeToolBar::Eraser);
+        } else {
+            // The main board stays as it is: only the desktop board takes the blue pen too.
+            selectPen(kSlotColours[slot - 1]);
+        }
+        break;
+    }
+    m_pToolBar->showPopup(false, KtDeskModeToolBar::BothPopups);
+}
+
+void KtDesktopMode_Two::onSecondPenholder_slot(int function)
+{
+    if (!deviceInputAllowed(true))
+        return;
+    DrawingStateMgr* pens = DrawingStateMgr::instance();
+    const auto penOfWidth = [&](int width) {
+        pens->setToolDesktop(DrawingTool::Pens);
+        pens->setPenTypeDesktop(PenType::Pencil);
+        pens->setPenWidthDesktop(width);
+        selectButton(KtDeskModeToolBar::Pen);
+    };
+    switch (function) {
+    case 4102: penOfWidth(2); break;
+    case 4103: penOfWidth(5); break;
+    case 4104: penOfWidth(9); break;
+    case 4107: selectButton(KtDeskModeToolBar::Eraser); break;
+    case 4110: showTabTip(); break;
+    case 4113:
+        pens->setToolDesktop(DrawingTool::Pens);
+        pens->setPenTypeDesktop(PenType::Pencil);
+        selectButton(KtDeskModeToolBar::Pen);
+        break;
+    case 4115: selectButton(KtDeskModeToolBar::Clear); break;
+    case 4597: selectButton(KtDeskModeToolBar::Mouse); break;
+    case 5622: selectButton(m_savedButton); break;
+    case 5623:
+        m_savedButton = m_pToolBar->currentButton();
+        selectButton(KtDeskModeToolBar::Eraser);
+        break;
+    default: break;
+    }
+}
+
+void KtDesktopMode_Two::switchColour(const QStringList& colours, int& index)
+{
+    if (colours.isEmpty())
+        return;
+    if (index < 0 || index >= colours.size())
+        index = 0;
+    const QColor colour(colours.at(index));
+    index = (index + 1) % colours.size();
+    desktopState.pen.setColor(colour);
+    selectButton(KtDeskModeToolBar::Pen);
+}
+
+void KtDesktopMode_Two::processTavroSignals(int messageNo)
+{
+    if (!deviceInputAllowed(false))
+        return;
+    const QString name = m_penFunctions.value(messageNo);
+    if (name == QLatin1String(TavroCommands::kSwitchcolorA))
+        switchColour(m_colorListA, desktopState.colorIndexA);
+    else if (name == QLatin1String(TavroCommands::kSwitchcolorB))
+        switchColour(m_colorListB, desktopState.colorIndexB);
+    else if (name == QLatin1String(TavroCommands::kPixel))
+        selectButton(KtDeskModeToolBar::Eraser);
+    else if (name == QLatin1String(TavroCommands::kClearPage))
+        selectButton(KtDeskModeToolBar::Clear);
+    else if (name == QLatin1String(TavroCommands::kSelect))
+        selectButton(KtDeskModeToolBar::Mouse);
+    else if (name == QLatin1String(TavroCommands::kPen))
+        selectButton(KtDeskModeToolBar::Pen);
+    else if (name == QLatin1String(TavroCommands::kScreenCapture))
+        selectButton(KtDeskModeToolBar::WholeScreenCapture);
+    else if (name == QLatin1String(TavroCommands::kDesktop))
+        selectButton(KtDeskModeToolBar::Back);
+}
+
+void KtDesktopMode_Two::onChangeTavroConfig()
+{
+    m_penFunctions = TavroCommands::commandMap();
+    const QSettings option(SettingsFiles::optionSettingsPath(), QSettings::IniFormat);
+    // Names that are no colour are dropped by the reader: a pen never takes an invalid colour.
+    m_colorListA = TavroCommands::readColorList(option, TavroCommands::kColorListAKey);
+    m_colorListB = TavroCommands::readColorList(option, TavroCommands::kColorListBKey);
+    if (!m_colorListA.isEmpty())
+        desktopState.colorIndexA = 0;
+    if (!m_colorListB.isEmpty())
+        desktopState.colorIndexB = 0;
+    loadShortcuts();
+}
+
+void KtDesktopMode_Two::loadShortcuts()
+{
+    const QSettings option(SettingsFiles::optionSettingsPath(), QSettings::IniFormat);
+    const bool first = m_shortcuts.isEmpty();
+    int i = 0;
+    for (const ShortcutRow& row : kShortcutRows) {
+        const QKeySequence keys = QKeySequence::fromString(
+            option.value(QLatin1String(row.key), QLatin1String(row.defaultKeys)).toString(), QKeySequence::NativeText);
+        if (first)
+            m_shortcuts.append(new QShortcut(keys, this, SLOT(onShortcutActivated()), nullptr, Qt::WindowShortcut));
+        else
+            m_shortcuts[i]->setKey(keys);
+        ++i;
+    }
+}
+
+void KtDesktopMode_Two::startCalibration()
+{
+    QString folder = Platform::programFolder();
+    qCDebug(lcInk) << "cur exe path:" << folder;
+    if (!folder.endsWith(QDir::separator()) && !folder.endsWith(QLatin1Char('/')))
+        folder += QDir::separator();
+    // The calibration program lies outside the suite: its start is not checked.
+    Platform::programStarter().startElevated(folder + QLatin1String(kCalibrationProgram));
+    qCDebug(lcInk) << "run calibrate exe.";
+}
+
+void KtDesktopMode_Two::onShortcutActivated()
+{
+    const int row = m_shortcuts.indexOf(qobject_cast<QShortcut*>(sender()));
+    switch (row) {
+    case DevCali: startCalibration(); break;
+    case BlackPen: selectPen(Qt::black); break;
+    case RedPen: selectPen(Qt::red); break;
+    case BluePen: selectPen(Qt::blue); break;
+    case Undo:
+        qCDebug(lcInk) << "Desktop Undo";
+        if (UndoService* undo = m_pApp ? m_pApp->getUndoService() : nullptr)
+            undo->undo(kDesktopBoard);
+        break;
+    case EraserKey: selectButton(KtDeskModeToolBar::Eraser); break;
+    case DesktopMode:
+        qCDebug(lcInk) << "VAVADAV_HOTKEY_ToggleDesktopMode...";
+        selectButton(KtDeskModeToolBar::Back);
+        break;
+    default:
+        // Prev, Next, WhitePage and Save only hold their keys.
+        break;
+    }
+}

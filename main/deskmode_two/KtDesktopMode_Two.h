@@ -1,36 +1,26 @@
 #pragma once
-// Desktop annotation mode: a full-screen window over the desktop with a board of its own, on which
-// the teacher writes over other programs. Built once at start-up, hidden, with no parent, and
-// never deleted. GUI thread only.
-//
-// Only what start-up and the services use is here yet: the desktop board and the hand-over
-// signals. Entering and leaving the mode, its toolbar and its ink canvas come with desktop mode.
+// Desktop annotation mode: one frameless, always-on-top, translucent window over the screen under
+// the cursor, with a board of its own (display mode 0), an ink canvas over it and the floating
+// toolbar. The main window enters it with its pen-tray slot; leaving grabs the screen with and
+// without the annotations and hands both pictures and the desktop slide's elements back. The pen
+// trays, the frame hotkeys, the pen buttons and the Option.ini shortcuts act on it while it is
+// shown. Built once at start-up, hidden, with no parent, and never deleted. GUI thread only.
+
+#include "platform/messages/STPENSTATUSC.h"
 
 #include <QList>
+#include <QMap>
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 class Board;
 class IApplication;
 class IElement;
-
-// Desktop mode's toolbar. Only the button action that leaves the mode is reached from the board
-// program yet.
-class KtDeskModeToolBar : public QWidget
-{
-    Q_OBJECT
-
-public:
-    // The button actions by id; 7 leaves desktop mode.
-    enum { LeaveDesktopMode = 7 };
-
-    using QWidget::QWidget;
-    // Runs the action of button id as a press (checked) would.
-    virtual void buttonAction(bool checked, int id);
-
-signals:
-    void leaveRequested();
-};
+class KtDeskModeToolBar;
+class MultiInkCanvas;
+class QShortcut;
+class QTimer;
 
 class KtDesktopMode_Two : public QWidget
 {
@@ -41,30 +31,69 @@ public:
     ~KtDesktopMode_Two() override;
 
     // Desktop mode's own board (display mode 0); set at construction, never changed.
-    Board* getBoard() const { return m_pBoard; }
-    // Desktop mode's toolbar; set at construction, never changed.
-    KtDeskModeToolBar* toolBar() const { return m_pToolBar; }
-    // Resets the desktop toolbar with its popups hidden.
-    virtual void hideToolBarPopups();
-    // The pen-tray slot (1 to 6) of the pen lifted while desktop mode was in front; 0 when none.
-    virtual int liftedPenTraySlot() const;
-    // Runs a pen-button command on desktop mode's board while desktop mode is in front.
-    virtual void processTavroSignals(int messageNo);
+    virtual Board* board() const;
+    virtual MultiInkCanvas* inkCanvas() const;
+    // The pen-tray slot whose pen is in the teacher's hand: 0 none, 1 black, 2 red, 3 green, 4 blue,
+    // 5 eraser.
+    virtual int currentPenSlot() const;
+    virtual KtDeskModeToolBar* toolBar() const;
+    // Builds the toolbar's buttons and popups, once the application's services exist.
+    virtual void initToolBar();
+    virtual void leaveDesktopMode();
+    // Mouse mode: clicks go through the window to the programs below it.
+    virtual void setMouseMode(bool on);
+
+    // The pen-button table (message number to function name).
+    QMap<int, QString> penFunctions() const { return m_penFunctions; }
+    // The shortcuts in the order of their Option.ini keys; empty until they are first loaded.
+    QList<QShortcut*> shortcuts() const { return m_shortcuts; }
+    bool isMouseMode() const { return m_mouseMode; }
 
 signals:
-    // Desktop mode ended: the desktop picture without and with the annotations, and the
-    // annotation elements.
+    // The screen with the annotations, the screen without them, the desktop slide's elements.
     void on_board_signal(QPixmap, QPixmap, QList<IElement*>);
 
 public slots:
-    // Enters desktop mode with the tool of that pen-tray slot. Until the mode is built it hands
-    // the board back at once (on_board_signal with nothing drawn).
-    virtual void on_desktop_slot(int);
-    // The pen-device configuration changed.
+    // Enters desktop mode with the pen of that pen-tray slot (0 none, 1 to 6 in record order).
+    virtual void on_desktop_slot(int penSlot);
+    // A click on the board or the ink canvas: the toolbar is in use.
+    virtual void onHideSecondFrom_slot();
+    // The idle tick: the toolbar collapses after a full period without clicks.
+    virtual void onTimerOut_slot();
+    // Reloads the pen-button table, the colour lists and the shortcuts.
     virtual void onChangeTavroConfig();
+    // A pen-button message number, handed on by the main window while it is hidden.
+    virtual void processTavroSignals(int messageNo);
+    // The pen tray: the pen lifted (or put back) picks the tool.
+    virtual void onFirstPenholder_slot(bool manual, STPENSTATUSC status);
+    // A touch-frame hotkey function number.
+    virtual void onSecondPenholder_slot(int function);
     virtual void showDesktopMultiInkCanvas(bool show);
+    virtual void onShortcutActivated();
 
 private:
-    Board* m_pBoard;   // child of this window
-    KtDeskModeToolBar* m_pToolBar;   // child of this window
+    // Device input counts only while nothing else holds the board or the program.
+    bool deviceInputAllowed(bool visibleNeeded) const;
+    void loadShortcuts();
+    // The pen of that colour on the desktop board, shown on the Pen button.
+    void selectPen(const QColor& colour);
+    void selectButton(int number);
+    // Steps through a colour list of a pen button.
+    void switchColour(const QStringList& colours, int& index);
+    void startCalibration();
+    QRect screenUnderCursor() const;
+
+    IApplication* m_pApp;
+    Board* m_pBoard;
+    KtDeskModeToolBar* m_pToolBar = nullptr;
+    bool m_toolBarIdle = true;
+    QTimer* m_pToolBarTimer = nullptr;
+    QMap<int, QString> m_penFunctions;
+    QStringList m_colorListA;
+    QStringList m_colorListB;
+    int m_savedButton = 2;
+    int m_currentPenSlot = 0;
+    MultiInkCanvas* m_pInkCanvas = nullptr;
+    QList<QShortcut*> m_shortcuts;
+    bool m_mouseMode = false;
 };

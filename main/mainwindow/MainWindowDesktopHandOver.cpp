@@ -64,11 +64,11 @@ void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*
 
     auto* desktop = qobject_cast<KtDesktopMode_Two*>(m_pApp ? m_pApp->getDesktopMode() : nullptr);
     if (desktop)
-        takeOverDesktopPen(desktop->liftedPenTraySlot());
+        takeOverDesktopPen(desktop->currentPenSlot());
 
     m_desktopPixItems = pixItems;
     m_desktopPixmap = pixmap;
-    m_desktopBoard = desktop ? desktop->getBoard() : nullptr;
+    m_desktopBoard = desktop ? desktop->board() : nullptr;
     m_desktopElementIds.clear();
     for (IElement* element : elements)
         if (element)

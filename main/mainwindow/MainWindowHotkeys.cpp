@@ -9,6 +9,7 @@
 #include "pen/PenTray/KtPenTrayManager.h"
 #include "pen/PenTray/KtPenTrayThink.h"
 #include "core/ProgramFlags.h"
+#include "deskmode_two/KtDeskModeToolBar.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
@@ -314,9 +315,9 @@ void MainWindow::toggleDesktopMode()
         return;
     }
     auto* desktop = qobject_cast<KtDesktopMode_Two*>(m_pApp ? m_pApp->getDesktopMode() : nullptr);
-    if (!desktop || isTouched(desktop->getBoard()))
+    if (!desktop || isTouched(desktop->board()))
         return;
-    desktop->toolBar()->buttonAction(true, KtDeskModeToolBar::LeaveDesktopMode);
+    desktop->toolBar()->selectButton(true, KtDeskModeToolBar::Back);
 }
 
 void MainWindow::lockSession()
@@ -324,7 +325,7 @@ void MainWindow::lockSession()
     Board* board = m_pBoard;
     if (!isVisible()) {
         auto* desktop = qobject_cast<KtDesktopMode_Two*>(m_pApp ? m_pApp->getDesktopMode() : nullptr);
-        board = desktop ? desktop->getBoard() : nullptr;
+        board = desktop ? desktop->board() : nullptr;
     }
     if (isTouched(board))
         return;

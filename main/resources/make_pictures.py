@@ -1859,6 +1859,37 @@ def write_qrc():
     write_bytes(os.path.join(HERE, "board.qrc"), ("\n".join(lines) + "\n").encode("utf-8"))
 
 
+# Desktop annotation mode: the round toolbar's glyphs, its popups' buttons and the pencil that takes
+# the pen colour. The pencil's last top-level <g> holds <g><polygon body/><polygon wood/></g> and
+# <g><g><polygon shadow/></g><g><polygon tip/></g></g>: the body and the tip are recoloured.
+def desktop_pencil_doc():
+    body = group([pg([(26, 8), (38, 8), (38, 40), (26, 40)], "#000000"),   # takes the pen colour
+                  pg([(26, 40), (38, 40), (32, 54)], "#f3d9a4")])           # wood
+    tip = group([group([pg([(38, 8), (41, 10), (41, 42), (38, 40)], "#9aa3ab")]),   # shadow
+                 group([pg([(29.4, 48), (34.6, 48), (32, 54)], "#000000")])])       # takes the pen colour
+    return svg_doc(group([body, tip], "rotate(40 32 32)"))
+
+
+def write_desktop_two():
+    c = BLUE
+    glyphs = {
+        "Logo": ci(32, 32, 22, c, "#cfe3fa", 4) + pa("M22 40 C26 28 32 24 42 22", c, sw=5) + ci(42, 22, 4, fill=AMBER),
+        "Mouse": g_cursor(NORMAL),
+        "Eraser": g_eraser(NORMAL),
+        "Clear": trash(c),
+        "Capture": g_capture(NORMAL),
+        "Back": pl([(40, 14), (22, 32), (40, 50)], c, 6) + ln(24, 32, 54, 32, c, 6),
+        "capturearea": rc(12, 14, 40, 36, 2, c, "none", 4, "6 4") + ci(52, 50, 5, fill=AMBER),
+        "capturedesktop": rc(8, 12, 48, 32, 3, c, "#cfe3fa", 4) + ln(24, 52, 40, 52, c, 4) + ln(32, 44, 32, 52, c, 4),
+        "irregcapture": pa("M14 30 C10 14 36 8 48 18 C60 30 44 52 30 50 C18 48 20 40 28 38", c, sw=4, dash="6 4"),
+        "Close": ln(18, 18, 46, 46, "#ffffff", 6) + ln(46, 18, 18, 46, "#ffffff", 6),
+        "selectIcon": pl([(14, 34), (26, 46), (50, 20)], "#ffffff", 7),
+    }
+    for name, body in glyphs.items():
+        write_svg("desktop_two/" + name, svg_doc(body))
+    write_svg("desktop_two/Pen", desktop_pencil_doc())
+
+
 def main():
     write_icons()
     write_pens()
@@ -1876,6 +1907,7 @@ def main():
     write_item_frame()
     write_text_editor()
     write_drawing_popups()
+    write_desktop_two()
     write_qrc()
 
 

@@ -69,7 +69,7 @@ void ModeService::initialize()
     auto* desktopMode = qobject_cast<KtDesktopMode_Two*>(app->getDesktopMode());
     if (!desktopMode)
         return;
-    m_pDesktopBoard = desktopMode->getBoard();
+    m_pDesktopBoard = desktopMode->board();
     connect(m_pDesktopBoard, &Board::finishGeometryRecognition, this,
             &ModeService::onFinishGeometryRecognition_Desktop);
     connect(m_pDesktopBoard, &Board::afterModeChanged, this, &ModeService::onAfterModeChanged_Desktop);

@@ -20,7 +20,7 @@ void UndoService::initialize()
     if (auto* mainWindow = qobject_cast<MainWindow*>(app->getMainWindow()))
         m_pMainBoard = mainWindow->getBoard();
     if (auto* desktopMode = qobject_cast<KtDesktopMode_Two*>(app->getDesktopMode()))
-        m_pDesktopBoard = desktopMode->getBoard();
+        m_pDesktopBoard = desktopMode->board();
 }
 
 UndoManager* UndoService::undoManagerFor(Q_CANVAS_ENUM::SceneDisplayMode displayMode) const

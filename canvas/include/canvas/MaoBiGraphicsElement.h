@@ -26,6 +26,8 @@ public:
 
     // Extends the outline; finish true closes it and caches the path.
     void addPoints(const QList<PointNode>& points, bool finish = true);
+    // Replaces the points (the pixel eraser's cut); a point of width 0 breaks the outline there.
+    void setPoints(const QList<PointNode>& points);
     QList<PointNode> points() const;
 
     // Brush thickness and colour, set directly by the ink canvas before the points.

@@ -24,6 +24,7 @@
 #include "modes/ObjectEraserMode.h"
 #include "modes/LaserMode.h"
 #include "modes/PencilMode.h"
+#include "modes/PixelEraserMode.h"
 #include "modes/PixelFillMode.h"
 #include "modes/RecognitionMode.h"
 #include "modes/SelectMode.h"
@@ -83,6 +84,28 @@ bool isPress(const QEvent* event)
         return static_cast<const QMouseEvent*>(event)->source() == Qt::MouseEventNotSynthesized;
     case QEvent::TouchBegin:
     case QEvent::TabletPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The pointer input that mode 0 lets through the board to the widget below it.
+bool isPointerInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
         return true;
     default:
         return false;
@@ -177,6 +200,7 @@ struct Board::Private
         case Q_CANVAS_ENUM::Mode_Select: return std::make_unique<SelectMode>(board);
         case Q_CANVAS_ENUM::Mode_Roaming: return std::make_unique<RoamingMode>(board);
         case Q_CANVAS_ENUM::Mode_TextEditor: return std::make_unique<TextMode>(board);
+        case Q_CANVAS_ENUM::Mode_PixelEraser: return std::make_unique<PixelEraserMode>(board);
         case Q_CANVAS_ENUM::Mode_ObjectEraser: return std::make_unique<ObjectEraserMode>(board);
         case Q_CANVAS_ENUM::Mode_Pencil:
         case Q_CANVAS_ENUM::Mode_TexturePen:
@@ -707,6 +731,11 @@ bool Board::viewportEvent(QEvent* event)
 {
     if (isPress(event))
         emit clickOnBoard();
+    // Mode 0 draws, selects and counts nothing: every contact goes on to the widget below.
+    if (d->mode == Q_CANVAS_ENUM::Mode_None && !d->split && isPointerInput(event)) {
+        event->ignore();
+        return false;
+    }
     // A contact's end is counted once the mode has made its elements (or handed its points on):
     // the touching flag stays up until then.
     const bool ends = endsContact(event);

@@ -8,16 +8,19 @@
 namespace {
 
 // The brush outline: a disc at every point and, between two points, the quadrilateral that joins
-// their discs' sides, so that the width follows the points.
+// their discs' sides, so that the width follows the points. A point of no width is a break that
+// the pixel eraser left: it is not drawn, and the outline is not joined across it.
 QPainterPath brushOutline(const QList<PointNode>& points)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     for (int i = 0; i < points.size(); ++i) {
         const PointNode& p = points[i];
+        if (p.width <= 0)
+            continue;
         const double r = qMax(p.width / 2, 0.25);
         path.addEllipse(p.pt, r, r);
-        if (i == 0)
+        if (i == 0 || points[i - 1].width <= 0)
             continue;
         const PointNode& q = points[i - 1];
         const QLineF segment(q.pt, p.pt);
@@ -74,6 +77,12 @@ void MaoBiGraphicsElement::addPoints(const QList<PointNode>& points, bool finish
         outline = outline.simplified();
     setBrush(m_color.isValid() ? m_color : QColor(Qt::black));
     setPath(outline);
+}
+
+void MaoBiGraphicsElement::setPoints(const QList<PointNode>& points)
+{
+    d->points.clear();
+    addPoints(points, true);
 }
 
 QList<PointNode> MaoBiGraphicsElement::points() const

@@ -120,10 +120,10 @@ class LoggingDesktopMode : public KtDesktopMode_Two
 {
 public:
     LoggingDesktopMode(IApplication* app, QStringList& log) : KtDesktopMode_Two(app), m_log(log), m_app(app) {}
-    void hideToolBarPopups() override
+    void initToolBar() override
     {
         auto* app = static_cast<SprelApplication*>(m_app);
-        m_log.append(QString("hideToolBarPopups, main window registered: %1")
+        m_log.append(QString("initToolBar, main window registered: %1")
                          .arg(app->extension()->getAddress(Core::kMainWindowExtensionKey) ? "yes" : "no"));
     }
     void on_desktop_slot(int slot) override { m_log.append(QString("on_desktop_slot %1").arg(slot)); }
@@ -237,7 +237,7 @@ void TestStartup::buildsInTheFixedOrder()
         "UndoService setApplication", "UndoService initialize",
         "FileService setApplication", "FileService initialize",
         "initConnections",
-        "hideToolBarPopups, main window registered: no",
+        "initToolBar, main window registered: no",
         "closeSplash",
         "show maximized yes at 1920,0",
         "checkRecoverDocuments"}));

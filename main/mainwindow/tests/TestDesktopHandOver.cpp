@@ -44,9 +44,9 @@ public:
         : KtDesktopMode_Two(app)
         , page(new Slide)
     {
-        getBoard()->insert(page, true);
+        board()->insert(page, true);
     }
-    int liftedPenTraySlot() const override { return lifted; }
+    int currentPenSlot() const override { return lifted; }
 
     // An element drawn on the desktop page at pos.
     template <class Element, class... Args>

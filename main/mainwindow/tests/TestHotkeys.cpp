@@ -128,7 +128,8 @@ void TestHotkeys::conditions()
     KtDesktopMode_Two desktop(&w.world.app);
     w.world.app.desktopMode = &desktop;
     QSignalSpy entered(w.window, &MainWindow::on_desktop_signal);
-    QSignalSpy left(desktop.toolBar(), &KtDeskModeToolBar::leaveRequested);
+    desktop.initToolBar();
+    QSignalSpy left(&desktop, &KtDesktopMode_Two::on_board_signal);
     pages(w.window)->addPage(TYPE_PAGE::WHITE_PAGE);
     QCOMPARE(pages(w.window)->currentPageIndex(), 1);
     w.world.files.setModified(true);
@@ -239,8 +240,9 @@ void TestHotkeys::hiddenWindow()
     KtDesktopMode_Two desktop(&w.world.app);
     if (desktopMode)
         w.world.app.desktopMode = &desktop;
-    desktop.getBoard()->boardState()->m_bTouchingBoard = desktopTouched;
-    QSignalSpy left(desktop.toolBar(), &KtDeskModeToolBar::leaveRequested);
+    desktop.board()->boardState()->m_bTouchingBoard = desktopTouched;
+    desktop.initToolBar();
+    QSignalSpy left(&desktop, &KtDesktopMode_Two::on_board_signal);
     // Desktop mode comes to the front by the same hotkey.
     w.window->on_handleHotkeyReceivedEvent_slot(4108);
     QVERIFY(!w.window->isVisible());

@@ -57,7 +57,11 @@ int scaledH(int value)
 class RecordingTray : public KtPenTray1M
 {
 public:
-    void keyPressEvent(QKeyEvent* event) override { keys.append(event->key()); }
+    bool keyPressEvent(QKeyEvent* event) override
+    {
+        keys.append(event->key());
+        return false;
+    }
     QList<int> keys;
 };
 

@@ -422,7 +422,9 @@ void TestMainWindowPopups::desktopModeAndBack()
     QVERIFY(!window->isVisible());
     QCOMPARE(boardWindowMode, 0);
     QVERIFY(tools.calls.contains("visible 0"));
-    // Desktop mode itself is not built yet: it hands the board straight back.
+    // Desktop mode covers the screen until the teacher leaves it.
+    QVERIFY(desktop.isVisible());
+    desktop.leaveDesktopMode();
     QTRY_VERIFY(window->isVisible());
     QCOMPARE(boardWindowMode, 1);
     QCOMPARE(tools.calls.last(), QStringLiteral("visible 1"));

@@ -1,25 +1,31 @@
 #pragma once
-// The keyboard-emulating pen tray: it types Ctrl+Shift+Alt key codes when a pen is lifted or put
-// down, which the main window hands on from its key presses. GUI thread only.
-//
-// Only the interface is here yet; the key codes come with the pen trays.
+// The keyboard pen tray: it types Ctrl+Shift+Alt with a digit (or its shifted character on a US
+// keyboard) when a pen is lifted or put down, which the main window hands on from its key
+// presses. GUI thread only.
 
-#include "platform/messages/STPENSTATUSC.h"
+#include "pen/PenTray/KtIPenTray.h"
 
 #include <QObject>
 
 class QKeyEvent;
 
-class KtPenTray1M : public QObject
+class KtPenTray1M : public QObject, public KtIPenTray
 {
     Q_OBJECT
 
 public:
     explicit KtPenTray1M(QObject* parent = nullptr);
 
-    // Turns the tray's key codes into slot events.
-    virtual void keyPressEvent(QKeyEvent* event);
+    void init() override;
+    STPENSTATUSC getPenStatus() override;
+    bool isAvailable() override;
+
+    // True when the key was one of the tray's: its slot is set and penStatusChanged emitted.
+    virtual bool keyPressEvent(QKeyEvent* event);
 
 signals:
     void penStatusChanged(bool, STPENSTATUSC);
+
+private:
+    PenTraySlots m_slots;
 };

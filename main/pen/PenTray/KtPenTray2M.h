@@ -1,19 +1,27 @@
 #pragma once
-// The pen tray with command buttons: besides its pen slots it starts the board, toggles the touch
-// keyboard, saves, locks the session, toggles desktop mode and splits the board. GUI thread only.
-//
-// Only the signals are here yet; the device comes with the pen trays.
+// The pen tray with command buttons: Ctrl+Shift+Alt with a letter reports its eraser and pointer
+// slots or a command (start, touch keyboard, save, lock, desktop mode, split board), and Ctrl+S
+// saves. GUI thread only.
 
-#include "platform/messages/STPENSTATUSC.h"
+#include "pen/PenTray/KtIPenTray.h"
 
 #include <QObject>
 
-class KtPenTray2M : public QObject
+class QKeyEvent;
+
+class KtPenTray2M : public QObject, public KtIPenTray
 {
     Q_OBJECT
 
 public:
     explicit KtPenTray2M(QObject* parent = nullptr);
+
+    void init() override;
+    STPENSTATUSC getPenStatus() override;
+    bool isAvailable() override;
+
+    // True when the key was one of the tray's (a slot or a command).
+    virtual bool keyPressEvent(QKeyEvent* event);
 
 signals:
     void penStatusChanged(bool, STPENSTATUSC);
@@ -23,4 +31,7 @@ signals:
     void lockSignal();
     void toggleDesktopModeSignal();
     void splitBoardSignal();
+
+private:
+    PenTraySlots m_slots;
 };

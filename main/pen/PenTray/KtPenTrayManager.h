@@ -1,31 +1,49 @@
 #pragma once
-// The pen trays attached to the board: a keyboard-emulating tray, a tray with command buttons and
-// a tray that reports through key codes. Each is present only when its device is configured. One
-// manager per process, created on first use and never deleted. GUI thread only.
-//
-// Only the access to the trays is here yet: no tray is present until the pen trays are built.
+// The pen trays: makes the three variants (keyboard tray, tray with command buttons, key-code
+// tray) and keeps one of each for the main window. One manager per process, created on first
+// use; the trays live until the program ends. GUI thread only.
 
-#include <QObject>
+#include <QList>
 
+class KtIPenTray;
 class KtPenTray1M;
 class KtPenTray2M;
 class KtPenTrayThink;
 
-class KtPenTrayManager : public QObject
-{
-    Q_OBJECT
+enum STPenTrayType {
+    PenTray_1M = 0,
+    PenTray_2M = 1,
+    PenTray_Think = 2,
+};
 
+class KtPenTrayManager
+{
 public:
     static KtPenTrayManager* instance();
+    virtual ~KtPenTrayManager();
 
-    // Null when that tray is not present.
+    // A new tray of that variant, kept in the manager's list; null (with a warning) for a value
+    // that names no variant.
+    KtIPenTray* getObject(STPenTrayType type);
+    // The one tray of each variant, made on the first call.
     virtual KtPenTray1M* penTray1M() const;
     virtual KtPenTray2M* penTray2M() const;
     virtual KtPenTrayThink* penTrayThink() const;
+    // Deletes every tray the manager made.
+    void releaseAll();
 
     // For tests: another manager (not owned) answers instance() until this is called with null.
     static void setInstanceForTests(KtPenTrayManager* manager);
 
 protected:
     KtPenTrayManager() = default;
+
+private:
+    KtIPenTray* make(STPenTrayType type) const;
+
+    // The cache fills on first use, also from the const accessors.
+    mutable QList<KtIPenTray*> m_trays;
+    mutable KtPenTray1M* m_1M = nullptr;
+    mutable KtPenTray2M* m_2M = nullptr;
+    mutable KtPenTrayThink* m_think = nullptr;
 };

@@ -251,7 +251,7 @@ void TestModeService::boardChoice()
     QFETCH(bool, withDesktop);
     QFETCH(int, displayMode);
     World world(withDesktop);
-    Board* desktopBoard = world.desktop ? world.desktop->getBoard() : nullptr;
+    Board* desktopBoard = world.desktop ? world.desktop->board() : nullptr;
 
     world.service.onPencil(kColor, kWidth, static_cast<Q_CANVAS_ENUM::SceneDisplayMode>(displayMode));
 

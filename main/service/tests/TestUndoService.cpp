@@ -68,7 +68,7 @@ void TestUndoService::displayModePicksTheBoard()
     QVERIFY(!service.canRedo(mode));
     service.undo(mode);   // an empty stack: nothing
     window.getBoard()->undoManager()->push(new CountingAction(log, "main"));
-    desktop.getBoard()->undoManager()->push(new CountingAction(log, "desktop"));
+    desktop.board()->undoManager()->push(new CountingAction(log, "desktop"));
     QVERIFY(service.canUndo(mode));
 
     service.undo(mode);

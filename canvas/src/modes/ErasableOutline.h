@@ -1,0 +1,50 @@
+#pragma once
+// What the pixel eraser takes parts of, as a value: the segments of an ink stroke or the points of
+// a writing-brush stroke. An eraser step reads it from its element, cuts away what lies under the
+// eraser and puts it back; the undo step keeps the outline from before and after the stroke.
+
+#include "canvas/PointNode.h"
+
+#include <QBrush>
+#include <QLineF>
+#include <QList>
+#include <QPolygonF>
+
+class IElement;
+class QGraphicsItem;
+class QRectF;
+class QTransform;
+
+class ErasableOutline
+{
+public:
+    // True for the elements that the pixel eraser cuts: ink strokes and writing-brush strokes.
+    static bool isErasable(const QGraphicsItem* item);
+    // The outline of an erasable element as it is now.
+    static ErasableOutline of(const QGraphicsItem* item);
+
+    // Gives the element this outline (its segments or points are rebuilt); it keeps its id.
+    void applyTo(QGraphicsItem* item) const;
+    // Nothing is left to show: the element leaves the page.
+    bool isEmpty() const;
+    // Cuts away what lies under the square (scene coordinates); toScene maps the element's own
+    // coordinates to the scene. True when something was cut.
+    bool erase(const QTransform& toScene, const QRectF& square);
+
+private:
+    struct Segment
+    {
+        QLineF line;
+        double width = 0;
+        QBrush brush;
+        // The polygon as it was painted (a translucent stroke's overlaps are cut out of it).
+        QPolygonF polygon;
+    };
+
+    bool eraseSegments(const QTransform& toScene, const QRectF& square);
+    bool erasePoints(const QTransform& toScene, const QRectF& square);
+
+    bool m_brush = false;
+    QList<Segment> m_segments;
+    QList<PointNode> m_points;
+};
