@@ -1,9 +1,14 @@
 #include "frames/CustomizedElementFrame.h"
 
 #include "core/SprelProNotBuiltYet.h"
+#include "frames/ElementLinkCommands.h"
 #include "frames/FramePropertyMenu.h"
+#include "frames/FrameSoundPlayback.h"
+#include "frames/KtElementLinkPropertyWidget.h"
+#include "frames/KtElementSoundPropertyWidget.h"
 #include "frames/FramesLog.h"
 #include "frames/KtGeometryPropertyWidget.h"
+#include "ktpageresourcewidget/KtSavetoResources.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
 #include "widget/KtTimeMsgBox.h"
@@ -18,10 +23,12 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/UndoManager.h"
 
-#include "platform/SoundPlayer.h"
-
+#include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtToolButton.h"
 
+#include "FileUtils.h"
+
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -35,8 +42,6 @@
 namespace {
 
 const QString kPictures = QStringLiteral(":/svg/images/svg/itemframe/");
-const QString kPlayPicture = kPictures + QStringLiteral("play.svg");
-const QString kStopPicture = kPictures + QStringLiteral("stop.svg");
 // Transparent white: a shape without fill.
 const QColor kNoFill(255, 255, 255, 0);
 
@@ -77,8 +82,9 @@ bool isTransparentFill(int fillType, const QColor& solid, const QColor& firstGra
 
 CustomizedElementFrame::CustomizedElementFrame(QWidget* parent)
     : ElementFrame(parent)
-    , m_playPicture(kPlayPicture)
+    , m_pPlayback(new FrameSoundPlayback(this))
 {
+    connect(m_pPlayback, &FrameSoundPlayback::pictureChanged, this, &CustomizedElementFrame::setPlayButtonPicture);
     setAcceptDrops(true);
     m_lockPixmap = loadScaledPixmap(kPictures + QStringLiteral("lock.svg"));
     m_unlockPixmap = loadScaledPixmap(kPictures + QStringLiteral("unlock.svg"));
@@ -269,7 +275,7 @@ void CustomizedElementFrame::showFrame(bool show)
         update();
         m_pButtonBar->hide();
         hidePopups();
-        if (m_bPlaying)
+        if (isPlaying())
             stopSound();
         return;
     }
@@ -579,65 +585,30 @@ void CustomizedElementFrame::onTransformAfterChanged(const QSet<QGraphicsItem*>&
 
 void CustomizedElementFrame::setPlayButtonPicture(const QString& path)
 {
-    m_playPicture = path;
     if (m_pPlayButton) {
         const int side = barButtonSide();
         m_pPlayButton->setIcon(iconAt(path, side));
     }
 }
 
-void CustomizedElementFrame::onPlaySound()
+bool CustomizedElementFrame::isPlaying() const
 {
-    if (m_bPlaying)
-        stopSound();
-    else
-        playSound();
+    return m_pPlayback->isPlaying();
 }
 
-void CustomizedElementFrame::playSound()
+QString CustomizedElementFrame::playButtonPicture() const
 {
-    if (!m_pMediaPlayer) {
-        m_pMediaPlayer = Platform::soundPlayers().create(this);
-        connect(m_pMediaPlayer, &Platform::ISoundPlayer::stateChanged, this, &CustomizedElementFrame::onMediaState);
-        connect(m_pMediaPlayer, &Platform::ISoundPlayer::failed, this, &CustomizedElementFrame::onSoundFailed);
-    }
-    if (const IElement* e = dynamic_cast<const IElement*>(currentItem()))
-        m_soundPath = e->soundFilePath();
-    if (!m_soundPath.isEmpty()) {
-        const Status started = m_pMediaPlayer->play(m_soundPath);
-        if (!started) {
-            // Nothing plays: the button must not offer to stop it.
-            onSoundFailed(started.error());
-            return;
-        }
-        m_bPlaying = true;
-    } else if (!m_bPlaying) {
-        return;
-    }
-    setPlayButtonPicture(kStopPicture);
+    return m_pPlayback->picture();
+}
+
+void CustomizedElementFrame::onPlaySound()
+{
+    m_pPlayback->toggle(dynamic_cast<const IElement*>(currentItem()));
 }
 
 void CustomizedElementFrame::stopSound()
 {
-    if (m_pMediaPlayer) {
-        m_pMediaPlayer->stop();
-        m_bPlaying = false;
-    }
-    setPlayButtonPicture(kPlayPicture);
-}
-
-void CustomizedElementFrame::onSoundFailed(const QString& message)
-{
-    m_bPlaying = false;
-    setPlayButtonPicture(kPlayPicture);
-    KtTimeMsgBox::instance()->showMessage(message, -1000, -1000);
-}
-
-void CustomizedElementFrame::onMediaState(QMediaPlayer::State state)
-{
-    // The button keeps the stop picture: pressed again, it plays the sound from the start.
-    if (state == QMediaPlayer::StoppedState)
-        m_bPlaying = false;
+    m_pPlayback->stop();
 }
 
 // ---- dialogs and small slots ---------------------------------------------------------------
@@ -702,12 +673,111 @@ void CustomizedElementFrame::updateGroupButton(bool)
 {
 }
 
+// ---- links, sounds and resources -----------------------------------------------------------
+
+KtElementLinkPropertyWidget* CustomizedElementFrame::linkDialog() const { return m_pLinkDialog; }
+KtElementSoundPropertyWidget* CustomizedElementFrame::soundDialog() const { return m_pSoundDialog; }
+
+void CustomizedElementFrame::onLinkToObject()
+{
+    qCDebug(lcFrames) << "onLinkToObject()...";
+    if (!m_pLinkDialog) {
+        m_pLinkDialog = new KtElementLinkPropertyWidget(parentWidget());
+        connect(m_pLinkDialog, &KtElementLinkPropertyWidget::sgClose, this, &CustomizedElementFrame::onLinkWidgetClosed);
+    }
+    // Before the bar was first shown the dialog opens where it was last.
+    ElementLinkCommands::placeBesideBar(m_pLinkDialog, m_pButtonBar, parentWidget());
+    m_pLinkDialog->setElement(dynamic_cast<IElement*>(currentItem()));
+    m_pLinkDialog->show();
+    m_pLinkDialog->raise();
+}
+
+void CustomizedElementFrame::onSound()
+{
+    qCDebug(lcFrames) << "onSound()...";
+    if (isPlaying())
+        stopSound();
+    if (!m_pSoundDialog) {
+        m_pSoundDialog = new KtElementSoundPropertyWidget(parentWidget());
+        connect(m_pSoundDialog, &KtElementSoundPropertyWidget::sgInsertSoundFile, this,
+                &CustomizedElementFrame::onInsertSoundFile);
+        connect(m_pSoundDialog, &KtElementSoundPropertyWidget::sgCancelSoundFile, this,
+                &CustomizedElementFrame::onCancelSoundFile);
+    }
+    buildButtonBar();
+    ElementLinkCommands::placeBesideBar(m_pSoundDialog, m_pButtonBar, parentWidget());
+    qCDebug(lcFrames) << "custom menu widget pos:" << m_pSoundDialog->pos();
+    m_pSoundDialog->show();
+    m_pSoundDialog->raise();
+}
+
+void CustomizedElementFrame::onExecuteLink()
+{
+    ElementLinkCommands::followLinkOf(this, board());
+}
+
+void CustomizedElementFrame::onInsertSoundFile(QString path)
+{
+    qCDebug(lcFrames) << "insert sound file:" << path;
+    IElement* element = dynamic_cast<IElement*>(currentItem());
+    if (!element)
+        return;
+    ElementLinkCommands::attachSound(this, element, path);
+    updateCustomMenuState();
+    emit sgItemPropertyChanged(element);
+}
+
+void CustomizedElementFrame::onCancelSoundFile()
+{
+    qCDebug(lcFrames) << "cancel sound file:";
+    IElement* element = dynamic_cast<IElement*>(currentItem());
+    if (!element)
+        return;
+    emit sgCancelSoundFile(element);
+    updateCustomMenuState();
+    emit sgItemPropertyChanged(element);
+}
+
+void CustomizedElementFrame::onAddToResource()
+{
+    m_resourcePath.clear();
+    m_pResourceElement = nullptr;
+    QGraphicsItem* item = currentItem();
+    m_resourcePath = ElementLinkCommands::resourceFileOf(item);
+    if (m_resourcePath.isEmpty()) {
+        qCWarning(lcFrames) << "cannot add item of this type to resource...";
+        return;
+    }
+    if (item->type() == Q_CANVAS_ENUM::ElementType_Image)
+        m_pResourceElement = item;
+    const QString extension = QLatin1Char('.') + Vorin::Common::FileUtils::extension(m_resourcePath);
+    KtSavetoResources dialog(nullptr);
+    connect(&dialog, &KtSavetoResources::on_selectPath_signal, this, &CustomizedElementFrame::onAddToResourcePathSelected);
+    qCDebug(lcFrames) << "item source path:" << m_resourcePath;
+    qCDebug(lcFrames) << "extension:" << extension;
+    dialog.execWithPath(extension);
+    m_pResourceElement = nullptr;
+}
+
+void CustomizedElementFrame::onAddToResourcePathSelected(QString path)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Status written = ElementLinkCommands::saveToResources(m_resourcePath, m_pResourceElement, path);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        qCWarning(lcFrames).noquote() << written.error();
+        KtMsgBox::showMsg(written.error(), KtMsgBox::OkOnly, KtMsgBox::tr("Sprel Pro"));
+        return;
+    }
+    // The personal tab reloads only for a file that is really there.
+    emit sgResourceChange();
+}
+
 // ---- the commands of the element commands: least forms until they are built -----------------
 
 void CustomizedElementFrame::onLineStyle() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onFill() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onTransparency() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onExecuteLink() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onDelete() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onClone() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onSolidFillColorSelectionChanged(QColor) { logNotBuiltYet(Q_FUNC_INFO); }
@@ -724,9 +794,7 @@ void CustomizedElementFrame::onBeginLineTransparencyChanged(int) { logNotBuiltYe
 void CustomizedElementFrame::onLineTransparencyChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onLineTransparencyChangedOnce(int) { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onEndLineTransparencyChanged(int) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLinkToObject() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onToggleGroup() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onSound() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onFlipX() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onFlipY() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onMirrorLeft() { logNotBuiltYet(Q_FUNC_INFO); }
@@ -744,7 +812,3 @@ void CustomizedElementFrame::onBringToFront() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onBringBack() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onBringForward() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedElementFrame::onBringBackward() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onInsertSoundFile(QString) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onCancelSoundFile() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAddToResource() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAddToResourcePathSelected(QString) { logNotBuiltYet(Q_FUNC_INFO); }

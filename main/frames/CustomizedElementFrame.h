@@ -13,7 +13,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QMediaPlayer>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -26,16 +25,15 @@
 class Board;
 class CCustomStyle;
 class FramePropertyMenu;
+class FrameSoundPlayback;
 class GroupElement;
 class IElement;
+class KtElementLinkPropertyWidget;
+class KtElementSoundPropertyWidget;
 class KtGeometryPropertyWidget;
 class KtToolButton;
 class QGraphicsItem;
 class QMenu;
-
-namespace Platform {
-class ISoundPlayer;
-}
 
 class CustomizedElementFrame : public ElementFrame
 {
@@ -94,9 +92,11 @@ public:
     QMenu* contextMenu() const { return m_pContextMenu.get(); }
     FramePropertyMenu* propertyMenu() const { return m_pPropertyMenu; }
     KtGeometryPropertyWidget* geometryDialog() const { return m_pGeometryDialog; }
-    bool isPlaying() const { return m_bPlaying; }
+    bool isPlaying() const;
     // The picture the play button shows: ":/svg/images/svg/itemframe/play.svg" or ".../stop.svg".
-    QString playButtonPicture() const { return m_playPicture; }
+    QString playButtonPicture() const;
+    KtElementLinkPropertyWidget* linkDialog() const;
+    KtElementSoundPropertyWidget* soundDialog() const;
     QPixmap unlockPixmap() const { return m_unlockPixmap; }
     QPixmap topLeftPixmap() const { return m_topLeftPixmap; }
 
@@ -178,7 +178,6 @@ public slots:
 private slots:
     // Refreshes the bar's buttons for the current item.
     void updateCustomMenuState();
-    void onMediaState(QMediaPlayer::State state);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -188,9 +187,7 @@ private:
     void buildButtonBar();
     KtToolButton* addBarButton(const QString& picture, void (CustomizedElementFrame::*slot)());
     void setPlayButtonPicture(const QString& path);
-    void playSound();
     void stopSound();
-    void onSoundFailed(const QString& message);
     Board* board() const;
     // Records a lock change (previousLocked as before it) and reports the elements.
     void recordLock(bool previousLocked);
@@ -230,13 +227,10 @@ private:
     // Transforms before an align command.
     QMap<QGraphicsItem*, QTransform> m_itemTransforms;
     // Made by the link and sound commands.
-    QPointer<QWidget> m_pSoundDialog;
-    bool m_bPlaying = false;
-    QString m_soundPath;
-    Platform::ISoundPlayer* m_pMediaPlayer = nullptr;
-    QString m_playPicture;
-    QPointer<QWidget> m_pLinkDialog;
-    // The add-to-resources command's file and picture element.
+    QPointer<KtElementSoundPropertyWidget> m_pSoundDialog;
+    FrameSoundPlayback* m_pPlayback = nullptr;
+    QPointer<KtElementLinkPropertyWidget> m_pLinkDialog;
+    // The add-to-resources command's file and picture element, while its dialog runs.
     QString m_resourcePath;
-    IElement* m_pResourceElement = nullptr;
+    QGraphicsItem* m_pResourceElement = nullptr;
 };

@@ -2,7 +2,11 @@
 #include "frames/FramesLog.h"
 
 #include "core/SprelProNotBuiltYet.h"
+#include "frames/ElementLinkCommands.h"
 #include "frames/FramePropertyMenu.h"
+#include "frames/FrameSoundPlayback.h"
+#include "frames/KtElementLinkPropertyWidget.h"
+#include "frames/KtElementSoundPropertyWidget.h"
 #include "frames/TextEditorToolbar.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
@@ -47,7 +51,9 @@ bool isTextItem(const QGraphicsItem* item)
 CustomizedSceneElementFrame::CustomizedSceneElementFrame(bool flag, Board* board, QGraphicsItem* parent)
     : SceneElementFrame(flag, parent)
     , m_board(board)
+    , m_pPlayback(new FrameSoundPlayback(this))
 {
+    connect(m_pPlayback, &FrameSoundPlayback::pictureChanged, this, &CustomizedSceneElementFrame::setPlayButtonPicture);
     m_lockPixmap = loadScaledPixmap(kPictures + QStringLiteral("lock.svg"));
     m_unlockPixmap = loadScaledPixmap(kPictures + QStringLiteral("unlock.svg"));
 
@@ -83,6 +89,9 @@ CustomizedSceneElementFrame::~CustomizedSceneElementFrame()
     // The bar and the toolbar are children of the board's viewport, which may outlive the page.
     delete m_pButtonBar;
     delete m_pTextEditorToolbar;
+    // The dialogs are the board's children and serve this page's frame only.
+    delete m_pSoundDialog;
+    delete m_pLinkDialog;
 }
 
 QPixmap CustomizedSceneElementFrame::loadScaledPixmap(const QString& path) const
@@ -135,6 +144,8 @@ void CustomizedSceneElementFrame::showFrame(bool show)
     if (!show) {
         m_pButtonBar->hide();
         hidePopups();
+        if (isPlaying())
+            m_pPlayback->stop();
     }
 }
 
@@ -489,14 +500,93 @@ void CustomizedSceneElementFrame::onDelete()
     m_board->undoManager()->push(new RemoveAction(slide, items));
 }
 
-// Commands of the element, order, sound and link tools.
+// ---- sounds and links ----------------------------------------------------------------------
+
+void CustomizedSceneElementFrame::setPlayButtonPicture(const QString& picture)
+{
+    if (!m_pPlayButton)
+        return;
+    const QSize size = m_pPlayButton->iconSize();
+    m_pPlayButton->setIcon(QIcon(QIcon(picture).pixmap(size, QIcon::Normal, QIcon::Off)));
+}
+
+bool CustomizedSceneElementFrame::isPlaying() const
+{
+    return m_pPlayback->isPlaying();
+}
+
+void CustomizedSceneElementFrame::onPlaySound()
+{
+    m_pPlayback->toggle(dynamic_cast<const IElement*>(currentItem()));
+}
+
+KtElementLinkPropertyWidget* CustomizedSceneElementFrame::linkDialog() const { return m_pLinkDialog; }
+KtElementSoundPropertyWidget* CustomizedSceneElementFrame::soundDialog() const { return m_pSoundDialog; }
+
+void CustomizedSceneElementFrame::onLinkToObject()
+{
+    qCDebug(lcFrames) << "onLinkToObject()...";
+    if (!m_board)
+        return;
+    if (!m_pLinkDialog) {
+        m_pLinkDialog = new KtElementLinkPropertyWidget(m_board);
+        connect(m_pLinkDialog, &KtElementLinkPropertyWidget::sgClose, this, &CustomizedSceneElementFrame::onLinkWidgetClosed);
+    }
+    buildButtonBar();
+    ElementLinkCommands::placeBesideBar(m_pLinkDialog, m_pButtonBar, m_board);
+    m_pLinkDialog->setElement(dynamic_cast<IElement*>(currentItem()));
+    m_pLinkDialog->show();
+    m_pLinkDialog->raise();
+}
+
+void CustomizedSceneElementFrame::onSound()
+{
+    qCDebug(lcFrames) << "onSound()...";
+    if (!m_board)
+        return;
+    if (isPlaying())
+        m_pPlayback->stop();
+    if (!m_pSoundDialog) {
+        m_pSoundDialog = new KtElementSoundPropertyWidget(m_board);
+        connect(m_pSoundDialog, &KtElementSoundPropertyWidget::sgInsertSoundFile, this,
+                &CustomizedSceneElementFrame::onInsertSoundFile);
+        connect(m_pSoundDialog, &KtElementSoundPropertyWidget::sgCancelSoundFile, this,
+                &CustomizedSceneElementFrame::onCancelSoundFile);
+    }
+    buildButtonBar();
+    ElementLinkCommands::placeBesideBar(m_pSoundDialog, m_pButtonBar, m_board);
+    qCDebug(lcFrames) << "custom menu widget pos:" << m_pSoundDialog->pos();
+    m_pSoundDialog->show();
+    m_pSoundDialog->raise();
+}
+
+void CustomizedSceneElementFrame::onExecuteLink()
+{
+    ElementLinkCommands::followLinkOf(this, m_board);
+}
+
+void CustomizedSceneElementFrame::onInsertSoundFile(QString path)
+{
+    qCDebug(lcFrames) << "insert sound file:" << path;
+    IElement* element = dynamic_cast<IElement*>(currentItem());
+    if (!element)
+        return;
+    ElementLinkCommands::attachSound(this, element, path);
+    updateButtonStates();
+}
+
+void CustomizedSceneElementFrame::onCancelSoundFile()
+{
+    qCDebug(lcFrames) << "cancel sound file:";
+    IElement* element = dynamic_cast<IElement*>(currentItem());
+    if (!element)
+        return;
+    emit sgCancelSoundFile(element);
+    updateButtonStates();
+}
+
+// Commands of the element and order tools.
 void CustomizedSceneElementFrame::onClone() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onSound() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onInsertSoundFile(QString) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onCancelSoundFile() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onPlaySound() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onLinkToObject() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onExecuteLink() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onBringToFront() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onBringBack() { logNotBuiltYet(Q_FUNC_INFO); }
 void CustomizedSceneElementFrame::onBringForward() { logNotBuiltYet(Q_FUNC_INFO); }

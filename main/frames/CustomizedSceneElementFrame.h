@@ -18,6 +18,9 @@
 
 class CCustomStyle;
 class FramePropertyMenu;
+class FrameSoundPlayback;
+class KtElementLinkPropertyWidget;
+class KtElementSoundPropertyWidget;
 class IElement;
 class KtToolButton;
 class QMenu;
@@ -65,6 +68,9 @@ public:
     KtToolButton* menuButton() const { return m_pMenuButton; }
     KtToolButton* playButton() const { return m_pPlayButton; }
     KtToolButton* linkButton() const { return m_pLinkButton; }
+    KtElementLinkPropertyWidget* linkDialog() const;
+    KtElementSoundPropertyWidget* soundDialog() const;
+    bool isPlaying() const;
 
 public slots:
     void onTransformBeforeChanged();
@@ -119,6 +125,7 @@ private:
     // Sets 1 / (zoom x zoom matrix) on the engine's handle items.
     void counterZoomButtons();
     void pushLockStep(bool locked);
+    void setPlayButtonPicture(const QString& picture);
 
     QPoint m_barPosition;
     QWidget* m_pButtonBar = nullptr;
@@ -137,8 +144,9 @@ private:
     std::unique_ptr<QMenu> m_pContextMenu;
     std::unique_ptr<CCustomStyle> m_pMenuStyle;
     FramePropertyMenu* m_pPropertyMenu = nullptr;
-    QWidget* m_pSoundDialog = nullptr;
-    QWidget* m_pLinkDialog = nullptr;
+    QPointer<KtElementSoundPropertyWidget> m_pSoundDialog;
+    QPointer<KtElementLinkPropertyWidget> m_pLinkDialog;
+    FrameSoundPlayback* m_pPlayback = nullptr;
     bool m_bCustomMenuVisible = true;
     bool m_bEndingTextEdit = false;
 };
