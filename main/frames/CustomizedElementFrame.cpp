@@ -1,5 +1,6 @@
 #include "frames/CustomizedElementFrame.h"
 
+#include "core/ProgramFlags.h"
 #include "core/SprelProNotBuiltYet.h"
 #include "frames/ElementLinkCommands.h"
 #include "frames/FramePropertyMenu.h"
@@ -766,6 +767,7 @@ void CustomizedElementFrame::onAddToResourcePathSelected(QString path)
     QApplication::restoreOverrideCursor();
     if (!written) {
         qCWarning(lcFrames).noquote() << written.error();
+        ModalDialogScope modal;
         KtMsgBox::showMsg(written.error(), KtMsgBox::OkOnly, KtMsgBox::tr("Sprel Pro"));
         return;
     }

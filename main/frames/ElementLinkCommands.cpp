@@ -1,5 +1,6 @@
 #include "frames/ElementLinkCommands.h"
 
+#include "core/ProgramFlags.h"
 #include "frames/FrameUtils.h"
 #include "frames/FramesLog.h"
 #include "widget/KtTimeMsgBox.h"
@@ -67,6 +68,7 @@ void openFileLink(QString path, const std::function<QString(const QString&)>& be
     }
     if (const QString why = whyNotOpenable(info.absoluteFilePath()); !why.isEmpty()) {
         qCWarning(lcFrames).noquote() << why;
+        ModalDialogScope modal;
         KtMsgBox::showMsg(why, KtMsgBox::OkOnly, KtMsgBox::tr("Sprel Pro"));
         return;
     }

@@ -1,5 +1,7 @@
 #include "platform/AudioInputDevices.h"
 
+#include "platform/ProcessWide.h"
+
 #include <QAudioDeviceInfo>
 #include <QRegularExpression>
 #include <QStringList>
@@ -24,19 +26,18 @@ public:
     }
 };
 
-IAudioInputDevices* s_replacement = nullptr;
+using Source = ProcessWide<IAudioInputDevices, MediaAudioInputDevices>;
 
 } // namespace
 
 IAudioInputDevices& audioInputDevices()
 {
-    static MediaAudioInputDevices s_media;
-    return s_replacement ? *s_replacement : s_media;
+    return Source::get();
 }
 
 void setAudioInputDevices(IAudioInputDevices* devices)
 {
-    s_replacement = devices;
+    Source::replace(devices);
 }
 
 QList<AudioInputDevice> parseDirectShowAudioDevices(const QString& listing)

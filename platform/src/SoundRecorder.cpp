@@ -1,5 +1,7 @@
 #include "platform/SoundRecorder.h"
 
+#include "platform/ProcessWide.h"
+
 #include <QAudioRecorder>
 #include <QVideoEncoderSettings>
 
@@ -42,19 +44,18 @@ public:
     ISoundRecorder* create(QObject* parent) override { return new MediaSoundRecorder(parent); }
 };
 
-ISoundRecorders* s_replacement = nullptr;
+using Source = ProcessWide<ISoundRecorders, MediaSoundRecorders>;
 
 } // namespace
 
 ISoundRecorders& soundRecorders()
 {
-    static MediaSoundRecorders s_media;
-    return s_replacement ? *s_replacement : s_media;
+    return Source::get();
 }
 
 void setSoundRecorders(ISoundRecorders* recorders)
 {
-    s_replacement = recorders;
+    Source::replace(recorders);
 }
 
 } // namespace Platform

@@ -19,6 +19,7 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/RectangleFigureElement.h"
 #include "canvas/Slide.h"
+#include "canvas/TextElement.h"
 
 #include "platform/FakeAudioInputDevices.h"
 #include "platform/FakeProgramStarter.h"
@@ -171,6 +172,7 @@ private slots:
     void soundFromTheFrame();
     void pictureWhoseFileIsGone();
     void resourcesThatCannotBeSaved();
+    void theSceneFrameOfAText();
 };
 
 void TestElementLinks::webAddress_data()
@@ -494,6 +496,49 @@ void TestElementLinks::resourcesThatCannotBeSaved()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("old"));
     QCOMPARE(changed.count(), 0);
+}
+
+// A text is framed by its page's scene frame, which carries the same commands.
+void TestElementLinks::theSceneFrameOfAText()
+{
+    LinkWorld w;
+    Slide* page = w.board.currentSlide();
+    auto* frame = new CustomizedSceneElementFrame(false, &w.board, nullptr);
+    page->setSceneElementFrame(frame);
+    auto* text = new TextElement;
+    text->setPlainText(QStringLiteral("Volcanoes"));
+    text->setPos(300, 300);
+    page->add(text, false);
+    w.board.setSelected(text, true);
+    QCOMPARE(frame->currentItem(), static_cast<QGraphicsItem*>(text));
+
+    QSignalSpy pages(frame, &CustomizedSceneElementFrame::gotoPage);
+    QSignalSpy written(frame, &CustomizedSceneElementFrame::sgItemPropertyChanged);
+    frame->onLinkToObject();
+    KtElementLinkPropertyWidget* dialog = frame->linkDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(frame->buttonBar());  // built for the dialog to stand beside
+    QMetaObject::invokeMethod(dialog->homeButtons().at(2), "click");
+    dialog->pageField()->setText(QStringLiteral("2"));
+    dialog->pageOkButton()->click();
+    QCOMPARE(written.count(), 1);
+    QVERIFY(!frame->linkButton()->isHidden());
+    frame->onExecuteLink();
+    QCOMPARE(pages.count(), 1);
+    QCOMPARE(pages.first().first().toInt(), 2);
+
+    // Its sound plays from its own button and stops when the sound dialog opens.
+    text->setSoundFilePath(w.writeFile(QStringLiteral("bell.wav"), "RIFF....WAVE"));
+    frame->onPlaySound();
+    QVERIFY(frame->isPlaying());
+    frame->onSound();
+    QVERIFY(!frame->isPlaying());
+    QVERIFY(frame->soundDialog() && frame->soundDialog()->isVisible());
+    connect(frame, &CustomizedSceneElementFrame::sgCancelSoundFile, frame,
+            [](IElement* element) { element->setSoundFilePath(QString()); });
+    emit frame->soundDialog()->sgCancelSoundFile();
+    QVERIFY(text->soundFilePath().isEmpty());
+    QVERIFY(frame->playButton()->isHidden());
 }
 
 KT_TEST(TestElementLinks)
