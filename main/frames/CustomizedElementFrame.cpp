@@ -1,9 +1,13 @@
 #include "frames/CustomizedElementFrame.h"
 
-#include "core/SprelProNotBuiltYet.h"
+#include "core/ProgramFlags.h"
+#include "frames/ElementLinkCommands.h"
 #include "frames/FramePropertyMenu.h"
+#include "frames/KtElementLinkPropertyWidget.h"
+#include "frames/KtElementSoundPropertyWidget.h"
 #include "frames/FramesLog.h"
 #include "frames/KtGeometryPropertyWidget.h"
+#include "ktpageresourcewidget/KtSavetoResources.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
 
@@ -17,9 +21,12 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/UndoManager.h"
 
-#include "KtGuiWidget/KtSlider.h"
+#include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtToolButton.h"
 
+#include "FileUtils.h"
+
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -657,12 +664,103 @@ void CustomizedElementFrame::updateGroupButton(bool)
 {
 }
 
-// ---- the link, sound and resource commands: least forms until they are built --------------
+// ---- links, sounds and resources -----------------------------------------------------------
 
-void CustomizedElementFrame::onExecuteLink() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onLinkToObject() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onSound() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onInsertSoundFile(QString) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onCancelSoundFile() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAddToResource() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedElementFrame::onAddToResourcePathSelected(QString) { logNotBuiltYet(Q_FUNC_INFO); }
+KtElementLinkPropertyWidget* CustomizedElementFrame::linkDialog() const { return m_pLinkDialog; }
+KtElementSoundPropertyWidget* CustomizedElementFrame::soundDialog() const { return m_pSoundDialog; }
+
+void CustomizedElementFrame::onLinkToObject()
+{
+    qCDebug(lcFrames) << "onLinkToObject()...";
+    if (!m_pLinkDialog) {
+        m_pLinkDialog = new KtElementLinkPropertyWidget(parentWidget());
+        connect(m_pLinkDialog, &KtElementLinkPropertyWidget::sgClose, this, &CustomizedElementFrame::onLinkWidgetClosed);
+    }
+    // Before the bar was first shown the dialog opens where it was last.
+    ElementLinkCommands::placeBesideBar(m_pLinkDialog, m_pButtonBar, parentWidget());
+    m_pLinkDialog->setElement(dynamic_cast<IElement*>(currentItem()));
+    m_pLinkDialog->show();
+    m_pLinkDialog->raise();
+}
+
+void CustomizedElementFrame::onSound()
+{
+    qCDebug(lcFrames) << "onSound()...";
+    if (isPlaying())
+        stopSound();
+    if (!m_pSoundDialog) {
+        m_pSoundDialog = new KtElementSoundPropertyWidget(parentWidget());
+        connect(m_pSoundDialog, &KtElementSoundPropertyWidget::sgInsertSoundFile, this,
+                &CustomizedElementFrame::onInsertSoundFile);
+        connect(m_pSoundDialog, &KtElementSoundPropertyWidget::sgCancelSoundFile, this,
+                &CustomizedElementFrame::onCancelSoundFile);
+    }
+    buildButtonBar();
+    ElementLinkCommands::placeBesideBar(m_pSoundDialog, m_pButtonBar, parentWidget());
+    qCDebug(lcFrames) << "custom menu widget pos:" << m_pSoundDialog->pos();
+    m_pSoundDialog->show();
+    m_pSoundDialog->raise();
+}
+
+void CustomizedElementFrame::onExecuteLink()
+{
+    ElementLinkCommands::followLinkOf(this, board());
+}
+
+void CustomizedElementFrame::onInsertSoundFile(QString path)
+{
+    qCDebug(lcFrames) << "insert sound file:" << path;
+    IElement* element = dynamic_cast<IElement*>(currentItem());
+    if (!element)
+        return;
+    ElementLinkCommands::attachSound(this, element, path);
+    updateCustomMenuState();
+    emit sgItemPropertyChanged(element);
+}
+
+void CustomizedElementFrame::onCancelSoundFile()
+{
+    qCDebug(lcFrames) << "cancel sound file:";
+    IElement* element = dynamic_cast<IElement*>(currentItem());
+    if (!element)
+        return;
+    emit sgCancelSoundFile(element);
+    updateCustomMenuState();
+    emit sgItemPropertyChanged(element);
+}
+
+void CustomizedElementFrame::onAddToResource()
+{
+    m_resourcePath.clear();
+    m_pResourceElement = nullptr;
+    QGraphicsItem* item = currentItem();
+    m_resourcePath = ElementLinkCommands::resourceFileOf(item);
+    if (m_resourcePath.isEmpty()) {
+        qCWarning(lcFrames) << "cannot add item of this type to resource...";
+        return;
+    }
+    if (item->type() == Q_CANVAS_ENUM::ElementType_Image)
+        m_pResourceElement = item;
+    const QString extension = QLatin1Char('.') + Vorin::Common::FileUtils::extension(m_resourcePath);
+    KtSavetoResources dialog(nullptr);
+    connect(&dialog, &KtSavetoResources::on_selectPath_signal, this, &CustomizedElementFrame::onAddToResourcePathSelected);
+    qCDebug(lcFrames) << "item source path:" << m_resourcePath;
+    qCDebug(lcFrames) << "extension:" << extension;
+    dialog.execWithPath(extension);
+    m_pResourceElement = nullptr;
+}
+
+void CustomizedElementFrame::onAddToResourcePathSelected(QString path)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Status written = ElementLinkCommands::saveToResources(m_resourcePath, m_pResourceElement, path);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        qCWarning(lcFrames).noquote() << written.error();
+        ModalDialogScope modal;
+        KtMsgBox::showMsg(written.error(), KtMsgBox::OkOnly, KtMsgBox::tr("Sprel Pro"));
+        return;
+    }
+    // The personal tab reloads only for a file that is really there.
+    emit sgResourceChange();
+}

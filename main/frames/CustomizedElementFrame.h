@@ -8,8 +8,8 @@
 //
 // The arrangement, stacking, style, link, sound and resource commands behind the bar and the menu
 // are its slots too (the arrangement and stacking commands in CustomizedElementFrameCommands.cpp,
-// the style commands in CustomizedElementFrameStyle.cpp); the link, sound and resource commands
-// are still least forms.
+// the style commands in CustomizedElementFrameStyle.cpp, the link, sound and resource commands
+// with the shared ElementLinkCommands).
 
 #include "canvas/ElementFrame.h"
 #include "canvas/ElementStyle.h"
@@ -35,6 +35,8 @@ class FramePropertyMenu;
 class GroupElement;
 class IElement;
 class ElementAction;
+class KtElementLinkPropertyWidget;
+class KtElementSoundPropertyWidget;
 class KtGeometryPropertyWidget;
 class KtToolButton;
 class QGraphicsItem;
@@ -103,6 +105,8 @@ public:
     bool isPlaying() const { return m_pSound->isPlaying(); }
     // The picture the play button shows: ":/svg/images/svg/itemframe/play.svg" or ".../stop.svg".
     QString playButtonPicture() const { return m_pSound->buttonPicture(); }
+    KtElementLinkPropertyWidget* linkDialog() const;
+    KtElementSoundPropertyWidget* soundDialog() const;
     QPixmap unlockPixmap() const { return m_unlockPixmap; }
     QPixmap topLeftPixmap() const { return m_topLeftPixmap; }
 
@@ -193,7 +197,6 @@ private:
     void buildButtonBar();
     KtToolButton* addBarButton(const QString& picture, void (CustomizedElementFrame::*slot)());
     void setPlayButtonPicture(const QString& path);
-    void playSound();
     void stopSound();
     Board* board() const;
     // Records a lock change (previousLocked as before it) and reports the elements.
@@ -251,10 +254,10 @@ private:
     // Transforms before an align command.
     QMap<QGraphicsItem*, QTransform> m_itemTransforms;
     // Made by the link and sound commands.
-    QPointer<QWidget> m_pSoundDialog;
+    QPointer<KtElementSoundPropertyWidget> m_pSoundDialog;
     ElementSoundPlayback* m_pSound = nullptr;
-    QPointer<QWidget> m_pLinkDialog;
-    // The add-to-resources command's file and picture element.
+    QPointer<KtElementLinkPropertyWidget> m_pLinkDialog;
+    // The add-to-resources command's file and picture element, while its dialog runs.
     QString m_resourcePath;
-    IElement* m_pResourceElement = nullptr;
+    QGraphicsItem* m_pResourceElement = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "frames/CustomizedSceneElementFrame.h"
 #include "frames/FramesLog.h"
 
-#include "core/SprelProNotBuiltYet.h"
+#include "frames/ElementLinkCommands.h"
 #include "frames/FramePropertyMenu.h"
 #include "frames/StackingOrder.h"
+#include "frames/KtElementLinkPropertyWidget.h"
+#include "frames/KtElementSoundPropertyWidget.h"
 #include "frames/TextEditorToolbar.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
@@ -88,6 +90,9 @@ CustomizedSceneElementFrame::~CustomizedSceneElementFrame()
     // The bar and the toolbar are children of the board's viewport, which may outlive the page.
     delete m_pButtonBar;
     delete m_pTextEditorToolbar;
+    // The dialogs are the board's children and serve this page's frame only.
+    delete m_pSoundDialog;
+    delete m_pLinkDialog;
 }
 
 QPixmap CustomizedSceneElementFrame::loadScaledPixmap(const QString& path) const
@@ -551,9 +556,67 @@ void CustomizedSceneElementFrame::onBringBack() { orderStacking(StackingMove::To
 void CustomizedSceneElementFrame::onBringForward() { orderStacking(StackingMove::Forward); }
 void CustomizedSceneElementFrame::onBringBackward() { orderStacking(StackingMove::Backward); }
 
-// Commands of the sound and link tools.
-void CustomizedSceneElementFrame::onSound() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onInsertSoundFile(QString) { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onCancelSoundFile() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onLinkToObject() { logNotBuiltYet(Q_FUNC_INFO); }
-void CustomizedSceneElementFrame::onExecuteLink() { logNotBuiltYet(Q_FUNC_INFO); }
+KtElementLinkPropertyWidget* CustomizedSceneElementFrame::linkDialog() const { return m_pLinkDialog; }
+KtElementSoundPropertyWidget* CustomizedSceneElementFrame::soundDialog() const { return m_pSoundDialog; }
+
+void CustomizedSceneElementFrame::onLinkToObject()
+{
+    qCDebug(lcFrames) << "onLinkToObject()...";
+    if (!m_board)
+        return;
+    if (!m_pLinkDialog) {
+        m_pLinkDialog = new KtElementLinkPropertyWidget(m_board);
+        connect(m_pLinkDialog, &KtElementLinkPropertyWidget::sgClose, this, &CustomizedSceneElementFrame::onLinkWidgetClosed);
+    }
+    buildButtonBar();
+    ElementLinkCommands::placeBesideBar(m_pLinkDialog, m_pButtonBar, m_board);
+    m_pLinkDialog->setElement(dynamic_cast<IElement*>(currentItem()));
+    m_pLinkDialog->show();
+    m_pLinkDialog->raise();
+}
+
+void CustomizedSceneElementFrame::onSound()
+{
+    qCDebug(lcFrames) << "onSound()...";
+    if (!m_board)
+        return;
+    if (isPlaying())
+        m_pSound->stop();
+    if (!m_pSoundDialog) {
+        m_pSoundDialog = new KtElementSoundPropertyWidget(m_board);
+        connect(m_pSoundDialog, &KtElementSoundPropertyWidget::sgInsertSoundFile, this,
+                &CustomizedSceneElementFrame::onInsertSoundFile);
+        connect(m_pSoundDialog, &KtElementSoundPropertyWidget::sgCancelSoundFile, this,
+                &CustomizedSceneElementFrame::onCancelSoundFile);
+    }
+    buildButtonBar();
+    ElementLinkCommands::placeBesideBar(m_pSoundDialog, m_pButtonBar, m_board);
+    qCDebug(lcFrames) << "custom menu widget pos:" << m_pSoundDialog->pos();
+    m_pSoundDialog->show();
+    m_pSoundDialog->raise();
+}
+
+void CustomizedSceneElementFrame::onExecuteLink()
+{
+    ElementLinkCommands::followLinkOf(this, m_board);
+}
+
+void CustomizedSceneElementFrame::onInsertSoundFile(QString path)
+{
+    qCDebug(lcFrames) << "insert sound file:" << path;
+    IElement* element = dynamic_cast<IElement*>(currentItem());
+    if (!element)
+        return;
+    ElementLinkCommands::attachSound(this, element, path);
+    updateButtonStates();
+}
+
+void CustomizedSceneElementFrame::onCancelSoundFile()
+{
+    qCDebug(lcFrames) << "cancel sound file:";
+    IElement* element = dynamic_cast<IElement*>(currentItem());
+    if (!element)
+        return;
+    emit sgCancelSoundFile(element);
+    updateButtonStates();
+}

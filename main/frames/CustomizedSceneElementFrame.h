@@ -19,6 +19,8 @@
 
 class CCustomStyle;
 class FramePropertyMenu;
+class KtElementLinkPropertyWidget;
+class KtElementSoundPropertyWidget;
 class IElement;
 class KtToolButton;
 class QMenu;
@@ -69,6 +71,8 @@ public:
     KtToolButton* linkButton() const { return m_pLinkButton; }
     bool isPlaying() const { return m_pSound->isPlaying(); }
     QString playButtonPicture() const { return m_pSound->buttonPicture(); }
+    KtElementLinkPropertyWidget* linkDialog() const;
+    KtElementSoundPropertyWidget* soundDialog() const;
 
 public slots:
     void onTransformBeforeChanged();
@@ -145,8 +149,8 @@ private:
     std::unique_ptr<QMenu> m_pContextMenu;
     std::unique_ptr<CCustomStyle> m_pMenuStyle;
     FramePropertyMenu* m_pPropertyMenu = nullptr;
-    QWidget* m_pSoundDialog = nullptr;
-    QWidget* m_pLinkDialog = nullptr;
+    QPointer<KtElementSoundPropertyWidget> m_pSoundDialog;
+    QPointer<KtElementLinkPropertyWidget> m_pLinkDialog;
     ElementSoundPlayback* m_pSound = nullptr;
     bool m_bCustomMenuVisible = true;
     bool m_bEndingTextEdit = false;

@@ -34,9 +34,11 @@ OVERLAY_DIR = os.path.join(HERE, "..", "..", "KetloCommon", "resources", "captur
 # Folders listed in board.qrc, with the resource prefix of each. Files of an aliased folder are
 # reached under the prefix by their own name, without the folder's.
 QRC_FOLDERS = [("images/svg", "/svg"), ("images/tools", "/tools"), ("images/krivo", "/krivo"), ("qss", "/qss"),
-               ("images/texteditor", "/texteditor/resources"), ("images/page", "/")]
+               ("images/texteditor", "/texteditor/resources"), ("images/page", "/"), ("images/qss", "/qss")]
 # The page navigator's raster pictures, reached as ":images/page/<name>".
 PAGE_DIR = os.path.join(HERE, "images", "page")
+# The style sheets of the video bar, reached as ":/qss/images/qss/<name>".
+QSS_DIR = os.path.join(HERE, "images", "qss")
 TEXT_EDITOR_DIR = os.path.join(HERE, "images", "texteditor")
 # The board's own cursors, reached as ":/images/Cursor/<name>".
 CURSOR_DIR = os.path.join(HERE, "images", "cursor")
@@ -1801,6 +1803,118 @@ def write_item_frame():
                                50, 50, 64, 64))
 
 
+# The link and sound dialogs: the four link kinds, the way back, a file and a microphone.
+def element_dialog_docs():
+    c = FRAME
+    page = pg([(16, 8), (40, 8), (50, 18), (50, 56), (16, 56)], "#ffffff", c, 4) + pl([(40, 8), (40, 18), (50, 18)], c, 3)
+    chain = (rc(6, 30, 22, 14, 7, AMBER, "none", 5).replace("<rect", '<rect transform="rotate(-45 17 37)"')
+             + ln(24, 40, 32, 32, AMBER, 5))
+    icons = {
+        "linktofile": page + ln(22, 30, 44, 30, c, 3) + ln(22, 38, 44, 38, c, 3) + chain,
+        "linktoweb": ci(32, 32, 22, c, "none", 4) + ell(32, 32, 10, 22, c, "none", 3) + ln(10, 32, 54, 32, c, 3)
+                     + ln(14, 20, 50, 20, c, 2.5) + ln(14, 44, 50, 44, c, 2.5),
+        "linktopage": page + tx(33, 46, "1", 22, c),
+        "linktonone": (rc(8, 30, 22, 14, 7, c, "none", 5).replace("<rect", '<rect transform="rotate(-45 19 37)"')
+                       + rc(34, 20, 22, 14, 7, c, "none", 5).replace("<rect", '<rect transform="rotate(-45 45 27)"')
+                       + ln(10, 54, 54, 10, RED, 5)),
+        "goback": pl([(30, 14), (12, 32), (30, 50)], c, 6) + ln(12, 32, 52, 32, c, 6),
+        "browserfile": pg([(6, 16), (24, 16), (30, 22), (58, 22), (58, 52), (6, 52)], "#ffd27a", c, 4),
+        "soundrecord": rc(24, 6, 16, 30, 8, c, "#cfe3fa", 4) + pa("M14 30 Q14 46 32 46 Q50 46 50 30", c, "none", 4)
+                       + ln(32, 46, 32, 56, c, 4) + ln(22, 56, 42, 56, c, 4) + ci(32, 20, 4, fill=RED),
+    }
+    return {name: svg_doc(body, 64, 64) for name, body in icons.items()}
+
+
+def write_element_dialogs():
+    for name, text in element_dialog_docs().items():
+        write_svg("itemframe/" + name, text)
+    # The save-to-library dialog: a folder in the tree, the clear cross in the name field.
+    folder = [(2, 7), (12, 7), (15, 10), (30, 10), (30, 27), (2, 27)]
+    write_png(os.path.join(SVG_DIR, "resource", "File.png"),
+              raster(32, 32, [([folder], hex_rgba("#c98a1c")), ([[(4, 12), (28, 12), (28, 25), (4, 25)]], hex_rgba("#ffd27a"))]))
+    write_png(os.path.join(SVG_DIR, "resource", "delete.png"),
+              raster(24, 24, [([circle_poly(12, 12, 10)], hex_rgba("#9a9a9a")),
+                              ([thick_line(8, 8, 16, 16, 2.5)], hex_rgba("#ffffff")),
+                              ([thick_line(16, 8, 8, 16, 2.5)], hex_rgba("#ffffff"))]))
+    # The video bar: white marks for its dark translucent face.
+    white = hex_rgba("#ffffff")
+    bar = os.path.join(SVG_DIR, "videobar")
+    write_png(os.path.join(bar, "v_play.png"), raster(32, 32, [([[(10, 6), (26, 16), (10, 26)]], white)]))
+    write_png(os.path.join(bar, "v_pause.png"),
+              raster(32, 32, [([[(8, 6), (13, 6), (13, 26), (8, 26)], [(19, 6), (24, 6), (24, 26), (19, 26)]], white)]))
+    write_png(os.path.join(bar, "v_stop.png"), raster(32, 32, [([[(8, 8), (24, 8), (24, 24), (8, 24)]], white)]))
+    write_png(os.path.join(bar, "v_capture.png"),
+              raster(32, 32, [([[(3, 9), (10, 9), (13, 5), (19, 5), (22, 9), (29, 9), (29, 27), (3, 27)]], white),
+                              ([circle_poly(16, 17, 6)], hex_rgba("#333333")),
+                              ([circle_poly(16, 17, 3.5)], white)]))
+    slider = """QSlider::groove:horizontal {
+    border: 1px solid #4A708B;
+    background: #C0C0C0;
+    height: 5px;
+    border-radius: 1px;
+    padding-left: -1px;
+    padding-right: -1px;
+}
+QSlider::sub-page:horizontal {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5DCCFF, stop:1 #1874CD);
+    border: 1px solid #4A708B;
+    height: 10px;
+    border-radius: 2px;
+}
+QSlider::add-page:horizontal {
+    background: #575757;
+    border: 0px solid #777;
+    height: 10px;
+    border-radius: 2px;
+}
+QSlider::handle:horizontal {
+    background: qradialgradient(spread:pad, cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+                                stop:0.6 #45ADED, stop:0.778409 rgba(255, 255, 255, 0));
+    width: 24px;
+    height: 24px;
+    margin-top: -10px;
+    margin-bottom: -10px;
+    border-radius: 5px;
+}
+QSlider::handle:horizontal:hover {
+    background: qradialgradient(spread:pad, cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,
+                                stop:0.6 #2A8BDA, stop:0.778409 rgba(255, 255, 255, 0));
+    width: 24px;
+    height: 24px;
+    margin-top: -10px;
+    margin-bottom: -10px;
+    border-radius: 5px;
+}
+QSlider::sub-page:horizontal:disabled {
+    background: #00009C;
+    border-color: #999;
+}
+QSlider::add-page:horizontal:disabled {
+    background: #eee;
+    border-color: #999;
+}
+QSlider::handle:horizontal:disabled {
+    background: #eee;
+    border: 1px solid #aaa;
+    border-radius: 4px;
+}
+"""
+    buttons = """QPushButton {
+    border: none;
+    padding: 3px;
+    font-family: Verdana;
+    font-size: 15px;
+    text-align: center;
+}
+QPushButton:hover {
+    border: 1px solid #334455;
+    border-radius: 16px;
+}
+"""
+    write_bytes(os.path.join(QSS_DIR, "video_qslider.css"), slider.encode("latin-1"))
+    write_bytes(os.path.join(QSS_DIR, "video_pushbutton.css"), buttons.encode("latin-1"))
+
+
 # The text editor toolbar: typing and handwriting, colours, styles, alignments and keys.
 def te_lines(xs, s):
     return "".join(ln(x0, y, x1, y, s.line, 4.5) for (x0, x1, y) in xs)
@@ -1905,6 +2019,7 @@ def main():
     write_pageplay_buttons()
     write_tool_panel()
     write_item_frame()
+    write_element_dialogs()
     write_text_editor()
     write_drawing_popups()
     write_desktop_two()

@@ -482,6 +482,17 @@ void SlideService::deleteSoundFileWhenUnused(const QString& path, const QString&
         qCInfo(lcDocument).noquote() << "Sound file kept: without the document's files its other users are unknown:" << path;
         return;
     }
+    // The path comes from the element's record, which an opened document's relation file gives:
+    // only a copy the document made itself, in its working or temporary folder, may go.
+    const QString realPath = QFileInfo(path).canonicalFilePath();
+    const auto inside = [&realPath](const QString& folder) {
+        const QString root = QFileInfo(folder).canonicalFilePath();
+        return !root.isEmpty() && realPath.startsWith(root + QLatin1Char('/'));
+    };
+    if (!inside(fs->getWorkingPath()) && !inside(fs->getTempPath())) {
+        qCWarning(lcDocument).noquote() << "Sound file kept: it lies outside the document's folders:" << path;
+        return;
+    }
     fs->flush();
     const QString cleanPath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QDir slides(fs->getSlidesPath());

@@ -11,6 +11,16 @@
 #include "frames/TextEditorSelectColorPanel.h"
 #include "frames/TextEditorToolbar.h"
 #include "frames/KtGeometryPropertyWidget.h"
+#include "frames/KtElementLinkPropertyWidget.h"
+#include "frames/KtElementSoundPropertyWidget.h"
+#include "ktpageresourcewidget/KtSavetoResources.h"
+#include "platform/FakeAudioInputDevices.h"
+#include "platform/FakeSoundPlayer.h"
+#include "platform/FakeSoundRecorder.h"
+#include "platform/Folders.h"
+#include "canvas/RectangleFigureElement.h"
+#include "KtGuiWidget/KtLineEdit.h"
+#include <QTimer>
 #include "testsupport/ScreenShots.h"
 #include "utils/tests/DesignScreen.h"
 
@@ -69,6 +79,7 @@ private slots:
     void frameBarAndMenu();
     void textEditorWithColourPanel();
     void transparencyPopupBesideAFigure();
+    void linkAndSoundDialogs();
 };
 
 void TestFrameScreenshots::frameBarAndMenu()
@@ -152,14 +163,9 @@ void TestFrameScreenshots::textEditorWithColourPanel()
 
     Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
     board.setWindowFlags(Qt::FramelessWindowHint);
-    board.setGeometry(screen);
-    board.setFrameShape(QFrame::NoFrame);
-    board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* slide = new Slide;
-    slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(screen.size())));
-    board.insert(slide, true);
+    layOutFrameTestBoard(board, slide, screen.size());
+    board.move(screen.topLeft());
     auto* frame = new CustomizedSceneElementFrame(false, &board, nullptr);
     slide->setSceneElementFrame(frame);
     board.setMode(Q_CANVAS_ENUM::Mode_Select);
@@ -212,6 +218,56 @@ void TestFrameScreenshots::transparencyPopupBesideAFigure()
     QCOMPARE(popup->value(), 150);
     const QRect around = shown.frame->geometry().united(popup->geometry()).adjusted(-40, -40, 40, 40) & screen;
     shootScreenArea(around, QStringLiteral("transparency_popup_1920x1080.png"));
+}
+
+// The link dialog and the sound dialog beside the bar of a selected element, and the
+// save-to-library dialog over a small personal library.
+void TestFrameScreenshots::linkAndSoundDialogs()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Needs a real X server: the test_frames_screens entry takes these pictures.");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    DesignScreen design(screen);
+    Startup::applyStyleSheet();
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    QTemporaryDir dir;
+    Platform::FoldersOverride folders(dir.path());
+    Platform::FakeSoundPlayers players;
+    Platform::FakeSoundRecorders recorders;
+    Platform::FakeAudioInputDevices devices(QList<Platform::AudioInputDevice>{{"Microphone (USB Audio Device)", "USB Audio Device"}});
+
+    ScreenBoard shown(screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.board));
+    CustomizedElementFrame* frame = shown.frame;
+    auto* shape = new RectangleFigureElement;
+    shape->setRect(0, 0, 360, 220);
+    shape->setPos(300, 260);
+    shape->setBackground(QColor(250, 200, 60));
+    shown.slide->add(shape, false);
+    shown.board.setSelected(shape, true);
+
+    frame->onLinkToObject();
+    QTRY_VERIFY(frame->linkDialog() && frame->linkDialog()->isVisible());
+    shootScreenArea(screen, QStringLiteral("element_link_dialog_1920x1080.png"));
+    frame->linkDialog()->hide();
+    frame->onSound();
+    QTRY_VERIFY(frame->soundDialog() && frame->soundDialog()->isVisible());
+    shootScreenArea(screen, QStringLiteral("element_sound_dialog_1920x1080.png"));
+    frame->soundDialog()->hide();
+
+    const QString library = Platform::dataLocation() + QStringLiteral("/MyResources/");
+    for (const char* folder : {"Camera", "My Resource", "Science/Volcanoes", "Maths"})
+        QDir().mkpath(library + QLatin1String(folder));
+    KtSavetoResources save;
+    QTimer::singleShot(0, [&] {
+        save.move(screen.center() - QPoint(save.width() / 2, save.height() / 2));
+        save.nameEdit()->setText(QStringLiteral("Volcano diagram"));
+        QTest::qWait(300);
+        shootScreenArea(save.frameGeometry().adjusted(-20, -20, 20, 20) & screen,
+                        QStringLiteral("save_to_resources_1920x1080.png"));
+        save.close();
+    });
+    save.execWithPath(QStringLiteral(".png"));
 }
 
 KT_TEST(TestFrameScreenshots)

@@ -40,6 +40,7 @@ private slots:
     void contentListOfNestedGroups();
     void withoutMainWindowOrPage();
     void removedSoundStaysWhileAnotherPageUsesIt();
+    void cancelDeletesNothingOutsideTheDocument();
     void removeAllSlides();
 
 private:
@@ -393,6 +394,26 @@ void TestSlideService::removedSoundStaysWhileAnotherPageUsesIt()
     QMap<QString, QString> relations;
     w.files->getRelations(w.page->getID(), relations);
     QVERIFY(relations.isEmpty());
+}
+
+// An opened document's relation file may name any file as an element's sound: "Cancel" takes
+// the sound off the element but deletes only a copy inside the document's own folders.
+void TestSlideService::cancelDeletesNothingOutsideTheDocument()
+{
+    Platform::FoldersOverride folders(m_dir.filePath("data"));
+    SlideWorld w(true);
+    QTemporaryDir outside;
+    const QString precious = outside.filePath("lesson-notes.wav");
+    QFile file(precious);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("RIFF....WAVE");
+    file.close();
+    auto* element = box();
+    element->setSoundFilePath(precious);
+    w.page->add(element, false);
+    emit pageFrame(w)->sgCancelSoundFile(element);
+    QVERIFY(element->soundFilePath().isEmpty());
+    QVERIFY2(QFile::exists(precious), "a file outside the working folder stays");
 }
 
 void TestSlideService::removeAllSlides()

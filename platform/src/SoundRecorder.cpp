@@ -1,0 +1,61 @@
+#include "platform/SoundRecorder.h"
+
+#include "platform/ProcessWide.h"
+
+#include <QAudioRecorder>
+#include <QVideoEncoderSettings>
+
+namespace Platform {
+namespace {
+
+// Qt Multimedia's recorder (GStreamer on Linux), on the default audio input.
+class MediaSoundRecorder : public ISoundRecorder
+{
+public:
+    explicit MediaSoundRecorder(QObject* parent)
+        : ISoundRecorder(parent)
+        , m_recorder(new QAudioRecorder(this))
+    {
+        connect(m_recorder, &QMediaRecorder::statusChanged, this, &ISoundRecorder::statusChanged);
+        connect(m_recorder, QOverload<QMediaRecorder::Error>::of(&QMediaRecorder::error), this,
+                &ISoundRecorder::error);
+    }
+
+    QStringList supportedAudioCodecs() const override { return m_recorder->supportedAudioCodecs(); }
+    QAudioEncoderSettings audioSettings() const override { return m_recorder->audioSettings(); }
+    void setEncodingSettings(const QAudioEncoderSettings& audio, const QString& container) override
+    {
+        m_recorder->setEncodingSettings(audio, QVideoEncoderSettings(), container);
+    }
+    void setOutputLocation(const QUrl& location) override { m_recorder->setOutputLocation(location); }
+    void setVolume(qreal volume) override { m_recorder->setVolume(volume); }
+    QMediaRecorder::State state() const override { return m_recorder->state(); }
+    void record() override { m_recorder->record(); }
+    void pause() override { m_recorder->pause(); }
+    void stop() override { m_recorder->stop(); }
+
+private:
+    QAudioRecorder* m_recorder;
+};
+
+class MediaSoundRecorders : public ISoundRecorders
+{
+public:
+    ISoundRecorder* create(QObject* parent) override { return new MediaSoundRecorder(parent); }
+};
+
+using Source = ProcessWide<ISoundRecorders, MediaSoundRecorders>;
+
+} // namespace
+
+ISoundRecorders& soundRecorders()
+{
+    return Source::get();
+}
+
+void setSoundRecorders(ISoundRecorders* recorders)
+{
+    Source::replace(recorders);
+}
+
+} // namespace Platform
