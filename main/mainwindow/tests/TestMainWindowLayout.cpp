@@ -327,8 +327,8 @@ void TestMainWindowLayout::pageRefitsAfterTheSizeChanged()
         window->onMenuMaximizedWindow();
     else
         window->onWorkAreaResized(0);
-    // The window settles first: one re-fit, 200 ms later.
-    QTest::qWait(100);
+    // The window settles first: one re-fit, 200 ms later, never at once. (A fixed wait before
+    // the check would race the timer on a loaded machine.)
     QCOMPARE(refits.count(), 0);
     QTRY_VERIFY(refits.count() > 0);
     const int once = refits.count();
