@@ -24,6 +24,7 @@ inline constexpr char kSoftVersionKey[] = "SoftVersion";  // number in the splas
 inline constexpr int kDefaultSoftVersion = 2;
 inline constexpr char kStartLogoKey[] = "startlogo";      // splash picture: 0 neutral, 1 own, 2 partner
 inline constexpr int kDefaultStartLogo = 1;
+inline constexpr char kLangVersionKey[] = "version";      // appended to the About box's version line
 
 inline constexpr char kStyleSheetResource[] = ":/qss/qss/classic.qss";
 

@@ -86,3 +86,9 @@ int SettingsFiles::startLogo()
 {
     return langConfigNumber(Core::kStartLogoKey, Core::kDefaultStartLogo);
 }
+
+QString SettingsFiles::langConfigVersion()
+{
+    const auto config = Platform::openSettingsFile(programFolderFile(Core::kLangConfigFile));
+    return config->value(QLatin1String(Core::kLangVersionKey)).toString();
+}

@@ -1,8 +1,8 @@
 #include "ktdrawingforms/KtPensFormWidget.h"
 
-#include "core/CoreConstants.h"
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
+#include "ktdrawingforms/DrawingFormsCommon.h"
 #include "ktdrawingforms/DrawingFormsLog.h"
 #include "mainwindow/MainWindow.h"
 #include "pen/DrawingStateMgr.h"
@@ -26,7 +26,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -38,7 +37,6 @@ constexpr int kCommandOffset = 8;           // command id = pen kind + 8
 constexpr int kPictureFileButton = 8;
 constexpr char kPictureFileTexture[] = ":/svg/images/svg/texture/sel.svg";
 constexpr char kDefaultTexture[] = ":/svg/images/svg/texture/1.svg";
-constexpr char kDrawingColorKey[] = "Colors/DrawingColor";
 constexpr qint64 kMaxTexturePixels = 100000000;
 const QColor kTextureInk(255, 0, 0);
 
@@ -49,21 +47,6 @@ QList<QColor> presetColours()
 {
     return {QColor(255, 0, 0), QColor(0, 255, 0), QColor(64, 255, 255), QColor(255, 255, 0), QColor(128, 0, 128),
             QColor(85, 85, 255), QColor(0, 0, 0), QColor(123, 255, 123), QColor(255, 255, 255)};
-}
-
-// The stored drawing colour: a colour value as it is, a text converted; what names no colour
-// would give the pens no ink, so it falls back to black.
-QColor storedDrawingColour(IApplication* app)
-{
-    QSettings* advance = app ? app->getSettings().value(Core::kAdvanceSettings) : nullptr;
-    if (!advance)
-        return QColor(0, 0, 0);
-    const QVariant stored = advance->value(QLatin1String(kDrawingColorKey), QColor(0, 0, 0));
-    const QColor colour = stored.value<QColor>();
-    if (colour.isValid())
-        return colour;
-    qCWarning(lcDrawingForms) << "Colors/DrawingColor holds no colour, the pens draw black:" << stored;
-    return QColor(0, 0, 0);
 }
 
 } // namespace
@@ -406,22 +389,16 @@ void KtPensFormWidget::on_color_slot()
 
 void KtPensFormWidget::on_straw_slot()
 {
-    if (auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr))
-        window->showSecondWidget(3, false);
-    KtToolsManagement::instance()->setToolsVisible(false);
-    const QColor picked = KtColorSwatch::pickFromScreen();
-    if (picked.isValid()) {
-        for (KtSvgToolButton* swatch : qAsConst(m_swatches))
-            swatch->setSelectedState(false);
-        const int index = m_colours.size() - 2 + m_nextCustom;
-        m_nextCustom = 1 - m_nextCustom;
-        m_colours[index] = picked;
-        KtColorSwatch::setColour(m_swatches.at(index), picked);
-        setPenColor(picked);
-    } else {
-        qCInfo(lcDrawingForms) << "The eyedropper gave no colour; the pen keeps its own.";
-    }
-    KtToolsManagement::instance()->setToolsVisible(true);
+    const QColor picked = pickScreenColour(m_pApp);
+    if (!picked.isValid())
+        return;
+    for (KtSvgToolButton* swatch : qAsConst(m_swatches))
+        swatch->setSelectedState(false);
+    const int index = m_colours.size() - 2 + m_nextCustom;
+    m_nextCustom = 1 - m_nextCustom;
+    m_colours[index] = picked;
+    KtColorSwatch::setColour(m_swatches.at(index), picked);
+    setPenColor(picked);
 }
 
 void KtPensFormWidget::on_penwidthvaluechanged_slot(int value)

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kSwatchSize = 54;
 constexpr char kMarkedOverlaySvg[] = ":/svg/images/svg/select2.svg";
 constexpr char kStrawSvg[] = ":/svg/images/svg/straw.svg";
 
@@ -16,10 +15,10 @@ constexpr char kStrawSvg[] = ":/svg/images/svg/straw.svg";
 
 namespace KtColorSwatch {
 
-KtSvgToolButton* create(const QColor& colour)
+KtSvgToolButton* create(const QColor& colour, int side)
 {
-    KtSvgToolButton* swatch = createSvgToolButton(QLatin1String(UiKit::kColorSvg), QLatin1String(kMarkedOverlaySvg),
-                                                  kSwatchSize, kSwatchSize);
+    KtSvgToolButton* swatch =
+        createSvgToolButton(QLatin1String(UiKit::kColorSvg), QLatin1String(kMarkedOverlaySvg), side, side);
     swatch->setColorType(1);
     swatch->setIconOffset(3);
     swatch->setIconInset(6);
@@ -33,9 +32,9 @@ void setColour(KtSvgToolButton* swatch, const QColor& colour)
     swatch->setIconColor(colour.name());
 }
 
-KtSvgToolButton* createEyedropper()
+KtSvgToolButton* createEyedropper(int side)
 {
-    return createSvgToolButton(QLatin1String(kStrawSvg), kSwatchSize, kSwatchSize);
+    return createSvgToolButton(QLatin1String(kStrawSvg), side, side);
 }
 
 QColor pickFromScreen()

@@ -1,6 +1,7 @@
 // The pen popup on the real board, mode service and drawing records of a started main window,
 // and the settings dialog's colour palettes.
 #include "testsupport/MainWindowFixtures.h"
+#include "testsupport/ColourDialogAnswer.h"
 
 #include "KtTestRegistry.h"
 #include "core/ProgramFlags.h"
@@ -23,25 +24,6 @@
 #include <QtTest>
 
 namespace {
-
-// Accepts the next colour dialog, after a press at the global point when one is given.
-void answerColourDialog(const QPoint& global = QPoint(-1, -1))
-{
-    QTimer::singleShot(30, [global] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<KtColorsDialog*>(top);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            if (global.x() >= 0) {
-                const QPoint at = dialog->mapFromGlobal(global);
-                QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                                  Qt::NoModifier);
-                QApplication::sendEvent(dialog, &press);
-            }
-            dialog->on_ok_slot();
-        }
-    });
-}
 
 // The pen popup whose picture-file dialog answers with file.
 class FilePensForm : public KtPensFormWidget

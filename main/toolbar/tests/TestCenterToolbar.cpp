@@ -145,7 +145,8 @@ void TestCenterToolbar::dispatch_data()
     QTest::newRow("Eraser between disarms Pens") << QList<int>{7, 14, 7} << pencil << 7 << 7 << 0 << pen + pen;
     QTest::newRow("Eraser applies the popup's eraser") << QList<int>{14} << 5 << 9 << 14 << 0 << QStringList{};
     QTest::newRow("Eraser's second click opens its popup") << QList<int>{14, 14} << 5 << 9 << 14 << 6 << QStringList{};
-    QTest::newRow("Shapes' second click opens its popup") << QList<int>{18, 18} << pencil << 8 << 18 << 5 << QStringList{};
+    // The shapes popup applies the record's shape, the star at the start.
+    QTest::newRow("Shapes' second click opens its popup") << QList<int>{18, 18} << 32 << 8 << 18 << 5 << QStringList{};
     QTest::newRow("Roaming roams at once") << QList<int>{19} << 2 << 6 << 19 << 0 << QStringList{};
     QTest::newRow("Roaming's second click opens its popup") << QList<int>{19, 19} << 2 << 6 << 19 << 14 << QStringList{};
     QTest::newRow("Text disarms and keeps the tool") << QList<int>{7, 20} << 3 << 7 << 0 << 0 << pen;
