@@ -592,11 +592,6 @@ void CustomizedElementFrame::onPlaySound()
     m_pSound->toggle(dynamic_cast<const IElement*>(currentItem()));
 }
 
-void CustomizedElementFrame::playSound()
-{
-    m_pSound->play(dynamic_cast<const IElement*>(currentItem()));
-}
-
 void CustomizedElementFrame::stopSound()
 {
     m_pSound->stop();
