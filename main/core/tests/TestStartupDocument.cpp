@@ -8,6 +8,7 @@
 #include "document/KtDocumentConstants.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "testsupport/MainWindowFixtures.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"
 #include "service/SlideService.h"
@@ -24,6 +25,7 @@
 #include <quazipfile.h>
 
 #include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -183,7 +185,11 @@ void TestStartupDocument::documentNotOpenedStartsANewOne()
     else if (kind == "damaged")
         writePackage(lesson, "Board.xml", deepBoard(30000));
     OwningFactory factory;
+    // The teacher is told why the lesson did not open, then works on in a new document.
+    MessageBoxAnswers told({QMessageBox::Ok});
     std::unique_ptr<SprelApplication> app(SprelApplication::create(true, lesson, nullptr, factory));
+    QCOMPARE(told.texts.size(), 1);
+    QVERIFY2(told.texts.first().contains("Lesson.KTF"), qPrintable(told.texts.first()));
     verifyUsableNewDocument(*app);
 }
 
