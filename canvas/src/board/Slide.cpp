@@ -226,11 +226,11 @@ QList<IElement*> Slide::elements() const
 
 QList<IElement*> Slide::gifElements() const
 {
+    // Unsorted: the callers start or stop every animation, in any order, on each page change.
     QList<IElement*> result;
-    for (IElement* e : elements()) {
-        if (dynamic_cast<DynamicImageElement*>(e))
-            result.append(e);
-    }
+    for (DynamicImageElement* gif : itemsOfKind<DynamicImageElement>(this))
+        if (isPageLevel(gif))
+            result.append(gif);
     return result;
 }
 
