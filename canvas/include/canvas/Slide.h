@@ -59,7 +59,7 @@ public:
     QList<IElement*> elements() const;
     // The sound and video elements (each is also an IMediaElement).
     QList<IElement*> mediaElements() const;
-    // The DynamicImageElements.
+    // The DynamicImageElements at page level, in no particular order.
     QList<IElement*> gifElements() const;
 
     // Page left: pictures may drop their decoded pixmaps. ("Pixmp" kept: called by name.)

@@ -38,6 +38,7 @@
 
 #include "platform/KtCheck.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -306,6 +307,13 @@ void Board::insert(Slide* s, int index, bool makeCurrent)
     emit slideInserting(-1, index);
     m_slides.insert(index, s);
     s->setBoard(this);
+    // Each page of the board holds one activation of its scene for as long as it lives. A scene
+    // whose activation count rises from or falls to zero sorts all its items by stacking order
+    // to pass the change on, which showing a view of it (the board's, the panel's) does on every
+    // page switch; on a dense page that sort costs more than the switch itself. With the hold, the
+    // views' activations only count up and down. Sent now, while the page is usually still empty.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(s, &activate);
     s->ensureBackgroundItem(newPageRect());
     s->m_nSlideKind = d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main ? Q_CANVAS_ENUM::SlideKind_Page
                                                                          : Q_CANVAS_ENUM::SlideKind_Plain;

@@ -5,6 +5,8 @@
 #include "canvas/CanvasMetaTypes.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/IElement.h"
+#include "canvas/InkElement.h"
+#include "canvas/PolygonInkElement.h"
 #include "canvas/IMediaElement.h"
 #include "canvas/IElementFrame.h"
 #include "canvas/ISceneElementFrame.h"
@@ -21,6 +23,7 @@
 #include <QPointer>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 struct Slide::Private
@@ -66,9 +69,17 @@ QList<Element*> itemsOfKind(const QGraphicsScene* scene)
     // In no particular order (the scene's index skips its sort for -1): the callers stop players
     // and cache or reload pictures, which the stacking order does not touch, and sorting the items
     // of a dense page costs more than the whole scan.
-    for (QGraphicsItem* item : scene->items(Qt::SortOrder(-1)))
+    // Ink makes up most of a written page and is never one of the kinds looked for here: its
+    // type() rules it out faster than the cast, which compares type names across libraries.
+    constexpr bool inkMayMatch =
+        std::is_base_of_v<Element, InkElement> || std::is_base_of_v<Element, PolygonInkElement>;
+    for (QGraphicsItem* item : scene->items(Qt::SortOrder(-1))) {
+        if (!inkMayMatch && (item->type() == Q_CANVAS_ENUM::ElementType_Ink
+                             || item->type() == Q_CANVAS_ENUM::ElementType_PolygonInk))
+            continue;
         if (auto* element = dynamic_cast<Element*>(item))
             found.append(element);
+    }
     return found;
 }
 
@@ -226,11 +237,11 @@ QList<IElement*> Slide::elements() const
 
 QList<IElement*> Slide::gifElements() const
 {
+    // Unsorted: the callers start or stop every animation, in any order, on each page change.
     QList<IElement*> result;
-    for (IElement* e : elements()) {
-        if (dynamic_cast<DynamicImageElement*>(e))
-            result.append(e);
-    }
+    for (DynamicImageElement* gif : itemsOfKind<DynamicImageElement>(this))
+        if (isPageLevel(gif))
+            result.append(gif);
     return result;
 }
 
