@@ -447,7 +447,8 @@ void TestHotkeys::opticalKeys_data()
     QTest::newRow("F13 without Shift goes on") << 0x7C << true << false << 0;
     QTest::newRow("F13 without Ctrl goes on") << 0x7C << false << true << 0;
     QTest::newRow("F13 alone goes on") << 0x7C << false << false << 0;
-    QTest::newRow("F12 is no frame key") << 0x7B << true << true << 0;
+    // F12 is a pen key of one of the trays; F10 is below the frame keys and nobody's.
+    QTest::newRow("F10 is no frame key") << 0x79 << true << true << 0;
     QTest::newRow("0x8D is no frame key") << 0x8D << true << true << 0;
     QTest::newRow("a letter") << 0x41 << true << true << 0;
 }

@@ -168,13 +168,15 @@ void TestPenTray::heldRecordsAreDropped()
     setUntouchedTool();
     if (!w.hold(state))
         QSKIP("split-screen drawing cannot be started in this build");
+    // Page play draws in its own colour; the record must leave whatever pen the state has.
+    const QColor held = normalState.pen.color();
     w.window->on_handlePenStatusChangedfromServer_slot(false, record("211111"));
     // Dropped, not kept: once the touch ends the lifted pen still has done nothing.
     w.window->getBoard()->boardState()->m_bTouchingBoard = false;
     QTest::qWait(20);
     QCOMPARE(w.window->currentPenTraySlot(), 0);
     QCOMPARE(normalState.currentTool, 5);
-    QCOMPARE(normalState.pen.color(), QColor(255, 0, 255));
+    QCOMPARE(normalState.pen.color(), held);
 }
 
 void TestPenTray::windowShortcuts()
