@@ -4,6 +4,7 @@
 #include "core/ProgramFlags.h"
 #include "core/SettingsFiles.h"
 #include "deskmode_two/KtDeskModeToolBar.h"
+#include "deskmode_two/KtPenSecondWidget.h"
 #include "frames/CustomizedElementFrame.h"
 #include "frames/CustomizedSceneElementFrame.h"
 #include "inkcanvas/InkLog.h"
@@ -27,14 +28,17 @@
 #include "platform/Folders.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ScreenGrab.h"
+#include "platform/WindowInputRegion.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
+#include <QEvent>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -101,6 +105,7 @@ KtDesktopMode_Two::KtDesktopMode_Two(IApplication* app, QWidget* parent)
     m_pToolBarTimer->setInterval(kIdleMs);
     m_pToolBar = new KtDeskModeToolBar(app, this);
     m_pToolBar->raise();
+    m_pToolBar->installEventFilter(this);
     connect(m_pToolBarTimer, &QTimer::timeout, this, &KtDesktopMode_Two::onTimerOut_slot);
     connect(m_pBoard, &Board::clickOnBoard, this, &KtDesktopMode_Two::onHideSecondFrom_slot);
     connect(m_pInkCanvas, &MultiInkCanvas::clickOnInkCanvas_signal, this, &KtDesktopMode_Two::onHideSecondFrom_slot);
@@ -137,6 +142,8 @@ KtDeskModeToolBar* KtDesktopMode_Two::toolBar() const
 void KtDesktopMode_Two::initToolBar()
 {
     m_pToolBar->initUi();
+    for (QWidget* popup : toolBarPopups())
+        popup->installEventFilter(this);
 }
 
 QRect KtDesktopMode_Two::screenUnderCursor() const
@@ -211,6 +218,7 @@ void KtDesktopMode_Two::setMouseMode(bool on)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
         m_pBoard->setBackgroundBrush(kPassingBackground);
         m_pBoard->setMode(Q_CANVAS_ENUM::Mode_None);
+        updateInputRegion();
         return;
     }
     // The tool that follows sets the board's mode.
@@ -218,6 +226,48 @@ void KtDesktopMode_Two::setMouseMode(bool on)
     m_pBoard->raise();
     m_pInkCanvas->raise();
     m_pToolBar->raise();
+    updateInputRegion();
+}
+
+QWidgetList KtDesktopMode_Two::toolBarPopups() const
+{
+    QWidgetList popups;
+    if (m_pToolBar->penPopup())
+        popups << m_pToolBar->penPopup() << m_pToolBar->capturePopup();
+    return popups;
+}
+
+void KtDesktopMode_Two::updateInputRegion()
+{
+    // Without a compositing manager the transparent board alone does not let the pointer through:
+    // the display is told where the window takes it.
+    winId();
+    QWindow* window = windowHandle();
+    if (!m_mouseMode) {
+        Platform::windowInputRegion().setWhole(window);
+        return;
+    }
+    QRegion region(m_pToolBar->geometry());
+    for (QWidget* popup : toolBarPopups())
+        if (popup->isVisible())
+            region += QRect(mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->size());
+    Platform::windowInputRegion().setRegion(window, region);
+}
+
+bool KtDesktopMode_Two::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (m_mouseMode)
+            updateInputRegion();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void KtDesktopMode_Two::showDesktopMultiInkCanvas(bool show)

@@ -40,7 +40,8 @@ public:
     // Builds the toolbar's buttons and popups, once the application's services exist.
     virtual void initToolBar();
     virtual void leaveDesktopMode();
-    // Mouse mode: clicks go through the window to the programs below it.
+    // Mouse mode: clicks go through the window to the programs below it, all but those on the
+    // toolbar and its open popups.
     virtual void setMouseMode(bool on);
 
     // The pen-button table (message number to function name).
@@ -71,7 +72,15 @@ public slots:
     virtual void showDesktopMultiInkCanvas(bool show);
     virtual void onShortcutActivated();
 
+protected:
+    // Keeps the input region on the toolbar as it slides, is dragged or opens a popup.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The whole window takes the pointer, or in mouse mode only the toolbar and its open popups.
+    void updateInputRegion();
+    // The pen and capture popups; empty before initToolBar.
+    QWidgetList toolBarPopups() const;
     // Device input counts only while nothing else holds the board or the program.
     bool deviceInputAllowed(bool visibleNeeded) const;
     void loadShortcuts();

@@ -1,13 +1,13 @@
 #include "platform/ProgramWindows.h"
 
 #include "platform/ProcessWide.h"
+#include "XcbReply.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QLoggingCategory>
 
 #include <cstdlib>
-#include <memory>
 
 #include <xcb/xcb.h>
 
@@ -15,16 +15,6 @@ Q_LOGGING_CATEGORY(lcProgramWindows, "kt.platform.windows", QtInfoMsg)
 
 namespace Platform {
 namespace {
-
-// Replies of xcb are malloc'd and freed by the caller.
-template <typename Reply>
-using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-XcbReply<Reply> take(Reply* reply)
-{
-    return XcbReply<Reply>(reply, &std::free);
-}
 
 // Window managers put a client window one or two levels below the root, inside their frames.
 constexpr int kSearchDepth = 3;

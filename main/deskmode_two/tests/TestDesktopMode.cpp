@@ -3,7 +3,7 @@
 // input, the toolbar's dispatcher, the captures onto the main board, the pencil recolouring and the
 // eraser's size before an eraser popup has set one.
 
-#include "testsupport/MainWindowFixtures.h"
+#include "DesktopWorld.h"
 
 #include "KtTestRegistry.h"
 #include "core/ProgramFlags.h"
@@ -23,7 +23,6 @@
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
 
-#include "platform/FakeScreenGrab.h"
 #include "platform/Folders.h"
 
 #include <QDomDocument>
@@ -32,43 +31,6 @@
 #include <QtTest>
 
 namespace {
-
-// The main window's world with desktop mode built as the application object builds it.
-struct DesktopWorld
-{
-    explicit DesktopWorld(const QByteArray& optionIni = {})
-        : world(QRect(0, 0, 1920, 1080), "[Colors]\nDrawingColor=#0000c8\n")
-    {
-        if (!optionIni.isNull())
-            writeOptionIni(optionIni);
-        desktop = std::make_unique<KtDesktopMode_Two>(&world.app);
-        world.app.desktopMode = desktop.get();
-        world.start();
-        desktop->initToolBar();
-        modalDialogOpen = false;
-    }
-    ~DesktopWorld() { modalDialogOpen = false; }
-    KtDeskModeToolBar* bar() const { return desktop->toolBar(); }
-    Board* board() const { return desktop->board(); }
-    // "3 P" = current button 3, the Pen button marked; M, P and E for the tool buttons.
-    QString toolbarState() const
-    {
-        QString marks;
-        for (int number : {KtDeskModeToolBar::Mouse, KtDeskModeToolBar::Pen, KtDeskModeToolBar::Eraser})
-            if (bar()->button(number)->isSelected())
-                marks += QLatin1Char("MPE"[number - KtDeskModeToolBar::Mouse]);
-        return QStringLiteral("%1 %2").arg(bar()->currentButton()).arg(marks);
-    }
-    void enter(int slot)
-    {
-        desktop->on_desktop_slot(slot);
-        QVERIFY(desktop->isVisible());
-    }
-
-    Platform::FakeScreenGrab screen;
-    MainWindowWorld world;
-    std::unique_ptr<KtDesktopMode_Two> desktop;
-};
 
 STPENSTATUSC record(const QString& digits)
 {
@@ -104,6 +66,7 @@ private slots:
     void unsavedCaptureIsNotInserted();
     void pencilRecolouring();
     void eraserBeforeAnySize();
+    void mouseModeLeavesOnlyTheToolbar();
 };
 
 void TestDesktopMode::init()
@@ -445,6 +408,36 @@ void TestDesktopMode::eraserBeforeAnySize()
     w.bar()->selectButton(true, KtDeskModeToolBar::Eraser);
     QCOMPARE(w.board()->getModeType(), Q_CANVAS_ENUM::Mode_PixelEraser);
     QCOMPARE(w.board()->boardState()->pointEraserSize(), QSizeF(kDefaultPixelEraserSize, kDefaultPixelEraserSize));
+}
+
+void TestDesktopMode::mouseModeLeavesOnlyTheToolbar()
+{
+    DesktopWorld w;
+    w.enter(0);
+    QWindow* window = w.desktop->windowHandle();
+    QVERIFY(window);
+    const auto region = [&] { return w.inputRegion->regions.value(window); };
+    QCOMPARE(region(), QRegion(w.bar()->geometry()));
+
+    // The region follows the toolbar as it slides out, is dragged and opens a popup.
+    w.bar()->setExpanded(true);
+    QVERIFY(w.bar()->width() > w.bar()->button(KtDeskModeToolBar::Logo)->width() * 2);
+    QCOMPARE(region(), QRegion(w.bar()->geometry()));
+    w.bar()->move(w.bar()->pos() + QPoint(0, 100));
+    QCOMPARE(region(), QRegion(w.bar()->geometry()));
+    w.bar()->showPopup(true, KtDeskModeToolBar::CapturePopup);
+    QWidget* popup = w.bar()->capturePopup();
+    const QRect popupArea(w.desktop->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->size());
+    QCOMPARE(region(), QRegion(w.bar()->geometry()) + popupArea);
+    w.bar()->showPopup(false, KtDeskModeToolBar::BothPopups);
+    QCOMPARE(region(), QRegion(w.bar()->geometry()));
+
+    // A drawing tool takes the whole window back.
+    w.bar()->selectButton(true, KtDeskModeToolBar::Pen);
+    QVERIFY(!w.desktop->isMouseMode());
+    QVERIFY(!w.inputRegion->regions.contains(window));
+    w.bar()->move(w.bar()->pos() + QPoint(0, 50));
+    QVERIFY(!w.inputRegion->regions.contains(window));
 }
 
 KT_TEST(TestDesktopMode)
