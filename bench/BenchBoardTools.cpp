@@ -40,21 +40,6 @@ const QSize kScreen(1600, 900);
 
 using Bench::percentile;
 
-// Counts the paints of the board's viewport.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // The main window's board with its slide service and file service, the page filled with
 // `elements` ink elements and a ruler of 1300 pixels lying across it.
 struct RulerPage
@@ -117,7 +102,7 @@ struct RulerPage
     }
 
     SlideWorld world{true};
-    PaintCounter counter;
+    Bench::PaintCounter counter;
     VrRuler* ruler = nullptr;
 };
 

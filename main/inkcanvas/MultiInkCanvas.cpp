@@ -10,6 +10,7 @@
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
 #include "canvas/InkElement.h"
+#include "canvas/ItemUtils.h"
 #include "canvas/MaoBiGraphicsElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
@@ -29,6 +30,7 @@
 #include <QPainterPath>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -131,15 +133,8 @@ QPoint MultiInkCanvas::boardViewportPoint(const QPointF& pt) const
 
 bool MultiInkCanvas::geometryToolAt(const QPoint& viewportPos) const
 {
-    constexpr int kHandleKey = 1;
-    constexpr int kHandleValue = 1000;
-    for (QGraphicsItem* item : _board->items(viewportPos)) {
-        for (QGraphicsItem* i = item; i; i = i->parentItem()) {
-            if (i->type() == Q_CANVAS_ENUM::ElementType_MeasureTool || i->data(kHandleKey).toInt() == kHandleValue)
-                return true;
-        }
-    }
-    return false;
+    const QList<QGraphicsItem*> hit = _board->items(viewportPos);
+    return std::any_of(hit.cbegin(), hit.cend(), [](const QGraphicsItem* item) { return ItemUtils::isGeometryTool(item); });
 }
 
 void MultiInkCanvas::sendToBoard(QEvent::Type type, const QPoint& viewportPos)
