@@ -9,7 +9,6 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "pen/DrawingStateMgr.h"
 #include "tools/KtToolResults.h"
-#include "utils/ScreenScale.h"
 
 #include "canvas/AngleFigureElement.h"
 #include "canvas/ArcFigureElement.h"
@@ -166,15 +165,18 @@ void TestToolResults::arc_data()
 {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<int>("width");
-    QTest::newRow("square of 300") << QRect(0, 0, 1920, 1080) << 300;
-    QTest::newRow("odd width 301") << QRect(0, 0, 1920, 1080) << 301;
-    QTest::newRow("taller screen: the label rises by the height factor") << QRect(0, 0, 1920, 1200) << 300;
+    QTest::addColumn<double>("rise");
+    QTest::newRow("square of 300") << QRect(0, 0, 1920, 1080) << 300 << 50.0;
+    QTest::newRow("odd width 301") << QRect(0, 0, 1920, 1080) << 301 << 50.0;
+    QTest::newRow("taller screen: the label rises by the height factor") << QRect(0, 0, 1920, 1200) << 300
+                                                                         << 50 * 1200 / 1080.0;
 }
 
 void TestToolResults::arc()
 {
     QFETCH(QRect, screen);
     QFETCH(int, width);
+    QFETCH(double, rise);
     ResultsWorld w(1, screen);
     const int stepsBefore = w.undoSteps();
     QElapsedTimer clock;
@@ -192,7 +194,7 @@ void TestToolResults::arc()
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first()->toPlainText(), QStringLiteral("90° ; 150"));
     const int centre = (100 + 100 + width - 1) / 2;
-    const QPoint expected(centre + 150, qRound(centre - 50 * double(getScreenHeightFactor())));
+    const QPoint expected(centre + 150, qRound(centre - rise));
     QVERIFY2(near(w.onScreen(labels.first()->pos()), expected),
              qPrintable(QString("label at %1,%2").arg(labels.first()->pos().x()).arg(labels.first()->pos().y())));
 
