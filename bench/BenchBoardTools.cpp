@@ -6,6 +6,7 @@
 
 #include "BenchHandwriting.h"
 #include "BenchSupport.h"
+#include "KtTestViewInput.h"
 
 #include "pen/DrawingStateMgr.h"
 #include "testsupport/SlideServiceFixtures.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -72,15 +72,7 @@ struct RulerPage
     }
 
     // The pointer at a point of the ruler.
-    void send(QEvent::Type type, const QPointF& onRuler)
-    {
-        Board* board = world.board();
-        const QPoint at = board->mapFromScene(ruler->mapToScene(onRuler));
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, board->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(board->viewport(), &event);
-    }
+    void send(QEvent::Type type, const QPointF& onRuler) { sendViewMouse(world.board(), type, ruler->mapToScene(onRuler)); }
     // The repaint that the loop makes next: the page hands its changed area to the view (a queued
     // call), which then repaints it.
     void paint()

@@ -3,6 +3,7 @@
 // step each, kept m_margin from the ends, 5 pixels outside the edge, also when turned), its scale;
 // and a picture of a page with the ruler and lines drawn along it.
 #include "KtTestRegistry.h"
+#include "KtTestViewInput.h"
 #include "pen/DrawingStateMgr.h"
 #include "testsupport/ScreenShots.h"
 #include "tools/ItemTools/VrRuler.h"
@@ -62,14 +63,7 @@ struct RulerPage
     ~RulerPage() { normalState.pen = savedPen; }
 
     // Mouse input at points of the ruler (item coordinates), as a hand gives it on the viewport.
-    void mouse(QEvent::Type type, const QPointF& onRuler)
-    {
-        const QPoint at = board.mapFromScene(ruler->mapToScene(onRuler));
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, board.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(board.viewport(), &event);
-    }
+    void mouse(QEvent::Type type, const QPointF& onRuler) { sendViewMouse(&board, type, ruler->mapToScene(onRuler)); }
     void drag(const QPointF& from, const QPointF& to, int steps = 4)
     {
         mouse(QEvent::MouseButtonPress, from);
@@ -301,12 +295,8 @@ void TestBoardRuler::moveKeepsTheGrabbedPointUnderThePointer()
     RulerPage page;
     const QPointF grabbed = page.ruler->mapToScene(QPointF(98, 48));
     page.mouse(QEvent::MouseButtonPress, QPointF(98, 48));
-    for (int i = 1; i <= 4; ++i) {
-        const QPoint at = page.board.mapFromScene(grabbed + QPointF(30 * i, 20 * i));
-        QMouseEvent move(QEvent::MouseMove, at, page.board.viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(page.board.viewport(), &move);
-    }
+    for (int i = 1; i <= 4; ++i)
+        sendViewMouse(&page.board, QEvent::MouseMove, grabbed + QPointF(30 * i, 20 * i));
     QCOMPARE(page.ruler->pos(), QPointF(220, 180));
     QVERIFY(same(page.ruler->mapToScene(QPointF(98, 48)), grabbed + QPointF(120, 80)));
     page.mouse(QEvent::MouseButtonRelease, QPointF(98, 48));
@@ -322,16 +312,12 @@ void TestBoardRuler::rotateTurnsAboutTheZeroMark()
     // From the rotate handle a quarter turn about the zero mark, clockwise on the screen.
     const QPointF arm = page.ruler->mapToScene(QPointF(456, 48)) - zero;
     page.mouse(QEvent::MouseButtonPress, QPointF(456, 48));
-    QPoint at;
+    QPointF at;
     for (double degrees : {20.0, 45.0, 70.0, 90.0}) {
-        at = page.board.mapFromScene(zero + QTransform().rotate(degrees).map(arm));
-        QMouseEvent move(QEvent::MouseMove, at, page.board.viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(page.board.viewport(), &move);
+        at = zero + QTransform().rotate(degrees).map(arm);
+        sendViewMouse(&page.board, QEvent::MouseMove, at);
     }
-    QMouseEvent release(QEvent::MouseButtonRelease, at, page.board.viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(page.board.viewport(), &release);
+    sendViewMouse(&page.board, QEvent::MouseButtonRelease, at);
     QVERIFY(QLineF(page.ruler->mapToScene(page.ruler->originPoint()), zero).length() < 0.5);
     const QLineF topEdge(page.ruler->mapToScene(QPointF(10, 0)), page.ruler->mapToScene(QPointF(110, 0)));
     QVERIFY2(qAbs(topEdge.angle() - 270) < 2, qPrintable(QString::number(topEdge.angle())));
