@@ -323,6 +323,9 @@ void TestBoardDrop::drops()
 
     QStringList happened = modes.calls;
     for (const Platform::FakeProgramStarter::Call& call : starter.calls) {
+        // The media player is the one of our program folder, whatever else is on the path.
+        if (call.kind == "start")
+            QCOMPARE(Platform::resolveProgram(call.program), Platform::programFile("VrMediaplayer"));
         QStringList arguments = call.arguments;
         if (arguments.size() > 1)
             arguments[1] = QFileInfo(arguments[1]).fileName();

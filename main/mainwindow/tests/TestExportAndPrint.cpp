@@ -281,7 +281,7 @@ void TestExportAndPrint::exportPdf_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("three pages, one left for the cache: the old file replaced")
         << "lesson.pdf" << false << "Export Successful.";
-    QTest::newRow("a page without background: the old file kept") << "lesson.pdf" << true << "Export failed.";
+    QTest::newRow("a page without its slide, so without background: the old file kept") << "lesson.pdf" << true << "Export failed.";
     QTest::newRow("a folder that is not there") << "missing/lesson.pdf" << false << "Export failed.";
 }
 
