@@ -1,5 +1,6 @@
 #include "KtAbstractDrawRuler.h"
 
+#include "TSCommonResources.h"
 #include "ToolScale.h"
 #include "ToolScreen.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr char kRotateCursorPng[] = ":/images/rotateCursor.png";
 constexpr int kDesignDpi = 96;
 
 } // namespace
@@ -33,7 +33,7 @@ QCursor KtAbstractDrawRuler::arrowCursor()
 QCursor KtAbstractDrawRuler::rotateCursor()
 {
     const int hotSpot = scaleBySingle(16);
-    return QCursor(QPixmap(QLatin1String(kRotateCursorPng)), hotSpot, hotSpot);
+    return QCursor(QPixmap(QLatin1String(TSCommonResources::kRotateCursorPng)), hotSpot, hotSpot);
 }
 
 QFont KtAbstractDrawRuler::scaleFont()

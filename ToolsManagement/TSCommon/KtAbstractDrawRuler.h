@@ -28,6 +28,8 @@ public:
     // `picture` turned by minus `degrees` (counter-clockwise on the screen for a positive angle),
     // its hot spot at the middle of the unturned picture: the resize cursors of a turned instrument.
     static QCursor turnedCursor(const QString& picture, qreal degrees);
+    // White at alpha 1: invisible, yet it takes the pointer, for the bands where a stroke begins.
+    static QColor inputBandColor() { return QColor(255, 255, 255, 1); }
 
     virtual void beginDraw(const QPointF& point, qreal offset);
     virtual void continueDraw(const QPointF& point, qreal offset);

@@ -48,5 +48,8 @@ inline qreal widthScale() { return qMax(qreal(widthFactor()), qreal(1)); }
 inline qreal heightScale() { return qMax(qreal(heightFactor()), qreal(1)); }
 inline qreal singleScale() { return qMax(qreal(singleFactor()), qreal(1)); }
 
+// A length in whole pixels, truncated toward zero as the design formulas ask.
+inline int wholePixels(qreal value) { return int(value); }
+
 // The same rule for the widgets the tool programs share with the board program.
 Vorin::Common::ScreenRule toolScreenRule();

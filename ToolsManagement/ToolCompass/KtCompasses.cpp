@@ -6,6 +6,7 @@
 #include "OverlayFigures.h"
 #include "ToolPacketHandler.h"
 #include "ToolProcess.h"
+#include "TSCommonResources.h"
 #include "ToolScale.h"
 #include "ToolScreen.h"
 
@@ -25,7 +26,6 @@ namespace {
 constexpr char kNeedleLegSvg[] = ":/images/Compass_left.svg";
 constexpr char kPenLegSvg[] = ":/images/Compass_right.svg";
 constexpr char kHeadSvg[] = ":/images/Compass_head.svg";
-constexpr char kTurningCursorPng[] = ":/images/rotateCursor.png";
 constexpr char kPencilPng[] = ":/images/pencil_red.png";
 
 constexpr double kLeg = 345;
@@ -35,11 +35,6 @@ constexpr double kInchesPerCentimetre = 0.394;
 double h(double v) { return v * heightScale(); }
 double w(double v) { return v * widthScale(); }
 double s(double v) { return v * singleScale(); }
-
-int whole(double value)
-{
-    return int(value);
-}
 
 QFont labelFont()
 {
@@ -94,7 +89,7 @@ void KtCompasses::resetGeometry()
     m_inchAction->setChecked(false);
     m_penColor = Qt::black;
     const QRect desktop = ToolScreen::desktopGeometry();
-    m_pivot = QPointF(desktop.width() / 2, whole(desktop.height() / 2 + h(kLeg) / 2));
+    m_pivot = QPointF(desktop.width() / 2, wholePixels(desktop.height() / 2 + h(kLeg) / 2));
     shapeChanged();
 }
 
@@ -249,7 +244,7 @@ QCursor KtCompasses::pencilCursor() const
 
 QCursor KtCompasses::turningCursor() const
 {
-    return QCursor(QPixmap(QString::fromLatin1(kTurningCursorPng)), 16, 16);
+    return QCursor(QPixmap(QString::fromLatin1(TSCommonResources::kRotateCursorPng)), 16, 16);
 }
 
 // Commands of the board program
@@ -333,7 +328,7 @@ void KtCompasses::mousePressEvent(QMouseEvent* event)
             m_drawing = true;
             setCursor(pencilCursor());
             const QPoint corner(qRound(m_pivot.x() - m_radius), qRound(m_pivot.y() - m_radius));
-            m_overlay->beginArc(m_overlay->mapFromGlobal(mapToGlobal(corner)), m_radius, whole(-m_rotation), 0);
+            m_overlay->beginArc(m_overlay->mapFromGlobal(mapToGlobal(corner)), m_radius, wholePixels(-m_rotation), 0);
         } else if (openingArea().containsPoint(at, Qt::OddEvenFill)) {
             m_opening = true;
         } else if (menuArea().containsPoint(at, Qt::OddEvenFill)) {
@@ -371,18 +366,18 @@ void KtCompasses::mouseMoveEvent(QMouseEvent* event)
                     m_sweep += step;
                 else if (step > 180)
                     m_sweep += step - 360;
-                m_overlay->setArcSpan(whole(m_sweep));
+                m_overlay->setArcSpan(wholePixels(m_sweep));
             }
         } else if (m_opening) {
             const QTransform back = bodyFrame().inverted();
-            const int opened = whole(back.map(at).x() - back.map(m_lastPoint).x() + m_radius);
+            const int opened = wholePixels(back.map(at).x() - back.map(m_lastPoint).x() + m_radius);
             m_radius = qMax(opened, 0);
             if (m_radius > 2 * legLength())
-                m_radius = whole(2 * legLength());
+                m_radius = wholePixels(2 * legLength());
             m_halfAngle = qRadiansToDegrees(std::asin((m_radius * 0.5) / legLength()));
         } else {
-            m_pivot = QPointF(whole(whole(at.x() - m_lastPoint.x()) + m_pivot.x()),
-                              whole(whole(at.y() - m_lastPoint.y()) + m_pivot.y()));
+            m_pivot = QPointF(wholePixels(wholePixels(at.x() - m_lastPoint.x()) + m_pivot.x()),
+                              wholePixels(wholePixels(at.y() - m_lastPoint.y()) + m_pivot.y()));
         }
         m_lastPoint = at;
         shapeChanged();

@@ -6,6 +6,7 @@
 #include "KtTcpSocket.h"
 #include "ToolPacketHandler.h"
 #include "ToolProcess.h"
+#include "TSCommonResources.h"
 #include "ToolScale.h"
 #include "ToolScreen.h"
 #include "scaledFont.h"
@@ -23,23 +24,15 @@
 
 namespace {
 
-constexpr char kCloseSvg[] = ":/images/closeTool.svg";
 constexpr char kResetSvg[] = ":/images/resetTool.svg";
 constexpr char kSectorSvg[] = ":/images/sector.svg";
 constexpr char kResizeSvg[] = ":/images/resizeTool.svg";
-constexpr char kRotateSvg[] = ":/images/rotateTool.svg";
 constexpr char kArmSvg[] = ":/images/angleMarker.svg";
-constexpr char kResizeCursorPng[] = ":/images/resizeCursor.png";
 constexpr char kArmCursorPng[] = ":/images/drawCompass.png";
 
 constexpr int kDefaultSide = 500;
 constexpr int kMinimumSide = 250;
 constexpr int kHandlePicture = 25;
-
-int whole(qreal value)
-{
-    return int(value);
-}
 
 // The text centred on `at`, as wide as itself and as high as its font.
 void drawCentred(QPainter* painter, const QPointF& at, const QString& text)
@@ -68,7 +61,7 @@ KtProtractorWidget::KtProtractorWidget(QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowStaysOnTopHint);
 
-    m_closeHandle = makeHandle(QString::fromLatin1(kCloseSvg));
+    m_closeHandle = makeHandle(QString::fromLatin1(TSCommonResources::kCloseToolSvg));
     connect(m_closeHandle, &QPushButton::clicked, this, [] { ToolProcess::quit(); });
     connect(m_closeHandle, &QPushButton::clicked, this, &KtProtractorWidget::closeButtonClicked);
     m_resetHandle = makeHandle(QString::fromLatin1(kResetSvg));
@@ -76,11 +69,11 @@ KtProtractorWidget::KtProtractorWidget(QWidget* parent)
     m_sectorHandle = makeHandle(QString::fromLatin1(kSectorSvg));
     connect(m_sectorHandle, &QPushButton::clicked, this, &KtProtractorWidget::onInsertSector);
     m_resizeHandle = makeHandle(QString::fromLatin1(kResizeSvg));
-    m_rotateHandle = makeHandle(QString::fromLatin1(kRotateSvg));
+    m_rotateHandle = makeHandle(QString::fromLatin1(TSCommonResources::kRotateToolSvg));
     m_armHandle = new KtControlButton(this);
     const QImage marker = KtSvgTransformPng::instance()
                               ->toImage(QString::fromLatin1(kArmSvg), QSize(scaleByWidth(40), scaleByHeight(20)))
-                              .scaled(whole(0.8 * scaleByWidth(40)), whole(0.8 * scaleByHeight(20)),
+                              .scaled(wholePixels(0.8 * scaleByWidth(40)), wholePixels(0.8 * scaleByHeight(20)),
                                       Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_armHandle->setImage(marker);
     m_armHandle->resize(marker.width() + 50, marker.height() + 30);
@@ -166,7 +159,7 @@ QRegion KtProtractorWidget::inputShape() const
 void KtProtractorWidget::renewCursors(bool resizeToo)
 {
     if (resizeToo)
-        m_resizeHandle->setCursor(turnedCursor(QString::fromLatin1(kResizeCursorPng), m_rotation));
+        m_resizeHandle->setCursor(turnedCursor(QString::fromLatin1(TSCommonResources::kResizeCursorPng), m_rotation));
     m_armHandle->setCursor(turnedCursor(QString::fromLatin1(kArmCursorPng), m_armAngle + m_rotation));
 }
 
@@ -278,8 +271,8 @@ void KtProtractorWidget::onControlMouseMove(QMouseEvent* event)
         m_pressLine = QLineF(c, m_handlePoint);
         m_currentLine = QLineF(c, at);
         const double turned = m_armAngle + m_pressLine.angleTo(m_currentLine);
-        const double within = turned - whole(turned / 360) * 360;
-        const int degrees = whole(within) % 360;
+        const double within = turned - wholePixels(turned / 360) * 360;
+        const int degrees = wholePixels(within) % 360;
         // Past the 180-degree end the arm stops there; below the 0-degree end it stays at 0.
         m_armAngle = degrees > 270 ? 0 : degrees > 179 ? 180 : within;
         m_handlePoint = at;
@@ -330,9 +323,9 @@ void KtProtractorWidget::drawGraduation(QPainter* painter)
     const qreal half = r / 2.0;
     painter->setBrush(Qt::NoBrush);
     painter->drawArc(QRectF(c.x() - half, c.y() - half, r, r), 0, 2880);
-    const int longTick = qMax(15, whole(r / 10.0));
-    const int mediumTick = qMax(10, whole(r / 20.0));
-    const int shortTick = qMax(5, whole(r / 40.0));
+    const int longTick = qMax(15, wholePixels(r / 10.0));
+    const int mediumTick = qMax(10, wholePixels(r / 20.0));
+    const int shortTick = qMax(5, wholePixels(r / 40.0));
     const QFont font = painter->font();
     QFont outerFont = font;
     outerFont.setPointSizeF(font.pointSizeF() * m_fontScale * 1.2);
@@ -360,7 +353,7 @@ void KtProtractorWidget::drawMeasuringArm(QPainter* painter)
     const int r = side() / 2;
     const qreal length = 1.1 * r + 3 * singleScale();
     painter->drawLine(QPointF(c), pointAt(m_armAngle, length));
-    painter->drawArc(QRectF(c.x() - r / 8.0, c.y() - r / 8.0, r / 4.0, r / 4.0), 0, whole(16 * m_armAngle));
+    painter->drawArc(QRectF(c.x() - r / 8.0, c.y() - r / 8.0, r / 4.0, r / 4.0), 0, wholePixels(16 * m_armAngle));
     if (m_armAngle == 0)
         return;
     QFont font = painter->font();
@@ -378,8 +371,8 @@ void KtProtractorWidget::placeControls()
         // Placed in window coordinates: the direction carries the rotation.
         const QPoint c = centre();
         const double a = qDegreesToRadians(degrees);
-        const int x = whole(c.x() + distance * std::cos(a)) - handle->width() / 2;
-        const int y = whole(c.y() - distance * std::sin(a)) - handle->height() / 2;
+        const int x = wholePixels(c.x() + distance * std::cos(a)) - handle->width() / 2;
+        const int y = wholePixels(c.y() - distance * std::sin(a)) - handle->height() / 2;
         handle->move(x, y);
         handle->setAngle(pictureAngle);
     };

@@ -7,6 +7,7 @@
 #include "OverlayFigures.h"
 #include "ToolPacketHandler.h"
 #include "ToolProcess.h"
+#include "TSCommonResources.h"
 #include "ToolScale.h"
 #include "ToolScreen.h"
 #include "scaledFont.h"
@@ -22,22 +23,12 @@
 
 namespace {
 
-constexpr char kCloseSvg[] = ":/images/closeTool.svg";
-constexpr char kRotateSvg[] = ":/images/rotateTool.svg";
-constexpr char kMoveSvg[] = ":/images/moveTool.svg";
 constexpr char kResizeGripSvg[] = ":/images/resizeRuler.svg";
-constexpr char kResizeCursorPng[] = ":/images/resizeCursor.png";
 
 constexpr int kDefaultLength = 450;
 constexpr int kDefaultHeight = 96;
 constexpr int kMinimumLength = 200;
 constexpr int kBandDepth = 20;
-const QColor kBandColour(255, 255, 255, 1);  // invisible, yet it takes the pointer
-
-int whole(qreal value)
-{
-    return int(value);
-}
 
 } // namespace
 
@@ -57,17 +48,17 @@ KtRulerWidget::KtRulerWidget(QWidget* parent)
     m_closeHandle = new KtControlButton(this);
     connect(m_closeHandle, &QPushButton::clicked, this, [] { ToolProcess::quit(); });
     connect(m_closeHandle, &QPushButton::clicked, this, &KtRulerWidget::closeButtonClicked);
-    m_closeHandle->setImage(QString::fromLatin1(kCloseSvg));
+    m_closeHandle->setImage(QString::fromLatin1(TSCommonResources::kCloseToolSvg));
 
     m_resizeHandle = new KtControlButton(this);
     const qreal k = singleScale();
     const int gripWidth = QSvgRenderer(QString::fromLatin1(kResizeGripSvg)).defaultSize().width();
     m_resizeHandle->setImage(KtSvgTransformPng::instance()->toImage(
-        QString::fromLatin1(kResizeGripSvg), QSize(whole(k * gripWidth), whole(m_size.height() + 2 * k))));
+        QString::fromLatin1(kResizeGripSvg), QSize(wholePixels(k * gripWidth), wholePixels(m_size.height() + 2 * k))));
     m_rotateHandle = new KtControlButton(this);
-    m_rotateHandle->setImage(QString::fromLatin1(kRotateSvg));
+    m_rotateHandle->setImage(QString::fromLatin1(TSCommonResources::kRotateToolSvg));
     m_moveHandle = new KtControlButton(this);
-    m_moveHandle->setImage(QString::fromLatin1(kMoveSvg));
+    m_moveHandle->setImage(QString::fromLatin1(TSCommonResources::kMoveToolSvg));
     for (KtControlButton* handle : {m_resizeHandle, m_rotateHandle, m_moveHandle}) {
         connect(handle, &KtControlButton::mousePressed, this, &KtRulerWidget::onControlMousePressed);
         connect(handle, &KtControlButton::mouseMove, this, &KtRulerWidget::onControlMouseMove);
@@ -78,7 +69,7 @@ KtRulerWidget::KtRulerWidget(QWidget* parent)
 
     m_savedCursor = cursor();
     m_closeHandle->setCursor(Qt::ArrowCursor);
-    m_resizeHandle->setCursor(turnedCursor(QString::fromLatin1(kResizeCursorPng), 0));
+    m_resizeHandle->setCursor(turnedCursor(QString::fromLatin1(TSCommonResources::kResizeCursorPng), 0));
     m_rotateHandle->setCursor(rotateCursor());
     m_moveHandle->setCursor(moveCursor());
 
@@ -124,12 +115,12 @@ QTransform KtRulerWidget::turn() const
 QVector<RulerTick> KtRulerWidget::ticks() const
 {
     const qreal k = singleScale();
-    const int inner = whole(qreal(m_size.width() - 2 * (m_margin + m_halfMargin)) / m_pixelsPerMm);
-    const int count = whole(inner / k);
+    const int inner = wholePixels(qreal(m_size.width() - 2 * (m_margin + m_halfMargin)) / m_pixelsPerMm);
+    const int count = wholePixels(inner / k);
     QVector<RulerTick> marks;
     for (int i = 0; i < count; ++i) {
         RulerTick tick;
-        tick.x = whole(m_position.x() + m_margin + m_halfMargin + k * m_pixelsPerMm * i);
+        tick.x = wholePixels(m_position.x() + m_margin + m_halfMargin + k * m_pixelsPerMm * i);
         tick.length = i % 10 == 0 ? scaleBySingle(15) : i % 5 == 0 ? scaleBySingle(10) : scaleBySingle(5);
         tick.centimetre = i % 10 == 0 ? i / 10 : -1;
         marks.append(tick);
@@ -140,7 +131,7 @@ QVector<RulerTick> KtRulerWidget::ticks() const
 QRegion KtRulerWidget::inputShape() const
 {
     const qreal k = singleScale();
-    const int top = whole(m_position.y() - kBandDepth * k);
+    const int top = wholePixels(m_position.y() - kBandDepth * k);
     const int bottom = m_position.y() + m_size.height() - 1 + scaleBySingle(kBandDepth);
     const QRect body(m_position.x(), top, m_size.width(), bottom - top);
     return ToolInputRegion::withVisibleChildren(*this, QRegion(turn().mapToPolygon(body)));
@@ -200,8 +191,8 @@ void KtRulerWidget::chooseEdge(const QPoint& pointer)
 {
     const qreal r = qDegreesToRadians(m_angle);
     const QPointF topLeft(m_position);
-    const QPointF bottomLeft(whole(m_position.x() + m_size.height() * std::sin(r)),
-                             whole(m_position.y() + m_size.height() * std::cos(r)));
+    const QPointF bottomLeft(wholePixels(m_position.x() + m_size.height() * std::sin(r)),
+                             wholePixels(m_position.y() + m_size.height() * std::cos(r)));
     const qreal fromTop = QLineF(topLeft, bottomLeft).angleTo(QLineF(topLeft, pointer));
     const qreal fromBottom = QLineF(bottomLeft, pointer).angleTo(QLineF(bottomLeft, topLeft));
     m_edge = fromTop < fromBottom ? 1 : 0;
@@ -210,21 +201,21 @@ void KtRulerWidget::chooseEdge(const QPoint& pointer)
 QPointF KtRulerWidget::projectedPoint(const QPoint& pointer) const
 {
     const qreal s = singleFactor();
-    const int hp = s > 1 ? whole(5 * s) / 2 : 2;
+    const int hp = s > 1 ? wholePixels(5 * s) / 2 : 2;
     const qreal fh = heightScale();
     const qreal r = qDegreesToRadians(m_angle);
     const QPoint o = pivot();
     const int h = m_size.height();
-    const QPointF from = m_edge == 0 ? QPointF(o) : QPointF(whole(o.x() + h * std::sin(r)), whole(o.y() + h * std::cos(r)));
+    const QPointF from = m_edge == 0 ? QPointF(o) : QPointF(wholePixels(o.x() + h * std::sin(r)), wholePixels(o.y() + h * std::cos(r)));
     const qreal phi = QLineF(from, from + QPointF(100, 0)).angleTo(QLineF(from, pointer));
     const qreal along = QLineF(from, pointer).length() * std::cos(qDegreesToRadians(m_angle - phi));
     QPoint point;
     if (m_edge == 0) {
-        point = QPoint(whole(whole(from.x() + along * std::cos(r)) - hp * std::sin(r)),
-                       whole(whole(from.y() - fh - qRound(along * std::sin(r))) - hp * std::cos(r)));
+        point = QPoint(wholePixels(wholePixels(from.x() + along * std::cos(r)) - hp * std::sin(r)),
+                       wholePixels(wholePixels(from.y() - fh - qRound(along * std::sin(r))) - hp * std::cos(r)));
     } else {
-        point = QPoint(whole(whole(from.x() + along * std::cos(r)) + hp * std::sin(r)),
-                       whole(whole(fh + from.y() - qRound(along * std::sin(r))) + hp * std::cos(r)));
+        point = QPoint(wholePixels(wholePixels(from.x() + along * std::cos(r)) + hp * std::sin(r)),
+                       wholePixels(wholePixels(fh + from.y() - qRound(along * std::sin(r))) + hp * std::cos(r)));
     }
     return m_overlay->mapFromGlobal(mapToGlobal(point));
 }
@@ -335,7 +326,7 @@ void KtRulerWidget::onControlMouseRelease(QMouseEvent*)
     } else if (handle == m_rotateHandle) {
         handle->setAttribute(Qt::WA_MouseTracking, false);
         m_rotating = false;
-        m_resizeHandle->setCursor(turnedCursor(QString::fromLatin1(kResizeCursorPng), m_angle));
+        m_resizeHandle->setCursor(turnedCursor(QString::fromLatin1(TSCommonResources::kResizeCursorPng), m_angle));
     }
     shapeChanged();
 }
@@ -365,8 +356,8 @@ void KtRulerWidget::updateControlPositions()
     };
     place(m_closeHandle, o.x(), o.y() + (h - m_closeHandle->height()) / 2);
     place(m_moveHandle, o.x() + m_moveHandle->width() + 5, o.y() + (h - m_moveHandle->height()) / 2);
-    place(m_rotateHandle, whole(right - 80 * k), o.y() + (h - m_rotateHandle->height()) / 2);
-    place(m_resizeHandle, whole(right - m_resizeHandle->width() / 2 - 5 * k), whole(o.y() - k));
+    place(m_rotateHandle, wholePixels(right - 80 * k), o.y() + (h - m_rotateHandle->height()) / 2);
+    place(m_resizeHandle, wholePixels(right - m_resizeHandle->width() / 2 - 5 * k), wholePixels(o.y() - k));
 }
 
 void KtRulerWidget::paintEvent(QPaintEvent*)
@@ -394,8 +385,8 @@ void KtRulerWidget::paintBody(QPainter* painter)
     const int y = m_position.y();
     const int length = m_size.width();
     const int h = m_size.height();
-    painter->fillRect(QRect(x, whole(y - kBandDepth * k), length, scaleBySingle(kBandDepth)), kBandColour);
-    painter->fillRect(QRect(x, y + h - 1, length, scaleBySingle(kBandDepth)), kBandColour);
+    painter->fillRect(QRect(x, wholePixels(y - kBandDepth * k), length, scaleBySingle(kBandDepth)), inputBandColor());
+    painter->fillRect(QRect(x, y + h - 1, length, scaleBySingle(kBandDepth)), inputBandColor());
     const int q = h / 4;
     QLinearGradient upper(x, y, x, y + q);
     upper.setColorAt(0, lightColor());
@@ -417,8 +408,8 @@ void KtRulerWidget::drawScale(QPainter* painter)
     const int y = m_position.y();
     const int h = m_size.height();
     for (const RulerTick& tick : ticks()) {
-        painter->drawLine(tick.x, y, tick.x, whole(y + tick.length));
-        painter->drawLine(tick.x, y + h, tick.x, whole(y + h - tick.length));
+        painter->drawLine(tick.x, y, tick.x, wholePixels(y + tick.length));
+        painter->drawLine(tick.x, y + h, tick.x, wholePixels(y + h - tick.length));
         if (tick.centimetre < 0)
             continue;
         const QString text = QString::number(tick.centimetre);

@@ -7,6 +7,7 @@
 #include "OverlayFigures.h"
 #include "ToolPacketHandler.h"
 #include "ToolProcess.h"
+#include "TSCommonResources.h"
 #include "ToolScale.h"
 #include "ToolScreen.h"
 #include "scaledFont.h"
@@ -20,12 +21,8 @@
 
 namespace {
 
-constexpr char kCloseSvg[] = ":/images/closeTool.svg";
 constexpr char kHFlipSvg[] = ":/images/hflipTool.svg";
 constexpr char kVFlipSvg[] = ":/images/vflipTool.svg";
-constexpr char kRotateSvg[] = ":/images/rotateTool.svg";
-constexpr char kMoveSvg[] = ":/images/moveTool.svg";
-constexpr char kResizeCursorPng[] = ":/images/resizeCursor.png";
 
 constexpr int kDefaultWidth = 550;
 constexpr int kDefaultHeight = 280;
@@ -35,21 +32,15 @@ constexpr int kInset = 70;
 constexpr int kStripDepth = 20;
 constexpr int kHandlePicture = 25;
 constexpr double kTipLength = 30;
-const QColor kStripColour(255, 255, 255, 1);  // invisible, yet it takes the pointer
-
-int whole(double value)
-{
-    return int(value);
-}
 
 int byWidth(int value)
 {
-    return whole(value * widthScale());
+    return wholePixels(value * widthScale());
 }
 
 int byHeight(int value)
 {
-    return whole(value * heightScale());
+    return wholePixels(value * heightScale());
 }
 
 } // namespace
@@ -69,16 +60,16 @@ KtTriangleWidget::KtTriangleWidget(QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
 
-    m_closeHandle = makeHandle(QString::fromLatin1(kCloseSvg));
+    m_closeHandle = makeHandle(QString::fromLatin1(TSCommonResources::kCloseToolSvg));
     connect(m_closeHandle, &QPushButton::clicked, this, [] { ToolProcess::quit(); });
     connect(m_closeHandle, &QPushButton::clicked, this, &KtTriangleWidget::closeButtonClicked);
     m_hFlipHandle = makeHandle(QString::fromLatin1(kHFlipSvg));
     connect(m_hFlipHandle, &QPushButton::clicked, this, &KtTriangleWidget::onHFlipBtnClicked);
     m_vFlipHandle = makeHandle(QString::fromLatin1(kVFlipSvg));
     connect(m_vFlipHandle, &QPushButton::clicked, this, &KtTriangleWidget::onVFlipBtnClicked);
-    m_rotateHandle = makeHandle(QString::fromLatin1(kRotateSvg));
+    m_rotateHandle = makeHandle(QString::fromLatin1(TSCommonResources::kRotateToolSvg));
     m_rotateHandle->setCursor(rotateCursor());
-    m_moveHandle = makeHandle(QString::fromLatin1(kMoveSvg));
+    m_moveHandle = makeHandle(QString::fromLatin1(TSCommonResources::kMoveToolSvg));
     m_moveHandle->setCursor(moveCursor());
     for (KtControlButton* handle : {m_rotateHandle, m_moveHandle}) {
         connect(handle, &KtControlButton::mousePressed, this, &KtTriangleWidget::onControlMousePressed);
@@ -196,24 +187,24 @@ void KtTriangleWidget::rebuildShape()
     const double f = d * (w + c) / h;
     switch (m_orientation) {
     case 0:
-        m_q0 = QPointF(m_left + d, whole(m_top + e)), m_q1 = QPointF(m_left + d, bottom - d);
-        m_q2 = QPointF(whole(right - f), bottom - d);
+        m_q0 = QPointF(m_left + d, wholePixels(m_top + e)), m_q1 = QPointF(m_left + d, bottom - d);
+        m_q2 = QPointF(wholePixels(right - f), bottom - d);
         break;
     case 1:
-        m_q0 = QPointF(right - d, whole(m_top + e)), m_q1 = QPointF(right - d, bottom - d);
-        m_q2 = QPointF(whole(m_left + f), bottom - d);
+        m_q0 = QPointF(right - d, wholePixels(m_top + e)), m_q1 = QPointF(right - d, bottom - d);
+        m_q2 = QPointF(wholePixels(m_left + f), bottom - d);
         break;
     case 2:
-        m_q0 = QPointF(m_left + d, whole(bottom - e)), m_q1 = QPointF(m_left + d, m_top + d);
-        m_q2 = QPointF(whole(right - f), m_top + d);
+        m_q0 = QPointF(m_left + d, wholePixels(bottom - e)), m_q1 = QPointF(m_left + d, m_top + d);
+        m_q2 = QPointF(wholePixels(right - f), m_top + d);
         break;
     default:
-        m_q0 = QPointF(right - d, whole(bottom - e)), m_q1 = QPointF(right - d, m_top + d);
-        m_q2 = QPointF(whole(m_left + f), m_top + d);
+        m_q0 = QPointF(right - d, wholePixels(bottom - e)), m_q1 = QPointF(right - d, m_top + d);
+        m_q2 = QPointF(wholePixels(m_left + f), m_top + d);
         break;
     }
     // From the opening's corner at Q2 across the band to the hypotenuse.
-    m_hypotenuseFoot = QPointF(whole(m_q2.x() + dirX() * d * h / c), whole(m_q2.y() - dirY() * d * w / c));
+    m_hypotenuseFoot = QPointF(wholePixels(m_q2.x() + dirX() * d * h / c), wholePixels(m_q2.y() - dirY() * d * w / c));
 
     const double tip = kTipLength * widthScale();
     m_tipP2 = QPolygonF({m_p2, m_p2 + tip * (m_p1 - m_p2) / w, m_p2 + tip * (m_p0 - m_p2) / c});
@@ -257,8 +248,8 @@ void KtTriangleWidget::updateResizeCursors()
     const QPointF topLeft = m_transform.map(QPoint(m_left, m_top));
     const double a1 = QLineF(topLeft, m_transform.map(QPoint(right, m_top))).angle();
     const double a2 = QLineF(topLeft, m_transform.map(QPoint(m_left, bottom))).angle();
-    m_widthCursor = turnedCursor(QString::fromLatin1(kResizeCursorPng), a1);
-    m_heightCursor = turnedCursor(QString::fromLatin1(kResizeCursorPng), a2);
+    m_widthCursor = turnedCursor(QString::fromLatin1(TSCommonResources::kResizeCursorPng), a1);
+    m_heightCursor = turnedCursor(QString::fromLatin1(TSCommonResources::kResizeCursorPng), a2);
 }
 
 QRegion KtTriangleWidget::inputShape() const
@@ -380,14 +371,14 @@ void KtTriangleWidget::mouseMoveEvent(QMouseEvent* event)
         const QPointF last = m_inverse.map(QPointF(m_lastPointer));
         const QPointF now = m_inverse.map(QPointF(at));
         if (m_widthResizeArmed) {
-            int delta = whole(dirX() > 0 ? now.x() - last.x() : last.x() - now.x());
+            int delta = wholePixels(dirX() > 0 ? now.x() - last.x() : last.x() - now.x());
             if (m_width + delta < byWidth(kMinimumWidth))
                 delta = byWidth(kMinimumWidth) - m_width;
             if (dirX() < 0)
                 m_left -= delta;
             m_width += delta;
         } else {
-            int delta = whole(dirY() > 0 ? last.y() - now.y() : now.y() - last.y());
+            int delta = wholePixels(dirY() > 0 ? last.y() - now.y() : now.y() - last.y());
             if (m_height + delta < byHeight(kMinimumHeight))
                 delta = byHeight(kMinimumHeight) - m_height;
             if (dirY() > 0)
@@ -506,8 +497,8 @@ QVector<TriangleTick> KtTriangleWidget::ticks() const
     QVector<TriangleTick> marks;
     for (int i = 0; i < count / kw; ++i) {
         TriangleTick tick;
-        tick.x = whole(kw * i * m_pixelsPerMm * dirX() + p.x());
-        tick.length = whole((i % 10 == 0 ? 15 : i % 5 == 0 ? 10 : 5) * kh);
+        tick.x = wholePixels(kw * i * m_pixelsPerMm * dirX() + p.x());
+        tick.length = wholePixels((i % 10 == 0 ? 15 : i % 5 == 0 ? 10 : 5) * kh);
         const double toCorner = dirX() > 0 ? right - tick.x : tick.x - m_left;
         const double hypotenuseY = p.y() - dirY() * (h / w) * toCorner;
         if (dirY() > 0 ? p.y() - tick.length <= hypotenuseY : hypotenuseY <= p.y() + tick.length)
@@ -517,8 +508,8 @@ QVector<TriangleTick> KtTriangleWidget::ticks() const
             const QString text = QString::number(tick.centimetre);
             const double tw = metrics.horizontalAdvance(text);
             const double th = metrics.tightBoundingRect(text).height();
-            const int ly = dirY() > 0 ? whole(p.y() - 5 - 15 * kh - (th + 5)) : whole(p.y() + 5 + 15 * kh);
-            const int r = whole(tick.x + tw / 2);
+            const int ly = dirY() > 0 ? wholePixels(p.y() - 5 - 15 * kh - (th + 5)) : wholePixels(p.y() + 5 + 15 * kh);
+            const int r = wholePixels(tick.x + tw / 2);
             bool inside = false;
             switch (m_orientation) {
             case 0:
@@ -535,7 +526,7 @@ QVector<TriangleTick> KtTriangleWidget::ticks() const
                 break;
             }
             if (inside)
-                tick.label = QRect(whole(tick.x - tw / 2), ly, whole(tw), whole(th + 5));
+                tick.label = QRect(wholePixels(tick.x - tw / 2), ly, wholePixels(tw), wholePixels(th + 5));
         }
         marks.append(tick);
     }
@@ -548,7 +539,7 @@ void KtTriangleWidget::paintEvent(QPaintEvent*)
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setTransform(m_transform);
-    painter.fillRect(m_drawingStrip, kStripColour);
+    painter.fillRect(m_drawingStrip, inputBandColor());
     painter.setPen(Qt::NoPen);
     auto band = [&](const QPolygonF& shape, const QPointF& from, const QPointF& to) {
         QLinearGradient gradient(from, to);
@@ -577,7 +568,7 @@ void KtTriangleWidget::drawGraduation(QPainter* painter)
     painter->setFont(scaledFont(font()));
     const QPointF p = pivotPoint();
     for (const TriangleTick& tick : ticks()) {
-        painter->drawLine(tick.x, whole(p.y()), tick.x, whole(p.y() - dirY() * tick.length));
+        painter->drawLine(tick.x, wholePixels(p.y()), tick.x, wholePixels(p.y() - dirY() * tick.length));
         if (!tick.label.isEmpty())
             painter->drawText(tick.label, Qt::AlignVCenter, QString::number(tick.centimetre));
     }
