@@ -64,7 +64,7 @@ struct Figures
     double stepMedian = 0;
 };
 
-Figures measure(const QSize& screen, const QString& label)
+Figures measure(const QSize& screen, const QString& label, bool report = true)
 {
     ToolScreen::Override fixed(QRect(QPoint(0, 0), screen));
     KtRulerWidget ruler;
@@ -96,6 +96,8 @@ Figures measure(const QSize& screen, const QString& label)
 
     Figures figures;
     figures.stepMedian = Bench::percentile(steps, 0.5);
+    if (!report)
+        return figures;
     Bench::print(label + QStringLiteral("_drag_step_to_preview_p50_ms"), figures.stepMedian, 3);
     Bench::print(label + QStringLiteral("_drag_step_to_preview_p99_ms"), Bench::percentile(steps, 0.99), 3);
     Bench::print(label + QStringLiteral("_whole_overlay_repaint_p50_ms"), Bench::percentile(whole, 0.5), 3);
@@ -114,6 +116,9 @@ int main(int argc, char** argv)
     }
     // No board: the ruler's link gives up at once on a port where nothing listens.
     ToolProcess::setLinkPort(1);
+    // A first round at each size warms the caches and the X server's pixmaps; it is not reported.
+    measure(QSize(1920, 1080), QString(), false);
+    measure(QSize(3840, 2160), QString(), false);
     const Figures hd = measure(QSize(1920, 1080), QStringLiteral("hd"));
     const Figures uhd = measure(QSize(3840, 2160), QStringLiteral("uhd"));
     Bench::print(QStringLiteral("ratio"), uhd.stepMedian / hd.stepMedian, 2);
