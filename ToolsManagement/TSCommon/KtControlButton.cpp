@@ -23,16 +23,35 @@ QSize naturalSize(const QString& path)
 
 } // namespace
 
+struct KtControlButton::Private
+{
+    qreal angle = 0;
+    QImage image;
+};
+
 KtControlButton::KtControlButton(QWidget* parent)
     : QPushButton(parent)
+    , d(std::make_unique<Private>())
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
 }
 
+KtControlButton::~KtControlButton() = default;
+
 void KtControlButton::setAngle(qreal degrees)
 {
-    m_angle = degrees;
+    d->angle = degrees;
+}
+
+qreal KtControlButton::angle() const
+{
+    return d->angle;
+}
+
+QImage KtControlButton::image() const
+{
+    return d->image;
 }
 
 int KtControlButton::sideFor(const QSize& picture)
@@ -42,7 +61,7 @@ int KtControlButton::sideFor(const QSize& picture)
 
 void KtControlButton::setImage(const QImage& picture)
 {
-    m_image = picture;
+    d->image = picture;
     const int side = sideFor(picture.size());
     resize(side, side);
 }
@@ -81,7 +100,7 @@ void KtControlButton::paintEvent(QPaintEvent*)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const QPointF centre((width() - 1) / 2, (height() - 1) / 2);
     painter.translate(centre);
-    painter.rotate(-m_angle);
+    painter.rotate(-d->angle);
     painter.translate(-centre);
-    painter.drawImage(QPoint((width() - m_image.width()) / 2, (height() - m_image.height()) / 2), m_image);
+    painter.drawImage(QPoint((width() - d->image.width()) / 2, (height() - d->image.height()) / 2), d->image);
 }

@@ -7,24 +7,27 @@
 #include <QImage>
 #include <QPushButton>
 
+#include <memory>
+
 class KtControlButton : public QPushButton
 {
     Q_OBJECT
 
 public:
     explicit KtControlButton(QWidget* parent = nullptr);
+    ~KtControlButton() override;
 
     // Degrees; the picture is drawn turned by minus the angle (counter-clockwise on the screen for a
     // positive one). The caller repaints.
     void setAngle(qreal degrees);
-    qreal angle() const { return m_angle; }
+    qreal angle() const;
 
     // Takes the picture unchanged; the button becomes a square of side the picture's diagonal.
     void setImage(const QImage& picture);
     // Renders the file (SVG sharply) at its natural size, times the single factor on screens above
     // the design size, then as setImage(QImage). An unreadable file gives an empty button.
     void setImage(const QString& path);
-    QImage image() const { return m_image; }
+    QImage image() const;
 
     // The side of the square that holds `picture` at any turn.
     static int sideFor(const QSize& picture);
@@ -41,6 +44,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    qreal m_angle = 0;
-    QImage m_image;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

@@ -214,7 +214,7 @@ void KtProtractorWidget::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     setCursor(moveCursor());
-    update();
+    update(inputShape().boundingRect());
 }
 
 void KtProtractorWidget::mouseReleaseEvent(QMouseEvent* event)

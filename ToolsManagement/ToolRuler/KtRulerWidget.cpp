@@ -245,7 +245,7 @@ void KtRulerWidget::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::CrossCursor);
         m_pointerInside = true;
         m_strokePending = false;
-        update();
+        update(inputShape().boundingRect());
     } else if (m_strokePending) {
         m_overlay->setLine(m_strokeStart, projectedPoint(event->localPos().toPoint()));
     }
