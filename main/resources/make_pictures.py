@@ -1949,7 +1949,7 @@ def write_text_editor():
     write_svg("handwrite", svg_doc(cursor, 32, 32), CURSOR_DIR)
 
 
-# The board ruler's handles: close, move and rotate (28 x 28), the resize grip along the ruler's end
+# The board geometry items' handles: close, move, rotate and the set square's flips (28 x 28), the resize grip along the ruler's end
 # (17 x 96), and the rotate (19 x 22, hot spot 16, 16) and resize (30 x 30) cursors. The handles are
 # sized as the ruler lays them out; the ruler scales them to the screen itself.
 def write_ruler_items():
@@ -1962,6 +1962,13 @@ def write_ruler_items():
     write_svg(folder + "rotateTool", svg_doc(ci(14, 14, 12, "#ffffff", BLUE, 2)
                                              + pa("M20 9 A8 8 0 1 0 22 15", "#ffffff", sw=2.5)
                                              + arrow_head(20, 9, -60, 6, "#ffffff"), 28, 28))
+    # The set square's flip handles: a mirror line with a triangle on each side.
+    write_svg(folder + "hflipTool", svg_doc(ci(14, 14, 12, "#ffffff", BLUE, 2) + ln(14, 6, 14, 22, "#ffffff", 1.5)
+                                            + pg([(12, 9), (12, 19), (6, 19)], "#ffffff", "#ffffff", 1)
+                                            + pg([(16, 9), (16, 19), (22, 19)], "none", "#ffffff", 1.5), 28, 28))
+    write_svg(folder + "vflipTool", svg_doc(ci(14, 14, 12, "#ffffff", BLUE, 2) + ln(6, 14, 22, 14, "#ffffff", 1.5)
+                                            + pg([(9, 12), (19, 12), (9, 6)], "#ffffff", "#ffffff", 1)
+                                            + pg([(9, 16), (19, 16), (9, 22)], "none", "#ffffff", 1.5), 28, 28))
     grip = "".join(ln(5 + 3.5 * i, 36, 5 + 3.5 * i, 60, "#5b524e", 1.5) for i in range(3))
     write_svg(folder + "resizeRuler", svg_doc(rc(1, 1, 15, 94, 4, "#5b524e", "#d9d9d9", 1.5) + grip, 17, 96))
     dark = hex_rgba("#303030")

@@ -68,14 +68,7 @@ struct ResultTarget
 
 ResultTarget currentTarget(IApplication* app)
 {
-    if (boardWindowMode == 1) {
-        if (auto* window = qobject_cast<MainWindow*>(app->getMainWindow()))
-            return {window->getBoard(), normalState.pen};
-    } else if (boardWindowMode == 0) {
-        if (auto* desktop = qobject_cast<KtDesktopMode_Two*>(app->getDesktopMode()))
-            return {desktop->board(), desktopState.pen};
-    }
-    return {};
+    return {currentModeBoard(app), boardWindowMode == 1 ? normalState.pen : desktopState.pen};
 }
 
 // A point of the screen, where the tool drew, on the page under it. The viewport is the widget the
@@ -94,6 +87,20 @@ void addAnnounced(IApplication* app, Slide* slide, IElement* element)
 }
 
 } // namespace
+
+Board* currentModeBoard(IApplication* app)
+{
+    if (!app)
+        return nullptr;
+    if (boardWindowMode == 1) {
+        if (auto* window = qobject_cast<MainWindow*>(app->getMainWindow()))
+            return window->getBoard();
+    } else if (boardWindowMode == 0) {
+        if (auto* desktop = qobject_cast<KtDesktopMode_Two*>(app->getDesktopMode()))
+            return desktop->board();
+    }
+    return nullptr;
+}
 
 KtToolResults::KtToolResults(IApplication* app, Reply reply)
     : m_app(app)

@@ -2,7 +2,11 @@
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
+class Board;
 class IApplication;
+// The board of the window mode current now: the main window's in board mode, the desktop mode's
+// in desktop mode; null when that board does not exist.
+Board* currentModeBoard(IApplication* app);
 // What the board does with a tool program's results: commands 1 to 5 of the tool link.
 class KtToolResults
 {

@@ -5,12 +5,22 @@
 #include "mainwindow/MainWindow.h"
 #include "tools/KtToolsLog.h"
 
+#include "KtGuiWidget/KtScreenProbe.h"
+
 namespace {
 
 KtToolsManagement*& replacement()
 {
     static KtToolsManagement* s_replacement = nullptr;
     return s_replacement;
+}
+
+// In board mode these four are the board's own items, not programs.
+bool isBoardItem(Platform::ToolsType type)
+{
+    using Platform::ToolsType;
+    return type == ToolsType::Ruler || type == ToolsType::Triangle || type == ToolsType::Protractor
+        || type == ToolsType::Compass;
 }
 
 } // namespace
@@ -41,31 +51,6 @@ void KtToolsManagement::setApplication(IApplication* app)
     m_pApp = app;
 }
 
-void KtToolsManagement::deleteRulerItems()
-{
-    qCDebug(lcTools) << "No board rulers exist yet; nothing to remove from the page.";
-}
-
-bool KtToolsManagement::hasRulerItems() const
-{
-    return false;
-}
-
-void KtToolsManagement::saveRulerItemsVisibility()
-{
-    logNotBuiltYet("KtToolsManagement::saveRulerItemsVisibility");
-}
-
-void KtToolsManagement::setRulerItemsVisible(bool)
-{
-    logNotBuiltYet("KtToolsManagement::setRulerItemsVisible");
-}
-
-void KtToolsManagement::restoreRulerItemsVisibility()
-{
-    logNotBuiltYet("KtToolsManagement::restoreRulerItemsVisibility");
-}
-
 void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
 {
     replacement() = manager;
@@ -75,6 +60,11 @@ bool KtToolsManagement::selectTooltoShow(Platform::ToolsType type)
 {
     if (type == Platform::ToolsType::ShortCut)
         return showApplicationLauncher();
+    if (boardWindowMode == 1 && isBoardItem(type)) {
+        const QRect screen = KtScreenProbe::screenUnderCursor();
+        placeBoardItem(type, screen.width(), screen.height());
+        return false;
+    }
     logNotBuiltYet("KtToolsManagement::selectTooltoShow (the tool programs)");
     return false;
 }
@@ -101,7 +91,3 @@ void KtToolsManagement::broadcastPen(int, const QColor&)
     logNotBuiltYet("KtToolsManagement::broadcastPen");
 }
 
-void KtToolsManagement::setRulerItemsPen(int, const QColor&)
-{
-    logNotBuiltYet("KtToolsManagement::setRulerItemsPen");
-}

@@ -1,12 +1,23 @@
 #include "tools/ItemTools/VrAbstractDrawRuler.h"
 
+#include "tools/KtToolsLog.h"
+
+#include "pen/DrawingStateMgr.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
+
+#include "canvas/AddAction.h"
+#include "canvas/Board.h"
+#include "canvas/LineFigureElement.h"
+#include "canvas/Slide.h"
+#include "canvas/UndoManager.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsSvgItem>
 #include <QPixmap>
 #include <QTransform>
+
+#include <utility>
 
 namespace {
 
@@ -73,4 +84,74 @@ void VrAbstractDrawRuler::layoutHandles()
     m_moveItem->setTransform(scale);
     m_closeItem->setPos(closeRect().topLeft());
     m_moveItem->setPos(moveRect().topLeft());
+}
+
+bool VrAbstractDrawRuler::openLine()
+{
+    if (m_line)
+        return true;
+    auto* slide = qobject_cast<Slide*>(itemScene());
+    if (!slide)
+        return false;
+    // The board pen as it is when the line starts.
+    const QPen& pen = normalState.pen;
+    m_line = new LineFigureElement;
+    m_line->setForeground(pen.color());
+    m_line->setStrokeWidth(double(pen.width()));
+    m_lineMoved = false;
+    slide->add(m_line, true);
+    m_line->setVisible(true);
+    return true;
+}
+
+void VrAbstractDrawRuler::moveLine(const QPointF& from, const QPointF& to)
+{
+    if (!m_line)
+        return;
+    m_line->setLine(from, to);
+    m_lineMoved = true;
+}
+
+void VrAbstractDrawRuler::closeLine(bool keepWithoutBoard)
+{
+    LineFigureElement* line = std::exchange(m_line, nullptr);
+    if (!line)
+        return;
+    auto* slide = qobject_cast<Slide*>(itemScene());
+    if (!slide) {
+        qCWarning(lcTools) << "line dropped: the geometry item lies on no page";
+        return;
+    }
+    Board* board = nullptr;
+    for (QGraphicsView* view : slide->views()) {
+        if ((board = qobject_cast<Board*>(view)))
+            break;
+    }
+    // A press without a drag drew nothing: the element would be a dot at the page's origin.
+    if (!m_lineMoved || (!board && !keepWithoutBoard)) {
+        if (m_lineMoved)
+            qCWarning(lcTools) << "line dropped: its page is shown on no board";
+        slide->remove(line, true);
+        delete line;
+        return;
+    }
+    slide->sendAddElementSignal(line);
+    if (board)
+        board->undoManager()->push(new AddAction(slide, line));
+    else
+        qCWarning(lcTools) << "line kept without an undo step: its page is shown on no board";
+}
+
+void VrAbstractDrawRuler::takeOffPage(QGraphicsItem* item)
+{
+    if (QGraphicsScene* page = item->scene())
+        page->removeItem(item);
+    deleteLater();
+}
+
+QCursor VrAbstractDrawRuler::turnedCursor(const QString& resource, qreal angle)
+{
+    const QPixmap picture(resource);
+    const QPixmap turned = picture.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
+    return QCursor(turned, picture.width() / 2, picture.height() / 2);
 }

@@ -16,6 +16,7 @@
 #include <QPointF>
 #include <QRectF>
 
+class LineFigureElement;
 class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsSvgItem;
@@ -74,6 +75,20 @@ protected:
     // A handle picture of the board's resources as a visible child of item, marked as a handle and
     // scaled to the screen.
     QGraphicsSvgItem* addHandlePicture(const QString& resource, QGraphicsItem* item) const;
+    // The line drawn along the item: a line element in the board pen as it is now, added to the
+    // item's page unless one is pending; false when the item lies on no page.
+    bool openLine();
+    // The pending line from one scene point to another.
+    void moveLine(const QPointF& from, const QPointF& to);
+    // Ends the pending line: announced to the document and one undo step on the page's board. A line
+    // that never followed the pointer is taken off the page (a press drew nothing). Without a board
+    // showing the page the line is kept without an undo step when keepWithoutBoard, else dropped.
+    void closeLine(bool keepWithoutBoard);
+    // Takes the item off its page after a release on its close handle; it is deleted later, once
+    // the scene has finished delivering the release to it.
+    void takeOffPage(QGraphicsItem* item);
+    // A picture of the board's resources turned by angle degrees, hot spot at its unturned centre.
+    static QCursor turnedCursor(const QString& resource, qreal angle);
 
     qreal m_factor;
     QGraphicsSvgItem* m_closeItem = nullptr;
@@ -84,4 +99,8 @@ protected:
     int m_rotateMarkRadius;
     int m_halfMargin;
     int m_tickSpacing = 4;
+    // The line being drawn along the item, null when none is pending; the page owns it.
+    LineFigureElement* m_line = nullptr;
+    // Whether the pending line has followed the pointer at all.
+    bool m_lineMoved = false;
 };

@@ -241,10 +241,7 @@ void VrRuler::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void VrRuler::close()
 {
-    if (QGraphicsScene* page = scene())
-        page->removeItem(this);
-    // Not while the scene is still delivering the release to it.
-    deleteLater();
+    takeOffPage(this);
 }
 
 QPointF VrRuler::edgePoint(const QPointF& itemPos, qreal offset) const
@@ -261,65 +258,26 @@ void VrRuler::beginDraw(const QPointF& scenePos, qreal offset)
     const QPointF p = mapFromScene(scenePos);
     m_onTopEdge = p.y() <= r.y() + r.height() / 2 ? 1 : 0;
     m_lineStart = edgePoint(p, offset);
-    if (m_line)
-        return;
-    auto* slide = qobject_cast<Slide*>(itemScene());
-    if (!slide)
-        return;
-    // The board pen as it is when the line starts.
-    const QPen& pen = normalState.pen;
-    m_line = new LineFigureElement;
-    m_line->setForeground(pen.color());
-    m_line->setStrokeWidth(double(pen.width()));
-    m_lineMoved = false;
-    slide->add(m_line, true);
-    m_line->setVisible(true);
+    openLine();
 }
 
 void VrRuler::continueDraw(const QPointF& scenePos, qreal offset)
 {
-    if (!m_line)
-        return;
-    m_line->setLine(m_lineStart, edgePoint(mapFromScene(scenePos), offset));
-    m_lineMoved = true;
+    if (m_line)
+        moveLine(m_lineStart, edgePoint(mapFromScene(scenePos), offset));
 }
 
 void VrRuler::endDraw()
 {
-    LineFigureElement* line = std::exchange(m_line, nullptr);
-    if (!line)
-        return;
-    auto* slide = qobject_cast<Slide*>(itemScene());
-    if (!slide) {
-        qCWarning(lcTools) << "ruler line dropped: the ruler lies on no page";
-        return;
-    }
-    // A press without a drag drew nothing: the element would be a dot at the page's origin.
-    if (!m_lineMoved) {
-        slide->remove(line, true);
-        delete line;
-        return;
-    }
-    slide->sendAddElementSignal(line);
-    Board* board = nullptr;
-    for (QGraphicsView* view : slide->views()) {
-        if ((board = qobject_cast<Board*>(view)))
-            break;
-    }
-    if (board)
-        board->undoManager()->push(new AddAction(slide, line));
-    else
-        qCWarning(lcTools) << "ruler line kept without an undo step: its page is shown on no board";
+    closeLine(true);
 }
 
 void VrRuler::updateResizeCursor()
 {
-    const QPixmap picture(kResizeCursor);
     const QTransform toScene = sceneTransform();
     const QRectF bounds = boundingRect();
     const qreal angle = QLineF(toScene.map(bounds.topLeft()), toScene.map(bounds.topRight())).angle();
-    const QPixmap turned = picture.transformed(QTransform().rotate(-angle), Qt::SmoothTransformation);
-    m_resizeCursor = QCursor(turned, picture.width() / 2, picture.height() / 2);
+    m_resizeCursor = turnedCursor(kResizeCursor, -angle);
 }
 
 void VrRuler::hoverEnterEvent(QGraphicsSceneHoverEvent* event)

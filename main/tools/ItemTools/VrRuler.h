@@ -11,8 +11,6 @@
 #include <QGraphicsRectItem>
 #include <QVector>
 
-class LineFigureElement;
-
 class VrRuler : public VrAbstractDrawRuler, public QGraphicsRectItem
 {
     Q_OBJECT
@@ -89,9 +87,6 @@ private:
     int m_onTopEdge = 1;
     int m_minLength;
     int m_maxLength;
-    LineFigureElement* m_line = nullptr;
-    // Whether the line being drawn has followed the pointer at all.
-    bool m_lineMoved = false;
     QPointF m_lineStart;
     int m_penWidth = 0;
     QColor m_penColor;
