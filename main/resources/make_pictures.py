@@ -1969,6 +1969,20 @@ def write_ruler_items():
     write_svg(folder + "vflipTool", svg_doc(ci(14, 14, 12, "#ffffff", BLUE, 2) + ln(6, 14, 22, 14, "#ffffff", 1.5)
                                             + pg([(9, 12), (19, 12), (9, 6)], "#ffffff", "#ffffff", 1)
                                             + pg([(9, 16), (19, 16), (9, 22)], "none", "#ffffff", 1.5), 28, 28))
+    # The protractor's handles: reset to level, resize, put the angle on the page (28 x 28), the
+    # marker on its rim (40.814 x 19.918) and the measuring cursor (15 x 29).
+    write_svg(folder + "resetTool", svg_doc(ci(14, 14, 12, "#ffffff", BLUE, 2) + ln(7, 18, 21, 18, "#ffffff", 2.5)
+                                            + pa("M9 18 A5 5 0 0 1 19 18", "#ffffff", sw=1.5), 28, 28))
+    write_svg(folder + "resizeTool", svg_doc(ci(14, 14, 12, "#ffffff", BLUE, 2) + ln(8, 20, 20, 8, "#ffffff", 2.5)
+                                             + arrow_head(20, 8, -45, 6, "#ffffff") + arrow_head(8, 20, 135, 6, "#ffffff"),
+                                             28, 28))
+    write_svg(folder + "sector", svg_doc(ci(14, 14, 12, "#ffffff", GREEN, 2) + ln(7, 20, 21, 20, "#ffffff", 2)
+                                         + ln(7, 20, 18, 9, "#ffffff", 2) + pa("M13 20 A6 6 0 0 0 11.2 15.8", "#ffffff", sw=1.5),
+                                         28, 28))
+    write_svg(folder + "angleMarker", svg_doc(pg([(0.5, 9.959), (14, 0.5), (40.3, 0.5), (40.3, 19.4), (14, 19.4)],
+                                                 AMBER, "#5b524e", 1), 40.814, 19.918))
+    write_png(os.path.join(SVG_DIR, folder + "drawCompass.png"),
+              raster(15, 29, [([thick_line(7.5, 2, 7.5, 20, 3), [(4, 20), (11, 20), (7.5, 28)]], hex_rgba("#303030"))]))
     grip = "".join(ln(5 + 3.5 * i, 36, 5 + 3.5 * i, 60, "#5b524e", 1.5) for i in range(3))
     write_svg(folder + "resizeRuler", svg_doc(rc(1, 1, 15, 94, 4, "#5b524e", "#d9d9d9", 1.5) + grip, 17, 96))
     dark = hex_rgba("#303030")

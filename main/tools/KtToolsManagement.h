@@ -78,6 +78,9 @@ private:
     // Board mode, types 1, 2, 4 and 5: a board item on the current page, placed for the screen
     // size given, unless one of that kind is there already (hidden or not).
     void placeBoardItem(Platform::ToolsType type, int screenWidth, int screenHeight);
+    // Calls action with each kind's item found on the current page.
+    template <typename Action>
+    void forEachRulerItem(Action action) const;
 
     IApplication* m_pApp = nullptr;
     QPointer<KtToolAddAplication> m_pLauncher;

@@ -1,8 +1,9 @@
-// The tool manager's board items on the page: placing the ruler and set square in board mode, and
+// The tool manager's board items on the page: placing the ruler, set square and protractor in board mode, and
 // finding, hiding, restoring, deleting and re-penning the geometry items of the current page.
 #include "tools/KtToolsManagement.h"
 
 #include "tools/ItemTools/VrAbstractDrawRuler.h"
+#include "tools/ItemTools/VrProtractor.h"
 #include "tools/ItemTools/VrRuler.h"
 #include "tools/ItemTools/VrTriangle.h"
 #include "tools/KtToolResults.h"
@@ -59,8 +60,7 @@ VrCompasses* KtToolsManagement::findCompasses() const
 
 VrProtractor* KtToolsManagement::findProtractor() const
 {
-    // The protractor is not on the board yet, so none lies on a page.
-    return nullptr;
+    return findItem<VrProtractor>(m_pApp, "Protractor");
 }
 
 bool KtToolsManagement::hasRulerItems() const
@@ -68,12 +68,20 @@ bool KtToolsManagement::hasRulerItems() const
     return findRuler() || findTriangle() || findCompasses() || findProtractor();
 }
 
-void KtToolsManagement::deleteRulerItems()
+template <typename Action>
+void KtToolsManagement::forEachRulerItem(Action action) const
 {
     if (VrRuler* ruler = findRuler())
-        ruler->deleteLater();
+        action(ruler);
     if (VrTriangle* triangle = findTriangle())
-        triangle->deleteLater();
+        action(triangle);
+    if (VrProtractor* protractor = findProtractor())
+        action(protractor);
+}
+
+void KtToolsManagement::deleteRulerItems()
+{
+    forEachRulerItem([](auto* item) { item->deleteLater(); });
 }
 
 void KtToolsManagement::saveRulerItemsVisibility()
@@ -82,14 +90,13 @@ void KtToolsManagement::saveRulerItemsVisibility()
         savedRulerVisible = ruler->isVisible();
     if (VrTriangle* triangle = findTriangle())
         savedTriangleVisible = triangle->isVisible();
+    if (VrProtractor* protractor = findProtractor())
+        savedProtractorVisible = protractor->isVisible();
 }
 
 void KtToolsManagement::setRulerItemsVisible(bool visible)
 {
-    if (VrRuler* ruler = findRuler())
-        ruler->setVisible(visible);
-    if (VrTriangle* triangle = findTriangle())
-        triangle->setVisible(visible);
+    forEachRulerItem([visible](auto* item) { item->setVisible(visible); });
 }
 
 void KtToolsManagement::restoreRulerItemsVisibility()
@@ -98,18 +105,16 @@ void KtToolsManagement::restoreRulerItemsVisibility()
         ruler->setVisible(savedRulerVisible);
     if (VrTriangle* triangle = findTriangle())
         triangle->setVisible(savedTriangleVisible);
+    if (VrProtractor* protractor = findProtractor())
+        protractor->setVisible(savedProtractorVisible);
 }
 
 void KtToolsManagement::setRulerItemsPen(int width, const QColor& colour)
 {
-    if (VrRuler* ruler = findRuler()) {
-        ruler->setPenWidth(width);
-        ruler->setPenColor(colour);
-    }
-    if (VrTriangle* triangle = findTriangle()) {
-        triangle->setPenWidth(width);
-        triangle->setPenColor(colour);
-    }
+    forEachRulerItem([width, &colour](auto* item) {
+        item->setPenWidth(width);
+        item->setPenColor(colour);
+    });
 }
 
 void KtToolsManagement::placeBoardItem(Platform::ToolsType type, int screenWidth, int screenHeight)
@@ -132,8 +137,12 @@ void KtToolsManagement::placeBoardItem(Platform::ToolsType type, int screenWidth
         auto* triangle = new VrTriangle;
         triangle->setPen(pen.color(), pen.width());
         item = triangle;
-    } else if (type == ToolsType::Protractor || type == ToolsType::Compass) {
-        logNotBuiltYet("KtToolsManagement::placeBoardItem (the protractor and the compasses)");
+    } else if (type == ToolsType::Protractor && !findProtractor()) {
+        auto* protractor = new VrProtractor;
+        protractor->setPen(pen.color(), pen.width());
+        item = protractor;
+    } else if (type == ToolsType::Compass) {
+        logNotBuiltYet("KtToolsManagement::placeBoardItem (the compasses)");
     }
     if (!item)
         return;
@@ -141,6 +150,10 @@ void KtToolsManagement::placeBoardItem(Platform::ToolsType type, int screenWidth
     if (type == ToolsType::Ruler)
         qCDebug(lcTools) << "Ruler placed for the screen" << screenWidth << "x" << screenHeight << "ruler"
                          << bounds.width() << "x" << bounds.height();
-    item->setPos((screenWidth - bounds.width()) / 2, (screenHeight - bounds.height()) / 2);
+    // The protractor's origin is its centre.
+    if (type == ToolsType::Protractor)
+        item->setPos(screenWidth / 2, screenHeight / 2);
+    else
+        item->setPos((screenWidth - bounds.width()) / 2, (screenHeight - bounds.height()) / 2);
     page->addItem(item);
 }

@@ -2,15 +2,17 @@
 // them: one of a kind per page (hidden or not), placed at the middle of the screen; only the
 // topmost of a kind found, hidden, restored, re-penned and deleted; the visibility round trip of
 // the page pictures; nothing placed or found without a current page; and a line drawn along the
-// set square that survives saving and reopening.
+// set square and a protractor's angle that survive saving and reopening.
 #include "testsupport/MainWindowFixtures.h"
 #include "KtTestRegistry.h"
 #include "KtTestViewInput.h"
 #include "pen/DrawingStateMgr.h"
+#include "tools/ItemTools/VrProtractor.h"
 #include "tools/ItemTools/VrRuler.h"
 #include "tools/ItemTools/VrTriangle.h"
 #include "tools/KtToolsManagement.h"
 
+#include "canvas/AngleFigureElement.h"
 #include "canvas/Board.h"
 #include "canvas/LineFigureElement.h"
 #include "canvas/Slide.h"
@@ -70,7 +72,7 @@ private slots:
     void onlyTheTopmostOfAKind();
     void deleteRemovesTheItems();
     void noCurrentPageFindsAndPlacesNothing();
-    void setSquareLineSurvivesSaveAndReopen();
+    void figuresSurviveSaveAndReopen();
 };
 
 void TestBoardItems::onePerKindAndPage()
@@ -108,6 +110,9 @@ void TestBoardItems::placedAtTheMiddleOfTheScreen()
     // The design screen is 1920 x 1080; the ruler's bounds hold its outline's half width.
     QCOMPARE(w.tools->findRuler()->pos(), QPointF((1920 - 501) / 2.0, (1080 - 97) / 2.0));
     QCOMPARE(w.tools->findTriangle()->pos(), QPointF((1920 - 550) / 2.0, (1080 - 300) / 2.0));
+    w.tools->selectTooltoShow(ToolsType::Protractor);
+    QCOMPARE(w.tools->findProtractor()->pos(), QPointF(960, 540));
+    QCOMPARE(w.tools->findProtractor()->penWidth(), 6);
 }
 
 void TestBoardItems::visibilityRoundTrip()
@@ -159,12 +164,19 @@ void TestBoardItems::deleteRemovesTheItems()
     ItemsWorld w;
     w.tools->selectTooltoShow(ToolsType::Ruler);
     w.tools->selectTooltoShow(ToolsType::Triangle);
+    w.tools->selectTooltoShow(ToolsType::Protractor);
     QPointer<VrRuler> ruler = w.tools->findRuler();
     QPointer<VrTriangle> triangle = w.tools->findTriangle();
+    QPointer<VrProtractor> protractor = w.tools->findProtractor();
+    w.tools->setRulerItemsPen(30, Qt::green);
+    // Each item's own limit applies.
+    QCOMPARE(protractor->penWidth(), 20);
+    QCOMPARE(triangle->penWidth(), 30);
     w.tools->deleteRulerItems();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(ruler.isNull());
     QVERIFY(triangle.isNull());
+    QVERIFY(protractor.isNull());
     QVERIFY(!w.tools->hasRulerItems());
 }
 
@@ -185,7 +197,7 @@ void TestBoardItems::noCurrentPageFindsAndPlacesNothing()
     w.board()->insert(page, true);
 }
 
-void TestBoardItems::setSquareLineSurvivesSaveAndReopen()
+void TestBoardItems::figuresSurviveSaveAndReopen()
 {
     QTemporaryDir keep;
     const QString package = keep.filePath("SetSquare");
@@ -200,6 +212,9 @@ void TestBoardItems::setSquareLineSurvivesSaveAndReopen()
         strokeOnView(w.board(), {from, from + QPointF(100, 0), from + QPointF(200, 0)});
         QCOMPARE(w.page()->elements().size(), 1);
         drawn = static_cast<LineFigureElement*>(w.page()->elements().first())->line();
+        w.tools->selectTooltoShow(ToolsType::Protractor);
+        w.tools->findProtractor()->addAngleElement();
+        QCOMPARE(w.page()->elements().size(), 2);
         w.world.window->savePath = package;
         QVERIFY(w.world.window->saveDocument(false));
     }
@@ -211,9 +226,13 @@ void TestBoardItems::setSquareLineSurvivesSaveAndReopen()
         QCOMPARE(none.texts, QStringList());
     }
     QList<LineFigureElement*> lines;
-    for (IElement* e : world.window->getBoard()->currentSlide()->elements())
+    int angles = 0;
+    for (IElement* e : world.window->getBoard()->currentSlide()->elements()) {
         if (auto* line = dynamic_cast<LineFigureElement*>(e))
             lines.append(line);
+        angles += dynamic_cast<AngleFigureElement*>(e) ? 1 : 0;
+    }
+    QCOMPARE(angles, 1);
     QCOMPARE(lines.size(), 1);
     QVERIFY(QLineF(lines.first()->line().p1(), drawn.p1()).length() < 1);
     QVERIFY(QLineF(lines.first()->line().p2(), drawn.p2()).length() < 1);
