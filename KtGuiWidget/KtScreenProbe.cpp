@@ -23,6 +23,12 @@ int& dpiOverride()
     return s_dpi;
 }
 
+QSize& physicalDpiOverride()
+{
+    static QSize s_dpi;
+    return s_dpi;
+}
+
 } // namespace
 
 QRect KtScreenProbe::screenUnderCursor()
@@ -50,6 +56,20 @@ QRect KtScreenProbe::desktopGeometry()
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return QRect();
     return QApplication::desktop()->geometry();
+}
+
+QSize KtScreenProbe::physicalDpi()
+{
+    if (!physicalDpiOverride().isEmpty())
+        return physicalDpiOverride();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return QSize();
+    return QSize(QApplication::desktop()->physicalDpiX(), QApplication::desktop()->physicalDpiY());
+}
+
+void KtScreenProbe::setPhysicalDpiOverride(const QSize& dpi)
+{
+    physicalDpiOverride() = dpi;
 }
 
 int KtScreenProbe::logicalDpiX()

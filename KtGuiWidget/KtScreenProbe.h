@@ -5,6 +5,7 @@
 #include "KtGuiWidgetExport.h"
 
 #include <QRect>
+#include <QSize>
 
 class KTGUIWIDGET_EXPORT KtScreenProbe
 {
@@ -20,6 +21,9 @@ public:
     static QRect desktopGeometry();
     // The desktop's logical horizontal DPI, read anew at every call.
     static int logicalDpiX();
+    // The desktop's physical horizontal and vertical DPI (from the screen size the display reports),
+    // read anew at every call; 0 without a screen.
+    static QSize physicalDpi();
     // 96 / logicalDpiX() in single precision: the DPI part of every scaled font.
     static float dpiScale();
 
@@ -27,4 +31,5 @@ public:
     static void setScreenOverride(const QRect& screen);
     static void clearScreenOverride();
     static void setDpiOverride(int logicalDpiX);  // 0 clears it
+    static void setPhysicalDpiOverride(const QSize& dpi);  // an empty size clears it
 };

@@ -1986,9 +1986,23 @@ def write_ruler_items():
     grip = "".join(ln(5 + 3.5 * i, 36, 5 + 3.5 * i, 60, "#5b524e", 1.5) for i in range(3))
     write_svg(folder + "resizeRuler", svg_doc(rc(1, 1, 15, 94, 4, "#5b524e", "#d9d9d9", 1.5) + grip, 17, 96))
     dark = hex_rgba("#303030")
-    write_png(os.path.join(SVG_DIR, folder + "rotateCursor.png"),
-              raster(19, 22, [([circle_poly(10, 12, 8), circle_poly(10, 12, 5.5)], dark),
-                              ([[(10, 0), (17, 4), (10, 8)]], dark)]))
+    # The ruler's and the compasses' rotate cursor.
+    for cursor_folder in (folder, "toolpalette/compasses/"):
+        write_png(os.path.join(SVG_DIR, cursor_folder + "rotateCursor.png"),
+                  raster(19, 22, [([circle_poly(10, 12, 8), circle_poly(10, 12, 5.5)], dark),
+                                  ([[(10, 0), (17, 4), (10, 8)]], dark)]))
+    # The compasses: the needle leg (35 x 385, its right edge the leg's axis), the pencil leg
+    # (105 x 385, its left edge the axis), the head (76 x 130) and the close button (47 x 47).
+    compasses = "toolpalette/compasses/"
+    write_svg(compasses + "Compass_left_new", svg_doc(pg([(35, 0), (35, 385), (22, 330), (14, 20)], "#b8c4d0", "#5b524e", 1.5)
+                                                      + ln(35, 330, 35, 385, "#303030", 2), 35, 385))
+    write_svg(compasses + "Compass_right_new", svg_doc(pg([(0, 0), (21, 20), (13, 330), (0, 385)], "#b8c4d0", "#5b524e", 1.5)
+                                                       + pg([(0, 300), (40, 282), (60, 290), (12, 318)], AMBER, "#5b524e", 1.5),
+                                                       105, 385))
+    write_svg(compasses + "Compass_head_new", svg_doc(pg([(25, 0), (51, 0), (51, 45), (76, 45), (76, 105), (0, 105), (0, 45), (25, 45)],
+                                                         "#d9d9d9", "#5b524e", 2) + ci(38, 75, 12, "#5b524e", BLUE, 2), 76, 130))
+    write_svg(compasses + "Compass_close_new", svg_doc(ci(23.5, 23.5, 21, "#ffffff", RED, 2) + ln(15, 15, 32, 32, "#ffffff", 4)
+                                                       + ln(32, 15, 15, 32, "#ffffff", 4), 47, 47))
     write_png(os.path.join(SVG_DIR, folder + "resizeCursor.png"),
               raster(30, 30, [([thick_line(6, 15, 24, 15, 3), [(1, 15), (8, 9), (8, 21)], [(29, 15), (22, 9), (22, 21)]],
                                dark)]))

@@ -1,16 +1,17 @@
-// The tool manager's board items on the page: placing the ruler, set square and protractor in board mode, and
+// The tool manager's board items on the page: placing the ruler, set square, protractor and compasses in board mode, and
 // finding, hiding, restoring, deleting and re-penning the geometry items of the current page.
 #include "tools/KtToolsManagement.h"
 
 #include "tools/ItemTools/VrAbstractDrawRuler.h"
+#include "tools/ItemTools/VrCompasses.h"
 #include "tools/ItemTools/VrProtractor.h"
 #include "tools/ItemTools/VrRuler.h"
 #include "tools/ItemTools/VrTriangle.h"
 #include "tools/KtToolResults.h"
 #include "tools/KtToolsLog.h"
 
-#include "core/SprelProNotBuiltYet.h"
 #include "pen/DrawingStateMgr.h"
+#include "utils/ScreenScale.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
@@ -54,8 +55,7 @@ VrTriangle* KtToolsManagement::findTriangle() const
 
 VrCompasses* KtToolsManagement::findCompasses() const
 {
-    // The compasses are not on the board yet, so none lies on a page.
-    return nullptr;
+    return findItem<VrCompasses>(m_pApp, "Compasses");
 }
 
 VrProtractor* KtToolsManagement::findProtractor() const
@@ -77,6 +77,8 @@ void KtToolsManagement::forEachRulerItem(Action action) const
         action(triangle);
     if (VrProtractor* protractor = findProtractor())
         action(protractor);
+    if (VrCompasses* compasses = findCompasses())
+        action(compasses);
 }
 
 void KtToolsManagement::deleteRulerItems()
@@ -92,6 +94,8 @@ void KtToolsManagement::saveRulerItemsVisibility()
         savedTriangleVisible = triangle->isVisible();
     if (VrProtractor* protractor = findProtractor())
         savedProtractorVisible = protractor->isVisible();
+    if (VrCompasses* compasses = findCompasses())
+        savedCompassesVisible = compasses->isVisible();
 }
 
 void KtToolsManagement::setRulerItemsVisible(bool visible)
@@ -107,6 +111,8 @@ void KtToolsManagement::restoreRulerItemsVisibility()
         triangle->setVisible(savedTriangleVisible);
     if (VrProtractor* protractor = findProtractor())
         protractor->setVisible(savedProtractorVisible);
+    if (VrCompasses* compasses = findCompasses())
+        compasses->setVisible(savedCompassesVisible);
 }
 
 void KtToolsManagement::setRulerItemsPen(int width, const QColor& colour)
@@ -141,8 +147,10 @@ void KtToolsManagement::placeBoardItem(Platform::ToolsType type, int screenWidth
         auto* protractor = new VrProtractor;
         protractor->setPen(pen.color(), pen.width());
         item = protractor;
-    } else if (type == ToolsType::Compass) {
-        logNotBuiltYet("KtToolsManagement::placeBoardItem (the compasses)");
+    } else if (type == ToolsType::Compass && !findCompasses()) {
+        auto* compasses = new VrCompasses;
+        compasses->setPen(pen.color(), pen.width());
+        item = compasses;
     }
     if (!item)
         return;
@@ -151,9 +159,15 @@ void KtToolsManagement::placeBoardItem(Platform::ToolsType type, int screenWidth
         qCDebug(lcTools) << "Ruler placed for the screen" << screenWidth << "x" << screenHeight << "ruler"
                          << bounds.width() << "x" << bounds.height();
     // The protractor's origin is its centre.
-    if (type == ToolsType::Protractor)
+    if (type == ToolsType::Protractor) {
         item->setPos(screenWidth / 2, screenHeight / 2);
-    else
+    } else if (type == ToolsType::Compass) {
+        // Beside the middle, so that the opened legs stay on the screen.
+        const qreal fw = qMax<qreal>(1, getScreenWidthFactor());
+        const qreal fh = qMax<qreal>(1, getScreenHeightFactor());
+        item->setPos((screenWidth - bounds.width()) / 2 + 365 * fw, (screenHeight - bounds.height()) / 2 - 50 * fh);
+    } else {
         item->setPos((screenWidth - bounds.width()) / 2, (screenHeight - bounds.height()) / 2);
+    }
     page->addItem(item);
 }

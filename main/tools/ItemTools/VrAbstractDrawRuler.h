@@ -59,6 +59,10 @@ public:
     QCursor arrowCursor() const;
     QCursor rotateCursor() const;
 
+    // A picture of the board's resources turned by angle degrees (clockwise on screen), hot spot at
+    // its unturned centre.
+    static QCursor turnedCursor(const QString& resource, qreal angle);
+
     // The screen factor the item was built with: the single factor when above 1, else 1.
     qreal screenFactor() const { return m_factor; }
     // A design size in pixels of this item's screen, truncated.
@@ -87,8 +91,6 @@ protected:
     // Takes the item off its page after a release on its close handle; it is deleted later, once
     // the scene has finished delivering the release to it.
     void takeOffPage(QGraphicsItem* item);
-    // A picture of the board's resources turned by angle degrees, hot spot at its unturned centre.
-    static QCursor turnedCursor(const QString& resource, qreal angle);
 
     qreal m_factor;
     QGraphicsSvgItem* m_closeItem = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // A shown board in select mode with one page, the page's top-left at the view's, and a geometry
 // item of the page at (100, 100); mouse input given at points of the item as a hand gives it on
-// the viewport; and the lines on the page.
+// the viewport, or straight to the item; and the lines on the page.
 #include "KtTestViewInput.h"
 #include "pen/DrawingStateMgr.h"
 
@@ -10,6 +10,7 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QPointer>
 
 template <typename Item>
@@ -61,3 +62,32 @@ struct GeometryItemPage
     Slide* slide;
     QPointer<Item> item;
 };
+
+// A mouse event at an exact scene point given to the item as its scene gives it: for moves with
+// the button held, without the rounding to viewport pixels. last is the previous scene point.
+inline void sendItemMouse(QGraphicsItem* item, QEvent::Type type, const QPointF& scenePos, QPointF& last)
+{
+    const QEvent::Type sceneType = type == QEvent::MouseButtonPress ? QEvent::GraphicsSceneMousePress
+                                   : type == QEvent::MouseMove      ? QEvent::GraphicsSceneMouseMove
+                                                                    : QEvent::GraphicsSceneMouseRelease;
+    QGraphicsSceneMouseEvent event(sceneType);
+    event.setButton(type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
+    event.setPos(item->mapFromScene(scenePos));
+    event.setScenePos(scenePos);
+    event.setLastPos(item->mapFromScene(last));
+    event.setLastScenePos(last);
+    event.setAccepted(false);
+    item->scene()->sendEvent(item, &event);
+    last = scenePos;
+}
+
+// A drag through the scene points, pressed at the first and released at the last.
+inline void sendItemDrag(QGraphicsItem* item, const QVector<QPointF>& scenePoints)
+{
+    QPointF last = scenePoints.first();
+    sendItemMouse(item, QEvent::MouseButtonPress, scenePoints.first(), last);
+    for (int i = 1; i < scenePoints.size(); ++i)
+        sendItemMouse(item, QEvent::MouseMove, scenePoints[i], last);
+    sendItemMouse(item, QEvent::MouseButtonRelease, scenePoints.last(), last);
+}

@@ -10,7 +10,6 @@
 #include "canvas/AngleFigureElement.h"
 #include "canvas/UndoManager.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
 #include <QtMath>
 #include <QtTest>
@@ -25,32 +24,13 @@ QPointF polar(qreal d, qreal theta)
     return QPointF(d * qCos(qDegreesToRadians(theta)), -d * qSin(qDegreesToRadians(theta)));
 }
 
-// A mouse event at an exact item point, given to the item as the scene gives it.
-void itemMouse(VrProtractor* item, QEvent::Type type, const QPointF& pos, QPointF& last)
-{
-    const QEvent::Type sceneType = type == QEvent::MouseButtonPress ? QEvent::GraphicsSceneMousePress
-                                   : type == QEvent::MouseMove      ? QEvent::GraphicsSceneMouseMove
-                                                                    : QEvent::GraphicsSceneMouseRelease;
-    QGraphicsSceneMouseEvent event(sceneType);
-    event.setButton(type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton);
-    event.setButtons(type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
-    event.setPos(pos);
-    event.setScenePos(item->mapToScene(pos));
-    event.setLastPos(last);
-    event.setLastScenePos(item->mapToScene(last));
-    event.setAccepted(false);
-    item->scene()->sendEvent(item, &event);
-    last = pos;
-}
-
-// A drag through the item points.
+// A drag through item points, given to the item as its scene gives it.
 void itemDrag(VrProtractor* item, const QVector<QPointF>& points)
 {
-    QPointF last = points.first();
-    itemMouse(item, QEvent::MouseButtonPress, points.first(), last);
-    for (int i = 1; i < points.size(); ++i)
-        itemMouse(item, QEvent::MouseMove, points[i], last);
-    itemMouse(item, QEvent::MouseButtonRelease, points.last(), last);
+    QVector<QPointF> onScene;
+    for (const QPointF& p : points)
+        onScene.append(item->mapToScene(p));
+    sendItemDrag(item, onScene);
 }
 
 // The marker dragged along its rim from its angle to target in steps of at most 10 degrees.

@@ -1,0 +1,115 @@
+#pragma once
+// The pair of compasses on a board page: a needle leg whose tip stays put, a pencil leg, a head
+// with a close button, and a dashed radius line with the radius in centimetres or inches. The
+// knob at the pencil end opens the legs up to a straight angle, the pencil leg turns the compasses
+// about the needle, and the pencil end draws an arc of any span; on release the arc and a label
+// with its angle and radius become undoable elements of the page. The tool manager makes them,
+// gives them the board pen and adds them to the page; the page owns them. GUI thread only.
+//
+// The same kind of page item as the other geometry items (item type 65549, name "Compasses" under
+// data key 10), but selectable, and not built on their common base: nothing is drawn along an edge.
+
+#include <QColor>
+#include <QGraphicsRectItem>
+#include <QObject>
+#include <QPolygonF>
+
+class ArcFigureElement;
+class QAction;
+class QMenu;
+
+class VrCompasses : public QObject, public QGraphicsRectItem
+{
+    Q_OBJECT
+
+public:
+    // What a press in a part of the compasses does.
+    enum Area { None = 0, Body = 1, Menu = 2, Rotate = 3, Draw = 4, Spread = 5, Close = 6 };
+
+    VrCompasses();
+    ~VrCompasses() override;
+
+    void setPen(const QColor& colour, const int& width);
+    void setPenColor(const QColor& colour);
+    void setPenWidth(const int& width);
+    virtual int penWidth() const;
+    virtual QColor penColor() const;
+    int type() const override;
+
+    virtual QPolygonF spreadArea() const;
+    // Empty: the units menu is opened by no part of the compasses.
+    virtual QPolygonF menuArea() const;
+    virtual QPolygonF rotateArea() const;
+    virtual QPolygonF closeArea() const;
+    virtual QPolygonF drawArea() const;
+    // The pencil lead, relative to the needle tip.
+    virtual QPolygonF leadPolygon() const;
+    virtual QPainterPath outlinePath() const;
+    QPainterPath shape() const override;
+    // Turns the compasses by angle degrees about the needle tip (clockwise on screen).
+    virtual void rotateBy(qreal angle);
+
+    // Back to closed legs, no turn, centimetres and a black pen 5 wide.
+    void resetState();
+    int hitTest(const QPointF& p) const;
+    // Pixels of the screen in centimetres, by its physical DPI.
+    static double pixelsToCentimetres(const double& pixels);
+    static QPointF rotatePoint(const QPointF& centre, const QPointF& point, qreal degrees);
+
+    int spread() const { return m_spread; }
+    qreal halfAngle() const { return m_halfAngle; }
+    qreal turn() const { return m_rotation; }
+    QPointF pivot() const { return m_pivot; }
+    // The radius as shown ("5.3cm") and where it is written, relative to the needle tip.
+    QString radiusText() const { return m_radiusText; }
+    QPointF radiusTextPos() const;
+
+public slots:
+    void on_unitToCentimeter_slot();
+    void on_unitToInch_slot();
+
+protected:
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    // Design pixels on this screen: by the height, width and single factors, never below 1.
+    qreal H(qreal n) const;
+    qreal W(qreal n) const;
+    qreal S(qreal n) const;
+    QPointF hinge() const;
+    // A point of the pencil leg: along it from the tip, and across it to its right.
+    QPointF onPencilLeg(qreal along, qreal across) const;
+    QPolygonF pencilLegPolygon(std::initializer_list<QPointF> points) const;
+    void updateRadiusText();
+    void updateCursor(const QPointF& p);
+    void commitArc();
+    void dropArc();
+
+    int m_penWidth = 5;
+    QColor m_penColor = Qt::black;
+    int m_area = None;
+    ArcFigureElement* m_arc = nullptr;
+    int m_spread = 0;
+    bool m_pressed = false;
+    bool m_centimetres = true;
+    qreal m_halfAngle = 0;
+    qreal m_rotation = 0;
+    qreal m_span = 0;
+    QPointF m_lastPos;
+    QPointF m_pivot;
+    QPointF m_pressPos;
+    QMenu* m_menu;
+    QAction* m_cmAction;
+    QAction* m_inAction;
+    QString m_radiusText;
+    qreal m_heightFactor;
+    qreal m_widthFactor;
+    qreal m_singleFactor;
+};
