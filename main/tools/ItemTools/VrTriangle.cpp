@@ -57,6 +57,7 @@ VrTriangle::VrTriangle()
     m_rotateItem = addHandlePicture(kRotateTool, this);
     setData(kNameKey, QString::fromLatin1(kTriangleName));
     setFlag(QGraphicsItem::ItemIsSelectable, false);
+    layoutTriangleHandles();
     updateResizeCursors();
 }
 
@@ -152,13 +153,19 @@ void VrTriangle::setOrientation(int orientation)
     m_orientation = qBound(0, orientation, 3);
     computeVertices(polygon().boundingRect());
     setPolygon(polygonOf(m_outer));
-    if (m_rotateItem) {
-        layoutHandles();
-        m_hflipItem->setPos(hflipRect().topLeft());
-        m_vflipItem->setPos(vflipRect().topLeft());
-        m_rotateItem->setPos(rotateRect().topLeft());
-    }
+    layoutTriangleHandles();
     update();
+}
+
+void VrTriangle::layoutTriangleHandles()
+{
+    // The handles are made after the first triangle is built.
+    if (!m_rotateItem)
+        return;
+    layoutHandles();
+    m_hflipItem->setPos(hflipRect().topLeft());
+    m_vflipItem->setPos(vflipRect().topLeft());
+    m_rotateItem->setPos(rotateRect().topLeft());
 }
 
 void VrTriangle::computeVertices(const QRectF& r)

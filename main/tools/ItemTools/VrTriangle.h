@@ -84,6 +84,8 @@ protected:
 
 private:
     void computeVertices(const QRectF& r);
+    // Puts the five handle pictures on their rectangles.
+    void layoutTriangleHandles();
     void updateResizeCursors();
     // The cursor over an item point, on entering the item or moving over it.
     QCursor cursorAt(const QPointF& at, bool entering) const;

@@ -2,22 +2,31 @@
 // them: one of a kind per page (hidden or not), placed at the middle of the screen; only the
 // topmost of a kind found, hidden, restored, re-penned and deleted; the visibility round trip of
 // the page pictures; nothing placed or found without a current page; and a line drawn along the
-// set square and a protractor's angle that survive saving and reopening.
+// set square, a protractor's angle and a compasses' arc that survive saving and reopening; and a
+// picture of a page with the four items and a figure drawn with each.
 #include "testsupport/MainWindowFixtures.h"
 #include "KtTestRegistry.h"
+#include "GeometryItemPage.h"
 #include "KtTestViewInput.h"
+#include "testsupport/ScreenShots.h"
+#include "utils/tests/DesignScreen.h"
 #include "pen/DrawingStateMgr.h"
+#include "tools/ItemTools/VrCompasses.h"
 #include "tools/ItemTools/VrProtractor.h"
 #include "tools/ItemTools/VrRuler.h"
 #include "tools/ItemTools/VrTriangle.h"
 #include "tools/KtToolsManagement.h"
 
 #include "canvas/AngleFigureElement.h"
+#include "canvas/ArcFigureElement.h"
 #include "canvas/Board.h"
 #include "canvas/LineFigureElement.h"
 #include "canvas/Slide.h"
+#include "canvas/TextElement.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QtMath>
 #include <QPointer>
 #include <QtTest>
 
@@ -58,6 +67,32 @@ struct ItemsWorld
     int savedMode;
     KtToolsManagement* tools = KtToolsManagement::instance();
 };
+
+QPointF centroid(const QPolygonF& p)
+{
+    QPointF sum;
+    for (const QPointF& point : p)
+        sum += point;
+    return sum / p.size();
+}
+
+// Opens the compasses' legs by spread and turns the pencil end by degrees counterclockwise.
+void openAndTurn(VrCompasses* c, qreal spread, qreal degrees)
+{
+    const QPointF knob = c->mapToScene(centroid(c->spreadArea()));
+    sendItemDrag(c, {knob, knob + QPointF(spread, 0)});
+    const QPointF pivot = c->mapToScene(c->pivot());
+    const QPointF press = c->mapToScene(centroid(c->drawArea()));
+    QVector<QPointF> points{press};
+    for (int i = 1; i <= 6; ++i) {
+        QTransform turn;
+        turn.translate(pivot.x(), pivot.y());
+        turn.rotate(-degrees * i / 6);
+        turn.translate(-pivot.x(), -pivot.y());
+        points.append(turn.map(press));
+    }
+    sendItemDrag(c, points);
+}
 
 } // namespace
 
@@ -113,6 +148,11 @@ void TestBoardItems::placedAtTheMiddleOfTheScreen()
     w.tools->selectTooltoShow(ToolsType::Protractor);
     QCOMPARE(w.tools->findProtractor()->pos(), QPointF(960, 540));
     QCOMPARE(w.tools->findProtractor()->penWidth(), 6);
+    w.tools->selectTooltoShow(ToolsType::Compass);
+    const QRectF compasses = w.tools->findCompasses()->boundingRect();
+    QCOMPARE(w.tools->findCompasses()->pos(),
+             QPointF((1920 - compasses.width()) / 2 + 365, (1080 - compasses.height()) / 2 - 50));
+    QCOMPARE(w.tools->findCompasses()->penColor(), QColor(200, 0, 0));
 }
 
 void TestBoardItems::visibilityRoundTrip()
@@ -165,6 +205,8 @@ void TestBoardItems::deleteRemovesTheItems()
     w.tools->selectTooltoShow(ToolsType::Ruler);
     w.tools->selectTooltoShow(ToolsType::Triangle);
     w.tools->selectTooltoShow(ToolsType::Protractor);
+    w.tools->selectTooltoShow(ToolsType::Compass);
+    QPointer<VrCompasses> compasses = w.tools->findCompasses();
     QPointer<VrRuler> ruler = w.tools->findRuler();
     QPointer<VrTriangle> triangle = w.tools->findTriangle();
     QPointer<VrProtractor> protractor = w.tools->findProtractor();
@@ -172,11 +214,13 @@ void TestBoardItems::deleteRemovesTheItems()
     // Each item's own limit applies.
     QCOMPARE(protractor->penWidth(), 20);
     QCOMPARE(triangle->penWidth(), 30);
+    QCOMPARE(compasses->penColor(), QColor(Qt::green));
     w.tools->deleteRulerItems();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(ruler.isNull());
     QVERIFY(triangle.isNull());
     QVERIFY(protractor.isNull());
+    QVERIFY(compasses.isNull());
     QVERIFY(!w.tools->hasRulerItems());
 }
 
@@ -215,6 +259,11 @@ void TestBoardItems::figuresSurviveSaveAndReopen()
         w.tools->selectTooltoShow(ToolsType::Protractor);
         w.tools->findProtractor()->addAngleElement();
         QCOMPARE(w.page()->elements().size(), 2);
+        w.tools->selectTooltoShow(ToolsType::Compass);
+        VrCompasses* c = w.tools->findCompasses();
+        c->setPos(300, 0);
+        openAndTurn(c, 200, 60);
+        QCOMPARE(w.page()->elements().size(), 4);
         w.world.window->savePath = package;
         QVERIFY(w.world.window->saveDocument(false));
     }
@@ -227,16 +276,74 @@ void TestBoardItems::figuresSurviveSaveAndReopen()
     }
     QList<LineFigureElement*> lines;
     int angles = 0;
+    int arcs = 0;
+    QStringList labels;
     for (IElement* e : world.window->getBoard()->currentSlide()->elements()) {
         if (auto* line = dynamic_cast<LineFigureElement*>(e))
             lines.append(line);
+        if (auto* text = dynamic_cast<TextElement*>(e))
+            labels.append(text->toPlainText());
         angles += dynamic_cast<AngleFigureElement*>(e) ? 1 : 0;
+        arcs += dynamic_cast<ArcFigureElement*>(e) ? 1 : 0;
     }
     QCOMPARE(angles, 1);
+    QCOMPARE(arcs, 1);
+    QCOMPARE(labels, QStringList({"60° ; " + QString::number(VrCompasses::pixelsToCentimetres(200), 'f', 1) + "cm"}));
     QCOMPARE(lines.size(), 1);
     QVERIFY(QLineF(lines.first()->line().p1(), drawn.p1()).length() < 1);
     QVERIFY(QLineF(lines.first()->line().p2(), drawn.p2()).length() < 1);
 }
 
 KT_TEST(TestBoardItems)
+
+class TestBoardItemsScreenshot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fourItemsWithTheirFigures();
+};
+
+void TestBoardItemsScreenshot::fourItemsWithTheirFigures()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Needs a real X server: the test_tool_results_items_screens entry takes this picture.");
+    DesignScreen design(QRect(0, 0, 1920, 1080));
+    GeometryItemPage<VrRuler> page(Q_CANVAS_ENUM::Mode_Select, QSize(1920, 1080));
+    page.board.setBackgroundBrush(Qt::white);
+    page.board.move(0, 0);
+    page.board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.board));
+    page.item->setPos(60, 60);
+    page.drag(QPointF(40, 30), QPointF(420, 30));
+
+    auto* triangle = new VrTriangle;
+    triangle->setPos(80, 380);
+    page.slide->addItem(triangle);
+    normalState.pen = QPen(QColor(200, 30, 30), 4);
+    strokeOnView(&page.board, {triangle->mapToScene(QPointF(60, 40)), triangle->mapToScene(QPointF(300, 40)),
+                               triangle->mapToScene(QPointF(480, 40))});
+
+    auto* protractor = new VrProtractor;
+    protractor->setPos(1000, 520);
+    protractor->setPen(QColor(30, 30, 200), 4);
+    page.slide->addItem(protractor);
+    QVector<QPointF> rim;
+    for (int a = 0; a <= 60; a += 10)
+        rim.append(protractor->mapToScene(QPointF(160 * qCos(qDegreesToRadians(qreal(a))), -160 * qSin(qDegreesToRadians(qreal(a))))));
+    sendItemDrag(protractor, rim);
+    protractor->addAngleElement();
+
+    auto* compasses = new VrCompasses;
+    compasses->setPos(1080, 480);
+    compasses->setPen(QColor(20, 140, 60), 5);
+    page.slide->addItem(compasses);
+    openAndTurn(compasses, 300, 120);
+
+    QCOMPARE(page.slide->elements().size(), 5);
+    QTest::qWait(200);
+    shootScreenArea(QRect(page.board.mapToGlobal(QPoint(0, 0)), page.board.size()), "board_geometry_items.png");
+}
+
+KT_TEST(TestBoardItemsScreenshot)
 #include "TestBoardItems.moc"

@@ -78,6 +78,16 @@ void TestBoardSetSquare::newSetSquareAtTheDesignSize()
     QCOMPARE(t.originPoint(), QPointF(10, 0));
     QCOMPARE(t.minWidth(), 380);
     QCOMPARE(t.minHeight(), 245);
+    // The handle pictures stand on their rectangles: the column beside the upright leg, the rotate
+    // handle on the graduated leg's band.
+    QList<QPointF> handles;
+    for (QGraphicsItem* child : t.childItems())
+        handles.append(child->pos());
+    for (const QRectF& r : {t.closeRect(), t.vflipRect(), t.hflipRect(), t.moveRect(), t.rotateRect()})
+        QVERIFY2(handles.contains(r.topLeft()), qPrintable(QStringLiteral("no handle at %1, %2").arg(r.x()).arg(r.y())));
+    QCOMPARE(t.closeRect(), QRectF(37, 75, 28, 28));
+    QVERIFY(std::abs(t.rotateRect().x() - 295.48) < 0.01);
+    QCOMPARE(t.rotateRect().y(), 37.0);
     // The pen is kept as given, without limits.
     t.setPen(Qt::red, 900);
     QCOMPARE(t.penWidth(), 900);
