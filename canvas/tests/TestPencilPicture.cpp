@@ -126,6 +126,7 @@ private slots:
     void pageShownAgain();
     void pageLeftAtOnce_data();
     void pageLeftAtOnce();
+    void grabRightAfterAChange();
 };
 
 void TestPencilPicture::showsEveryChange_data()
@@ -293,6 +294,21 @@ void TestPencilPicture::pageLeftAtOnce()
     QCOMPARE(counted->paints == paintsBefore, !changedWhileAway);
     QCOMPARE(shown == first, !changedWhileAway);
     QCOMPARE(shown, f.painted());
+}
+
+// A grab of the board taken in the same turn of the loop as a change, before the scene has
+// reported it, shows the change.
+void TestPencilPicture::grabRightAfterAChange()
+{
+    PencilBoard f;
+    f.board.setMode(Q_CANVAS_ENUM::Mode_Pencil);
+    f.board.viewport()->repaint();
+    settle();
+    const QImage before = f.board.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    f.strokes[1]->setInkColor(Qt::blue);
+    const QImage grabbed = f.board.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(grabbed != before);
+    QCOMPARE(grabbed, f.painted());
 }
 
 KT_TEST(TestPencilPicture)

@@ -158,15 +158,28 @@ QRegion ViewportPicture::toPaint(QPaintEvent* event)
     const Look look = currentLook();
     if (!(look == m_look))
         restart(look);
-    if (m_image.isNull())
+    m_onWindow = false;
+    // A grab or render of the board gets the view's own painting: the picture answers only for
+    // the window, where a change the scene has not reported yet is painted when it reports it.
+    if (m_image.isNull() || !paintsIntoWindow())
         return event->region();
+    m_onWindow = true;
     const QRegion area = event->region() & QRect(QPoint(), look.size);
     return event->region() - (area & m_valid);
 }
 
+bool ViewportPicture::paintsIntoWindow() const
+{
+    QBackingStore* store = m_view->viewport()->backingStore();
+    if (!store)
+        return false;
+    QPainter probe(m_view->viewport());
+    return probe.paintEngine() && probe.paintEngine()->paintDevice() == store->paintDevice();
+}
+
 void ViewportPicture::finishPaint(const QRegion& painted, const QRegion& held)
 {
-    if (!m_enabled || m_drawing || m_image.isNull())
+    if (!m_enabled || m_drawing || m_image.isNull() || !std::exchange(m_onWindow, false))
         return;
     QPainter painter(m_view->viewport());
     const QRegion missing = painted & QRect(QPoint(), m_look.size);
@@ -181,11 +194,9 @@ void ViewportPicture::finishPaint(const QRegion& painted, const QRegion& held)
 
 bool ViewportPicture::takeInPainted(const QPainter& onViewport, const QRegion& painted)
 {
-    // The window's pixels hold the view's own painting, background included, only while the
-    // viewport is painted into the window's backing store (not while it is grabbed or rendered).
-    QBackingStore* store = m_view->viewport()->backingStore();
+    // The window's pixels hold the view's own painting, background included.
     QPaintDevice* device = onViewport.paintEngine() ? onViewport.paintEngine()->paintDevice() : nullptr;
-    if (!store || !device || device != store->paintDevice() || device->devType() != QInternal::Image)
+    if (!device || device->devType() != QInternal::Image)
         return false;
     // The viewport's place in the window, in the window's device pixels; a copy that would have
     // to be scaled or fall between pixels is left to the drawing when idle.

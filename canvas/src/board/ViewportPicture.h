@@ -16,8 +16,7 @@
 //
 // What the view painted itself is copied from the window's pixels at the end of the same paint,
 // so a page's picture is whole as soon as the page has been painted once (a page left before the
-// loop was next idle keeps it too). A paint into anything else (a grab of the board) is drawn into
-// the picture again when the loop is next idle.
+// loop was next idle keeps it too). A grab or render of the board is painted by the view alone.
 //
 // The pictures of the last few pages shown are kept when another page comes: going back to one
 // whose scene has not changed since, at the same look, shows its picture at once instead of
@@ -49,8 +48,8 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
-    // What of the event's area the view must paint itself (all of it while the picture is off);
-    // the picture holds the rest.
+    // What of the event's area the view must paint itself (all of it while the picture is off,
+    // and for a paint that does not go to the window); the picture holds the rest.
     QRegion toPaint(QPaintEvent* event);
     // After the view has painted `painted` itself: paints what the picture holds of `held` over
     // what the view painted there, and takes `painted` into the picture. Inside the viewport's
@@ -91,9 +90,11 @@ private:
     void dropKept(const QGraphicsScene* scene);
     void dropAllKept();
     void sceneChanged(const QList<QRectF>& sceneRects);
-    // Copies `painted` from the window's pixels, where `onViewport` paints; false when the paint
-    // went elsewhere or cannot be copied pixel for pixel.
+    // Copies `painted` from the window's pixels, where `onViewport` paints; false when they
+    // cannot be copied pixel for pixel.
     bool takeInPainted(const QPainter& onViewport, const QRegion& painted);
+    // Whether the viewport's paint now goes into the window's backing store.
+    bool paintsIntoWindow() const;
     void drawLater(const QRegion& missing);
     void drawMissing();
 
@@ -101,6 +102,8 @@ private:
     bool m_enabled = false;
     bool m_drawing = false;
     bool m_drawScheduled = false;
+    // The paint under way goes into the window.
+    bool m_onWindow = false;
     Look m_look;
     QImage m_image;
     // Viewport pixels the picture holds, and those to draw into it when the loop is next idle.
