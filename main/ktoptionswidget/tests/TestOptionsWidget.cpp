@@ -91,6 +91,7 @@ private slots:
     void okSignalsReachTheWindow();
     void noFillIsNotWritten();
     void okTellsTheDeviceServer();
+    void damagedOptionIniIsKept();
 };
 
 void TestOptionsWidget::firstStartWritesTheDefaults()
@@ -517,6 +518,23 @@ void TestOptionsWidget::okTellsTheDeviceServer()
     // The device server's language is written at every OK, whatever the answer.
     QSettings option(SettingsFiles::optionSettingsPath(), QSettings::IniFormat);
     QCOMPARE(option.value(QStringLiteral("LanguageHWR/ServerLan")).toString(), QStringLiteral("1045"));
+}
+
+void TestOptionsWidget::damagedOptionIniIsKept()
+{
+    const QByteArray ini;
+    OptionsWorld w(&ini);
+    // The device server's own file, unreadable as settings: writing the key would replace it.
+    const QByteArray damaged("[LanguageHWR]\nServerLan=1033\n\0\0\0", 32);
+    writeOptionIni(damaged);
+    KtOptionsWidget* options = w.create();
+    chooseLanguage(options->languageCombo(), QStringLiteral("1045"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The device server's language was not written"));
+    MessageBoxAnswers answers({QMessageBox::No});
+    options->okButton()->click();
+    QFile file(SettingsFiles::optionSettingsPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), damaged);
 }
 
 KT_TEST(TestOptionsWidget)
