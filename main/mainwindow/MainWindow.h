@@ -114,6 +114,9 @@ public:
     // is the program's name. No parent: the box's frameless flags would make it a child widget
     // inside this window.
     static int askUser(const QString& text, int buttons, const QString& title = QString());
+    // Ends the program once the window has closed with its document (also the settings dialog's
+    // restart).
+    virtual void quitProgram();
 
     // Builds every panel, popup and toolbar; neither shows nor sizes the window. app: the
     // application object.
@@ -447,8 +450,6 @@ protected:
     virtual QString chooseSavePath(bool saveAs);
     // The package the Open dialog gives; "" when the user cancelled it.
     virtual QString chooseOpenPath();
-    // Ends the program once the window has closed with its document.
-    virtual void quitProgram();
     // The file dialogs of the exports and of the desktop picture: the file chosen, "" when the
     // user cancelled.
     enum class ExportDialog { Pictures, Pdf, Image };
