@@ -96,13 +96,19 @@ QStringList startedPrograms(const Platform::FakeProgramStarter& starter)
     return programs;
 }
 
-// What a tool has received after the greeting, once a little more than a send tick has passed.
-QByteArrayList settled(ToolClient& tool)
+// What a tool has received after the greeting.
+QByteArrayList afterGreeting(ToolClient& tool)
 {
-    QTest::qWait(3 * Link::kSendIntervalMs);
     QByteArrayList payloads = tool.received();
     payloads.removeAll(kGreeting);
     return payloads;
+}
+
+// The same once a few send ticks have passed: for checking that nothing more came.
+QByteArrayList settled(ToolClient& tool)
+{
+    QTest::qWait(3 * Link::kSendIntervalMs);
+    return afterGreeting(tool);
 }
 
 } // namespace
@@ -168,7 +174,7 @@ void TestToolsManagement::startsAToolOnceThenShowsIt()
     QCOMPARE(startedPrograms(world.starter), QStringList{"startChild ToolRuler TS Sprel Pro V2"});
     std::unique_ptr<ToolClient> ruler = world.registered(1);
     QVERIFY(ruler);
-    settled(*ruler);
+    QTRY_COMPARE(ruler->received().size(), 5);
     QVERIFY(world.manager->selectTooltoShow(ToolsType::Ruler));
     QCOMPARE(world.starter.calls.size(), 1);
     QTRY_COMPARE(ruler->received().last(), QByteArray("1;"));
@@ -233,7 +239,7 @@ void TestToolsManagement::everyTablesToolIsStartedAndShown()
         tables.push_back(world.registered(int(ToolsType::Table)));
         QVERIFY(tables.back());
         // A tables tool gets no pen.
-        QCOMPARE(settled(*tables.back()), (QByteArrayList{"2;", "1;"}));
+        QTRY_COMPARE(afterGreeting(*tables.back()), (QByteArrayList{"2;", "1;"}));
     }
     QCOMPARE(world.starter.calls.size(), 3);
     QCOMPARE(world.manager->desktopTableClients().size(), 3);
@@ -247,7 +253,7 @@ void TestToolsManagement::visibilityKeepsToItsMode()
     ToolsWorld world(0);
     std::unique_ptr<ToolClient> desktopClock = world.registered(7);
     QVERIFY(desktopClock);
-    settled(*desktopClock);
+    QTRY_COMPARE(afterGreeting(*desktopClock), (QByteArrayList{"2;", "1;"}));
     boardWindowMode = 1;
     world.manager->setToolsVisible(false);
     // In board mode the same tool starts a second copy, registered for board mode.
@@ -255,7 +261,7 @@ void TestToolsManagement::visibilityKeepsToItsMode()
     QCOMPARE(world.starter.calls.size(), 1);
     std::unique_ptr<ToolClient> boardClock = world.registered(7);
     QVERIFY(boardClock);
-    settled(*boardClock);
+    QTRY_COMPARE(afterGreeting(*boardClock), (QByteArrayList{"2;", "1;"}));
     QCOMPARE(settled(*desktopClock), (QByteArrayList{"2;", "1;"}));
 
     world.manager->setToolsVisible(false);
@@ -276,7 +282,7 @@ void TestToolsManagement::penGoesToTheDrawingToolsOfBothModes()
     std::unique_ptr<ToolClient> clock = world.registered(7);
     QVERIFY(ruler && protractor && compasses && clock);
     for (ToolClient* tool : {ruler.get(), protractor.get(), compasses.get(), clock.get()})
-        settled(*tool);
+        QTRY_COMPARE(tool->received().last(), QByteArray("1;"));
     const QByteArrayList before[] = {ruler->received(), protractor->received(), compasses->received(), clock->received()};
 
     world.manager->broadcastPen(6, Qt::red);
@@ -307,7 +313,7 @@ void TestToolsManagement::unknownCommandsAreIgnored()
     ToolsWorld world(0);
     std::unique_ptr<ToolClient> clock = world.registered(7);
     QVERIFY(clock);
-    settled(*clock);
+    QTRY_COMPARE(afterGreeting(*clock), (QByteArrayList{"2;", "1;"}));
     // Neither a registration nor a result: nothing is answered and nothing registered.
     for (const QByteArray& payload : {QByteArray("7;"), QByteArray("-1;"), QByteArray("")})
         clock->send(payload);
