@@ -65,7 +65,7 @@ protected:
 class RecordingTools : public KtToolsManagement
 {
 public:
-    RecordingTools() { setInstanceForTests(this); }
+    RecordingTools() : KtToolsManagement(WithoutServices{}) { setInstanceForTests(this); }
     ~RecordingTools() override { setInstanceForTests(nullptr); }
     void setToolsVisible(bool show) override { calls.append(QStringLiteral("visible %1").arg(show)); }
     void deleteRulerItems() override { calls.append(QStringLiteral("deleteRulerItems")); }
