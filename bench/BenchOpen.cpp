@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 #include <vector>
 
 namespace {
@@ -79,7 +82,10 @@ int main(int argc, char** argv)
         MainWindowWorld world;
         world.start();
         world.showAt(QRect(0, 0, 1920, 1080));
-        MessageBoxAnswers boxes(QList<int>(20, QMessageBox::Ok));
+        QList<int> oks;
+        for (int i = 0; i < 20; ++i)
+            oks << QMessageBox::Ok;
+        MessageBoxAnswers boxes(oks);
         world.window->openPath = package;
         QElapsedTimer clock;
         clock.start();

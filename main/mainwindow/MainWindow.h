@@ -518,6 +518,9 @@ private:
     // in the working folder's "Resources" as PNG (shrunk to the screen when larger); the busy
     // display goes from 30 % by step per picture.
     void importPdfPictures(const QStringList& pictures, double step);
+    // On a worker thread: the picture source written to target as PNG, shrunk to fit screen;
+    // its size, empty when it could not be read or written.
+    static QSize storePagePicture(const QString& source, const QString& target, const QSize& screen);
     // A presentation import: the file chosen and the free space checked; false, the user told
     // why where needed, when the import does not go on.
     bool choosePresentation(QString& path);

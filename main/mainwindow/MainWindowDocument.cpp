@@ -535,6 +535,9 @@ void MainWindow::onImportPDF()
     m_pProgressWidget->setText(tr("file import..."));
     m_pProgressWidget->setProgressText(QStringLiteral("1%"));
     m_pProgressWidget->setCancelVisible(true);
+    // Placed over the whole screen first, so that it covers it also where no window manager
+    // makes it full screen.
+    m_pProgressWidget->setGeometry(KtScreenProbe::screenUnderCursor());
     m_pProgressWidget->showFullScreen();
     QCoreApplication::processEvents();
     const QString folder = files->getTempPath() + QStringLiteral("/tempPdf");

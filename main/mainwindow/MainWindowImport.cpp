@@ -33,15 +33,21 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QStorageInfo>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kDesignScreenHeight = 1080;
 constexpr int kPdfBaseDpi = 96;
 constexpr double kPdfPagesFirstPercent = 30.0;
+// Qt's PNG "quality": higher is faster and larger; 80 is zlib's lightest compression.
+constexpr int kPagePictureQuality = 80;
 
 } // namespace
 
@@ -122,29 +128,49 @@ void MainWindow::importPdfPictures(const QStringList& pictures, double step)
     const QString resources = files->getWorkingPath() + QStringLiteral("/Resources");
     QDir().mkpath(resources);
     const QSize screen = PrimaryScreen::geometry().size();
+    // The pictures are read, shrunk and written on worker threads while the pages are made here.
+    std::vector<std::shared_ptr<std::promise<QSize>>> promises;
+    std::vector<std::future<QSize>> stored;
+    QStringList targets;
+    for (const QString& source : pictures) {
+        auto promise = std::make_shared<std::promise<QSize>>();
+        stored.push_back(promise->get_future());
+        targets << resources + QLatin1Char('/') + createUuidString() + QStringLiteral(".png");
+        QThreadPool::globalInstance()->start([promise, source, target = targets.last(), screen] {
+            promise->set_value(storePagePicture(source, target, screen));
+        });
+    }
     for (int k = 1; k <= pictures.size(); ++k) {
-        const QString& source = pictures.at(k - 1);
-        QImage image(source);
-        if (image.width() > screen.width() || image.height() > screen.height())
-            image = image.scaled(std::min(image.width(), screen.width()), std::min(image.height(), screen.height()),
-                                 Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        // Every page picture belongs to the lesson: the converter folder is emptied by the next import.
-        const QString stored = resources + QLatin1Char('/') + createUuidString() + QStringLiteral(".png");
-        const bool saved = !image.isNull() && image.save(stored);
-        if (!saved)
-            qCWarning(lcMainWindow) << "The page picture" << source << "could not be read or stored; its page stays empty.";
-        qCDebug(lcMainWindow) << "fileName:" << stored;
         m_pProgressWidget->setProgressText(QStringLiteral("%1%").arg(int(kPdfPagesFirstPercent + k * step)));
         QCoreApplication::processEvents();
         pages->addPage(TYPE_PAGE::WHITE_PAGE);
-        if (!saved)
+        const QSize size = stored[size_t(k - 1)].get();
+        if (size.isEmpty()) {
+            qCWarning(lcMainWindow) << "The page picture" << pictures.at(k - 1)
+                                    << "could not be read or stored; its page stays empty.";
             continue;
+        }
+        const QString& target = targets.at(k - 1);
+        qCDebug(lcMainWindow) << "fileName:" << target;
         const QPoint viewCentre((m_pBoard->viewport()->width() - 1) / 2, (m_pBoard->viewport()->height() - 1) / 2);
         const QPointF centre = m_pBoard->mapToScene(viewCentre);
-        const QPointF place(int(centre.x()) - image.width() / 2, int(centre.y()) - image.height() / 2);
-        if (auto* picture = dynamic_cast<PictureElemnt*>(modes->insertImage(stored, place, false)))
+        const QPointF place(int(centre.x()) - size.width() / 2, int(centre.y()) - size.height() / 2);
+        if (auto* picture = dynamic_cast<PictureElemnt*>(modes->insertImage(target, place, false)))
             picture->setPagePicture(true);
     }
+}
+
+QSize MainWindow::storePagePicture(const QString& source, const QString& target, const QSize& screen)
+{
+    QImage image(source);
+    if (image.width() > screen.width() || image.height() > screen.height())
+        image = image.scaled(std::min(image.width(), screen.width()), std::min(image.height(), screen.height()),
+                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Every page picture belongs to the lesson: the converter folder is emptied by the next
+    // import. Light compression: page pictures are mostly flat colour, and the teacher waits.
+    if (image.isNull() || !image.save(target, "PNG", kPagePictureQuality))
+        return QSize();
+    return image.size();
 }
 
 bool MainWindow::choosePresentation(QString& path)
