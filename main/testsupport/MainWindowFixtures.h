@@ -34,6 +34,9 @@ public:
     // The Open dialog's answer, "" for a cancelled dialog, and its runs.
     QString openPath;
     int openDialogRuns = 0;
+    // The import dialog's answer, "" for a cancelled dialog, and the filters it was run with.
+    QString importPath;
+    QStringList importFilters;
     int quits = 0;
     // The paths handed over to the running program (setOpenRunFilePath with ask true), in order.
     QStringList handedOver;
@@ -56,6 +59,14 @@ protected:
         ++openDialogRuns;
         return openPath;
     }
+    bool getImportFileName(const QString& filter, const QString&, QString& filePath) override
+    {
+        importFilters << filter;
+        if (importPath.isEmpty())
+            return false;
+        filePath = importPath;
+        return true;
+    }
     // A test program must go on: a real quit would end every later modal run at once.
     void quitProgram() override { ++quits; }
 };
@@ -65,7 +76,7 @@ protected:
 class RecordingTools : public KtToolsManagement
 {
 public:
-    RecordingTools() { setInstanceForTests(this); }
+    RecordingTools() : KtToolsManagement(WithoutServices{}) { setInstanceForTests(this); }
     ~RecordingTools() override { setInstanceForTests(nullptr); }
     void setToolsVisible(bool show) override { calls.append(QStringLiteral("visible %1").arg(show)); }
     void deleteRulerItems() override { calls.append(QStringLiteral("deleteRulerItems")); }
