@@ -1,8 +1,9 @@
-// The board ruler, timed on an empty page and on a page that already holds 5,000 ink elements
-// (bench_ink's page: a whole lesson written on one page), on the main window's board: from a move
-// of the pointer along the ruler to the line drawn along its edge painted for it, over 300 steps
-// of a line growing across the page. The last line is the full page's 99th percentile over the
-// empty page's.
+// The board's geometry items, timed on an empty page and on a page that already holds 5,000 ink
+// elements (bench_ink's page: a whole lesson written on one page), on the main window's board:
+// from a move of the pointer to its paint, over 300 steps of a line growing along the ruler and
+// along the set square, of the protractor's marker dragged across its scale, and of an arc drawn
+// with the compasses. The last line is the full page's 99th percentile over the empty page's, for
+// the ruler.
 
 #include "BenchHandwriting.h"
 #include "BenchSupport.h"
@@ -10,7 +11,10 @@
 
 #include "pen/DrawingStateMgr.h"
 #include "testsupport/SlideServiceFixtures.h"
+#include "tools/ItemTools/VrCompasses.h"
+#include "tools/ItemTools/VrProtractor.h"
 #include "tools/ItemTools/VrRuler.h"
+#include "tools/ItemTools/VrTriangle.h"
 
 #include "canvas/Board.h"
 #include "canvas/InkElement.h"
@@ -26,6 +30,7 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QtMath>
 
 #include <algorithm>
 #include <vector>
@@ -66,6 +71,18 @@ struct RulerPage
         ruler->setPos(150, 400);
         ruler->setZValue(elements + 10);
         world.page->addItem(ruler);
+        triangle = new VrTriangle;
+        triangle->setPos(100, 540);
+        triangle->setZValue(elements + 10);
+        world.page->addItem(triangle);
+        protractor = new VrProtractor;
+        protractor->setPos(1000, 300);
+        protractor->setZValue(elements + 10);
+        world.page->addItem(protractor);
+        compasses = new VrCompasses;
+        compasses->setPos(750, 60);
+        compasses->setZValue(elements + 10);
+        world.page->addItem(compasses);
         board->viewport()->installEventFilter(&counter);
         window->show();
         idle();
@@ -96,7 +113,92 @@ struct RulerPage
     SlideWorld world{true};
     Bench::PaintCounter counter;
     VrRuler* ruler = nullptr;
+    VrTriangle* triangle = nullptr;
+    VrProtractor* protractor = nullptr;
+    VrCompasses* compasses = nullptr;
 };
+
+QPointF centroid(const QPolygonF& p)
+{
+    QPointF sum;
+    for (const QPointF& point : p)
+        sum += point;
+    return sum / p.size();
+}
+
+// Milliseconds from each move of a drag through the scene points (the first kWarmUpSteps moves
+// not counted) to its paint; what the drag put on the page is undone afterwards.
+std::vector<double> timedDrag(RulerPage& page, const std::vector<QPointF>& points)
+{
+    Board* board = page.world.board();
+    std::vector<double> times;
+    sendViewMouse(board, QEvent::MouseButtonPress, points.front());
+    page.paint();
+    page.idle();
+    QElapsedTimer clock;
+    for (size_t i = 1; i < points.size(); ++i) {
+        clock.start();
+        sendViewMouse(board, QEvent::MouseMove, points[i]);
+        page.paint();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (int(i) > kWarmUpSteps)
+            times.push_back(ms);
+        page.idle();
+    }
+    sendViewMouse(board, QEvent::MouseButtonRelease, points.back());
+    page.paint();
+    while (board->undoManager()->canUndo())
+        board->undoManager()->undo(1);
+    page.idle();
+    return times;
+}
+
+// A line along the set square's graduated leg.
+std::vector<QPointF> setSquareLine(const RulerPage& page)
+{
+    std::vector<QPointF> points;
+    for (int i = 0; i <= kWarmUpSteps + kDragSteps; ++i)
+        points.push_back(page.triangle->mapToScene(QPointF(30 + 480.0 * i / (kWarmUpSteps + kDragSteps), 40)));
+    return points;
+}
+
+// The protractor's marker from 0 to 180 degrees and back, so that the next run finds it at 0.
+std::vector<QPointF> markerDrag(const RulerPage& page)
+{
+    std::vector<QPointF> points;
+    for (int i = 0; i <= kWarmUpSteps + kDragSteps; ++i) {
+        const qreal t = qreal(i) / (kWarmUpSteps + kDragSteps);
+        const qreal a = qDegreesToRadians(180.0 * (1 - qAbs(1 - 2 * t)));
+        points.push_back(page.protractor->mapToScene(QPointF(160 * qCos(a), -160 * qSin(a))));
+    }
+    return points;
+}
+
+// Half a turn of the compasses' pencil end about the needle.
+std::vector<QPointF> compassesArc(const RulerPage& page)
+{
+    const QPointF pivot = page.compasses->mapToScene(page.compasses->pivot());
+    const QPointF pencil = page.compasses->mapToScene(centroid(page.compasses->drawArea()));
+    std::vector<QPointF> points;
+    for (int i = 0; i <= kWarmUpSteps + kDragSteps; ++i) {
+        QTransform turn;
+        turn.translate(pivot.x(), pivot.y());
+        turn.rotate(-180.0 * i / (kWarmUpSteps + kDragSteps));
+        turn.translate(-pivot.x(), -pivot.y());
+        points.push_back(turn.map(pencil));
+    }
+    return points;
+}
+
+// Opens the compasses' legs by 300 pixels, so that their pencil draws.
+void openCompasses(RulerPage& page)
+{
+    const QPointF knob = page.compasses->mapToScene(centroid(page.compasses->spreadArea()));
+    strokeOnView(page.world.board(), {knob, knob + QPointF(150, 0), knob + QPointF(300, 0)});
+    page.idle();
+    if (page.compasses->spread() < 1)
+        Bench::out() << "warning: the compasses did not open" << Qt::endl;
+}
 
 // Milliseconds from each move along the ruler to its paint.
 std::vector<double> dragSteps(RulerPage& page)
@@ -145,6 +247,22 @@ void run(const QString& name, int elements, double* stepP99)
     Bench::print(name + "_ruler_line_drag_step_p50_ms", percentile(steps, 0.5), 3);
     *stepP99 = percentile(steps, 0.99);
     Bench::print(name + "_ruler_line_drag_step_p99_ms", *stepP99, 3);
+
+    openCompasses(page);
+    const std::pair<const char*, std::vector<QPointF> (*)(const RulerPage&)> drags[] = {
+        {"_set_square_line_drag_step", setSquareLine},
+        {"_protractor_marker_drag_step", markerDrag},
+        {"_compasses_arc_drag_step", compassesArc},
+    };
+    for (const auto& [label, path] : drags) {
+        std::vector<double> times;
+        for (int r = 0; r < kRuns; ++r) {
+            const std::vector<double> run = timedDrag(page, path(page));
+            times.insert(times.end(), run.begin(), run.end());
+        }
+        Bench::print(name + label + "_p50_ms", percentile(times, 0.5), 3);
+        Bench::print(name + label + "_p99_ms", percentile(times, 0.99), 3);
+    }
 }
 
 } // namespace
