@@ -3,6 +3,7 @@
 // mode's pen, one undo step each (the arc's label a second), answered with "5;"; pictures come only
 // from the exchange folder; new pages; and what is ignored.
 #include "testsupport/MainWindowFixtures.h"
+#include "tools/tests/RunningBoard.h"
 
 #include "KtTestRegistry.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
@@ -67,28 +68,14 @@ struct ResultsWorld
     template <typename T>
     QList<T*> elements() const
     {
-        QList<T*> found;
-        if (!page())
-            return found;
-        for (IElement* e : page()->elements())
-            if (auto* t = dynamic_cast<T*>(e))
-                found.append(t);
-        return found;
+        return elementsOf<T>(page());
     }
     // The screen point a page point is shown at.
     QPoint onScreen(const QPointF& pagePoint) const
     {
         return board()->viewport()->mapToGlobal(board()->mapFromScene(pagePoint));
     }
-    int undoSteps()
-    {
-        int steps = 0;
-        for (; board()->undoManager()->canUndo(); ++steps)
-            board()->undoManager()->undo(1);
-        for (int i = 0; i < steps; ++i)
-            board()->undoManager()->redo(1);
-        return steps;
-    }
+    int undoSteps() { return undoStepsOf(board()); }
 
     MainWindowWorld world;
     int savedMode;
