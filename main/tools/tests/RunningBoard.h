@@ -9,6 +9,7 @@
 #include "tools/tests/ToolClient.h"
 
 #include "core/CoreConstants.h"
+#include "deskmode_two/KtDesktopMode_Two.h"
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
@@ -44,10 +45,28 @@ inline int undoStepsOf(Board* board)
     return steps;
 }
 
+// Desktop mode of the world's application, its board over the whole design screen, with a page on
+// it unless withPage is false.
+inline std::unique_ptr<KtDesktopMode_Two> makeDesktopMode(MainWindowWorld& world, bool withPage)
+{
+    auto desktop = std::make_unique<KtDesktopMode_Two>(&world.app);
+    // Desktop mode starts with a page of its own.
+    if (!withPage) {
+        while (Slide* page = desktop->board()->currentSlide())
+            desktop->board()->remove(page);
+    } else if (!desktop->board()->currentSlide()) {
+        desktop->board()->insert(new Slide, true);
+    }
+    desktop->board()->setGeometry(0, 0, 1920, 1080);
+    world.app.desktopMode = desktop.get();
+    return desktop;
+}
+
 class RunningBoard
 {
 public:
-    // windowMode: 1 for board mode, 0 for desktop mode (set after the window is started).
+    // windowMode: 1 for board mode, 0 for desktop mode with a page on its board (set after the
+    // window is started).
     explicit RunningBoard(int windowMode = 1, const QRect& geometry = QRect(0, 0, 1280, 800))
         : m_savedMode(boardWindowMode)
     {
@@ -58,16 +77,20 @@ public:
         world.start();
         world.showAt(geometry);
         boardWindowMode = windowMode;
+        if (windowMode == 0)
+            desktop = makeDesktopMode(world, true);
     }
     ~RunningBoard()
     {
         boardWindowMode = m_savedMode;
+        desktop.reset();
         world.window.reset();
         KtToolsManagement::setInstanceForTests(nullptr);
     }
 
     quint16 port() const { return tools->server()->serverPort(); }
-    Board* board() const { return world.window->getBoard(); }
+    // The board of the window mode, where the tools' results land.
+    Board* board() const { return desktop ? desktop->board() : world.window->getBoard(); }
     Slide* page() const { return board()->currentSlide(); }
     template <typename T>
     QList<T*> elements() const
@@ -77,6 +100,7 @@ public:
 
     MainWindowWorld world;
     std::unique_ptr<TestableTools> tools;
+    std::unique_ptr<KtDesktopMode_Two> desktop;
 
 private:
     int m_savedMode;

@@ -6,7 +6,6 @@
 #include "tools/tests/RunningBoard.h"
 
 #include "KtTestRegistry.h"
-#include "deskmode_two/KtDesktopMode_Two.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "pen/DrawingStateMgr.h"
 #include "tools/KtToolResults.h"
@@ -46,20 +45,7 @@ struct ResultsWorld
     }
     ~ResultsWorld() { boardWindowMode = savedMode; }
 
-    // Desktop mode, with a page on its board unless withPage is false.
-    void addDesktopMode(bool withPage)
-    {
-        desktop = std::make_unique<KtDesktopMode_Two>(&world.app);
-        // Desktop mode starts with a page of its own.
-        if (!withPage) {
-            while (Slide* page = desktop->board()->currentSlide())
-                desktop->board()->remove(page);
-        } else if (!desktop->board()->currentSlide()) {
-            desktop->board()->insert(new Slide, true);
-        }
-        desktop->board()->setGeometry(0, 0, 1920, 1080);
-        world.app.desktopMode = desktop.get();
-    }
+    void addDesktopMode(bool withPage) { desktop = makeDesktopMode(world, withPage); }
 
     Board* board() const { return boardWindowMode == 0 ? desktop->board() : world.window->getBoard(); }
     Slide* page() const { return board()->currentSlide(); }
