@@ -61,6 +61,12 @@ void TestRulerStrokeEndToEnd::strokeAlongTheRulerAddsOneLine()
                       available.top() + (available.height() - kRulerHeight) / 2, kRulerLength, kRulerHeight);
     shootScreenArea(ruler.adjusted(-40, -40, 40, 40), QStringLiteral("ruler_end_to_end.png"));
 
+    // The ruler shows its line on an overlay under it, which lets the pointer through: raised,
+    // it shows the line without taking the stroke from the ruler.
+    quint64 overlay = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((overlay = screen.findOverlayWindow(QStringLiteral("ToolRuler"))) != 0, 10000);
+    screen.raise(overlay);
+
     // Pressed in the ruler's body near its top edge, the line runs along that edge.
     const QPoint from(ruler.left() + 65, ruler.top() + 10);
     const QPoint to(ruler.left() + 165, ruler.top() + 10);
@@ -69,17 +75,20 @@ void TestRulerStrokeEndToEnd::strokeAlongTheRulerAddsOneLine()
     screen.press();
     for (int i = 1; i <= 10; ++i)
         screen.moveTo(from + (to - from) * i / 10);
-    qInfo() << "drawing pixels" << pixelsOf(desktopState.pen.color(), strip);
+    QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(desktopState.pen.color(), strip) > 0, 10000);
     shootScreenArea(ruler.adjusted(-40, -40, 40, 40), QStringLiteral("ruler_end_to_end_drawing.png"));
     screen.release();
 
     QTRY_COMPARE_WITH_TIMEOUT(board.elements<LineFigureElement>().size(), 1, 15000);
     LineFigureElement* line = board.elements<LineFigureElement>().first();
+    // Along the unturned ruler, as long as the stroke (the board's page is not zoomed).
+    QCOMPARE(line->line().dy(), 0.0);
+    QVERIFY2(qAbs(line->line().dx() - (to.x() - from.x())) <= 2, qPrintable(QString::number(line->line().dx())));
     QCOMPARE(ElementStyle::lineColor(line), std::optional<QColor>(desktopState.pen.color()));
     QCOMPARE(ElementStyle::lineWidth(line), std::optional<int>(desktopState.pen.width()));
     QCOMPARE(undoStepsOf(board.board()), stepsBefore + 1);
-    // The board answered "5;": the ruler's own line goes.
-    qInfo() << "after pixels" << pixelsOf(desktopState.pen.color(), strip);
+    // The board answered "5;": the ruler's own line goes (the release alone leaves it).
+    QTRY_COMPARE_WITH_TIMEOUT(pixelsOf(desktopState.pen.color(), strip), 0, 10000);
     QCOMPARE(board.elements<LineFigureElement>().size(), 1);
 }
 

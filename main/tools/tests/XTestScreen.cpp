@@ -16,6 +16,24 @@ int ignoreError(Display*, XErrorEvent*)
     return 0;
 }
 
+// The window's title as the toolkit sets it (UTF-8, in _NET_WM_NAME).
+QString windowName(Display* display, Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, utf8, &type, &format, &items, &after, &data)
+            != Success
+        || !data)
+        return QString();
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), int(items));
+    XFree(data);
+    return name;
+}
+
 } // namespace
 
 XTestScreen::XTestScreen()
@@ -86,4 +104,31 @@ QRect XTestScreen::windowGeometry(quint64 window) const
     XSync(m_display, False);
     XSetErrorHandler(previous);
     return there ? QRect(x, y, attributes.width, attributes.height) : QRect();
+}
+
+quint64 XTestScreen::findOverlayWindow(const QString& name) const
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+        return 0;
+    quint64 found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, children[i], &attributes) || !attributes.override_redirect
+            || attributes.map_state != IsViewable)
+            continue;
+        if (windowName(m_display, children[i]) == name)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void XTestScreen::raise(quint64 window)
+{
+    XRaiseWindow(m_display, Window(window));
+    XSync(m_display, False);
 }

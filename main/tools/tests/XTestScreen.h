@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QtGlobal>
 
 struct _XDisplay;
@@ -26,6 +27,10 @@ public:
     void drag(const QPoint& from, const QPoint& to, int steps = 10);
     // The window's rectangle in screen coordinates; empty for a window that is not there.
     QRect windowGeometry(quint64 window) const;
+    // A mapped top-level window that bypasses the window manager (an overlay) and bears the name;
+    // 0 when there is none.
+    quint64 findOverlayWindow(const QString& name) const;
+    void raise(quint64 window);
 
 private:
     _XDisplay* m_display = nullptr;
