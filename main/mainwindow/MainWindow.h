@@ -444,6 +444,8 @@ protected:
     virtual QString chooseSavePath(bool saveAs);
     // The package the Open dialog gives; "" when the user cancelled it.
     virtual QString chooseOpenPath();
+    // The IWB package the import dialog gives; "" when the user cancelled it.
+    virtual QString chooseIwbPath();
     // Ends the program once the window has closed with its document.
     virtual void quitProgram();
 
@@ -513,6 +515,9 @@ private:
     // Opening a package: the package unpacked and checked before the open document is touched.
     // Replacing: "" when the package is the document now, else what to tell the teacher.
     QString replaceDocument(const QString& package);
+    // The IWB import after the dialog: "" when it is done or the teacher declined it, else what
+    // to tell the teacher (nothing was added then). allowed: the pages left in the document.
+    QString importIwbPackage(const QString& package, int allowed, KtProgressGuard& busy);
     void appendDocument(const QString& package);
     // Asked before the open document is replaced: false when the teacher cancelled or the save
     // of the changes failed.

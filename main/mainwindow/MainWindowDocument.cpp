@@ -504,11 +504,6 @@ void MainWindow::onImportPDF()
     logNotBuiltYet("MainWindow::onImportPDF");
 }
 
-void MainWindow::onImportIWB()
-{
-    logNotBuiltYet("MainWindow::onImportIWB");
-}
-
 void MainWindow::onImportPPT()
 {
     logNotBuiltYet("MainWindow::onImportPPT");

@@ -35,6 +35,8 @@ public:
     QString openPath;
     int openDialogRuns = 0;
     int quits = 0;
+    // The IWB import dialog's answer, "" for a cancelled dialog.
+    QString iwbPath;
     // The paths handed over to the running program (setOpenRunFilePath with ask true), in order.
     QStringList handedOver;
 
@@ -56,6 +58,7 @@ protected:
         ++openDialogRuns;
         return openPath;
     }
+    QString chooseIwbPath() override { return iwbPath; }
     // A test program must go on: a real quit would end every later modal run at once.
     void quitProgram() override { ++quits; }
 };
