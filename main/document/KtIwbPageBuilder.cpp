@@ -11,6 +11,7 @@
 #include "canvas/Slide.h"
 #include "canvas/VideoElement.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -121,7 +122,7 @@ QString KtIwbPageBuilder::copiedThumbnail(const QString& thumbnail) const
     const QString copy = QStringLiteral("%1/%2.%3")
                              .arg(m_resources, QUuid::createUuid().toString(QUuid::WithoutBraces),
                                   QFileInfo(thumbnail).suffix());
-    if (!QFile::copy(thumbnail, copy)) {
+    if (!QDir().mkpath(m_resources) || !QFile::copy(thumbnail, copy)) {
         qCInfo(lcDocument).noquote() << "Video thumbnail" << thumbnail << "could not be copied to" << copy;
         return QString();
     }

@@ -8,6 +8,7 @@
 #include "KtTestRegistry.h"
 #include "core/CoreConstants.h"
 #include "core/Startup.h"
+#include "document/KtIwbPageBuilder.h"
 #include "document/KtIwbRecords.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
@@ -18,6 +19,7 @@
 #include "canvas/IElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
+#include "canvas/VideoElement.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -133,6 +135,7 @@ private slots:
     void pageLimit();
     void refusedPackages_data();
     void refusedPackages();
+    void videoKeepsItsFirstFrame();
     void roundTrip();
     void screenshot();
 
@@ -319,6 +322,41 @@ void TestImportIWB::refusedPackages()
     QVERIFY(unpackedFolders(world).isEmpty());
     QVERIFY(!QFileInfo::exists(m_dir.filePath("evil.txt")));
     QVERIFY(!QFileInfo::exists("/tmp/evil.txt"));
+}
+
+void TestImportIWB::videoKeepsItsFirstFrame()
+{
+    MainWindowWorld world;
+    world.start();
+    const QString clip = m_dir.filePath("clip.mp4");
+    const QString frame = m_dir.filePath("frame.png");
+    QFile file(clip);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not really a film");
+    file.close();
+    QVERIFY(QImage::fromData(png(Qt::red)).save(frame));
+    QJsonObject record{{"id", "film"}, {"type", "65541"}, {"matrix", "matrix(1, 0, 0, 1, 0, 0)"}, {"roate", 0},
+                       {"x", "10"}, {"y", "20"}, {"width", "320"}, {"height", "240"}, {"source-path", clip},
+                       {"source", "a.mp4"}, {"thumbnail", frame}, {"videoInfo", "320,240,84"}};
+    const QString resources = world.files.getWorkingPath() + "/Resources";
+    KtIwbPageBuilder builder(world.window->getBoard(), &world.slides, resources);
+    Slide* slide = world.window->getBoard()->currentSlide();
+    QCOMPARE(builder.addRecord(slide, QString::fromUtf8(QJsonDocument(record).toJson())),
+             KtIwbPageBuilder::Outcome::Element);
+    auto* video = dynamic_cast<VideoElement*>(elementsOf(slide).value(0));
+    QVERIFY(video);
+    QCOMPARE(video->mediaDetail().nDuration, 84);
+    // The first frame is the lesson's own copy, named by the relation's id.
+    const QString copy = video->property(IElement::Property_ThumbnailPath).toString();
+    QVERIFY(copy.startsWith(resources + "/"));
+    QVERIFY(QFileInfo(copy).isFile());
+    QVERIFY(!video->property(IElement::Property_ThumbnailId).toString().isEmpty());
+    QVERIFY(QFileInfo::exists(frame));
+
+    // Without its file a video is not built.
+    record.insert("source-path", m_dir.filePath("gone.mp4"));
+    QCOMPARE(builder.addRecord(slide, QString::fromUtf8(QJsonDocument(record).toJson())),
+             KtIwbPageBuilder::Outcome::Skipped);
 }
 
 void TestImportIWB::roundTrip()
