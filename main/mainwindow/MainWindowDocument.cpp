@@ -1,7 +1,7 @@
 // The main window's document commands: saving the working folder as the document's package, the
 // place of linked files beside it, and taking over a document folder (the start-up recovery, and
-// every open). Importing and exporting are still least forms (TODO(20)): they say so in the log
-// and change nothing.
+// every open). Exporting and the imports other than IWB (MainWindowImportIWB.cpp) are still least
+// forms (TODO(20)): they say so in the log and change nothing.
 
 #include "mainwindow/MainWindow.h"
 
