@@ -72,7 +72,7 @@ KtIwbPageBuilder::Outcome KtIwbPageBuilder::addRecord(Slide* slide, const QStrin
     std::unique_ptr<IElement> element(m_board->fromJson(record, static_cast<Q_CANVAS_ENUM::ElementType>(type), path));
     if (!element) {
         qCInfo(lcDocument).noquote() << "IWB record not shown: no element of type" << type << "could be built from it";
-        return Outcome::Skipped;
+        return path.isEmpty() ? Outcome::Skipped : Outcome::NotShown;
     }
     if (auto* video = dynamic_cast<VideoElement*>(element.get())) {
         // Before the add, so that the page's relations name the picture.

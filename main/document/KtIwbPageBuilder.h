@@ -14,7 +14,9 @@ class SlideService;
 class KtIwbPageBuilder
 {
 public:
-    enum class Outcome { Skipped, Element, Background };
+    // NotShown: a media record whose file the engine cannot show (not a picture, above its size
+    // limit); Skipped: a record that says nothing to build.
+    enum class Outcome { Skipped, NotShown, Element, Background };
 
     // resourcesFolder: the working folder's "Resources", where video thumbnails are copied.
     KtIwbPageBuilder(Board* board, SlideService* slides, const QString& resourcesFolder);

@@ -516,7 +516,8 @@ private:
     // Replacing: "" when the package is the document now, else what to tell the teacher.
     QString replaceDocument(const QString& package);
     // The IWB import after the dialog: "" when it is done or the teacher declined it, else what
-    // to tell the teacher (nothing was added then). allowed: the pages left in the document.
+    // to tell the teacher: why nothing was added, or which files were left out of the pages
+    // added. allowed: the pages left in the document.
     QString importIwbPackage(const QString& package, int allowed, KtProgressGuard& busy);
     void appendDocument(const QString& package);
     // Asked before the open document is replaced: false when the teacher cancelled or the save

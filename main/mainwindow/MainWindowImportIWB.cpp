@@ -26,6 +26,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QThread>
@@ -71,6 +74,13 @@ Status parseOffTheGuiThread(KtReadIWBFile& reader, KtIwbReadContext context, KtP
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     return parsed;
+}
+
+// The file name of a media record, for the teacher.
+QString mediaName(const QString& record)
+{
+    const QString path = QJsonDocument::fromJson(record.toUtf8()).object().value(QStringLiteral("source-path")).toString();
+    return QFileInfo(path).fileName();
 }
 
 } // namespace
@@ -168,9 +178,11 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
     removeUnpacked.dismiss();
     KtIwbPageBuilder builder(m_pBoard, m_pApp->getSlideService(), resources);
     const double pageStep = kPagesPercent / count;
+    QStringList notShown;
     for (int page = 0; page < count; ++page) {
         QCoreApplication::processEvents();
         pages->addPage(TYPE_PAGE::WHITE_PAGE);
+        const int lessonPage = pages->currentPageIndex() + 1;
         Slide* slide = m_pBoard->currentSlide();
         if (!slide)
             continue;
@@ -181,11 +193,18 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
             percent += elementStep;
             busy.setProgress(int(percent));
             QCoreApplication::processEvents();
-            if (builder.addRecord(slide, record) == KtIwbPageBuilder::Outcome::Background && m_pPagePropertyWidget)
+            const KtIwbPageBuilder::Outcome outcome = builder.addRecord(slide, record);
+            if (outcome == KtIwbPageBuilder::Outcome::Background && m_pPagePropertyWidget)
                 m_pPagePropertyWidget->onRefreshInfo();
+            if (outcome == KtIwbPageBuilder::Outcome::NotShown)
+                notShown << QStringLiteral("%1 (%2)").arg(lessonPage).arg(mediaName(record));
         }
         busy.setProgress(int(kPagesFirstPercent + (page + 1) * pageStep));
     }
     busy.setProgress(100);
+    if (!notShown.isEmpty())
+        return tr("The IWB document was imported, but these files could not be shown and were left out (page and "
+                  "file): %1.")
+            .arg(notShown.join(QStringLiteral(", ")));
     return QString();
 }

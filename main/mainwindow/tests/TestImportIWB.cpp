@@ -135,6 +135,7 @@ private slots:
     void pageLimit();
     void refusedPackages_data();
     void refusedPackages();
+    void picturesNotShownAreNamed();
     void videoKeepsItsFirstFrame();
     void roundTrip();
     void screenshot();
@@ -324,6 +325,26 @@ void TestImportIWB::refusedPackages()
     QVERIFY(!QFileInfo::exists("/tmp/evil.txt"));
 }
 
+void TestImportIWB::picturesNotShownAreNamed()
+{
+    // A file named as a picture that holds no picture: the engine builds nothing from it.
+    const QByteArray broken("this is no picture");
+    MainWindowWorld world;
+    world.start();
+    world.window->iwbPath = package(m_dir.path(), {{"content.xml", content({"<svg:rect id=\"kept\"/>"
+                                                                            "<svg:image xlink:href=\"broken.png\"/>"})},
+                                                   {"broken.png", broken}},
+                                    "broken.iwb");
+    MessageBoxAnswers boxes({int(QMessageBox::Ok)});
+    world.window->onImportIWB();
+    QCOMPARE(pageIdsOf(world).size(), 2);
+    const QList<IElement*> shown = elementsOf(page(world, 1));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0]->id(), QStringLiteral("kept"));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains("2 (broken.png)"), qPrintable(boxes.texts[0]));
+}
+
 void TestImportIWB::videoKeepsItsFirstFrame()
 {
     MainWindowWorld world;
@@ -353,10 +374,10 @@ void TestImportIWB::videoKeepsItsFirstFrame()
     QVERIFY(!video->property(IElement::Property_ThumbnailId).toString().isEmpty());
     QVERIFY(QFileInfo::exists(frame));
 
-    // Without its file a video is not built.
+    // Without its file a video is not built, and the import says so.
     record.insert("source-path", m_dir.filePath("gone.mp4"));
     QCOMPARE(builder.addRecord(slide, QString::fromUtf8(QJsonDocument(record).toJson())),
-             KtIwbPageBuilder::Outcome::Skipped);
+             KtIwbPageBuilder::Outcome::NotShown);
 }
 
 void TestImportIWB::roundTrip()
