@@ -54,6 +54,8 @@ inline constexpr int kApplicationFontPointSize = 10;
 
 // The device server, started beside the board program unless its receiver window is open.
 inline constexpr char kDeviceServerProgram[] = "Sprel Pro Server";
+// The media player, started from the program folder with "-mediapath", the file, "-autostart".
+inline constexpr char kMediaPlayerProgram[] = "VrMediaplayer";
 
 // The key under which the main window is registered in the extension registry.
 inline constexpr char kMainWindowExtensionKey[] = "SprelBoard.QMainWindow";

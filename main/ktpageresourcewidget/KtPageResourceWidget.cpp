@@ -25,3 +25,13 @@ void KtPageResourceWidget::addMySourcesPath(const QString& path)
 {
     m_mySources.append(path);
 }
+
+void KtPageResourceWidget::downloadSubjectResourceAt(QPoint pos)
+{
+    // The Subject tab comes with the resource library; the point is logged so the drop can be followed.
+    logNotBuiltYet(QStringLiteral("KtPageResourceWidget::downloadSubjectResourceAt (%1, %2)")
+                       .arg(pos.x())
+                       .arg(pos.y())
+                       .toUtf8()
+                       .constData());
+}

@@ -7,6 +7,7 @@
 
 #include "widget/KtListBaseWidget.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ public:
     void refreshMySources();
     // Appends a path to the personal tab's list.
     void addMySourcesPath(const QString& path);
+    // The Subject tab's current online item starts its download; the file is put on the page at
+    // pos (scene coordinates of the main board) once it has arrived.
+    void downloadSubjectResourceAt(QPoint pos);
     QStringList mySourcesPaths() const { return m_mySources; }
 
 private:

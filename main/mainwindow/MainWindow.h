@@ -7,8 +7,8 @@
 //
 // The construction, layout and state handling, the popup switch, the wiring, the centre toolbar's
 // docking, page play and zoom, split screen, the desktop hand-over, the camera servers and the pen,
-// tray, hotkey and shortcut commands are here; the document operations (opening, importing,
-// exporting) are least forms, apart from saving the package and printing.
+// tray, hotkey and shortcut commands are here; of the document operations, opening, saving,
+// exporting, printing and drops are built, importing is a least form.
 
 #include "core/QUIControls.h"
 #include "mainwindow/DocumentOperations.h"
@@ -285,6 +285,9 @@ public:
     bool handleKeyDown(quint8 virtualKey);
     // Copies the desktop board's elements onto the current page, each with its own undo step.
     void desktopBoardCopytoMainBoard(QList<IElement*> elements);
+    // Asks for a file in the save-image dialog and writes the picture there, in the format of
+    // its suffix; the teacher is told whether it was saved.
+    void saveImageToFile(QPixmap pixmap);
 
 signals:
     // The user enters desktop mode with this pen-tray slot's tool.
@@ -448,6 +451,14 @@ protected:
     virtual QString chooseIwbPath();
     // Ends the program once the window has closed with its document.
     virtual void quitProgram();
+    // The file dialogs of the exports and of the desktop picture: the file chosen, "" when the
+    // user cancelled.
+    enum class ExportDialog { Pictures, Pdf, Image };
+    virtual QString chooseExportPath(ExportDialog which);
+    // The system's default printer; "" without one.
+    virtual QString defaultPrinterName() const;
+    // The system print dialog for printer, its range the document's pages; false when cancelled.
+    virtual bool runPrintDialog(QPrinter& printer);
 
 private:
     // Every connection between the window's parts is made by its signature text, as the parts'
@@ -494,6 +505,15 @@ private:
     void endImportBusyDisplay();
     // The staging and zip step of a save.
     Status writeDocumentPackage();
+    // The exports: the page ids in the navigator's order; whether to write the numbered pictures
+    // into folder (asked once when one of them is there already); all pages into one PDF file.
+    QStringList exportPageIds() const;
+    bool mayWritePagePictures(const QString& folder, const QString& suffix, int pages);
+    Status writePagesPdf(const QString& path);
+    // The desktop picture as the current page's background, or a new page, each with the desktop
+    // annotations copied onto it.
+    void addDesktopPictureToCurrentPage();
+    void addDesktopPictureToNewPage();
     // Adds the first page of a new document when the board has none.
     void startNewDocumentIfEmpty();
     void closeRecoverDocumentWidget();

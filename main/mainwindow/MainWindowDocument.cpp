@@ -1,7 +1,8 @@
 // The main window's document commands: saving the working folder as the document's package, the
 // place of linked files beside it, and taking over a document folder (the start-up recovery, and
-// every open). Exporting and the imports other than IWB (MainWindowImportIWB.cpp) are still least
-// forms (TODO(20)): they say so in the log and change nothing.
+// every open). The imports other than IWB (MainWindowImportIWB.cpp) are still least forms
+// (TODO(20)): they say so in the log and change nothing. Exports and printing are in
+// MainWindowExport.cpp, drops in MainWindowDrop.cpp.
 
 #include "mainwindow/MainWindow.h"
 
@@ -21,9 +22,7 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
-#include "toolbar/KtToolWidgetCenter.h"
 #include "tools/KtToolsManagement.h"
-#include "widget/KtToolDrag.h"
 #include "widget/KtProgressGuard.h"
 #include "widget/KtRecoverDocumentWidget.h"
 
@@ -37,10 +36,8 @@
 #include <QPixmap>
 
 #include <QCoreApplication>
-#include <QDropEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QSet>
 
 namespace {
@@ -465,40 +462,6 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
 // ---------------------------------------------------------------------------------------------
 // Least forms of the other document commands
 
-void MainWindow::onDropEvent(QDropEvent* event)
-{
-    const QMimeData* mimeData = event ? event->mimeData() : nullptr;
-    // A role picture of a template background, dragged from the page property panel.
-    if (mimeData && mimeData->hasFormat(QStringLiteral("BackRole/x-dnditemdata"))) {
-        SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
-        if (slides && m_pBoard)
-            slides->dropBackgroundRole(mimeData, m_pBoard->mapToScene(event->pos()));
-        return;
-    }
-    // A teaching tool dragged out of the tool panel starts as its button would.
-    const QString tool = KtToolDrag::toolFromMimeData(mimeData);
-    if (!tool.isEmpty()) {
-        const QMap<QString, int> ids = m_pApp ? m_pApp->getButtonIds() : QMap<QString, int>();
-        if (KtToolWidgetCenter* centre = getToolWidgetCenter(); centre && ids.contains(tool))
-            centre->dispatchTool(ids.value(tool));
-        else
-            qCInfo(lcMainWindow) << "A dropped tool" << tool << "names no command; nothing was started.";
-        showSecondWidget(PopupCloseAll, false);
-        return;
-    }
-    logNotBuiltYet("MainWindow::onDropEvent (dropping files on the board)");
-}
-
-void MainWindow::onExportPDF()
-{
-    logNotBuiltYet("MainWindow::onExportPDF");
-}
-
-void MainWindow::onExportPicture()
-{
-    logNotBuiltYet("MainWindow::onExportPicture");
-}
-
 void MainWindow::onImportPDF()
 {
     logNotBuiltYet("MainWindow::onImportPDF");
@@ -531,17 +494,7 @@ void MainWindow::onImpExpError(int errorCode)
     qCWarning(lcMainWindow) << "Import or export failed with code" << errorCode;
 }
 
-void MainWindow::onPrint()
-{
-    logNotBuiltYet("MainWindow::onPrint");
-}
-
 void MainWindow::onEndProcessPDF(QString)
 {
     logNotBuiltYet("MainWindow::onEndProcessPDF");
-}
-
-void MainWindow::on_savePixmapMode_slot(int)
-{
-    logNotBuiltYet("MainWindow::on_savePixmapMode_slot");
 }

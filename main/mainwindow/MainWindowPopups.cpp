@@ -44,9 +44,11 @@
 #include "canvas/Slide.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QSizeGrip>
 #include <QTimer>
 
 #include <functional>
@@ -128,7 +130,12 @@ void toggle(QWidget* widget)
 // parent: the preview's frameless flags would make it a child widget of one, never shown.
 void runPrintPreview(const std::function<void(QPrinter*)>& paint)
 {
-    KtPrintPreviewDialog preview;
+    QPrinter printer(QPrinter::ScreenResolution);
+    KtPrintPreviewDialog preview(&printer);
+    // Above the full-screen board, and resizable though it has no frame.
+    preview.setWindowFlags(preview.windowFlags() | Qt::WindowStaysOnTopHint);
+    if (auto* box = qobject_cast<QBoxLayout*>(preview.layout()))
+        box->addWidget(new QSizeGrip(&preview), 0, Qt::AlignBottom | Qt::AlignRight);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
     ModalDialogScope modal;
     preview.exec();

@@ -107,14 +107,15 @@ public:
     // Insertions into the main board's current page. The null point (0, 0) centres the picture or
     // sound in the main window. Pictures and sound make one undo step; then the centre toolbar
     // switches to the select tool. insertImage returns the new item, null when nothing was
-    // inserted (no main board, no page, a file that cannot be read).
-    QGraphicsItem* insertImage(QString path, QPointF pos, bool select);
-    void insertDynamicImage(QString path, QPointF pos);
-    void insertAudio(QString path, QPointF pos);
-    void insertFlash(QString path);
+    // inserted (no main board, no page, a file that cannot be read). Virtual for the tests of
+    // the callers that must see where an insertion was asked for.
+    virtual QGraphicsItem* insertImage(QString path, QPointF pos, bool select);
+    virtual void insertDynamicImage(QString path, QPointF pos);
+    virtual void insertAudio(QString path, QPointF pos);
+    virtual void insertFlash(QString path);
     // On the chosen board, at the centre of the main board's widget for the null point.
-    void insertHtmlText(QString html, QPointF pos, Q_CANVAS_ENUM::SceneDisplayMode displayMode);
-    void insertWebWidget(const WebWidgetInfo& info, QPointF pos, Q_CANVAS_ENUM::SceneDisplayMode displayMode);
+    virtual void insertHtmlText(QString html, QPointF pos, Q_CANVAS_ENUM::SceneDisplayMode displayMode);
+    virtual void insertWebWidget(const WebWidgetInfo& info, QPointF pos, Q_CANVAS_ENUM::SceneDisplayMode displayMode);
     // A recorded video is not put on the page.
     void insertVideo(QString path, QPointF pos);
     // Marks and applies the select tool on the centre toolbar.

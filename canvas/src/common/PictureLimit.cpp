@@ -6,18 +6,13 @@
 
 namespace {
 
-bool withinLimit(const QSize& size)
-{
-    return qint64(size.width()) * qint64(size.height()) <= kMaxPicturePixels;
-}
-
 void logRefused(const QString& path, const QSize& size)
 {
     MyLog::instance()->outputMessage(QStringLiteral("picture '%1' not loaded: %2 x %3 pixels is above the limit of %4")
                                          .arg(path)
                                          .arg(size.width())
                                          .arg(size.height())
-                                         .arg(kMaxPicturePixels));
+                                         .arg(Platform::kMaxPicturePixels));
 }
 
 } // namespace
@@ -25,7 +20,7 @@ void logRefused(const QString& path, const QSize& size)
 bool pictureWithinLimit(const QString& path)
 {
     const QSize size = QImageReader(path).size();
-    if (!size.isValid() || withinLimit(size))
+    if (!size.isValid() || Platform::pictureSizeWithinLimit(size))
         return true;
     logRefused(path, size);
     return false;
@@ -35,14 +30,14 @@ QImage readPictureWithinLimit(const QString& path)
 {
     QImageReader reader(path);
     const QSize announced = reader.size();
-    if (announced.isValid() && !withinLimit(announced)) {
+    if (announced.isValid() && !Platform::pictureSizeWithinLimit(announced)) {
         logRefused(path, announced);
         return QImage();
     }
     reader.setAutoTransform(true);  // photos carry their orientation
     QImage image = reader.read();
     // A format whose header gives no size is checked once decoded.
-    if (!withinLimit(image.size())) {
+    if (!Platform::pictureSizeWithinLimit(image.size())) {
         logRefused(path, image.size());
         return QImage();
     }

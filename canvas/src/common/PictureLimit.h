@@ -1,12 +1,11 @@
 #pragma once
-// The largest picture the engine decodes. Pictures are decoded whole into memory, four bytes a
-// pixel: one whose header announces more than 100 million pixels would take gigabytes, so a file
-// from a package or an insert is refused by its header, before any decoding.
+// The engine's use of the programs' picture limit (platform/PictureLimit.h): a file from a package
+// or an insert is refused by its header, before any decoding.
+
+#include "platform/PictureLimit.h"
 
 #include <QImage>
 #include <QString>
-
-inline constexpr qint64 kMaxPicturePixels = 100'000'000;
 
 // True when the picture at path may be decoded: its header gives a size within the limit, or
 // gives none (the decoder then decides). A refused picture is named in the log.

@@ -1,0 +1,347 @@
+// The main window's exports of the pages: every page as a numbered picture in a folder named after
+// the chosen file, all pages into one PDF file, printing with the system dialog; and where the
+// desktop picture goes when desktop annotation mode ends (the current page, a new page, a file).
+// Every export runs as a document operation: pending events are processed between pages so that
+// the progress window paints, and a hand-over or a close must wait meanwhile.
+
+#include "mainwindow/MainWindow.h"
+
+#include "core/IApplication.h"
+#include "core/ProgramFlags.h"
+#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "ktpagepropertywidget/KtPagePropertyWidget.h"
+#include "mainwindow/MainWindowLog.h"
+#include "mainwindow/PageExportSizes.h"
+#include "service/SlideService.h"
+#include "toolbar/KtToolsWidget.h"
+#include "tools/KtToolsManagement.h"
+#include "utils/PictureFile.h"
+#include "widget/KtCaptureFormWidget.h"
+#include "widget/KtProgressGuard.h"
+#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+
+#include "KtGuiWidget/KtFileDialog.h"
+#include "KtGuiWidget/KtMsgBox.h"
+#include "KtGuiWidget/KtScreenProbe.h"
+
+#include "canvas/Board.h"
+#include "canvas/Slide.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+namespace {
+
+// The teaching-tool programs and the board's Flash players stay out of the way of a file dialog
+// and of the export that follows it.
+class ToolsAndPlayersHidden
+{
+public:
+    explicit ToolsAndPlayersHidden(Board* board)
+        : m_board(board)
+    {
+        KtToolsManagement::instance()->setToolsVisible(false);
+        m_board->hideFlashPlayers();
+    }
+    ~ToolsAndPlayersHidden()
+    {
+        KtToolsManagement::instance()->setToolsVisible(true);
+        m_board->showFlashPlayers();
+    }
+    ToolsAndPlayersHidden(const ToolsAndPlayersHidden&) = delete;
+    ToolsAndPlayersHidden& operator=(const ToolsAndPlayersHidden&) = delete;
+
+private:
+    Board* m_board;
+};
+
+QString runFileDialog(QFileDialog& dialog)
+{
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    ModalDialogScope modal;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+// The page drawn into a white picture of that size, its proportions kept.
+QImage renderPage(Slide* slide, const QSize& size, const QRectF& source)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    slide->render(&painter, QRectF(picture.rect()), source, Qt::KeepAspectRatio);
+    return picture;
+}
+
+QString pictureName(const QString& folder, int number, const QString& suffix)
+{
+    return folder + QStringLiteral("/%1.").arg(number) + suffix;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Dialogs
+
+QString MainWindow::chooseExportPath(ExportDialog which)
+{
+    const QString bmp = QStringLiteral("BMP (*.bmp; *.dib)");
+    const QString jpeg = QStringLiteral("JPEG (*.jpg;*.jpeg;*.jpe;*.jfif)");
+    const QString png = QStringLiteral("PNG (*.png)");
+    if (which == ExportDialog::Image) {
+        // The desktop picture is saved with the system's own dialog.
+        QFileDialog dialog(nullptr, tr("Save Image"), QString(), QStringList{bmp, jpeg, png}.join(QStringLiteral(";;")));
+        return runFileDialog(dialog);
+    }
+    const bool pictures = which == ExportDialog::Pictures;
+    KtFileDialog dialog(nullptr, pictures ? tr("export") : tr("Export"), QString(),
+                        pictures ? QString() : QStringLiteral("PDF (*.pdf)"));
+    if (pictures)
+        dialog.setNameFilters({bmp, jpeg, png});
+    dialog.subClassButtons();
+    return runFileDialog(dialog);
+}
+
+QString MainWindow::defaultPrinterName() const
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+bool MainWindow::runPrintDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, nullptr);
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    dialog.setMinMax(1, pages ? pages->pageCount() : 1);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exports
+
+QStringList MainWindow::exportPageIds() const
+{
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    return pages ? pages->getAllPageIds().split(QLatin1Char(';'), Qt::SkipEmptyParts) : QStringList();
+}
+
+bool MainWindow::mayWritePagePictures(const QString& folder, const QString& suffix, int pages)
+{
+    // The folder may be the teacher's own: what is there is replaced only when the teacher agrees.
+    for (int n = 1; n <= pages; ++n)
+        if (QFileInfo::exists(pictureName(folder, n, suffix)))
+            return askUser(tr("The folder '%1' already holds pictures of these names. Do you want to replace them?")
+                               .arg(QDir::toNativeSeparators(folder)),
+                           KtMsgBox::YesNo)
+                   == QMessageBox::Yes;
+    return true;
+}
+
+void MainWindow::onExportPicture()
+{
+    const ToolsAndPlayersHidden hidden(m_pBoard);
+    const QString chosen = chooseExportPath(ExportDialog::Pictures);
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo file(chosen);
+    const QString folder = file.absolutePath() + QLatin1Char('/') + file.baseName();
+    const QString suffix = file.completeSuffix();
+    const QStringList ids = exportPageIds();
+    if (!mayWritePagePictures(folder, suffix, ids.size()))
+        return;
+    const DocumentOperations::Scope operation(m_documentOperations);
+    bool success = true;
+    {
+        KtProgressGuard busy(m_pProgressWidget.get(), tr("saving files"));
+        QCoreApplication::processEvents();
+        if (!QDir().mkpath(folder))
+            qCWarning(lcMainWindow) << "The export folder" << folder << "could not be made.";
+        // The engine loads the pictures of a page left for the cache again when it is painted.
+        const int height = KtScreenProbe::primaryAvailableGeometry().height();
+        for (int n = 1; n <= ids.size(); ++n) {
+            QCoreApplication::processEvents();
+            Slide* slide = m_pBoard->getSlideById(ids[n - 1]);
+            const QSize size = slide ? PageExportSizes::pictureSize(slide->sceneRect(), height) : QSize();
+            const Status saved = size.isEmpty() ? Status::fail(QStringLiteral("Page %1 has nothing to draw.").arg(n))
+                                                : PictureFile::write(renderPage(slide, size, QRectF()),
+                                                                     pictureName(folder, n, suffix));
+            if (!saved) {
+                qCWarning(lcMainWindow).noquote() << "Export of page" << n << "failed:" << saved.error();
+                success = false;
+            }
+        }
+    }
+    askUser(success ? tr("Export Successful.") : tr("Export Failed."), KtMsgBox::OkOnly);
+}
+
+void MainWindow::onExportPDF()
+{
+    const ToolsAndPlayersHidden hidden(m_pBoard);
+    const QString chosen = chooseExportPath(ExportDialog::Pdf);
+    if (chosen.isEmpty())
+        return;
+    const DocumentOperations::Scope operation(m_documentOperations);
+    Status written = Status::ok();
+    {
+        KtProgressGuard busy(m_pProgressWidget.get(), tr("saving files"));
+        QCoreApplication::processEvents();
+        written = writePagesPdf(chosen);
+    }
+    if (!written)
+        qCWarning(lcMainWindow).noquote() << "PDF export to" << chosen << "failed:" << written.error();
+    askUser(written ? tr("Export Successful.") : tr("Export failed."), KtMsgBox::OkOnly);
+}
+
+Status MainWindow::writePagesPdf(const QString& path)
+{
+    // Written beside a file already there, which is replaced only by a complete export.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        qCWarning(lcMainWindow) << "failed to open file, is it writable?";
+        return Status::fail(out.errorString());
+    }
+    QPdfWriter pdf(&out);
+    const QDesktopWidget* desktop = QApplication::desktop();
+    const QSize paper = PageExportSizes::pdfPaperPoints(desktop->physicalDpiX(), desktop->physicalDpiY());
+    pdf.setPageLayout(QPageLayout(QPageSize(paper, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
+    QCoreApplication::processEvents();
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        qCWarning(lcMainWindow) << "failed to open file, is it writable?";
+        return Status::fail(QStringLiteral("The PDF could not be started."));
+    }
+    const QStringList ids = exportPageIds();
+    bool success = true;
+    bool scaled = false;
+    for (int i = 0; i < ids.size(); ++i) {
+        QCoreApplication::processEvents();
+        Slide* slide = m_pBoard->getSlideById(ids[i]);
+        QGraphicsItem* background = slide ? slide->backgroundItem() : nullptr;
+        const QRectF area = background ? background->sceneBoundingRect() : QRectF();
+        const QSize size(qRound(area.width()), qRound(area.height()));
+        if (size.isEmpty()) {
+            painter.end();
+            return Status::fail(QStringLiteral("Page %1 has no background to give its size.").arg(i + 1));
+        }
+        const bool shown = slide == m_pBoard->currentSlide();
+        if (!shown)
+            slide->reloadAllPixmapFromCacheWait();
+        const QImage picture = renderPage(slide, size, area);
+        if (!shown)
+            slide->cacheAllPixmp();
+        // Every page is drawn at the first page's scale: the pages share one size of paper.
+        if (!scaled) {
+            const int s = painter.viewport().width() / picture.width();
+            painter.scale(s, s);
+            scaled = true;
+        }
+        painter.drawImage(0, 0, picture);
+        if (i < ids.size() - 1 && !pdf.newPage()) {
+            qCWarning(lcMainWindow) << "failed in flushing page to disk, disk full?";
+            success = false;
+        }
+    }
+    painter.end();
+    if (!success)
+        return Status::fail(QStringLiteral("A new page could not be started."));
+    if (!out.commit())
+        return Status::fail(out.errorString());
+    return Status::ok();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+void MainWindow::onPrint()
+{
+    if (defaultPrinterName().isEmpty()) {
+        askUser(tr("Nothing Printer"), KtMsgBox::OkOnly);
+        return;
+    }
+    QPrinter printer(QPrinter::ScreenResolution);
+    ModalDialogScope modal;
+    if (runPrintDialog(printer))
+        printPages(&printer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The desktop picture
+
+void MainWindow::on_savePixmapMode_slot(int mode)
+{
+    switch (mode) {
+    case 0:
+        addDesktopPictureToCurrentPage();
+        break;
+    case 1:
+        addDesktopPictureToNewPage();
+        break;
+    case 2:
+        saveImageToFile(m_desktopPixmap.copy());
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::addDesktopPictureToCurrentPage()
+{
+    SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
+    if (!slides)
+        return;
+    const Result<QString> saved = KtCaptureFormWidget::saveCaptureFile(m_pApp, m_desktopPixmap);
+    if (!saved) {
+        qCWarning(lcMainWindow).noquote() << saved.error();
+        askUser(tr("The desktop picture could not be saved, so it was not put on the page. The page stays as it was."),
+                KtMsgBox::OkOnly);
+        return;
+    }
+    m_pPagePropertyWidget->m_strBackgroundImagePath = saved.value();
+    slides->changeSlideBackground(saved.value(), false, 255, false, nullptr, true);
+    m_pPagePropertyWidget->onRefreshInfo();
+    desktopBoardCopytoMainBoard(desktopElements());
+    m_pToolsWidget->updateToolbarColors(Qt::white);
+}
+
+void MainWindow::addDesktopPictureToNewPage()
+{
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    if (!pages)
+        return;
+    if (pages->pageCount() >= PageTree::kMaxPages) {
+        askUser(tr("Page has reached its limit, please add page after deletion."), KtMsgBox::OkOnly);
+        return;
+    }
+    pages->addPage(TYPE_PAGE::SNAPSHOT_PAGE);
+    desktopBoardCopytoMainBoard(desktopElements());
+    m_pToolsWidget->updateToolbarColors(Qt::white);
+}
+
+void MainWindow::saveImageToFile(QPixmap pixmap)
+{
+    const QString path = chooseExportPath(ExportDialog::Image);
+    if (path.isEmpty())
+        return;
+    const Status saved = PictureFile::write(pixmap.toImage(), path);
+    if (!saved)
+        qCWarning(lcMainWindow).noquote() << saved.error();
+    // "Suceess" kept: the text as the program has always shown it, and as its translations know it.
+    askUser(saved ? tr("Save Image Suceess!") : tr("Save Image Failed!"), KtMsgBox::OkOnly,
+            QCoreApplication::translate("KtMsgBox", "Sprel Pro"));
+}

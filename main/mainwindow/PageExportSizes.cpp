@@ -1,0 +1,28 @@
+#include "mainwindow/PageExportSizes.h"
+
+#include <QtMath>
+
+namespace {
+// Points of paper per dot per inch of the desktop.
+constexpr double kPaperWidthPerDpi = 20.22;
+constexpr double kPaperHeightPerDpi = 12.17;
+} // namespace
+
+namespace PageExportSizes {
+
+QSize pictureSize(const QRectF& sceneRect, int availableHeight)
+{
+    const int width = qRound(sceneRect.width());
+    const int height = qRound(sceneRect.height());
+    if (height <= 0 || availableHeight <= 0)
+        return {};
+    return QSize(int(double(availableHeight) * width / height), availableHeight);
+}
+
+QSize pdfPaperPoints(int dpiX, int dpiY)
+{
+    const double dpi = (dpiX + dpiY) * 0.5;
+    return QSize(int(dpi * kPaperWidthPerDpi), int(dpi * kPaperHeightPerDpi));
+}
+
+} // namespace PageExportSizes

@@ -1,0 +1,477 @@
+// The exports of the pages (numbered pictures in a folder named after the chosen file, one PDF
+// file rendered back with pdftoppm), printing through the system dialog and its preview, and the
+// three places the desktop picture can go when desktop mode ends.
+#include "testsupport/MainWindowFixtures.h"
+#include "testsupport/RenderedPdf.h"
+
+#include "KtTestRegistry.h"
+#include "core/ProgramFlags.h"
+#include "deskmode_two/KtDesktopMode_Two.h"
+#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "ktpagepropertywidget/KtPagePropertyWidget.h"
+#include "mainwindow/PageExportSizes.h"
+#include "widget/KtCaptureSaveDialog.h"
+#include "widget/KtProgressWidget.h"
+
+#include "KtGuiWidget/KtPrintPreviewDialog.h"
+#include "platform/FakeScreenGrab.h"
+#include "platform/FakeWindowStacking.h"
+
+#include "canvas/Board.h"
+#include "canvas/PictureElemnt.h"
+#include "canvas/Slide.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QDir>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QSizeGrip>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The window with its export, save-image and print dialogs answered by the test.
+class ExportWindow : public FixtureMainWindow
+{
+public:
+    using FixtureMainWindow::FixtureMainWindow;
+    using MainWindow::ExportDialog;
+
+    QString exportPath;
+    QList<ExportDialog> dialogs;
+    QString printerName = QStringLiteral("Classroom");
+    bool printAccepted = true;
+    int printDialogs = 0;
+    int fromPage = 0;
+    int toPage = 0;
+    QString printTo;
+
+protected:
+    QString chooseExportPath(ExportDialog which) override
+    {
+        dialogs.append(which);
+        return exportPath;
+    }
+    QString defaultPrinterName() const override { return printerName; }
+    // The teacher's choice of pages, printed into a PDF file in place of paper.
+    bool runPrintDialog(QPrinter& printer) override
+    {
+        ++printDialogs;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printTo);
+        printer.setFromTo(fromPage, toPage);
+        return printAccepted;
+    }
+};
+
+struct ExportWorld
+{
+    explicit ExportWorld(const QRect& screen = QRect(0, 0, 1920, 1080))
+        : world(screen)
+    {
+        world.makeWindow = [](IApplication* app) { return std::make_unique<ExportWindow>(app); };
+        world.start();
+        window = static_cast<ExportWindow*>(world.window.get());
+        pages = window->getPageNavigationWidget();
+    }
+    Slide* page(int index) const { return window->getBoard()->getSlideById(pages->getPageId(index)); }
+    QString path(const QString& name) const { return world.dir.filePath(name); }
+    // A red picture on the current page.
+    void putRedPicture()
+    {
+        QImage red(300, 200, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path("red.png")));
+        QVERIFY(window->getBoard()->insertImage(path("red.png"), QPointF(200, 200)));
+    }
+
+    MainWindowWorld world;
+    ExportWindow* window = nullptr;
+    KtPageNavigationWidget* pages = nullptr;
+};
+
+bool hasRed(const QImage& image)
+{
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                return true;
+        }
+    return false;
+}
+
+bool darkAt(const QImage& image, const QPointF& point)
+{
+    return qGray(image.pixel(point.toPoint())) < 60;
+}
+
+bool darkAtCentre(const QImage& image)
+{
+    return darkAt(image, QPointF(image.width() / 2, image.height() / 2));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Desktop mode with one page on its board, on which the test draws.
+class DrawnDesktopMode : public KtDesktopMode_Two
+{
+public:
+    explicit DrawnDesktopMode(IApplication* app)
+        : KtDesktopMode_Two(app)
+        , page(new Slide)
+    {
+        board()->insert(page, true);
+    }
+    Slide* page;
+};
+
+// Hands over from desktop mode with the picture and one annotation, and answers the capture-save
+// dialog with the choice (0, 1, 2) or closes it without one (-1).
+void handOver(MainWindow* window, DrawnDesktopMode& desktop, const QPixmap& picture, int choice)
+{
+    auto* element = new PictureElemnt(QString());
+    element->setPos(QPointF(40, 30));
+    desktop.page->add(element, false);
+    auto* timer = new QTimer(window);
+    QObject::connect(timer, &QTimer::timeout, window, [window, timer, choice] {
+        KtCaptureSaveDialog* dialog = window->getCaptureSaveDialog();
+        if (!dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        switch (choice) {
+        case 0: dialog->on_addcurrentpage_slot(); break;
+        case 1: dialog->on_addnewpage_slot(); break;
+        case 2: dialog->on_saveimage_slot(); break;
+        default: dialog->onCloseSlot(); break;
+        }
+    });
+    timer->start(10);
+    window->on_board_slot(QPixmap(), picture, {element});
+}
+
+} // namespace
+
+class TestExportAndPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizes_data();
+    void sizes();
+    void exportPictures_data();
+    void exportPictures();
+    void exportPdf_data();
+    void exportPdf();
+    void printing_data();
+    void printing();
+    void previewStaysOnTopWithASizeGrip();
+    void desktopPicture_data();
+    void desktopPicture();
+};
+
+void TestExportAndPrint::sizes_data()
+{
+    QTest::addColumn<QRectF>("scene");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QSize>("picture");
+    QTest::newRow("1920 x 1080 page, 1040 available") << QRectF(0, 0, 1920, 1080) << 1040 << QSize(1848, 1040);
+    QTest::newRow("sides taken to whole pixels first") << QRectF(0, 0, 1919.6, 1080.4) << 1080 << QSize(1920, 1080);
+    QTest::newRow("a page without height: no picture") << QRectF(0, 0, 1920, 0) << 1040 << QSize();
+}
+
+void TestExportAndPrint::sizes()
+{
+    QFETCH(QRectF, scene);
+    QFETCH(int, available);
+    QFETCH(QSize, picture);
+    QCOMPARE(PageExportSizes::pictureSize(scene, available), picture);
+    QCOMPARE(PageExportSizes::pdfPaperPoints(96, 96), QSize(1941, 1168));
+    QCOMPARE(PageExportSizes::pdfPaperPoints(120, 72), QSize(1941, 1168));
+}
+
+void TestExportAndPrint::exportPictures_data()
+{
+    QTest::addColumn<QString>("chosen");       // "" for a cancelled dialog
+    QTest::addColumn<QString>("inTheWay");     // in the target folder before: a file, or a folder with "/"
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("written");  // the pictures the export wrote
+    const QList<int> ok{QMessageBox::Ok};
+    QTest::newRow("three pages as PNG") << "x/lesson.png" << "" << ok << QStringList{"Export Successful."}
+                                        << QStringList{"1.png", "2.png", "3.png"};
+    QTest::newRow("JPEG by the suffix") << "x/lesson.jpg" << "" << ok << QStringList{"Export Successful."}
+                                        << QStringList{"1.jpg", "2.jpg", "3.jpg"};
+    QTest::newRow("the folder holds 2.png, No: nothing written")
+        << "x/lesson.png" << "2.png" << QList<int>{QMessageBox::No} << QStringList{"already holds pictures"}
+        << QStringList{};
+    QTest::newRow("a page that cannot be written: the others are")
+        << "x/lesson.png" << "2.png/" << QList<int>{QMessageBox::Yes, QMessageBox::Ok}
+        << QStringList{"already holds pictures", "Export Failed."} << QStringList{"1.png", "3.png"};
+    QTest::newRow("a name without suffix names no format") << "x/lesson" << "" << ok
+                                                           << QStringList{"Export Failed."} << QStringList{};
+    QTest::newRow("cancelled") << "" << "" << QList<int>{} << QStringList{} << QStringList{};
+}
+
+void TestExportAndPrint::exportPictures()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, inTheWay);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, written);
+    RecordingTools tools;
+    ExportWorld w(QRect(0, 0, 1920, 1040));
+    w.pages->addPage(TYPE_PAGE::BLACK_PAGE);
+    w.pages->addPage(TYPE_PAGE::WHITE_PAGE);
+    for (int i = 0; i < 3; ++i)
+        w.page(i)->setSceneRect(0, 0, 1920, 1080);
+    const QString folder = w.path("x/lesson");
+    if (inTheWay.endsWith('/'))
+        QVERIFY(QDir().mkpath(folder + '/' + inTheWay));
+    else if (!inTheWay.isEmpty())
+        writeFile(folder + '/' + inTheWay, "the teacher's");
+    w.window->exportPath = chosen.isEmpty() ? QString() : w.path(chosen);
+
+    MessageBoxAnswers boxes(answers);
+    tools.calls.clear();
+    w.window->onExportPicture();
+
+    QCOMPARE(w.window->dialogs, QList<ExportWindow::ExportDialog>{ExportWindow::ExportDialog::Pictures});
+    QCOMPARE(boxes.texts.size(), asked.size());
+    for (int i = 0; i < asked.size(); ++i)
+        QVERIFY2(boxes.texts[i].contains(asked[i]), qPrintable(boxes.texts[i]));
+    QStringList found = QDir(folder).entryList(QDir::Files);
+    found.removeAll(inTheWay);
+    QCOMPARE(found, written);
+    // The second page is the black one: the middle of its background, in the picture's pixels.
+    const QPointF blackMiddle = w.page(1)->backgroundItem()->sceneBoundingRect().center() * (1040.0 / 1080.0);
+    for (const QString& name : written) {
+        const QImage picture(folder + '/' + name);
+        QCOMPARE(picture.size(), QSize(1848, 1040));
+        QCOMPARE(darkAt(picture, blackMiddle), name.startsWith("2."));
+    }
+    if (inTheWay == "2.png" && written.isEmpty())
+        QCOMPARE(readFile(folder + "/2.png"), QByteArray("the teacher's"));
+    // The tool programs are out of the way from the dialog to the last message.
+    QCOMPARE(tools.calls, (QStringList{"visible 0", "visible 1"}));
+    QVERIFY(!w.window->getProgressWidget()->isVisible());
+    QVERIFY(!modalDialogOpen);
+}
+
+void TestExportAndPrint::exportPdf_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("pageMissing");  // the second page's slide is gone from the board
+    QTest::addColumn<QString>("message");
+    QTest::newRow("three pages, one left for the cache: the old file replaced")
+        << "lesson.pdf" << false << "Export Successful.";
+    QTest::newRow("a page without its slide, so without background: the old file kept") << "lesson.pdf" << true << "Export failed.";
+    QTest::newRow("a folder that is not there") << "missing/lesson.pdf" << false << "Export failed.";
+}
+
+void TestExportAndPrint::exportPdf()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, pageMissing);
+    QFETCH(QString, message);
+    ExportWorld w;
+    w.putRedPicture();
+    w.pages->addPage(TYPE_PAGE::BLACK_PAGE);
+    w.pages->addPage(TYPE_PAGE::WHITE_PAGE);
+    // The first page is not shown: its pictures wait in the cache.
+    w.page(0)->cacheAllPixmp();
+    if (pageMissing)
+        w.window->getBoard()->remove(w.page(1));
+    writeFile(w.path("lesson.pdf"), "the old export");
+    w.window->exportPath = w.path(chosen);
+
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    w.window->onExportPDF();
+
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains(message), qPrintable(boxes.texts[0]));
+    QVERIFY(!w.window->getProgressWidget()->isVisible());
+    QVERIFY(!modalDialogOpen);
+    // No half-written file is left beside the old one.
+    QCOMPARE(QDir(w.world.dir.path()).entryList({"lesson*"}, QDir::Files), QStringList{"lesson.pdf"});
+    if (message != "Export Successful.") {
+        QCOMPARE(readFile(w.path("lesson.pdf")), QByteArray("the old export"));
+        return;
+    }
+    const QList<QImage> sheets = renderPdfPages(w.path("lesson.pdf"), w.path("rendered"));
+    QCOMPARE(sheets.size(), 3);
+    const QSize paper = PageExportSizes::pdfPaperPoints(QApplication::desktop()->physicalDpiX(),
+                                                        QApplication::desktop()->physicalDpiY());
+    for (const QImage& sheet : sheets)
+        QCOMPARE(sheet.size(), paper);
+    QVERIFY(hasRed(sheets[0]));
+    QVERIFY(darkAtCentre(sheets[1]));
+    QVERIFY(!hasRed(sheets[2]) && !darkAtCentre(sheets[2]));
+}
+
+void TestExportAndPrint::printing_data()
+{
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("sheets");  // -1: nothing printed
+    QTest::addColumn<QString>("told");
+    QTest::newRow("pages 2 to 3 of 5") << "Classroom" << true << 2 << 3 << 2 << "";
+    QTest::newRow("range 0 to 0: every page") << "Classroom" << true << 0 << 0 << 5 << "";
+    QTest::newRow("dialog cancelled") << "Classroom" << false << 0 << 0 << -1 << "";
+    QTest::newRow("no default printer") << "" << true << 0 << 0 << -1 << "Nothing Printer";
+}
+
+void TestExportAndPrint::printing()
+{
+    QFETCH(QString, printer);
+    QFETCH(bool, accepted);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, sheets);
+    QFETCH(QString, told);
+    ExportWorld w;
+    while (w.pages->pageCount() < 5)
+        w.pages->addPage(TYPE_PAGE::WHITE_PAGE);
+    w.window->printerName = printer;
+    w.window->printAccepted = accepted;
+    w.window->fromPage = from;
+    w.window->toPage = to;
+    w.window->printTo = w.path("printed.pdf");
+
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    w.window->onPrint();
+
+    QCOMPARE(w.window->printDialogs, printer.isEmpty() ? 0 : 1);
+    QCOMPARE(boxes.texts, told.isEmpty() ? QStringList() : QStringList{"Sprel Pro V2.0|" + told});
+    QVERIFY(!modalDialogOpen);
+    if (sheets < 0) {
+        QVERIFY(!QFileInfo::exists(w.path("printed.pdf")));
+        return;
+    }
+    QCOMPARE(renderPdfPages(w.path("printed.pdf"), w.path("sheets"), 4).size(), sheets);
+}
+
+void TestExportAndPrint::previewStaysOnTopWithASizeGrip()
+{
+    ExportWorld w;
+    bool onTop = false;
+    bool grip = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<KtPrintPreviewDialog*>(top); preview && preview->isVisible()) {
+                onTop = preview->windowFlags() & Qt::WindowStaysOnTopHint;
+                grip = preview->findChild<QSizeGrip*>() != nullptr;
+                preview->reject();
+            }
+    });
+    answer.start(20);
+    w.window->onPrintView();
+    QVERIFY(onTop);
+    QVERIFY(grip);
+    QVERIFY(!modalDialogOpen);
+}
+
+void TestExportAndPrint::desktopPicture_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("picture");     // a desktop picture, or none to save
+    QTest::addColumn<int>("pages");        // pages before
+    QTest::addColumn<QString>("saveAs");   // the save-image dialog's answer
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("the current page") << 0 << true << 1 << "" << "" << "background";
+    QTest::newRow("the current page, picture not saved: page unchanged")
+        << 0 << false << 1 << "" << "The page stays as it was." << "unchanged";
+    QTest::newRow("a new page") << 1 << true << 1 << "" << "" << "new page";
+    QTest::newRow("a new page at 99 pages") << 1 << true << 99 << ""
+                                            << "Sprel Pro V2.0|Page has reached its limit, please add page after deletion."
+                                            << "unchanged";
+    QTest::newRow("a file") << 2 << true << 1 << "desk.png" << "Sprel Pro|Save Image Suceess!" << "file";
+    QTest::newRow("a file of no picture format") << 2 << true << 1 << "desk.xyz" << "Sprel Pro|Save Image Failed!"
+                                                 << "unchanged";
+    QTest::newRow("the file dialog cancelled") << 2 << true << 1 << "" << "" << "unchanged";
+    QTest::newRow("another choice") << 7 << true << 1 << "" << "" << "unchanged";
+}
+
+void TestExportAndPrint::desktopPicture()
+{
+    QFETCH(int, choice);
+    QFETCH(bool, picture);
+    QFETCH(int, pages);
+    QFETCH(QString, saveAs);
+    QFETCH(QString, told);
+    QFETCH(QString, outcome);
+    Platform::FakeWindowStacking stacking;
+    Platform::FakeScreenGrab desktopScreen;
+    ExportWorld w;
+    DrawnDesktopMode desktop(&w.world.app);
+    w.world.app.desktopMode = &desktop;
+    while (w.pages->pageCount() < pages)
+        w.pages->addPage(TYPE_PAGE::WHITE_PAGE);
+    Slide* before = w.window->getBoard()->currentSlide();
+    const int elementsBefore = before->elements().size();
+    w.window->exportPath = saveAs.isEmpty() ? QString() : w.path(saveAs);
+    QPixmap shot;
+    if (picture) {
+        shot = QPixmap(320, 180);
+        shot.fill(Qt::darkGreen);
+    }
+
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    handOver(w.window, desktop, shot, choice < 3 ? choice : -1);
+    if (choice >= 3)
+        w.window->on_savePixmapMode_slot(choice);
+
+    QCOMPARE(boxes.texts.size(), told.isEmpty() ? 0 : 1);
+    if (!told.isEmpty())
+        QVERIFY2(boxes.texts[0].endsWith(told), qPrintable(boxes.texts[0]));
+    QVERIFY(!modalDialogOpen);
+    Slide* current = w.window->getBoard()->currentSlide();
+    if (outcome == "background") {
+        QCOMPARE(current, before);
+        const QString path = current->backgroundImagePath();
+        QCOMPARE(w.window->getPagePropertyWidget()->m_strBackgroundImagePath, path);
+        QVERIFY2(path.startsWith(w.world.files.getTempPath()), qPrintable(path));
+        QCOMPARE(QImage(path).size(), QSize(320, 180));
+        QCOMPARE(current->elements().size(), elementsBefore + 1);
+    } else if (outcome == "new page") {
+        QCOMPARE(w.pages->pageCount(), pages + 1);
+        QVERIFY(current != before);
+        QCOMPARE(current->elements().size(), 1);
+        // The screen's picture becomes its background once the window has left the screen.
+        QTRY_VERIFY_WITH_TIMEOUT(!current->backgroundImagePath().isEmpty(), 5000);
+        QVERIFY(!desktopScreen.requests.isEmpty());
+    } else {
+        QCOMPARE(w.pages->pageCount(), pages);
+        QCOMPARE(current, before);
+        QCOMPARE(current->elements().size(), elementsBefore);
+        QVERIFY(current->backgroundImagePath().isEmpty());
+    }
+    if (choice == 2)
+        QCOMPARE(w.window->dialogs, QList<ExportWindow::ExportDialog>{ExportWindow::ExportDialog::Image});
+    QCOMPARE(QFileInfo::exists(w.path("desk.png")), outcome == "file");
+    if (outcome == "file")
+        QCOMPARE(QImage(w.path("desk.png")).size(), QSize(320, 180));
+}
+
+KT_TEST(TestExportAndPrint)
+#include "TestExportAndPrint.moc"
