@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include <QEvent>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -41,6 +42,13 @@ QString inkRecord(QRandomGenerator& random, const QString& id, int segments)
     return QStringLiteral(R"({"type":65538,"id":"%1","inkType":"0","stroke":"#FF1E64C8","stroke-opacity":"1",)"
                           R"("stroke-width":"3","matrix":"1,0,0,1,0,0","zValue":"%2","points":"%3"})")
         .arg(id).arg(random.bounded(1000)).arg(points);
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++paints;
+    return false;
 }
 
 } // namespace Bench

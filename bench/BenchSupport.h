@@ -2,6 +2,7 @@
 // What the benchmarks share: their output in "name: value" lines, percentiles, and the ink
 // stroke records they write.
 
+#include <QObject>
 #include <QString>
 #include <QTextStream>
 
@@ -18,5 +19,16 @@ double percentile(std::vector<double> values, double p);
 // The engine's record of an ink stroke of segments segments in one colour, somewhere on a
 // 1920 by 1080 page: about 46 characters a segment.
 QString inkRecord(QRandomGenerator& random, const QString& id, int segments);
+
+// Counts the paints of the widgets it is installed on, so that a timed step can tell that it
+// painted.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 } // namespace Bench

@@ -43,5 +43,13 @@ inline qreal scaleByWidth(qreal value) { return ToolScaleDetail::scaleBy(value, 
 inline qreal scaleByHeight(qreal value) { return ToolScaleDetail::scaleBy(value, heightFactor()); }
 inline qreal scaleBySingle(qreal value) { return ToolScaleDetail::scaleBy(value, singleFactor()); }
 
+// The factors as multipliers: the factor when above 1, else 1 (design screens and smaller ones).
+inline qreal widthScale() { return qMax(qreal(widthFactor()), qreal(1)); }
+inline qreal heightScale() { return qMax(qreal(heightFactor()), qreal(1)); }
+inline qreal singleScale() { return qMax(qreal(singleFactor()), qreal(1)); }
+
+// A length in whole pixels, truncated toward zero as the design formulas ask.
+inline int wholePixels(qreal value) { return int(value); }
+
 // The same rule for the widgets the tool programs share with the board program.
 Vorin::Common::ScreenRule toolScreenRule();

@@ -53,6 +53,30 @@ int logicalDpiX()
     return widget ? widget->logicalDpiX() : 0;
 }
 
+int physicalDpiX()
+{
+    if (const Override* fixed = current())
+        return fixed->m_physicalX;
+    QDesktopWidget* widget = desktop();
+    return widget ? widget->physicalDpiX() : 0;
+}
+
+int physicalDpiY()
+{
+    if (const Override* fixed = current())
+        return fixed->m_physicalY;
+    QDesktopWidget* widget = desktop();
+    return widget ? widget->physicalDpiY() : 0;
+}
+
+int pixelsPerMillimetre()
+{
+    constexpr int kDesignPixelsPerMillimetre = 4;  // 96 DPI
+    const int meanDpi = (physicalDpiX() + physicalDpiY()) / 2;
+    const int pixels = qRound(meanDpi / 25.4);
+    return pixels > 0 ? pixels : kDesignPixelsPerMillimetre;
+}
+
 QRect screenAt(const QPoint& at)
 {
     if (current())
@@ -69,6 +93,12 @@ Override::Override(const QRect& primary, int logicalDpiX, const QRect& available
     , m_dpi(logicalDpiX)
 {
     current() = this;
+}
+
+void Override::setPhysicalDpi(int x, int y)
+{
+    m_physicalX = x;
+    m_physicalY = y;
 }
 
 Override::~Override()

@@ -12,6 +12,13 @@ QRect primaryGeometry();
 QRect primaryAvailableGeometry();
 QRect desktopGeometry();
 int logicalDpiX();
+// The desktop's physical DPI (0 where the display reports no size), and the screen's pixels per
+// millimetre taken from their mean: 4 at 96 DPI, 5 at 120, 6 at 144. A display that reports no
+// physical size (a mean below 13 DPI, which would give 0) counts as 96 DPI, so that scales stay
+// measurable.
+int physicalDpiX();
+int physicalDpiY();
+int pixelsPerMillimetre();
 // The full geometry of the screen holding the global point `at`; the primary one when none does
 // (and while overridden).
 QRect screenAt(const QPoint& at);
@@ -24,6 +31,8 @@ public:
     explicit Override(const QRect& primary, int logicalDpiX = 96, const QRect& available = QRect(),
                       const QRect& desktop = QRect());
     ~Override();
+    // The physical DPI answered while this override stands (96 x 96 unless set).
+    void setPhysicalDpi(int x, int y);
     Override(const Override&) = delete;
     Override& operator=(const Override&) = delete;
 
@@ -33,10 +42,21 @@ private:
     QRect m_available;
     QRect m_desktop;
     int m_dpi;
+    int m_physicalX = 96;
+    int m_physicalY = 96;
     friend QRect primaryGeometry();
     friend QRect primaryAvailableGeometry();
     friend QRect desktopGeometry();
     friend int logicalDpiX();
+    friend int physicalDpiX();
+    friend int physicalDpiY();
+// The desktop's physical DPI (0 where the display reports no size), and the screen's pixels per
+// millimetre taken from their mean: 4 at 96 DPI, 5 at 120, 6 at 144. A display that reports no
+// physical size (a mean below 13 DPI, which would give 0) counts as 96 DPI, so that scales stay
+// measurable.
+int physicalDpiX();
+int physicalDpiY();
+int pixelsPerMillimetre();
 };
 
 } // namespace ToolScreen

@@ -19,6 +19,8 @@
 #include "canvas/UndoManager.h"
 
 #include <QGestureEvent>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPinchGesture>
 #include <QScrollBar>
@@ -87,6 +89,29 @@ struct ModeBoard
     Slide* slide;
 };
 
+// A geometry tool of the board program lying on the page: a round plain scene item of the reserved
+// type that counts the pointer events it gets.
+class RoundTool : public QGraphicsEllipseItem
+{
+public:
+    RoundTool()
+        : QGraphicsEllipseItem(300, 300, 160, 160)
+    {
+        setBrush(Qt::gray);
+    }
+    int type() const override { return Q_CANVAS_ENUM::ElementType_MeasureTool; }
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override
+    {
+        ++presses;
+        event->accept();
+    }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent*) override { ++moves; }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent*) override { ++releases; }
+    int presses = 0;
+    int moves = 0;
+    int releases = 0;
+};
+
 QList<QPointF> square(double left, double top, double side)
 {
     return {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}, {left, top}};
@@ -114,6 +139,8 @@ private slots:
     void laserTrailFadesAndLeavesNothing();
     void pixelFill_data();
     void pixelFill();
+    void geometryToolsTakeTheirPressesInEveryMode_data();
+    void geometryToolsTakeTheirPressesInEveryMode();
 };
 
 void TestBoardModes::everyToolbarModeHasItsObject_data()
@@ -459,6 +486,54 @@ void TestBoardModes::pixelFill()
     QVERIFY(filled.width() > 90 && filled.width() < 100);
     QCOMPARE(filled.pixelColor(filled.width() / 2, filled.height() / 2), fill);
     QVERIFY(QRectF(100, 100, 100, 100).contains(area->sceneBoundingRect()));
+}
+
+void TestBoardModes::geometryToolsTakeTheirPressesInEveryMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("besides");
+    QTest::newRow("select") << int(Q_CANVAS_ENUM::Mode_Select) << "selects";
+    QTest::newRow("text") << int(Q_CANVAS_ENUM::Mode_TextEditor) << "adds";
+    QTest::newRow("rectangle") << int(Q_CANVAS_ENUM::Mode_Rectangle) << "adds";
+    QTest::newRow("line") << int(Q_CANVAS_ENUM::Mode_Line) << "adds";
+    QTest::newRow("star") << int(Q_CANVAS_ENUM::Mode_Star) << "adds";
+    QTest::newRow("object eraser") << int(Q_CANVAS_ENUM::Mode_ObjectEraser) << "erases";
+    QTest::newRow("pencil drawn by the engine") << int(Q_CANVAS_ENUM::Mode_Pencil) << "adds";
+    QTest::newRow("writing brush") << int(Q_CANVAS_ENUM::Mode_WritingBrush) << "adds";
+}
+
+// A press on a tool reaches the tool, not the mode, and the tool follows its drag; a press beside
+// it reaches the mode as usual.
+void TestBoardModes::geometryToolsTakeTheirPressesInEveryMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, besides);
+    ModeBoard world{Q_CANVAS_ENUM::ModeType(mode)};
+    // One stroke under the tool, one beside it.
+    InkElement* under = world.ink({{330, 380}, {430, 380}});
+    InkElement* beside = world.ink({{80, 100}, {180, 100}});
+    auto* tool = new RoundTool;
+    world.slide->addItem(tool);
+
+    world.drag({{380, 370}, {400, 380}, {420, 390}, {440, 400}});
+    QCOMPARE(tool->presses, 1);
+    QVERIFY(tool->moves >= 1);
+    QCOMPARE(tool->releases, 1);
+    QCOMPARE(world.slide->elements(), QList<IElement*>({under, beside}));
+    QVERIFY(!under->isSelected());
+    QVERIFY(!world.board.undoManager()->canUndo());
+
+    if (besides == "selects") {
+        world.click({130, 100});
+        QVERIFY(beside->isSelected());
+    } else if (mode == Q_CANVAS_ENUM::Mode_TextEditor) {
+        world.click({600, 500});
+        QCOMPARE(world.elementsOf<TextElement>().size(), 1);
+    } else {
+        world.drag({{130, 60}, {130, 100}, {150, 140}, {200, 160}});
+        QCOMPARE(world.slide->elements().size(), besides == "erases" ? 1 : 3);
+    }
+    QCOMPARE(tool->presses, 1);
 }
 
 KT_TEST(TestBoardModes)

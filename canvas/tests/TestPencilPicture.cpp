@@ -11,6 +11,7 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
 
+#include <QGraphicsRectItem>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
@@ -26,6 +27,19 @@ InkElement* stroke(const QLineF& line, const QColor& colour)
     segment->setInkElement(ink);
     return ink;
 }
+
+// Counts how often the view paints it.
+class PaintCount : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++paints;
+        QGraphicsRectItem::paint(painter, option, widget);
+    }
+    int paints = 0;
+};
 
 void settle()
 {
@@ -110,6 +124,9 @@ private slots:
     void liveInkAfterAPenShortcutKeepsTheStrokesUnderIt();
     void pageShownAgain_data();
     void pageShownAgain();
+    void pageLeftAtOnce_data();
+    void pageLeftAtOnce();
+    void grabRightAfterAChange();
 };
 
 void TestPencilPicture::showsEveryChange_data()
@@ -238,6 +255,60 @@ void TestPencilPicture::pageShownAgain()
     const QImage shown = f.shown();
     QCOMPARE(shown, f.painted());
     QCOMPARE(shown == first, change.isEmpty());
+}
+
+// A page left right after its first paint, before the loop is idle again (a quick page step),
+// comes back from the picture of that paint, unless it changed while away.
+void TestPencilPicture::pageLeftAtOnce_data()
+{
+    QTest::addColumn<bool>("changedWhileAway");
+    QTest::newRow("nothing changed") << false;
+    QTest::newRow("a stroke recoloured while away") << true;
+}
+
+void TestPencilPicture::pageLeftAtOnce()
+{
+    QFETCH(bool, changedWhileAway);
+    PencilBoard f;
+    auto* counted = new PaintCount(300, 20, 40, 40);
+    counted->setBrush(Qt::red);
+    f.slide->addItem(counted);
+    auto* other = new Slide;
+    f.board.insert(other, true);
+    f.board.setMode(Q_CANVAS_ENUM::Mode_Pencil);
+    f.board.viewport()->repaint();
+    settle();
+    // The first paint of the page in pencil mode, and away at once.
+    f.board.setSlide(f.slide);
+    f.board.viewport()->repaint();
+    const QImage first = f.shown();
+    f.board.setSlide(other);
+    f.board.viewport()->repaint();
+    if (changedWhileAway)
+        f.strokes[1]->setInkColor(Qt::blue);
+    settle();
+    const int paintsBefore = counted->paints;
+    f.board.setSlide(f.slide);
+    f.board.viewport()->repaint();
+    const QImage shown = f.shown();
+    QCOMPARE(counted->paints == paintsBefore, !changedWhileAway);
+    QCOMPARE(shown == first, !changedWhileAway);
+    QCOMPARE(shown, f.painted());
+}
+
+// A grab of the board taken in the same turn of the loop as a change, before the scene has
+// reported it, shows the change.
+void TestPencilPicture::grabRightAfterAChange()
+{
+    PencilBoard f;
+    f.board.setMode(Q_CANVAS_ENUM::Mode_Pencil);
+    f.board.viewport()->repaint();
+    settle();
+    const QImage before = f.board.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    f.strokes[1]->setInkColor(Qt::blue);
+    const QImage grabbed = f.board.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(grabbed != before);
+    QCOMPARE(grabbed, f.painted());
 }
 
 KT_TEST(TestPencilPicture)

@@ -10,6 +10,7 @@
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
 #include "canvas/InkElement.h"
+#include "canvas/ItemUtils.h"
 #include "canvas/MaoBiGraphicsElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
@@ -19,13 +20,17 @@
 #include "platform/KtCheck.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGraphicsItem>
 #include <QGraphicsPathItem>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -121,9 +126,39 @@ QPointF MultiInkCanvas::scenePoint(const QPointF& pt, Phase phase) const
     return _board->mapToScene(_board->mapFromGlobal(mapToGlobal(window)));
 }
 
+QPoint MultiInkCanvas::boardViewportPoint(const QPointF& pt) const
+{
+    return _board->viewport()->mapFromGlobal(mapToGlobal(QPoint(int(std::floor(pt.x() + 0.5)), int(std::floor(pt.y() + 0.5)))));
+}
+
+bool MultiInkCanvas::geometryToolAt(const QPoint& viewportPos) const
+{
+    const QList<QGraphicsItem*> hit = _board->items(viewportPos);
+    return std::any_of(hit.cbegin(), hit.cend(), [](const QGraphicsItem* item) { return ItemUtils::isGeometryTool(item); });
+}
+
+void MultiInkCanvas::sendToBoard(QEvent::Type type, const QPoint& viewportPos)
+{
+    QWidget* viewport = _board->viewport();
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, viewportPos, viewport->mapToGlobal(viewportPos), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
 void MultiInkCanvas::onTouchPress(int id, const QPointF& pt, QSize)
 {
     KT_CHECK(_board, return);
+    // The canvas lies over the whole board and takes every contact, so a ruler or set square on the
+    // page is reached through it: a contact pressed on one moves or draws with that tool instead of
+    // the pencil. One contact at a time, as the board's mouse; a second one meanwhile draws.
+    const QPoint onBoard = boardViewportPoint(pt);
+    if (_toolContact < 0 && geometryToolAt(onBoard)) {
+        _toolContact = id;
+        qCDebug(lcInk) << "contact" << id << "goes to a geometry tool at" << onBoard;
+        sendToBoard(QEvent::MouseButtonPress, onBoard);
+        return;
+    }
     ++_pressRef;
     qCDebug(lcInk) << "_pressRef++:" << _pressRef << id;
     _pressedIds.append(id);
@@ -153,6 +188,10 @@ void MultiInkCanvas::onTouchPress(int id, const QPointF& pt, QSize)
 void MultiInkCanvas::onTouchMove(int id, const QPointF& pt, QSize)
 {
     KT_CHECK(_board, return);
+    if (id == _toolContact) {
+        sendToBoard(QEvent::MouseMove, boardViewportPoint(pt));
+        return;
+    }
     const QPointF s = scenePoint(pt, Phase::Down);
     if (onDesktopBoard()) {
         QGraphicsPathItem* path = _previewById.value(id);
@@ -172,6 +211,11 @@ void MultiInkCanvas::onTouchMove(int id, const QPointF& pt, QSize)
 void MultiInkCanvas::onTouchRelease(int id, const QPointF& pt, QSize)
 {
     KT_CHECK(_board, return);
+    if (id == _toolContact) {
+        _toolContact = -1;
+        sendToBoard(QEvent::MouseButtonRelease, boardViewportPoint(pt));
+        return;
+    }
     --_pressRef;
     qCDebug(lcInk) << "_pressRef--:" << _pressRef << id;
     _pressedIds.removeOne(id);

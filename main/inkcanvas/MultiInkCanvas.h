@@ -94,6 +94,13 @@ private:
     // the pen covers, a lifted point is rounded.
     enum class Phase { Down, Lifted };
     QPointF scenePoint(const QPointF& pt, Phase phase) const;
+    // The board's viewport point under a window point.
+    QPoint boardViewportPoint(const QPointF& pt) const;
+    // A geometry tool of the board program (ruler, set square ...) lies there: its shape, not its
+    // bounding box, is tested.
+    bool geometryToolAt(const QPoint& viewportPos) const;
+    // Gives a contact that went to a geometry tool on to the board as the mouse.
+    void sendToBoard(QEvent::Type type, const QPoint& viewportPos);
     void removePreviews();
     // Turns the waiting descriptions into ink elements on the current page, one undo step each.
     void addInkElements(const QList<QString>& descriptions);
@@ -110,6 +117,8 @@ private:
     QList<Preview> _previewItems;
     QMap<int, QGraphicsPathItem*> _previewById;
     int _pressRef = 0;
+    // The contact that a geometry tool under it takes instead of the pencil; -1 while there is none.
+    int _toolContact = -1;
     bool _bSendRefreshSignal = true;
     QColor _inkColor;
     int _inkWidth;

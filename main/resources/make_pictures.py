@@ -1949,6 +1949,30 @@ def write_text_editor():
     write_svg("handwrite", svg_doc(cursor, 32, 32), CURSOR_DIR)
 
 
+# The board ruler's handles: close, move and rotate (28 x 28), the resize grip along the ruler's end
+# (17 x 96), and the rotate (19 x 22, hot spot 16, 16) and resize (30 x 30) cursors. The handles are
+# sized as the ruler lays them out; the ruler scales them to the screen itself.
+def write_ruler_items():
+    folder = "toolpalette/image/"
+    write_svg(folder + "closeTool", svg_doc(ci(14, 14, 12, "#ffffff", RED, 2) + ln(9, 9, 19, 19, "#ffffff", 3)
+                                            + ln(19, 9, 9, 19, "#ffffff", 3), 28, 28))
+    arrows = "".join(arrow_head(x, y, a, 6, "#ffffff") for x, y, a in ((14, 5, -90), (14, 23, 90), (5, 14, 180), (23, 14, 0)))
+    write_svg(folder + "moveTool", svg_doc(ci(14, 14, 12, "#ffffff", BLUE, 2) + ln(14, 7, 14, 21, "#ffffff", 2.5)
+                                           + ln(7, 14, 21, 14, "#ffffff", 2.5) + arrows, 28, 28))
+    write_svg(folder + "rotateTool", svg_doc(ci(14, 14, 12, "#ffffff", BLUE, 2)
+                                             + pa("M20 9 A8 8 0 1 0 22 15", "#ffffff", sw=2.5)
+                                             + arrow_head(20, 9, -60, 6, "#ffffff"), 28, 28))
+    grip = "".join(ln(5 + 3.5 * i, 36, 5 + 3.5 * i, 60, "#5b524e", 1.5) for i in range(3))
+    write_svg(folder + "resizeRuler", svg_doc(rc(1, 1, 15, 94, 4, "#5b524e", "#d9d9d9", 1.5) + grip, 17, 96))
+    dark = hex_rgba("#303030")
+    write_png(os.path.join(SVG_DIR, folder + "rotateCursor.png"),
+              raster(19, 22, [([circle_poly(10, 12, 8), circle_poly(10, 12, 5.5)], dark),
+                              ([[(10, 0), (17, 4), (10, 8)]], dark)]))
+    write_png(os.path.join(SVG_DIR, folder + "resizeCursor.png"),
+              raster(30, 30, [([thick_line(6, 15, 24, 15, 3), [(1, 15), (8, 9), (8, 21)], [(29, 15), (22, 9), (22, 21)]],
+                               dark)]))
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
              '<RCC version="1.0">']
@@ -2023,6 +2047,7 @@ def main():
     write_text_editor()
     write_drawing_popups()
     write_desktop_two()
+    write_ruler_items()
     write_qrc()
 
 

@@ -30,8 +30,7 @@ const QString kHighlighterMark = QStringLiteral("#00ff00");
 // The writing-brush pictures' style sheet writes the ink colour as this text.
 const QString kWritingBrushInk = QStringLiteral("#111010");
 
-// The SVG file as a document; empty when it is missing, unreadable or malformed. Read anew at
-// every paint: the pictures are small and buttons repaint only when their state changes.
+// The SVG file as a document; empty when it is missing, unreadable or malformed.
 QDomDocument loadSvgDocument(const QString& svgPath)
 {
     QDomDocument document;
@@ -80,6 +79,8 @@ KtSvgToolButton::KtSvgToolButton(QWidget* parent)
     : KtToolDragButton(parent)
 {
 }
+
+KtSvgToolButton::~KtSvgToolButton() = default;
 
 void KtSvgToolButton::setSvgPath(const QString& path)
 {
@@ -224,6 +225,24 @@ QByteArray KtSvgToolButton::pictureData(const QString& path, bool recolour) cons
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QSvgRenderer* KtSvgToolButton::picture(Picture& kept, const QString& path, bool recolour) const
+{
+    // A button over the board repaints with every repaint of the board under it (each page
+    // switch, each point of live ink there): reading and recolouring the file each time would
+    // cost more than drawing it.
+    const QString key = recolour ? QStringLiteral("%1\n%2\n%3").arg(path).arg(m_colorType).arg(m_iconColor) : path;
+    if (!kept.renderer || kept.key != key) {
+        kept.key = key;
+        kept.renderer = std::make_unique<QSvgRenderer>(pictureData(path, recolour));
+    }
+    // A file that cannot be read now is read again at the next paint.
+    if (!kept.renderer->isValid()) {
+        kept.renderer.reset();
+        return nullptr;
+    }
+    return kept.renderer.get();
+}
+
 void KtSvgToolButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -233,14 +252,14 @@ void KtSvgToolButton::paintEvent(QPaintEvent*)
         const qreal offset = scaledF(m_iconOffset, f);
         const qreal top = m_pressed ? scaledF(m_iconOffset + 1, f) : offset;
         const qreal inset = scaledF(m_iconInset, f);
-        QSvgRenderer icon(pictureData(m_svgPath, true));
-        icon.render(&painter, QRectF(offset, top, width() - inset, height() - inset));
+        if (QSvgRenderer* icon = picture(m_icon, m_svgPath, true))
+            icon->render(&painter, QRectF(offset, top, width() - inset, height() - inset));
     }
     if (m_selected && !m_selectedSvgPath.isEmpty()) {
         // The writing brush's selected picture keeps its own colours.
         const bool recolour = !m_overlayPlain && m_colorType != WritingBrush;
-        QSvgRenderer overlay(pictureData(m_selectedSvgPath, recolour));
-        overlay.render(&painter, QRectF(0, 0, width(), height()));
+        if (QSvgRenderer* overlay = picture(m_overlay, m_selectedSvgPath, recolour))
+            overlay->render(&painter, QRectF(0, 0, width(), height()));
     }
 }
 

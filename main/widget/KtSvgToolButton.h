@@ -10,6 +10,10 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <memory>
+
+class QSvgRenderer;
+
 class KtSvgToolButton : public KtToolDragButton
 {
     Q_OBJECT
@@ -19,6 +23,7 @@ public:
     enum ColorType { NoColor = 0, Color = 1, Pencil = 2, Highlighter = 3, WritingBrush = 4 };
 
     explicit KtSvgToolButton(QWidget* parent = nullptr);
+    ~KtSvgToolButton() override;
 
     void setSvgPath(const QString& path);
     void setSelectedSvgPath(const QString& path);
@@ -65,8 +70,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A parsed picture, kept while the file and the colouring it was made for stay the same.
+    struct Picture
+    {
+        QString key;
+        std::unique_ptr<QSvgRenderer> renderer;
+    };
+
     // The SVG bytes to draw for `path` under the colour kind, recoloured when `recolour` is set.
     QByteArray pictureData(const QString& path, bool recolour) const;
+    QSvgRenderer* picture(Picture& kept, const QString& path, bool recolour) const;
 
     bool m_selected = false;
     bool m_pressed = false;
@@ -78,4 +91,6 @@ private:
     int m_iconInset = 10;
     bool m_dragEnabled = false;
     int m_colorType = NoColor;
+    Picture m_icon;
+    Picture m_overlay;
 };

@@ -4,6 +4,7 @@ TSCommon.qrc. The drawing helpers are the board program's (main/resources/make_p
 Run it after changing a drawing and commit what it wrote."""
 
 import importlib.util
+import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -51,17 +52,59 @@ def slider_png():
                              ([P.circle_poly(13, 12, 7)], P.hex_rgba("#fafbfc"))])
 
 
+def rotate_tool_svg():
+    # A circular arrow on a white disc: the instruments' turning handle.
+    return P.svg_doc(P.ci(14, 14, 13, stroke="#333333", fill="#ffffff", sw=1.5)
+                     + P.pa("M 7 14 A 7 7 0 1 1 14 21", stroke="#2b6cb0", sw=2.4)
+                     + P.pg([(14, 17), (14, 25), (10, 21)], "#2b6cb0"), 28, 28)
+
+
+def move_tool_svg():
+    # Four arrows on a white disc: the instruments' moving handle.
+    arrows = "".join(P.pg(poly, "#333333") for poly in [
+        [(14, 3), (10, 8), (18, 8)], [(14, 25), (10, 20), (18, 20)],
+        [(3, 14), (8, 10), (8, 18)], [(25, 14), (20, 10), (20, 18)]])
+    return P.svg_doc(P.ci(14, 14, 13, stroke="#333333", fill="#ffffff", sw=1.5) + arrows
+                     + P.ln(8, 14, 20, 14, "#333333", 2) + P.ln(14, 8, 14, 20, "#333333", 2), 28, 28)
+
+
+def rotate_cursor_png():
+    # A bent arrow, 19 x 22.
+    ring = [(9.5 + 8 * math.cos(a / 10.0), 12 + 8 * math.sin(a / 10.0)) for a in range(-5, 40)]
+    inner = [(9.5 + 5.5 * math.cos(a / 10.0), 12 + 5.5 * math.sin(a / 10.0)) for a in range(39, -6, -1)]
+    return P.raster(19, 22, [([ring + inner], (20, 20, 20, 255)),
+                             ([[(14, 0), (19, 6), (12, 8)]], (20, 20, 20, 255))])
+
+
+def resize_cursor_png():
+    # A horizontal double arrow, 30 x 30, which the instruments turn along their scales.
+    shape = [(1, 15), (8, 8), (8, 12), (22, 12), (22, 8), (29, 15), (22, 22), (22, 18), (8, 18), (8, 22)]
+    return P.raster(30, 30, [([shape], (255, 255, 255, 255)),
+                             ([[(3, 15), (7, 11), (7, 13.5), (23, 13.5), (23, 11), (27, 15), (23, 19),
+                                (23, 16.5), (7, 16.5), (7, 19)]], (0, 0, 0, 255))])
+
+
+def write_qrc(here, name):
+    """Lists every picture of here/images in here/<name>."""
+    images = os.path.join(here, "images")
+    names = sorted(os.listdir(images))
+    lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py. -->", '<RCC version="1.0">',
+             '<qresource prefix="/images">']
+    lines += ['    <file alias="%s">images/%s</file>' % (n, n) for n in names]
+    lines += ["</qresource>", "</RCC>"]
+    P.write_bytes(os.path.join(here, name), ("\n".join(lines) + "\n").encode("utf-8"))
+
+
 def main():
     P.write_svg("close", close_svg(), IMAGES)
     P.write_svg("straw", straw_svg(), IMAGES)
     P.write_svg("color_map", color_map_svg(), IMAGES)
     P.write_png(os.path.join(IMAGES, "horSlider.png"), slider_png())
-    names = sorted(os.listdir(IMAGES))
-    lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py. -->", '<RCC version="1.0">',
-             '<qresource prefix="/images">']
-    lines += ['    <file alias="%s">images/%s</file>' % (name, name) for name in names]
-    lines += ["</qresource>", "</RCC>"]
-    P.write_bytes(os.path.join(HERE, "TSCommon.qrc"), ("\n".join(lines) + "\n").encode("utf-8"))
+    P.write_svg("rotateTool", rotate_tool_svg(), IMAGES)
+    P.write_svg("moveTool", move_tool_svg(), IMAGES)
+    P.write_png(os.path.join(IMAGES, "rotateCursor.png"), rotate_cursor_png())
+    P.write_png(os.path.join(IMAGES, "resizeCursor.png"), resize_cursor_png())
+    write_qrc(HERE, "TSCommon.qrc")
 
 
 if __name__ == "__main__":

@@ -775,14 +775,12 @@ void Board::paintEvent(QPaintEvent* event)
     const QRegion rest = d->picture->toPaint(event);
     if (rest == event->region()) {
         QGraphicsView::paintEvent(event);
-        return;
-    }
-    if (!rest.isEmpty()) {
+    } else if (!rest.isEmpty()) {
         QPaintEvent restOnly(rest);
         QGraphicsView::paintEvent(&restOnly);
     }
     // The view's page background and whole items reach past `rest`: the picture goes over them.
-    d->picture->paintHeld(event->region() - rest);
+    d->picture->finishPaint(rest, event->region() - rest);
 }
 
 void Board::dragEnterEvent(QDragEnterEvent* event)

@@ -1,9 +1,13 @@
 #include "board/ViewportPicture.h"
 
+#include <QBackingStore>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -154,31 +158,77 @@ QRegion ViewportPicture::toPaint(QPaintEvent* event)
     const Look look = currentLook();
     if (!(look == m_look))
         restart(look);
-    if (m_image.isNull())
+    m_onWindow = false;
+    // A grab or render of the board gets the view's own painting: the picture answers only for
+    // the window, where a change the scene has not reported yet is painted when it reports it.
+    if (m_image.isNull() || !paintsIntoWindow())
         return event->region();
+    m_onWindow = true;
     const QRegion area = event->region() & QRect(QPoint(), look.size);
-    const QRegion held = area & m_valid;
-    const QRegion missing = event->region() - held;
-    if (!missing.isEmpty()) {
-        // Drawn into the picture once the view has painted it and the loop is idle: a paint event
-        // cannot hold a second paint of the same widget.
-        m_missing += missing;
-        if (!m_drawScheduled) {
-            m_drawScheduled = true;
-            QTimer::singleShot(0, m_view, [this] { drawMissing(); });
-        }
-    }
-    return missing;
+    return event->region() - (area & m_valid);
 }
 
-void ViewportPicture::paintHeld(const QRegion& held)
+bool ViewportPicture::paintsIntoWindow() const
 {
-    if (held.isEmpty() || m_image.isNull())
+    QBackingStore* store = m_view->viewport()->backingStore();
+    if (!store)
+        return false;
+    QPainter probe(m_view->viewport());
+    return probe.paintEngine() && probe.paintEngine()->paintDevice() == store->paintDevice();
+}
+
+void ViewportPicture::finishPaint(const QRegion& painted, const QRegion& held)
+{
+    if (!m_enabled || m_drawing || m_image.isNull() || !std::exchange(m_onWindow, false))
         return;
     QPainter painter(m_view->viewport());
+    const QRegion missing = painted & QRect(QPoint(), m_look.size);
+    if (!missing.isEmpty() && !takeInPainted(painter, missing))
+        drawLater(missing);
+    if (held.isEmpty())
+        return;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setClipRegion(held);
     painter.drawImage(QPointF(0, 0), m_image);
+}
+
+bool ViewportPicture::takeInPainted(const QPainter& onViewport, const QRegion& painted)
+{
+    // The window's pixels hold the view's own painting, background included.
+    QPaintDevice* device = onViewport.paintEngine() ? onViewport.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    // The viewport's place in the window, in the window's device pixels; a copy that would have
+    // to be scaled or fall between pixels is left to the drawing when idle.
+    const QTransform toWindow = onViewport.deviceTransform();
+    const qreal ratio = m_image.devicePixelRatio();
+    if (toWindow.type() > QTransform::TxScale || toWindow.m11() != ratio || toWindow.m22() != ratio)
+        return false;
+    const auto* window = static_cast<const QImage*>(device);
+    std::vector<std::pair<QRect, QRect>> copies;
+    for (const QRect& rect : painted) {
+        const QRectF source = toWindow.mapRect(QRectF(rect));
+        if (QRectF(source.toRect()) != source || !window->rect().contains(source.toRect()))
+            return false;
+        copies.emplace_back(rect, source.toRect());
+    }
+    QPainter picture(&m_image);
+    picture.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const auto& [target, source] : copies)
+        picture.drawImage(QRectF(target), *window, QRectF(source));
+    m_valid += painted;
+    return true;
+}
+
+void ViewportPicture::drawLater(const QRegion& missing)
+{
+    // Drawn into the picture once the view has painted it and the loop is idle: a paint event
+    // cannot hold a second paint of the same widget.
+    m_missing += missing;
+    if (!m_drawScheduled) {
+        m_drawScheduled = true;
+        QTimer::singleShot(0, m_view, [this] { drawMissing(); });
+    }
 }
 
 void ViewportPicture::drawMissing()

@@ -5,7 +5,7 @@
 // so does each step of a shape's live figure, drawn over the viewport. The picture answers
 // those repaints with a copy, so that they cost the same on a page full of handwriting as on an
 // empty one. Whatever changes what the board shows takes the picture's part away, and the board
-// then paints that part itself and draws it into the picture again afterwards: a change in the
+// then paints that part itself and the picture takes it in again: a change in the
 // scene (its changed signal; a change of the whole scene, which the scene reports as its scene
 // rectangle, takes all of it), another scene or viewport (also one made where a deleted one was),
 // a transform or scroll, a size, pixel ratio, brush, viewport background or render-hint change.
@@ -13,6 +13,10 @@
 // The view paints more than it is asked to (the page's background item fills the whole page, and
 // an item that meets the area is drawn whole): the picture's part is painted after the view's,
 // over it.
+//
+// What the view painted itself is copied from the window's pixels at the end of the same paint,
+// so a page's picture is whole as soon as the page has been painted once (a page left before the
+// loop was next idle keeps it too). A grab or render of the board is painted by the view alone.
 //
 // The pictures of the last few pages shown are kept when another page comes: going back to one
 // whose scene has not changed since, at the same look, shows its picture at once instead of
@@ -44,12 +48,13 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
-    // What of the event's area the view must paint itself (all of it while the picture is off);
-    // the picture holds the rest.
+    // What of the event's area the view must paint itself (all of it while the picture is off,
+    // and for a paint that does not go to the window); the picture holds the rest.
     QRegion toPaint(QPaintEvent* event);
-    // Paints what the picture holds of `held` on the viewport, over what the view painted there.
-    // Inside the viewport's paint event, after the view's painter has ended.
-    void paintHeld(const QRegion& held);
+    // After the view has painted `painted` itself: paints what the picture holds of `held` over
+    // what the view painted there, and takes `painted` into the picture. Inside the viewport's
+    // paint event, after the view's painter has ended.
+    void finishPaint(const QRegion& painted, const QRegion& held);
 
 private:
     // What the viewport's pixels depend on, besides the scene's content.
@@ -85,12 +90,20 @@ private:
     void dropKept(const QGraphicsScene* scene);
     void dropAllKept();
     void sceneChanged(const QList<QRectF>& sceneRects);
+    // Copies `painted` from the window's pixels, where `onViewport` paints; false when they
+    // cannot be copied pixel for pixel.
+    bool takeInPainted(const QPainter& onViewport, const QRegion& painted);
+    // Whether the viewport's paint now goes into the window's backing store.
+    bool paintsIntoWindow() const;
+    void drawLater(const QRegion& missing);
     void drawMissing();
 
     QGraphicsView* m_view;
     bool m_enabled = false;
     bool m_drawing = false;
     bool m_drawScheduled = false;
+    // The paint under way goes into the window.
+    bool m_onWindow = false;
     Look m_look;
     QImage m_image;
     // Viewport pixels the picture holds, and those to draw into it when the loop is next idle.

@@ -11,6 +11,10 @@ namespace {
 // Engine-internal items (frames, handles, background, grid, previews) answer types above this.
 constexpr quint32 kLastElementType = 0x8000FFFFu;
 
+// The board program marks the handles of its geometry tools with this value under data key 1.
+constexpr int kToolHandleKey = 1;
+constexpr int kToolHandleValue = 1000;
+
 } // namespace
 
 bool ItemUtils::canOrder(QGraphicsItem* item)
@@ -21,6 +25,15 @@ bool ItemUtils::canOrder(QGraphicsItem* item)
     if (type == Q_CANVAS_ENUM::ElementType_MeasureTool || quint32(type) > kLastElementType)
         return false;
     return dynamic_cast<IElement*>(item) != nullptr;
+}
+
+bool ItemUtils::isGeometryTool(const QGraphicsItem* item)
+{
+    for (const QGraphicsItem* i = item; i; i = i->parentItem()) {
+        if (i->type() == Q_CANVAS_ENUM::ElementType_MeasureTool || i->data(kToolHandleKey).toInt() == kToolHandleValue)
+            return true;
+    }
+    return false;
 }
 
 QRectF ItemUtils::getRealBoundingRect(QGraphicsItem* item)

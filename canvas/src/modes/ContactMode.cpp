@@ -2,6 +2,7 @@
 
 #include "canvas/Board.h"
 #include "canvas/IElement.h"
+#include "canvas/ItemUtils.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "common/ItemPlacement.h"
 #include "modes/ContactInput.h"
@@ -10,13 +11,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
-namespace {
-
-// The board program marks the handles of its geometry tools with this value under data key 1.
-constexpr int kToolHandleKey = 1;
-constexpr int kToolHandleValue = 1000;
-
-} // namespace
+#include <algorithm>
 
 ContactMode::ContactMode(Board* board)
     : IBoardMode(board)
@@ -25,14 +20,8 @@ ContactMode::ContactMode(Board* board)
 
 bool ContactMode::toolUnder(const QPointF& viewportPos) const
 {
-    for (QGraphicsItem* item : board()->items(viewportPos.toPoint())) {
-        for (QGraphicsItem* i = item; i; i = i->parentItem()) {
-            if (i->type() == Q_CANVAS_ENUM::ElementType_MeasureTool
-                || i->data(kToolHandleKey).toInt() == kToolHandleValue)
-                return true;
-        }
-    }
-    return false;
+    const QList<QGraphicsItem*> hit = board()->items(viewportPos.toPoint());
+    return std::any_of(hit.cbegin(), hit.cend(), [](const QGraphicsItem* item) { return ItemUtils::isGeometryTool(item); });
 }
 
 QGraphicsItem* ContactMode::elementAt(const QPointF& scenePos) const

@@ -8,12 +8,15 @@
 #include "pen/QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
 #include "inkcanvas/StrokeDescription.h"
+#include "tools/ItemTools/VrRuler.h"
+#include "utils/tests/DesignScreen.h"
 
 #include "KtTestImages.h"
 #include "KtTestRegistry.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
+#include "canvas/IElement.h"
 #include "canvas/Slide.h"
 
 #include "platform/stylus/FakeStylusSource.h"
@@ -46,6 +49,7 @@ private slots:
     void strokeFromTheRealLibrary();
     void paintShowsLiveInkAndCloseUnbinds();
     void windowEvents();
+    void geometryToolsAreReachedThroughTheCanvas();
 
 private:
     std::optional<PenTestScope> m_pens;
@@ -294,6 +298,54 @@ void TestMultiInkCanvas::windowEvents()
     c.canvas->onHandEraserEnd();
     QCOMPARE(shows.count(), 1);
     QCOMPARE(shows.at(0).at(0).toBool(), true);
+}
+
+// The pencil draws everywhere but on a geometry tool lying on the page: a contact pressed on the
+// ruler's shape (not on its bounding box) drags with the ruler, which draws its line, and the
+// pencil draws nothing for it; a contact pressed meanwhile elsewhere still draws.
+void TestMultiInkCanvas::geometryToolsAreReachedThroughTheCanvas()
+{
+    DesignScreen design(QRect(0, 0, 1920, 1080));
+    QuillmarkLib* lib = QuillmarkLib::instance();
+    // Points an earlier test left unreported reach no canvas of this one.
+    QCoreApplication::sendPostedEvents(lib);
+    CanvasOnBoard c(Q_CANVAS_ENUM::SceneDisplay_Main);
+    auto* ruler = new VrRuler;
+    ruler->setPos(200, 300);
+    ruler->rotateBy(-45);
+    c.host.slide->addItem(ruler);
+    auto onCanvas = [&](const QPointF& onRuler) { return c.canvas->mapFromGlobal(c.host.board->viewport()->mapToGlobal(
+                                                      c.host.board->mapFromScene(ruler->mapToScene(onRuler)))); };
+    auto count = [&](int type) {
+        int n = 0;
+        for (IElement* e : c.host.slide->elements())
+            n += e->graphicsItem()->type() == type;
+        return n;
+    };
+
+    // Along the ruler's top edge, with a second contact drawing beside it meanwhile.
+    m_pens->source.down(1, FakeStylusSource::packet(onCanvas({150, 20})));
+    m_pens->source.down(2, FakeStylusSource::packet({600, 500}));
+    m_pens->source.move(1, FakeStylusSource::packet(onCanvas({250, 20})));
+    m_pens->source.move(2, FakeStylusSource::packet({650, 520}));
+    m_pens->source.move(1, FakeStylusSource::packet(onCanvas({350, 20})));
+    m_pens->source.up(1, FakeStylusSource::packet(onCanvas({350, 20})));
+    m_pens->source.up(2, FakeStylusSource::packet({700, 540}));
+    QCoreApplication::sendPostedEvents(lib);
+    QCOMPARE(count(Q_CANVAS_ENUM::ElementType_Figure), 1);
+    QCOMPARE(count(Q_CANVAS_ENUM::ElementType_Ink), 1);
+    QCOMPARE(c.canvas->finishedStrokes().size(), 0);
+    QVERIFY(!c.host.board->boardState()->m_bTouchingBoard);
+
+    // The corner of the turned ruler's bounding box lies beside the ruler: the pencil draws there.
+    const QPointF corner = ruler->sceneBoundingRect().topLeft() + QPointF(3, 3);
+    QVERIFY(!ruler->contains(ruler->mapFromScene(corner)));
+    const QPoint cornerOnCanvas = c.canvas->mapFromGlobal(c.host.board->viewport()->mapToGlobal(c.host.board->mapFromScene(corner)));
+    m_pens->source.down(3, FakeStylusSource::packet(cornerOnCanvas));
+    m_pens->source.up(3, FakeStylusSource::packet(cornerOnCanvas + QPoint(10, 0)));
+    QCoreApplication::sendPostedEvents(lib);
+    QCOMPARE(count(Q_CANVAS_ENUM::ElementType_Ink), 2);
+    QCOMPARE(count(Q_CANVAS_ENUM::ElementType_Figure), 1);
 }
 
 KT_TEST(TestMultiInkCanvas)

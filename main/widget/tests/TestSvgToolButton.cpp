@@ -57,6 +57,7 @@ private slots:
     void everyPenPictureTakesTheColour();
     void recolouringEdgeCases();
     void unreadablePictures();
+    void keptPictureFollowsEveryChange();
     void iconRectangleAndPressShift();
     void selectedOverlay();
     void clicksOnReleaseWherever();
@@ -203,6 +204,31 @@ void TestSvgToolButton::unreadablePictures()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("broken.svg' is not well-formed XML"));
     const QImage image = render(&button);
     QVERIFY(near(QColor::fromRgba(image.pixel(32, 32)), QColor::fromRgba(image.pixel(1, 1)), 0));
+}
+
+// The button keeps its parsed picture between paints: each paint still shows the colour, the
+// file and the kind it has then, and a file that could not be read is read again.
+void TestSvgToolButton::keptPictureFollowsEveryChange()
+{
+    DesignScreen guard(kDesignScreen);
+    const QPoint body = iconPixel(32, 25);
+    KtSvgToolButton button;
+    button.set4KRectSize(128, 128);
+    button.setSvgPath(pen("pencil"));
+    button.setColorType(KtSvgToolButton::Pencil);
+    button.setIconColor(QStringLiteral("#c01060"));
+    QVERIFY(near(pixelAt(button, body), QColor(0xc0, 0x10, 0x60)));
+    button.setIconColor(QStringLiteral("#10a040"));
+    QVERIFY(near(pixelAt(button, body), QColor(0x10, 0xa0, 0x40)));
+    button.setColorType(KtSvgToolButton::NoColor);
+    QVERIFY(near(pixelAt(button, body), QColor(0x2f, 0x7f, 0xd8)));
+
+    const QString later = m_dir.filePath("later.svg");
+    button.setSvgPath(later);
+    const QImage empty = render(&button);
+    QVERIFY(near(QColor::fromRgba(empty.pixel(64, 64)), QColor::fromRgba(empty.pixel(1, 1)), 0));
+    writeFile(m_dir, "later.svg", kRedSquareSvg);
+    QVERIFY(near(pixelAt(button, QPoint(64, 64)), Qt::red));
 }
 
 void TestSvgToolButton::iconRectangleAndPressShift()

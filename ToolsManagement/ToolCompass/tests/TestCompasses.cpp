@@ -1,0 +1,228 @@
+// The compasses: opening to a radius and its limits, turning without drawing, arcs of several
+// turns either way, a tap, the board's commands, a primary screen beside another one, and the
+// shape that takes the pointer.
+#include "KtTestRegistry.h"
+
+#include "DrawingToolWorld.h"
+#include "KtBackGroundWidget.h"
+#include "KtCompasses.h"
+
+#include <QMenu>
+#include <QtMath>
+#include <QtTest>
+
+namespace {
+
+// A point of the compasses' frame (origin at the needle, turned by the rotation), in the window.
+QPoint inFrame(const KtCompasses& compasses, const QPointF& point)
+{
+    return KtCompasses::rotatePoint(compasses.pivot() + point, compasses.pivot(), compasses.rotation()).toPoint();
+}
+
+// Inside the pen leg's band, `above` pixels above the pencil's point.
+QPoint onPenLeg(const KtCompasses& compasses, double above)
+{
+    const double theta = qDegreesToRadians(compasses.halfAngle());
+    const QPointF tip(compasses.radius(), 0);
+    return inFrame(compasses, tip - above * QPointF(std::sin(theta), std::cos(theta))
+                                  + 15 * QPointF(std::cos(theta), -std::sin(theta)));
+}
+
+// Inside the needle leg's band, `along` pixels from the needle.
+QPoint onNeedleLeg(const KtCompasses& compasses, double along)
+{
+    const double theta = qDegreesToRadians(compasses.halfAngle());
+    return inFrame(compasses, along * QPointF(std::sin(theta), -std::cos(theta))
+                                  - 15 * QPointF(std::cos(theta), std::sin(theta)));
+}
+
+// Drags from `press` round the needle by `degrees` (counter-clockwise positive) in 10-degree steps.
+void turnFrom(KtCompasses& compasses, const QPoint& press, double degrees)
+{
+    sendMouse(compasses, QEvent::MouseButtonPress, press);
+    const QLineF radius(compasses.pivot(), press);
+    const double step = degrees > 0 ? 10 : -10;
+    for (double turned = step; qAbs(turned) <= qAbs(degrees); turned += step) {
+        QLineF line = radius;
+        line.setAngle(radius.angle() + turned);
+        sendMouse(compasses, QEvent::MouseMove, line.p2().toPoint(), Qt::NoButton, Qt::LeftButton);
+    }
+    sendMouse(compasses, QEvent::MouseButtonRelease, press);
+}
+
+// The arc packet's fields as numbers; the span of a drag by whole pixels may fall a degree short.
+void compareArc(const QByteArray& sent, const QByteArray& expected)
+{
+    const QList<QByteArray> got = sent.split(';');
+    const QList<QByteArray> want = expected.split(';');
+    QCOMPARE(got.size(), want.size());
+    for (int i = 0; i < got.size(); ++i) {
+        const int slack = i == 2 ? 1 : 0;
+        QVERIFY2(qAbs(got[i].toInt() - want[i].toInt()) <= slack, sent.constData());
+    }
+}
+
+void openBy(KtCompasses& compasses, int pixels)
+{
+    const QPoint press = onPenLeg(compasses, 150);
+    const double theta = qDegreesToRadians(compasses.rotation());
+    const QPoint along = QPointF(pixels * std::cos(theta), pixels * std::sin(theta)).toPoint();
+    sendMouse(compasses, QEvent::MouseButtonPress, press);
+    sendMouse(compasses, QEvent::MouseMove, press + along, Qt::NoButton, Qt::LeftButton);
+    sendMouse(compasses, QEvent::MouseButtonRelease, press + along);
+}
+
+} // namespace
+
+class TestCompasses : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsClosedInTheMiddle();
+    void openingAndItsLimits();
+    void turningWithoutDrawingKeepsCounting();
+    void arcsOfSeveralTurns_data();
+    void arcsOfSeveralTurns();
+    void tapSendsNothing();
+    void boardCommands();
+    void inputShapeIsWhatIsPainted();
+};
+
+void TestCompasses::startsClosedInTheMiddle()
+{
+    DrawingToolWorld world;
+    KtCompasses compasses;
+    compasses.resetGeometry();
+    QCOMPARE(compasses.geometry(), QRect(0, 0, 1920, 1080));
+    QCOMPARE(compasses.pivot(), QPointF(960, 712));
+    QCOMPARE(compasses.radius(), 0);
+    QCOMPARE(compasses.radiusText(), QStringLiteral("0.0厘米"));
+}
+
+void TestCompasses::openingAndItsLimits()
+{
+    DrawingToolWorld world;
+    KtCompasses compasses;
+    compasses.resetGeometry();
+    openBy(compasses, 200);
+    QCOMPARE(compasses.radius(), 200);
+    QVERIFY(qAbs(compasses.halfAngle() - 16.85) < 0.01);
+    QVERIFY(QLineF(compasses.pivot(), compasses.penTip()).length() - 200 < 1e-9);
+    QCOMPARE(compasses.radiusText(), QStringLiteral("5.0厘米"));
+    compasses.unitMenu()->actions().at(1)->trigger();
+    QCOMPARE(compasses.radiusText(), QStringLiteral("2.0英寸"));
+    openBy(compasses, 600);
+    QCOMPARE(compasses.radius(), 690);
+    QCOMPARE(compasses.halfAngle(), 90.0);
+    openBy(compasses, -400);
+    openBy(compasses, -400);
+    QCOMPARE(compasses.radius(), 0);
+}
+
+void TestCompasses::turningWithoutDrawingKeepsCounting()
+{
+    DrawingToolWorld world;
+    KtCompasses compasses;
+    compasses.resetGeometry();
+    QVERIFY(world.linked());
+    turnFrom(compasses, onPenLeg(compasses, 76), 40);
+    QVERIFY2(qAbs(compasses.rotation() - 320) < 0.5, qPrintable(QString::number(compasses.rotation())));
+    turnFrom(compasses, onPenLeg(compasses, 76), 40);
+    QVERIFY(qAbs(compasses.rotation() - 640) < 1);
+    QVERIFY(world.sendsNothingBeyond(0));
+}
+
+void TestCompasses::arcsOfSeveralTurns_data()
+{
+    QTest::addColumn<QRect>("primary");
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<QByteArray>("packet");
+    const QRect single(0, 0, 1920, 1080);
+    QTest::newRow("two turns counter-clockwise") << single << 720.0 << QByteArray("5;0;720;760;512;400;400");
+    QTest::newRow("two turns clockwise") << single << -720.0 << QByteArray("5;0;-720;760;512;400;400");
+    // The compasses cover the desktop from its origin; the board reads global points.
+    QTest::newRow("primary screen at (1920, 0)") << QRect(1920, 0, 1920, 1080) << 90.0
+                                                 << QByteArray("5;0;90;1720;512;400;400");
+}
+
+void TestCompasses::arcsOfSeveralTurns()
+{
+    QFETCH(QRect, primary);
+    QFETCH(double, degrees);
+    QFETCH(QByteArray, packet);
+    DrawingToolWorld world(primary, QRect(primary.topLeft(), QSize(1920, 1040)));
+    KtCompasses compasses;
+    compasses.resetGeometry();
+    QVERIFY(world.linked());
+    openBy(compasses, 200);
+    turnFrom(compasses, onPenLeg(compasses, 30), degrees);
+    QCOMPARE(world.sent(1).size(), 1);
+    compareArc(world.sent(1).first(), packet);
+    QVERIFY(compasses.overlay()->arcShown());
+    world.fromBoard({"5;"});
+    QVERIFY(!compasses.overlay()->arcShown());
+}
+
+void TestCompasses::tapSendsNothing()
+{
+    DrawingToolWorld world;
+    KtCompasses compasses;
+    compasses.resetGeometry();
+    QVERIFY(world.linked());
+    openBy(compasses, 200);
+    const QPoint pencil = onPenLeg(compasses, 30);
+    sendMouse(compasses, QEvent::MouseButtonPress, pencil);
+    QVERIFY(compasses.drawing());
+    sendMouse(compasses, QEvent::MouseButtonRelease, pencil);
+    QVERIFY(!compasses.overlay()->arcShown());
+    // Turned back to where it began: no arc either.
+    turnFrom(compasses, pencil, 0);
+    QVERIFY(world.sendsNothingBeyond(0));
+}
+
+void TestCompasses::boardCommands()
+{
+    DrawingToolWorld world;
+    world.setProgramName(QStringLiteral("ToolCompass"));
+    KtCompasses compasses;
+    compasses.resetGeometry();
+    compasses.show();
+    QVERIFY(world.linked());
+    world.fromBoard({"0;Sprel Pro V2", "3;8", "4;0;128;255"});
+    QCOMPARE(world.sent(1), QByteArrayList{"0;2"});
+    QCOMPARE(compasses.overlay()->penWidth(), 8);
+    QCOMPARE(compasses.overlay()->color(), QColor(0, 128, 255));
+    QCOMPARE(compasses.penColor(), QColor(0, 128, 255));
+    // Hidden while an arc is drawn: the arc goes first.
+    openBy(compasses, 200);
+    const QPoint pencil = onPenLeg(compasses, 30);
+    sendMouse(compasses, QEvent::MouseButtonPress, pencil);
+    QLineF radius(compasses.pivot(), pencil);
+    radius.setAngle(radius.angle() + 10);
+    sendMouse(compasses, QEvent::MouseMove, radius.p2().toPoint(), Qt::NoButton, Qt::LeftButton);
+    world.fromBoard({"2;"});
+    QVERIFY(!compasses.isVisible());
+    QCOMPARE(world.sent(2).size(), 2);
+    compareArc(world.sent(2).last(), "5;0;10;760;512;400;400");
+    sendMouse(compasses, QEvent::MouseButtonRelease, radius.p2().toPoint());
+    QVERIFY(world.sendsNothingBeyond(2));
+}
+
+void TestCompasses::inputShapeIsWhatIsPainted()
+{
+    DrawingToolWorld world;
+    KtCompasses compasses;
+    compasses.resetGeometry();
+    openBy(compasses, 200);
+    compasses.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&compasses));
+    const QRegion held = world.inputRegion.region(compasses.windowHandle());
+    QVERIFY(held.contains(onPenLeg(compasses, 150)));
+    QVERIFY(held.contains(onNeedleLeg(compasses, 100)));
+    QVERIFY(!held.contains(QPoint(200, 200)));
+    QVERIFY(!held.contains(inFrame(compasses, QPointF(100, 100))));  // below the opened legs
+}
+
+KT_TEST(TestCompasses)
+#include "TestCompasses.moc"
