@@ -63,8 +63,7 @@ bool setBoardApplicationName(const QString& name)
 
 QString boardDataFolder(const QString& ownDataFolder, const QString& boardName)
 {
-    const int cut = ownDataFolder.lastIndexOf(QLatin1Char('/'));
-    return ownDataFolder.left(cut + 1) + boardName;
+    return Platform::siblingDataLocation(ownDataFolder, boardName);
 }
 
 QString boardDataFolder()

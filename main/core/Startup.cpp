@@ -11,12 +11,18 @@
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/BoardLinkMessages.h"
 #include "platform/messages/ICopyDataChannel.h"
+#include "platform/messages/ToolLinkConstants.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 
 namespace Startup {
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QLatin1String(Platform::ToolLink::kBoardApplicationName));
+}
 
 void handOverToRunningInstance(QtSingleApplication& app, const QString& documentPath)
 {

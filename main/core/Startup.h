@@ -1,13 +1,18 @@
 #pragma once
 // The steps of the board program's start before the application object exists (main.cpp runs
-// them in order): the hand-over of a second start, the shared texts, the style sheet and the
-// device server. The language is StartupLanguage.
+// them in order): the program's name, the hand-over of a second start, the shared texts, the
+// style sheet and the device server. The language is StartupLanguage.
 
 #include <QString>
 
 class QtSingleApplication;
 
 namespace Startup {
+
+// Names the program "Sprel Pro V2", the name its greeting and the tool programs' command line
+// carry: the data folder is named by it, and the tool programs look for Advance.ini and
+// "Cache/Temp" in the folder of that name. Runs before anything uses the data location.
+void nameApplication();
 
 // A second start: tells the running instance, then hands it the document path (also an empty
 // one) through its receiver window. Nothing is sent when that window is not open.

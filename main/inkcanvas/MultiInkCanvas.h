@@ -13,6 +13,7 @@
 #include "canvas/PointNode.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QList>
 #include <QMap>
 #include <QPointF>

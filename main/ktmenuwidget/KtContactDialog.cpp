@@ -8,7 +8,6 @@
 #include "KtGuiWidget/KtHBoxLayout.h"
 #include "KtGuiWidget/KtLabel.h"
 #include "KtGuiWidget/KtSToolButton.h"
-#include "KtGuiWidget/KtScreenProbe.h"
 #include "KtGuiWidget/KtVBoxLayout.h"
 
 #include <QVBoxLayout>
@@ -73,7 +72,5 @@ QString KtContactDialog::versionLine() const
 
 int KtContactDialog::okFontPointSize()
 {
-    const float factor = getScreenScaleFactor();
-    const float base = factor > 1.0f ? 12 * factor : 12.0f;
-    return int(base * 96.0f / float(KtScreenProbe::logicalDpiX()));
+    return dialogButtonPointSize();
 }

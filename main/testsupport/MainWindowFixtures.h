@@ -34,6 +34,9 @@ public:
     // The Open dialog's answer, "" for a cancelled dialog, and its runs.
     QString openPath;
     int openDialogRuns = 0;
+    // The import dialog's answer, "" for a cancelled dialog, and the filters it was run with.
+    QString importPath;
+    QStringList importFilters;
     int quits = 0;
     // The IWB import dialog's answer, "" for a cancelled dialog.
     QString iwbPath;
@@ -59,6 +62,14 @@ protected:
         return openPath;
     }
     QString chooseIwbPath() override { return iwbPath; }
+    bool getImportFileName(const QString& filter, const QString&, QString& filePath) override
+    {
+        importFilters << filter;
+        if (importPath.isEmpty())
+            return false;
+        filePath = importPath;
+        return true;
+    }
     // A test program must go on: a real quit would end every later modal run at once.
     void quitProgram() override { ++quits; }
 };
@@ -68,7 +79,7 @@ protected:
 class RecordingTools : public KtToolsManagement
 {
 public:
-    RecordingTools() { setInstanceForTests(this); }
+    RecordingTools() : KtToolsManagement(WithoutServices{}) { setInstanceForTests(this); }
     ~RecordingTools() override { setInstanceForTests(nullptr); }
     void setToolsVisible(bool show) override { calls.append(QStringLiteral("visible %1").arg(show)); }
     void deleteRulerItems() override { calls.append(QStringLiteral("deleteRulerItems")); }

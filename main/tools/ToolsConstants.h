@@ -14,4 +14,13 @@ inline constexpr char kListenErrorText[] = "server listen error!";
 inline constexpr int kMaxToolClients = 30;
 inline constexpr int kMaxToolClientsOfHostPort = 5;
 
+// The camera's pictures go to this folder of the data location, in its sub-folder named by the
+// translated "Camera"; the resource panel's personal tab shows it.
+inline constexpr char kMyResourcesFolder[] = "/MyResources/";
+inline constexpr char kCameraPictureName[] = "/%1.png";
+
+// Where a camera picture is put on a new page.
+inline constexpr double kNewPagePictureX = 550.0;
+inline constexpr double kNewPagePictureY = 300.0;
+
 } // namespace Tools

@@ -41,6 +41,11 @@ int scaledSingle(int value)
     return KtScaleRule::scaled(value, getScreenScaleFactor());
 }
 
+int dialogButtonPointSize()
+{
+    return int(12 * getScreenScaleFactor() * 96.0f / float(KtScreenProbe::logicalDpiX()));
+}
+
 Vorin::Common::ScreenRule boardScreenRule()
 {
     return Vorin::Common::ScreenRule([] { return KtScaleRule::factorsFor(g_screenRect); },

@@ -24,6 +24,10 @@ int scaledWidth(int value);
 int scaledHeight(int value);
 int scaledSingle(int value);
 
+// The point size of the OK and Cancel buttons of the board program's dialogs: 12 by the single
+// factor and by 96 / the desktop's logical DPI, truncated (12 at 1920 x 1080 and 96 DPI).
+int dialogButtonPointSize();
+
 namespace Vorin::Common {
 class ScreenRule;
 }

@@ -39,6 +39,12 @@ QString dataLocation()
     return forced.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DataLocation) : forced;
 }
 
+QString siblingDataLocation(const QString& ownDataLocation, const QString& applicationName)
+{
+    const int cut = ownDataLocation.lastIndexOf(QLatin1Char('/'));
+    return ownDataLocation.left(cut + 1) + applicationName;
+}
+
 QString genericDataLocation()
 {
     const QString& forced = overrides().generic;

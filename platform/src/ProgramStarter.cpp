@@ -32,9 +32,15 @@ public:
     {
         // Its output goes where ours goes, so that nothing piles up unread in this process.
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &m_process,
+                         [this] {
+                             if (m_finished)
+                                 m_finished();
+                         });
     }
     ~LinuxChildProgram() override
     {
+        m_finished = nullptr;
         if (m_process.state() == QProcess::NotRunning)
             return;
         m_process.kill();
@@ -59,9 +65,12 @@ public:
         if (isRunning())
             m_process.terminate();
     }
+    void setFinishedHandler(std::function<void()> handler) override { m_finished = std::move(handler); }
 
 private:
     static constexpr int kKillWaitMs = 3000;
+    // Before the process, so that it outlives any report of the process's end.
+    std::function<void()> m_finished;
     QProcess m_process;
 };
 

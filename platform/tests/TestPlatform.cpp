@@ -169,22 +169,27 @@ void TestPlatform::childEndsWhenAskedOrKilledWithItsHandle()
     auto polite = Platform::programStarter().startChild("Helper", {"polite"});
     QVERIFY2(polite.isOk(), qPrintable(polite.error()));
     std::unique_ptr<Platform::IChildProgram> child = std::move(polite).value();
+    int finished = 0;
+    child->setFinishedHandler([&finished] { ++finished; });
     QTRY_VERIFY(QFileInfo::exists(tmp.filePath("program/polite.pid")));
     QVERIFY(child->isRunning());
     child->terminate();
     QTRY_VERIFY(QFileInfo::exists(tmp.filePath("program/polite.term")));
     QTRY_VERIFY(!child->isRunning());
+    QTRY_COMPARE(finished, 1);
     child.reset();
 
     auto stubborn = Platform::programStarter().startChild("Helper", {"stubborn"});
     QVERIFY2(stubborn.isOk(), qPrintable(stubborn.error()));
     child = std::move(stubborn).value();
+    child->setFinishedHandler([&finished] { ++finished; });
     QTRY_VERIFY(QFileInfo::exists(tmp.filePath("program/stubborn.pid")));
     child->terminate();
     QTRY_VERIFY(QFileInfo::exists(tmp.filePath("program/stubborn.term")));
     QVERIFY(child->isRunning());
-    child.reset();  // kills it
+    child.reset();  // kills it, and tells no handler of a handle that is gone
     QTRY_VERIFY(processGone(tmp.filePath("program/stubborn.pid")));
+    QCOMPARE(finished, 1);
 }
 
 void TestPlatform::childReportsMissingProgram()

@@ -5,6 +5,7 @@
 #include "testsupport/BoardCommandWorld.h"
 
 #include "KtTestRegistry.h"
+#include "ktoptionswidget/KtOptionsWidget.h"
 #include "pen/PenTrayConstants.h"
 #include "core/SettingsFiles.h"
 
@@ -144,6 +145,8 @@ void TestPenTray::drawingColourOfTheSettings()
     w.world.advance->remove(QStringLiteral("Colors/DrawingColor"));
     if (stored.isValid())
         w.world.advance->setValue(QStringLiteral("Colors/DrawingColor"), stored);
+    // The settings dialog holds the colour it read; it reads the file again as the window does.
+    w.window->getOptionsWidget()->readAdvanceConfig();
     setUntouchedTool();
     w.window->on_handlePenStatusChanged_slot(false, record("111111"));
     QCOMPARE(normalState.pen.color(), colour);

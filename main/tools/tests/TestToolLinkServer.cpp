@@ -1,5 +1,6 @@
 #include "tools/ToolSocket/KtTcpServer.h"
 #include "tools/ToolsConstants.h"
+#include "tools/tests/ToolClient.h"
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
 
@@ -26,42 +27,6 @@ namespace Link = Platform::ToolLink;
 namespace {
 
 constexpr char kToolsCategory[] = "kt.tools";
-
-// A port nobody listens on just now.
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-// A tool program's end of the link, on the test's thread, reading with the same splitter.
-class ToolClient
-{
-public:
-    explicit ToolClient(quint16 port) { m_socket.connectToHost(QHostAddress::LocalHost, port); }
-
-    bool connected() { return m_socket.waitForConnected(5000); }
-    bool closedByServer() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
-    // Every payload received so far; call it inside QTRY_*, which runs the event loop.
-    QByteArrayList received()
-    {
-        m_payloads += Link::unpackPackets(m_remainder, m_socket.readAll());
-        return m_payloads;
-    }
-    void write(const QByteArray& bytes)
-    {
-        m_socket.write(bytes);
-        m_socket.flush();
-    }
-    void send(const QByteArray& payload) { write(Link::packPacket(payload).value()); }
-    void hangUp() { m_socket.abort(); }
-
-private:
-    QTcpSocket m_socket;
-    QByteArray m_remainder;
-    QByteArrayList m_payloads;
-};
 
 // A tool link server listening on a free port of the board's Advance.ini, in data folders of its
 // own, with everything it reports recorded in order: "error <text>", "connected <id>",

@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 namespace Platform {
@@ -36,8 +37,25 @@ public:
         const Status status = record({"startChild", program, arguments, {}});
         if (!status)
             return Started::fail(status.error());
-        return Started::ok(std::make_unique<Child>(program, m_childEvents, childIgnoresTerminate));
+        auto state = std::make_shared<ChildState>();
+        state->program = program;
+        state->ignoresTerminate = childIgnoresTerminate;
+        m_children.append(state);
+        return Started::ok(std::make_unique<Child>(state, m_childEvents));
     }
+
+    // The child of the index-th successful startChild ends by itself: its owner's finished handler
+    // runs, unless its handle is gone or it has ended already.
+    void finishChild(int index)
+    {
+        const std::shared_ptr<ChildState> state = m_children.value(index);
+        if (!state || !state->running)
+            return;
+        state->running = false;
+        if (state->handleAlive && state->finished)
+            state->finished();
+    }
+    int childCount() const { return int(m_children.size()); }
 
     QList<Call> calls;
     // When set, every call fails with this message (after being recorded).
@@ -49,30 +67,41 @@ public:
     const QStringList& childEvents() const { return *m_childEvents; }
 
 private:
+    struct ChildState
+    {
+        QString program;
+        bool ignoresTerminate = false;
+        bool running = true;
+        bool handleAlive = true;
+        std::function<void()> finished;
+    };
+
     class Child : public IChildProgram
     {
     public:
-        Child(QString program, std::shared_ptr<QStringList> events, bool ignoresTerminate)
-            : m_program(std::move(program)), m_events(std::move(events)), m_ignoresTerminate(ignoresTerminate) {}
+        Child(std::shared_ptr<ChildState> state, std::shared_ptr<QStringList> events)
+            : m_state(std::move(state)), m_events(std::move(events)) {}
         ~Child() override
         {
-            if (m_running)
-                m_events->append("kill " + m_program);
+            m_state->handleAlive = false;
+            if (m_state->running) {
+                m_events->append("kill " + m_state->program);
+                m_state->running = false;
+            }
         }
-        bool isRunning() const override { return m_running; }
+        bool isRunning() const override { return m_state->running; }
         void terminate() override
         {
-            if (!m_running)
+            if (!m_state->running)
                 return;
-            m_events->append("terminate " + m_program);
-            m_running = m_ignoresTerminate;
+            m_events->append("terminate " + m_state->program);
+            m_state->running = m_state->ignoresTerminate;
         }
+        void setFinishedHandler(std::function<void()> handler) override { m_state->finished = std::move(handler); }
 
     private:
-        QString m_program;
+        std::shared_ptr<ChildState> m_state;
         std::shared_ptr<QStringList> m_events;
-        bool m_ignoresTerminate;
-        bool m_running = true;
     };
 
     Status record(Call call)
@@ -82,6 +111,7 @@ private:
     }
 
     std::shared_ptr<QStringList> m_childEvents = std::make_shared<QStringList>();
+    QList<std::shared_ptr<ChildState>> m_children;
 };
 
 } // namespace Platform

@@ -14,6 +14,9 @@ QString programFile(const QString& program);
 
 // The board program's per-user data location (Advance.ini, ToolConfig.ini, Cache/).
 QString dataLocation();
+// The data location of the suite's program named `applicationName`: `ownDataLocation` with its last
+// segment, and only that one, replaced by the name. A tool program finds the board's folder so.
+QString siblingDataLocation(const QString& ownDataLocation, const QString& applicationName);
 // The per-user generic data location; the device server's "Sprel Pro" folder lies below it.
 QString genericDataLocation();
 

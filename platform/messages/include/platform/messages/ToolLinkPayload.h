@@ -23,6 +23,8 @@ public:
     // Field 0 as an integer.
     int command() const { return integer(0); }
     int fieldCount() const { return int(m_fields.size()); }
+    // Every field in order, empty ones included.
+    const QStringList& fields() const { return m_fields; }
     QString text(int index) const { return m_fields.value(index); }
     // 0 for a field that is not a plain decimal integer ("120.5", "1e3", "", "+5").
     int integer(int index) const;

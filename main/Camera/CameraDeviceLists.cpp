@@ -1,0 +1,4 @@
+#include "Camera/CameraDeviceLists.h"
+
+QStringList cameraDeviceNames;
+QStringList cameraDeviceIds;

@@ -1,0 +1,121 @@
+// The tool manager's part in the document camera: the device listing, the device dialog, the
+// camera window and its captures.
+
+#include "tools/KtToolsManagement.h"
+
+#include "Camera/CameraDeviceLists.h"
+#include "Camera/KtCameraWidget.h"
+#include "Camera/KtDeviceListWidget.h"
+#include "core/IApplication.h"
+#include "core/ProgramFlags.h"
+#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "ktpageresourcewidget/KtPageResourceWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "service/ModeService.h"
+#include "tools/KtToolsLog.h"
+#include "tools/ToolsConstants.h"
+#include "widget/KtTimeMsgBox.h"
+
+#include "KtGuiWidget/KtScreenProbe.h"
+
+#include "platform/CameraDevices.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QUuid>
+
+namespace {
+
+MainWindow* mainWindowOf(IApplication* app)
+{
+    return app ? qobject_cast<MainWindow*>(app->getMainWindow()) : nullptr;
+}
+
+} // namespace
+
+KtCameraWidget* KtToolsManagement::cameraWindow() const
+{
+    return m_pCameraWindow;
+}
+
+void KtToolsManagement::on_connectionChanged_slot(bool connected, QString name)
+{
+    const Platform::CameraDeviceLists devices = Platform::cameraDevices().list();
+    cameraDeviceNames = devices.names;
+    cameraDeviceIds = devices.ids;
+    qCDebug(lcTools) << "cameras:" << cameraDeviceNames;
+    emit on_changeCamerDeviceList_signal(cameraDeviceIds, connected, name);
+}
+
+void KtToolsManagement::runCameraDeviceDialog()
+{
+    KtDeviceListWidget dialog;
+    connect(this, &KtToolsManagement::on_changeCamerDeviceList_signal, &dialog, &KtDeviceListWidget::onChangeCameraList);
+    connect(&dialog, &KtDeviceListWidget::setCamera, this, &KtToolsManagement::on_setCamera_slot);
+    const ModalDialogScope modal;
+    dialog.exec();
+}
+
+void KtToolsManagement::on_setCamera_slot(int deviceIndex, QString resolution)
+{
+    const QRect screen = KtScreenProbe::screenUnderCursor();
+    if (m_pCameraWindow) {
+        m_pCameraWindow->resize(screen.size());
+        m_pCameraWindow->showNormal();
+        return;
+    }
+    MainWindow* window = mainWindowOf(m_pApp);
+    m_pCameraWindow = new KtCameraWidget(m_pApp, window);
+    connect(m_pCameraWindow, &KtCameraWidget::closeCameraWidget, this, &KtToolsManagement::on_closeCameraWidget_slot);
+    connect(m_pCameraWindow, &KtCameraWidget::signal_CaptureFinishPixmap, this,
+            &KtToolsManagement::on_captureFinishPixmap_slot);
+    connect(this, &KtToolsManagement::on_changeCamerDeviceList_signal, m_pCameraWindow,
+            &KtCameraWidget::on_ChangeCameraDevices);
+    // A finished recording goes on the current page and into the personal resources, as one
+    // recorded by the camera program does.
+    if (window) {
+        connect(m_pCameraWindow, &KtCameraWidget::addVideoToCurrentPage, window,
+                [window](const QString& videoPath, const QString&) { window->on_sprecord_slot(videoPath, true); });
+    }
+    m_pCameraWindow->setWindowFlags(m_pCameraWindow->windowFlags() | Qt::FramelessWindowHint);
+    m_pCameraWindow->onSetCamera(deviceIndex, resolution);
+    m_pCameraWindow->move(screen.topLeft());
+    m_pCameraWindow->resize(screen.size());
+    m_pCameraWindow->show();
+}
+
+void KtToolsManagement::on_captureFinishPixmap_slot(QPixmap picture, MenuClickedType choice)
+{
+    const QString folder =
+        Platform::dataLocation() + QLatin1String(Tools::kMyResourcesFolder) + tr("Camera");
+    const QString file = folder + QString::fromLatin1(Tools::kCameraPictureName).arg(QUuid::createUuid().toString());
+    if (!QDir().mkpath(folder) || !picture.save(file)) {
+        qCWarning(lcTools).noquote() << "Could not save the camera picture to" << file << "; nothing was inserted.";
+        KtTimeMsgBox::instance()->showMessage(
+            tr("Could not save the camera picture in \"%1\". Nothing was inserted.").arg(QDir::toNativeSeparators(folder)),
+            -1000, -1000);
+        return;
+    }
+    ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
+    if (choice == CaptureOk) {
+        if (modes)
+            modes->insertImage(file, QPointF(0, 0), true);
+    } else if (choice == CaptureSaveToBoard) {
+        MainWindow* window = mainWindowOf(m_pApp);
+        if (window && window->getPageNavigationWidget())
+            window->getPageNavigationWidget()->addPage(TYPE_PAGE::WHITE_PAGE);
+        if (modes)
+            modes->insertImage(file, QPointF(Tools::kNewPagePictureX, Tools::kNewPagePictureY), true);
+    }
+}
+
+void KtToolsManagement::on_closeCameraWidget_slot()
+{
+    // The window is still in its close handling: it goes once that has returned.
+    if (m_pCameraWindow)
+        m_pCameraWindow->deleteLater();
+    m_pCameraWindow = nullptr;
+    if (MainWindow* window = mainWindowOf(m_pApp); window && window->getPageResourceWidget())
+        window->getPageResourceWidget()->refreshMySources();
+    setToolsVisible(true);
+}
