@@ -463,8 +463,6 @@ protected:
     virtual QString chooseOpenPath();
     // The IWB package the import dialog gives; "" when the user cancelled it.
     virtual QString chooseIwbPath();
-    // Ends the program once the window has closed with its document.
-    virtual void quitProgram();
     // The file dialog of the imports: true with filePath the file chosen, false (filePath as it
     // was) when the user cancelled it.
     virtual bool getImportFileName(const QString& filter, const QString& caption, QString& filePath);

@@ -49,10 +49,10 @@ constexpr double kPagesPercent = 70.0;
 // answer.
 KtIwbVideoFacts videoFactsOf(KtVideoInfo* service, const QString& path)
 {
-    const KtVideoInfo::VideoInfo info = service->getVideoInfo(path);
+    const MediaDetail detail = service->getVideoInfo(path);
     KtIwbVideoFacts facts;
-    facts.thumbnailPath = info.thumbnailPath;
-    facts.durationSeconds = int((info.durationMs + 999) / 1000);
+    facts.thumbnailPath = detail.strThumbnail;
+    facts.durationSeconds = detail.nDuration;
     return facts;
 }
 
