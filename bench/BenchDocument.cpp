@@ -3,16 +3,14 @@
 // over zip -6's.
 
 #include "BenchFileService.h"
+#include "BenchLesson.h"
 
 #include "document/KtZipFile.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QLoggingCategory>
-#include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -26,34 +24,7 @@ using Bench::print;
 
 namespace {
 
-constexpr int kPages = 99;
-constexpr int kInksPerPage = 200;
-constexpr int kSegmentsPerInk = 60;
-constexpr int kPictures = 20;
-constexpr int kSinglePages = 3;   // pages written one record per request, as strokes arrive
 constexpr int kRuns = 5;
-
-// A photograph-like picture of about 500 KB: JPEG data, which deflate barely shrinks.
-QByteArray picture(QRandomGenerator& random)
-{
-    QImage image(1400, 1000, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb((x + int(random.bounded(90))) % 256, (y + int(random.bounded(90))) % 256,
-                           int(random.bounded(256)));
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 60);
-    if (bytes.isEmpty()) {   // no JPEG writer: random bytes compress no better
-        bytes.resize(500 * 1024);
-        for (char& c : bytes)
-            c = char(random.bounded(256));
-    }
-    return bytes;
-}
 
 qint64 folderBytes(const QString& folder)
 {
@@ -114,64 +85,20 @@ int main(int argc, char** argv)
     FileService& service = world.service;
     const QString working = service.getWorkingPath();
 
-    // The document: pages with their files, then the strokes of every page in one batch each.
-    QStringList pages;
-    QList<QStringList> records;
-    for (int p = 0; p < kPages; ++p) {
-        pages.append(QStringLiteral("page-%1").arg(p, 2, 10, QLatin1Char('0')));
-        QStringList page;
-        for (int i = 0; i < kInksPerPage; ++i)
-            page.append(Bench::inkRecord(random, QStringLiteral("%1-ink-%2").arg(pages.last()).arg(i), kSegmentsPerInk));
-        records.append(page);
-    }
-    QDir(working).mkdir("Resources");
-    qint64 pictureBytes = 0;
-    for (int i = 0; i < kPictures; ++i) {
-        QFile file(QStringLiteral("%1/Resources/picture-%2.jpg").arg(working).arg(i));
-        const QByteArray bytes = picture(random);
-        pictureBytes += bytes.size();
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 1;
-    }
-
-    QElapsedTimer timer;
-    timer.start();
-    QString slideList;
-    service.createFile(pages.first(), "Anonymous", QString());
-    for (int p = 0; p < kPages; ++p) {
-        slideList += pages.at(p) + ';';
-        if (p > 0)
-            service.addPage(slideList, "Anonymous", p, pages.at(p));
-        service.createEmptySlideFiles(pages.at(p), QSizeF(1920, 1080));
-        if (p < kPictures)
-            service.addRelation(pages.at(p), QStringLiteral("Resources/picture-%1.jpg").arg(p), QStringLiteral("pic-%1").arg(p));
-    }
-    for (int p = kSinglePages; p < kPages; ++p)
-        service.addMultipleElements(pages.at(p), records.at(p));
-    const qint64 queuedNs = timer.nsecsElapsed();
-    service.flush();
-    const double batchSeconds = timer.nsecsElapsed() / 1e9;
-    const int batchRecords = (kPages - kSinglePages) * kInksPerPage;
-
-    timer.restart();
-    for (int p = 0; p < kSinglePages; ++p) {
-        for (const QString& record : records.at(p))
-            service.addElement(pages.at(p), record);
-    }
-    service.flush();
-    const double singleSeconds = timer.nsecsElapsed() / 1e9;
-    const int singleRecords = kSinglePages * kInksPerPage;
+    const Bench::LessonWrite lesson = Bench::writeLesson(service, random);
+    if (lesson.pages == 0)
+        return 1;
 
     const qint64 bytes = folderBytes(working);
     const double megabytes = bytes / 1e6;
-    print("pages", kPages, 0);
-    print("ink_records", kPages * kInksPerPage, 0);
-    print("pictures", kPictures, 0);
-    print("picture_kb", pictureBytes / 1024.0 / kPictures, 0);
+    print("pages", lesson.pages, 0);
+    print("ink_records", lesson.inkRecords, 0);
+    print("pictures", lesson.pictures, 0);
+    print("picture_kb", lesson.pictureBytes / 1024.0 / lesson.pictures, 0);
     print("folder_mb", megabytes);
-    print("gui_thread_ms_to_queue_batches", queuedNs / 1e6);
-    print("write_batch_records_per_s", batchRecords / batchSeconds, 0);
-    print("write_single_records_per_s", singleRecords / singleSeconds, 0);
+    print("gui_thread_ms_to_queue_batches", lesson.queuedNs / 1e6);
+    print("write_batch_records_per_s", lesson.batchRecords / lesson.batchSeconds, 0);
+    print("write_single_records_per_s", lesson.singleRecords / lesson.singleSeconds, 0);
 
     // Packing: our package and zip -6 of the same folder.
     const QString staging = root.path() + "/Saved/lesson";

@@ -5,6 +5,7 @@
 // page shows within two frames.
 
 #include "BenchHandwriting.h"
+#include "BenchPageShow.h"
 #include "BenchSupport.h"
 
 #include "testsupport/MainWindowFixtures.h"
@@ -24,16 +25,6 @@ namespace {
 constexpr int kInkElements = 5000;
 constexpr int kSwitches = 50;
 constexpr double kTwoFramesMs = 1000.0 / 60.0 * 2;
-
-// Milliseconds from choosing the page at index to the end of the board's first paint of it.
-double switchMs(KtPageNavigationWidget* navigator, Board* board, int index)
-{
-    QElapsedTimer clock;
-    clock.start();
-    navigator->setCurrentPage(index);
-    board->viewport()->repaint();
-    return clock.nsecsElapsed() / 1e6;
-}
 
 } // namespace
 
@@ -60,12 +51,12 @@ int main(int argc, char** argv)
         navigator->addPage(TYPE_PAGE::WHITE_PAGE);
         QApplication::processEvents();
         // One round first, so that both pages have been shown once.
-        switchMs(navigator, board, 0);
-        switchMs(navigator, board, 1);
+        Bench::pageShowMs(navigator, board, 0);
+        Bench::pageShowMs(navigator, board, 1);
         for (int run = 0; run < kSwitches; ++run) {
-            dense.push_back(switchMs(navigator, board, 0));
+            dense.push_back(Bench::pageShowMs(navigator, board, 0));
             QApplication::processEvents();
-            empty.push_back(switchMs(navigator, board, 1));
+            empty.push_back(Bench::pageShowMs(navigator, board, 1));
             QApplication::processEvents();
         }
         world.files.flush();

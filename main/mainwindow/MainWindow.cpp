@@ -22,6 +22,8 @@
 #include "ktplaypagewidget/KtPagePlayPageSwitchWidget.h"
 #include "ktplaypagewidget/KtPagePlaySettingsFormsWidget.h"
 #include "ktplaypagewidget/KtPlayPageWidget.h"
+#include "document/KtCmdTimer.h"
+#include "document/KtImportPDF.h"
 #include "msoffice/VrImpExpPptAsPicController.h"
 #include "msoffice/VrImpExpPptController.h"
 #include "service/FileService.h"
@@ -157,6 +159,11 @@ MainWindow::MainWindow(IApplication* app, QWidget* parent)
 MainWindow::~MainWindow()
 {
     delete m_pRecoverWidget;
+    // The import threads end before the board they would fill.
+    m_pPdfImporter.reset();
+    m_pPdfStepTimer.reset();
+    m_pPptAsPicController.reset();
+    m_pPptController.reset();
     // The ink layer draws into the board's pages.
     m_pInkCanvas.reset();
     // Taking the board down clears its undo stack and pages: nothing of that may reach the

@@ -37,6 +37,10 @@
 class Board;
 class Slide;
 class KtProgressGuard;
+class KrivoIntermediateElement;
+class KtCmdTimer;
+class KtImportPDF;
+class VrImpExpControllerBase;
 class CameraLocalServers;
 class IApplication;
 class IElement;
@@ -221,6 +225,13 @@ public:
     // The area capture of the last partial print; null before the first.
     KtScreenCapture* partialPrintCapture() const;
     bool isImportInProgress() const { return m_bImportInProgress; }
+    // A PDF conversion runs (from the file's choice to its pages).
+    bool isPdfImportRunning() const { return m_pPdfImporter != nullptr; }
+    // The first page of the last import, 0-based; -1 before the first.
+    int importStartPageIndex() const { return m_nImportStartPage; }
+    // The resolution pdftoppm renders at on a screen of that height: 96 dpi up to 1080 lines,
+    // more in proportion above.
+    static int pdfRenderDpi(int screenHeight);
 
     // The resource id an element record names: kind 7 "inkTextureID", 20 "source",
     // 34 "soundFileID", 38 "thumbnailID"; "" for another kind, a missing key or no JSON object.
@@ -450,6 +461,13 @@ protected:
     virtual QString chooseSavePath(bool saveAs);
     // The package the Open dialog gives; "" when the user cancelled it.
     virtual QString chooseOpenPath();
+    // The IWB package the import dialog gives; "" when the user cancelled it.
+    virtual QString chooseIwbPath();
+    // The file dialog of the imports: true with filePath the file chosen, false (filePath as it
+    // was) when the user cancelled it.
+    virtual bool getImportFileName(const QString& filter, const QString& caption, QString& filePath);
+    // Free bytes of the volume that holds the working folder; 0 when unknown.
+    virtual quint64 getSysDiskFreeSpace() const;
     // The file dialogs of the exports and of the desktop picture: the file chosen, "" when the
     // user cancelled.
     enum class ExportDialog { Pictures, Pdf, Image };
@@ -502,6 +520,29 @@ private:
     void chooseDockSide(int side);
     // The end of an import, done or failed: the wait cursor and the busy display go.
     void endImportBusyDisplay();
+    // Replaces the classroom-response placeholder on slide (the current page) by the element
+    // make builds in its area; one undo step takes the placeholder off.
+    void replaceKrivoPlaceholder(KrivoIntermediateElement* placeholder, Slide* slide,
+                                 const std::function<IElement*(const QRectF&)>& make);
+    // PDF import: the converter folder emptied of its files, or made; false when it cannot be.
+    static bool emptyPdfFolder(const QString& folder);
+    // The ticker stopped, both threads (finished) deleted, the Cancel button gone.
+    void stopPdfThreads();
+    // The pictures as new white pages after the current one, each centred in the view, stored
+    // in the working folder's "Resources" as PNG (shrunk to the screen when larger); the busy
+    // display goes from 30 % by step per picture.
+    void importPdfPictures(const QStringList& pictures, double step);
+    // On a worker thread: the picture source written to target as PNG, shrunk to fit screen;
+    // its size, empty when it could not be read or written.
+    static QSize storePagePicture(const QString& source, const QString& target, const QSize& screen);
+    // A presentation import: the file chosen and the free space checked; false, the user told
+    // why where needed, when the import does not go on.
+    bool choosePresentation(QString& path);
+    // The controller's importer given the allowance, the main window's connections made, and
+    // the controller started; endOnFinished: its finished() ends the import too.
+    void startPresentationImport(VrImpExpControllerBase* controller, int allowImportCount, bool endOnFinished);
+    // Three times the file's size fits into the free space.
+    bool isEnoughDiskSpaceForImport(const QString& filePath) const;
     // The staging and zip step of a save.
     Status writeDocumentPackage();
     // The exports: the page ids in the navigator's order; whether to write the numbered pictures
@@ -534,6 +575,10 @@ private:
     // Opening a package: the package unpacked and checked before the open document is touched.
     // Replacing: "" when the package is the document now, else what to tell the teacher.
     QString replaceDocument(const QString& package);
+    // The IWB import after the dialog: "" when it is done or the teacher declined it, else what
+    // to tell the teacher: why nothing was added, or which files were left out of the pages
+    // added. allowed: the pages left in the document.
+    QString importIwbPackage(const QString& package, int allowed, KtProgressGuard& busy);
     void appendDocument(const QString& package);
     // Asked before the open document is replaced: false when the teacher cancelled or the save
     // of the changes failed.
@@ -586,11 +631,16 @@ private:
     int m_lastWindowState = Qt::WindowMaximized;
     bool m_bToolbarsSwapped = false;
     bool m_bWasMaximized = true;
+    // The PDF import's threads, deleted only once they have finished.
+    std::unique_ptr<KtImportPDF> m_pPdfImporter;
+    std::unique_ptr<KtCmdTimer> m_pPdfStepTimer;
     std::unique_ptr<VrImpExpPptAsPicController> m_pPptAsPicController;
     std::unique_ptr<VrImpExpPptController> m_pPptController;
     bool m_bAddingDefaultPage = false;
     bool m_bImportInProgress = false;
     int m_nImportStartPage = -1;
+    // The page count when the running presentation import started.
+    int m_nPagesBeforeImport = 0;
     // A parentless window over the board; it paints into the board's current page.
     std::unique_ptr<MultiInkCanvas> m_pInkCanvas;
     double m_dDragPixRatio = 0.5;

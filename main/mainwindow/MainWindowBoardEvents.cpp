@@ -10,6 +10,7 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpagepropertywidget/KtPagePropertyWidget.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
+#include "service/FileService.h"
 #include "service/KtVideoInfo.h"
 #include "service/SlideService.h"
 #include "widget/KtTimeMsgBox.h"
@@ -25,12 +26,12 @@
 #include "canvas/Slide.h"
 #include "canvas/WebWidgetElement.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
 
 constexpr int kOpaque = 255;
-constexpr qint64 kMillisecondsPerSecond = 1000;
 
 // A language id as the settings hold it ("1033"): digits only, so that it can stand in a script
 // as a number and nothing else.
@@ -105,39 +106,53 @@ void MainWindow::onResourceChanged()
 void MainWindow::onKrivoItermediateFileSelected(QString fileName)
 {
     Slide* slide = m_pBoard->currentSlide();
-    auto* frame = slide ? dynamic_cast<CustomizedSceneElementFrame*>(slide->sceneElementFrame()) : nullptr;
     auto* placeholder = qobject_cast<KrivoIntermediateElement*>(sender());
-    if (!frame || !placeholder || placeholder->scene() != slide)
+    if (!slide || !placeholder || placeholder->scene() != slide)
         return;
     const int fileType = placeholder->getSelectedFileType();
-    if (fileType != Q_CANVAS_ENUM::KrivoFile_Picture && fileType != Q_CANVAS_ENUM::KrivoFile_Video)
+    if (fileType == Q_CANVAS_ENUM::KrivoFile_Picture) {
+        replaceKrivoPlaceholder(placeholder, slide, [fileName](const QRectF& area) -> IElement* {
+            auto* picture = new KrivoPictureElement(fileName);
+            picture->setPos(area.topLeft());
+            picture->resize(int(area.width()), int(area.height()), false);
+            picture->setInteractive(true);
+            return picture;
+        });
         return;
-    const QPointF place = placeholder->pos();
-    const QRectF area = placeholder->sceneBoundingRect();
+    }
+    if (fileType != Q_CANVAS_ENUM::KrivoFile_Video)
+        return;
+    // The probe takes its time on a worker thread; the placeholder is replaced once it answers,
+    // if it is still there on its page.
+    QPointer<KrivoIntermediateElement> waiting(placeholder);
+    QPointer<Slide> page(slide);
+    KtVideoInfo::instance()->requestVideoInfo(fileName, this, [this, waiting, page](const MediaDetail& probed) {
+        if (!waiting || !page || waiting->scene() != page)
+            return;
+        FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
+        const MediaDetail detail =
+            files ? KtVideoInfo::keepThumbnail(probed, files->getWorkingPath() + QStringLiteral("/Resources")) : probed;
+        replaceKrivoPlaceholder(waiting, page, [this, detail](const QRectF& area) -> IElement* {
+            auto* video = new KrivoVideoElement(m_pBoard, detail);
+            video->setPos(area.topLeft());
+            video->setInteractive(true);
+            return video;
+        });
+    });
+}
+
+void MainWindow::replaceKrivoPlaceholder(KrivoIntermediateElement* placeholder, Slide* slide,
+                                         const std::function<IElement*(const QRectF&)>& make)
+{
+    auto* frame = dynamic_cast<CustomizedSceneElementFrame*>(slide->sceneElementFrame());
+    if (!frame || m_pBoard->currentSlide() != slide)
+        return;
+    const QRectF area(placeholder->pos(), placeholder->sceneBoundingRect().size());
     // The frame deletes what is selected: that must be the placeholder and nothing else.
     m_pBoard->setSelected(placeholder, true);
     frame->onDelete();
-
-    QGraphicsItem* item = nullptr;
-    if (fileType == Q_CANVAS_ENUM::KrivoFile_Picture) {
-        auto* picture = new KrivoPictureElement(fileName);
-        picture->setPos(place);
-        picture->resize(int(area.width()), int(area.height()), false);
-        picture->setInteractive(true);
-        slide->add(picture, false);
-        item = picture;
-    } else {
-        const KtVideoInfo::VideoInfo info = KtVideoInfo::instance()->getVideoInfo(fileName);
-        MediaDetail detail;
-        detail.strFilePath = fileName;
-        detail.strThumbnail = info.thumbnailPath;
-        detail.nDuration = int(info.durationMs / kMillisecondsPerSecond);
-        auto* video = new KrivoVideoElement(m_pBoard, detail);
-        video->setPos(place);
-        video->setInteractive(true);
-        slide->add(video, false);
-        video->setVisible(true);
-        item = video;
-    }
-    m_pBoard->setSelected(item, true);
+    IElement* element = make(area);
+    slide->add(element, false);
+    element->graphicsItem()->setVisible(true);
+    m_pBoard->setSelected(element->graphicsItem(), true);
 }

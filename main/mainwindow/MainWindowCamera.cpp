@@ -48,8 +48,10 @@ void MainWindow::on_spcamera_slot(const QString& picturePath)
 
 void MainWindow::on_sprecord_slot(const QString& videoPath, bool fromCameraServer)
 {
-    // Writes the first-frame thumbnail that the personal list shows.
-    KtVideoInfo::instance()->getVideoInfo(videoPath);
+    // The first-frame thumbnail for the personal list, written while the board goes on.
+    KtVideoInfo::instance()->requestVideoInfo(videoPath, this, [videoPath](const MediaDetail& detail) {
+        qCDebug(lcMainWindow) << "Recorded video" << videoPath << "lasts" << detail.nDuration << "s";
+    });
     if (ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr)
         modes->insertVideo(videoPath, QPointF(0, 0));
     if (!m_pPageResourceWidget)

@@ -1,7 +1,8 @@
 // The main window's document commands: saving the working folder as the document's package, the
 // place of linked files beside it, and taking over a document folder (the start-up recovery, and
-// every open). Importing is still a least form (TODO(20)): it says so in the log and changes
-// nothing. Exports and printing are in MainWindowExport.cpp, drops in MainWindowDrop.cpp.
+// every open), and the PDF and presentation imports (their steps in MainWindowImport.cpp); the
+// IWB import is in MainWindowImportIWB.cpp. Exports and printing are in MainWindowExport.cpp,
+// drops in MainWindowDrop.cpp.
 
 #include "mainwindow/MainWindow.h"
 
@@ -9,6 +10,14 @@
 #include "core/IApplication.h"
 #include "mainwindow/MainWindowLog.h"
 #include "core/SprelProNotBuiltYet.h"
+#include "document/KtCmdTimer.h"
+#include "document/KtImportPDF.h"
+#include "msoffice/VrImpExpHelperBase.h"
+#include "msoffice/VrImpExpPptAsPicController.h"
+#include "msoffice/VrImpExpPptController.h"
+#include "utils/PrimaryScreen.h"
+#include "widget/KtProgressWidget.h"
+#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 #include "core/ProgramFlags.h"
 #include "core/RecoveryCheck.h"
 #include "document/KtDocumentConstants.h"
@@ -32,11 +41,14 @@
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
 
+#include "platform/OfficeAutomation.h"
+
 #include <QPixmap>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSet>
 
 namespace {
@@ -463,42 +475,162 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
 
 void MainWindow::onImportPDF()
 {
-    logNotBuiltYet("MainWindow::onImportPDF");
-}
-
-void MainWindow::onImportIWB()
-{
-    logNotBuiltYet("MainWindow::onImportIWB");
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
+    if (!pages || !files || !m_pProgressWidget)
+        return;
+    if (m_pPdfImporter || m_bImportInProgress) {
+        qCInfo(lcMainWindow) << "PDF import refused: another import is running";
+        return;
+    }
+    if (pages->pageCount() >= PageTree::kMaxPages) {
+        askUser(tr("Page number has reached the upper limit."), KtMsgBox::OkOnly);
+        return;
+    }
+    KtToolsManagement::instance()->setToolsVisible(false);
+    m_pBoard->hideFlashPlayers();
+    QString pdf;
+    if (!getImportFileName(QStringLiteral("*.PDF"), tr("Open"), pdf) || pdf.isEmpty()) {
+        KtToolsManagement::instance()->setToolsVisible(true);
+        m_pBoard->showFlashPlayers();
+        return;
+    }
+    m_pProgressWidget->setText(tr("file import..."));
+    m_pProgressWidget->setProgressText(QStringLiteral("1%"));
+    m_pProgressWidget->setCancelVisible(true);
+    // Placed over the whole screen first, so that it covers it also where no window manager
+    // makes it full screen.
+    m_pProgressWidget->setGeometry(KtScreenProbe::screenUnderCursor());
+    m_pProgressWidget->showFullScreen();
+    QCoreApplication::processEvents();
+    const QString folder = files->getTempPath() + QStringLiteral("/tempPdf");
+    if (!emptyPdfFolder(folder)) {
+        m_pProgressWidget->setCancelVisible(false);
+        m_pProgressWidget->hide();
+        askUser(tr("Error Unable to import image extract PDF files."), KtMsgBox::OkOnly);
+        return;
+    }
+    // One page more than can be imported tells whether the file has more than that.
+    const int allowed = PageTree::kMaxPages - pages->pageCount();
+    m_pPdfStepTimer.reset();
+    m_pPdfImporter = std::make_unique<KtImportPDF>(pdf, folder, allowed + 1,
+                                                   pdfRenderDpi(PrimaryScreen::geometry().height()));
+    m_pPdfStepTimer = std::make_unique<KtCmdTimer>();
+    KtImportPDF* importer = m_pPdfImporter.get();
+    connect(m_pPdfStepTimer.get(), &KtCmdTimer::changeStep, this, &MainWindow::onChangeImportPDFStep);
+    connect(importer, &KtImportPDF::processEnd, this, &MainWindow::onEndProcessPDF);
+    connect(importer, &QThread::finished, m_pPdfStepTimer.get(), &QThread::quit);
+    connect(m_pProgressWidget.get(), &KtProgressWidget::cancelRequested, importer, [importer] { importer->cancel(); });
+    importer->start(QThread::InheritPriority);
+    m_pPdfStepTimer->start(QThread::InheritPriority);
 }
 
 void MainWindow::onImportPPT()
 {
-    logNotBuiltYet("MainWindow::onImportPPT");
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    if (!pages)
+        return;
+    if (pages->pageCount() >= PageTree::kMaxPages) {
+        askUser(tr("Page number has reached the upper limit."), KtMsgBox::OkOnly);
+        return;
+    }
+    // Without a program to read presentations with, no choice of the import's kind can succeed.
+    if (!Platform::officeAutomation().hasPresentationProgram()) {
+        onImpExpError(1);
+        return;
+    }
+    logNotBuiltYet("MainWindow::onImportPPT (the choice of the import's kind)");
 }
 
-void MainWindow::onImportPPTAsPic(int)
+void MainWindow::onImportPPTAsPic(int allowImportCount)
 {
-    logNotBuiltYet("MainWindow::onImportPPTAsPic");
+    QString path;
+    if (!choosePresentation(path))
+        return;
+    m_pPptAsPicController.reset();
+    m_pPptAsPicController = std::make_unique<VrImpExpPptAsPicController>(this, path);
+    startPresentationImport(m_pPptAsPicController.get(), allowImportCount, false);
 }
 
-void MainWindow::onImportPPTAsObjects(int)
+void MainWindow::onImportPPTAsObjects(int allowImportCount)
 {
-    logNotBuiltYet("MainWindow::onImportPPTAsObjects");
+    QString path;
+    if (!choosePresentation(path))
+        return;
+    m_pPptController.reset();
+    m_pPptController = std::make_unique<VrImpExpPptController>(this, path);
+    startPresentationImport(m_pPptController.get(), allowImportCount, true);
 }
 
 void MainWindow::onEndImportPPT()
 {
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    // Only an import that added pages moves the view, to the first of them.
+    if (m_bImportInProgress && pages && pages->pageCount() > m_nPagesBeforeImport)
+        onGotoPage(m_nImportStartPage + 2);
+    if (m_pProgressWidget)
+        m_pProgressWidget->setGrabDesktop(false);
     endImportBusyDisplay();
-    logNotBuiltYet("MainWindow::onEndImportPPT (the pages of the import)");
+    for (VrImpExpControllerBase* controller : {static_cast<VrImpExpControllerBase*>(m_pPptAsPicController.get()),
+                                               static_cast<VrImpExpControllerBase*>(m_pPptController.get())}) {
+        if (!controller)
+            continue;
+        controller->disconnectImporterSignals();
+        disconnect(controller, &QThread::started, this, &MainWindow::onBeginImportPPT);
+        disconnect(controller->importer(), nullptr, this, nullptr);
+    }
 }
 
 void MainWindow::onImpExpError(int errorCode)
 {
-    endImportBusyDisplay();
-    qCWarning(lcMainWindow) << "Import or export failed with code" << errorCode;
+    onEndImportPPT();
+    const QMap<int, QString> messages{
+        {0, tr("Import Successful.")},
+        {1, tr("No presentation converter is installed.")},
+        {2, tr("Microsoft Word is not installed.")},
+        {3, tr("Unable to open the file.")},
+    };
+    if (messages.contains(errorCode))
+        askUser(messages.value(errorCode), KtMsgBox::OkOnly);
+    if (errorCode >= 0 && errorCode <= 4 && m_pProgressWidget) {
+        m_pProgressWidget->setProgressText(QStringLiteral("0%"));
+        m_pProgressWidget->hide();
+    }
+    m_bImportInProgress = false;
 }
 
-void MainWindow::onEndProcessPDF(QString)
+void MainWindow::onEndProcessPDF(QString strPath)
 {
-    logNotBuiltYet("MainWindow::onEndProcessPDF");
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    if (!m_pPdfImporter || !pages)
+        return;
+    // processEnd is the run's last step: the thread is about to finish.
+    m_pPdfImporter->wait();
+    const QString problem = m_pPdfImporter->problem();
+    stopPdfThreads();
+    const auto stop = [this](const QString& why) {
+        m_pProgressWidget->hide();
+        if (!why.isEmpty())
+            askUser(why, KtMsgBox::OkOnly);
+    };
+    if (!problem.isEmpty())
+        return stop(problem);
+    QStringList pictures;
+    const QFileInfoList entries = QDir(strPath).entryInfoList({QStringLiteral("*.ppm"), QStringLiteral("*.jpg")},
+                                                             QDir::Files, QDir::Name);
+    for (const QFileInfo& entry : entries)
+        pictures << entry.absoluteFilePath();
+    if (pictures.isEmpty())
+        return stop(tr("The file PDF cannot be converted to images."));
+    const int allowed = PageTree::kMaxPages - pages->pageCount();
+    double step = 70.0 / pictures.size();
+    if (allowed < pictures.size()) {
+        if (askUser(tr("This document can only import %1 pages.").arg(allowed), KtMsgBox::OkCancel) != QMessageBox::Ok)
+            return stop(QString());
+        step = 70.0 / allowed;
+        pictures = pictures.mid(0, allowed);
+    }
+    importPdfPictures(pictures, step);
+    onGotoPage(m_nImportStartPage + 2);
+    m_pProgressWidget->hide();
 }

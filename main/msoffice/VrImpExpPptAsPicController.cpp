@@ -1,6 +1,8 @@
 #include "msoffice/VrImpExpPptAsPicController.h"
 
-VrImpExpPptAsPicController::VrImpExpPptAsPicController(QObject* parent)
-    : QObject(parent)
+#include "msoffice/VrImpExpPptAsPicHelper.h"
+
+VrImpExpPptAsPicController::VrImpExpPptAsPicController(MainWindow* window, const QString& filePath)
+    : VrImpExpControllerBase(window, filePath, VrImpExpPptAsPicHelper::instance())
 {
 }

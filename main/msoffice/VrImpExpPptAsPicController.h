@@ -1,21 +1,14 @@
 #pragma once
-// The controller of one presentation import as pictures: it runs the import on its own thread
-// and asks the main window for white pages as the slides arrive. The main window's import
-// operation creates it and owns it. GUI thread only, apart from the import it runs.
-//
-// Only its signals are here yet; the import comes with the Office integration.
+// The controller of one presentation import as one picture per slide: the thread on which
+// VrImpExpPptAsPicHelper imports the file. The main window's import operation creates it, owns it
+// and deletes it after it has finished.
 
-#include <QObject>
+#include "msoffice/VrImpExpControllerBase.h"
 
-class VrImpExpPptAsPicController : public QObject
+class VrImpExpPptAsPicController : public VrImpExpControllerBase
 {
     Q_OBJECT
 
 public:
-    explicit VrImpExpPptAsPicController(QObject* parent = nullptr);
-
-signals:
-    void started();
-    // The import needs a new white page for the next slide.
-    void newWhiteSlideNeeded();
+    VrImpExpPptAsPicController(MainWindow* window, const QString& filePath);
 };

@@ -1,6 +1,8 @@
 #include "msoffice/VrImpExpPptController.h"
 
-VrImpExpPptController::VrImpExpPptController(QObject* parent)
-    : QObject(parent)
+#include "msoffice/VrImpExpPptHelper.h"
+
+VrImpExpPptController::VrImpExpPptController(MainWindow* window, const QString& filePath)
+    : VrImpExpControllerBase(window, filePath, VrImpExpPptHelper::instance())
 {
 }

@@ -34,7 +34,12 @@ public:
     // The Open dialog's answer, "" for a cancelled dialog, and its runs.
     QString openPath;
     int openDialogRuns = 0;
+    // The import dialog's answer, "" for a cancelled dialog, and the filters it was run with.
+    QString importPath;
+    QStringList importFilters;
     int quits = 0;
+    // The IWB import dialog's answer, "" for a cancelled dialog.
+    QString iwbPath;
     // The paths handed over to the running program (setOpenRunFilePath with ask true), in order.
     QStringList handedOver;
 
@@ -55,6 +60,15 @@ protected:
     {
         ++openDialogRuns;
         return openPath;
+    }
+    QString chooseIwbPath() override { return iwbPath; }
+    bool getImportFileName(const QString& filter, const QString&, QString& filePath) override
+    {
+        importFilters << filter;
+        if (importPath.isEmpty())
+            return false;
+        filePath = importPath;
+        return true;
     }
     // A test program must go on: a real quit would end every later modal run at once.
     void quitProgram() override { ++quits; }

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QStaticText>
 #include <QVBoxLayout>
 
@@ -62,6 +63,14 @@ KtProgressWidget::KtProgressWidget(IApplication* app, QWidget* parent)
     panel->setSpacing(0);
     panel->addLayout(centredRow(m_pTextLabel));
     panel->addLayout(centredRow(m_pMovieLabel));
+    m_pCancelButton = new QPushButton(tr("Cancel"), frame);
+    m_pCancelButton->setFont(KtFont(QStringLiteral("Arial"), large ? 16 : 14, 50));
+    m_pCancelButton->setMinimumWidth(primary.width() / 12);
+    m_pCancelButton->setCursor(Qt::ArrowCursor);
+    m_pCancelButton->hide();
+    connect(m_pCancelButton, &QPushButton::clicked, this, &KtProgressWidget::cancelRequested);
+    panel->addLayout(centredRow(m_pCancelButton));
+    panel->addSpacing(primary.height() / 40);
 
     auto* window = new QHBoxLayout(this);
     window->addStretch();
@@ -100,6 +109,16 @@ void KtProgressWidget::placeProgressText()
     const int x = static_cast<int>(origin.x() + KtScaleRule::scaledF(k, getScreenScaleFactor()) - textWidth / 2);
     const int y = (m_pMovieLabel->height() - m_pProgressLabel->height()) / 2 + origin.y();
     m_pProgressLabel->move(x, y);
+}
+
+void KtProgressWidget::setCancelVisible(bool visible)
+{
+    m_pCancelButton->setVisible(visible);
+}
+
+bool KtProgressWidget::isCancelVisible() const
+{
+    return !m_pCancelButton->isHidden();
 }
 
 void KtProgressWidget::setGrabDesktop(bool on)

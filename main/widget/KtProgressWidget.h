@@ -12,6 +12,7 @@
 class IApplication;
 class KtLabel;
 class KtMovieLabel;
+class QPushButton;
 
 class KtProgressWidget : public QWidget
 {
@@ -27,6 +28,14 @@ public:
     void setProgressText(const QString& text);
     // true: grabs the whole desktop now and shows it under the veil; false: drops the picture.
     void setGrabDesktop(bool on);
+    // The Cancel button under the animation, for an operation that can be stopped; hidden until
+    // asked for. Each click emits cancelRequested.
+    void setCancelVisible(bool visible);
+    bool isCancelVisible() const;
+    QPushButton* cancelButton() const { return m_pCancelButton; }
+
+signals:
+    void cancelRequested();
 
 public slots:
     // The message, then full screen.
@@ -44,6 +53,7 @@ private:
     KtLabel* m_pTextLabel;
     KtMovieLabel* m_pMovieLabel = nullptr;
     KtLabel* m_pProgressLabel = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
     bool m_bGrabDesktop = false;
     QPixmap m_desktopPixmap;
 };

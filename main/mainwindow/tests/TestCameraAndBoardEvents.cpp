@@ -393,6 +393,9 @@ void TestCameraAndBoardEvents::placeholderIsReplaced()
     const QString chosen = replacement == "video" ? events.file("answer.mp4", "a video") : events.picture("answer.png");
 
     emit placeholder->fileSelected(chosen);
+    // A video is probed on a worker thread first; the board goes on meanwhile.
+    if (replacement == "video")
+        QTRY_VERIFY_WITH_TIMEOUT(!events.page->elements().contains(placeholder), 40000);
 
     QVERIFY(events.page->elements().contains(bystander));
     if (text)

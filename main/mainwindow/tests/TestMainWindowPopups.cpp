@@ -489,9 +489,12 @@ void TestMainWindowPopups::busyDisplayOfAnImport()
     QVERIFY(!window->getProgressWidget()->isVisible());
     QVERIFY(!QApplication::overrideCursor());
 
-    // A failed import that ends within the delay leaves no busy display behind.
+    // A failed import that ends within the delay leaves no busy display behind; the teacher is
+    // told why.
     window->onBeginImportPPT();
+    MessageBoxAnswers boxes({QMessageBox::Ok});
     window->onImpExpError(1);
+    QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(!QApplication::overrideCursor());
     QTest::qWait(700);
     QVERIFY(!window->getProgressWidget()->isVisible());

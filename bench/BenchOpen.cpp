@@ -1,0 +1,150 @@
+// Opening and importing on the main window at 1920 x 1080 (run under Xvfb: xvfb-run -a -s
+// "-screen 0 1920x1080x24" bench_open). The 99-page lesson of bench_document is packed and opened
+// by the Open command (open_s), then its first and last pages are shown in turn (first_page_ms,
+// last_page_ms: medians, which should be alike, as every page is built alike). A 50-page PDF of
+// text, shapes and a picture a page is imported into a new lesson (import_s), and pdftoppm alone
+// renders it at 96 dpi into PPM (pdftoppm_s). The last line is import over pdftoppm.
+
+#include "BenchFileService.h"
+#include "BenchLesson.h"
+#include "BenchPageShow.h"
+#include "BenchSupport.h"
+
+#include "document/KtZipFile.h"
+#include "testsupport/MainWindowFixtures.h"
+#include "testsupport/PdfFixtures.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+#include <vector>
+
+namespace {
+
+constexpr int kPdfPages = 50;
+constexpr int kPageShows = 15;
+constexpr int kRuns = 3;
+
+// The lesson of bench_document as a package in folder; "" when it could not be made.
+QString packLesson(const QString& folder)
+{
+    QRandomGenerator random(20240501);
+    Bench::FileServiceWorld world;
+    if (Bench::writeLesson(world.service, random).pages == 0)
+        return {};
+    const QString staging = folder + "/Lesson";
+    if (!FileService::copyDirectory(world.service.getWorkingPath(), staging))
+        return {};
+    if (!KtZipFile::persistantDocument(staging))
+        return {};
+    return staging + ".KTF";
+}
+
+double bestOf(const std::function<double()>& run)
+{
+    double best = 1e30;
+    for (int i = 0; i < kRuns; ++i)
+        best = std::min(best, run());
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    QTemporaryDir root;
+    const QString package = packLesson(root.path());
+    if (package.isEmpty()) {
+        Bench::out() << "# the lesson could not be packed" << Qt::endl;
+        return 1;
+    }
+    const QString pdf = root.filePath("Fractions.pdf");
+    if (!writeTestPdf(pdf, kPdfPages))
+        return 1;
+
+    double openSeconds = 0;
+    std::vector<double> first;
+    std::vector<double> last;
+    int pages = 0;
+    {
+        RecordingTools tools;
+        MainWindowWorld world;
+        world.start();
+        world.showAt(QRect(0, 0, 1920, 1080));
+        QList<int> oks;
+        for (int i = 0; i < 20; ++i)
+            oks << QMessageBox::Ok;
+        MessageBoxAnswers boxes(oks);
+        world.window->openPath = package;
+        QElapsedTimer clock;
+        clock.start();
+        world.window->onOpenFile();
+        openSeconds = clock.nsecsElapsed() / 1e9;
+        KtPageNavigationWidget* navigator = world.window->getPageNavigationWidget();
+        Board* board = world.window->getBoard();
+        pages = navigator->pageCount();
+        QApplication::processEvents();
+        // Each page once, so that both have been shown before they are timed.
+        Bench::pageShowMs(navigator, board, 0);
+        Bench::pageShowMs(navigator, board, pages - 1);
+        for (int i = 0; i < kPageShows; ++i) {
+            first.push_back(Bench::pageShowMs(navigator, board, 0));
+            QApplication::processEvents();
+            last.push_back(Bench::pageShowMs(navigator, board, pages - 1));
+            QApplication::processEvents();
+        }
+        for (const QString& text : boxes.texts)
+            Bench::out() << "# asked: " << text << Qt::endl;
+        world.files.flush();
+    }
+
+    int imported = 0;
+    const double importSeconds = bestOf([&] {
+        RecordingTools tools;
+        MainWindowWorld world;
+        world.start();
+        world.showAt(QRect(0, 0, 1920, 1080));
+        world.window->importPath = pdf;
+        QElapsedTimer clock;
+        clock.start();
+        world.window->onImportPDF();
+        QTest::qWaitFor([&] { return !world.window->isPdfImportRunning(); }, 600000);
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        imported = world.window->getPageNavigationWidget()->pageCount() - 1;
+        world.files.flush();
+        return seconds;
+    });
+
+    const QString rendered = root.filePath("ppm");
+    QDir().mkpath(rendered);
+    const double pdftoppmSeconds = bestOf([&] {
+        QElapsedTimer clock;
+        clock.start();
+        QProcess converter;
+        converter.start("pdftoppm", {"-r", "96", pdf, rendered + "/temp"});
+        if (!converter.waitForFinished(-1) || converter.exitCode() != 0)
+            Bench::out() << "# pdftoppm failed: " << converter.errorString() << Qt::endl;
+        return clock.nsecsElapsed() / 1e9;
+    });
+
+    Bench::print("pages", pages, 0);
+    Bench::print("open_s", openSeconds, 3);
+    Bench::print("first_page_ms", Bench::percentile(first, 0.5));
+    Bench::print("last_page_ms", Bench::percentile(last, 0.5));
+    Bench::print("pdf_pages_imported", imported, 0);
+    Bench::print("import_s", importSeconds, 3);
+    Bench::print("pdftoppm_s", pdftoppmSeconds, 3);
+    Bench::print("ratio", pdftoppmSeconds > 0 ? importSeconds / pdftoppmSeconds : 0, 3);
+    return 0;
+}

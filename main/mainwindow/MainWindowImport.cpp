@@ -1,0 +1,213 @@
+// The steps of the PDF and presentation imports behind the main window's import commands: the
+// import file dialog and the free-space rule, the converter folder, the PDF threads' end, the
+// pictures made pages, and the start of a presentation controller.
+
+#include "mainwindow/MainWindow.h"
+
+#include "core/IApplication.h"
+#include "core/ProgramFlags.h"
+#include "document/KtCmdTimer.h"
+#include "document/KtImportPDF.h"
+#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "mainwindow/MainWindowLog.h"
+#include "msoffice/VrImpExpControllerBase.h"
+#include "msoffice/VrImpExpHelperBase.h"
+#include "msoffice/VrImpExpPptAsPicController.h"
+#include "msoffice/VrImpExpPptController.h"
+#include "service/FileService.h"
+#include "service/ModeService.h"
+#include "tools/KtToolsManagement.h"
+#include "utils/PrimaryScreen.h"
+#include "widget/KtProgressWidget.h"
+
+#include "KtGuiWidget/KtFileDialog.h"
+#include "KtGuiWidget/KtMsgBox.h"
+
+#include "canvas/Board.h"
+#include "canvas/PictureElemnt.h"
+
+#include "platform/KtCheck.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QStorageInfo>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kDesignScreenHeight = 1080;
+constexpr int kPdfBaseDpi = 96;
+constexpr double kPdfPagesFirstPercent = 30.0;
+// Qt's PNG "quality": higher is faster and larger; 80 is zlib's lightest compression.
+constexpr int kPagePictureQuality = 80;
+
+} // namespace
+
+int MainWindow::pdfRenderDpi(int screenHeight)
+{
+    const double factor = std::max(1.0, double(screenHeight) / kDesignScreenHeight);
+    return int(std::lround(kPdfBaseDpi * factor));
+}
+
+bool MainWindow::getImportFileName(const QString& filter, const QString& caption, QString& filePath)
+{
+    KtFileDialog dialog(nullptr, caption, QString(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.subClassButtons();
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    ModalDialogScope modal;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    filePath = dialog.selectedFiles().first();
+    return true;
+}
+
+quint64 MainWindow::getSysDiskFreeSpace() const
+{
+    FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
+    const QStorageInfo volume(files ? files->getWorkingPath() : QDir::tempPath());
+    const qint64 free = volume.isValid() ? volume.bytesFree() : 0;
+    qCDebug(lcMainWindow) << "sys disk space:" << free << "bytes";
+    return free > 0 ? quint64(free) : 0;
+}
+
+bool MainWindow::isEnoughDiskSpaceForImport(const QString& filePath) const
+{
+    const quint64 size = quint64(std::max<qint64>(0, QFileInfo(filePath).size()));
+    qCDebug(lcMainWindow) << "file size:" << size << "bytes";
+    // size <= free / 3 is 3 x size <= free without overflowing.
+    return size <= getSysDiskFreeSpace() / 3;
+}
+
+bool MainWindow::emptyPdfFolder(const QString& folder)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return QDir().mkpath(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!dir.remove(name)) {
+            qCWarning(lcMainWindow) << "Could not remove" << dir.filePath(name) << "from the PDF folder";
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainWindow::stopPdfThreads()
+{
+    if (m_pPdfStepTimer) {
+        m_pPdfStepTimer->disconnect(this);
+        m_pPdfStepTimer->quit();
+        m_pPdfStepTimer->wait();
+    }
+    if (m_pPdfImporter)
+        m_pPdfImporter->wait();
+    if (m_pProgressWidget)
+        m_pProgressWidget->setCancelVisible(false);
+    m_pPdfStepTimer.reset();
+    m_pPdfImporter.reset();
+}
+
+void MainWindow::importPdfPictures(const QStringList& pictures, double step)
+{
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
+    ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
+    if (!pages || !files || !modes)
+        return;
+    m_nImportStartPage = pages->currentPageIndex();
+    const QString resources = files->getWorkingPath() + QStringLiteral("/Resources");
+    QDir().mkpath(resources);
+    const QSize screen = PrimaryScreen::geometry().size();
+    // The pictures are read, shrunk and written on worker threads while the pages are made here.
+    std::vector<std::shared_ptr<std::promise<QSize>>> promises;
+    std::vector<std::future<QSize>> stored;
+    QStringList targets;
+    for (const QString& source : pictures) {
+        auto promise = std::make_shared<std::promise<QSize>>();
+        stored.push_back(promise->get_future());
+        targets << resources + QLatin1Char('/') + createUuidString() + QStringLiteral(".png");
+        QThreadPool::globalInstance()->start([promise, source, target = targets.last(), screen] {
+            promise->set_value(storePagePicture(source, target, screen));
+        });
+    }
+    for (int k = 1; k <= pictures.size(); ++k) {
+        m_pProgressWidget->setProgressText(QStringLiteral("%1%").arg(int(kPdfPagesFirstPercent + k * step)));
+        QCoreApplication::processEvents();
+        pages->addPage(TYPE_PAGE::WHITE_PAGE);
+        const QSize size = stored[size_t(k - 1)].get();
+        if (size.isEmpty()) {
+            qCWarning(lcMainWindow) << "The page picture" << pictures.at(k - 1)
+                                    << "could not be read or stored; its page stays empty.";
+            continue;
+        }
+        const QString& target = targets.at(k - 1);
+        qCDebug(lcMainWindow) << "fileName:" << target;
+        const QPoint viewCentre((m_pBoard->viewport()->width() - 1) / 2, (m_pBoard->viewport()->height() - 1) / 2);
+        const QPointF centre = m_pBoard->mapToScene(viewCentre);
+        const QPointF place(int(centre.x()) - size.width() / 2, int(centre.y()) - size.height() / 2);
+        if (auto* picture = dynamic_cast<PictureElemnt*>(modes->insertImage(target, place, false)))
+            picture->setPagePicture(true);
+    }
+}
+
+QSize MainWindow::storePagePicture(const QString& source, const QString& target, const QSize& screen)
+{
+    QImage image(source);
+    if (image.width() > screen.width() || image.height() > screen.height())
+        image = image.scaled(std::min(image.width(), screen.width()), std::min(image.height(), screen.height()),
+                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Every page picture belongs to the lesson: the converter folder is emptied by the next
+    // import. Light compression: page pictures are mostly flat colour, and the teacher waits.
+    if (image.isNull() || !image.save(target, "PNG", kPagePictureQuality))
+        return QSize();
+    return image.size();
+}
+
+bool MainWindow::choosePresentation(QString& path)
+{
+    const bool busy = m_bImportInProgress || m_pPdfImporter || (m_pPptAsPicController && m_pPptAsPicController->isRunning())
+                      || (m_pPptController && m_pPptController->isRunning());
+    if (busy) {
+        qCInfo(lcMainWindow) << "Presentation import refused: another import is running";
+        return false;
+    }
+    KtToolsManagement::instance()->setToolsVisible(false);
+    m_pBoard->hideFlashPlayers();
+    const bool chosen = getImportFileName(QStringLiteral("*.ppt;*.pptx;(*.ppt *.pptx)"), tr("Import"), path);
+    KtToolsManagement::instance()->setToolsVisible(true);
+    m_pBoard->showFlashPlayers();
+    if (!chosen)
+        return false;
+    if (!isEnoughDiskSpaceForImport(path)) {
+        askUser(tr("Insuffient Disk Space for Importing"), KtMsgBox::OkOnly);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::startPresentationImport(VrImpExpControllerBase* controller, int allowImportCount, bool endOnFinished)
+{
+    VrImpExpHelperBase* importer = controller->importer();
+    KT_CHECK(importer, return);
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    m_nPagesBeforeImport = pages ? pages->pageCount() : 0;
+    importer->setAllowImportCount(allowImportCount);
+    connect(controller, &QThread::started, this, &MainWindow::onBeginImportPPT);
+    if (endOnFinished)
+        connect(controller, &QThread::finished, this, &MainWindow::onEndImportPPT);
+    connect(importer, &VrImpExpHelperBase::stepChanged, this, &MainWindow::onImpExpProgressChanged);
+    connect(importer, &VrImpExpHelperBase::errorOccured, this, &MainWindow::onImpExpError);
+    connect(importer, &VrImpExpHelperBase::askForPartialImport, this, &MainWindow::onAskForPartialImport,
+            Qt::BlockingQueuedConnection);
+    controller->start(QThread::InheritPriority);
+}

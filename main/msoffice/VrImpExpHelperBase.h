@@ -1,0 +1,43 @@
+#pragma once
+// What both presentation importers share: the page allowance, the stop flag and the signals the
+// main window listens to. An importer is a singleton on the GUI thread; its import runs on the
+// thread of the controller that calls it and emits these signals there, so the main window
+// gets them queued (askForPartialImport blocking: the import waits for the answer).
+
+#include <QObject>
+
+#include <atomic>
+
+class VrImpExpHelperBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Pages the import may still add (99 less the document's pages), set before it starts.
+    void setAllowImportCount(int count) { m_allowImportCount = count; }
+    int allowImportCount() const { return m_allowImportCount; }
+
+    // On the controller's thread: imports the presentation, ending with exactly one errorOccured.
+    virtual void importFile(const QString& filePath) = 0;
+
+public slots:
+    // From any thread: the import ends at its next checkpoint with code 4.
+    void stop() { m_stop = true; }
+
+signals:
+    void stepChanged(int currentStep, int totalSteps);
+    // 0 done, 1 no presentation program, 2 no word processor, 3 the file cannot be opened,
+    // 4 stopped or a partial import declined.
+    void errorOccured(int errorCode);
+    // The presentation has more slides than allowed pages; *ok (false before) gets the answer.
+    void askForPartialImport(bool* ok, int allowed);
+
+protected:
+    using QObject::QObject;
+    bool stopRequested() const { return m_stop; }
+    void clearStop() { m_stop = false; }
+
+private:
+    std::atomic_int m_allowImportCount{0};
+    std::atomic_bool m_stop{false};
+};

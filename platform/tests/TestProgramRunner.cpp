@@ -1,0 +1,106 @@
+// The converter runner: a program on the PATH runs with its argument list as it stands (no shell
+// reads it), its exit code and error output come back, and a run that hangs ends at its time limit
+// or when cancelled, with the program killed.
+
+#include "KtTestRegistry.h"
+
+#include "platform/FakeProgramRunner.h"
+#include "platform/ProgramRunner.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+using Platform::ProgramRun;
+
+Q_DECLARE_METATYPE(ProgramRun::Outcome)
+
+class TestProgramRunner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outcomes_data();
+    void outcomes();
+    void cancelFromAnotherThread();
+    void theFakeIsInstalledForItsLifetime();
+};
+
+void TestProgramRunner::outcomes_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<ProgramRun::Outcome>("outcome");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("errorOutput");
+    using O = ProgramRun::Outcome;
+    QTest::newRow("ends well") << "sh" << QStringList{"-c", "exit 0"} << 0 << O::Finished << 0 << QByteArray();
+    QTest::newRow("exit code and error output")
+        << "sh" << QStringList{"-c", "echo refused >&2; exit 3"} << 0 << O::Finished << 3 << QByteArray("refused\n");
+    // Blanks, quotes and a leading "-" reach the program as three whole arguments.
+    QTest::newRow("arguments as they stand")
+        << "sh" << QStringList{"-c", "printf '%s|' \"$@\" >&2", "sh", "a b.pdf", "\"quoted\"", "-rf"} << 0
+        << O::Finished << 0 << QByteArray("a b.pdf|\"quoted\"|-rf|");
+    QTest::newRow("not on the PATH") << "kt-no-such-converter" << QStringList{} << 0 << O::NotInstalled << -1
+                                     << QByteArray();
+    QTest::newRow("crash") << "sh" << QStringList{"-c", "kill -SEGV $$"} << 0 << O::Crashed << -1 << QByteArray();
+    QTest::newRow("time limit") << "sleep" << QStringList{"20"} << 300 << O::TimedOut << -1 << QByteArray();
+}
+
+void TestProgramRunner::outcomes()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, limitMs);
+    QFETCH(ProgramRun::Outcome, outcome);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, errorOutput);
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun run = Platform::programRunner().run(program, arguments, limitMs, nullptr);
+    QCOMPARE(run.outcome, outcome);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.errorOutput, errorOutput);
+    QCOMPARE(run.problem.isEmpty(), run.succeeded());
+    // A hung program is killed, not waited for.
+    QVERIFY(clock.elapsed() < 10000);
+}
+
+void TestProgramRunner::cancelFromAnotherThread()
+{
+    std::atomic_bool cancel{false};
+    ProgramRun run;
+    QElapsedTimer clock;
+    clock.start();
+    QThread* worker = QThread::create([&] { run = Platform::programRunner().run("sleep", {"20"}, 0, &cancel); });
+    worker->start();
+    QThread::msleep(200);
+    cancel = true;
+    QVERIFY(worker->wait(10000));
+    delete worker;
+    QCOMPARE(run.outcome, ProgramRun::Outcome::Cancelled);
+    QVERIFY(!run.problem.isEmpty());
+    QVERIFY(clock.elapsed() < 10000);
+}
+
+void TestProgramRunner::theFakeIsInstalledForItsLifetime()
+{
+    {
+        Platform::FakeProgramRunner fake;
+        fake.setBehaviour([](const auto&, const std::atomic_bool*) {
+            return Platform::FakeProgramRunner::ended(ProgramRun::Outcome::Crashed, "crashed");
+        });
+        QCOMPARE(Platform::programRunner().run("pdftoppm", {"in.pdf"}, 5, nullptr).outcome, ProgramRun::Outcome::Crashed);
+        QCOMPARE(fake.calls().size(), 1);
+        QCOMPARE(fake.calls().first().arguments, QStringList{"in.pdf"});
+        QCOMPARE(fake.calls().first().timeLimitMs, 5);
+    }
+    QCOMPARE(Platform::programRunner().run("kt-no-such-converter", {}, 0, nullptr).outcome,
+             ProgramRun::Outcome::NotInstalled);
+}
+
+KT_TEST(TestProgramRunner)
+#include "TestProgramRunner.moc"
