@@ -551,6 +551,13 @@ void TestRecords::importedValuesAreRead()
     QVERIFY(i);
     QCOMPARE(i->graphicsItem()->childItems().size(), 2);
     QVERIFY(qAbs(i->graphicsItem()->childrenBoundingRect().center().x() - 20) < 0.5);
+
+    // A text placed by its box before the matrix, as SVG places it.
+    const QString text = QStringLiteral("{\"type\":\"65547\",\"x\":\"40\",\"y\":\"60\",\"roate\":90,"
+                                        "\"matrix\":\"matrix(0, 1, -1, 0, 100, 0)\",\"content\":\"Hi\"}");
+    std::unique_ptr<IElement> t(m_board.fromJson(text, ElementType::ElementType_RichText, QString()));
+    QVERIFY(t);
+    QCOMPARE(t->graphicsItem()->mapToScene(0, 0).toPoint(), QPoint(40, 40));
 }
 
 KT_TEST(TestRecords)

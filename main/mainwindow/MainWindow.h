@@ -461,6 +461,8 @@ protected:
     virtual QString chooseSavePath(bool saveAs);
     // The package the Open dialog gives; "" when the user cancelled it.
     virtual QString chooseOpenPath();
+    // The IWB package the import dialog gives; "" when the user cancelled it.
+    virtual QString chooseIwbPath();
     // The file dialog of the imports: true with filePath the file chosen, false (filePath as it
     // was) when the user cancelled it.
     virtual bool getImportFileName(const QString& filter, const QString& caption, QString& filePath);
@@ -573,6 +575,10 @@ private:
     // Opening a package: the package unpacked and checked before the open document is touched.
     // Replacing: "" when the package is the document now, else what to tell the teacher.
     QString replaceDocument(const QString& package);
+    // The IWB import after the dialog: "" when it is done or the teacher declined it, else what
+    // to tell the teacher: why nothing was added, or which files were left out of the pages
+    // added. allowed: the pages left in the document.
+    QString importIwbPackage(const QString& package, int allowed, KtProgressGuard& busy);
     void appendDocument(const QString& package);
     // Asked before the open document is replaced: false when the teacher cancelled or the save
     // of the changes failed.

@@ -1,7 +1,8 @@
 // The main window's document commands: saving the working folder as the document's package, the
 // place of linked files beside it, and taking over a document folder (the start-up recovery, and
-// every open), and the PDF and presentation imports (their steps in MainWindowImport.cpp).
-// Exports and printing are in MainWindowExport.cpp, drops in MainWindowDrop.cpp.
+// every open), and the PDF and presentation imports (their steps in MainWindowImport.cpp); the
+// IWB import is in MainWindowImportIWB.cpp. Exports and printing are in MainWindowExport.cpp,
+// drops in MainWindowDrop.cpp.
 
 #include "mainwindow/MainWindow.h"
 
@@ -522,11 +523,6 @@ void MainWindow::onImportPDF()
     connect(m_pProgressWidget.get(), &KtProgressWidget::cancelRequested, importer, [importer] { importer->cancel(); });
     importer->start(QThread::InheritPriority);
     m_pPdfStepTimer->start(QThread::InheritPriority);
-}
-
-void MainWindow::onImportIWB()
-{
-    logNotBuiltYet("MainWindow::onImportIWB");
 }
 
 void MainWindow::onImportPPT()

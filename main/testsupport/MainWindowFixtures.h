@@ -38,6 +38,8 @@ public:
     QString importPath;
     QStringList importFilters;
     int quits = 0;
+    // The IWB import dialog's answer, "" for a cancelled dialog.
+    QString iwbPath;
     // The paths handed over to the running program (setOpenRunFilePath with ask true), in order.
     QStringList handedOver;
 
@@ -59,6 +61,7 @@ protected:
         ++openDialogRuns;
         return openPath;
     }
+    QString chooseIwbPath() override { return iwbPath; }
     bool getImportFileName(const QString& filter, const QString&, QString& filePath) override
     {
         importFilters << filter;

@@ -45,12 +45,48 @@ QJsonObject ElementCodec::write(const IElement* e, int type)
     return record;
 }
 
+namespace {
+
+// Kinds whose box ("x", "y") only says where the element lies: their own outline starts at their
+// origin. Figures, paths and ink draw their geometry from the record themselves.
+bool placedByBox(int type)
+{
+    using namespace Q_CANVAS_ENUM;
+    switch (type) {
+    case ElementType_Text:
+    case ElementType_RichText:
+    case ElementType_Svg:
+    case ElementType_Image:
+    case ElementType_Gif:
+    case ElementType_Audio:
+    case ElementType_Video:
+    case ElementType_Widget:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// An imported record places its element by "x" and "y" before the matrix. A record the engine
+// wrote names the element's own top-left there, which moves nothing.
+void placeAtBox(const QJsonObject& record, QGraphicsItem* item)
+{
+    const QPointF shift = readBox(record).topLeft() - item->boundingRect().topLeft();
+    if (qAbs(shift.x()) > 1e-9 || qAbs(shift.y()) > 1e-9)
+        item->setTransform(QTransform::fromTranslate(shift.x(), shift.y()) * item->transform());
+}
+
+} // namespace
+
 IElement* ElementCodec::read(const QJsonObject& record, int type, const QString& resourcePath, Board* board)
 {
     const Kind* kind = kindOf(type);
     IElement* e = kind ? kind->read(record, type, resourcePath, board) : nullptr;
-    if (e)
-        readCommon(record, e);
+    if (!e)
+        return nullptr;
+    readCommon(record, e);
+    if (placedByBox(type))
+        placeAtBox(record, e->graphicsItem());
     return e;
 }
 

@@ -3,9 +3,9 @@
 // mode's pen, one undo step each (the arc's label a second), answered with "5;"; pictures come only
 // from the exchange folder; new pages; and what is ignored.
 #include "testsupport/MainWindowFixtures.h"
+#include "tools/tests/RunningBoard.h"
 
 #include "KtTestRegistry.h"
-#include "deskmode_two/KtDesktopMode_Two.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "pen/DrawingStateMgr.h"
 #include "tools/KtToolResults.h"
@@ -45,20 +45,7 @@ struct ResultsWorld
     }
     ~ResultsWorld() { boardWindowMode = savedMode; }
 
-    // Desktop mode, with a page on its board unless withPage is false.
-    void addDesktopMode(bool withPage)
-    {
-        desktop = std::make_unique<KtDesktopMode_Two>(&world.app);
-        // Desktop mode starts with a page of its own.
-        if (!withPage) {
-            while (Slide* page = desktop->board()->currentSlide())
-                desktop->board()->remove(page);
-        } else if (!desktop->board()->currentSlide()) {
-            desktop->board()->insert(new Slide, true);
-        }
-        desktop->board()->setGeometry(0, 0, 1920, 1080);
-        world.app.desktopMode = desktop.get();
-    }
+    void addDesktopMode(bool withPage) { desktop = makeDesktopMode(world, withPage); }
 
     Board* board() const { return boardWindowMode == 0 ? desktop->board() : world.window->getBoard(); }
     Slide* page() const { return board()->currentSlide(); }
@@ -67,28 +54,14 @@ struct ResultsWorld
     template <typename T>
     QList<T*> elements() const
     {
-        QList<T*> found;
-        if (!page())
-            return found;
-        for (IElement* e : page()->elements())
-            if (auto* t = dynamic_cast<T*>(e))
-                found.append(t);
-        return found;
+        return elementsOf<T>(page());
     }
     // The screen point a page point is shown at.
     QPoint onScreen(const QPointF& pagePoint) const
     {
         return board()->viewport()->mapToGlobal(board()->mapFromScene(pagePoint));
     }
-    int undoSteps()
-    {
-        int steps = 0;
-        for (; board()->undoManager()->canUndo(); ++steps)
-            board()->undoManager()->undo(1);
-        for (int i = 0; i < steps; ++i)
-            board()->undoManager()->redo(1);
-        return steps;
-    }
+    int undoSteps() { return undoStepsOf(board()); }
 
     MainWindowWorld world;
     int savedMode;

@@ -1,0 +1,107 @@
+// Media of an IWB page: pictures, sounds and videos. A record names its file inside the unpacked
+// package ("source-path") and the name the file gets in the document ("source"); nothing is
+// copied here. Only files inside the package folder are taken: an href that is absolute, climbs
+// with "..", or reaches outside through a link counts as a missing file.
+
+#include "document/KtReadIWBFile.h"
+
+#include "document/KtDocumentLog.h"
+#include "document/KtReadIWBFileNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace KtIwbNames;
+
+namespace {
+
+constexpr int kVideoType = 65541;
+constexpr int kAudioType = 65542;
+constexpr int kImageType = 65543;
+
+bool climbsOrIsAbsolute(const QString& href)
+{
+    if (QDir::isAbsolutePath(href) || href.startsWith(QLatin1Char('/')) || href.startsWith(QLatin1Char('\\'))
+        || (href.size() > 1 && href[1] == QLatin1Char(':')))
+        return true;
+    const QStringList parts = href.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    return parts.contains(QStringLiteral(".."));
+}
+
+} // namespace
+
+QString KtReadIWBFile::packageFile(const QString& href) const
+{
+    if (href.isEmpty() || climbsOrIsAbsolute(href))
+        return QString();
+    const QString path = folder + QLatin1Char('/') + href;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || root.isEmpty() || !canonical.startsWith(root + QLatin1Char('/')))
+        return QString();
+    return path;
+}
+
+QString KtReadIWBFile::withoutBraces(const QString& path) const
+{
+    const QFileInfo file(path);
+    QString cleaned = file.fileName();
+    if (!cleaned.contains(QLatin1Char('{')) && !cleaned.contains(QLatin1Char('}')))
+        return path;
+    cleaned.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    const QString renamed = QStringLiteral("%1/%2").arg(file.path(), cleaned);
+    // A name already taken leaves the file as it is; the record names the cleaned path all the same.
+    if (!QFile::rename(path, renamed))
+        qCInfo(lcDocument).noquote() << "Could not rename" << path << "to" << renamed;
+    return renamed;
+}
+
+bool KtReadIWBFile::parseMedia(const QDomElement& element, int type)
+{
+    QJsonObject record = beginRecord(element, type);
+    for (const char* key : {"x", "y", "width", "height"})
+        record.insert(QLatin1String(key), attribute(element, key));
+    const QString href = attribute(element, "href");
+    QString path;
+    if (!href.isEmpty()) {
+        path = packageFile(href);
+        if (path.isEmpty()) {
+            qCInfo(lcDocument).noquote() << "can't load file" << QStringLiteral("\"%1/%2\"").arg(folder, href)
+                                         << "maybe file corrupted";
+            missingFiles << href;
+            return false;
+        }
+    }
+    const QString suffix = QFileInfo(path).suffix();
+    if (type == kVideoType) {
+        // No player for Flash: the element is passed over.
+        if (!path.isEmpty() && suffix.compare(QLatin1String("swf"), Qt::CaseInsensitive) == 0)
+            return true;
+        const KtIwbVideoFacts facts = m_context.videoProbe ? m_context.videoProbe(path) : KtIwbVideoFacts();
+        record.insert(QStringLiteral("thumbnail"), facts.thumbnailPath);
+        record.insert(QStringLiteral("videoInfo"), QStringLiteral("%1,%2,%3")
+                                                       .arg(attribute(element, "width"), attribute(element, "height"))
+                                                       .arg(facts.durationSeconds));
+    }
+    record.insert(QStringLiteral("source-path"), type == kImageType ? path : withoutBraces(path));
+    record.insert(QStringLiteral("source"), QStringLiteral("%1.%2").arg(createUuidString(), suffix));
+    finishRecord(record);
+    return true;
+}
+
+bool KtReadIWBFile::parseSvgImage(const QDomElement& element)
+{
+    return parseMedia(element, kImageType);
+}
+
+bool KtReadIWBFile::parseSvgAudio(const QDomElement& element)
+{
+    return parseMedia(element, kAudioType);
+}
+
+bool KtReadIWBFile::parseSvgVideo(const QDomElement& element)
+{
+    return parseMedia(element, kVideoType);
+}

@@ -1,0 +1,553 @@
+// The IWB reader on content files the tests write: the document walk, transforms and view box,
+// the attribute merges, and the shape, media, text and link converters.
+#include "IwbFixtures.h"
+
+#include "KtTestRegistry.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QtTest>
+
+using Fixtures::IwbRead;
+using Fixtures::iwbDocument;
+using Fixtures::iwbPages;
+
+namespace {
+
+QString value(const QJsonObject& record, const char* key)
+{
+    return record.value(QLatin1String(key)).toString();
+}
+
+// Left, right, centred or justified; the HTML round trip adds Qt::AlignAbsolute.
+Qt::Alignment horizontal(const QTextBlock& block)
+{
+    return block.blockFormat().alignment() & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+}
+
+void touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+// The text of a record's content read back.
+struct RichText
+{
+    explicit RichText(const QJsonObject& record) { document.setHtml(value(record, "content")); }
+    QTextDocument document;
+    // The character format at the first character of the piece.
+    QTextCharFormat formatOf(const QString& piece)
+    {
+        QTextCursor cursor = document.find(piece);
+        cursor.setPosition(cursor.selectionStart() + 1);
+        return cursor.charFormat();
+    }
+};
+
+} // namespace
+
+class TestReadIWBFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void transforms_data();
+    void transforms();
+    void viewBox_data();
+    void viewBox();
+    void documentWalk();
+    void extensionAndGroupAttributes();
+    void switchReadsUntilOneConverts();
+    void figures_data();
+    void figures();
+    void ink_data();
+    void ink();
+    void strokeContinuation();
+    void media_data();
+    void media();
+    void mediaRenamesAndVideoInfo();
+    void richText();
+    void links_data();
+    void links();
+    void refusedContentFiles_data();
+    void refusedContentFiles();
+    void deepNestingIsBounded();
+
+private:
+    QTemporaryDir m_dir;
+    int m_runs = 0;
+    QString folder() { return m_dir.filePath(QStringLiteral("pkg%1").arg(++m_runs)); }
+};
+
+void TestReadIWBFile::transforms_data()
+{
+    QTest::addColumn<QString>("transform");
+    QTest::addColumn<QMatrix>("expected");
+    QTest::addColumn<double>("angle");
+    QMatrix rotated30;
+    rotated30.rotate(30);
+    QMatrix composed = rotated30;
+    composed.translate(10, 20);
+    QMatrix thirty;
+    thirty.rotate(10);
+    thirty.rotate(20);
+    QMatrix about45;
+    about45.rotate(45);
+    QTest::newRow("rotate then translate, in the rotated system") << "rotate(30) translate(10,20)" << composed << 30.0;
+    QTest::newRow("a blank after the comma splits the piece") << "translate(10, 20)" << QMatrix() << 0.0;
+    QTest::newRow("three-number rotate turns about the origin") << "rotate(45,100,100)" << about45 << 45.0;
+    QTest::newRow("scale is ignored") << "scale(2)" << QMatrix() << 0.0;
+    QTest::newRow("two rotates add up, roate is the last") << "rotate(10) rotate(20)" << thirty << 20.0;
+    QTest::newRow("empty rotate") << "rotate()" << QMatrix() << 0.0;
+    QTest::newRow("translate with one number") << "translate(5)" << QMatrix(1, 0, 0, 1, 5, 0) << 0.0;
+    QTest::newRow("no exponent form") << "rotate(1e2)" << QMatrix() << 0.0;
+}
+
+void TestReadIWBFile::transforms()
+{
+    QFETCH(QString, transform);
+    QFETCH(QMatrix, expected);
+    QFETCH(double, angle);
+    QDomDocument document;
+    QDomElement element = document.createElement(QStringLiteral("rect"));
+    element.setAttribute(QStringLiteral("transform"), transform);
+    KtReadIWBFile reader{QString(), QString()};
+    double read = 0;
+    const QMatrix matrix = reader.parseTransform(element, read);
+    QCOMPARE(read, angle);
+    QVERIFY2(qFuzzyCompare(matrix.m11(), expected.m11()) && qFuzzyCompare(matrix.m12() + 1, expected.m12() + 1)
+                 && qFuzzyCompare(matrix.m21() + 1, expected.m21() + 1) && qFuzzyCompare(matrix.m22(), expected.m22())
+                 && qFuzzyCompare(matrix.dx() + 1, expected.dx() + 1) && qFuzzyCompare(matrix.dy() + 1, expected.dy() + 1),
+             qPrintable(reader.matrixToString(matrix)));
+}
+
+void TestReadIWBFile::viewBox_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QString>("matrix");
+    QTest::newRow("centred on the origin shifts by half") << "viewbox=\"-400 -300 800 600\"" << QRectF(-400, -300, 800, 600)
+                                                          << "matrix(1, 0, 0, 1, 400, 300)";
+    QTest::newRow("commas") << "viewbox=\"0,0,800,600\"" << QRectF(0, 0, 800, 600) << "matrix(1, 0, 0, 1, 0, 0)";
+    QTest::newRow("mixed separators give the screen") << "viewbox=\"0 0,800 600\"" << QRectF(0, 0, 1024, 768)
+                                                      << "matrix(1, 0, 0, 1, 0, 0)";
+    QTest::newRow("viewBox is another attribute") << "viewBox=\"0 0 800 600\"" << QRectF(0, 0, 1024, 768)
+                                                  << "matrix(1, 0, 0, 1, 0, 0)";
+}
+
+void TestReadIWBFile::viewBox()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QRectF, box);
+    QFETCH(QString, matrix);
+    IwbRead read(folder(), iwbPages({"<svg:rect/>"}, attributes));
+    QVERIFY(read.parsed);
+    QCOMPARE(read.reader.getViewBox(), box);
+    QCOMPARE(value(read.page(0).value(0), "matrix"), matrix);
+}
+
+void TestReadIWBFile::documentWalk()
+{
+    {
+        IwbRead read(folder(), iwbDocument(QStringLiteral("<meta/>")));
+        QVERIFY(read.parsed);
+        QVERIFY(read.reader.getPageIds().isEmpty());
+    }
+    {
+        // Without a page set the first child is the page; a second child adds nothing.
+        IwbRead read(folder(), iwbDocument(QStringLiteral(
+                                   "<svg:svg><svg:g id=\"only\"><svg:rect/><svg:rect/><svg:line/><svg:circle/>"
+                                   "<svg:ellipse/></svg:g><svg:g id=\"second\"><svg:rect/></svg:g></svg:svg>")));
+        QCOMPARE(read.reader.getPageIds(), QStringList{"only"});
+        QCOMPARE(read.page(0).size(), 5);
+    }
+    {
+        IwbRead read(folder(), iwbDocument(QStringLiteral("<svg:svg/>")));
+        QCOMPARE(read.reader.getPageIds().size(), 1);
+        QCOMPARE(read.reader.getPageIds().first().size(), 36);
+        QVERIFY(read.page(0).isEmpty());
+    }
+    {
+        // A second page of the same id keeps its records under an id of its own.
+        IwbRead read(folder(), iwbDocument(QStringLiteral("<svg:svg><svg:pageset><svg:page id=\"same\"><svg:rect id=\"a\"/>"
+                                                          "</svg:page><svg:page id=\"same\"><svg:rect id=\"b\"/>"
+                                                          "</svg:page></svg:pageset></svg:svg>")));
+        const QStringList ids = read.reader.getPageIds();
+        QCOMPARE(ids.size(), 2);
+        QCOMPARE(ids[0], QStringLiteral("same"));
+        QVERIFY(ids[1] != ids[0]);
+        QCOMPARE(value(read.page(0).value(0), "id"), QStringLiteral("a"));
+        QCOMPARE(value(read.page(1).value(0), "id"), QStringLiteral("b"));
+    }
+}
+
+void TestReadIWBFile::extensionAndGroupAttributes()
+{
+    // Extension elements apply wherever they stand; the later one of a ref wins.
+    const QString outside = QStringLiteral(
+        "<iwb:element ref=\"bg\" background=\"true\"/><iwb:element ref=\"caps\" background=\"TRUE\"/>"
+        "<iwb:element ref=\"twice\" locked=\"true\"/><iwb:element ref=\"twice\" locked=\"false\" "
+        "stroke-lineshape-end=\"arrow\" stroke-lineshape-start=\"circle\"/>");
+    IwbRead read(folder(), iwbPages({"<svg:rect id=\"bg\"/><svg:rect id=\"caps\"/><svg:line id=\"twice\"/>"
+                                     "<svg:g stroke=\"red\" fill=\"blue\" transform=\"translate(50,50)\">"
+                                     "<svg:rect id=\"own\" fill=\"green\"/>"
+                                     "<svg:g stroke=\"yellow\"><svg:rect id=\"inner\"/></svg:g></svg:g>"},
+                                    QString(), outside));
+    const QList<QJsonObject> records = read.page(0);
+    QCOMPARE(records.size(), 5);
+    QCOMPARE(value(records[0], "background"), QStringLiteral("1"));
+    QCOMPARE(value(records[0], "locked"), QStringLiteral("0"));
+    QCOMPARE(value(records[0], "editable"), QStringLiteral("0"));
+    QCOMPARE(value(records[0], "start-arrow"), QStringLiteral("0"));
+    QCOMPARE(value(records[1], "background"), QStringLiteral("0"));
+    QCOMPARE(value(records[2], "locked"), QStringLiteral("0"));
+    QCOMPARE(value(records[2], "end-arrow"), QStringLiteral("2"));
+    QCOMPARE(value(records[2], "start-arrow"), QStringLiteral("1"));
+    // Group attributes fill gaps only; the group's transform is not applied.
+    QCOMPARE(value(records[3], "fill"), QStringLiteral("green"));
+    QCOMPARE(value(records[3], "stroke"), QStringLiteral("red"));
+    QCOMPARE(value(records[3], "transform"), QStringLiteral("translate(50,50)"));
+    QCOMPARE(value(records[3], "matrix"), QStringLiteral("matrix(1, 0, 0, 1, 0, 0)"));
+    // Of nested groups the innermost fills first.
+    QCOMPARE(value(records[4], "stroke"), QStringLiteral("yellow"));
+    QCOMPARE(value(records[4], "fill"), QStringLiteral("blue"));
+}
+
+void TestReadIWBFile::switchReadsUntilOneConverts()
+{
+    const QString dir = folder();
+    IwbRead read(dir, iwbPages({"<svg:switch><svg:image xlink:href=\"none.png\"/><svg:rect id=\"r\"/>"
+                                "<svg:circle id=\"c\"/></svg:switch>"
+                                "<svg:switch><svg:unknown/><svg:rect id=\"never\"/></svg:switch>"}));
+    const QList<QJsonObject> records = read.page(0);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(value(records[0], "id"), QStringLiteral("r"));
+}
+
+void TestReadIWBFile::figures_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QVariantMap>("expected");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("rect without attributes")
+        << "<svg:rect/>"
+        << QVariantMap{{"type", "65540"}, {"figureType", "15"}, {"x", ""}, {"width", ""}, {"stroke", ""},
+                       {"fill", ""}, {"stroke-width", "0"}, {"stroke-opacity", "1"}, {"fill-type", "1"},
+                       {"fill-opacity", "1"}}
+        << QStringList{"stroke-dasharray"};
+    QTest::newRow("stroke width not whole") << "<svg:rect stroke-width=\"2.5\"/>"
+                                            << QVariantMap{{"stroke-width", "0"}} << QStringList{};
+    QTest::newRow("line with dashes") << "<svg:line x1=\"1\" y2=\"4\" stroke-dasharray=\"5,5\"/>"
+                                      << QVariantMap{{"figureType", "1"}, {"x1", "1"}, {"y2", "4"},
+                                                     {"stroke-dasharray", "5,5"}}
+                                      << QStringList{"stroke-linecap", "fill", "fill-type"};
+    QTest::newRow("circle opacity") << "<svg:circle cx=\"5\" r=\"3\" stroke-opacity=\"0.25\"/>"
+                                    << QVariantMap{{"figureType", "13"}, {"cx", "5"}, {"r", "3"}, {"stroke-opacity", "0.25"}}
+                                    << QStringList{};
+    QTest::newRow("empty opacity is opaque") << "<svg:ellipse rx=\"4\" stroke-opacity=\"\"/>"
+                                             << QVariantMap{{"figureType", "14"}, {"rx", "4"}, {"stroke-opacity", "1"}}
+                                             << QStringList{};
+}
+
+void TestReadIWBFile::figures()
+{
+    QFETCH(QString, element);
+    QFETCH(QVariantMap, expected);
+    QFETCH(QStringList, absent);
+    IwbRead read(folder(), iwbPages({element}));
+    const QJsonObject record = read.page(0).value(0);
+    QCOMPARE(record.value("roate").toDouble(-1), 0.0);
+    QVERIFY(record.value("roate").isDouble());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(value(record, it.key().toLatin1().constData()), it.value().toString());
+    for (const QString& key : absent)
+        QVERIFY2(!record.contains(key), qPrintable(key));
+}
+
+void TestReadIWBFile::ink_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("inkType");
+    QTest::newRow("opaque, default width, open chain")
+        << "<svg:polygon points=\"0,0 10,0 10,10\" stroke=\"#ff0000\"/>"
+        << "0,0,10,0,0,1,5,#ffff0000;10,0,10,10,0,1,5,#ffff0000;" << "5" << "0";
+    QTest::newRow("decimal commas") << "<svg:polygon points=\"1,5,2,5 3,0,4,0\" stroke=\"#000000\" stroke-width=\"2\"/>"
+                                    << "1.5,2.5,3,4,0,1,2,#ff000000;" << "2" << "0";
+    QTest::newRow("a token of three parts is skipped") << "<svg:polygon points=\"0,0 1,2,3 4,4\"/>"
+                                                       << "0,0,4,4,0,1,5,#ff000000;" << "5" << "0";
+    QTest::newRow("translucent width 1 takes the box")
+        << "<svg:polygon points=\"0,0 30,8\" stroke=\"#0000ff\" stroke-opacity=\"0.4\" fill-opacity=\"0.6\" "
+           "stroke-width=\"1\"/>"
+        << "0,0,30,8,1,1,30,#990000ff;" << "30" << "1";
+    QTest::newRow("one point, no segment") << "<svg:polygon points=\"3,3\"/>" << "" << "5" << "0";
+}
+
+void TestReadIWBFile::ink()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, points);
+    QFETCH(QString, width);
+    QFETCH(QString, inkType);
+    IwbRead read(folder(), iwbPages({element}));
+    const QJsonObject record = read.page(0).value(0);
+    QCOMPARE(value(record, "type"), QStringLiteral("65538"));
+    QVERIFY(!record.contains("figureType"));
+    QCOMPARE(value(record, "points"), points);
+    QCOMPARE(value(record, "stroke-width"), width);
+    QCOMPARE(value(record, "inkType"), inkType);
+}
+
+void TestReadIWBFile::strokeContinuation()
+{
+    const QString first = QStringLiteral("{6F9619FF-8B86-D011-B42D-00C04FC964FF}");
+    const QString polygonA = QStringLiteral("<svg:polygon id=\"%1{11111111-2222-3333-4444-555555555555}\" "
+                                            "points=\"0,0 1,1\" stroke=\"#ff0000\" stroke-width=\"3\"/>")
+                                 .arg(first);
+    const QString polygonB = QStringLiteral("<svg:polygon id=\"%1{99999999-2222-3333-4444-555555555555}\" "
+                                            "points=\"2,2 3,3\" stroke=\"#00ff00\" stroke-width=\"9\"/>")
+                                 .arg(first);
+    {
+        IwbRead read(folder(), iwbPages({polygonA + polygonB}));
+        const QList<QJsonObject> records = read.page(0);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(value(records[0], "id"), first.toLower());
+        QCOMPARE(value(records[0], "points"), QStringLiteral("0,0,1,1,0,1,3,#ffff0000;2,2,3,3,0,1,3,#ffff0000;"));
+    }
+    {
+        // On a later page the stroke starts anew instead of being dropped.
+        IwbRead read(folder(), iwbPages({polygonA, polygonB}));
+        QCOMPARE(read.page(0).size(), 1);
+        const QList<QJsonObject> second = read.page(1);
+        QCOMPARE(second.size(), 1);
+        QCOMPARE(value(second[0], "points"), QStringLiteral("2,2,3,3,0,1,9,#ff00ff00;"));
+    }
+    {
+        const QString twice = first + first;
+        IwbRead read(folder(), iwbPages({QStringLiteral("<svg:polygon id=\"%1\" points=\"0,0 1,1\"/>").arg(twice)}));
+        QCOMPARE(value(read.page(0).value(0), "id"), twice);
+    }
+}
+
+void TestReadIWBFile::media_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("file");   // made in the package before reading; "" for none
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QString>("sourcePath");   // below the package folder
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("picture") << "<svg:image xlink:href=\"images/pic.png\" width=\"20\"/>" << "images/pic.png" << true
+                             << "/images/pic.png" << ".png";
+    QTest::newRow("suffix keeps its case") << "<svg:image xlink:href=\"Pic.JPG\"/>" << "Pic.JPG" << true << "/Pic.JPG"
+                                           << ".JPG";
+    QTest::newRow("picture keeps its braces") << "<svg:image xlink:href=\"{p}.png\"/>" << "{p}.png" << true
+                                              << "/{p}.png" << ".png";
+    QTest::newRow("missing file") << "<svg:image xlink:href=\"gone.png\"/>" << "" << false << "" << "";
+    QTest::newRow("href climbing out") << "<svg:image xlink:href=\"../outside.png\"/>" << "../outside.png" << false
+                                       << "" << "";
+    QTest::newRow("absolute href") << "<svg:audio xlink:href=\"/etc/hostname\"/>" << "" << false << "" << "";
+    QTest::newRow("flash video passed over") << "<svg:video xlink:href=\"clip.SWF\"/>" << "clip.SWF" << false << ""
+                                             << "";
+    QTest::newRow("no href") << "<svg:image/>" << "" << true << "" << ".";
+}
+
+void TestReadIWBFile::media()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, file);
+    QFETCH(bool, recorded);
+    QFETCH(QString, sourcePath);
+    QFETCH(QString, suffix);
+    const QString dir = folder();
+    if (!file.isEmpty())
+        touch(dir + QLatin1Char('/') + file);
+    IwbRead read(dir, iwbPages({element}));
+    const QList<QJsonObject> records = read.page(0);
+    QCOMPARE(records.size(), recorded ? 1 : 0);
+    if (!recorded)
+        return;
+    QCOMPARE(value(records[0], "source-path"), sourcePath.isEmpty() ? QString() : dir + sourcePath);
+    QCOMPARE(value(records[0], "source").size(), 36 + suffix.size());
+    QVERIFY(value(records[0], "source").endsWith(suffix));
+}
+
+void TestReadIWBFile::mediaRenamesAndVideoInfo()
+{
+    const QString dir = folder();
+    touch(dir + "/media/{ab}c.mp3");
+    touch(dir + "/clip.mp4");
+    QStringList probed;
+    auto probe = [&probed](const QString& path) {
+        probed << path;
+        return KtIwbVideoFacts{QStringLiteral("/thumbs/first.png"), 84};
+    };
+    IwbRead read(dir, iwbPages({"<svg:audio xlink:href=\"media/{ab}c.mp3\"/>"
+                                "<svg:video xlink:href=\"clip.mp4\" width=\"320\" height=\"240\"/>"
+                                "<svg:video xlink:href=\"clip.mp4\"/>"}),
+                 probe);
+    const QList<QJsonObject> records = read.page(0);
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(value(records[0], "source-path"), dir + "/media/abc.mp3");
+    QVERIFY(QFileInfo::exists(dir + "/media/abc.mp3"));
+    QVERIFY(value(records[0], "source").endsWith(".mp3"));
+    QCOMPARE(probed, QStringList({dir + "/clip.mp4", dir + "/clip.mp4"}));
+    QCOMPARE(value(records[1], "type"), QStringLiteral("65541"));
+    QCOMPARE(value(records[1], "videoInfo"), QStringLiteral("320,240,84"));
+    QCOMPARE(value(records[1], "thumbnail"), QStringLiteral("/thumbs/first.png"));
+    QCOMPARE(value(records[2], "videoInfo"), QStringLiteral(",,84"));
+    // One file, two names in the document.
+    QCOMPARE(value(records[1], "source-path"), value(records[2], "source-path"));
+    QVERIFY(value(records[1], "source") != value(records[2], "source"));
+}
+
+void TestReadIWBFile::richText()
+{
+    IwbRead read(folder(),
+                 iwbPages({"<svg:text x=\"5\">Hello</svg:text>"
+                           "<svg:text font-size=\"24pt\" font-stretch=\"condensed\">A<svg:tbreak/>B</svg:text>"
+                           "<svg:textarea font-size=\"24px\" font-weight=\"BOLD\">Tiny</svg:textarea>"
+                           "<svg:text fill=\"#00ff00\"><svg:tspan font-weight=\"bold\" fill=\"red\">First<!-- c -->"
+                           "Second</svg:tspan><svg:tspan text-align=\"end\">Right</svg:tspan><svg:tbreak/>Next</svg:text>"}));
+    const QList<QJsonObject> records = read.page(0);
+    QCOMPARE(records.size(), 4);
+    QCOMPARE(value(records[0], "type"), QStringLiteral("65547"));
+    QCOMPARE(value(records[0], "x"), QStringLiteral("5"));
+    QCOMPARE(value(records[0], "content-empty"), QStringLiteral("0"));
+    {
+        RichText hello(records[0]);
+        QCOMPARE(hello.document.toPlainText(), QStringLiteral("Hello"));
+        const QTextCharFormat format = hello.formatOf("Hello");
+        QCOMPARE(format.fontPointSize(), 12.0);
+        QCOMPARE(format.fontFamily(), QStringLiteral("Arial"));
+        QCOMPARE(format.foreground().color(), QColor(Qt::black));
+        QCOMPARE(horizontal(hello.document.firstBlock()), Qt::AlignLeft);
+    }
+    {
+        RichText two(records[1]);
+        QCOMPARE(two.document.blockCount(), 2);
+        QCOMPARE(two.formatOf("A").fontPointSize(), 24.0);
+        QCOMPARE(horizontal(two.document.firstBlock()), Qt::AlignJustify);
+    }
+    {
+        // "24px" is no number of points; "BOLD" is no weight the format knows.
+        RichText tiny(records[2]);
+        QVERIFY(!value(records[2], "content").contains("font-size:24"));
+        QCOMPARE(tiny.formatOf("Tiny").fontWeight(), int(QFont::Normal));
+    }
+    {
+        RichText styled(records[3]);
+        QCOMPARE(styled.document.toPlainText(), QStringLiteral("FirstSecondRight\nNext"));
+        QCOMPARE(styled.formatOf("First").fontWeight(), int(QFont::Bold));
+        QCOMPARE(styled.formatOf("First").foreground().color(), QColor(Qt::red));
+        // The tspan's style is for its first piece only.
+        QCOMPARE(styled.formatOf("Second").fontWeight(), int(QFont::Normal));
+        QCOMPARE(styled.formatOf("Second").foreground().color(), QColor(0, 255, 0));
+        // The alignment carries on into the paragraphs after it.
+        QCOMPARE(horizontal(styled.document.firstBlock()), Qt::AlignRight);
+        QCOMPARE(horizontal(styled.document.lastBlock()), Qt::AlignRight);
+    }
+}
+
+void TestReadIWBFile::links_data()
+{
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("type");     // "" for no link
+    QTest::addColumn<QString>("target");   // "@" stands for the package folder
+    QTest::newRow("web") << QStringList{"<svg:a xlink:href=\"https://example.org/x\"><svg:rect id=\"r\"/></svg:a>"
+                                        "<svg:rect id=\"after\"/>"}
+                         << 0 << "r" << "3" << "https://example.org/x";
+    QTest::newRow("nothing after the link") << QStringList{"<svg:a xlink:href=\"http://a\"><svg:rect/></svg:a>"
+                                                           "<svg:rect id=\"after\"/>"}
+                                            << 0 << "after" << "" << "";
+    QTest::newRow("page read before") << QStringList{"", "", "<svg:a xlink:href=\"#p2\"><svg:rect id=\"r\"/></svg:a>"}
+                                      << 2 << "r" << "1" << "2";
+    QTest::newRow("record on this page")
+        << QStringList{"", "", "", "<svg:rect id=\"here\"/><svg:a xlink:href=\"#here\"><svg:rect id=\"r\"/></svg:a>"}
+        << 3 << "r" << "1" << "4";
+    QTest::newRow("record on an earlier page")
+        << QStringList{"<svg:rect id=\"there\"/>", "<svg:a xlink:href=\"#there\"><svg:rect id=\"r\"/></svg:a>"}
+        << 1 << "r" << "1" << "1";
+    QTest::newRow("a later page is not known yet")
+        << QStringList{"<svg:a xlink:href=\"#p2\"><svg:rect id=\"r\"/></svg:a>", ""} << 0 << "r" << "" << "";
+    QTest::newRow("file") << QStringList{"<svg:a xlink:href=\"docs/a.pdf\"><svg:rect id=\"r\"/></svg:a>"} << 0 << "r"
+                          << "2" << "@/docs/a.pdf";
+    QTest::newRow("file outside the package")
+        << QStringList{"<svg:a xlink:href=\"docs/../../a.pdf\"><svg:rect id=\"r\"/></svg:a>"} << 0 << "r" << "" << "";
+    QTest::newRow("empty href") << QStringList{"<svg:a xlink:href=\"\"><svg:rect id=\"r\"/></svg:a>"} << 0 << "r" << ""
+                                << "";
+    QTest::newRow("outer link again after an inner one")
+        << QStringList{"<svg:a xlink:href=\"http://outer\"><svg:a xlink:href=\"http://inner\"><svg:rect id=\"in\"/>"
+                       "</svg:a><svg:rect id=\"r\"/></svg:a>"}
+        << 0 << "r" << "3" << "http://outer";
+    QTest::newRow("inner link inside") << QStringList{"<svg:a xlink:href=\"http://outer\"><svg:a xlink:href=\"http://inner\">"
+                                                      "<svg:rect id=\"r\"/></svg:a></svg:a>"}
+                                       << 0 << "r" << "3" << "http://inner";
+}
+
+void TestReadIWBFile::links()
+{
+    QFETCH(QStringList, pages);
+    QFETCH(int, page);
+    QFETCH(QString, id);
+    QFETCH(QString, type);
+    QFETCH(QString, target);
+    const QString dir = folder();
+    touch(dir + "/docs/a.pdf");
+    touch(dir + "/../a.pdf");
+    IwbRead read(dir, iwbPages(pages));
+    QJsonObject found;
+    for (const QJsonObject& record : read.page(page))
+        if (value(record, "id") == id)
+            found = record;
+    QVERIFY(!found.isEmpty());
+    QCOMPARE(value(found, "actionLinkType"), type);
+    QCOMPARE(value(found, "actionLinkValue"), QString(target).replace('@', dir));
+}
+
+void TestReadIWBFile::refusedContentFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("not well-formed") << QByteArray("<iwb><svg:svg>");
+    QTest::newRow("entity bomb") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE iwb [<!ENTITY a \"aaaaaaaaaa\">"
+                                               "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                                               "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]><iwb>&c;</iwb>");
+}
+
+void TestReadIWBFile::refusedContentFiles()
+{
+    QFETCH(QByteArray, content);
+    IwbRead read(folder(), content);
+    QVERIFY(!read.parsed);
+    QVERIFY(!read.parsed.error().isEmpty());
+    QVERIFY(read.reader.getPageIds().isEmpty());
+
+    KtReadIWBFile missing(folder(), m_dir.filePath("nothing/content.xml"));
+    const Status parsed = missing.parse();
+    QVERIFY(!parsed);
+    QVERIFY(parsed.error().contains("content.xml"));
+}
+
+void TestReadIWBFile::deepNestingIsBounded()
+{
+    QString body = QStringLiteral("<svg:rect id=\"deep\"/>");
+    for (int i = 0; i < 1000; ++i)
+        body = QStringLiteral("<svg:g>%1</svg:g>").arg(body);
+    IwbRead read(folder(), iwbPages({body + "<svg:rect id=\"next\"/>"}));
+    QVERIFY(read.parsed);
+    const QList<QJsonObject> records = read.page(0);
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(value(records[0], "id"), QStringLiteral("next"));
+}
+
+KT_TEST(TestReadIWBFile)
+#include "TestReadIWBFile.moc"

@@ -1,0 +1,47 @@
+// A tool's results over a real link: a client on the board's tool-link port sends a line and an arc,
+// the running board program adds them to its page and answers each with "5;".
+#include "tools/tests/RunningBoard.h"
+
+#include "KtTestRegistry.h"
+
+#include "canvas/ArcFigureElement.h"
+#include "canvas/LineFigureElement.h"
+#include "canvas/TextElement.h"
+
+#include <QtTest>
+
+class TestToolLinkEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineAndArcAreAddedAndAnswered();
+};
+
+void TestToolLinkEndToEnd::lineAndArcAreAddedAndAnswered()
+{
+    RunningBoard board;
+    QVERIFY(board.tools->server()->isListening());
+    const int stepsBefore = undoStepsOf(board.board());
+
+    ToolClient tool(board.port());
+    QVERIFY(tool.connected());
+    tool.send("3;120;80;400;80;");
+    // The board greets a tool when it connects; the answers come after.
+    QTRY_COMPARE_WITH_TIMEOUT(tool.received().count("5;"), 1, 10000);
+    QCOMPARE(board.elements<LineFigureElement>().size(), 1);
+
+    tool.send("5;0;90;100;100;300;300");
+    QTRY_COMPARE_WITH_TIMEOUT(tool.received().count("5;"), 2, 10000);
+    const QList<ArcFigureElement*> arcs = board.elements<ArcFigureElement>();
+    QCOMPARE(arcs.size(), 1);
+    QCOMPARE(arcs.first()->spanAngle(), 90.0);
+    QCOMPARE(board.elements<TextElement>().size(), 1);
+    QCOMPARE(board.elements<LineFigureElement>().size(), 1);
+    // The line one step, the arc and its label two.
+    QCOMPARE(undoStepsOf(board.board()), stepsBefore + 3);
+    QCOMPARE(tool.received().size(), 3);
+}
+
+KT_TEST(TestToolLinkEndToEnd)
+#include "TestToolLinkEndToEnd.moc"

@@ -1,0 +1,134 @@
+#include "tools/tests/XTestScreen.h"
+
+#include <QTest>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+// Time for the server to deliver one step to the other program before the next.
+constexpr int kStepPauseMs = 30;
+
+// A window that went away is answered as "not there", not by Xlib's default of ending the program.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The window's title as the toolkit sets it (UTF-8, in _NET_WM_NAME).
+QString windowName(Display* display, Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom property = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, utf8, &type, &format, &items, &after, &data)
+            != Success
+        || !data)
+        return QString();
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), int(items));
+    XFree(data);
+    return name;
+}
+
+} // namespace
+
+XTestScreen::XTestScreen()
+{
+    Display* display = XOpenDisplay(nullptr);
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (display && !XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        XCloseDisplay(display);
+        display = nullptr;
+    }
+    m_display = display;
+}
+
+XTestScreen::~XTestScreen()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+void XTestScreen::moveTo(const QPoint& screenPoint)
+{
+    XTestFakeMotionEvent(m_display, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
+    XFlush(m_display);
+    QTest::qWait(kStepPauseMs);
+}
+
+void XTestScreen::press()
+{
+    XTestFakeButtonEvent(m_display, Button1, True, CurrentTime);
+    XFlush(m_display);
+    QTest::qWait(kStepPauseMs);
+}
+
+void XTestScreen::release()
+{
+    XTestFakeButtonEvent(m_display, Button1, False, CurrentTime);
+    XFlush(m_display);
+    QTest::qWait(kStepPauseMs);
+}
+
+void XTestScreen::click(const QPoint& screenPoint)
+{
+    moveTo(screenPoint);
+    press();
+    release();
+}
+
+void XTestScreen::drag(const QPoint& from, const QPoint& to, int steps)
+{
+    moveTo(from);
+    press();
+    for (int i = 1; i <= steps; ++i)
+        moveTo(from + (to - from) * i / steps);
+    release();
+}
+
+QRect XTestScreen::windowGeometry(quint64 window) const
+{
+    if (!window)
+        return QRect();
+    XSync(m_display, False);
+    const auto previous = XSetErrorHandler(ignoreError);
+    XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child = 0;
+    const bool there = XGetWindowAttributes(m_display, Window(window), &attributes)
+        && XTranslateCoordinates(m_display, Window(window), DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+    XSync(m_display, False);
+    XSetErrorHandler(previous);
+    return there ? QRect(x, y, attributes.width, attributes.height) : QRect();
+}
+
+quint64 XTestScreen::findOverlayWindow(const QString& name) const
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+        return 0;
+    quint64 found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, children[i], &attributes) || !attributes.override_redirect
+            || attributes.map_state != IsViewable)
+            continue;
+        if (windowName(m_display, children[i]) == name)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void XTestScreen::raise(quint64 window)
+{
+    XRaiseWindow(m_display, Window(window));
+    XSync(m_display, False);
+}

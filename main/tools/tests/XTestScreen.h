@@ -1,0 +1,37 @@
+#pragma once
+// The X server the tests run on: its pointer moved and pressed through the XTest extension, so that
+// another program's windows get real input, and where another program's window lies.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QtGlobal>
+
+struct _XDisplay;
+
+class XTestScreen
+{
+public:
+    XTestScreen();
+    ~XTestScreen();
+    XTestScreen(const XTestScreen&) = delete;
+    XTestScreen& operator=(const XTestScreen&) = delete;
+
+    // False without a display or without the extension.
+    bool available() const { return m_display != nullptr; }
+    void moveTo(const QPoint& screenPoint);
+    void press();
+    void release();
+    void click(const QPoint& screenPoint);
+    // Press at from, move to to in steps, release; the event loop runs between the steps.
+    void drag(const QPoint& from, const QPoint& to, int steps = 10);
+    // The window's rectangle in screen coordinates; empty for a window that is not there.
+    QRect windowGeometry(quint64 window) const;
+    // A mapped top-level window that bypasses the window manager (an overlay) and bears the name;
+    // 0 when there is none.
+    quint64 findOverlayWindow(const QString& name) const;
+    void raise(quint64 window);
+
+private:
+    _XDisplay* m_display = nullptr;
+};
