@@ -8,7 +8,8 @@
 // The construction, layout and state handling, the popup switch, the wiring, the centre toolbar's
 // docking, page play and zoom, split screen, the desktop hand-over, the camera servers and the pen,
 // tray, hotkey and shortcut commands are here; of the document operations, opening, saving,
-// exporting, printing and drops are built, importing is a least form.
+// importing PDF and IWB documents, exporting, printing and drops are built; of the presentation
+// import only the main window's side is (its converters come with the Office integration).
 
 #include "core/QUIControls.h"
 #include "mainwindow/DocumentOperations.h"

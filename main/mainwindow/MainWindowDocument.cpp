@@ -471,7 +471,7 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
 }
 
 // ---------------------------------------------------------------------------------------------
-// Least forms of the other document commands
+// The imports: PDF and the presentation import's main-window side
 
 void MainWindow::onImportPDF()
 {
