@@ -2,6 +2,7 @@
 // resize within its limits, close), the lines drawn along its edges (one announcement and one undo
 // step each, kept m_margin from the ends, 5 pixels outside the edge, also when turned), its scale;
 // and a picture of a page with the ruler and lines drawn along it.
+#include "GeometryItemPage.h"
 #include "KtTestRegistry.h"
 #include "KtTestViewInput.h"
 #include "pen/DrawingStateMgr.h"
@@ -39,46 +40,11 @@ public:
     using VrAbstractDrawRuler::m_tickSpacing;
 };
 
-// A shown board in select mode with one page, the page's top-left at the view's, and a ruler at
-// (100, 100) of the page.
-struct RulerPage
+// The shared geometry-item page with the ruler as its item.
+struct RulerPage : GeometryItemPage<MeasuredRuler>
 {
-    explicit RulerPage(Q_CANVAS_ENUM::ModeType mode = Q_CANVAS_ENUM::Mode_Select, const QSize& size = QSize(900, 700))
-        : board(Q_CANVAS_ENUM::SceneDisplay_Main)
-        , slide(new Slide)
-        , ruler(new MeasuredRuler)
-    {
-        board.resize(size);
-        board.setFrameShape(QFrame::NoFrame);
-        board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        board.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        slide->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
-        board.insert(slide, true);
-        board.setMode(mode);
-        ruler->setPos(100, 100);
-        slide->addItem(ruler);
-        normalState.pen = QPen(QColor(0, 120, 0), 5);
-    }
-    ~RulerPage() { normalState.pen = savedPen; }
+    using GeometryItemPage::GeometryItemPage;
 
-    // Mouse input at points of the ruler (item coordinates), as a hand gives it on the viewport.
-    void mouse(QEvent::Type type, const QPointF& onRuler) { sendViewMouse(&board, type, ruler->mapToScene(onRuler)); }
-    void drag(const QPointF& from, const QPointF& to, int steps = 4)
-    {
-        mouse(QEvent::MouseButtonPress, from);
-        for (int i = 1; i <= steps; ++i)
-            mouse(QEvent::MouseMove, from + (to - from) * i / steps);
-        mouse(QEvent::MouseButtonRelease, to);
-    }
-    QList<LineFigureElement*> lines() const
-    {
-        QList<LineFigureElement*> found;
-        for (IElement* e : slide->elements())
-            if (auto* line = dynamic_cast<LineFigureElement*>(e))
-                found.append(line);
-        return found;
-    }
     // The end points of the only line, in the ruler's coordinates.
     QLineF lineOnRuler() const
     {
@@ -86,10 +52,7 @@ struct RulerPage
         return QLineF(ruler->mapFromScene(line.p1()), ruler->mapFromScene(line.p2()));
     }
 
-    QPen savedPen = normalState.pen;
-    Board board;
-    Slide* slide;
-    QPointer<MeasuredRuler> ruler;
+    QPointer<MeasuredRuler>& ruler = item;
 };
 
 bool same(const QPointF& a, const QPointF& b)
