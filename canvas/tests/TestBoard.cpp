@@ -56,6 +56,7 @@ private slots:
     void insertImagePlacesTheTopLeft_data();
     void insertImagePlacesTheTopLeft();
     void insertImageFailures();
+    void insertImageWithItsPictureRead();
     void picturesAboveTheLimitAreRefused_data();
     void picturesAboveTheLimitAreRefused();
     void insertDynamicImage();
@@ -219,6 +220,32 @@ void TestBoard::insertImageFailures()
     QVERIFY(empty.insertDynamicImage(path, QPointF()) == nullptr);
     QVERIFY(empty.insertHtmlText(QStringLiteral("<b>x</b>"), QPointF()) == nullptr);
     QVERIFY(empty.insertWebWidget(WebWidgetInfo(), QPointF()) == nullptr);
+}
+
+void TestBoard::insertImageWithItsPictureRead()
+{
+    BoardFixture f;
+    const QString path = writePng(QDir(f.dir.path()), QStringLiteral("page.png"), QSize(40, 30));
+    QImage given(40, 30, QImage::Format_RGB32);
+    given.fill(Qt::blue);
+
+    // The picture handed in is shown; the file is not read again.
+    auto* picture = dynamic_cast<PictureElemnt*>(f.board.insertImage(path, given, QPointF(10, 20)));
+    QVERIFY(picture);
+    QCOMPARE(picture->sceneBoundingRect(), QRectF(10, 20, 40, 30));
+    QCOMPARE(picture->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+    QCOMPARE(picture->imageSource(), path);
+
+    // Without a picture the file is read, as by the plain insert.
+    auto* read = dynamic_cast<PictureElemnt*>(f.board.insertImage(path, QImage(), QPointF()));
+    QVERIFY(read);
+    QCOMPARE(read->pixmap().toImage().pixelColor(5, 5), QImage(path).pixelColor(5, 5));
+
+    // A picture above the pixel limit is refused like such a file (one bit a pixel: 12.5 MB).
+    const QImage huge(10001, 10000, QImage::Format_Mono);
+    QVERIFY(!huge.isNull());
+    QVERIFY(f.board.insertImage(path, huge, QPointF()) == nullptr);
+    QCOMPARE(f.slide->elements().size(), 2);
 }
 
 void TestBoard::picturesAboveTheLimitAreRefused_data()

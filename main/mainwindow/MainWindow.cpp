@@ -24,6 +24,7 @@
 #include "ktplaypagewidget/KtPlayPageWidget.h"
 #include "document/KtCmdTimer.h"
 #include "document/KtImportPDF.h"
+#include "document/KtPdfPagePictures.h"
 #include "msoffice/VrImpExpPptAsPicController.h"
 #include "msoffice/VrImpExpPptController.h"
 #include "service/FileService.h"
@@ -162,6 +163,7 @@ MainWindow::~MainWindow()
     // The import threads end before the board they would fill.
     m_pPdfImporter.reset();
     m_pPdfStepTimer.reset();
+    m_pPdfPagePictures.reset();
     m_pPptAsPicController.reset();
     m_pPptController.reset();
     // The ink layer draws into the board's pages.

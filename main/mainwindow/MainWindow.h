@@ -41,6 +41,7 @@ class KtProgressGuard;
 class KrivoIntermediateElement;
 class KtCmdTimer;
 class KtImportPDF;
+class KtPdfPagePictures;
 class VrImpExpControllerBase;
 class CameraLocalServers;
 class IApplication;
@@ -529,13 +530,9 @@ private:
     static bool emptyPdfFolder(const QString& folder);
     // The ticker stopped, both threads (finished) deleted, the Cancel button gone.
     void stopPdfThreads();
-    // The pictures as new white pages after the current one, each centred in the view, stored
-    // in the working folder's "Resources" as PNG (shrunk to the screen when larger); the busy
-    // display goes from 30 % by step per picture.
-    void importPdfPictures(const QStringList& pictures, double step);
-    // On a worker thread: the picture source written to target as PNG, shrunk to fit screen;
-    // its size, empty when it could not be read or written.
-    static QSize storePagePicture(const QString& source, const QString& target, const QSize& screen);
+    // The first count page pictures of the import as new white pages after the current one,
+    // each centred in the view; the busy display goes from 30 % by step per picture.
+    void importPdfPictures(int count, double step);
     // A presentation import: the file chosen and the free space checked; false, the user told
     // why where needed, when the import does not go on.
     bool choosePresentation(QString& path);
@@ -635,6 +632,8 @@ private:
     // The PDF import's threads, deleted only once they have finished.
     std::unique_ptr<KtImportPDF> m_pPdfImporter;
     std::unique_ptr<KtCmdTimer> m_pPdfStepTimer;
+    // The pictures of the running PDF import, stored while the converter goes on.
+    std::unique_ptr<KtPdfPagePictures> m_pPdfPagePictures;
     std::unique_ptr<VrImpExpPptAsPicController> m_pPptAsPicController;
     std::unique_ptr<VrImpExpPptController> m_pPptController;
     bool m_bAddingDefaultPage = false;

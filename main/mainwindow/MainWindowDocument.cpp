@@ -12,6 +12,7 @@
 #include "core/SprelProNotBuiltYet.h"
 #include "document/KtCmdTimer.h"
 #include "document/KtImportPDF.h"
+#include "document/KtPdfPagePictures.h"
 #include "msoffice/VrImpExpHelperBase.h"
 #include "msoffice/VrImpExpPptAsPicController.h"
 #include "msoffice/VrImpExpPptController.h"
@@ -516,6 +517,9 @@ void MainWindow::onImportPDF()
     m_pPdfImporter = std::make_unique<KtImportPDF>(pdf, folder, allowed + 1,
                                                    pdfRenderDpi(PrimaryScreen::geometry().height()));
     m_pPdfStepTimer = std::make_unique<KtCmdTimer>();
+    // The pages the converter has finished are stored while it renders the next ones.
+    m_pPdfPagePictures = std::make_unique<KtPdfPagePictures>(
+        folder, files->getWorkingPath() + QStringLiteral("/Resources"), PrimaryScreen::geometry().size(), allowed);
     KtImportPDF* importer = m_pPdfImporter.get();
     connect(m_pPdfStepTimer.get(), &KtCmdTimer::changeStep, this, &MainWindow::onChangeImportPDFStep);
     connect(importer, &KtImportPDF::processEnd, this, &MainWindow::onEndProcessPDF);
@@ -608,29 +612,28 @@ void MainWindow::onEndProcessPDF(QString strPath)
     m_pPdfImporter->wait();
     const QString problem = m_pPdfImporter->problem();
     stopPdfThreads();
+    // Page pictures not made pages are deleted with the store.
     const auto stop = [this](const QString& why) {
+        m_pPdfPagePictures.reset();
         m_pProgressWidget->hide();
         if (!why.isEmpty())
             askUser(why, KtMsgBox::OkOnly);
     };
-    if (!problem.isEmpty())
+    if (!problem.isEmpty() || !m_pPdfPagePictures)
         return stop(problem);
-    QStringList pictures;
-    const QFileInfoList entries = QDir(strPath).entryInfoList({QStringLiteral("*.ppm"), QStringLiteral("*.jpg")},
-                                                             QDir::Files, QDir::Name);
-    for (const QFileInfo& entry : entries)
-        pictures << entry.absoluteFilePath();
-    if (pictures.isEmpty())
+    Q_UNUSED(strPath);  // the store looks at the same folder
+    m_pPdfPagePictures->collect(true);
+    const int found = m_pPdfPagePictures->count();
+    if (found == 0)
         return stop(tr("The file PDF cannot be converted to images."));
     const int allowed = PageTree::kMaxPages - pages->pageCount();
-    double step = 70.0 / pictures.size();
-    if (allowed < pictures.size()) {
+    int count = found;
+    if (allowed < found) {
         if (askUser(tr("This document can only import %1 pages.").arg(allowed), KtMsgBox::OkCancel) != QMessageBox::Ok)
             return stop(QString());
-        step = 70.0 / allowed;
-        pictures = pictures.mid(0, allowed);
+        count = allowed;
     }
-    importPdfPictures(pictures, step);
+    importPdfPictures(count, 70.0 / count);
     onGotoPage(m_nImportStartPage + 2);
-    m_pProgressWidget->hide();
+    stop(QString());
 }

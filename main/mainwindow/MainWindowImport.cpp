@@ -8,6 +8,7 @@
 #include "core/ProgramFlags.h"
 #include "document/KtCmdTimer.h"
 #include "document/KtImportPDF.h"
+#include "document/KtPdfPagePictures.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "mainwindow/MainWindowLog.h"
 #include "msoffice/VrImpExpControllerBase.h"
@@ -17,6 +18,7 @@
 #include "service/FileService.h"
 #include "service/ModeService.h"
 #include "tools/KtToolsManagement.h"
+#include "utils/PictureFile.h"
 #include "utils/PrimaryScreen.h"
 #include "widget/KtProgressWidget.h"
 
@@ -31,23 +33,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
+#include <QScopeGuard>
 #include <QStorageInfo>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
-#include <future>
-#include <memory>
-#include <vector>
 
 namespace {
 
 constexpr int kDesignScreenHeight = 1080;
 constexpr int kPdfBaseDpi = 96;
 constexpr double kPdfPagesFirstPercent = 30.0;
-// Qt's PNG "quality": higher is faster and larger; 80 is zlib's lightest compression.
-constexpr int kPagePictureQuality = 80;
 
 } // namespace
 
@@ -117,60 +113,32 @@ void MainWindow::stopPdfThreads()
     m_pPdfImporter.reset();
 }
 
-void MainWindow::importPdfPictures(const QStringList& pictures, double step)
+void MainWindow::importPdfPictures(int count, double step)
 {
     KtPageNavigationWidget* pages = getPageNavigationWidget();
-    FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
-    if (!pages || !files || !modes)
+    if (!pages || !modes || !m_pPdfPagePictures)
         return;
     m_nImportStartPage = pages->currentPageIndex();
-    const QString resources = files->getWorkingPath() + QStringLiteral("/Resources");
-    QDir().mkpath(resources);
-    const QSize screen = PrimaryScreen::geometry().size();
-    // The pictures are read, shrunk and written on worker threads while the pages are made here.
-    std::vector<std::shared_ptr<std::promise<QSize>>> promises;
-    std::vector<std::future<QSize>> stored;
-    QStringList targets;
-    for (const QString& source : pictures) {
-        auto promise = std::make_shared<std::promise<QSize>>();
-        stored.push_back(promise->get_future());
-        targets << resources + QLatin1Char('/') + createUuidString() + QStringLiteral(".png");
-        QThreadPool::globalInstance()->start([promise, source, target = targets.last(), screen] {
-            promise->set_value(storePagePicture(source, target, screen));
-        });
-    }
-    for (int k = 1; k <= pictures.size(); ++k) {
+    // The progress window covers the screen: what the window shows behind it is drawn once, at
+    // the end, instead of after every page.
+    setUpdatesEnabled(false);
+    const auto showAgain = qScopeGuard([this] { setUpdatesEnabled(true); });
+    for (int k = 1; k <= count; ++k) {
         m_pProgressWidget->setProgressText(QStringLiteral("%1%").arg(int(kPdfPagesFirstPercent + k * step)));
         QCoreApplication::processEvents();
         pages->addPage(TYPE_PAGE::WHITE_PAGE);
-        const QSize size = stored[size_t(k - 1)].get();
-        if (size.isEmpty()) {
-            qCWarning(lcMainWindow) << "The page picture" << pictures.at(k - 1)
-                                    << "could not be read or stored; its page stays empty.";
-            continue;
-        }
-        const QString& target = targets.at(k - 1);
-        qCDebug(lcMainWindow) << "fileName:" << target;
+        const KtPdfPagePictures::PagePicture page = m_pPdfPagePictures->take(k - 1);
+        if (page.path.isEmpty())
+            continue;  // its page stays empty
+        qCDebug(lcMainWindow) << "fileName:" << page.path;
+        const QSize size = page.picture.isNull() ? PictureFile::shownSize(page.path) : page.picture.size();
         const QPoint viewCentre((m_pBoard->viewport()->width() - 1) / 2, (m_pBoard->viewport()->height() - 1) / 2);
         const QPointF centre = m_pBoard->mapToScene(viewCentre);
         const QPointF place(int(centre.x()) - size.width() / 2, int(centre.y()) - size.height() / 2);
-        if (auto* picture = dynamic_cast<PictureElemnt*>(modes->insertImage(target, place, false)))
+        if (auto* picture = dynamic_cast<PictureElemnt*>(modes->insertImage(page.path, page.picture, place, false)))
             picture->setPagePicture(true);
     }
-}
-
-QSize MainWindow::storePagePicture(const QString& source, const QString& target, const QSize& screen)
-{
-    QImage image(source);
-    if (image.width() > screen.width() || image.height() > screen.height())
-        image = image.scaled(std::min(image.width(), screen.width()), std::min(image.height(), screen.height()),
-                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    // Every page picture belongs to the lesson: the converter folder is emptied by the next
-    // import. Light compression: page pictures are mostly flat colour, and the teacher waits.
-    if (image.isNull() || !image.save(target, "PNG", kPagePictureQuality))
-        return QSize();
-    return image.size();
 }
 
 bool MainWindow::choosePresentation(QString& path)

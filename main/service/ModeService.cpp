@@ -309,10 +309,15 @@ void ModeService::pushAdd(QGraphicsItem* item)
 
 QGraphicsItem* ModeService::insertImage(QString path, QPointF pos, bool select)
 {
+    return insertImage(path, QImage(), pos, select);
+}
+
+QGraphicsItem* ModeService::insertImage(const QString& path, const QImage& picture, QPointF pos, bool select)
+{
     if (!m_pMainBoard)
         return nullptr;
     const QPointF place = isNullPoint(pos) ? pictureCentre(path) : pos;
-    QGraphicsItem* item = m_pMainBoard->insertImage(path, place);
+    QGraphicsItem* item = m_pMainBoard->insertImage(path, picture, place);
     pushAdd(item);
     if (item && select)
         m_pMainBoard->setSelected(item, true);

@@ -20,6 +20,7 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -110,6 +111,8 @@ public:
     // inserted (no main board, no page, a file that cannot be read). Virtual for the tests of
     // the callers that must see where an insertion was asked for.
     virtual QGraphicsItem* insertImage(QString path, QPointF pos, bool select);
+    // The same with the file's content read already, so that it is not read again.
+    QGraphicsItem* insertImage(const QString& path, const QImage& picture, QPointF pos, bool select);
     virtual void insertDynamicImage(QString path, QPointF pos);
     virtual void insertAudio(QString path, QPointF pos);
     virtual void insertFlash(QString path);

@@ -20,6 +20,10 @@ void KtButtonCaption::setText(const QString& text)
 
 void KtButtonCaption::setTextColor(const QString& colour)
 {
-    m_label->setStyleSheet(QStringLiteral("color:%1").arg(colour));
+    const QString sheet = QStringLiteral("color:%1").arg(colour);
+    // A style sheet set again polishes the label again, same sheet or not: each new page sets
+    // the colour it already has.
+    if (m_label->styleSheet() != sheet)
+        m_label->setStyleSheet(sheet);
     m_label->setToolTip(QStringLiteral("<h2><font color=black>%1</font></h2>").arg(m_text));
 }

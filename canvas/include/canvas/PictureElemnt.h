@@ -17,6 +17,9 @@ public:
     using IElement::setZValue;
 
     explicit PictureElemnt(const QString& path, QGraphicsItem* parent = nullptr);
+    // picture: what path holds, read already (by a caller that has it at hand, so that it is not
+    // read twice); a null picture reads the file.
+    PictureElemnt(const QString& path, const QImage& picture, QGraphicsItem* parent = nullptr);
     ~PictureElemnt() override;
 
     int type() const override;
@@ -30,6 +33,7 @@ public:
     // Shows another picture file, which gets a new resource id; the display size becomes its
     // natural size.
     void setImageSource(const QString& path);
+    void setImageSource(const QString& path, const QImage& picture);
     QString imageSource() const;
     // Loads the picture again if it was cached out (before a clone or a save).
     void ensureImageSource();

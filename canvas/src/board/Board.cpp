@@ -534,15 +534,28 @@ void Board::clearCurrentSlide(bool undoable)
 
 QGraphicsItem* Board::insertImage(const QString& path, const QPointF& pos)
 {
+    return insertImage(path, QImage(), pos);
+}
+
+QGraphicsItem* Board::insertImage(const QString& path, const QImage& picture, const QPointF& pos)
+{
     if (!d->current)
         return nullptr;
+    if (!picture.isNull()) {
+        if (!Platform::pictureSizeWithinLimit(picture.size())) {
+            MyLog::instance()->outputMessage(
+                QStringLiteral("picture '%1' not inserted: it is above the size limit").arg(path));
+            return nullptr;
+        }
+        return placeOnSlide(d->current, new PictureElemnt(path, picture), pos);
+    }
     if (!QImageReader(path).canRead()) {
         MyLog::instance()->outputMessage(QStringLiteral("picture '%1' not inserted: it cannot be read").arg(path));
         return nullptr;
     }
     if (!pictureWithinLimit(path))
         return nullptr;
-    return placeOnSlide(d->current, new PictureElemnt(path), pos);
+    return placeOnSlide(d->current, new PictureElemnt(path, QImage()), pos);
 }
 
 IElement* Board::insertDynamicImage(const QString& path, const QPointF& pos)

@@ -26,12 +26,17 @@ QPixmap readPicture(const QString& path)
 } // namespace
 
 PictureElemnt::PictureElemnt(const QString& path, QGraphicsItem* parent)
+    : PictureElemnt(path, QImage(), parent)
+{
+}
+
+PictureElemnt::PictureElemnt(const QString& path, const QImage& picture, QGraphicsItem* parent)
     : QGraphicsPixmapItem(parent)
     , d(std::make_unique<Private>())
 {
     setTransformationMode(Qt::SmoothTransformation);
     setFlag(ItemIsSelectable);
-    setImageSource(path);
+    setImageSource(path, picture);
 }
 
 PictureElemnt::~PictureElemnt() = default;
@@ -95,9 +100,15 @@ void PictureElemnt::copyPictureTo(PictureElemnt* copy) const
 
 void PictureElemnt::setImageSource(const QString& path)
 {
+    setImageSource(path, QImage());
+}
+
+void PictureElemnt::setImageSource(const QString& path, const QImage& picture)
+{
     prepareGeometryChange();
     d->source.setFile(path);
-    setPixmap(readPicture(path));
+    const bool given = !picture.isNull() && Platform::pictureSizeWithinLimit(picture.size());
+    setPixmap(given ? QPixmap::fromImage(picture) : readPicture(path));
     d->loaded = true;
     d->displaySize = pixmap().isNull() ? kPlaceholderSize : QSizeF(pixmap().size());
 }

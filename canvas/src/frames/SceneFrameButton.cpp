@@ -3,6 +3,7 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "common/Rendering.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -10,7 +11,47 @@
 // it about that point.
 
 namespace {
+
 constexpr double kDefaultSide = 24.0;
+
+struct DrawnPicture
+{
+    QImage image;
+    QSizeF natural;
+};
+
+DrawnPicture drawPicture(const QString& path, double scale)
+{
+    DrawnPicture drawn;
+    QSvgRenderer svg(path);
+    if (svg.isValid()) {
+        drawn.natural = svg.defaultSize();
+        drawn.image = QImage((drawn.natural * scale).toSize().expandedTo(QSize(1, 1)),
+                             QImage::Format_ARGB32_Premultiplied);
+        drawn.image.fill(Qt::transparent);
+        QPainter painter(&drawn.image);
+        svg.render(&painter);
+    } else {
+        drawn.image.load(path);
+        drawn.natural = drawn.image.size();
+    }
+    return drawn;
+}
+
+// Every page's frame shows the same few built-in pictures: each is drawn once per scale. Files
+// outside the built-in resources may change, and are drawn each time. GUI thread.
+DrawnPicture pictureFor(const QString& path, double scale)
+{
+    if (!path.startsWith(QLatin1Char(':')))
+        return drawPicture(path, scale);
+    static QHash<QPair<QString, double>, DrawnPicture> drawnBefore;
+    const QPair<QString, double> key(path, scale);
+    auto found = drawnBefore.constFind(key);
+    if (found == drawnBefore.constEnd())
+        found = drawnBefore.insert(key, drawPicture(path, scale));
+    return found.value();
+}
+
 } // namespace
 
 struct SceneFrameButton::Private
@@ -56,19 +97,9 @@ void SceneFrameButton::setFileName(const QString& path, double scale)
 {
     if (!qIsFinite(scale) || scale <= 0)
         scale = 1;
-    QSvgRenderer svg(path);
-    QSizeF natural;
-    QImage image;
-    if (svg.isValid()) {
-        natural = svg.defaultSize();
-        image = QImage((natural * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        svg.render(&painter);
-    } else {
-        image.load(path);
-        natural = image.size();
-    }
+    const DrawnPicture drawn = pictureFor(path, scale);
+    const QImage& image = drawn.image;
+    const QSizeF& natural = drawn.natural;
     prepareGeometryChange();
     if (image.isNull()) {
         d->picture = QImage();

@@ -1,6 +1,7 @@
 #include "widget/KtThumnailTreeWidget/KtPagePicture.h"
 
 #include "document/KtDocumentPaths.h"
+#include "utils/PictureFile.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 #include "widget/KtThumnailTreeWidget/KtPageTreeLog.h"
@@ -80,7 +81,7 @@ Result<QString> save(const QImage& picture, const QString& folder, const QString
     };
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
-    if (!picture.save(&file, "PNG")) {
+    if (!PictureFile::writeQuickPng(picture, &file)) {
         const QString reason = file.errorString().isEmpty() ? QStringLiteral("the picture could not be encoded")
                                                             : file.errorString();
         file.cancelWriting();

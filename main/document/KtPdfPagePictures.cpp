@@ -1,0 +1,174 @@
+#include "document/KtPdfPagePictures.h"
+
+#include "document/KtDocumentLog.h"
+#include "utils/PictureFile.h"
+
+#include "platform/KtCheck.h"
+#include "platform/PictureLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+QString newPictureName()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
+}
+
+// Runs job on pool; its result comes through the future.
+template <typename Result, typename Job>
+std::future<Result> runOn(QThreadPool& pool, Job job)
+{
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+    std::future<Result> result = task->get_future();
+    pool.start([task] { (*task)(); });
+    return result;
+}
+
+// Takes bytes out of the budget when they fit.
+bool reserve(std::atomic<qint64>& kept, qint64 bytes, qint64 budget)
+{
+    qint64 now = kept.load();
+    while (now + bytes <= budget) {
+        if (kept.compare_exchange_weak(now, now + bytes))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+KtPdfPagePictures::KtPdfPagePictures(const QString& converterFolder, const QString& resourceFolder,
+                                     const QSize& screen, int limit, qint64 keptBytes, QObject* parent)
+    : QObject(parent)
+    , m_strConverterFolder(converterFolder)
+    , m_strResourceFolder(resourceFolder)
+    , m_screen(screen)
+    , m_nLimit(std::max(0, limit))
+    , m_nKeptBudget(keptBytes)
+{
+    QDir().mkpath(m_strResourceFolder);
+    // The converter keeps one core busy while it runs.
+    m_workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    connect(&m_collectTimer, &QTimer::timeout, this, [this] { collect(false); });
+    m_collectTimer.start(kCollectIntervalMs);
+}
+
+KtPdfPagePictures::~KtPdfPagePictures()
+{
+    m_collectTimer.stop();
+    m_workers.waitForDone();
+    for (const Stored& stored : m_stored) {
+        if (!stored.taken)
+            QFile::remove(stored.target);
+    }
+}
+
+void KtPdfPagePictures::collect(bool converterEnded)
+{
+    const QFileInfoList entries = QDir(m_strConverterFolder)
+                                      .entryInfoList({QStringLiteral("*.ppm"), QStringLiteral("*.jpg")}, QDir::Files,
+                                                     QDir::Name);
+    // The converter writes one picture after the other: while it runs, its last one may be
+    // unfinished.
+    const int finished = converterEnded ? entries.size() : entries.size() - 1;
+    for (int i = m_found.size(); i < finished; ++i) {
+        const QString source = entries.at(i).absoluteFilePath();
+        m_found << source;
+        if (i >= m_nLimit)
+            continue;
+        Stored stored;
+        stored.source = source;
+        stored.target = m_strResourceFolder + QLatin1Char('/') + newPictureName();
+        std::atomic<qint64>* kept = &m_keptBytes;
+        stored.stored = runOn<StoreResult>(m_workers, [source, target = stored.target, screen = m_screen, kept,
+                                                       budget = m_nKeptBudget] {
+                            StoreResult result;
+                            QImage picture = store(source, target, screen);
+                            result.stored = !picture.isNull();
+                            if (result.stored && reserve(*kept, picture.sizeInBytes(), budget))
+                                result.kept = std::move(picture);
+                            return result;
+                        }).share();
+        m_stored.push_back(std::move(stored));
+    }
+    if (converterEnded)
+        m_collectTimer.stop();
+}
+
+int KtPdfPagePictures::count() const
+{
+    return m_found.size();
+}
+
+KtPdfPagePictures::PagePicture KtPdfPagePictures::take(int index)
+{
+    KT_CHECK(index >= 0 && size_t(index) < m_stored.size() && !m_stored[size_t(index)].taken, return {});
+    const size_t first = size_t(index);
+    for (size_t ahead = first; ahead < std::min(m_stored.size(), first + kReadAhead + 1); ++ahead)
+        readBack(ahead);
+    Stored& stored = m_stored[first];
+    const StoreResult result = stored.stored.get();
+    QImage picture = stored.picture.get();
+    // The budget and the memory are free again once the board has the picture.
+    m_keptBytes -= result.kept.sizeInBytes();
+    stored.stored = {};
+    if (!result.stored) {
+        qCWarning(lcDocument) << "The page picture" << stored.source
+                              << "could not be read or stored; its page stays empty.";
+        return {};
+    }
+    stored.taken = true;
+    // A picture that cannot be read back is read by the board from its file.
+    return {stored.target, picture};
+}
+
+void KtPdfPagePictures::readBack(size_t index)
+{
+    Stored& stored = m_stored[index];
+    if (stored.picture.valid())
+        return;
+    // Started after the store of the same picture, so that on the workers it waits for no job
+    // queued behind it.
+    stored.picture = runOn<QImage>(m_workers, [result = stored.stored, target = stored.target] {
+        const StoreResult& stored = result.get();
+        if (!stored.stored)
+            return QImage();
+        return stored.kept.isNull() ? QImage(target) : stored.kept;
+    });
+}
+
+QImage KtPdfPagePictures::store(const QString& source, const QString& target, const QSize& screen)
+{
+    QImageReader reader(source);
+    const QSize announced = reader.size();
+    if (announced.isValid() && !Platform::pictureSizeWithinLimit(announced)) {
+        qCWarning(lcDocument) << "The page picture" << source << "of" << announced << "is above the picture limit.";
+        return QImage();
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qCWarning(lcDocument) << "The page picture" << source << "could not be read:" << reader.errorString();
+        return QImage();
+    }
+    if (image.width() > screen.width() || image.height() > screen.height())
+        image = image.scaled(std::min(image.width(), screen.width()), std::min(image.height(), screen.height()),
+                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Every page picture belongs to the lesson: the converter folder is emptied by the next
+    // import.
+    QFile file(target);
+    const bool written = file.open(QIODevice::WriteOnly) && PictureFile::writeQuickPng(image, &file) && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        qCWarning(lcDocument) << "The page picture" << source << "could not be stored in" << target << ":"
+                              << file.errorString();
+        file.remove();
+        return QImage();
+    }
+    return image;
+}
