@@ -244,6 +244,9 @@ void TestImports::pdfPageAllowance()
     QCOMPARE(world.navigator()->pageCount(), 97 + added);
     QCOMPARE(world.navigator()->currentPageIndex(), added ? 97 : 96);
     QVERIFY(!world.window()->getProgressWidget()->isVisible());
+    // The pictures stored while the converter ran stay only where they became pages.
+    const QDir resources(world.world.files.getWorkingPath() + "/Resources");
+    QCOMPARE(resources.entryList({"*.png"}, QDir::Files).size(), added);
 }
 
 void TestImports::pdfConversionEnds_data()
