@@ -47,6 +47,32 @@ void VrAbstractDrawRuler::beginDraw(const QPointF&, qreal) {}
 void VrAbstractDrawRuler::continueDraw(const QPointF&, qreal) {}
 void VrAbstractDrawRuler::endDraw() {}
 
+void VrAbstractDrawRuler::setPen(const QColor& colour, const int& width)
+{
+    setPenWidth(width);
+    setPenColor(colour);
+}
+
+void VrAbstractDrawRuler::setPenWidth(const int& width)
+{
+    m_penWidth = width;
+}
+
+void VrAbstractDrawRuler::setPenColor(const QColor& colour)
+{
+    m_penColor = colour;
+}
+
+int VrAbstractDrawRuler::penWidth() const
+{
+    return m_penWidth;
+}
+
+QColor VrAbstractDrawRuler::penColor() const
+{
+    return m_penColor;
+}
+
 QColor VrAbstractDrawRuler::outlineColor() const { return QColor(51, 51, 51, 192); }
 QColor VrAbstractDrawRuler::shadeColor() const { return QColor(180, 180, 180, 127); }
 QColor VrAbstractDrawRuler::lightColor() const { return QColor(240, 240, 240, 127); }

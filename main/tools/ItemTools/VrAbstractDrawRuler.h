@@ -51,6 +51,13 @@ public:
     virtual QRectF moveRect() const = 0;
     virtual void drawScale(QPainter* painter) = 0;
 
+    // The pen of the item's own drawings, handed on from the board's pen.
+    void setPen(const QColor& colour, const int& width);
+    virtual void setPenWidth(const int& width);
+    void setPenColor(const QColor& colour);
+    virtual int penWidth() const;
+    virtual QColor penColor() const;
+
     QColor outlineColor() const;
     QColor shadeColor() const;
     QColor lightColor() const;
@@ -105,4 +112,8 @@ protected:
     LineFigureElement* m_line = nullptr;
     // Whether the pending line has followed the pointer at all.
     bool m_lineMoved = false;
+
+private:
+    int m_penWidth = 0;
+    QColor m_penColor;
 };

@@ -73,30 +73,9 @@ VrProtractor::VrProtractor()
 
 VrProtractor::~VrProtractor() = default;
 
-void VrProtractor::setPen(const QColor& colour, const int& width)
-{
-    setPenWidth(width);
-    setPenColor(colour);
-}
-
 void VrProtractor::setPenWidth(const int& width)
 {
-    m_penWidth = qMin(width, kMaxPenWidth);
-}
-
-void VrProtractor::setPenColor(const QColor& colour)
-{
-    m_penColor = colour;
-}
-
-int VrProtractor::penWidth() const
-{
-    return m_penWidth;
-}
-
-QColor VrProtractor::penColor() const
-{
-    return m_penColor;
+    VrAbstractDrawRuler::setPenWidth(qMin(width, kMaxPenWidth));
 }
 
 QGraphicsItem* VrProtractor::clone()
@@ -532,8 +511,8 @@ void VrProtractor::addAngleElement()
     const QPointF vertex = mapToScene(c);
     const qreal radius = mapToScene(QPointF(int(c.x() + scaleRadius()), int(c.y()))).x() - vertex.x();
     auto* element = new AngleFigureElement(vertex, radius, m_rotation, reducedAngle(), true);
-    element->setForeground(m_penColor);
-    element->setStrokeWidth(double(m_penWidth));
+    element->setForeground(penColor());
+    element->setStrokeWidth(double(penWidth()));
     // On the protractor's own page, whichever page the board shows, and announced once.
     slide->add(element, true);
     slide->sendAddElementSignal(element);

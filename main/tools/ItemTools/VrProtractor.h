@@ -27,15 +27,14 @@ public:
         qreal direction;
     };
 
+    // The board pen, not the outline pen of the graphics item.
+    using VrAbstractDrawRuler::setPen;
+
     VrProtractor();
     ~VrProtractor() override;
 
-    void setPen(const QColor& colour, const int& width);
     // At most 20.
-    void setPenWidth(const int& width);
-    void setPenColor(const QColor& colour);
-    virtual int penWidth() const;
-    virtual QColor penColor() const;
+    void setPenWidth(const int& width) override;
 
     virtual QGraphicsItem* clone();
     virtual void copyGeometryTo(QGraphicsItem* other);
@@ -112,6 +111,4 @@ private:
     QGraphicsSvgItem* m_markerItem = nullptr;
     QGraphicsSvgItem* m_sectorItem = nullptr;
     QRectF m_rect{-175, -175, 350, 350};
-    int m_penWidth = 0;
-    QColor m_penColor;
 };

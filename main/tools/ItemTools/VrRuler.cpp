@@ -53,32 +53,6 @@ VrRuler::VrRuler()
 
 VrRuler::~VrRuler() = default;
 
-void VrRuler::setPen(const QColor& colour, const int& width)
-{
-    m_penColor = colour;
-    m_penWidth = width;
-}
-
-void VrRuler::setPenWidth(const int& width)
-{
-    m_penWidth = width;
-}
-
-void VrRuler::setPenColor(const QColor& colour)
-{
-    m_penColor = colour;
-}
-
-int VrRuler::penWidth() const
-{
-    return m_penWidth;
-}
-
-QColor VrRuler::penColor() const
-{
-    return m_penColor;
-}
-
 int VrRuler::type() const
 {
     return kItemType;

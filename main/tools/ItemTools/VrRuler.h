@@ -25,14 +25,11 @@ public:
         int number;
     };
 
+    // The board pen, not the outline pen of the graphics item.
+    using VrAbstractDrawRuler::setPen;
+
     VrRuler();
     ~VrRuler() override;
-
-    void setPen(const QColor& colour, const int& width);
-    void setPenWidth(const int& width);
-    void setPenColor(const QColor& colour);
-    virtual int penWidth() const;
-    virtual QColor penColor() const;
 
     int type() const override;
     virtual QGraphicsItem* clone();
@@ -88,6 +85,4 @@ private:
     int m_minLength;
     int m_maxLength;
     QPointF m_lineStart;
-    int m_penWidth = 0;
-    QColor m_penColor;
 };

@@ -63,32 +63,6 @@ VrTriangle::VrTriangle()
 
 VrTriangle::~VrTriangle() = default;
 
-void VrTriangle::setPen(const QColor& colour, const int& width)
-{
-    m_penColor = colour;
-    m_penWidth = width;
-}
-
-void VrTriangle::setPenWidth(const int& width)
-{
-    m_penWidth = width;
-}
-
-void VrTriangle::setPenColor(const QColor& colour)
-{
-    m_penColor = colour;
-}
-
-int VrTriangle::penWidth() const
-{
-    return m_penWidth;
-}
-
-QColor VrTriangle::penColor() const
-{
-    return m_penColor;
-}
-
 int VrTriangle::type() const
 {
     return kItemType;

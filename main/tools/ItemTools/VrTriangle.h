@@ -27,14 +27,11 @@ public:
         int number;
     };
 
+    // The board pen, not the outline pen of the graphics item.
+    using VrAbstractDrawRuler::setPen;
+
     VrTriangle();
     ~VrTriangle() override;
-
-    void setPen(const QColor& colour, const int& width);
-    void setPenWidth(const int& width);
-    void setPenColor(const QColor& colour);
-    virtual int penWidth() const;
-    virtual QColor penColor() const;
 
     int type() const override;
     virtual QGraphicsItem* clone();
@@ -125,6 +122,4 @@ private:
     int m_cornerSize;
     int m_minWidth;
     int m_minHeight;
-    int m_penWidth = 0;
-    QColor m_penColor;
 };
