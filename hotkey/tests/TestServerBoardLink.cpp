@@ -2,6 +2,7 @@
 // the board program's end (its KtVavadavServerManager); the server's end is a peer built from the
 // server's library, and then the real server.
 
+#include "NoSessionBus.h"
 #include "ServerLinkPeer.h"
 
 #include "pen/KtVavadavServerManager.h"
@@ -92,6 +93,7 @@ private slots:
     void realServerAnswersTheBoardsCommands();
 
 private:
+    std::unique_ptr<NoSessionBus> m_noBus;   // for the peer and the server
     KtVavadavServerManager* m_link = nullptr;
     std::unique_ptr<BoardEnd> m_board;
     std::unique_ptr<Platform::PeerProgram> m_peer;
@@ -100,6 +102,7 @@ private:
 
 void TestServerBoardLink::initTestCase()
 {
+    m_noBus = std::make_unique<NoSessionBus>();
     m_link = KtVavadavServerManager::instance();
     // Opens the board's receiver window; no server answers yet.
     m_link->initPentray();
@@ -118,6 +121,7 @@ void TestServerBoardLink::cleanupTestCase()
 {
     Platform::copyDataChannel().sendMessage(ServerLinkPeer::kTitle, {ServerLinkPeer::kQuit, 0, {}});
     QVERIFY(m_peer->endsWell());
+    m_noBus.reset();
 }
 
 void TestServerBoardLink::init()
@@ -129,7 +133,7 @@ void TestServerBoardLink::reportsArriveThroughTheBoardsSignals_data()
 {
     QTest::addColumn<quint64>("operation");
     QTest::addColumn<QByteArray>("arguments");
-    QTest::addColumn<QString>("heard");   // %1, %2: the peer's screen width and height
+    QTest::addColumn<QString>("heard");   // %W, %H: the peer's screen width and height
 
     using namespace ServerLinkPeer;
     QTest::newRow("pen tray") << kPenStatus << arguments({2, 1, 1, 1, 1, 2}) << "penStatusChanged 0 2 1 1 1 1 2";
@@ -140,9 +144,9 @@ void TestServerBoardLink::reportsArriveThroughTheBoardsSignals_data()
     QTest::newRow("four-point frame disconnected") << kIWB4PtConnected << arguments({0})
                                                    << "IWB4PtConnectionChanged 0";
     QTest::newRow("coordinate-receiver touch") << kPoint << arguments({1, 7, 32767, 0, 12, 34, 87})
-                                               << "IWBPointReceived 1 7 %1 0 12 34 0";
+                                               << "IWBPointReceived 1 7 %W 0 12 34 0";
     QTest::newRow("four-point touch") << kPoint4Pt << arguments({3, 2, 0, 32767, 0, 0, 0})
-                                      << "IWB4PtPointReceived 3 2 0 %2 0 0 0";
+                                      << "IWB4PtPointReceived 3 2 0 %H 0 0 0";
 }
 
 void TestServerBoardLink::reportsArriveThroughTheBoardsSignals()
@@ -152,8 +156,9 @@ void TestServerBoardLink::reportsArriveThroughTheBoardsSignals()
     QFETCH(QString, heard);
     QVERIFY(Platform::copyDataChannel().sendMessage(ServerLinkPeer::kTitle, {operation, 0, arguments}));
     QCOMPARE(m_peer->readLine(), "sent " + QByteArray::number(operation) + " 0");
-    const QString expected = heard.contains(QLatin1String("%"))
-        ? heard.arg(m_peerScreen.width()).arg(m_peerScreen.height()) : heard;
+    const QString expected = QString(heard)
+                                 .replace(QLatin1String("%W"), QString::number(m_peerScreen.width()))
+                                 .replace(QLatin1String("%H"), QString::number(m_peerScreen.height()));
     QTRY_COMPARE_WITH_TIMEOUT(m_board->heard, QStringList{expected}, 10000);
 }
 
@@ -190,8 +195,9 @@ void TestServerBoardLink::realServerAnswersTheBoardsCommands()
 
     m_link->sendCmd_IsIWBConnected();
     m_link->sendCmd_IsIWB4PtConnected();
+    // The answers come once the server has finished its start.
     QTRY_COMPARE_WITH_TIMEOUT(m_board->heard,
-                              (QStringList{"IWBConnectionChanged 0", "IWB4PtConnectionChanged 0"}), 10000);
+                              (QStringList{"IWBConnectionChanged 0", "IWB4PtConnectionChanged 0"}), 30000);
 
     // Command 1 (no frame to ask) and a number the server does not know bring nothing: the answer
     // to the command after them comes first.

@@ -2,6 +2,8 @@
 // start of the server ends at once while the first goes on. Runs with the test's own runtime and
 // data folders, so that its programs meet no other test's.
 
+#include "NoSessionBus.h"
+
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "platform/messages/BoardLinkConstants.h"
@@ -56,6 +58,7 @@ private slots:
 void TestServerStart::boardStartsTheServerOnceOnly()
 {
     QVERIFY2(!serverReceiverOpen(), "a device server of another test runs in this test's runtime folder");
+    const NoSessionBus noBus;   // for the board program and the servers
     QProcess board;
     board.setProcessChannelMode(QProcess::ForwardedChannels);
     const auto cleanUp = qScopeGuard([&] {
