@@ -121,15 +121,17 @@ QImage areaPicture(const FloodArea& area, const QColor& color)
 {
     if (area.mask.isNull())
         return QImage();
-    QImage result(area.bounds.size(), QImage::Format_ARGB32);
-    result.fill(Qt::transparent);
-    const QRgb rgb = color.rgba();
+    QImage result(area.bounds.size(), QImage::Format_Mono);
+    result.setColorTable({qRgba(0, 0, 0, 0), color.rgba()});
+    result.fill(0);
+    const int left = area.bounds.left();
     for (int y = area.bounds.top(); y <= area.bounds.bottom(); ++y) {
-        const uchar* in = area.mask.constScanLine(y);
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y - area.bounds.top()));
-        for (int x = area.bounds.left(); x <= area.bounds.right(); ++x)
+        const uchar* in = area.mask.constScanLine(y) + left;
+        uchar* out = result.scanLine(y - area.bounds.top());
+        // Format_Mono: the first pixel of a byte is its highest bit.
+        for (int x = 0; x < result.width(); ++x)
             if (in[x])
-                out[x - area.bounds.left()] = rgb;
+                out[x >> 3] |= uchar(0x80 >> (x & 7));
     }
     return result;
 }

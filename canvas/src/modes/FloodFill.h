@@ -25,5 +25,7 @@ FloodArea floodOpenArea(const QImage& walls, const QPoint& seed, int faintAlpha)
 
 // A copy of picture with the area painted in color.
 QImage fillArea(const QImage& picture, const FloodArea& area, const QColor& color);
-// The area alone, cut to its bounds, in color on a transparent ground.
+// The area alone, cut to its bounds, in color on a transparent ground: a picture of two colours
+// (1 bit a pixel), which is written to a file many times faster than one of 32 bits and shows the
+// same pixels.
 QImage areaPicture(const FloodArea& area, const QColor& color);

@@ -120,10 +120,11 @@ bool PixelFillMode::fillClosedArea(Slide* slide, const QPointF& scenePos)
         MyLog::instance()->outputMessage(QStringLiteral("the filled area could not be written to '%1'; nothing was filled").arg(path));
         return true;
     }
-    auto* picture = new PictureElemnt(path);
+    // The element shows the picture it was made from instead of reading the file back.
+    auto* picture = new PictureElemnt(path, filled);
     picture->setPos(page.topLeft() + area.bounds.topLeft());
     slide->add(picture, false);
     board()->undoManager()->push(new AddAction(slide, picture));
-    emit board()->signal_SavePixelFillPixamp(QPixmap::fromImage(filled), picture);
+    emit board()->signal_SavePixelFillPixamp(picture->pixmap(), picture);
     return true;
 }

@@ -44,6 +44,8 @@ public:
     QTreeWidgetItem* addPageItem(QTreeWidgetItem* group, int index, const QPixmap& thumbnail, bool scaleThumbnail);
     // Numbers every page row in tree order and emits changePageCount.
     void renumberPages();
+    // The same for the page rows from 0-based position first on; those before keep their numbers.
+    void renumberPagesFrom(int first);
     // Enters or leaves multiple selection. checkPolicy: 0 none checked, 1 all, 2 the current page
     // (flat) or its group (grouped); any other value leaves the rows' check boxes alone.
     void setCheckMode(bool on, int checkPolicy);
@@ -155,6 +157,8 @@ private:
     // The current row when it is a page row, else null.
     QTreeWidgetItem* currentPageItem() const;
     QList<QTreeWidgetItem*> pageItems() const;
+    // 0-based position of a page row among all page rows.
+    int pagePosition(const QTreeWidgetItem* page) const;
     QString groupIdOf(const QTreeWidgetItem* page) const;
     // The first page of the first group at or after topIndex that has pages, else the last page of
     // the nearest group before it that has pages; null when no group has a page.
