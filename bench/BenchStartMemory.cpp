@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     board.setProcessEnvironment(environment);
     board.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     board.setStandardOutputFile(QProcess::nullDevice());
-    board.start(program, {});
+    board.start(program, QStringList());
     if (!board.waitForStarted(10000)) {
         Bench::out() << "# the board program did not start: " << board.errorString() << Qt::endl;
         return 1;
