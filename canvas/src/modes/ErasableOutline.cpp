@@ -5,6 +5,7 @@
 #include "canvas/PolygonInkElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 
+#include <QGraphicsScene>
 #include <QTransform>
 #include <QtMath>
 
@@ -95,8 +96,14 @@ void ErasableOutline::applyTo(QGraphicsItem* item) const
     auto* ink = dynamic_cast<InkElement*>(item);
     if (!ink)
         return;
-    for (PolygonInkElement* segment : segmentsOf(ink))
+    for (PolygonInkElement* segment : segmentsOf(ink)) {
+        // Out of the scene before it is deleted: the scene's index then drops it from the few
+        // cells under it at once, where a deleted item is only marked, and the next item added
+        // (the first new segment) made the index sweep every cell of the page for it.
+        if (QGraphicsScene* scene = segment->scene())
+            scene->removeItem(segment);
         delete segment;
+    }
     PolygonInkElement* last = nullptr;
     for (const Segment& s : m_segments) {
         auto* segment = new PolygonInkElement(s.line, s.width, false, false);
