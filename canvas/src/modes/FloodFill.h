@@ -19,8 +19,9 @@ struct FloodArea
 // Pixels count as like the seed when each of their four channels differs from the seed's by at
 // most tolerance (0-255).
 FloodArea floodArea(const QImage& picture, const QPoint& seed, int tolerance);
-// The area of see-through pixels around the seed in a picture of drawn walls (32-bit with alpha):
-// pixels at most faintAlpha opaque are not walls (the antialiased fringe of a stroke is a gap).
+// The area of see-through pixels around the seed in a picture of drawn walls (32-bit with alpha,
+// or an alpha map, Format_Alpha8, a quarter of the memory): pixels at most faintAlpha opaque are
+// not walls (the antialiased fringe of a stroke is a gap).
 FloodArea floodOpenArea(const QImage& walls, const QPoint& seed, int faintAlpha);
 
 // A copy of picture with the area painted in color.

@@ -92,8 +92,10 @@ bool PixelFillMode::fillClosedArea(Slide* slide, const QPointF& scenePos)
         return false;
     // The drawings alone, on a transparent ground: the background is left out while they are
     // rendered, and the decorations draw nothing into a render.
-    QImage walls(size, QImage::Format_ARGB32_Premultiplied);
-    walls.fill(Qt::transparent);
+    // Only how opaque the drawings are counts: an alpha map is a quarter of a 32-bit picture,
+    // which matters at 3840 x 2160.
+    QImage walls(size, QImage::Format_Alpha8);
+    walls.fill(0);
     QGraphicsItem* background = slide->backgroundItem();
     const bool backgroundShown = background && background->isVisible();
     if (backgroundShown)
