@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QGraphicsView>
 #include <QHeaderView>
+#include <QMetaObject>
 #include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 
@@ -218,6 +219,20 @@ QTreeWidgetItem* KtThumnailTreeWidget::addPageItem(QTreeWidgetItem* group, int i
     if (group)
         expandItem(group);
     return item;
+}
+
+void KtThumnailTreeWidget::updateEditorGeometries()
+{
+    if (m_bRowGeometriesPending)
+        return;
+    m_bRowGeometriesPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bRowGeometriesPending = false;
+            QTreeWidget::updateEditorGeometries();
+        },
+        Qt::QueuedConnection);
 }
 
 int KtThumnailTreeWidget::pagePosition(const QTreeWidgetItem* page) const

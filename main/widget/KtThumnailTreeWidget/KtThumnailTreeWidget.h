@@ -143,6 +143,9 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    // Places the rows' widgets once per turn of the event loop: the view placed every row's widget
+    // (after laying out every row) at each row added, which made filling a tree quadratic.
+    void updateEditorGeometries() override;
 
     // Runs the drag modally (the platform's drag loop) and returns its result.
     virtual Qt::DropAction execDrag(QDrag* drag);
@@ -221,6 +224,7 @@ private:
     bool m_bInMultiTouching = false;
     bool m_bTouchReady = true;
     bool m_bDropBelow = true;
+    bool m_bRowGeometriesPending = false;
     // The drag this tree is running (null outside a drag); a drop is taken only from it.
     QPointer<QDrag> m_pDrag;
 };
