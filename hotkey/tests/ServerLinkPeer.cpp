@@ -8,21 +8,15 @@
 
 #include "OptionIni.h"
 #include "ToolScreen.h"
+#include "platform/PeerOutput.h"
 #include "platform/messages/CopyDataEvent.h"
 #include "platform/messages/ICopyDataChannel.h"
 
 #include <QApplication>
 
-#include <cstdio>
 
 namespace {
 
-void say(const QByteArray& line)
-{
-    std::fputs(line.constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
 class Peer : public QObject
 {
@@ -36,7 +30,7 @@ protected:
             QCoreApplication::quit();
             return true;
         }
-        say("sent " + QByteArray::number(message.wParam) + ' ' + QByteArray::number(run(message)));
+        Platform::tellTest("sent " + QByteArray::number(message.wParam) + ' ' + QByteArray::number(run(message)));
         return true;
     }
 
@@ -81,16 +75,16 @@ int main(int argc, char** argv)
     MyLog::instance()->setLogFileName(Vorin::Common::OptionIni::folder() + QLatin1String(Server::kLogFile));
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        say("usage: serverlink_peer <title>");
+        Platform::tellTest("usage: serverlink_peer <title>");
         return 2;
     }
     Peer peer;
     auto window = Platform::copyDataChannel().createReceiver(args[1], &peer);
     if (!window) {
-        say("failed " + window.error().toUtf8());
+        Platform::tellTest("failed " + window.error().toUtf8());
         return 1;
     }
     const QRect screen = ToolScreen::primaryGeometry();
-    say("ready " + QByteArray::number(screen.width()) + ' ' + QByteArray::number(screen.height()));
+    Platform::tellTest("ready " + QByteArray::number(screen.width()) + ' ' + QByteArray::number(screen.height()));
     return app.exec();
 }
