@@ -376,10 +376,10 @@ void KtTableToolbar::setFormatState(bool bold, bool italic, bool underline, int 
     setChecked(kBold, bold);
     setChecked(kItalic, italic);
     setChecked(kUnderline, underline);
-    const QString chosen = alignment == (Qt::AlignLeft | Qt::AlignVCenter)    ? kAlignLeft
-                           : alignment == (Qt::AlignRight | Qt::AlignVCenter) ? kAlignRight
-                           : alignment == Qt::AlignCenter                     ? kAlignCenter
-                                                                              : QString();
+    const QString chosen = alignment == int(Qt::AlignLeft | Qt::AlignVCenter)    ? kAlignLeft
+                           : alignment == int(Qt::AlignRight | Qt::AlignVCenter) ? kAlignRight
+                           : alignment == int(Qt::AlignCenter)                   ? kAlignCenter
+                                                                                 : QString();
     for (const QString& name : {kAlignLeft, kAlignRight, kAlignCenter})
         setChecked(name, name == chosen);
     m_updating = true;

@@ -134,7 +134,7 @@ void TestFadingPanel::slideIntoPlace()
     while (slide->frameForTime(halfway) < 50)
         ++halfway;
     QCOMPARE(slide->frameForTime(halfway), 50);
-    QVERIFY2(halfway > 50, "the slide starts slowly");
+    QVERIFY2(slide->frameForTime(20) < 20, "the slide starts slowly");
     slide->setCurrentTime(halfway);
     QCOMPARE(popup.pos(), QPoint(205, 330));
     QCOMPARE(expand->state(), QTimeLine::NotRunning);

@@ -19,8 +19,8 @@
 #include "platform/X11ScreenGrab.h"
 
 #include <QBoxLayout>
+#include <QDrag>
 #include <QDragEnterEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
