@@ -87,8 +87,8 @@ private:
     std::unique_ptr<Private> d;
 };
 
-// What the factories of both programs give a new button: the icon, and w x h design pixels for
-// the button and its icon. `Button` is the program's KtSvgToolButton.
+// What the button factories of both programs make (createSvgToolButton); `Button` is the
+// program's KtSvgToolButton, made without a parent, w x h design pixels with an icon of that size.
 template <class Button>
 Button* newSvgToolButton(const QString& svgPath, int w, int h)
 {
@@ -96,6 +96,35 @@ Button* newSvgToolButton(const QString& svgPath, int w, int h)
     button->setSvgPath(svgPath);
     button->set4KRectSize(w, h);
     button->set4KRectIconSize(w, h);
+    return button;
+}
+
+// The same without focus.
+template <class Button>
+Button* newUnfocusedSvgToolButton(const QString& svgPath, int w, int h)
+{
+    Button* button = newSvgToolButton<Button>(svgPath, w, h);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Without focus, with the selected-state picture.
+template <class Button>
+Button* newSelectableSvgToolButton(const QString& svgPath, const QString& selectedSvgPath, int w, int h)
+{
+    Button* button = newUnfocusedSvgToolButton<Button>(svgPath, w, h);
+    button->setSelectedSvgPath(selectedSvgPath);
+    return button;
+}
+
+// A tool to drag out of its panel: what's-this `whatsThis` (the tool the drag carries), status tip
+// "<svgPath>;<name>" (the drag picture is the part before the ";").
+template <class Button>
+Button* newDraggableSvgToolButton(const QString& svgPath, const QString& name, const QString& whatsThis, int w, int h)
+{
+    Button* button = newSvgToolButton<Button>(svgPath, w, h);
+    button->setWhatsThis(whatsThis);
+    button->setStatusTip(QStringLiteral("%1;%2").arg(svgPath, name));
     return button;
 }
 

@@ -9,23 +9,18 @@ KtSvgToolButton::KtSvgToolButton(QWidget* parent)
 
 KtSvgToolButton* createSvgToolButton(const QString& svgPath, int w, int h)
 {
-    auto* button = Vorin::Common::newSvgToolButton<KtSvgToolButton>(svgPath, w, h);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
+    return Vorin::Common::newUnfocusedSvgToolButton<KtSvgToolButton>(svgPath, w, h);
 }
 
 KtSvgToolButton* createSvgToolButton(const QString& svgPath, const QString& selectedSvgPath, int w, int h)
 {
-    KtSvgToolButton* button = createSvgToolButton(svgPath, w, h);
-    button->setSelectedSvgPath(selectedSvgPath);
-    return button;
+    return Vorin::Common::newSelectableSvgToolButton<KtSvgToolButton>(svgPath, selectedSvgPath, w, h);
 }
 
 KtSvgToolButton* createSvgToolButton(const QString& svgPath, const QString& name, const QString& whatsThis, int w,
                                      int h)
 {
-    KtSvgToolButton* button = createSvgToolButton(svgPath, w, h);
-    button->setWhatsThis(whatsThis);
-    button->setStatusTip(QStringLiteral("%1;%2").arg(svgPath, name));
+    KtSvgToolButton* button = Vorin::Common::newDraggableSvgToolButton<KtSvgToolButton>(svgPath, name, whatsThis, w, h);
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }

@@ -21,6 +21,8 @@
 #include <QBoxLayout>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QFont>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -158,6 +160,8 @@ void TestTableScreens::toolbarWithColourPanel()
     toolbar->show();
     QVERIFY(QTest::qWaitForWindowExposed(toolbar));
     toolbar->setFormatState(true, false, false, 0x84);
+    // The family the cells' "Arial" is drawn with: the font list knows it under that name only.
+    toolbar->setFontFamilyAndSize(QFontInfo(QFont(QStringLiteral("Arial"))).family(), 12);
     QTest::mouseClick(toolbar->button(QStringLiteral("foregroundBtn")), Qt::LeftButton);
     TextEditorSelectColorPanel* panel = toolbar->foregroundPanel();
     QVERIFY(panel);
@@ -174,13 +178,13 @@ void TestTableScreens::fadingPanel()
 {
     KtFadesWidget popup;
     popup.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
-    popup.setAttribute(Qt::WA_TranslucentBackground);
     popup.setTitle(QStringLiteral("Table style"));
     auto* content = new QVBoxLayout(popup.getMainWidget());
     content->setContentsMargins(0, 6, 0, 10);
     content->addLayout(popup.getTitleLayout());
     auto* text = new QLabel(QStringLiteral("Rows and columns follow the grid."));
     text->setAlignment(Qt::AlignCenter);
+    text->setStyleSheet(QStringLiteral("color:white"));
     content->addWidget(text, 1);
     popup.showNailButton();
     popup.setOriSize(360, 220, 1);
