@@ -173,7 +173,9 @@ void MainSettingsWidget::setupForm()
     m_stack->setCurrentIndex(0);
     m_rowLayout->addWidget(m_stack, 1);
 
-    QMetaObject::connectSlotsByName(this);
+    connect(m_tree, &QTreeWidget::itemPressed, this, &MainSettingsWidget::on_configTreeWidget_itemPressed);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this,
+            &MainSettingsWidget::on_configTreeWidget_itemSelectionChanged);
 }
 
 void MainSettingsWidget::initTrayIcon()

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QLabel>
 
+#include <utility>
+
 MyTreeWidget::MyTreeWidget(QWidget* parent)
     : QTreeWidget(parent)
 {
@@ -13,7 +15,9 @@ MyTreeWidget::MyTreeWidget(QWidget* parent)
 
 void MyTreeWidget::setItemWidgetStyle(QTreeWidgetItem* item, int column, const QString& iconPath, int level)
 {
-    qCInfo(lcServer) << "MyTreeWidget::setItemWidgetStyle: not built yet";
+    static bool s_logged = false;
+    if (!std::exchange(s_logged, true))
+        qCInfo(lcServer) << "MyTreeWidget::setItemWidgetStyle: not built yet";
     auto* row = new QWidget;
     row->setObjectName(level == 1 ? QStringLiteral("topLevelRow") : QStringLiteral("childRow"));
     auto* layout = new QHBoxLayout(row);
