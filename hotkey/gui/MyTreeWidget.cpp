@@ -20,6 +20,8 @@ void MyTreeWidget::setItemWidgetStyle(QTreeWidgetItem* item, int column, const Q
         qCInfo(lcServer) << "MyTreeWidget::setItemWidgetStyle: not built yet";
     auto* row = new QWidget;
     row->setObjectName(level == 1 ? QStringLiteral("topLevelRow") : QStringLiteral("childRow"));
+    // The row covers the cell: the node keeps its text for the tool tip and the tests.
+    row->setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(level == 1 ? 4 : 24, 0, 4, 0);
     if (!iconPath.isEmpty()) {
