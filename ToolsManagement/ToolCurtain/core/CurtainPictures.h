@@ -1,0 +1,37 @@
+#pragma once
+// What a curtain window shows: the curtain picture scaled to cover the whole window (what sticks
+// out is cut at the edges), and the arrows of the eight handles, drawn from one edge arrow and one
+// corner arrow turned for each zone. Each program passes its own picture files. No widget. GUI
+// thread only.
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class CurtainLayout;
+class QBrush;
+class QPainter;
+class QRect;
+
+class CurtainPictures
+{
+public:
+    // `edgeArrow` is the left edge's arrow, `cornerArrow` the bottom-right corner's, both drawn at
+    // their own size; `curtain` the picture that covers the window.
+    CurtainPictures(const QString& edgeArrow, const QString& cornerArrow, const QString& curtain);
+
+    // The curtain picture read anew and scaled smoothly to cover `window` (its aspect kept).
+    void reloadCurtain(const QSize& window);
+    const QPixmap& curtain() const { return m_curtain; }
+    // The arrow of a handle zone (CurtainLayout's codes); null for the middle.
+    const QPixmap& handleIcon(int zone) const;
+
+    // Paints `window`: the window brush where the picture is transparent, the picture from the
+    // top-left, each handle's arrow in its zone.
+    void paint(QPainter& painter, const QRect& window, const QBrush& windowBrush, const CurtainLayout& layout) const;
+
+private:
+    QString m_curtainFile;
+    QPixmap m_curtain;
+    QPixmap m_icons[9];  // by zone code; the middle's stays null
+};
