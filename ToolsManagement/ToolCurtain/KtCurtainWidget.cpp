@@ -104,18 +104,18 @@ void KtCurtainWidget::mousePressEvent(QMouseEvent* event)
 
 void KtCurtainWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint at = event->localPos().toPoint();
     if (!m_drag.isPressed()) {
-        const auto shape = m_zones.cursorAt(at);
+        const auto shape = m_zones.cursorAt(event->localPos().toPoint());
         setCursor(shape ? QCursor(*shape) : m_savedCursor);
         return;
     }
+    const QPoint at = m_drag.windowPoint(event->screenPos().toPoint());
     if (!m_drag.isOnHandle()) {
         move(m_drag.moveTo(at));
         m_zones.update(size());
         return;
     }
-    setGeometry(m_drag.pullTo(at, size(), minimumSize()));
+    setGeometry(m_drag.pullTo(at, minimumSize()));
     m_pictures.reloadCurtain(size());
     m_zones.update(size());
 }

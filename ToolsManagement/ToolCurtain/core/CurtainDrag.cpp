@@ -42,30 +42,31 @@ QPoint CurtainDrag::moveTo(const QPoint& at)
     return m_dragPos;
 }
 
-QRect CurtainDrag::pullTo(const QPoint& at, const QSize& current, const QSize& minimum)
+QRect CurtainDrag::pullTo(const QPoint& at, const QSize& minimum)
 {
     const int dx = m_pressPos.x() - at.x();
     const int dy = m_pressPos.y() - at.y();
     int width = m_dragWidth;
     int height = m_dragHeight;
     // The left and top edges move the window's origin with the pointer: their steps add up.
+    // The window is as wide and high as the last step made it.
     if (pullsLeft(m_zone)) {
-        const int previous = m_dragPos.x();
+        const int previousRight = m_dragPos.x() + m_dragWidth;
         m_dragPos.rx() -= dx;
         m_dragWidth += dx;
         if (m_dragWidth < minimum.width()) {
             m_dragWidth = minimum.width();
-            m_dragPos.setX(previous + current.width() - minimum.width());  // the right edge stays
+            m_dragPos.setX(previousRight - minimum.width());  // the right edge stays
         }
         width = m_dragWidth;
     }
     if (pullsTop(m_zone)) {
-        const int previous = m_dragPos.y();
+        const int previousBottom = m_dragPos.y() + m_dragHeight;
         m_dragPos.ry() -= dy;
         m_dragHeight += dy;
         if (m_dragHeight < minimum.height()) {
             m_dragHeight = minimum.height();
-            m_dragPos.setY(previous + current.height() - minimum.height());  // the bottom edge stays
+            m_dragPos.setY(previousBottom - minimum.height());  // the bottom edge stays
         }
         height = m_dragHeight;
     }
