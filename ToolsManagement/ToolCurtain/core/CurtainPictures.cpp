@@ -50,10 +50,19 @@ CurtainPictures::CurtainPictures(const QString& edgeArrow, const QString& corner
 
 void CurtainPictures::reloadCurtain(const QSize& window)
 {
-    const QImage picture(m_curtainFile);
-    m_curtain = picture.isNull() ? QPixmap()
-                                 : QPixmap::fromImage(picture.scaled(window, Qt::KeepAspectRatioByExpanding,
-                                                                     Qt::SmoothTransformation));
+    if (!m_decodeTried) {
+        m_decodeTried = true;
+        m_decoded = QImage(m_curtainFile).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    if (m_decoded.isNull() || window.isEmpty()) {
+        m_curtain = QPixmap();
+        return;
+    }
+    // The size QImage::scaled gives for this window.
+    const QSize cover = m_decoded.size().scaled(window, Qt::KeepAspectRatioByExpanding).expandedTo(QSize(1, 1));
+    if (m_curtain.size() == cover)
+        return;
+    m_curtain = QPixmap::fromImage(m_decoded.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 const QPixmap& CurtainPictures::handleIcon(int zone) const

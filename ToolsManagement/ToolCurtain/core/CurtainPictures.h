@@ -4,6 +4,7 @@
 // corner arrow turned for each zone. Each program passes its own picture files. No widget. GUI
 // thread only.
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -20,7 +21,9 @@ public:
     // their own size; `curtain` the picture that covers the window.
     CurtainPictures(const QString& edgeArrow, const QString& cornerArrow, const QString& curtain);
 
-    // The curtain picture read anew and scaled smoothly to cover `window` (its aspect kept).
+    // The curtain picture scaled smoothly to cover `window` (its aspect kept). The file is decoded
+    // on the first call only, and a window whose cover has the last size keeps the last picture:
+    // the pixels are those of the file read anew, at a fraction of the time of a drag step.
     void reloadCurtain(const QSize& window);
     const QPixmap& curtain() const { return m_curtain; }
     // The arrow of a handle zone (CurtainLayout's codes); null for the middle.
@@ -32,6 +35,8 @@ public:
 
 private:
     QString m_curtainFile;
+    QImage m_decoded;  // premultiplied, the format the smooth scaling works in
+    bool m_decodeTried = false;
     QPixmap m_curtain;
     QPixmap m_icons[9];  // by zone code; the middle's stays null
 };

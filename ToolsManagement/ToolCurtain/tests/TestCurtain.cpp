@@ -3,6 +3,7 @@
 // right button does.
 #include "KtTestRegistry.h"
 
+#include "CurtainResources.h"
 #include "DrawingToolWorld.h"
 #include "KtCurtainWidget.h"
 
@@ -133,6 +134,10 @@ void TestCurtain::drags()
     QVERIFY2(picture.width() >= geometry.width() && picture.height() >= geometry.height(),
              qPrintable(QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height())));
     QVERIFY(picture.width() == geometry.width() || picture.height() == geometry.height());
+    // The picture kept decoded between the steps has the pixels of the file read anew.
+    const QImage fresh = QImage(QLatin1String(CurtainResources::kCurtainPng))
+                             .scaled(geometry.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QCOMPARE(world.window.pictures().curtain().toImage().convertToFormat(fresh.format()), fresh);
 }
 
 void TestCurtain::sizesOnTheScreen_data()
