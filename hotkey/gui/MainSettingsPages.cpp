@@ -5,6 +5,7 @@
 
 #include "hotkey/CommonUtils.h"
 #include "hotkey/MsPPTWrapper.h"
+#include "hotkey/MyLog.h"
 #include "hotkey/SendMessageHelper.h"
 #include "hotkey/ServerConstants.h"
 #include "hotkey/ServerLanguage.h"
@@ -408,6 +409,11 @@ void MainSettingsWidget::onChangeLanguage()
 
     ServerLanguage::applyLanguage(*qApp, id);
     const Qt::LayoutDirection direction = applicationDirection();
+    const QString line = QStringLiteral("Server language: %1, %2")
+                             .arg(id, direction == Qt::RightToLeft ? QStringLiteral("right to left")
+                                                                   : QStringLiteral("left to right"));
+    MyLog::instance()->write(line);
+    qCInfo(lcServer).noquote() << line;
     setLayoutDirection(direction);
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator);
