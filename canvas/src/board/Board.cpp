@@ -314,7 +314,7 @@ void Board::insert(Slide* s, int index, bool makeCurrent)
     // views' activations only count up and down. Sent now, while the page is usually still empty.
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(s, &activate);
-    s->ensureBackgroundItem(newPageRect());
+    s->ensureBackgroundItem(newPageRect(), true);
     s->m_nSlideKind = d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main ? Q_CANVAS_ENUM::SlideKind_Page
                                                                          : Q_CANVAS_ENUM::SlideKind_Plain;
     emit slideInserted(-1, index);
