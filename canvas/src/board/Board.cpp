@@ -449,7 +449,10 @@ void Board::updateValidSize()
 
 QSize Board::getBackgroundSize(Slide* s) const
 {
-    if (auto* background = s ? static_cast<BackgroundItem*>(s->backgroundItem()) : nullptr)
+    // A page rebuilt from its file may have a background colour before it has its page area: the
+    // layers laid then cover the area it is going to get.
+    auto* background = s ? static_cast<BackgroundItem*>(s->backgroundItem()) : nullptr;
+    if (background && !background->pageRect().isEmpty())
         return background->pageRect().size().toSize();
     return m_backgroundRect.size().toSize();
 }

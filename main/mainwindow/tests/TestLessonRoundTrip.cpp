@@ -8,6 +8,8 @@
 #include "KtTestRegistry.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
+#include "platform/ScreenshotFolder.h"
+
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
 
@@ -52,12 +54,18 @@ QString describe(const PageView& view)
         .arg(view.area.height());
 }
 
-// Each page shown in turn, as the page panel shows it.
+// Each page shown in turn, as the page panel shows it. Every page is shown and left once before:
+// a sound's player mark is a state of the run, shown from its placing until its page is left,
+// and not a part of the lesson.
 QList<PageView> viewsOf(MainWindowWorld& world)
 {
     QList<PageView> views;
     Board* board = world.window->getBoard();
     KtPageNavigationWidget* pages = world.window->getPageNavigationWidget();
+    for (int i = pages->pageCount() - 1; i >= 0; --i) {
+        pages->setCurrentPage(i);
+        QCoreApplication::processEvents();
+    }
     for (int i = 0; i < pages->pageCount(); ++i) {
         pages->setCurrentPage(i);
         QCoreApplication::processEvents();
@@ -73,6 +81,17 @@ QList<PageView> viewsOf(MainWindowWorld& world)
     return views;
 }
 
+// The smallest rectangle holding every pixel in which a and b differ (of the same size).
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // The pages on which after differs from before, "" when they agree.
 QString viewDifference(const QList<PageView>& before, const QList<PageView>& after)
 {
@@ -85,10 +104,25 @@ QString viewDifference(const QList<PageView>& before, const QList<PageView>& aft
         const bool placed = qFuzzyCompare(a.transform.m11(), b.transform.m11())
                             && qFuzzyCompare(a.transform.m22(), b.transform.m22())
                             && QLineF(a.pressed, b.pressed).length() < 0.01 && a.area == b.area;
+        const bool looksAlike = !a.picture.isNull() && a.picture == b.picture;
         if (!placed)
             differences << QStringLiteral("page %1: %2 / %3").arg(i + 1).arg(describe(a), describe(b));
-        else if (a.picture.isNull() || a.picture != b.picture)
+        else if (!looksAlike && a.picture.size() != b.picture.size())
             differences << QStringLiteral("page %1 looks different").arg(i + 1);
+        else if (!looksAlike) {
+            const QRect box = differingPixels(a.picture, b.picture);
+            differences << QStringLiteral("page %1 differs at %2,%3 %4 x %5")
+                               .arg(i + 1)
+                               .arg(box.x())
+                               .arg(box.y())
+                               .arg(box.width())
+                               .arg(box.height());
+        }
+        if (!placed || !looksAlike) {
+            // Both pictures for a person to compare.
+            Platform::saveScreenshot(a.picture, QStringLiteral("round_trip_page_%1_saved.png").arg(i + 1));
+            Platform::saveScreenshot(b.picture, QStringLiteral("round_trip_page_%1_reopened.png").arg(i + 1));
+        }
     }
     return differences.join(QLatin1Char('\n'));
 }

@@ -311,7 +311,7 @@ void TestRecoverDocument::saveNamesWhatItCannotPack()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(file.readAll());
     file.close();
-    const QRegularExpression target("Target=\"([^\"]*)\"");
+    const QRegularExpression target("target=\"([^\"]*)\"");
     const QString named = target.match(text).captured(1);
     QVERIFY(!named.isEmpty());
     QVERIFY(QFile::remove(named));

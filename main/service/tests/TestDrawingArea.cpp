@@ -94,8 +94,9 @@ void TestDrawingArea::authoredPageRect_data()
     QTest::newRow("a page area stays") << QRectF(83.56, 0, 1752.89, 986) << QRectF(83.56, 0, 1752.89, 986);
     QTest::newRow("a page area of whole pixels stays") << QRectF(84, 0, 1753, 986) << QRectF(84, 0, 1753, 986);
     QTest::newRow("a new page's drawing area: its page")
-        << QRectF(0, 0, 1920, 986) << fitAspectRect(QRectF(0, 0, 1920, 986), 16.0 / 9.0, true);
-    QTest::newRow("taller than 16:9") << QRectF(0, 0, 1024, 674) << fitAspectRect(QRectF(0, 0, 1024, 674), 16.0 / 9.0, true);
+        << QRectF(0, 0, 1920, 986) << fitAspectRect(QRectF(0, 0, 1920, 986), DrawingArea::kPageRatio, true);
+    QTest::newRow("taller than 16:9") << QRectF(0, 0, 1024, 674)
+                                      << fitAspectRect(QRectF(0, 0, 1024, 674), DrawingArea::kPageRatio, true);
     QTest::newRow("none stays none") << QRectF() << QRectF();
 }
 
