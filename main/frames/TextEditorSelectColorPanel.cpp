@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kColumns = 3;
-constexpr int kSide = 54;
+constexpr int kTextColorColumns = 3;
+constexpr int kTextColorSide = 54;
 
 } // namespace
 
@@ -40,24 +40,24 @@ void TextEditorSelectColorPanel::initUi()
     grid->setSpacing(0);
     int cell = 0;
     auto place = [grid, &cell](QWidget* button) {
-        grid->addWidget(button, cell / kColumns, cell % kColumns);
+        grid->addWidget(button, cell / kTextColorColumns, cell % kTextColorColumns);
         ++cell;
     };
     for (const QColor& colour : qAsConst(m_colors)) {
-        KtSvgToolButton* button = createColorSwatch(colour, kSide);
+        KtSvgToolButton* button = createColorSwatch(colour, kTextColorSide);
         connect(button, &QAbstractButton::clicked, this, &TextEditorSelectColorPanel::onColor);
         place(button);
         m_buttons.append(button);
     }
     if (m_withNoColor) {
         KtSvgToolButton* none =
-            createSvgToolButton(QStringLiteral(":/svg/images/svg/shape/unforbidcolor.svg"), kSide, kSide);
+            createSvgToolButton(QStringLiteral(":/svg/images/svg/shape/unforbidcolor.svg"), kTextColorSide, kTextColorSide);
         setSwatchColor(none, QColor(0, 0, 0, 0));
         connect(none, &QAbstractButton::clicked, this, &TextEditorSelectColorPanel::onUnselectColor);
         place(none);
         m_buttons.append(none);
     }
-    KtSvgToolButton* browse = createSvgToolButton(QStringLiteral(":/svg/images/svg/straw.svg"), kSide, kSide);
+    KtSvgToolButton* browse = createSvgToolButton(QStringLiteral(":/svg/images/svg/straw.svg"), kTextColorSide, kTextColorSide);
     connect(browse, &QAbstractButton::clicked, this, &TextEditorSelectColorPanel::onBrowseColor);
     place(browse);
 }

@@ -4,8 +4,9 @@
 #include "core/ProgramFlags.h"
 #include "frames/TextEditorComboBox.h"
 #include "frames/TextEditorSelectColorPanel.h"
-#include "pen/DrawingStateMgr.h"
+#include "frames/FrameFactors.h"
 #include "utils/ScreenScale.h"
+#include "pen/DrawingStateMgr.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
@@ -36,9 +37,6 @@ namespace {
 const QString kIcons = QStringLiteral(":/texteditor/resources/images/texteditor/");
 const QString kHandwriteCursor = QStringLiteral(":/images/Cursor/handwrite.svg");
 
-double singleFactor() { return std::max(1.0, double(getScreenScaleFactor())); }
-double widthFactor() { return std::max(1.0, double(getScreenWidthFactor())); }
-double heightFactor() { return std::max(1.0, double(getScreenHeightFactor())); }
 
 const double kSizes[] = {3,  4,  5,  6,  6.5, 7,  7.5, 8,  8.5, 9,  9.5, 10, 10.5, 11,  11.5, 12,  12.5, 13,
                          13.5, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 44, 48,
@@ -95,7 +93,7 @@ TextEditorToolbar::~TextEditorToolbar()
 
 int TextEditorToolbar::iconSide()
 {
-    return int(32 * singleFactor());
+    return int(32 * frameSingleFactor());
 }
 
 TextElement* TextEditorToolbar::element() const
@@ -143,7 +141,7 @@ void TextEditorToolbar::initUi()
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    const double fw = widthFactor();
+    const double fw = frameWidthFactor();
     const TextElement* text = element();
 
     m_familyCombo = new TextEditorComboBox(this);
@@ -162,7 +160,7 @@ void TextEditorToolbar::initUi()
     }
     m_sizeCombo->setMaximumWidth(int(60 * fw));
     m_sizeCombo->view()->setMinimumWidth(int(widestText(QFontMetrics(m_sizeCombo->font()), sizeTexts) * fw));
-    selectSize(text ? text->font().pointSizeF() : double(float(36 * singleFactor())));
+    selectSize(text ? text->font().pointSizeF() : double(float(36 * frameSingleFactor())));
 
     // Connected after the current items are set: building changes nothing on the element.
     connect(m_familyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -406,7 +404,7 @@ void TextEditorToolbar::onHandWriteClick()
         m_board->setModeOnTextEdit(Q_CANVAS_ENUM::Mode_HandWritingRecognition);
     }
     emit modeChanged(Q_CANVAS_ENUM::Mode_HandWritingRecognition);
-    const QSize cursorSize(int(32 * widthFactor()), int(32 * heightFactor()));
+    const QSize cursorSize(int(32 * frameWidthFactor()), int(32 * frameHeightFactor()));
     const QPixmap itemCursor = QIcon(kHandwriteCursor).pixmap(cursorSize, QIcon::Normal, QIcon::Off);
     text->setCursor(QCursor(itemCursor, itemCursor.width() / 2, itemCursor.height() / 2));
     if (m_board) {

@@ -7,7 +7,7 @@ namespace {
 
 // Badges sit over the icon's top-right corner; they are siblings made after the laid-out
 // children, so they stack above the icon.
-KtSvgToolButton* createBadge(QWidget* parent)
+KtSvgToolButton* createSvgBadge(QWidget* parent)
 {
     auto* badge = new KtSvgToolButton(parent);
     badge->setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -17,7 +17,7 @@ KtSvgToolButton* createBadge(QWidget* parent)
     return badge;
 }
 
-void showBadge(KtSvgToolButton* badge, const char* svgPath)
+void showSvgBadge(KtSvgToolButton* badge, const char* svgPath)
 {
     badge->set4KRectSize(31, 31);
     badge->set4KRectIconSize(31, 31);
@@ -35,8 +35,8 @@ KtSvgTextButtonWidget::KtSvgTextButtonWidget(QWidget* parent)
 KtSvgTextButtonWidget::KtSvgTextButtonWidget(KtSvgToolButton* button, QWidget* parent)
     : KtSvgCaptionWidget(button, parent)
     , m_button(button)
-    , m_addBadge(createBadge(this))
-    , m_deleteBadge(createBadge(this))
+    , m_addBadge(createSvgBadge(this))
+    , m_deleteBadge(createSvgBadge(this))
 {
 }
 
@@ -101,12 +101,12 @@ void KtSvgTextButtonWidget::setBadgeType(int type)
         }
         break;
     case 1:
-        showBadge(m_addBadge, UiKit::kAddBadgeSvg);
+        showSvgBadge(m_addBadge, UiKit::kAddBadgeSvg);
         m_deleteBadge->hide();
         break;
     case 2:
         m_addBadge->hide();
-        showBadge(m_deleteBadge, UiKit::kDeleteBadgeSvg);
+        showSvgBadge(m_deleteBadge, UiKit::kDeleteBadgeSvg);
         break;
     default:
         break;

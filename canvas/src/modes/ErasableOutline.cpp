@@ -54,7 +54,7 @@ double sceneScale(const QTransform& toScene)
     return qSqrt(qAbs(toScene.determinant()));
 }
 
-QList<PolygonInkElement*> segmentsOf(const QGraphicsItem* ink)
+QList<PolygonInkElement*> outlineSegmentsOf(const QGraphicsItem* ink)
 {
     QList<PolygonInkElement*> segments;
     for (QGraphicsItem* child : ink->childItems())
@@ -80,7 +80,7 @@ ErasableOutline ErasableOutline::of(const QGraphicsItem* item)
         return outline;
     }
     if (item && item->type() == Q_CANVAS_ENUM::ElementType_Ink) {
-        for (const PolygonInkElement* segment : segmentsOf(item))
+        for (const PolygonInkElement* segment : outlineSegmentsOf(item))
             outline.m_segments.append(Segment{segment->line(), segment->width(), segment->brush(), segment->polygon()});
     }
     return outline;
@@ -95,7 +95,7 @@ void ErasableOutline::applyTo(QGraphicsItem* item) const
     auto* ink = dynamic_cast<InkElement*>(item);
     if (!ink)
         return;
-    for (PolygonInkElement* segment : segmentsOf(ink))
+    for (PolygonInkElement* segment : outlineSegmentsOf(ink))
         delete segment;
     PolygonInkElement* last = nullptr;
     for (const Segment& s : m_segments) {
