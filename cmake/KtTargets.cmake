@@ -2,6 +2,7 @@
 
 set(KT_SCREENSHOT_DIR_DEFAULT ${CMAKE_BINARY_DIR}/screenshots)
 include(${CMAKE_CURRENT_LIST_DIR}/KtPrecompiled.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/KtMoc.cmake)
 
 # kt_test_environment(<home> <platform> <out>): the environment of a test whose home folder is
 # <home> (made here), on the Qt platform given.
@@ -11,7 +12,7 @@ function(kt_test_environment home qpa out)
     file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
 
-# kt_add_test(<name> LABEL <subsystem> SOURCES a.cpp ... [LIBS ...] [XVFB] [SPLIT])
+# kt_add_test(<name> LABEL <subsystem> SOURCES a.cpp ... [LIBS ...] [UNBATCHED a.cpp ...] [XVFB] [SPLIT])
 # Builds one Qt Test program and registers it with CTest. Its classes register themselves with
 # KT_TEST(Class) (KtTestRegistry.h) and share one main; a program may still bring its own main.
 # KtTestPaths.h gives the program folder and the module's source folder. Tests run headless on the
@@ -19,13 +20,17 @@ endfunction()
 # key simulation, window stacking). Every test gets its own HOME and XDG folders inside the build
 # tree, so no test reads or writes a user's settings or data. SPLIT registers one CTest test per
 # test class instead (<name>.<Class>, each with a numbered home of its own), so that a long
-# program's classes run side by side.
+# program's classes run side by side. UNBATCHED names sources (of SOURCES) that the unity build
+# compiles alone, not in a batch with the others: their file-local helpers clash with another file's.
 function(kt_add_test name)
     if(NOT KT_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(T "XVFB;SPLIT" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "XVFB;SPLIT" "LABEL" "SOURCES;LIBS;UNBATCHED" ${ARGN})
     add_executable(${name} ${T_SOURCES})
+    if(T_UNBATCHED)
+        set_source_files_properties(${T_UNBATCHED} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
     target_link_libraries(${name} PRIVATE Qt5::Test KtTestSupport ${T_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests KT_TEST_PROGRAM ON)
     # Relative, so that the compile units are the same in every clone (KtTestPaths.h).
@@ -71,6 +76,17 @@ function(kt_add_test name)
     # own home.
     kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${name} ${qpa} environment)
     set_target_properties(${name} PROPERTIES KT_TEST_ENVIRONMENT "${environment}")
+endfunction()
+
+# kt_add_resources(<library> <file.qrc>): compiles a static library's resources once, into the
+# library <library>Resources, which every program that links <library> links whole: nothing refers to
+# the resource data by name, so the linker would otherwise drop the object that registers them.
+function(kt_add_resources library qrc)
+    set(resources ${library}Resources)
+    add_library(${resources} STATIC ${qrc})
+    # The generated file includes no header: the precompiled set would only cost its loading.
+    set_target_properties(${resources} PROPERTIES KT_NO_PRECOMPILED_HEADERS ON)
+    target_link_libraries(${library} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${resources}>")
 endfunction()
 
 # kt_add_bench(<topic> SOURCES ... [LIBS ...]): a program bench_<topic> under bench/, built but
