@@ -1,6 +1,7 @@
 // Pictures for a person to look at, taken from the screen of an Xvfb server: the tool programs'
 // message box, the screen capture with its menu, and the colour dialog.
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "KtColorsDialog.h"
 #include "KtMessageBox.h"
@@ -19,7 +20,7 @@ namespace {
 
 void shoot(const QRect& area, const QString& name)
 {
-    QTest::qWait(300);
+    QVERIFY(KtTests::windowsSettled());
     const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
     QVERIFY(!shot.isNull());
     QCOMPARE(shot.size(), area.size());
@@ -93,7 +94,8 @@ void TestToolScreens::messageBox()
 
 void TestToolScreens::captureWithItsMenu()
 {
-    QTest::qWait(300);  // the message box's window gone from the screen
+    // The message box's window gone from the screen, and the desktop painted where it was.
+    QVERIFY(KtTests::windowsSettled());
     KtScreenCapture capture;
     capture.onloadBackgroundPixmap(Platform::X11ScreenGrab().grab(QRect(0, 0, 1920, 1080)));
     capture.show();
