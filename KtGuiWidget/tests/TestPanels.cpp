@@ -129,7 +129,7 @@ void TestPanels::fadeRestartsFromTheStrip()
     QTRY_COMPARE(fade.size(), QSize(0, 0));
     fade.setOriSize(300, 200);
     fade.showExpan();
-    QTest::qWait(20);
+    QTRY_VERIFY_WITH_TIMEOUT(fade.width() > 20, 10000);  // under way
     fade.showExpan();
     QCOMPARE(fade.pos(), QPoint(10, 60));
     QCOMPARE(fade.width(), 20);

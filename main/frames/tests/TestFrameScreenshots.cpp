@@ -262,7 +262,6 @@ void TestFrameScreenshots::linkAndSoundDialogs()
     QTimer::singleShot(0, [&] {
         save.move(screen.center() - QPoint(save.width() / 2, save.height() / 2));
         save.nameEdit()->setText(QStringLiteral("Volcano diagram"));
-        QTest::qWait(300);
         shootScreenArea(save.frameGeometry().adjusted(-20, -20, 20, 20) & screen,
                         QStringLiteral("save_to_resources_1920x1080.png"));
         save.close();

@@ -10,6 +10,7 @@
 #include "inkcanvas/MultiInkCanvas.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
@@ -129,7 +130,7 @@ void TestInkScreenshot::strokesInSeveralPens()
     // Still being written: the library's live ink.
     pen(QColor(150, 40, 200), 8);
     write(canvas, wave({420, 560}, 300, 20, 3), false);
-    QTest::qWait(300);
+    QVERIFY(KtTests::windowsSettled());
     const QRect area(c.host.window.mapToGlobal(QPoint()), c.host.window.size());
     const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
     QVERIFY(!shot.isNull());

@@ -19,6 +19,7 @@
 #include "canvas/Slide.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -367,15 +368,18 @@ void TestHotkeys::desktopPicturePage()
     BoardCommandWorld w;
     w.start();
     w.window->showFullScreen();
+    QElapsedTimer clock;
+    clock.start();
     w.window->on_handleHotkeyReceivedEvent_slot(4101);
-    // A new page at once; the window goes, and the board keeps running while it is away.
+    // A new page at once; the window goes, and the board keeps running while it is away: the
+    // desktop is taken a second later.
     QCOMPARE(pages(w.window)->pageCount(), 2);
     QVERIFY(!w.window->isVisible());
-    QTest::qWait(500);
     QVERIFY(w.grab.requests.isEmpty());
-    QVERIFY(!w.window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.grab.requests.isEmpty(), 10000);
+    QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
 
-    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 10000);
     QVERIFY(w.window->isFullScreen());
     QCOMPARE(w.grab.requests, QList<QRect>{PrimaryScreen::virtualGeometry()});
     const QString background = w.window->getBoard()->currentSlide()->backgroundImagePath();

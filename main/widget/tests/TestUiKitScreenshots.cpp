@@ -14,6 +14,7 @@
 #include "KitTestHelpers.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "platform/Folders.h"
 #include "platform/ScreenGrab.h"
@@ -38,7 +39,7 @@ bool onX11()
 
 void shoot(const QRect& area, const QString& name)
 {
-    QTest::qWait(300);
+    QVERIFY(KtTests::windowsSettled());
     const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
     QVERIFY(!shot.isNull());
     QCOMPARE(shot.size(), area.size());
@@ -117,13 +118,13 @@ void TestUiKitScreenshots::capturePopupAndOverlay()
     popup.setOriPos(835, 700);
     popup.show();
     popup.raise();
-    QTest::qWait(400);   // the slide into place
+    // The picture waits for the slide into place.
     shoot(popup.geometry().adjusted(-20, -20, 20, 20), QStringLiteral("capture_popup.png"));
 
     // The rectangle capture over the real screen, with a selection, its size and its menu. The
     // popup goes first, as a capture hides it before the screen is taken.
     popup.hide();
-    QTest::qWait(100);
+    QVERIFY(KtTests::windowsSettled());
     KtScreenCapture* overlay = popup.rectangleOverlay();
     overlay->onloadBackgroundPixmap(Platform::X11ScreenGrab().grab(QRect(0, 0, 1920, 1080)));
     overlay->show();

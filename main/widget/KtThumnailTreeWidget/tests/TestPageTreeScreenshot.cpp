@@ -10,6 +10,7 @@
 #include "canvas/Slide.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "platform/ScreenshotFolder.h"
 #include "platform/X11ScreenGrab.h"
@@ -84,7 +85,7 @@ void TestPageTreeScreenshot::treeWithGroupsAndDropLine()
         QDragMoveEvent move(world.spot("p3", Spot::LowerHalf), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, {});
         QApplication::sendEvent(world.tree.viewport(), &move);
         lineShown = world.dropLine()->isVisible();
-        QTest::qWait(300);
+        QVERIFY(KtTests::windowsSettled());
         const QImage shot = Platform::X11ScreenGrab().grab(panel.geometry()).toImage();
         QVERIFY(!shot.isNull());
         Platform::saveScreenshot(shot, QStringLiteral("page_tree.png"));
