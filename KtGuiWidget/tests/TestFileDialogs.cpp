@@ -273,7 +273,7 @@ void TestFileDialogs::framedDialogsDragByTheirBand()
     KtColorDialog dialog;
     dialog.move(50, 50);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, KtTests::kWaitMs));
     for (const int y : {12, 24, 25}) {
         const QPoint start = dialog.pos();
         QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(200, y));

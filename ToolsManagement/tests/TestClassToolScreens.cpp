@@ -93,7 +93,7 @@ void TestClassToolScreens::initTestCase()
     }
     m_desktop.setGeometry(0, 0, 1920, 1080);
     m_desktop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop, KtTests::kWaitMs));
 }
 
 void TestClassToolScreens::stopwatch()

@@ -101,7 +101,7 @@ void TestMeasuringToolScreens::initTestCase()
         QSKIP("needs an X server (run under xvfb-run)");
     m_page.setGeometry(kScreen);
     m_page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_page));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_page, KtTests::kWaitMs));
 }
 
 void TestMeasuringToolScreens::ruler()

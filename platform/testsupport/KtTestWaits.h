@@ -7,6 +7,15 @@
 #include <QTest>
 #include <QTimer>
 
+// Qt's own QTRY_ macros give up after 5 s; every test of this project waits kWaitMs instead. Qt
+// Test's header defines them once (it is guarded), so these stay, whatever it includes later.
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), KtTests::kWaitMs)
+#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), KtTests::kWaitMs)
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, KtTests::kWaitMs)
+
 namespace KtTests {
 
 inline constexpr int kWaitMs = 10000;

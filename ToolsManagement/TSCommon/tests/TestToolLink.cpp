@@ -159,7 +159,7 @@ void TestToolLink::quitsWhenTheBoardClosesTheLink()
     LinkPeer board;
     KtTcpSocket link(board.port());
     link.start();
-    QVERIFY(board.accept() && QTest::qWaitFor([&] { return link.isLinked(); }));
+    QVERIFY(board.accept() && QTest::qWaitFor([&] { return link.isLinked(); }, KtTests::kWaitMs));
     board.hangUp();
     QTRY_COMPARE(quits.count(), 1);
     QVERIFY(!link.isLinked());

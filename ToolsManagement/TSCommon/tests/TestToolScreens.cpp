@@ -76,7 +76,7 @@ void TestToolScreens::initTestCase()
         QSKIP("The pictures come from an X server (test_tscommon_screens_xvfb).");
     m_desktop.setGeometry(0, 0, 1920, 1080);
     m_desktop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop, KtTests::kWaitMs));
 }
 
 void TestToolScreens::messageBox()
@@ -85,7 +85,7 @@ void TestToolScreens::messageBox()
                      QStringLiteral("Pick a student"));
     box.move(795, 479);
     QTimer::singleShot(0, &box, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, KtTests::kWaitMs));
         shoot(box.geometry().adjusted(-20, -20, 20, 20), QStringLiteral("tool_message_box.png"));
         box.reject();
     });
@@ -99,7 +99,7 @@ void TestToolScreens::captureWithItsMenu()
     KtScreenCapture capture;
     capture.onloadBackgroundPixmap(Platform::X11ScreenGrab().grab(QRect(0, 0, 1920, 1080)));
     capture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&capture));
+    QVERIFY(QTest::qWaitForWindowExposed(&capture, KtTests::kWaitMs));
     sendMouse(capture, QEvent::MouseButtonPress, QPoint(260, 540), Qt::LeftButton);
     sendMouse(capture, QEvent::MouseMove, QPoint(780, 900), Qt::LeftButton);
     sendMouse(capture, QEvent::MouseButtonRelease, QPoint(780, 900), Qt::NoButton);
@@ -115,7 +115,7 @@ void TestToolScreens::colourDialog()
     KtColorsDialog dialog;
     dialog.move(785, 340);
     QTimer::singleShot(0, &dialog, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, KtTests::kWaitMs));
         sendMouse(dialog, QEvent::MouseButtonPress, QPoint(200, 150), Qt::LeftButton);
         shoot(dialog.geometry().adjusted(-20, -20, 20, 20), QStringLiteral("tool_colour_dialog.png"));
         dialog.reject();

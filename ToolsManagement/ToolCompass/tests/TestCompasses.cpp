@@ -216,7 +216,7 @@ void TestCompasses::inputShapeIsWhatIsPainted()
     compasses.resetGeometry();
     openBy(compasses, 200);
     compasses.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&compasses));
+    QVERIFY(QTest::qWaitForWindowExposed(&compasses, KtTests::kWaitMs));
     const QRegion held = world.inputRegion.region(compasses.windowHandle());
     QVERIFY(held.contains(onPenLeg(compasses, 150)));
     QVERIFY(held.contains(onNeedleLeg(compasses, 100)));

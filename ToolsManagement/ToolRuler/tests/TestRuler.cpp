@@ -200,7 +200,7 @@ void TestRuler::inputShapeIsTheTurnedBarAndItsBands()
     KtRulerWidget ruler;
     ruler.resetRuler();
     ruler.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ruler));
+    QVERIFY(QTest::qWaitForWindowExposed(&ruler, KtTests::kWaitMs));
     ruler.repaint();
     const QRegion held = world.inputRegion.region(ruler.windowHandle());
     QVERIFY(held.contains(QPoint(900, 520)));   // the bar

@@ -249,7 +249,7 @@ void TestTriangle::inputShapeHoldsBodyAndStripNotTheOpening()
     sendMouse(rotate, QEvent::MouseMove, rotate.mapFromParent(arm.p2().toPoint()), Qt::NoButton, Qt::LeftButton);
     sendMouse(rotate, QEvent::MouseButtonRelease, middle);
     triangle.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&triangle));
+    QVERIFY(QTest::qWaitForWindowExposed(&triangle, KtTests::kWaitMs));
     const QRegion held = world.inputRegion.region(triangle.windowHandle());
     const QTransform turned = triangle.transform();
     QVERIFY(held.contains(turned.map(QPointF(720, 1000)).toPoint()));       // the band of the vertical leg

@@ -46,12 +46,12 @@ void TestDesktopModeScreens::mouseModeRegionAndPicture()
     below.setStyleSheet(QStringLiteral("background: #f4f1e8; color: #2a4d69; font-size: 48px;"));
     below.setGeometry(screen);
     below.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&below));
+    QVERIFY(QTest::qWaitForWindowExposed(&below, KtTests::kWaitMs));
 
     DesktopWorld w;
     w.inputRegion.reset();  // the display's own input regions
     w.enter(0);
-    QVERIFY(QTest::qWaitForWindowExposed(w.desktop.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.desktop.get(), KtTests::kWaitMs));
     QWindow* window = w.desktop->windowHandle();
     const auto held = [&] { return Platform::windowInputRegion().region(window); };
     QCOMPARE(held(), QRegion(w.bar()->geometry()));

@@ -85,7 +85,7 @@ void TestInkScreenshot::strokesInSeveralPens()
     CanvasOnBoard c(Q_CANVAS_ENUM::SceneDisplay_Main);
     c.host.window.move(0, 0);
     c.host.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&c.host.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&c.host.window, KtTests::kWaitMs));
     MultiInkCanvas* canvas = c.canvas;
     DrawingStateMgr* pens = DrawingStateMgr::instance();
     auto pen = [&](QColor colour, int width) {

@@ -136,7 +136,7 @@ void TestDrawingFormScreenshots::palettes()
         palette.setCurrentColor(kind == 1 ? QColor(0, 0, 0) : QColor(255, 255, 255));
         palette.move(200, 200);
         palette.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&palette));
+        QVERIFY(QTest::qWaitForWindowExposed(&palette, KtTests::kWaitMs));
         shootScreenArea(around(&palette, m_screen),
                         QStringLiteral("colour_palette_%1.png").arg(kind == 1 ? "drawing" : "fill"));
     }

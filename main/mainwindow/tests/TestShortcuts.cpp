@@ -44,7 +44,7 @@ struct ShortcutWorld
         world.app.mainWindow = window;
         world.showAt(QRect(0, 0, 1920, 1080));
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, KtTests::kWaitMs));
         normalState.pen.setColor(Qt::magenta);
     }
     ~ShortcutWorld() { normalState = savedRecord; }

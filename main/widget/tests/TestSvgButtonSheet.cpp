@@ -102,7 +102,7 @@ void TestSvgButtonSheet::sheet()
     }
     window.move(40, 40);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
     // Tool tips show over the active window only; Xvfb has no window manager to activate it.
     QApplication::setActiveWindow(&window);
 

@@ -99,7 +99,7 @@ void TestUiKitScreenshots::splash()
     KtSplashScreen splash(QStringLiteral(":/svg/images/svg/startup/SplashScreen1_2.gif"),
                           QStringLiteral(":/svg/images/svg/startup/SplashScreen2.gif"), background);
     splash.showSplash();
-    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QVERIFY(QTest::qWaitForWindowExposed(&splash, KtTests::kWaitMs));
     shoot(splash.frameGeometry(), QStringLiteral("splash.png"));
     splash.closeSplash();
 }
@@ -110,7 +110,7 @@ void TestUiKitScreenshots::capturePopupAndOverlay()
     Desktop desktop;
     desktop.setGeometry(0, 0, 1920, 1080);
     desktop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(&desktop, KtTests::kWaitMs));
 
     FakeApplication app;
     KtCaptureFormWidget popup(&app, 0, &desktop);
@@ -128,7 +128,7 @@ void TestUiKitScreenshots::capturePopupAndOverlay()
     KtScreenCapture* overlay = popup.rectangleOverlay();
     overlay->onloadBackgroundPixmap(Platform::X11ScreenGrab().grab(QRect(0, 0, 1920, 1080)));
     overlay->show();
-    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    QVERIFY(QTest::qWaitForWindowExposed(overlay, KtTests::kWaitMs));
     press(overlay, QPoint(700, 300));
     moveHeld(overlay, QPoint(1220, 800));
     release(overlay, QPoint(1220, 800));
@@ -155,12 +155,12 @@ void TestUiKitScreenshots::recoveryPrompt()
     Desktop desktop;
     desktop.setGeometry(0, 0, 1920, 1080);
     desktop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(&desktop, KtTests::kWaitMs));
 
     KtRecoverDocumentWidget prompt(nullptr, folders);
     prompt.setGeometry(0, 0, 1920, 1080);
     prompt.showFullScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+    QVERIFY(QTest::qWaitForWindowExposed(&prompt, KtTests::kWaitMs));
     QCOMPARE(prompt.documentCount(), 3);
     shoot(QRect(0, 0, 1920, 1080), QStringLiteral("recovery_prompt.png"));
 }

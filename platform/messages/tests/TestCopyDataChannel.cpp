@@ -360,10 +360,10 @@ void TestCopyDataChannel::badFrameIsRefusedAndReceiverGoesOn()
 
     QLocalSocket raw;
     raw.connectToServer(windowSocketName(window.value()->handle()).value());
-    QVERIFY(raw.waitForConnected(2000));
+    QVERIFY(raw.waitForConnected(KtTests::kWaitMs));
     raw.write(frame);
-    QVERIFY(raw.waitForBytesWritten(2000));
-    QVERIFY(raw.state() == QLocalSocket::UnconnectedState || raw.waitForDisconnected(5000));
+    QVERIFY(raw.waitForBytesWritten(KtTests::kWaitMs));
+    QVERIFY(raw.state() == QLocalSocket::UnconnectedState || raw.waitForDisconnected(KtTests::kWaitMs));
     QCOMPARE(raw.bytesAvailable(), qint64(0));
 
     QVERIFY(copyDataChannel().sendMessage("KtTest_SELF", Link::reportMessage(Link::kKindConfigChanged)));
@@ -396,9 +396,9 @@ void TestCopyDataChannel::lateConnectionIsClosed()
 
     QLocalSocket raw;
     raw.connectToServer(windowSocketName(window.value()->handle()).value());
-    QVERIFY(raw.waitForConnected(2000));
+    QVERIFY(raw.waitForConnected(KtTests::kWaitMs));
     raw.write(sent);
-    QVERIFY(raw.state() == QLocalSocket::UnconnectedState || raw.waitForDisconnected(5000));
+    QVERIFY(raw.state() == QLocalSocket::UnconnectedState || raw.waitForDisconnected(KtTests::kWaitMs));
     QCoreApplication::sendPostedEvents(&inbox);
     QCOMPARE(inbox.messages.size(), delivered);
     // The window goes on taking messages.

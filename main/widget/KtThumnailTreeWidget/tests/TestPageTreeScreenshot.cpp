@@ -58,7 +58,7 @@ void TestPageTreeScreenshot::treeWithGroupsAndDropLine()
     world.tree.setGeometry(10, 10, world.tree.width(), 880);
     world.tree.show();
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, KtTests::kWaitMs));
 
     world.addGroups({3, 2});
     const QColor pages[] = {QColor(255, 255, 255), QColor(250, 236, 200), QColor(51, 51, 51), QColor(210, 235, 250),
