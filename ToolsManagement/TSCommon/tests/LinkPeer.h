@@ -64,7 +64,7 @@ public:
             Platform::ToolLink::registrationPayload(Platform::toolTypeOfProgram(ToolProcess::programName()));
         send({"0;" + ToolProcess::boardApplicationName().toLatin1()});
         int at = -1;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 at = received().indexOf(answer, from);
                 return at >= 0;
