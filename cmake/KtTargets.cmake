@@ -5,9 +5,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/KtPrecompiled.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/KtMoc.cmake)
 
 # kt_test_environment(<home> <platform> <out>): the environment of a test whose home folder is
-# <home> (made here), on the Qt platform given.
+# <home> (made here), on the Qt platform given. DISPLAY is cleared: a test that needs an X server
+# runs under xvfb-run, which sets its own, and no other test reaches the desktop of the person
+# running them (the layer over other programs' windows opens a display on any Qt platform).
 function(kt_test_environment home qpa out)
-    set(${out} "QT_QPA_PLATFORM=${qpa};HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
+    set(${out} "QT_QPA_PLATFORM=${qpa};DISPLAY=;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
     file(MAKE_DIRECTORY ${home}/run)
     file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
@@ -72,10 +74,33 @@ function(kt_add_test name)
         add_test(NAME ${test} COMMAND ${cmd} ${args})
         set_tests_properties(${test} PROPERTIES LABELS "${T_LABEL}" TIMEOUT 300 ENVIRONMENT "${environment}")
     endforeach()
-    # For the callers that run the program again (under Xvfb): an environment with the program's
-    # own home.
-    kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${name} ${qpa} environment)
-    set_target_properties(${name} PROPERTIES KT_TEST_ENVIRONMENT "${environment}")
+endfunction()
+
+# kt_add_screen_test(<name> PROGRAM <test program> LABEL <subsystem> [SCREEN <WxH>] [ARGS ...])
+# Runs classes of a test program again under xvfb-run, on a screen of WxH (1920x1080 unless given),
+# for what needs a real X server. Each such test has a home (and so a runtime and data folder) of
+# its own, numbered under the program's name like a SPLIT program's, so that it never meets the
+# program's own tests or the program's other screen tests running beside it.
+function(kt_add_screen_test name)
+    if(NOT KT_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(S "" "PROGRAM;LABEL;SCREEN" "ARGS" ${ARGN})
+    if(NOT TARGET ${S_PROGRAM})
+        return()
+    endif()
+    if(NOT S_SCREEN)
+        set(S_SCREEN 1920x1080)
+    endif()
+    get_target_property(count ${S_PROGRAM} KT_SCREEN_TESTS)
+    if(NOT count)
+        set(count 0)
+    endif()
+    math(EXPR count "${count} + 1")
+    set_target_properties(${S_PROGRAM} PROPERTIES KT_SCREEN_TESTS ${count})
+    kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${S_PROGRAM}.x${count} xcb environment)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${S_SCREEN}x24" $<TARGET_FILE:${S_PROGRAM}> ${S_ARGS})
+    set_tests_properties(${name} PROPERTIES LABELS "${S_LABEL}" TIMEOUT 300 ENVIRONMENT "${environment}")
 endfunction()
 
 # kt_add_resources(<library> <file.qrc>): compiles a static library's resources once, into the

@@ -2,6 +2,7 @@
 // counting down, the clock as a dial and as digits, the score board with points, pick-a-student
 // after a draw of numbers and of students, and its demo.
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "KtChosePeople.h"
 #include "KtChosePeopleSetting.h"
@@ -30,8 +31,7 @@ namespace {
 
 void shoot(QWidget& window, const QString& name)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(300);
+    QVERIFY(KtTests::windowsSettled());
     const QRect area = window.frameGeometry().adjusted(-20, -20, 20, 20);
     const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
     QVERIFY(!shot.isNull());
@@ -93,7 +93,7 @@ void TestClassToolScreens::initTestCase()
     }
     m_desktop.setGeometry(0, 0, 1920, 1080);
     m_desktop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop, KtTests::kWaitMs));
 }
 
 void TestClassToolScreens::stopwatch()

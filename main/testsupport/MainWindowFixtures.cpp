@@ -7,6 +7,8 @@
 
 #include "KtGuiWidget/KtMsgBox.h"
 
+#include "KtTestWaits.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -64,7 +66,7 @@ void MainWindowWorld::showAt(const QRect& geometry)
 {
     window->setGeometry(geometry);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), KtTests::kWaitMs));
 }
 
 MessageBoxAnswers::MessageBoxAnswers(QList<int> answers)

@@ -53,7 +53,7 @@ struct BoardWithTool
     {
         if (tool.state() != QProcess::NotRunning) {
             tool.kill();
-            tool.waitForFinished(5000);
+            tool.waitForFinished(KtTests::kWaitMs);
         }
     }
 

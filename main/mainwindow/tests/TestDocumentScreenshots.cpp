@@ -5,18 +5,17 @@
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/ScreenShots.h"
 
+#include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
 #include "core/Startup.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
 #include "KtGuiWidget/KtMsgBox.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
 class TestDocumentScreenshots : public QObject
@@ -64,15 +63,10 @@ void TestDocumentScreenshots::recoveredAndAppended()
 
     // The question, photographed while it is up, answered "No": the pages are appended.
     bool shot = false;
-    QTimer::singleShot(200, world.window.get(), [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<KtMsgBox*>(window);
-            if (!box || !box->isVisible())
-                continue;
-            shootScreenArea(screen, QStringLiteral("handover_question.png"));
-            shot = true;
-            box->onNo();
-        }
+    KtTests::whenShown(KtTests::isA<KtMsgBox>(), [&](QWidget& box) {
+        shootScreenArea(screen, QStringLiteral("handover_question.png"));
+        shot = true;
+        static_cast<KtMsgBox&>(box).onNo();
     });
     world.window->onOPenKTFDocument(package);
     QVERIFY(shot);

@@ -53,6 +53,9 @@ void TestPickoutPictureEndToEnd::snapshotButtonInsertsThePicture()
     QTRY_VERIFY_WITH_TIMEOUT(board.tools->boardClients().contains(int(Platform::ToolsType::Pickout)), 30000);
     const Platform::ProgramWindow window = Platform::programWindows().findWindow(QStringLiteral("ToolPickout"));
     QVERIFY2(window != 0, "the tool's window was not found by its title");
+    // The board answers the registration with a hide and a show: a click before the tool has
+    // taken both could meet no window.
+    QTRY_VERIFY_WITH_TIMEOUT(screen.hiddenAndShownAgainByItsProgram(window), 30000);
     QRect area;
     QTRY_VERIFY_WITH_TIMEOUT(!(area = screen.windowGeometry(window)).isEmpty(), 10000);
     shootScreenArea(area, QStringLiteral("pickout_end_to_end.png"));

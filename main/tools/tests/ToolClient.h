@@ -2,6 +2,8 @@
 // A tool program's end of the tool link for the tests: a socket on the test's thread that reads with
 // the link's own splitter, and a port that nobody listens on just now.
 
+#include "KtTestWaits.h"
+
 #include "platform/messages/ToolLinkFrame.h"
 
 #include <QByteArrayList>
@@ -21,7 +23,7 @@ class ToolClient
 public:
     explicit ToolClient(quint16 port) { m_socket.connectToHost(QHostAddress::LocalHost, port); }
 
-    bool connected() { return m_socket.waitForConnected(5000); }
+    bool connected() { return m_socket.waitForConnected(KtTests::kWaitMs); }
     bool closedByServer() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
     // Every payload received so far; call it inside QTRY_*, which runs the event loop.
     QByteArrayList received()

@@ -45,6 +45,11 @@ XTestScreen::XTestScreen()
         display = nullptr;
     }
     m_display = display;
+    // The maps and unmaps of every top-level window, including the notices programs send.
+    if (m_display) {
+        XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+        XSync(m_display, False);
+    }
 }
 
 XTestScreen::~XTestScreen()
@@ -108,6 +113,16 @@ QRect XTestScreen::windowGeometry(quint64 window) const
 
 quint64 XTestScreen::findOverlayWindow(const QString& name) const
 {
+    return findTopLevel(name, true);
+}
+
+quint64 XTestScreen::findProgramWindow(const QString& name) const
+{
+    return findTopLevel(name, false);
+}
+
+quint64 XTestScreen::findTopLevel(const QString& name, bool overlay) const
+{
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
@@ -116,8 +131,8 @@ quint64 XTestScreen::findOverlayWindow(const QString& name) const
     quint64 found = 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(m_display, children[i], &attributes) || !attributes.override_redirect
-            || attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(m_display, children[i], &attributes) || bool(attributes.override_redirect) != overlay
+            || (overlay && attributes.map_state != IsViewable))
             continue;
         if (windowName(m_display, children[i]) == name)
             found = children[i];
@@ -131,4 +146,33 @@ void XTestScreen::raise(quint64 window)
 {
     XRaiseWindow(m_display, Window(window));
     XSync(m_display, False);
+}
+
+bool XTestScreen::hiddenAndShownAgainByItsProgram(quint64 window)
+{
+    takeChanges();
+    bool withdrawn = false;
+    for (const Change& change : qAsConst(m_changes)) {
+        if (change.window != window)
+            continue;
+        if (change.withdrawal)
+            withdrawn = true;
+        else if (change.mapped && withdrawn)
+            return true;
+    }
+    return false;
+}
+
+void XTestScreen::takeChanges()
+{
+    // A round trip: what the server did before it has been reported.
+    XSync(m_display, False);
+    while (XPending(m_display)) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (event.type == MapNotify)
+            m_changes.append({quint64(event.xmap.window), true, false});
+        else if (event.type == UnmapNotify)
+            m_changes.append({quint64(event.xunmap.window), false, event.xunmap.send_event != 0});
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The X server the tests run on: its pointer moved and pressed through the XTest extension, so that
-// another program's windows get real input, and where another program's window lies.
+// another program's windows get real input, where another program's window lies, and what became
+// of the top-level windows since the screen was made.
 
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 struct _XDisplay;
@@ -30,8 +32,25 @@ public:
     // A mapped top-level window that bypasses the window manager (an overlay) and bears the name;
     // 0 when there is none.
     quint64 findOverlayWindow(const QString& name) const;
+    // A top-level window that bears the name and does not bypass the window manager (a program's
+    // own window), mapped or not; 0 when there is none.
+    quint64 findProgramWindow(const QString& name) const;
     void raise(quint64 window);
+    // True once the window's own program has hidden it (the toolkit sends a withdrawal notice
+    // with its unmapping, which nobody else does) and mapped it again, since this screen was made.
+    bool hiddenAndShownAgainByItsProgram(quint64 window);
 
 private:
+    struct Change
+    {
+        quint64 window;
+        bool mapped;      // false: unmapped
+        bool withdrawal;  // the unmapping's notice sent by the window's program
+    };
+
+    quint64 findTopLevel(const QString& name, bool overlay) const;
+    void takeChanges();
+
     _XDisplay* m_display = nullptr;
+    QVector<Change> m_changes;
 };
