@@ -1,4 +1,4 @@
-#include "widget/KtToolDragButton.h"
+#include "ToolDragButton.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -6,12 +6,14 @@
 #include <QMimeData>
 #include <QPixmap>
 
-KtToolDragButton::KtToolDragButton(QWidget* parent)
+namespace Vorin::Common {
+
+ToolDragButton::ToolDragButton(QWidget* parent)
     : QToolButton(parent)
 {
 }
 
-void KtToolDragButton::startDrag()
+void ToolDragButton::startDrag()
 {
     QPixmap picture;
     QMimeData* data = createMimeData(picture);
@@ -23,12 +25,12 @@ void KtToolDragButton::startDrag()
     drag->exec(Qt::MoveAction);
 }
 
-bool KtToolDragButton::reachesDragDistance(const QPoint& position) const
+bool ToolDragButton::reachesDragDistance(const QPoint& position) const
 {
     return (position - m_pressPoint).manhattanLength() >= QApplication::startDragDistance();
 }
 
-void KtToolDragButton::acceptUnlessOwn(QDragMoveEvent* event)
+void ToolDragButton::acceptUnlessOwn(QDragMoveEvent* event)
 {
     if (event->source() == this) {
         event->ignore();
@@ -38,17 +40,19 @@ void KtToolDragButton::acceptUnlessOwn(QDragMoveEvent* event)
     event->accept();
 }
 
-void KtToolDragButton::dragEnterEvent(QDragEnterEvent* event)
+void ToolDragButton::dragEnterEvent(QDragEnterEvent* event)
 {
     acceptUnlessOwn(event);
 }
 
-void KtToolDragButton::dragMoveEvent(QDragMoveEvent* event)
+void ToolDragButton::dragMoveEvent(QDragMoveEvent* event)
 {
     acceptUnlessOwn(event);
 }
 
-void KtToolDragButton::dragLeaveEvent(QDragLeaveEvent* event)
+void ToolDragButton::dragLeaveEvent(QDragLeaveEvent* event)
 {
     event->accept();
 }
+
+} // namespace Vorin::Common

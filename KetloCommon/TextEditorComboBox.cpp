@@ -1,4 +1,4 @@
-#include "frames/TextEditorComboBox.h"
+#include "TextEditorComboBox.h"
 
 TextEditorComboBox::TextEditorComboBox(QWidget* parent)
     : QComboBox(parent)

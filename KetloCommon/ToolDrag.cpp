@@ -1,11 +1,9 @@
-#include "widget/KtToolDrag.h"
-
-#include "widget/UiKitConstants.h"
+#include "ToolDrag.h"
 
 #include <QDataStream>
 #include <QMimeData>
 
-namespace KtToolDrag {
+namespace Vorin::Common::ToolDrag {
 
 QMimeData* createMimeData(const QString& tool)
 {
@@ -13,19 +11,19 @@ QMimeData* createMimeData(const QString& tool)
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << tool;
     auto* data = new QMimeData;
-    data->setData(QLatin1String(UiKit::kToolsDragFormat), bytes);
+    data->setData(QLatin1String(kFormat), bytes);
     return data;
 }
 
 QString toolFromMimeData(const QMimeData* data)
 {
-    if (!data || !data->hasFormat(QLatin1String(UiKit::kToolsDragFormat)))
+    if (!data || !data->hasFormat(QLatin1String(kFormat)))
         return {};
-    const QByteArray bytes = data->data(QLatin1String(UiKit::kToolsDragFormat));
+    const QByteArray bytes = data->data(QLatin1String(kFormat));
     QDataStream stream(bytes);
     QString tool;
     stream >> tool;
     return stream.status() == QDataStream::Ok ? tool : QString();
 }
 
-} // namespace KtToolDrag
+} // namespace Vorin::Common::ToolDrag

@@ -1,15 +1,19 @@
 #pragma once
 // The part of a tool button that can be dragged out of its panel as a tool, shared by the SVG tool
-// buttons and the drag buttons: the drag itself (the payload of KtToolDrag, the picture centred on
-// the pointer, the move action only) and the button's side as a drag target, which refuses a drag
-// of its own and takes any other as a move. Dropping on it changes nothing.
+// buttons and the board's drag buttons: the drag itself (the payload of ToolDrag, the picture
+// centred on the pointer, the move action only) and the button's side as a drag target, which
+// refuses a drag of its own and takes any other as a move. Dropping on it changes nothing.
+
+#include "KetloCommonExport.h"
 
 #include <QPoint>
 #include <QToolButton>
 
 class QMimeData;
 
-class KtToolDragButton : public QToolButton
+namespace Vorin::Common {
+
+class KETLOCOMMON_EXPORT ToolDragButton : public QToolButton
 {
     Q_OBJECT
 
@@ -24,7 +28,7 @@ signals:
     void defaultPoxDrawPixmap(const QMimeData* data);  // declared for callers; never emitted here
 
 protected:
-    explicit KtToolDragButton(QWidget* parent);
+    explicit ToolDragButton(QWidget* parent);
 
     // The position, in button coordinates, of the last left press.
     void setPressPoint(const QPoint& point) { m_pressPoint = point; }
@@ -41,3 +45,5 @@ private:
 
     QPoint m_pressPoint;
 };
+
+} // namespace Vorin::Common
