@@ -72,7 +72,9 @@ function(kt_add_test name)
         endif()
         kt_test_environment(${home} ${qpa} environment)
         add_test(NAME ${test} COMMAND ${cmd} ${args})
-        set_tests_properties(${test} PROPERTIES LABELS "${T_LABEL}" TIMEOUT 300 ENVIRONMENT "${environment}")
+        # The limit only stops a hung program: the tests wait for what they check, and the long
+        # classes of the sanitised build run several times slower on a loaded or 2-core machine.
+        set_tests_properties(${test} PROPERTIES LABELS "${T_LABEL}" TIMEOUT 900 ENVIRONMENT "${environment}")
     endforeach()
 endfunction()
 
@@ -100,7 +102,7 @@ function(kt_add_screen_test name)
     set_target_properties(${S_PROGRAM} PROPERTIES KT_SCREEN_TESTS ${count})
     kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${S_PROGRAM}.x${count} xcb environment)
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${S_SCREEN}x24" $<TARGET_FILE:${S_PROGRAM}> ${S_ARGS})
-    set_tests_properties(${name} PROPERTIES LABELS "${S_LABEL}" TIMEOUT 300 ENVIRONMENT "${environment}")
+    set_tests_properties(${name} PROPERTIES LABELS "${S_LABEL}" TIMEOUT 900 ENVIRONMENT "${environment}")
 endfunction()
 
 # kt_add_resources(<library> <file.qrc>): compiles a static library's resources once, into the
