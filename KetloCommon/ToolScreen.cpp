@@ -85,6 +85,14 @@ QRect screenAt(const QPoint& at)
     return screen ? screen->geometry() : primaryGeometry();
 }
 
+QRect screenGeometry(int screen)
+{
+    if (current() || screen == -1)
+        return primaryGeometry();
+    const QList<QScreen*> screens = desktop() ? QGuiApplication::screens() : QList<QScreen*>();
+    return screen >= 0 && screen < screens.size() ? screens.at(screen)->geometry() : QRect();
+}
+
 Override::Override(const QRect& primary, int logicalDpiX, const QRect& available, const QRect& desktop)
     : m_previous(current())
     , m_primary(primary)
