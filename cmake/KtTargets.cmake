@@ -4,12 +4,18 @@ set(KT_SCREENSHOT_DIR_DEFAULT ${CMAKE_BINARY_DIR}/screenshots)
 include(${CMAKE_CURRENT_LIST_DIR}/KtPrecompiled.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/KtMoc.cmake)
 
+# How long CTest lets a test program run, and Qt Test one test function, in seconds. The limits
+# only stop a hung program: the tests wait for the states they check, and the long classes of the
+# sanitised build run several times slower on a loaded or 2-core machine.
+set(KT_TEST_TIMEOUT 900)
+math(EXPR KT_TEST_FUNCTION_TIMEOUT_MS "${KT_TEST_TIMEOUT} * 1000")
+
 # kt_test_environment(<home> <platform> <out>): the environment of a test whose home folder is
 # <home> (made here), on the Qt platform given. DISPLAY is cleared: a test that needs an X server
 # runs under xvfb-run, which sets its own, and no other test reaches the desktop of the person
 # running them (the layer over other programs' windows opens a display on any Qt platform).
 function(kt_test_environment home qpa out)
-    set(${out} "QT_QPA_PLATFORM=${qpa};DISPLAY=;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
+    set(${out} "QT_QPA_PLATFORM=${qpa};DISPLAY=;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};QTEST_FUNCTION_TIMEOUT=${KT_TEST_FUNCTION_TIMEOUT_MS};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
     file(MAKE_DIRECTORY ${home}/run)
     file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
@@ -72,9 +78,7 @@ function(kt_add_test name)
         endif()
         kt_test_environment(${home} ${qpa} environment)
         add_test(NAME ${test} COMMAND ${cmd} ${args})
-        # The limit only stops a hung program: the tests wait for what they check, and the long
-        # classes of the sanitised build run several times slower on a loaded or 2-core machine.
-        set_tests_properties(${test} PROPERTIES LABELS "${T_LABEL}" TIMEOUT 900 ENVIRONMENT "${environment}")
+        set_tests_properties(${test} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${KT_TEST_TIMEOUT} ENVIRONMENT "${environment}")
     endforeach()
 endfunction()
 
@@ -102,7 +106,7 @@ function(kt_add_screen_test name)
     set_target_properties(${S_PROGRAM} PROPERTIES KT_SCREEN_TESTS ${count})
     kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${S_PROGRAM}.x${count} xcb environment)
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${S_SCREEN}x24" $<TARGET_FILE:${S_PROGRAM}> ${S_ARGS})
-    set_tests_properties(${name} PROPERTIES LABELS "${S_LABEL}" TIMEOUT 900 ENVIRONMENT "${environment}")
+    set_tests_properties(${name} PROPERTIES LABELS "${S_LABEL}" TIMEOUT ${KT_TEST_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()
 
 # kt_add_resources(<library> <file.qrc>): compiles a static library's resources once, into the
