@@ -32,13 +32,12 @@ public:
     // A mapped top-level window that bypasses the window manager (an overlay) and bears the name;
     // 0 when there is none.
     quint64 findOverlayWindow(const QString& name) const;
-    // A top-level window that bears the name and does not bypass the window manager (a program's
-    // own window), mapped or not; 0 when there is none.
-    quint64 findProgramWindow(const QString& name) const;
     void raise(quint64 window);
-    // True once the window's own program has hidden it (the toolkit sends a withdrawal notice
-    // with its unmapping, which nobody else does) and mapped it again, since this screen was made.
-    bool hiddenAndShownAgainByItsProgram(quint64 window);
+    // True once a program has hidden one of its windows that bear the name (the toolkit sends a
+    // withdrawal notice with its unmapping, which nobody else does) and mapped it again, since this
+    // screen was made. A program may own several windows of one name, mapped or not (the toolkit
+    // names them all after the program), so the name is asked rather than one window found first.
+    bool hiddenAndShownAgainByItsProgram(const QString& name);
 
 private:
     struct Change
@@ -48,7 +47,9 @@ private:
         bool withdrawal;  // the unmapping's notice sent by the window's program
     };
 
-    quint64 findTopLevel(const QString& name, bool overlay) const;
+    // The top-level windows that bear the name: mapped overlays (they bypass the window manager),
+    // or a program's own windows, mapped or not.
+    QVector<quint64> findTopLevels(const QString& name, bool overlay) const;
     void takeChanges();
 
     _XDisplay* m_display = nullptr;
