@@ -2,6 +2,7 @@
 // the test.
 #include "LinkPeer.h"
 #include "KtTestRegistry.h"
+#include "KtTestSockets.h"
 
 #include "ToolCommands.h"
 #include "KtTcpSocket.h"
@@ -21,14 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-// A free port nobody listens on.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // A window that records the commands it is given.
 class RecordingWindow : public ToolCommands
@@ -137,7 +130,7 @@ void TestToolLink::payloadQueuedBeforeTheConnectionGoesOut()
 
 void TestToolLink::failedConnectStaysUpAndSendsNothing()
 {
-    const quint16 port = closedPort();
+    const quint16 port = KtTests::freeTcpPort();
     KtTcpSocket link(port);
     link.enqueuePacket("0;1");
     link.start();

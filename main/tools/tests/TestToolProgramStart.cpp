@@ -2,19 +2,17 @@
 #include "tools/ToolSocket/KtTcpServer.h"
 #include "tools/tests/TestableTools.h"
 #include "tools/tests/ToolClient.h"
+#include "testsupport/CoreFixtures.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 
-#include "core/CoreConstants.h"
 #include "mainwindow/MainWindow.h"
 
 #include "platform/Folders.h"
 #include "platform/ProgramWindows.h"
-#include "platform/messages/ToolLinkPort.h"
 
 #include <QMap>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,8 +57,7 @@ void TestToolProgramStart::aStartedToolRegistersAndQuitsWhenTold()
     QTemporaryDir dir;
     Platform::FoldersOverride folders(dir.path());
     Platform::setProgramFolder(KtTests::programDir());
-    QSettings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat)
-        .setValue(QLatin1String(Platform::ToolLink::kPortKey), freePort());
+    useFreeToolLinkPort();
     const int savedMode = boardWindowMode;
     const auto restoreMode = qScopeGuard([&] { boardWindowMode = savedMode; });
     boardWindowMode = 0;
