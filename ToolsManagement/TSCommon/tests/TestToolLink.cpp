@@ -33,6 +33,12 @@ public:
     void setPenWidth(int width) override { calls << QStringLiteral("width %1").arg(width); }
     void setPenColor(const QColor& colour) override { calls << QStringLiteral("colour %1").arg(colour.name()); }
     void clearDrawn() override { calls << QStringLiteral("clear"); }
+    void quitTool() override
+    {
+        calls << QStringLiteral("quit");
+        if (!closesFirst)
+            ToolCommands::quitTool();
+    }
     bool hasFloatingButton() const override { return floating; }
     bool floatingButtonVisible() const override { return buttonShown; }
     void showFloatingButton() override
@@ -50,6 +56,7 @@ public:
     bool drawing = false;
     bool floating = false;
     bool buttonShown = false;
+    bool closesFirst = false;  // a table window closes its table instead of quitting at once
 };
 
 // The tool's link to a board end of the test, with the program name restored afterwards.
@@ -100,6 +107,7 @@ private slots:
     void floatingButtonComesBackAfterHideAndShow();
     void penCommandsReachOnlyDrawingTools();
     void quitEndsTheProgramWithoutReply();
+    void quitGoesThroughTheWindowsHook();
     void pictureGoesAsAFileThenItsName();
     void pictureThatCannotBeWrittenSendsNothing();
 };
@@ -264,6 +272,17 @@ void TestToolLink::quitEndsTheProgramWithoutReply()
     QTRY_COMPARE_WITH_TIMEOUT(quits.count(), 1, 10000);
     // A reply to the quit would arrive before the answer to the next greeting.
     QCOMPARE(tool.board.roundTrip(), 0);
+}
+
+void TestToolLink::quitGoesThroughTheWindowsHook()
+{
+    QuitCounter quits;
+    LinkedTool tool(QStringLiteral("ToolTable"));
+    tool.window.closesFirst = true;
+    QVERIFY(tool.board.accept());
+    tool.board.send({"6;", "1;"});
+    QTRY_COMPARE(tool.window.calls, (QStringList{"quit", "show"}));
+    QCOMPARE(quits.count(), 0);
 }
 
 namespace {
