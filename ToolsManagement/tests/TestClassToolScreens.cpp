@@ -3,6 +3,7 @@
 // after a draw of numbers and of students, and its demo.
 #include "KtTestRegistry.h"
 #include "KtTestScreen.h"
+#include "KtTestSockets.h"
 
 #include "KtChosePeople.h"
 #include "KtChosePeopleSetting.h"
@@ -15,6 +16,7 @@
 #include "ScoreBoardFiles.h"
 #include "StopwatchCount.h"
 #include "StudentRoster.h"
+#include "ToolProcess.h"
 
 #include "platform/FakeSoundPlayer.h"
 #include "platform/ScreenshotFolder.h"
@@ -79,6 +81,8 @@ void TestClassToolScreens::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("The pictures come from an X server (test_classtools_screens_xvfb).");
+    // The windows' links go to a port nobody listens on, not to a board at the board's own port.
+    ToolProcess::setLinkPort(KtTests::freeTcpPort());
     for (int n = 1; n <= ScoreBoardFiles::kHeadPictureCount; ++n) {
         const QString path = ScoreBoardFiles::headPicture(n);
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));

@@ -1,11 +1,13 @@
 #pragma once
-// For the tests of our local servers: waits until a server has read what a client wrote, instead
-// of waiting a while and hoping it has. On Linux a local socket's sender is charged with what it
-// sent until the receiver has read it, which SIOCOUTQ tells.
+// For the tests of our servers: waits until a local server has read what a client wrote, instead
+// of waiting a while and hoping it has (on Linux a local socket's sender is charged with what it
+// sent until the receiver has read it, which SIOCOUTQ tells), and TCP ports of the test's own.
 
 #include "KtTestWaits.h"
 
+#include <QHostAddress>
 #include <QLocalSocket>
+#include <QTcpServer>
 #include <QTest>
 
 #include <linux/sockios.h>
@@ -34,6 +36,16 @@ inline bool takenByServer(QLocalSocket& client, int timeoutMs = kWaitMs)
                 || (client.bytesToWrite() == 0 && unreadByServer(client) == 0);
         },
         timeoutMs);
+}
+
+// A loopback port that nobody listens on just now, which the system picked: a server of a test
+// listens there rather than on its fixed port, so that two test runs, or a test and a board that
+// runs on this machine, never meet. 0 when the system gave none.
+inline quint16 freeTcpPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
 }
 
 } // namespace KtTests

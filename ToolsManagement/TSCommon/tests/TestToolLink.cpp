@@ -2,6 +2,7 @@
 // the test.
 #include "LinkPeer.h"
 #include "KtTestRegistry.h"
+#include "KtTestSockets.h"
 
 #include "ToolCommands.h"
 #include "KtTcpSocket.h"
@@ -22,14 +23,6 @@
 
 namespace {
 
-// A free port nobody listens on.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 // A window that records the commands it is given.
 class RecordingWindow : public ToolCommands
 {
@@ -40,6 +33,12 @@ public:
     void setPenWidth(int width) override { calls << QStringLiteral("width %1").arg(width); }
     void setPenColor(const QColor& colour) override { calls << QStringLiteral("colour %1").arg(colour.name()); }
     void clearDrawn() override { calls << QStringLiteral("clear"); }
+    void quitTool() override
+    {
+        calls << QStringLiteral("quit");
+        if (!closesFirst)
+            ToolCommands::quitTool();
+    }
     bool hasFloatingButton() const override { return floating; }
     bool floatingButtonVisible() const override { return buttonShown; }
     void showFloatingButton() override
@@ -57,6 +56,7 @@ public:
     bool drawing = false;
     bool floating = false;
     bool buttonShown = false;
+    bool closesFirst = false;  // a table window closes its table instead of quitting at once
 };
 
 // The tool's link to a board end of the test, with the program name restored afterwards.
@@ -107,6 +107,7 @@ private slots:
     void floatingButtonComesBackAfterHideAndShow();
     void penCommandsReachOnlyDrawingTools();
     void quitEndsTheProgramWithoutReply();
+    void quitGoesThroughTheWindowsHook();
     void pictureGoesAsAFileThenItsName();
     void pictureThatCannotBeWrittenSendsNothing();
 };
@@ -137,7 +138,7 @@ void TestToolLink::payloadQueuedBeforeTheConnectionGoesOut()
 
 void TestToolLink::failedConnectStaysUpAndSendsNothing()
 {
-    const quint16 port = closedPort();
+    const quint16 port = KtTests::freeTcpPort();
     KtTcpSocket link(port);
     link.enqueuePacket("0;1");
     link.start();
@@ -271,6 +272,17 @@ void TestToolLink::quitEndsTheProgramWithoutReply()
     QTRY_COMPARE_WITH_TIMEOUT(quits.count(), 1, 10000);
     // A reply to the quit would arrive before the answer to the next greeting.
     QCOMPARE(tool.board.roundTrip(), 0);
+}
+
+void TestToolLink::quitGoesThroughTheWindowsHook()
+{
+    QuitCounter quits;
+    LinkedTool tool(QStringLiteral("ToolTable"));
+    tool.window.closesFirst = true;
+    QVERIFY(tool.board.accept());
+    tool.board.send({"6;", "1;"});
+    QTRY_COMPARE(tool.window.calls, (QStringList{"quit", "show"}));
+    QCOMPARE(quits.count(), 0);
 }
 
 namespace {

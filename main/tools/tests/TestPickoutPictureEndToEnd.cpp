@@ -55,7 +55,7 @@ void TestPickoutPictureEndToEnd::snapshotButtonInsertsThePicture()
     QVERIFY2(window != 0, "the tool's window was not found by its title");
     // The board answers the registration with a hide and a show: a click before the tool has
     // taken both could meet no window.
-    QTRY_VERIFY_WITH_TIMEOUT(screen.hiddenAndShownAgainByItsProgram(window), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(screen.hiddenAndShownAgainByItsProgram(QStringLiteral("ToolPickout")), 30000);
     QRect area;
     QTRY_VERIFY_WITH_TIMEOUT(!(area = screen.windowGeometry(window)).isEmpty(), 10000);
     shootScreenArea(area, QStringLiteral("pickout_end_to_end.png"));

@@ -59,9 +59,7 @@ void TestRulerStrokeEndToEnd::strokeAlongTheRulerAddsOneLine()
     // The board answers the registration with the pen and a hide and a show: until the ruler has
     // taken them all, a show could still lay the ruler over the raised overlay, a press could meet
     // no ruler and a line could take the default pen.
-    quint64 window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = screen.findProgramWindow(QStringLiteral("ToolRuler"))) != 0, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(screen.hiddenAndShownAgainByItsProgram(window), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(screen.hiddenAndShownAgainByItsProgram(QStringLiteral("ToolRuler")), 30000);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect ruler(available.left() + (available.width() - kRulerLength) / 2,
                       available.top() + (available.height() - kRulerHeight) / 2, kRulerLength, kRulerHeight);

@@ -35,7 +35,7 @@ struct ServerWorld
 {
     ServerWorld()
     {
-        setPort(freePort());
+        setPort(KtTests::freeTcpPort());
         server = std::make_unique<KtTcpServer>();
         record(*server);
     }
@@ -277,7 +277,7 @@ void TestToolLinkServer::fallsBackFromATakenPort()
 void TestToolLinkServer::reportsWhenItCannotListen()
 {
     ServerWorld world;
-    const quint16 next = freePort();
+    const quint16 next = KtTests::freeTcpPort();
     world.server->setListenPort(next);
     world.server->startListen();
     QCOMPARE(world.server->serverPort(), next);

@@ -2,11 +2,11 @@
 #include "tools/ToolSocket/KtTcpServer.h"
 #include "tools/tests/TestableTools.h"
 #include "tools/tests/ToolClient.h"
+#include "testsupport/CoreFixtures.h"
 #include "KtTestRegistry.h"
 #include "KtTestWaits.h"
 
 #include "Camera/CameraDeviceLists.h"
-#include "core/CoreConstants.h"
 #include "mainwindow/MainWindow.h"
 #include "pen/DrawingStateMgr.h"
 #include "widget/KtTimeMsgBox.h"
@@ -16,10 +16,8 @@
 #include "platform/FakeProgramWindows.h"
 #include "platform/Folders.h"
 #include "platform/messages/ToolLinkPayload.h"
-#include "platform/messages/ToolLinkPort.h"
 
 #include <QLabel>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,8 +52,7 @@ struct ToolsWorld
         desktopState.pen = QPen(QColor(200, 100, 50), 9);
         cameras.lists.names = QStringList{"USB Camera"};
         cameras.lists.ids = QStringList{"vid_046d&pid_0825"};
-        QSettings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat)
-            .setValue(QLatin1String(Link::kPortKey), freePort());
+        useFreeToolLinkPort();
         manager = std::make_unique<TestableTools>();
         windows.windows.insert("ToolRuler", 7);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A tool program's end of the tool link for the tests: a socket on the test's thread that reads with
-// the link's own splitter, and a port that nobody listens on just now.
+// the link's own splitter.
 
+#include "KtTestSockets.h"
 #include "KtTestWaits.h"
 
 #include "platform/messages/ToolLinkFrame.h"
@@ -10,13 +11,6 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-inline quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 class ToolClient
 {

@@ -111,35 +111,66 @@ QRect XTestScreen::windowGeometry(quint64 window) const
     return there ? QRect(x, y, attributes.width, attributes.height) : QRect();
 }
 
+bool XTestScreen::isViewable(quint64 window) const
+{
+    if (!window)
+        return false;
+    XSync(m_display, False);
+    const auto previous = XSetErrorHandler(ignoreError);
+    XWindowAttributes attributes;
+    const bool viewable = XGetWindowAttributes(m_display, Window(window), &attributes) && attributes.map_state == IsViewable;
+    XSync(m_display, False);
+    XSetErrorHandler(previous);
+    return viewable;
+}
+
 quint64 XTestScreen::findOverlayWindow(const QString& name) const
 {
-    return findTopLevel(name, true);
+    const QVector<quint64> overlays = findTopLevels(name, true);
+    return overlays.isEmpty() ? 0 : overlays.first();
 }
 
-quint64 XTestScreen::findProgramWindow(const QString& name) const
-{
-    return findTopLevel(name, false);
-}
-
-quint64 XTestScreen::findTopLevel(const QString& name, bool overlay) const
+QVector<quint64> XTestScreen::findTopLevels(const QString& name, bool overlay) const
 {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
-        return 0;
-    quint64 found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
+        return {};
+    QVector<quint64> found;
+    for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(m_display, children[i], &attributes) || bool(attributes.override_redirect) != overlay
             || (overlay && attributes.map_state != IsViewable))
             continue;
         if (windowName(m_display, children[i]) == name)
-            found = children[i];
+            found.append(children[i]);
     }
     if (children)
         XFree(children);
     return found;
+}
+
+void XTestScreen::watchTopLevelWindows()
+{
+    XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+    XSync(m_display, False);
+}
+
+QString XTestScreen::mappings(quint64 window)
+{
+    XSync(m_display, False);
+    while (XPending(m_display)) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (event.type == MapNotify && !event.xany.send_event)
+            m_mappings[event.xmap.window] += QLatin1Char('M');
+        else if (event.type == UnmapNotify)
+            // A client that withdraws its window itself (a toolkit's hide) also sends the root a
+            // copy of the unmap; another client's unmap of it comes without.
+            m_mappings[event.xunmap.window] += QLatin1Char(event.xany.send_event ? 'W' : 'U');
+    }
+    return m_mappings.value(window);
 }
 
 void XTestScreen::raise(quint64 window)
@@ -148,17 +179,20 @@ void XTestScreen::raise(quint64 window)
     XSync(m_display, False);
 }
 
-bool XTestScreen::hiddenAndShownAgainByItsProgram(quint64 window)
+bool XTestScreen::hiddenAndShownAgainByItsProgram(const QString& name)
 {
     takeChanges();
-    bool withdrawn = false;
-    for (const Change& change : qAsConst(m_changes)) {
-        if (change.window != window)
-            continue;
-        if (change.withdrawal)
-            withdrawn = true;
-        else if (change.mapped && withdrawn)
-            return true;
+    const QVector<quint64> windows = findTopLevels(name, false);
+    for (const quint64 window : windows) {
+        bool withdrawn = false;
+        for (const Change& change : qAsConst(m_changes)) {
+            if (change.window != window)
+                continue;
+            if (change.withdrawal)
+                withdrawn = true;
+            else if (change.mapped && withdrawn)
+                return true;
+        }
     }
     return false;
 }

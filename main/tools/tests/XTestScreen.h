@@ -1,8 +1,8 @@
 #pragma once
 // The X server the tests run on: its pointer moved and pressed through the XTest extension, so that
-// another program's windows get real input, where another program's window lies, and what became
-// of the top-level windows since the screen was made.
+// another program's windows get real input, and where another program's window lies.
 
+#include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -29,28 +29,30 @@ public:
     void drag(const QPoint& from, const QPoint& to, int steps = 10);
     // The window's rectangle in screen coordinates; empty for a window that is not there.
     QRect windowGeometry(quint64 window) const;
+    // Whether the window is mapped and all its ancestors too: it shows unless others cover it.
+    bool isViewable(quint64 window) const;
     // A mapped top-level window that bypasses the window manager (an overlay) and bears the name;
     // 0 when there is none.
     quint64 findOverlayWindow(const QString& name) const;
-    // A top-level window that bears the name and does not bypass the window manager (a program's
-    // own window), mapped or not; 0 when there is none.
-    quint64 findProgramWindow(const QString& name) const;
     void raise(quint64 window);
-    // True once the window's own program has hidden it (the toolkit sends a withdrawal notice
-    // with its unmapping, which nobody else does) and mapped it again, since this screen was made.
-    bool hiddenAndShownAgainByItsProgram(quint64 window);
+
+    // From now on, notes each time a top-level window is mapped ("M") or unmapped ("U"), and when
+    // the program that owns it has withdrawn it itself ("W", after its "U"), so that a test can
+    // tell who hid a window, however briefly.
+    void watchTopLevelWindows();
+    // What the window has gone through since the watch began, oldest first ("MUMUWM").
+    QString mappings(quint64 window);
+    // True once, since the watch began, a program has withdrawn one of its windows that bear the
+    // name and mapped it again. A program may own several windows of one name, mapped or not (the
+    // toolkit names them all after the program), so the name is asked rather than one window
+    // found first.
+    bool hiddenAndShownAgainByItsProgram(const QString& name);
 
 private:
-    struct Change
-    {
-        quint64 window;
-        bool mapped;      // false: unmapped
-        bool withdrawal;  // the unmapping's notice sent by the window's program
-    };
-
-    quint64 findTopLevel(const QString& name, bool overlay) const;
-    void takeChanges();
+    // The top-level windows that bear the name: mapped overlays (they bypass the window manager),
+    // or a program's own windows, mapped or not.
+    QVector<quint64> findTopLevels(const QString& name, bool overlay) const;
 
     _XDisplay* m_display = nullptr;
-    QVector<Change> m_changes;
+    QHash<quint64, QString> m_mappings;
 };
