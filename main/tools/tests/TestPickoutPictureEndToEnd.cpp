@@ -40,6 +40,7 @@ void TestPickoutPictureEndToEnd::snapshotButtonInsertsThePicture()
 {
     XTestScreen screen;
     QVERIFY2(screen.available(), "no X display with the XTest extension");
+    screen.watchTopLevelWindows();
     RunningBoard board(1, QRect(0, 0, 1920, 1080));
     Platform::setProgramFolder(KtTests::programDir());
     // The tool hands its picture over in the folder beside its own data folder that bears the

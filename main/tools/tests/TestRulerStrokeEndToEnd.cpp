@@ -49,6 +49,7 @@ void TestRulerStrokeEndToEnd::strokeAlongTheRulerAddsOneLine()
 {
     XTestScreen screen;
     QVERIFY2(screen.available(), "no X display with the XTest extension");
+    screen.watchTopLevelWindows();
     RunningBoard board(0, QRect(0, 0, 1920, 1080));
     Platform::setProgramFolder(KtTests::programDir());
     desktopState.pen = QPen(QColor(0, 0, 200), 3);

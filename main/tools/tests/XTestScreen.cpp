@@ -45,11 +45,6 @@ XTestScreen::XTestScreen()
         display = nullptr;
     }
     m_display = display;
-    // The maps and unmaps of every top-level window, including the notices programs send.
-    if (m_display) {
-        XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
-        XSync(m_display, False);
-    }
 }
 
 XTestScreen::~XTestScreen()
@@ -181,32 +176,12 @@ void XTestScreen::raise(quint64 window)
 
 bool XTestScreen::hiddenAndShownAgainByItsProgram(const QString& name)
 {
-    takeChanges();
     const QVector<quint64> windows = findTopLevels(name, false);
     for (const quint64 window : windows) {
-        bool withdrawn = false;
-        for (const Change& change : qAsConst(m_changes)) {
-            if (change.window != window)
-                continue;
-            if (change.withdrawal)
-                withdrawn = true;
-            else if (change.mapped && withdrawn)
-                return true;
-        }
+        const QString seen = mappings(window);
+        const int withdrawn = seen.indexOf(QLatin1Char('W'));
+        if (withdrawn >= 0 && seen.indexOf(QLatin1Char('M'), withdrawn) > withdrawn)
+            return true;
     }
     return false;
-}
-
-void XTestScreen::takeChanges()
-{
-    // A round trip: what the server did before it has been reported.
-    XSync(m_display, False);
-    while (XPending(m_display)) {
-        XEvent event;
-        XNextEvent(m_display, &event);
-        if (event.type == MapNotify)
-            m_changes.append({quint64(event.xmap.window), true, false});
-        else if (event.type == UnmapNotify)
-            m_changes.append({quint64(event.xunmap.window), false, event.xunmap.send_event != 0});
-    }
 }
