@@ -97,8 +97,9 @@ const QPixmap& CurtainPictures::handleIcon(int zone) const
 void CurtainPictures::paint(QPainter& painter, const QRect& window, const QBrush& windowBrush,
                             const CurtainLayout& layout) const
 {
-    // The picture always covers the window: the brush shows only where it is transparent.
-    if (!m_opaque || m_curtain.isNull())
+    // The brush shows only where the picture is transparent or, for a window resized since its
+    // last reload, beyond it.
+    if (!m_opaque || !QRect(QPoint(0, 0), m_curtain.size()).contains(window))
         painter.fillRect(window, windowBrush);
     painter.drawImage(0, 0, m_curtain);
     for (const int zone : {CurtainLayout::TopLeft, CurtainLayout::Top, CurtainLayout::TopRight, CurtainLayout::Left,

@@ -266,14 +266,17 @@ void TestCurtain::restoreButtonAndClose()
 void TestCurtain::brushShowsOnlyThroughThePicture_data()
 {
     QTest::addColumn<bool>("clearLeftHalf");
-    QTest::addColumn<QColor>("left");  // what shows in the window's left half
-    QTest::newRow("opaque picture: nothing under it") << false << QColor(Qt::red);
-    QTest::newRow("clear left half: the brush there") << true << QColor(Qt::blue);
+    QTest::addColumn<int>("paintedHeight");  // of a window 400 wide whose picture was made for 400 x 300
+    QTest::addColumn<QColor>("left");        // what shows in the window's left half
+    QTest::newRow("opaque picture: nothing under it") << false << 300 << QColor(Qt::red);
+    QTest::newRow("clear left half: the brush there") << true << 300 << QColor(Qt::blue);
+    QTest::newRow("window grown since: the brush below") << false << 400 << QColor(Qt::red);
 }
 
 void TestCurtain::brushShowsOnlyThroughThePicture()
 {
     QFETCH(bool, clearLeftHalf);
+    QFETCH(int, paintedHeight);
     QFETCH(QColor, left);
     QTemporaryDir dir;
     QImage file(200, 100, QImage::Format_ARGB32);
@@ -283,9 +286,9 @@ void TestCurtain::brushShowsOnlyThroughThePicture()
     QVERIFY(file.save(path));
     CurtainPictures pictures(QLatin1String(CurtainResources::kEdgeArrowSvg),
                              QLatin1String(CurtainResources::kCornerArrowSvg), path);
-    const QSize window(400, 300);
-    pictures.reloadCurtain(window);
+    pictures.reloadCurtain(QSize(400, 300));
     QCOMPARE(pictures.curtain().size(), QSize(600, 300));
+    const QSize window(400, paintedHeight);
     CurtainLayout layout(toolScreenRule());
     layout.update(window);
     // Whatever was there before the paint must never show.
@@ -299,6 +302,8 @@ void TestCurtain::brushShowsOnlyThroughThePicture()
         QCOMPARE(screen.pixelColor(at), left);
     for (const QPoint& at : {QPoint(330, 150), QPoint(395, 295)})
         QCOMPARE(screen.pixelColor(at), QColor(Qt::red));
+    if (paintedHeight > 300)
+        QCOMPARE(screen.pixelColor(120, 370), QColor(Qt::blue));
 }
 
 KT_TEST(TestCurtain)
