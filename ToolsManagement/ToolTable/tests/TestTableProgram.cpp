@@ -162,6 +162,29 @@ void TestTableProgram::editingCycle()
     QCOMPARE(cell->text(), QStringLiteral("written"));
     QVERIFY(!world.table->toolbar()->isVisible());
     QVERIFY(!world.table->lineEditItem());
+
+    // Return hides the bar; the press after it commits.
+    world.table->on_cellDoubleClick_slot(1, 1);
+    editor = qobject_cast<KtFoucsLineEdit*>(world.table->cellWidget(1, 1));
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("second"));
+    QTRY_VERIFY(world.table->toolbar()->isVisible());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(!world.table->toolbar()->isVisible());
+    QCOMPARE(cell->text(), QStringLiteral("written"));
+    world.table->on_cellPressed_slot(0, 0);
+    QTRY_COMPARE(cell->text(), QStringLiteral("second"));
+
+    // Moving the window by its margin commits an open edit.
+    world.table->on_cellDoubleClick_slot(1, 1);
+    editor = qobject_cast<KtFoucsLineEdit*>(world.table->cellWidget(1, 1));
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("third"));
+    const QPoint before = world.window->pos();
+    stroke(*world.window, {QPoint(15, 80), QPoint(75, 100)});
+    QCOMPARE(world.window->pos(), before + QPoint(60, 20));
+    QCOMPARE(cell->text(), QStringLiteral("third"));
+    QVERIFY(!world.table->cellWidget(1, 1));
 }
 
 void TestTableProgram::formattingSlots()

@@ -1,7 +1,7 @@
 #pragma once
-// Records every call ("find ToolRuler", "hide 7", "show 7", "topmost 7",
-// "move 10,20", "click") instead of touching a
-// window, and finds the windows a test has given a title; installs itself for its lifetime.
+// Records every call ("find ToolRuler", "hide 7", "show 7", "topmost 7", "move 10,20", "click")
+// instead of touching a window or the pointer, and finds the windows a test has given a title;
+// installs itself for its lifetime.
 
 #include "platform/ProgramWindows.h"
 

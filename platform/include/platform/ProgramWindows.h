@@ -2,8 +2,8 @@
 // Top-level windows of other programs, found by their title: the board program raises the window
 // of a tool program when the program registers. On X11 the title is _NET_WM_NAME, else WM_NAME;
 // hiding unmaps the window, showing maps it and asks the window manager to activate it, and
-// topmost raises it and asks for _NET_WM_STATE_ABOVE. It also moves the pointer and clicks. One process-wide layer, which tests
-// replace with FakeProgramWindows. GUI thread only.
+// topmost raises it and asks for _NET_WM_STATE_ABOVE. It also moves the system pointer and clicks
+// with it. One process-wide layer, which tests replace with FakeProgramWindows. GUI thread only.
 
 #include <QPoint>
 #include <QString>
