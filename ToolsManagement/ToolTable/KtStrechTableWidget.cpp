@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <utility>
+
 namespace {
 
 constexpr int kAlignLeft = Qt::AlignLeft | Qt::AlignVCenter;        // 129
@@ -364,7 +366,9 @@ void KtStrechTableWidget::on_KeyboardClick_slot()
     const bool clicked = pointer.leftClick();
     pointer.movePointer(back);
     if (!clicked) {
-        qCInfo(lcTable) << "No click can be sent: the cell editor takes the focus directly";
+        static bool told = false;
+        if (!std::exchange(told, true))
+            qCInfo(lcTable) << "No click can be sent: cell editors take the focus directly";
         editor->activateWindow();
         editor->setFocus();
     }

@@ -219,6 +219,15 @@ void TestTableProgram::formattingSlots()
     QCOMPARE(editor->text(), QStringLiteral("ab"));
     QCOMPARE(cell->text(), QString());
 
+    // A display without XTest: the editor takes the focus itself.
+    QApplication::setActiveWindow(world.window.get());
+    world.table->setFocus();
+    QTRY_VERIFY(!editor->hasFocus());
+    world.pointer.clicks = false;
+    world.table->on_textBold_slot();
+    QTRY_VERIFY(editor->hasFocus());
+    world.pointer.clicks = true;
+
     // Without a current cell only the click is tried: with no editor, nothing moves.
     world.table->on_cellPressed_slot(0, 0);
     QTRY_VERIFY(!world.table->cellWidget(0, 1));

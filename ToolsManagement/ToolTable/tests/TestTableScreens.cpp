@@ -214,9 +214,10 @@ void TestTableScreens::tableSizePicker()
     DrawingToolWorld tool;
     tool.setProgramName(QStringLiteral("ToolTable"));
     KtTableCreateWidget window;
+    // Picked before the window shows: its first picture holds the block and the counts.
+    window.pickerGrid()->onItemClicked(window.pickerGrid()->item(2, 4));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.pickerGrid()->onItemClicked(window.pickerGrid()->item(2, 4));
     // The title strip is black.
     const QPoint strip = window.mapToGlobal(QPoint(window.width() / 2, 10));
     shoot(window.geometry().adjusted(-30, -30, 30, 30), strip, Qt::black, QStringLiteral("table_size_picker.png"));
@@ -257,6 +258,7 @@ void TestTableScreens::tableWindowAndItsCopy()
 
     // A block holding the merged one: its copy opens down and right, merge, texts and shades with it.
     table->finishEditing();
+    table->clearSelection();
     table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, 3), true);
     table->on_copyTable_slot();
     KtTables* copy = nullptr;

@@ -119,9 +119,10 @@ void TestTableEndToEnd::pickTypeAndClose()
     const QRect cell(window.left() + 30, window.top() + 40, 100, 30);
     const QRect inside = cell.adjusted(5, 5, -5, -5);
     QCOMPARE(darkPixels(inside), 0);
-    // The format bar opens 40 px left of and 80 px above the grid with the editor: typing before
-    // the editor is there would lose keys.
-    const QRect bar(window.left() - 10, window.top() - 40, 100, 30);
+    // The format bar opens with the editor, over the window's title strip (40 px left of and 80 px
+    // above the grid's offset mapped through the grid): typing before the editor is there would
+    // lose keys.
+    const QRect bar(window.left() + 40, window.top() + 5, 120, 20);
     const QImage withoutBar = grab(bar);
     screen.doubleClick(cell.center());
     QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) > bar.width() * bar.height() / 2, 10000);
