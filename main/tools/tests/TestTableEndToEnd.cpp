@@ -14,6 +14,8 @@
 #include "platform/messages/ToolLinkPayload.h"
 #include "platform/messages/ToolsType.h"
 
+#include <QColor>
+#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -25,6 +27,7 @@ constexpr char kProgram[] = "ToolTable";
 constexpr int kPickerLeft = 23;
 constexpr int kPickerTop = 42;
 constexpr int kFieldRowHeight = 25;
+constexpr int kFieldRowSpacing = 6;  // the layout's spacing above the field row
 constexpr int kBottomMargin = 15;
 constexpr int kPickerRows = 6;
 constexpr int kPickerColumns = 10;
@@ -93,7 +96,7 @@ void TestTableEndToEnd::pickTypeAndClose()
 
     // The cell of the second row and third column: a 2 x 3 table.
     const QRect grid(picker.left() + kPickerLeft, picker.top() + kPickerTop, picker.width() - 2 * kPickerLeft,
-                     picker.height() - kPickerTop - kBottomMargin - kFieldRowHeight - 6);
+                     picker.height() - kPickerTop - kBottomMargin - kFieldRowHeight - kFieldRowSpacing);
     screen.click(QPoint(grid.left() + grid.width() * 5 / (2 * kPickerColumns),
                         grid.top() + grid.height() * 3 / (2 * kPickerRows)));
     // "Insert Table" closes the field row on the right.
@@ -131,7 +134,7 @@ void TestTableEndToEnd::pickTypeAndClose()
     QTRY_VERIFY_WITH_TIMEOUT(darkPixels(inside) > 20, 10000);
     // The press elsewhere ended the edit: the bar is gone again.
     QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) < bar.width() * bar.height() / 10, 10000);
-    shootScreenArea(window.adjusted(-20, -100, 20, 20), QStringLiteral("table_end_to_end_typed.png"));
+    shootScreenArea(window.adjusted(-20, -20, 20, 20), QStringLiteral("table_end_to_end_typed.png"));
 
     // "6;" on the table window's link ends the program.
     const int tableLink = board.tools->desktopTableClients().first();
