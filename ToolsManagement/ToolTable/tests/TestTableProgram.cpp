@@ -13,6 +13,7 @@
 #include "KtTableToolbar.h"
 #include "KtTables.h"
 #include "KtToolsTableWidget.h"
+#include "TextEditorComboBox.h"
 
 #include "platform/FakeProgramWindows.h"
 
@@ -154,6 +155,9 @@ void TestTableProgram::editingCycle()
     QTRY_VERIFY(world.table->toolbar()->isVisible());
     const QPoint p = world.table->mapToGlobal(world.table->pos());
     QCOMPARE(world.table->toolbar()->pos(), p - QPoint(40, 80));
+    QVERIFY(world.table->toolbar()->button(QStringLiteral("boldBtn"))->isChecked());
+    QVERIFY(!world.table->toolbar()->button(QStringLiteral("italicBtn"))->isChecked());
+    QCOMPARE(world.table->toolbar()->sizeCombo()->currentText(), QStringLiteral("20"));
 
     editor->setText(QStringLiteral("written"));
     QCOMPARE(cell->text(), QString());
