@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int kAlignLeft = Qt::AlignLeft | Qt::AlignVCenter;        // 129
-constexpr int kAlignRight = Qt::AlignRight | Qt::AlignVCenter;      // 130
-constexpr int kAlignCenter = Qt::AlignHCenter | Qt::AlignVCenter;   // 132
+constexpr int kLeftAlignment = Qt::AlignLeft | Qt::AlignVCenter;        // 129
+constexpr int kRightAlignment = Qt::AlignRight | Qt::AlignVCenter;      // 130
+constexpr int kCentreAlignment = Qt::AlignHCenter | Qt::AlignVCenter;   // 132
 
 QFont fontOf(const QTableWidgetItem* item)
 {
@@ -313,17 +313,17 @@ void KtStrechTableWidget::on_textSize_slot(qreal size)
 
 void KtStrechTableWidget::on_Alignleft_slot()
 {
-    changeAlignment(kAlignLeft);
+    changeAlignment(kLeftAlignment);
 }
 
 void KtStrechTableWidget::on_AlignRight_slot()
 {
-    changeAlignment(kAlignRight);
+    changeAlignment(kRightAlignment);
 }
 
 void KtStrechTableWidget::on_AlignCenter_slot()
 {
-    changeAlignment(kAlignCenter);
+    changeAlignment(kCentreAlignment);
 }
 
 void KtStrechTableWidget::on_textBold_slot()

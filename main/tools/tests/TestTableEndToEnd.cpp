@@ -32,7 +32,7 @@ constexpr int kBottomMargin = 15;
 constexpr int kPickerRows = 6;
 constexpr int kPickerColumns = 10;
 
-QImage grab(const QRect& area)
+QImage grabArea(const QRect& area)
 {
     return Platform::X11ScreenGrab().grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -40,7 +40,7 @@ QImage grab(const QRect& area)
 // The dark pixels of a screen area: the text drawn in a white cell.
 int darkPixels(const QRect& area)
 {
-    const QImage shot = grab(area);
+    const QImage shot = grabArea(area);
     int count = 0;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
@@ -51,7 +51,7 @@ int darkPixels(const QRect& area)
 // The pixels of the area that no longer show what `before` showed.
 int changedPixels(const QRect& area, const QImage& before)
 {
-    const QImage now = grab(area);
+    const QImage now = grabArea(area);
     if (now.size() != before.size())
         return area.width() * area.height();
     int count = 0;
@@ -126,7 +126,7 @@ void TestTableEndToEnd::pickTypeAndClose()
     // above the grid's offset mapped through the grid): typing before the editor is there would
     // lose keys.
     const QRect bar(window.left() + 40, window.top() + 5, 120, 20);
-    const QImage withoutBar = grab(bar);
+    const QImage withoutBar = grabArea(bar);
     screen.doubleClick(cell.center());
     QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) > bar.width() * bar.height() / 2, 10000);
     QVERIFY(screen.type(QStringLiteral("sum 42")));
