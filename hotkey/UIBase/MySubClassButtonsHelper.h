@@ -18,6 +18,7 @@ public:
     // Every QPushButton below `root`, at any depth: its current font set on it explicitly (so
     // that it no longer follows its parent's), and a filter unless it has one.
     void subclassButtons(QWidget* root);
+    const QList<MyPushButtonFilter*>& filters() const { return m_filters; }
 
     ~MySubClassButtonsHelper();
     MySubClassButtonsHelper(const MySubClassButtonsHelper&) = delete;
