@@ -6,19 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cmath>
-
 namespace {
 
 int t(qreal v)
 {
     return int(v);
-}
-
-// Event positions to whole pixels, a half going up.
-int whole(qreal v)
-{
-    return int(std::floor(v + 0.5));
 }
 
 // A rounded rectangle whose one corner percentage is evened out on the longer side, so that the
@@ -91,8 +83,9 @@ void QWidgetwithDelete::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const int x = whole(event->localPos().x());
-    const int y = whole(event->localPos().y());
+    // Whole pixels, a half going up, compared with the real products.
+    const int x = event->pos().x();
+    const int y = event->pos().y();
     if (isAddButton) {
         if (x > 4 * m_fx && y > 8 * m_fy)
             emit addSignal(parentWidget());

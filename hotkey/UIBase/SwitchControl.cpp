@@ -5,15 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cmath>
-
 namespace {
-
-// Event positions to whole pixels, a half going up.
-int whole(qreal v)
-{
-    return int(std::floor(v + 0.5));
-}
 
 const QColor kOutline(173, 173, 173);
 const QColor kKnobOutline(173, 173, 173, 160);
@@ -121,7 +113,8 @@ void SwitchControl::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_pressed = true;
-    m_pressX = whole(event->localPos().x());
+    // pos() is the local position to whole pixels, a half going up.
+    m_pressX = event->pos().x();
 }
 
 void SwitchControl::mouseMoveEvent(QMouseEvent* event)
@@ -129,7 +122,7 @@ void SwitchControl::mouseMoveEvent(QMouseEvent* event)
     if (!m_pressed)
         return;
     m_dragging = true;
-    m_dragX = whole(event->localPos().x());
+    m_dragX = event->pos().x();
     repaint();
 }
 
@@ -139,7 +132,7 @@ void SwitchControl::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_pressed = false;
     m_dragging = false;
-    const bool on = !(width() * 0.5 > whole(event->localPos().x()));
+    const bool on = !(width() * 0.5 > event->pos().x());
     if (on != m_checked) {
         // Receivers see the old state in isChecked() and the new one in the argument.
         emit stateChanged(on);

@@ -1,6 +1,8 @@
 // The base of the server's windows: the screen factor and the sizes it gives, the fonts and the
 // pen pages' tab style, dragging by the title bar, the push buttons' look, and the page interface.
 
+#include "WidgetEvents.h"
+
 #include "hotkey/CommonUtils.h"
 #include "hotkey/UIBase/BaseWidget.h"
 #include "hotkey/UIBase/ConfigPage.h"
@@ -45,21 +47,9 @@ bool isTextGrey(const QColor& c)
     return c.red() > 100 && qAbs(c.red() - c.green()) < 8 && qAbs(c.red() - c.blue()) < 8;
 }
 
-QImage picture(QWidget* widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
 void send(QWidget* widget, QEvent::Type type)
 {
     QEvent event(type);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, const QPoint& global = QPoint())
-{
-    QMouseEvent event(type, at, global.isNull() ? widget->mapToGlobal(at) : global, Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -230,24 +220,24 @@ void TestServerUIBase::draggingByTheTitleBar()
     for (int y : {0, T}) {
         sendMouse(&window, QEvent::MouseButtonPress, QPoint(50, y));
         QVERIFY2(!window.isDragging(), qPrintable(QString::number(y)));
-        sendMouse(&window, QEvent::MouseMove, QPoint(60, y), QPoint(500, 500));
+        sendMouse(&window, QEvent::MouseMove, QPoint(60, y), Qt::LeftButton, QPoint(500, 500));
         QCOMPARE(window.pos(), QPoint(100, 100));
         sendMouse(&window, QEvent::MouseButtonRelease, QPoint(60, y));
     }
     // A double click changes nothing.
     sendMouse(&window, QEvent::MouseButtonDblClick, QPoint(50, 5));
     QVERIFY(!window.isDragging());
-    sendMouse(&window, QEvent::MouseMove, QPoint(60, 5), QPoint(500, 500));
+    sendMouse(&window, QEvent::MouseMove, QPoint(60, 5), Qt::LeftButton, QPoint(500, 500));
     QCOMPARE(window.pos(), QPoint(100, 100));
 
     // Just inside, in the right half: the pressed point follows the pointer.
     sendMouse(&window, QEvent::MouseButtonPress, QPoint(350, 1));
     QVERIFY(window.isDragging());
-    sendMouse(&window, QEvent::MouseMove, QPoint(360, 11), QPoint(800, 400));
+    sendMouse(&window, QEvent::MouseMove, QPoint(360, 11), Qt::LeftButton, QPoint(800, 400));
     QTRY_COMPARE_WITH_TIMEOUT(window.pos(), QPoint(450, 399), 10000);
     sendMouse(&window, QEvent::MouseButtonRelease, QPoint(360, 11));
     QVERIFY(!window.isDragging());
-    sendMouse(&window, QEvent::MouseMove, QPoint(360, 11), QPoint(900, 500));
+    sendMouse(&window, QEvent::MouseMove, QPoint(360, 11), Qt::LeftButton, QPoint(900, 500));
     QCOMPARE(window.pos(), QPoint(450, 399));
 }
 

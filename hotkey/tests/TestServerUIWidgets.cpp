@@ -1,6 +1,8 @@
 // The painted widgets of the server's pages: the navigation tree's rows, expansion and highlight,
 // the on/off switch, the colour swatch, the waiting overlay and the pen picture.
 
+#include "WidgetEvents.h"
+
 #include "hotkey/UIBase/MyTreeWidget.h"
 #include "hotkey/UIBase/QWidgetwithDelete.h"
 #include "hotkey/UIBase/SwitchControl.h"
@@ -21,18 +23,6 @@ namespace {
 
 constexpr char kPenPicture[] = ":/res/Settings/TavroA__8Lines.svg";
 constexpr char kHighlight[] = "rgb(72,183,232)";
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPointF& at, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, at, widget->mapToGlobal(at.toPoint()), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
-QImage picture(QWidget* widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
 
 // A tree of two groups, the first with an icon, each with two pages.
 struct TreeFixture
