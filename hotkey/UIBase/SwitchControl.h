@@ -4,6 +4,7 @@
 // the release alone decides the new state. On after construction; the owner sets its size.
 
 #include <QColor>
+#include <QRect>
 #include <QWidget>
 
 class QPainter;

@@ -8,6 +8,7 @@
 #include "hotkey/UIBase/ConfigPage.h"
 #include "hotkey/UIBase/MyPushButtonFilter.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
+#include "hotkey/UIBase/PageScaling.h"
 #include "hotkey/UIBase/PenTabStyle.h"
 
 #include "KtTestRegistry.h"
@@ -78,6 +79,14 @@ class PlainPage : public QWidget, public ConfigPage
 {
 };
 
+class PageLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+};
+
 } // namespace
 
 class TestServerUIBase : public QObject
@@ -97,6 +106,7 @@ private slots:
     void touchCancelRepaintsLater();
     void oneFilterPerButton();
     void pageInterface();
+    void scalingPass();
 };
 
 void TestServerUIBase::screenFactor_data()
@@ -373,6 +383,31 @@ void TestServerUIBase::pageInterface()
     // A widget that is no page fails the cross-cast.
     QWidget widget;
     QVERIFY(!dynamic_cast<ConfigPage*>(&widget));
+}
+
+void TestServerUIBase::scalingPass()
+{
+    // Each coordinate and length by its own axis, truncated.
+    QCOMPARE(PageScaling::scaledRect(QRect(217, 60, 143, 15), 1.3333334f, 1.0f), QRect(289, 60, 190, 15));
+    QCOMPARE(PageScaling::scaledRect(QRect(7, 9, 45, 20), 1.5f, 2.0f), QRect(10, 18, 67, 40));
+
+    // The page's rule picks by the exact class: a label's subclass is not a label.
+    QWidget page;
+    auto* group = new QGroupBox(&page);
+    group->setGeometry(10, 10, 100, 50);
+    auto* label = new QLabel(group);
+    label->setGeometry(3, 5, 21, 11);
+    auto* derived = new PageLabel(group);
+    derived->setGeometry(3, 5, 21, 11);
+    auto* button = new QPushButton(&page);
+    button->setGeometry(1, 1, 11, 11);
+    PageScaling::scaleInside(&page, 2.0f, 1.5f, [](const QWidget* widget) {
+        return PageScaling::isExactly(widget, "QGroupBox") || PageScaling::isExactly(widget, "QLabel");
+    });
+    QCOMPARE(group->geometry(), QRect(20, 15, 200, 75));
+    QCOMPARE(label->geometry(), QRect(6, 7, 42, 16));
+    QCOMPARE(derived->geometry(), QRect(3, 5, 21, 11));
+    QCOMPARE(button->geometry(), QRect(1, 1, 11, 11));
 }
 
 KT_TEST(TestServerUIBase)
