@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -154,7 +155,7 @@ void TestServerUIBase::sizesOnAWideScreen()
     QCOMPARE(row->count(), 7);
     const auto* icon = qobject_cast<QLabel*>(row->itemAt(0)->widget());
     QVERIFY(icon);
-    QCOMPARE(icon->pixmap()->size(), QSize(32, 32));
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(32, 32));
     QCOMPARE(row->itemAt(1)->spacerItem()->sizeHint().width(), 13);
     QCOMPARE(qobject_cast<QLabel*>(row->itemAt(2)->widget())->text(), serverWindowTitle());
     QCOMPARE(row->itemAt(5)->spacerItem()->sizeHint().width(), 13);
@@ -380,9 +381,12 @@ void TestServerUIBase::pageInterface()
     QCOMPARE(page.calls, (QStringList{"setModified 0", "reload"}));
     QVERIFY(!page.isModified());
 
-    // A widget that is no page fails the cross-cast.
-    QWidget widget;
-    QVERIFY(!dynamic_cast<ConfigPage*>(&widget));
+    // As the settings window finds them in its page stack: a widget that is no page fails the cast.
+    QStackedWidget stack;
+    stack.addWidget(new QWidget);
+    stack.addWidget(new PlainPage);
+    QVERIFY(!dynamic_cast<ConfigPage*>(stack.widget(0)));
+    QVERIFY(dynamic_cast<ConfigPage*>(stack.widget(1)));
 }
 
 void TestServerUIBase::scalingPass()

@@ -92,7 +92,7 @@ void TestServerUIWidgets::treeRows()
     QVERIFY(layout);
     QCOMPARE(layout->itemAt(0)->widget()->objectName(), QStringLiteral("btnIndicator"));
     QCOMPARE(layout->itemAt(1)->widget()->objectName(), QStringLiteral("lblIcon"));
-    QCOMPARE(qobject_cast<QLabel*>(layout->itemAt(1)->widget())->pixmap()->size(), QSize(40, 40));
+    QCOMPARE(qobject_cast<QLabel*>(layout->itemAt(1)->widget())->pixmap(Qt::ReturnByValue).size(), QSize(40, 40));
     QCOMPARE(layout->itemAt(2)->widget(), f.text(f.groups[0]));
     QCOMPARE(f.text(f.groups[0])->font().pointSize(), 12);
     QCOMPARE(f.text(f.groups[0])->font().weight(), 75);
