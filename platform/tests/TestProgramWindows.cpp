@@ -144,7 +144,7 @@ void TestProgramWindows::findsHidesShowsAndRaisesByTitle()
     for (QWindow* window : {&tool, &other}) {
         window->setGeometry(100, 100, 300, 200);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, KtTests::kWaitMs));
     }
     IProgramWindows& windows = programWindows();
     const ProgramWindow found = windows.findWindow(title);

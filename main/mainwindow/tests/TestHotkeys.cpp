@@ -19,6 +19,7 @@
 #include "canvas/Slide.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -367,15 +368,18 @@ void TestHotkeys::desktopPicturePage()
     BoardCommandWorld w;
     w.start();
     w.window->showFullScreen();
+    QElapsedTimer clock;
+    clock.start();
     w.window->on_handleHotkeyReceivedEvent_slot(4101);
-    // A new page at once; the window goes, and the board keeps running while it is away.
+    // A new page at once; the window goes, and the board keeps running while it is away: the
+    // desktop is taken a second later.
     QCOMPARE(pages(w.window)->pageCount(), 2);
     QVERIFY(!w.window->isVisible());
-    QTest::qWait(500);
     QVERIFY(w.grab.requests.isEmpty());
-    QVERIFY(!w.window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.grab.requests.isEmpty(), 10000);
+    QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
 
-    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 10000);
     QVERIFY(w.window->isFullScreen());
     QCOMPARE(w.grab.requests, QList<QRect>{PrimaryScreen::virtualGeometry()});
     const QString background = w.window->getBoard()->currentSlide()->backgroundImagePath();
@@ -395,7 +399,7 @@ void TestHotkeys::desktopPictureNotSaved()
     w.grab.available = false;
     const QStringList before = QDir(w.world.files.getTempPath()).entryList(QDir::Files);
     w.window->on_handleHotkeyReceivedEvent_slot(4101);
-    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), KtTests::kWaitMs);
 
     QCOMPARE(w.grab.requests.size(), 1);
     QCOMPARE(pages(w.window)->pageCount(), 2);
@@ -414,7 +418,7 @@ void TestHotkeys::desktopPictureAfterThePageChanged()
     w.window->on_handleHotkeyReceivedEvent_slot(4101);
     // Something else turned the page while the window was away: the picture is not put on that page.
     pages(w.window)->setCurrentPage(0);
-    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), KtTests::kWaitMs);
     QCOMPARE(w.grab.requests.size(), 1);
     QCOMPARE(w.window->getBoard()->currentSlide()->backgroundImagePath(), QString());
     pages(w.window)->setCurrentPage(1);
@@ -498,7 +502,7 @@ void TestHotkeys::keysThroughTheSystemHook()
     world.start();
     world.showAt(QRect(0, 0, 1920, 1080));
     world.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(world.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(world.window.get(), KtTests::kWaitMs));
     KtPageNavigationWidget* navigator = world.window->getPageNavigationWidget();
     navigator->addPage(TYPE_PAGE::WHITE_PAGE);
     QTest::keyClick(world.window->windowHandle(), Qt::Key_F13, Qt::ControlModifier);

@@ -3,18 +3,16 @@
 #include "tools/tests/TestableTools.h"
 #include "tools/tests/ToolClient.h"
 #include "tools/tests/XTestScreen.h"
+#include "testsupport/CoreFixtures.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 
-#include "core/CoreConstants.h"
 #include "mainwindow/MainWindow.h"
 
 #include "platform/Folders.h"
 #include "platform/ProgramWindows.h"
-#include "platform/messages/ToolLinkPort.h"
 
 #include <QMap>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,8 +53,7 @@ struct StartWorld
         explicit Folders(const QString& root) : override(root)
         {
             Platform::setProgramFolder(KtTests::programDir());
-            QSettings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat)
-                .setValue(QLatin1String(Platform::ToolLink::kPortKey), freePort());
+            useFreeToolLinkPort();
         }
         Platform::FoldersOverride override;
     };

@@ -121,19 +121,25 @@ bool XTestScreen::isViewable(quint64 window) const
 
 quint64 XTestScreen::findOverlayWindow(const QString& name) const
 {
+    const QVector<quint64> overlays = findTopLevels(name, true);
+    return overlays.isEmpty() ? 0 : overlays.first();
+}
+
+QVector<quint64> XTestScreen::findTopLevels(const QString& name, bool overlay) const
+{
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
-        return 0;
-    quint64 found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
+        return {};
+    QVector<quint64> found;
+    for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(m_display, children[i], &attributes) || !attributes.override_redirect
-            || attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(m_display, children[i], &attributes) || bool(attributes.override_redirect) != overlay
+            || (overlay && attributes.map_state != IsViewable))
             continue;
         if (windowName(m_display, children[i]) == name)
-            found = children[i];
+            found.append(children[i]);
     }
     if (children)
         XFree(children);
@@ -166,4 +172,16 @@ void XTestScreen::raise(quint64 window)
 {
     XRaiseWindow(m_display, Window(window));
     XSync(m_display, False);
+}
+
+bool XTestScreen::hiddenAndShownAgainByItsProgram(const QString& name)
+{
+    const QVector<quint64> windows = findTopLevels(name, false);
+    for (const quint64 window : windows) {
+        const QString seen = mappings(window);
+        const int withdrawn = seen.indexOf(QLatin1Char('W'));
+        if (withdrawn >= 0 && seen.indexOf(QLatin1Char('M'), withdrawn) > withdrawn)
+            return true;
+    }
+    return false;
 }

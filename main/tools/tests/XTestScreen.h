@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 struct _XDisplay;
@@ -41,8 +42,17 @@ public:
     void watchTopLevelWindows();
     // What the window has gone through since the watch began, oldest first ("MUMUWM").
     QString mappings(quint64 window);
+    // True once, since the watch began, a program has withdrawn one of its windows that bear the
+    // name and mapped it again. A program may own several windows of one name, mapped or not (the
+    // toolkit names them all after the program), so the name is asked rather than one window
+    // found first.
+    bool hiddenAndShownAgainByItsProgram(const QString& name);
 
 private:
+    // The top-level windows that bear the name: mapped overlays (they bypass the window manager),
+    // or a program's own windows, mapped or not.
+    QVector<quint64> findTopLevels(const QString& name, bool overlay) const;
+
     _XDisplay* m_display = nullptr;
     QHash<quint64, QString> m_mappings;
 };
