@@ -36,6 +36,9 @@ public:
     void hideWindow(Platform::ProgramWindow window) override { m_display.hideWindow(window); }
     void showWindow(Platform::ProgramWindow window) override { m_display.showWindow(window); }
     void setTopmost(Platform::ProgramWindow window) override { m_display.setTopmost(window); }
+    QPoint pointerPosition() override { return m_display.pointerPosition(); }
+    void movePointer(const QPoint& at) override { m_display.movePointer(at); }
+    bool leftClick() override { return m_display.leftClick(); }
 
     QMap<QString, Platform::ProgramWindow> found;
 

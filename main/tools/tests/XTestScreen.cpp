@@ -1,6 +1,7 @@
 #include "tools/tests/XTestScreen.h"
 
 #include <QTest>
+#include <QVector>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -79,6 +80,40 @@ void XTestScreen::click(const QPoint& screenPoint)
     moveTo(screenPoint);
     press();
     release();
+}
+
+void XTestScreen::doubleClick(const QPoint& screenPoint)
+{
+    moveTo(screenPoint);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(m_display, Button1, True, CurrentTime);
+        XTestFakeButtonEvent(m_display, Button1, False, CurrentTime);
+    }
+    XFlush(m_display);
+    QTest::qWait(kStepPauseMs);
+}
+
+bool XTestScreen::type(const QString& text)
+{
+    QVector<KeyCode> keys;
+    for (const QChar c : text) {
+        const bool space = c == QLatin1Char(' ');
+        if (!space && (c.unicode() > 127 || !c.isLetterOrNumber() || c.isUpper()))
+            return false;
+        const QByteArray name = space ? QByteArray("space") : QByteArray(1, char(c.unicode()));
+        const KeySym symbol = XStringToKeysym(name.constData());
+        const KeyCode key = symbol == NoSymbol ? 0 : XKeysymToKeycode(m_display, symbol);
+        if (!key)
+            return false;
+        keys.append(key);
+    }
+    for (const KeyCode key : keys) {
+        XTestFakeKeyEvent(m_display, key, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, key, False, CurrentTime);
+        XFlush(m_display);
+        QTest::qWait(kStepPauseMs);
+    }
+    return true;
 }
 
 void XTestScreen::drag(const QPoint& from, const QPoint& to, int steps)

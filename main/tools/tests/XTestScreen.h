@@ -1,6 +1,7 @@
 #pragma once
-// The X server the tests run on: its pointer moved and pressed through the XTest extension, so that
-// another program's windows get real input, and where another program's window lies.
+// The X server the tests run on: its pointer moved and pressed and its keys typed through the XTest
+// extension, so that another program's windows get real input, and where another program's window
+// lies.
 
 #include <QHash>
 #include <QPoint>
@@ -25,6 +26,11 @@ public:
     void press();
     void release();
     void click(const QPoint& screenPoint);
+    // Two clicks in a row, well within a double click's time.
+    void doubleClick(const QPoint& screenPoint);
+    // Presses and releases the keys of the text's letters, digits and spaces (lower case: no
+    // shift), one by one; false for a character the keyboard map lacks, typing nothing.
+    bool type(const QString& text);
     // Press at from, move to to in steps, release; the event loop runs between the steps.
     void drag(const QPoint& from, const QPoint& to, int steps = 10);
     // The window's rectangle in screen coordinates; empty for a window that is not there.
