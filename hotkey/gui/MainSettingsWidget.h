@@ -105,6 +105,7 @@ public:
     // The page of node `id` once created; null before.
     QWidget* page(int id) const;
     MsPPTWrapper* pptWrapper() const { return m_ppt; }
+    VrUsbHidWrapper* dongle() const { return m_dongle; }
 
 public slots:
     // Each reads its context of the pen-button configuration from Option.ini afresh and replaces
@@ -161,6 +162,10 @@ public slots:
     void onMatchPen(int penType, bool* sent);
     void onCancelMatchPen(int penType, bool* sent);
     void onTavroInfoRefresh();
+    void sendData1OnTavroConnection();
+    void sendData2OnTavroConnection();
+    // One press of a pen, pen-tray or receiver key, by its button type number.
+    void handleTavroPenTrayButtonPressed(int type);
 
     // A pen-function page saved its settings: the board and camera programs are told and the
     // contexts of the pages that exist are read again.
@@ -191,7 +196,15 @@ private:
     QWidget* createPage(int id);
     void preparePptPage(TavroPptWidget* page, bool created);
     void readPptVersion();
+    // The server's own question to the dongle (a page opened, refreshed, or the dongle leaving
+    // while a pen page is current): its answer is no new arrival. A page that gets no answer is
+    // cleared.
     void requestReceiverInfo(int id);
+    // One dongle command from its builder; false when the dongle refused it.
+    bool sendDongleCommand(int (*builder)(uchar**));
+    bool isCalibrationScreenShown() const;
+    void deliverRequestResult(int pageIndex, QWidget* page, bool succeeded, const uchar* report);
+    void handleReceiverInfo(const uchar* report);
     void showPage(QWidget* page);
     void reportFrameState(bool coordinateReceiver, bool connected);
     bool isSwitchOff(int message, const int (&indexA)[10], const int (&indexB)[10]) const;
