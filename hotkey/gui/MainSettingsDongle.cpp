@@ -273,9 +273,3 @@ void MainSettingsWidget::handleReceiverInfo(const uchar* report)
         showTrayMessage(announcement, Server::kConnectionMessageMs);
     }
 }
-
-void MainSettingsWidget::handleTavroPenTrayButtonPressed(int type)
-{
-    Q_UNUSED(type)
-    qCInfo(lcServer) << "MainSettingsWidget::handleTavroPenTrayButtonPressed: not built yet";
-}

@@ -23,6 +23,9 @@
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <QTime>
+
+#include <functional>
 
 #include <memory>
 
@@ -107,6 +110,12 @@ public:
     MsPPTWrapper* pptWrapper() const { return m_ppt; }
     VrUsbHidWrapper* dongle() const { return m_dongle; }
 
+    // A presentation function by its name ("NextSlide", "SwitchColor" ...) for pen 0 (A) or 1 (B);
+    // any other name does nothing. Every call counts for the readiness notice.
+    void DoPPTFunctionByDesc(const QString& name, int pen);
+    // The clock the readiness notice measures calls with; tests set their own.
+    void setPresentationClock(std::function<QTime()> clock) { m_presentationClock = std::move(clock); }
+
 public slots:
     // Each reads its context of the pen-button configuration from Option.ini afresh and replaces
     // the one held (the board, the presentation with its colours, the camera).
@@ -164,8 +173,14 @@ public slots:
     void onTavroInfoRefresh();
     void sendData1OnTavroConnection();
     void sendData2OnTavroConnection();
-    // One press of a pen, pen-tray or receiver key, by its button type number.
+    // One press of a pen, pen-tray or receiver key, by its button type number: a fixed function,
+    // or a pen action for the program whose window is in front.
     void handleTavroPenTrayButtonPressed(int type);
+    void handleTavroPentryButtonPressed_PPT(bool bPPTInWindowMode, bool bPPTInShowMode, int type);
+    void handleTavroPentrayButtonPressed_Sprelwork(int type);
+    void handleTavroPentrayButtonPressed_SPCamera(int type);
+    void handleTavroPentrayButtonPressed_OtherProgram(int type);
+    void onHotkeyShowDelay();
 
     // A pen-function page saved its settings: the board and camera programs are told and the
     // contexts of the pages that exist are read again.
@@ -258,5 +273,7 @@ private:
     QMap<QScreen*, QPointer<DesktopLogoWidget>> m_desktopLogos;   // screen -> its logo (the primary one only)
 
     TavroConfig m_tavroConfig;
+    bool m_pptReady = false;
+    std::function<QTime()> m_presentationClock = [] { return QTime::currentTime(); };
     QMap<QString, int> m_functionIds;   // board function name -> number
 };
