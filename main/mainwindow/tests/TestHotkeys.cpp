@@ -88,6 +88,15 @@ private slots:
     void desktopPictureNotSaved();
     void desktopPictureAfterThePageChanged();
     void failedLockIsShown();
+};
+
+// The frame's own keys (Ctrl+Shift+F13 ...) and the keyboard hook that brings them: a class of its
+// own, since each case starts a whole board and the two halves can then run side by side.
+class TestFrameKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
     void opticalKeys_data();
     void opticalKeys();
     void keyHookOfTheWindow();
@@ -438,7 +447,7 @@ void TestHotkeys::failedLockIsShown()
     KtTimeMsgBox::instance()->hide();
 }
 
-void TestHotkeys::opticalKeys_data()
+void TestFrameKeys::opticalKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("control");
@@ -457,7 +466,7 @@ void TestHotkeys::opticalKeys_data()
     QTest::newRow("a letter") << 0x41 << true << true << 0;
 }
 
-void TestHotkeys::opticalKeys()
+void TestFrameKeys::opticalKeys()
 {
     QFETCH(int, key);
     QFETCH(bool, control);
@@ -470,7 +479,7 @@ void TestHotkeys::opticalKeys()
     QCOMPARE(w.window->hotkeys, hotkey ? QList<int>{hotkey} : QList<int>{});
 }
 
-void TestHotkeys::keyHookOfTheWindow()
+void TestFrameKeys::keyHookOfTheWindow()
 {
     BoardCommandWorld w;
     w.start();
@@ -494,7 +503,7 @@ void TestHotkeys::keyHookOfTheWindow()
     QCOMPARE(pages(w.window)->currentPageIndex(), 0);
 }
 
-void TestHotkeys::keysThroughTheSystemHook()
+void TestFrameKeys::keysThroughTheSystemHook()
 {
     // The window's native window may be made only when it is shown (the pen's ink canvas, laid
     // over the board at start, makes it earlier): the hook must catch its keys either way.
@@ -512,4 +521,5 @@ void TestHotkeys::keysThroughTheSystemHook()
 }
 
 KT_TEST(TestHotkeys)
+KT_TEST(TestFrameKeys)
 #include "TestHotkeys.moc"

@@ -82,6 +82,15 @@ struct StartWorld
         return QTest::qWaitFor([&] { return obeyed(window, 1, true); }, 20000) ? window : 0;
     }
 
+    // Closes the board's tools: the program leaves the link and ends, which takes its window
+    // from the display (a program that only hung up would leave it there).
+    void closeAllAndSeeItEnd(Platform::ProgramWindow window)
+    {
+        tools.closeAllTools();
+        QTRY_VERIFY_WITH_TIMEOUT(tools.desktopClients().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.windowGeometry(window).isEmpty(), 20000);
+    }
+
     // Whether the program has hidden its window `hides` times itself and it is now shown or hidden.
     bool obeyed(Platform::ProgramWindow window, int hides, bool shown)
     {
@@ -139,8 +148,7 @@ void TestToolProgramStart::aStartedToolRegistersAndObeys()
     QTRY_VERIFY2_WITH_TIMEOUT(world.obeyed(window, 2, true), qPrintable(world.screen.mappings(window)), 20000);
     QVERIFY(world.screen.isViewable(window));
 
-    world.tools.closeAllTools();
-    QTRY_VERIFY_WITH_TIMEOUT(world.tools.desktopClients().isEmpty(), 10000);
+    world.closeAllAndSeeItEnd(window);
 }
 
 void TestToolProgramStart::dragOnTheCurtainsLeftHandleNarrowsIt()
@@ -163,8 +171,7 @@ void TestToolProgramStart::dragOnTheCurtainsLeftHandleNarrowsIt()
              qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(narrowed.x()).arg(narrowed.y()).arg(narrowed.width())
                             .arg(narrowed.height())));
 
-    world.tools.closeAllTools();
-    QTRY_VERIFY_WITH_TIMEOUT(world.tools.desktopClients().isEmpty(), 10000);
+    world.closeAllAndSeeItEnd(window);
 }
 
 KT_TEST(TestToolProgramStart)
