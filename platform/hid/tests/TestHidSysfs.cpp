@@ -3,6 +3,7 @@
 // USB device, and nodes whose descriptor is broken left out.
 
 #include "platform/hid/HidSysfs.h"
+#include "platform/hid/IHidBackend.h"
 
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
@@ -11,6 +12,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +55,59 @@ void addNode(const QString& root, const QString& node, const QByteArray& hidId, 
     QVERIFY(QFile::link(hid, root + "/sys/class/hidraw/" + node + "/device"));
 }
 
+// The device end of a node: a listening SOCK_SEQPACKET socket whose accepted connections get
+// every report, as hidraw gives each open file every report.
+class SocketNode
+{
+public:
+    explicit SocketNode(const QString& path)
+    {
+        m_listen = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QDir().mkpath(QFileInfo(path).path());
+        bound = ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(m_listen, 8) == 0;
+    }
+    ~SocketNode()
+    {
+        for (int fd : m_peers)
+            ::close(fd);
+        ::close(m_listen);
+    }
+    void accept(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_peers << ::accept(m_listen, nullptr, nullptr);
+    }
+    void send(const QByteArray& report)
+    {
+        for (int fd : m_peers)
+            QCOMPARE(::send(fd, report.constData(), size_t(report.size()), 0), ssize_t(report.size()));
+    }
+    // What one peer wrote: the next packet of any connection.
+    QByteArray received(int peer)
+    {
+        char buffer[256];
+        const ssize_t got = ::recv(m_peers.at(peer), buffer, sizeof buffer, 0);
+        return got > 0 ? QByteArray(buffer, int(got)) : QByteArray();
+    }
+    bool bound = false;
+
+private:
+    int m_listen = -1;
+    QList<int> m_peers;
+};
+
+// Reads one report on a thread of its own, so that a read that blocks cannot hang the test.
+QByteArray readOne(Platform::IHidConnection& connection)
+{
+    uchar buffer[64] = {};
+    const int length = connection.read(buffer, 32);
+    return QByteArray(reinterpret_cast<const char*>(buffer), length);
+}
+
 } // namespace
 
 class TestHidSysfs : public QObject
@@ -54,6 +116,7 @@ class TestHidSysfs : public QObject
 
 private slots:
     void collectionsAndPaths();
+    void readsAndWritesThroughTheNode();
 };
 
 void TestHidSysfs::collectionsAndPaths()
@@ -84,6 +147,55 @@ void TestHidSysfs::collectionsAndPaths()
     QVERIFY(found.at(3).reportIds.isEmpty());
     QCOMPARE(found.at(3).info.version, 0x0100);
     QVERIFY(lines.lines().join('\n').contains("hidraw3 has a report descriptor that cannot be read: item cut off"));
+}
+
+void TestHidSysfs::readsAndWritesThroughTheNode()
+{
+    QTemporaryDir root;
+    addNode(root.path(), "hidraw0", "26E3:AF02", "0200", 1, 0, kThreeCollections);
+    addNode(root.path(), "hidraw1", "0483:5710", "0100", 1, 0, kOneCollection);
+    addNode(root.path(), "hidraw5", "28E1:B006", "0000", 1, 0, kOneCollection);   // no node file
+    SocketNode dongle(root.path() + "/dev/hidraw0");
+    SocketNode frame(root.path() + "/dev/hidraw1");
+    QVERIFY(dongle.bound && frame.bound);
+    qputenv("KT_HID_ROOT", QFile::encodeName(root.path()));
+    Platform::IHidBackend& backend = Platform::hidBackend();
+    const QString hidClass = "#{4d1e55b2-f16f-11cf-88cb-001111000030}";
+
+    QString error;
+    auto reader = backend.open("\\\\?\\HID#VID_26E3&PID_AF02&Col02#hidraw0&0001" + hidClass, false, &error);
+    auto writer = backend.open("\\\\?\\hid#vid_26e3&pid_af02&col02#hidraw0&0001" + hidClass, true, &error);
+    QVERIFY2(reader && writer, qPrintable(error));
+    dongle.accept(2);
+
+    // Another collection's report is not this one's; a short report keeps its length.
+    dongle.send(QByteArray::fromHex("01aa"));
+    dongle.send(QByteArray::fromHex("ba0102"));
+    QCOMPARE(readOne(*reader), QByteArray::fromHex("ba0102"));
+    // Writes go out as given, whole.
+    const QByteArray report = QByteArray::fromHex("baaabb") + QByteArray(29, '\0');
+    QVERIFY(writer->write(reinterpret_cast<const uchar*>(report.constData()), report.size(), &error));
+    QCOMPARE(dongle.received(1), report);
+
+    // A collection without ids: its reports get a 0 id byte in front.
+    auto frameReader = backend.open("\\\\?\\hid#vid_0483&pid_5710#hidraw1&0000" + hidClass, false, &error);
+    QVERIFY2(frameReader, qPrintable(error));
+    frame.accept(1);
+    frame.send(QByteArray::fromHex("0102"));
+    QCOMPARE(readOne(*frameReader), QByteArray::fromHex("000102"));
+
+    // A close ends a read that waits.
+    std::atomic<bool> ended{false};
+    std::thread blocked([&] { readOne(*reader); ended = true; });
+    reader->close();
+    const bool endedInTime = QTest::qWaitFor([&] { return ended.load(); }, 10000);
+    blocked.join();
+    QVERIFY(endedInTime);
+
+    // A collection whose node cannot be opened: no connection, and the reason.
+    QVERIFY(!backend.open("\\\\?\\hid#vid_28e1&pid_b006#hidraw5&0000" + hidClass, false, &error));
+    QVERIFY2(error.contains("No such file"), qPrintable(error));
+    qunsetenv("KT_HID_ROOT");
 }
 
 KT_TEST(TestHidSysfs)
