@@ -3,7 +3,10 @@
 #include "platform/hid/HidLog.h"
 #include "platform/hid/HidSysfs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +27,8 @@ namespace {
 
 // hidraw hands out at most this much per report.
 constexpr int kMaxReport = 4096;
+// A new node's attributes appear just after the node: look again once the tree has settled.
+constexpr int kSettleMs = 100;
 
 QString errnoText(int code)
 {
@@ -168,9 +173,57 @@ std::unique_ptr<IHidConnection> LinuxHidBackend::open(const QString& path, bool 
     return nullptr;
 }
 
+QString LinuxHidBackend::notificationName(const QString& path)
+{
+    // "\\?\hid#vid_26e3&pid_af02&col02#hidraw0&0001#{...}": the letter case of the device part
+    // as the notifications give it.
+    const int first = path.indexOf(QLatin1Char('#'));
+    const int second = path.indexOf(QLatin1Char('#'), first + 1);
+    if (first < 0 || second < 0)
+        return path;
+    QString device = path.mid(first + 1, second - first - 1).toUpper();
+    device.replace(QLatin1String("&COL"), QLatin1String("&Col"));
+    return path.left(first).toUpper() + QLatin1Char('#') + device + path.mid(second);
+}
+
 void LinuxHidBackend::startMonitor()
 {
-    qCInfo(lcHid) << "LinuxHidBackend::startMonitor: not built yet";
+    if (m_watcher)
+        return;
+    const QString base = root();
+    if (QDir(base).canonicalPath() == QDir::rootPath()) {
+        qCInfo(lcHid) << "LinuxHidBackend::startMonitor: not built yet";
+        return;
+    }
+    for (const HidCollectionNode& entry : listHidCollections(base))
+        m_known.insert(entry.info.path);
+    m_watcher = std::make_unique<QFileSystemWatcher>();
+    m_settle = std::make_unique<QTimer>();
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kSettleMs);
+    QObject::connect(m_settle.get(), &QTimer::timeout, m_settle.get(), [this] { rescan(); });
+    QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_settle.get(),
+                     [this] { m_settle->start(); });
+    const QString classDir = base + QStringLiteral("/sys/class/hidraw");
+    QDir().mkpath(classDir);
+    if (!m_watcher->addPath(classDir))
+        qCWarning(lcHid).noquote() << "Cannot watch" << classDir << "for devices";
+}
+
+void LinuxHidBackend::rescan()
+{
+    QSet<QString> now;
+    for (const HidCollectionNode& entry : listHidCollections(root()))
+        now.insert(entry.info.path);
+    for (const QString& path : qAsConst(m_known)) {
+        if (!now.contains(path))
+            emit hidNotifier().notified(HidNotification{false, HidNotificationInterface, notificationName(path)});
+    }
+    for (const QString& path : qAsConst(now)) {
+        if (!m_known.contains(path))
+            emit hidNotifier().notified(HidNotification{true, HidNotificationInterface, notificationName(path)});
+    }
+    m_known = now;
 }
 
 } // namespace Platform

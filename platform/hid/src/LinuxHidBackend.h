@@ -3,10 +3,18 @@
 // unset: "/"), each hidraw node opened once per connection (a node that is a Unix socket, as in a
 // test's tree, is connected to instead), reads that keep a collection's own report ids (and put a
 // 0 id byte in front of a collection without ids), writes as given, and reads that wait in poll
-// beside an eventfd so that a close ends them. Plug monitoring is not built yet: it logs so.
-// TODO(#62): the plug monitor (libudev on the real root, the class folder below another root).
+// beside an eventfd so that a close ends them. Below another root the plug monitor watches the
+// tree's hidraw class folder; on the real root it is not built yet and logs so.
+// TODO(#62): the plug monitor of the real root (libudev, hidraw and tty).
 
 #include "platform/hid/IHidBackend.h"
+
+#include <QSet>
+
+#include <memory>
+
+class QFileSystemWatcher;
+class QTimer;
 
 namespace Platform {
 
@@ -18,6 +26,15 @@ public:
     void startMonitor() override;
 
     static QString root();
+    // The plug notification's form of a path ("\\?\HID#VID_26E3&PID_AF02&Col02#...").
+    static QString notificationName(const QString& path);
+
+private:
+    void rescan();
+
+    std::unique_ptr<QFileSystemWatcher> m_watcher;
+    std::unique_ptr<QTimer> m_settle;
+    QSet<QString> m_known;
 };
 
 } // namespace Platform

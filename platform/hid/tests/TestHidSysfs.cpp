@@ -117,6 +117,7 @@ class TestHidSysfs : public QObject
 private slots:
     void collectionsAndPaths();
     void readsAndWritesThroughTheNode();
+    void plugAndUnplug();
 };
 
 void TestHidSysfs::collectionsAndPaths()
@@ -195,6 +196,34 @@ void TestHidSysfs::readsAndWritesThroughTheNode()
     // A collection whose node cannot be opened: no connection, and the reason.
     QVERIFY(!backend.open("\\\\?\\hid#vid_28e1&pid_b006#hidraw5&0000" + hidClass, false, &error));
     QVERIFY2(error.contains("No such file"), qPrintable(error));
+    qunsetenv("KT_HID_ROOT");
+}
+
+void TestHidSysfs::plugAndUnplug()
+{
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + "/sys/class/hidraw");
+    qputenv("KT_HID_ROOT", QFile::encodeName(root.path()));
+    QList<Platform::HidNotification> seen;
+    QObject context;
+    connect(&Platform::hidNotifier(), &Platform::HidNotifier::notified, &context,
+            [&](const Platform::HidNotification& notification) { seen << notification; });
+    Platform::hidBackend().startMonitor();
+
+    addNode(root.path(), "hidraw0", "26E3:AF02", "0200", 1, 0, kThreeCollections);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 3, 10000);
+    const QString col02 = "\\\\?\\HID#VID_26E3&PID_AF02&Col02#hidraw0&0001#{4d1e55b2-f16f-11cf-88cb-001111000030}";
+    QVERIFY(seen.at(0).arrived && seen.at(0).deviceType == Platform::HidNotificationInterface);
+    bool found = false;
+    for (const Platform::HidNotification& notification : seen)
+        found = found || notification.name == col02;
+    QVERIFY2(found, qPrintable(seen.at(0).name));
+
+    seen.clear();
+    QVERIFY(QDir(root.path() + "/sys/class/hidraw/hidraw0").removeRecursively());
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 3, 10000);
+    for (const Platform::HidNotification& notification : seen)
+        QVERIFY(!notification.arrived);
     qunsetenv("KT_HID_ROOT");
 }
 
