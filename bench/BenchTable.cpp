@@ -6,8 +6,11 @@
 // window; medians of several runs. Two more lines split the paint from what the platform adds:
 // a full repaint of a shown window, into the buffer it already has, and the first writing of a
 // fresh buffer of the window's size, which every first show and every resize of the window pays
-// before anything is drawn (the window's buffer is made anew for each size). The last line is the
-// slowest median with its paint over a 16.7 ms frame.
+// before anything is drawn (the window's buffer is made anew for each size; a table window keeps
+// blocks of its size in the heap, so this mostly shows pages reused rather than faulted in). The
+// build is timed alone and with its first paint; the last line is the slowest of the build, the
+// insert and the merge, each with its paint, over a 16.7 ms frame: the teacher sees none of them
+// before the paint.
 
 #include "BenchSupport.h"
 #include "KtStrechTableWidget.h"
