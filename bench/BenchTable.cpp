@@ -5,8 +5,9 @@
 // 6000 x 1900 pixels, all of it painted after a build or a resize). Each step runs on a fresh
 // window; medians of several runs, after earlier windows have left their memory behind. Two lines
 // come first, as the program meets them: the first paint of the process's first window (one run)
-// and rows inserted one after another in that window. Two more lines split the paint from what the platform adds:
-// a full repaint of a shown window, into the buffer it already has, and the first writing of a
+// and rows inserted one after another in that window. Two more lines split the paint from what
+// the platform adds: a full repaint of a shown window, into the buffer it already has, and the
+// first writing of a
 // fresh buffer of the window's size, which every first show and every resize of the window pays
 // before anything is drawn (the window's buffer is made anew for each size; a table window keeps
 // blocks of its size in the heap, so this mostly shows pages reused rather than faulted in). The
