@@ -4,7 +4,7 @@
 //   met being cut (or taken off) on the page, over a zigzag of 600 moves;
 // - release to records: from the release to the records of every cut stroke queued for the
 //   working folder (the erasered announcement, the slide service and the file service).
-// The last line is the full page's eraser-move 99th percentile over the empty page's.
+// The last line is the full page's eraser-move 99th percentile over a frame (16.7 ms).
 
 #include "BenchHandwriting.h"
 #include "BenchSupport.h"
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     QTemporaryDir root;
     Platform::FoldersOverride folders(root.path());
     const double dense = eraserStroke(QStringLiteral("full_page"), kPageElements);
-    const double empty = eraserStroke(QStringLiteral("empty_page"), 0);
-    Bench::print(QStringLiteral("ratio"), empty > 0 ? dense / empty : 0, 2);
+    eraserStroke(QStringLiteral("empty_page"), 0);
+    Bench::print(QStringLiteral("ratio"), dense / Bench::kFrameMs, 3);
     return 0;
 }

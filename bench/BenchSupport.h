@@ -12,6 +12,9 @@ class QRandomGenerator;
 
 namespace Bench {
 
+// A frame at 60 Hz, in milliseconds: what a step on the board may take.
+inline constexpr double kFrameMs = 16.7;
+
 QTextStream& out();
 void print(const QString& name, double value, int decimals = 2);
 // The value below which the share p (0 to 1) of values lies; values must not be empty.
