@@ -7,6 +7,7 @@
 
 #include <QGraphicsScene>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QtMath>
 
@@ -157,12 +158,8 @@ void ErasableOutline::applyTo(QGraphicsItem* item) const
     }
     if (!changed)
         return;
-    // The group only ever widens its bounds as members arrive: taking the last one out and in again
-    // measures them anew (and keeps the order in which the stroke is painted).
-    if (!shown.isEmpty()) {
-        ink->removeFromGroup(shown.last());
-        ink->addToGroup(shown.last());
-    }
+    // The group only ever widens its bounds as members arrive.
+    ink->fitBounds();
     ink->update();
 }
 
@@ -234,13 +231,16 @@ bool meetsAny(const QLineF& line, const QTransform& toScene, double reach, const
     return false;
 }
 
+// A segment is cut into a few pieces: they stay on the stack.
+using Pieces = QVarLengthArray<QLineF, 8>;
+
 // The pieces of a segment's line (in the element's units) that are left once the square is cut
 // out of each of them, in their order along the line. False when the square misses them all.
-bool cutPieces(QVector<QLineF>& pieces, const QTransform& toScene, double reach, const QRectF& square)
+bool cutPieces(Pieces& pieces, const QTransform& toScene, double reach, const QRectF& square)
 {
     const QRectF area = cutArea(square, reach);
     bool cut = false;
-    QVector<QLineF> left;
+    Pieces left;
     for (int i = 0; i < pieces.size(); ++i) {
         const QLineF line = pieces.at(i);
         const QPointF p = toScene.map(line.p1());
@@ -253,7 +253,7 @@ bool cutPieces(QVector<QLineF>& pieces, const QTransform& toScene, double reach,
             continue;
         }
         if (!cut) {
-            left = pieces.mid(0, i);
+            left.append(pieces.constData(), i);
             cut = true;
         }
         // An affine map keeps the parameters of a line: the pieces are cut in the element's units.
@@ -266,7 +266,7 @@ bool cutPieces(QVector<QLineF>& pieces, const QTransform& toScene, double reach,
         }
     }
     if (cut)
-        pieces = std::move(left);
+        pieces = left;
     return cut;
 }
 
@@ -285,7 +285,7 @@ bool ErasableOutline::eraseSegments(const QTransform& toScene, const QVector<QRe
         const Segment& s = m_segments.at(i);
         const double reach = s.width * scale / 2;
         bool cut = false;
-        QVector<QLineF> pieces;
+        Pieces pieces;
         // The pieces are parts of the line: squares that miss the line miss them too.
         if (meetsAny(s.line, toScene, reach, squares)) {
             pieces.append(s.line);
@@ -299,8 +299,9 @@ bool ErasableOutline::eraseSegments(const QTransform& toScene, const QVector<QRe
             continue;
         }
         if (!changed) {
-            kept = m_segments.mid(0, i);
             kept.reserve(m_segments.size() + 8);
+            for (int j = 0; j < i; ++j)
+                kept.append(m_segments.at(j));
             changed = true;
         }
         for (const QLineF& piece : qAsConst(pieces))

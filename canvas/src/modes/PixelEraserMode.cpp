@@ -134,11 +134,14 @@ void PixelEraserMode::eraseAlong(Stroke& stroke, const QPointF& scenePos)
             change = stroke.changes.insert(top, {before, outline});
         else
             change->after = outline;
-        outline.applyTo(top);
         if (outline.isEmpty()) {
+            // The stroke leaves the page whole: taking its segments out one by one first would
+            // cost more than the rest of the move, and undoing puts back the outline it had.
             stroke.emptied.insert(top);
             emptied.append(dynamic_cast<IElement*>(top));
+            continue;
         }
+        outline.applyTo(top);
     }
     if (!emptied.isEmpty())
         slide->remove(emptied, false);
