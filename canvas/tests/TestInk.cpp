@@ -222,12 +222,12 @@ void TestInk::segmentOutlineIsTheWidenedLine()
     // line is, but for a sliver at its edge.
     const QRectF covered = QRectF(line.p1(), line.p2()).normalized().adjusted(-radius, -radius, radius, radius);
     QVERIFY(covered.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(outline.boundingRect()));
-    QVERIFY(outline.boundingRect().contains(covered.adjusted(0.1, 0.1, -0.1, -0.1)));
+    QVERIFY(outline.boundingRect().contains(covered.adjusted(0.15, 0.15, -0.15, -0.15)));
     const QRectF bounds = covered.adjusted(-2, -2, 2, 2);
     for (double x = bounds.left(); x <= bounds.right(); x += bounds.width() / 40) {
         for (double y = bounds.top(); y <= bounds.bottom(); y += bounds.height() / 40) {
             const QPointF p(x, y);
-            if (distance(p) < radius - 0.1)
+            if (distance(p) < radius - 0.15)
                 QVERIFY2(outline.containsPoint(p, Qt::OddEvenFill), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             else if (distance(p) > radius)
                 QVERIFY2(!outline.containsPoint(p, Qt::OddEvenFill), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));

@@ -12,8 +12,9 @@
 namespace {
 
 // How far the outline's straight edges may fall inside the round ends, in page units: below what a
-// pixel shows, with few corners for the common thin strokes.
-constexpr double kRoundTolerance = 0.1;
+// pixel shows, and four edges to a round end of the common thin strokes, since a written lesson
+// holds a great many segments.
+constexpr double kRoundTolerance = 0.125;
 
 // Corners on half a circle of that radius, so that no edge falls further inside than the tolerance.
 int halfTurnSteps(double radius)
