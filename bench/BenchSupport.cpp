@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -12,6 +13,13 @@ QTextStream& out()
 {
     static QTextStream stream(stdout);
     return stream;
+}
+
+void quietOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules(QStringLiteral("kt.*.debug=false\nkt.*.info=false"));
 }
 
 void print(const QString& name, double value, int decimals)

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char kConverter[] = "pdftoppm";
+const char kPdfConverter[] = "pdftoppm";
 const char kPicturePrefix[] = "/temp";
 
 } // namespace
@@ -52,7 +52,7 @@ void KtImportPDF::run()
 {
     using Outcome = Platform::ProgramRun::Outcome;
     const Platform::ProgramRun converted = Platform::programRunner().run(
-        QLatin1String(kConverter), converterArguments(), kTimeLimitPerPageMs * m_nPages, &m_cancel);
+        QLatin1String(kPdfConverter), converterArguments(), kTimeLimitPerPageMs * m_nPages, &m_cancel);
     const QString file = QFileInfo(m_strPdfPath).fileName();
     switch (converted.outcome) {
     case Outcome::Finished:

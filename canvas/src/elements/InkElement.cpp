@@ -27,7 +27,7 @@ struct InkElement::Private
 
 namespace {
 
-QList<PolygonInkElement*> segmentsOf(const InkElement* ink)
+QList<PolygonInkElement*> inkSegmentsOf(const InkElement* ink)
 {
     QList<PolygonInkElement*> segments;
     for (QGraphicsItem* child : ink->childItems())
@@ -131,7 +131,7 @@ IElement* InkElement::clone() const
 {
     auto* copy = new InkElement;
     *copy->d = *d;
-    for (PolygonInkElement* segment : segmentsOf(this)) {
+    for (PolygonInkElement* segment : inkSegmentsOf(this)) {
         auto* copied = new PolygonInkElement(segment->line(), segment->width(), false, false);
         copied->setBrush(segment->brush());
         copied->setInkElement(copy);
@@ -208,7 +208,7 @@ void InkElement::setInkColor(const QColor& color)
         return;
     d->color = color;
     const QBrush brush = inkBrush(color, d->texturePath);
-    for (PolygonInkElement* segment : segmentsOf(this))
+    for (PolygonInkElement* segment : inkSegmentsOf(this))
         segment->setBrush(brush);
     update();
 }
@@ -223,7 +223,7 @@ void InkElement::setInkThickness(double thickness)
     if (!qIsFinite(thickness) || thickness <= 0)
         return;
     d->thickness = thickness;
-    for (PolygonInkElement* segment : segmentsOf(this))
+    for (PolygonInkElement* segment : inkSegmentsOf(this))
         segment->setWidth(thickness);
     fitBounds();
 }

@@ -66,13 +66,17 @@ void TestImportPDF::tickerStopsAtQuit()
 {
     KtCmdTimer ticker;
     QSignalSpy steps(&ticker, &KtCmdTimer::changeStep);
+    // Counted apart: the spy is read only once the ticker's thread has ended.
+    QAtomicInt ticks = 0;
+    QObject::connect(&ticker, &KtCmdTimer::changeStep, &ticker, [&ticks] { ++ticks; }, Qt::DirectConnection);
     ticker.start();
-    QTest::qWait(450);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.loadAcquire() >= 1, 10000);
     ticker.quit();
-    QVERIFY(ticker.wait(5000));
+    QVERIFY(ticker.wait(10000));
     const int atQuit = steps.size();
     QVERIFY2(atQuit >= 1 && atQuit < 28, qPrintable(QString::number(atQuit)));
-    QTest::qWait(300);
+    // Its thread, the only one that ticks, has ended.
+    QVERIFY(ticker.isFinished());
     QCOMPARE(steps.size(), atQuit);
     QCOMPARE(stepsOf(steps).first(), 2);
 }
@@ -105,10 +109,11 @@ void TestImportPDF::oneEndForEveryOutcome()
     QSignalSpy ends(&importer, &KtImportPDF::processEnd);
     importer.start();
     if (outcome < 0) {
-        QTest::qWait(100);
+        // Cancelled while the converter runs.
+        QTRY_COMPARE_WITH_TIMEOUT(runner.calls().size(), 1, 10000);
         importer.cancel();
     }
-    QVERIFY(importer.wait(5000));
+    QVERIFY(importer.wait(10000));
     QCOMPARE(ends.size(), 1);
     QCOMPARE(ends.first().first().toString(), dir.path());
     QCOMPARE(runner.calls().size(), 1);
@@ -125,7 +130,7 @@ void TestImportPDF::argumentsAreAbsoluteAndWhole()
     const QString relative = QStringLiteral("-r \"Unit 3\" fractions.pdf");
     KtImportPDF importer(relative, QStringLiteral("/tmp/tempPdf"), 12, 144);
     importer.start();
-    QVERIFY(importer.wait(5000));
+    QVERIFY(importer.wait(10000));
     QCOMPARE(runner.calls().size(), 1);
     QCOMPARE(runner.calls().first().program, QStringLiteral("pdftoppm"));
     QCOMPARE(runner.calls().first().arguments,
