@@ -171,15 +171,6 @@ private slots:
         QCOMPARE(world.wideX(), 48 - world.width());
     }
 
-    void greeting()
-    {
-        CaptionWorld world;
-        QVERIFY(world.tool.linked());
-        world.tool.setProgramName(QStringLiteral("ToolSubtitle"));
-        QVERIFY(world.tool.fromBoard({"0;Board"}));
-        QCOMPARE(world.tool.sent(1), QByteArrayList{"0;17"});
-    }
-
     void speeds_data()
     {
         QTest::addColumn<int>("speed");

@@ -128,6 +128,7 @@ void TestToolProgramStart::aStartedToolRegistersAndObeys_data()
     QTest::newRow("spotlight") << int(Platform::ToolsType::Spotlight) << "ToolSpotlight";
     QTest::newRow("curtain") << int(Platform::ToolsType::Curtain) << "ToolCurtain";
     QTest::newRow("magnifier") << int(Platform::ToolsType::Magnifier) << "ToolMagnifier";
+    QTest::newRow("caption") << int(Platform::ToolsType::Subtitle) << "ToolSubtitle";
 }
 
 void TestToolProgramStart::aStartedToolRegistersAndObeys()
