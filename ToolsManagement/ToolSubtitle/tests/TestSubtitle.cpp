@@ -11,6 +11,7 @@
 #include "ToolProcess.h"
 
 #include "platform/FakeWindowMetrics.h"
+#include "platform/ScreenshotFolder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -428,6 +429,40 @@ private slots:
         ToolProcess::setRightToLeft(false);
         KtSettingWid leftToRight;
         QCOMPARE(leftToRight.transparencySlider()->styleSheet(), KtSlider::customStyleSheet(false));
+    }
+
+    // For a person to look at: the caption with its frame and buttons, with only its text, and
+    // the settings dialog; each picture also shows that the part painted is there.
+    void pictures()
+    {
+        CaptionWorld world;
+        S_Setting setting = settingWith(1, 40);
+        setting.content = QStringLiteral("Today: fractions and decimals");
+        setting.strColor = Qt::white;
+        setting.backColor = QColor(24, 116, 205);
+        world.window.on_changeSetting_slot(setting);
+        world.send(world.window.textLabel(), QEvent::Enter);
+        world.window.scrollCaption();
+        QImage framed(world.window.size(), QImage::Format_ARGB32_Premultiplied);
+        framed.fill(Qt::darkGray);
+        world.window.render(&framed);
+        Platform::saveScreenshot(framed, QStringLiteral("caption_offscreen_framed.png"));
+        QCOMPARE(framed.pixelColor(960, 20), QColor(Qt::white));
+        world.window.on_hideBoarder_slot();
+        world.window.scrollCaption();
+        QImage textOnly(world.window.size(), QImage::Format_ARGB32_Premultiplied);
+        textOnly.fill(Qt::darkGray);
+        world.window.render(&textOnly);
+        Platform::saveScreenshot(textOnly, QStringLiteral("caption_offscreen_text_only.png"));
+        QCOMPARE(textOnly.pixelColor(960, 20), QColor(Qt::darkGray));
+
+        KtSettingWid& dialog = *world.window.settingWid();
+        dialog.resize(dialog.size());
+        QImage picture(dialog.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        dialog.render(&picture);
+        Platform::saveScreenshot(picture, QStringLiteral("caption_settings_dialog.png"));
+        QCOMPARE(picture.pixelColor(200, 5), QColor(67, 59, 56));
     }
 };
 
