@@ -80,6 +80,7 @@ private slots:
     void refusedContentFiles_data();
     void refusedContentFiles();
     void deepNestingIsBounded();
+    void pageLimitAndRepeatedIds();
 
 private:
     QTemporaryDir m_dir;

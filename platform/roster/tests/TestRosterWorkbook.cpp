@@ -224,7 +224,7 @@ void TestRosterWorkbook::refusesBrokenFiles_data()
     QTest::newRow("no workbook part") << Parts{{"xl/worksheets/sheet1.xml", kSheet}} << "xl/workbook.xml";
     QTest::newRow("broken sheet") << Parts{{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
                                            {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row>"}}
-                                  << "is broken";
+                                  << "is not well-formed XML";
     QTest::newRow("a text that is not there") << Parts{{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
                                                        {"xl/worksheets/sheet1.xml", kSheet}}
                                               << "names a text";
