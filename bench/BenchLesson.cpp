@@ -14,7 +14,6 @@
 namespace Bench {
 namespace {
 
-constexpr int kPages = 99;
 constexpr int kInksPerPage = 200;
 constexpr int kSegmentsPerInk = 60;
 constexpr int kPictures = 20;
@@ -44,6 +43,11 @@ QByteArray picture(QRandomGenerator& random)
 
 } // namespace
 
+QString lessonPageId(int p)
+{
+    return QStringLiteral("page-%1").arg(p, 2, 10, QLatin1Char('0'));
+}
+
 LessonWrite writeLesson(FileService& service, QRandomGenerator& random)
 {
     LessonWrite written;
@@ -51,8 +55,8 @@ LessonWrite writeLesson(FileService& service, QRandomGenerator& random)
     // The document: pages with their files, then the strokes of every page in one batch each.
     QStringList pages;
     QList<QStringList> records;
-    for (int p = 0; p < kPages; ++p) {
-        pages.append(QStringLiteral("page-%1").arg(p, 2, 10, QLatin1Char('0')));
+    for (int p = 0; p < kLessonPages; ++p) {
+        pages.append(lessonPageId(p));
         QStringList page;
         for (int i = 0; i < kInksPerPage; ++i)
             page.append(inkRecord(random, QStringLiteral("%1-ink-%2").arg(pages.last()).arg(i), kSegmentsPerInk));
@@ -71,7 +75,7 @@ LessonWrite writeLesson(FileService& service, QRandomGenerator& random)
     timer.start();
     QString slideList;
     service.createFile(pages.first(), "Anonymous", QString());
-    for (int p = 0; p < kPages; ++p) {
+    for (int p = 0; p < kLessonPages; ++p) {
         slideList += pages.at(p) + ';';
         if (p > 0)
             service.addPage(slideList, "Anonymous", p, pages.at(p));
@@ -79,12 +83,12 @@ LessonWrite writeLesson(FileService& service, QRandomGenerator& random)
         if (p < kPictures)
             service.addRelation(pages.at(p), QStringLiteral("Resources/picture-%1.jpg").arg(p), QStringLiteral("pic-%1").arg(p));
     }
-    for (int p = kSinglePages; p < kPages; ++p)
+    for (int p = kSinglePages; p < kLessonPages; ++p)
         service.addMultipleElements(pages.at(p), records.at(p));
     written.queuedNs = timer.nsecsElapsed();
     service.flush();
     written.batchSeconds = timer.nsecsElapsed() / 1e9;
-    written.batchRecords = (kPages - kSinglePages) * kInksPerPage;
+    written.batchRecords = (kLessonPages - kSinglePages) * kInksPerPage;
 
     timer.restart();
     for (int p = 0; p < kSinglePages; ++p) {
@@ -94,8 +98,8 @@ LessonWrite writeLesson(FileService& service, QRandomGenerator& random)
     service.flush();
     written.singleSeconds = timer.nsecsElapsed() / 1e9;
     written.singleRecords = kSinglePages * kInksPerPage;
-    written.pages = kPages;
-    written.inkRecords = kPages * kInksPerPage;
+    written.pages = kLessonPages;
+    written.inkRecords = kLessonPages * kInksPerPage;
     written.pictures = kPictures;
     return written;
 }

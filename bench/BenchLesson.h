@@ -3,12 +3,18 @@
 // photograph-like pictures, written through the file service into its working folder as the
 // board writes it (the strokes of three pages one request a stroke, the others in one batch a page).
 
+#include <QString>
 #include <QtGlobal>
 
 class FileService;
 class QRandomGenerator;
 
 namespace Bench {
+
+inline constexpr int kLessonPages = 99;
+
+// The id of the lesson's page p (0-based).
+QString lessonPageId(int p);
 
 struct LessonWrite
 {

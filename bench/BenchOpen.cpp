@@ -3,7 +3,10 @@
 // by the Open command (open_s), then its first and last pages are shown in turn (first_page_ms,
 // last_page_ms: medians, which should be alike, as every page is built alike). A 50-page PDF of
 // text, shapes and a picture a page is imported into a new lesson (import_s), and pdftoppm alone
-// renders it at 96 dpi into PPM (pdftoppm_s). The last line is import over pdftoppm.
+// renders it at 96 dpi into PPM (pdftoppm_s). first_page_paint_s is the time from the Open command
+// to the board's first paint of the lesson's first page, all_pages_s until the page list holds
+// every page; open_ratio is open_s over the 3 s an open may take. The last line is import over
+// pdftoppm.
 
 #include "BenchFileService.h"
 #include "BenchLesson.h"
@@ -13,6 +16,9 @@
 #include "document/KtZipFile.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/PdfFixtures.h"
+
+#include "canvas/Board.h"
+#include "canvas/Slide.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include <vector>
 
@@ -33,6 +40,7 @@ namespace {
 constexpr int kPdfPages = 50;
 constexpr int kPageShows = 15;
 constexpr int kRuns = 3;
+constexpr double kOpenLimitSeconds = 3;
 
 // The lesson of bench_document as a package in folder; "" when it could not be made.
 QString packLesson(const QString& folder)
@@ -48,6 +56,34 @@ QString packLesson(const QString& folder)
         return {};
     return staging + ".KTF";
 }
+
+// The time of the board viewport's first paint that shows the page of that id.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(Board* board, QString pageId, const QElapsedTimer& clock)
+        : m_board(board)
+        , m_pageId(std::move(pageId))
+        , m_clock(clock)
+    {
+        board->viewport()->installEventFilter(this);
+    }
+    double seconds = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        Slide* shown = m_board->currentSlide();
+        if (seconds < 0 && event->type() == QEvent::Paint && shown && shown->getID() == m_pageId)
+            seconds = m_clock.nsecsElapsed() / 1e9;
+        return false;
+    }
+
+private:
+    Board* m_board;
+    QString m_pageId;
+    const QElapsedTimer& m_clock;
+};
 
 double bestOf(const std::function<double()>& run)
 {
@@ -74,6 +110,8 @@ int main(int argc, char** argv)
         return 1;
 
     double openSeconds = 0;
+    double firstPaintSeconds = -1;
+    double allPagesSeconds = 0;
     std::vector<double> first;
     std::vector<double> last;
     int pages = 0;
@@ -87,12 +125,18 @@ int main(int argc, char** argv)
             oks << QMessageBox::Ok;
         MessageBoxAnswers boxes(oks);
         world.window->openPath = package;
-        QElapsedTimer clock;
-        clock.start();
-        world.window->onOpenFile();
-        openSeconds = clock.nsecsElapsed() / 1e9;
         KtPageNavigationWidget* navigator = world.window->getPageNavigationWidget();
         Board* board = world.window->getBoard();
+        QElapsedTimer clock;
+        clock.start();
+        const FirstPaint firstPaint(board, Bench::lessonPageId(0), clock);
+        world.window->onOpenFile();
+        openSeconds = clock.nsecsElapsed() / 1e9;
+        // The pages after the first may still be coming.
+        if (!QTest::qWaitFor([&] { return navigator->pageCount() >= Bench::kLessonPages; }, 600000))
+            Bench::out() << "# the page list did not fill" << Qt::endl;
+        allPagesSeconds = clock.nsecsElapsed() / 1e9;
+        firstPaintSeconds = firstPaint.seconds;
         pages = navigator->pageCount();
         QApplication::processEvents();
         // Each page once, so that both have been shown before they are timed.
@@ -140,6 +184,9 @@ int main(int argc, char** argv)
 
     Bench::print("pages", pages, 0);
     Bench::print("open_s", openSeconds, 3);
+    Bench::print("first_page_paint_s", firstPaintSeconds, 3);
+    Bench::print("all_pages_s", allPagesSeconds, 3);
+    Bench::print("open_ratio", openSeconds / kOpenLimitSeconds, 3);
     Bench::print("first_page_ms", Bench::percentile(first, 0.5));
     Bench::print("last_page_ms", Bench::percentile(last, 0.5));
     Bench::print("pdf_pages_imported", imported, 0);

@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -59,6 +61,9 @@ double fillMs(int pages, const QString& folder)
         tree.resize(340, 900);
         tree.show();
         QApplication::processEvents();
+        // Each run reads the pictures from their files: the pixmap cache (10 MiB) keeps those of 10
+        // pages from the run before, but not those of 99.
+        QPixmapCache::clear();
         clock.start();
         for (int i = 0; i < pages; ++i) {
             const QString id = QStringLiteral("p%1").arg(i + 1);

@@ -11,6 +11,7 @@
 int main(int argc, char** argv)
 {
     Startup::nameApplication();
+    Startup::leaveOpenGlUnloaded();
     KtApplication app(QLatin1String(Core::kApplicationId), argc, argv);
     // Before the design screen is measured: only the DPI correction applies to this font.
     app.setFont(KtFont(QLatin1String(Core::kApplicationFontFamily), Core::kApplicationFontPointSize, QFont::Normal,

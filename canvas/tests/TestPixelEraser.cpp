@@ -69,6 +69,7 @@ class TestPixelEraser : public QObject
 
 private slots:
     void cutKeepsTheIdAndUndoesInOneStep();
+    void segmentsNotCutStayInTheirPlace();
     void emptiedStrokeLeavesThePage();
     void brushStrokeIsBrokenWhereErased();
     void modeNoneLetsContactsThrough();
@@ -107,6 +108,37 @@ void TestPixelEraser::cutKeepsTheIdAndUndoesInOneStep()
     world.board.undoManager()->redo(1);
     QCOMPARE(linesOf(line), cut);
     QCOMPARE(erasered.size(), 3);
+}
+
+QList<QGraphicsItem*> segmentsOf(const InkElement* ink)
+{
+    QList<QGraphicsItem*> segments;
+    for (QGraphicsItem* child : ink->childItems())
+        if (dynamic_cast<PolygonInkElement*>(child))
+            segments.append(child);
+    return segments;
+}
+
+void TestPixelEraser::segmentsNotCutStayInTheirPlace()
+{
+    EraserBoard world;
+    auto* stroke = new InkElement;
+    const QList<QLineF> drawn{QLineF(100, 100, 200, 100), QLineF(200, 100, 300, 100), QLineF(300, 100, 400, 100)};
+    stroke->addStrokeSegments(drawn, Qt::black, 4);
+    world.slide->add(stroke, false);
+    const QList<QGraphicsItem*> before = segmentsOf(stroke);
+    QCOMPARE(before.size(), 3);
+
+    // Across the middle segment only: its pieces take its place, between the two segments kept.
+    world.drag({{250, 50}, {250, 100}, {250, 150}});
+
+    QCOMPARE(linesOf(stroke), (QList<QLineF>{drawn[0], QLineF(200, 100, 238, 100), QLineF(262, 100, 300, 100), drawn[2]}));
+    const QList<QGraphicsItem*> after = segmentsOf(stroke);
+    QCOMPARE(after.first(), before.first());
+    QCOMPARE(after.last(), before.last());
+
+    world.board.undoManager()->undo(1);
+    QCOMPARE(linesOf(stroke), drawn);
 }
 
 void TestPixelEraser::emptiedStrokeLeavesThePage()

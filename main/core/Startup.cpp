@@ -16,12 +16,25 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QtGlobal>
 
 namespace Startup {
+namespace {
+
+// The X11 platform's choice of OpenGL integration ("none": no OpenGL at all).
+constexpr char kGlIntegrationVariable[] = "QT_XCB_GL_INTEGRATION";
+
+} // namespace
 
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QLatin1String(Platform::ToolLink::kBoardApplicationName));
+}
+
+void leaveOpenGlUnloaded()
+{
+    if (!qEnvironmentVariableIsSet(kGlIntegrationVariable))
+        qputenv(kGlIntegrationVariable, "none");
 }
 
 void handOverToRunningInstance(QtSingleApplication& app, const QString& documentPath)

@@ -14,6 +14,11 @@ namespace Startup {
 // "Cache/Temp" in the folder of that name. Runs before anything uses the data location.
 void nameApplication();
 
+// No window of the board program draws with OpenGL, yet the X11 platform loads the OpenGL driver
+// at start unless told not to (about 50 MiB of a start's memory). Leaves it unloaded, unless the
+// environment already chooses an integration. Runs before the application object exists.
+void leaveOpenGlUnloaded();
+
 // A second start: tells the running instance, then hands it the document path (also an empty
 // one) through its receiver window. Nothing is sent when that window is not open.
 void handOverToRunningInstance(QtSingleApplication& app, const QString& documentPath);

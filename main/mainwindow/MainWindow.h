@@ -12,6 +12,7 @@
 // import only the main window's side is (its converters come with the Office integration).
 
 #include "core/QUIControls.h"
+#include "document/KtPagePrebuild.h"
 #include "mainwindow/DocumentOperations.h"
 #include "widget/KtCaptureMenu.h"
 #include "toolbar/CenterToolPosition.h"
@@ -249,9 +250,13 @@ public:
     // gives it its id. Null for an id that cannot name a file in the folder (a damaged document).
     // *unshown gets the media that show nothing (missing or not shown) and a page whose slide
     // file is missing or damaged (the page is then empty).
+    // prebuilt, when given, is the page's slide file read ahead (its ink strokes built), used
+    // instead of reading the file. With drawMissingThumbnail false a page without a picture in the folder
+    // gets none drawn now (thumbnailPath names the file still to draw).
     Slide* loadSlideFiles(const QString& docFolder, const QString& slideId, const QString& destSlidesFolder,
                           const QString& destResourcesFolder, QString& thumbnailPath,
-                          QStringList* unshown = nullptr);
+                          QStringList* unshown = nullptr, KtPagePrebuild::Page* prebuilt = nullptr,
+                          bool drawMissingThumbnail = true);
     // Set while a document left over from an earlier run is taken over: only then are the
     // folder's own relation files read.
     bool recoveringDocument() const { return m_bRecoveringDocument; }
@@ -571,8 +576,14 @@ private:
                                            const std::function<void(int, int)>& progress = {});
     // One page of the folder rebuilt into the working folder and inserted into the board at
     // boardIndex, with the thumbnail for the page panel; null when the id names no file.
+    // With a prebuild, the page comes from it, and a page without a picture gets a white one now and
+    // its own once the loop is idle (drawThumbnailsLater).
     Slide* buildPageFromFolder(const QString& folder, const QString& id, int boardIndex, QPixmap& thumbnail,
-                               QStringList* unshown);
+                               QStringList* unshown, KtPagePrebuild* prebuild = nullptr,
+                               QStringList* thumbnailsToDraw = nullptr);
+    // Draws the page-list pictures of those pages, one each time the loop is idle, and shows them
+    // on their rows; a page that is gone or has a picture by then is passed over.
+    void drawThumbnailsLater(QStringList ids);
     // Opening a package: the package unpacked and checked before the open document is touched.
     // Replacing: "" when the package is the document now, else what to tell the teacher.
     QString replaceDocument(const QString& package);

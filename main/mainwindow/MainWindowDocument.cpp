@@ -364,7 +364,7 @@ QStringList MainWindow::copyResourceEntries(const QString& from, const QString& 
 }
 
 Slide* MainWindow::buildPageFromFolder(const QString& folder, const QString& id, int boardIndex, QPixmap& thumbnail,
-                                       QStringList* unshown)
+                                       QStringList* unshown, KtPagePrebuild* prebuild, QStringList* thumbnailsToDraw)
 {
     FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     if (!files || !m_pBoard)
@@ -374,7 +374,7 @@ Slide* MainWindow::buildPageFromFolder(const QString& folder, const QString& id,
     Slide* slide = loadSlideFiles(folder, id,
                                   working + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder) + QLatin1Char('/'),
                                   working + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder),
-                                  thumbnailPath, unshown);
+                                  thumbnailPath, unshown, prebuild ? prebuild->page(id) : nullptr, !prebuild);
     if (!slide)
         return nullptr;
     slide->setID(id);
@@ -384,6 +384,8 @@ Slide* MainWindow::buildPageFromFolder(const QString& folder, const QString& id,
     if (thumbnail.isNull()) {
         thumbnail = QPixmap(300, 160);
         thumbnail.fill(Qt::white);
+        if (thumbnailsToDraw)
+            thumbnailsToDraw->append(id);
     }
     return slide;
 }
@@ -432,14 +434,26 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
     QCoreApplication::processEvents();
 
     const double step = ids.isEmpty() ? 0.0 : 70.0 / ids.size();
+    // The pages' files are read and their strokes built on worker threads, in the order the pages
+    // are put together here; their pictures for the page list are drawn once the lesson is open.
+    QStringList order;
+    if (board.m_mapGroupName.isEmpty())
+        order = ids;
+    else
+        for (const QString& groupId : qAsConst(board.m_lsGroupIDs))
+            order << board.m_mapGroupSlides.value(groupId);
+    KtPagePrebuild prebuild(m_pBoard, folder + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder), order);
+    QStringList thumbnailsToDraw;
     int built = 0;
     auto buildPage = [&](const QString& id, QTreeWidgetItem* group, int row) {
         QCoreApplication::processEvents();
         QPixmap thumbnail;
-        if (!buildPageFromFolder(folder, id, built, thumbnail, &unshown))
+        if (!buildPageFromFolder(folder, id, built, thumbnail, &unshown, &prebuild, &thumbnailsToDraw))
             return;
         pages->insertPageItem(group, row, thumbnail, id, board.m_mapSlideNote.value(id));
-        ++built;
+        // The first page is shown while the others are put together.
+        if (++built == 1)
+            pages->setCurrentPage(0);
         busy.setProgress(int(30 + built * step));
     };
     if (board.m_mapGroupName.isEmpty()) {
@@ -458,6 +472,7 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
         }
     }
     pages->setCurrentPage(0);
+    drawThumbnailsLater(thumbnailsToDraw);
 
     if (notCopied.isEmpty())
         FileService::deleteDirectory(folder, true);

@@ -11,7 +11,10 @@
 #include "document/KtReadSlideRelationFile.h"
 #include "document/KtSaveSlideRelationFile.h"
 #include "frames/CustomizedSceneElementFrame.h"
+#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "service/FileService.h"
 #include "service/SlideService.h"
+#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -64,7 +68,8 @@ QImage drawThumbnail(Slide* slide)
 } // namespace
 
 Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slideId, const QString& destSlidesFolder,
-                                  const QString& destResourcesFolder, QString& thumbnailPath, QStringList* unshown)
+                                  const QString& destResourcesFolder, QString& thumbnailPath, QStringList* unshown,
+                                  KtPagePrebuild::Page* prebuilt, bool drawMissingThumbnail)
 {
     SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
     const QString sourceSlides = docFolder + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder);
@@ -95,10 +100,18 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
     QString fillType, fillValue;
     QStringList records, tags;
     QRectF authoredRect;
-    if (reader.onReadFileCount(slideId, QString())) {
-        reader.getBackground(fillType, fillValue);
-        reader.getElements(records, tags);
-        authoredRect = reader.getBackgroundRect();
+    if (prebuilt ? prebuilt->read : bool(reader.onReadFileCount(slideId, QString()))) {
+        if (prebuilt) {
+            fillType = prebuilt->fillType;
+            fillValue = prebuilt->fillValue;
+            records = prebuilt->records;
+            tags = prebuilt->tags;
+            authoredRect = prebuilt->authoredRect;
+        } else {
+            reader.getBackground(fillType, fillValue);
+            reader.getElements(records, tags);
+            authoredRect = reader.getBackgroundRect();
+        }
     } else {
         // The page comes back empty; its file, if any, is kept as it is until the next save.
         qCWarning(lcDocument).noquote() << "The slide file of page" << slideId << "in" << docFolder << "cannot be read";
@@ -110,7 +123,8 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
     const QString resources = destResourcesFolder + QLatin1Char('/');
     SlideService::UsedRelations used;
     slides->rebuildBackground(slide, fillType, fillValue, resources, relations, &used);
-    slides->rebuildElements(slide, authoredRect, records, tags, resources, relations, &used, unshown);
+    slides->rebuildElements(slide, authoredRect, records, tags, resources, relations, &used, unshown,
+                            prebuilt ? &prebuilt->ink : nullptr);
 
     if (QFile::exists(source.value()))
         QFile::copy(source.value(), dest.value());
@@ -126,9 +140,31 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
     const QString sourceThumbnail = source.value() + QStringLiteral(".png");
     if (QFile::exists(sourceThumbnail))
         QFile::copy(sourceThumbnail, thumbnailPath);
-    else if (!QFile::exists(thumbnailPath))
+    else if (drawMissingThumbnail && !QFile::exists(thumbnailPath))
         drawThumbnail(slide).save(thumbnailPath);
 
     slides->connectPageChanges(slide);
     return slide;
+}
+
+void MainWindow::drawThumbnailsLater(QStringList ids)
+{
+    if (ids.isEmpty())
+        return;
+    // One page each time the loop is idle: the lesson is in use meanwhile.
+    QTimer::singleShot(0, this, [this, ids]() mutable {
+        const QString id = ids.takeFirst();
+        FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
+        Slide* slide = m_pBoard ? m_pBoard->getSlideById(id) : nullptr;
+        KtPageNavigationWidget* pages = getPageNavigationWidget();
+        const Result<QString> file = files ? KtDocumentPaths::slideFile(files->getSlidesPath(), id)
+                                           : Result<QString>::fail(QStringLiteral("no file service"));
+        if (slide && pages && file) {
+            const QString picture = QDir::cleanPath(file.value()) + QStringLiteral(".png");
+            QTreeWidgetItem* row = pages->findPageItem(id);
+            if (!QFile::exists(picture) && drawThumbnail(slide).save(picture) && row)
+                pages->tree()->refreshItemThumbnail(row);
+        }
+        drawThumbnailsLater(ids);
+    });
 }

@@ -22,6 +22,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class Board;
 class CustomizedSceneElementFrame;
@@ -111,10 +112,12 @@ public:
     // relation even when no element can be built from it (so that the next save keeps the file);
     // *unshown gets the resource id of each media record that shows nothing: its file is missing
     // or cannot be shown.
+    // prebuiltInk, aligned with records, may hold ink strokes already built from their records
+    // (see KtPagePrebuild): those are taken from it (their entries left null) instead of built again.
     void rebuildElements(Slide* slide, const QRectF& authoredRect, const QStringList& records,
                          const QStringList& tags, const QString& resourceFolder,
                          const QMap<QString, QString>& relations, UsedRelations* used = nullptr,
-                         QStringList* unshown = nullptr);
+                         QStringList* unshown = nullptr, QVector<IElement*>* prebuiltInk = nullptr);
 
 signals:
     void changePageTopic();

@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <utility>
+
 namespace {
 
 enum class Treatment { None, Resource, Ink, WritingBrush, Plain };
@@ -151,7 +153,8 @@ void SlideService::rebuildBackground(Slide* slide, const QString& fillType, cons
 
 void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, const QStringList& records,
                                    const QStringList& tags, const QString& resourceFolder,
-                                   const QMap<QString, QString>& relations, UsedRelations* used, QStringList* unshown)
+                                   const QMap<QString, QString>& relations, UsedRelations* used, QStringList* unshown,
+                                   QVector<IElement*>* prebuiltInk)
 {
     Board* b = board();
     UsedRelations ignored;
@@ -223,7 +226,12 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
         case Treatment::Ink: {
             const QString textureId = MainWindow::getResourceIdFromJson(record, IElement::Property_InkTextureId);
             const QString texture = resourceFile(record, IElement::Property_InkTextureId, resourceFolder, relations);
-            e = b->fromJson(record, kind->type, texture);
+            IElement* built = prebuiltInk && i < prebuiltInk->size() ? std::exchange((*prebuiltInk)[i], nullptr) : nullptr;
+            if (built && !texture.isEmpty()) {
+                delete built;
+                built = nullptr;
+            }
+            e = built ? built : b->fromJson(record, kind->type, texture);
             if (!e)
                 continue;
             if (!texture.isEmpty())

@@ -199,6 +199,10 @@ protected:
     // In pencil and shape modes the main board answers repaints of unchanged areas (under the ink
     // canvas's live strokes, under a shape's live figure) from a picture of what it last painted.
     void paintEvent(QPaintEvent* event) override;
+    // While the board draws its picture of the page under a dragged geometry tool, the tool and
+    // what lies above it are left out.
+    void drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],
+                   const QStyleOptionGraphicsItem options[]) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -21,11 +21,13 @@
 #include <QPoint>
 #include <QString>
 #include <QTransform>
+#include <QVector>
 
 #include <memory>
 
 class Board;
 class IElement;
+class QPainter;
 class ISceneElementFrame;
 
 class CANVAS_EXPORT Slide : public QGraphicsScene
@@ -147,6 +149,9 @@ private:
     void setFitFactor(double fit);
     // Called by IElement's destructor for an element this slide holds as removed.
     void forgetRemoved(IElement* e);
+    // Called by Board: paints the items given with their children, whole, in that order, with the
+    // painter as it is set (a dragged geometry tool over the board's picture of the page).
+    void paintItemsWhole(QPainter* painter, const QVector<QGraphicsItem*>& items);
     // Called by Board::insert: the page area, unless the slide has one already.
     void ensureBackgroundItem(const QRectF& pageRect);
     // Called by IElement::setZValue for an element on this slide, so that the next element put on

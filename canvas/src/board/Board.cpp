@@ -18,6 +18,7 @@
 #include "canvas/WebWidgetElement.h"
 #include "canvas/WebWidgetInfo.h"
 #include "board/BackgroundItem.h"
+#include "board/ToolDragPicture.h"
 #include "board/ViewportPicture.h"
 #include "json/ElementCodec.h"
 #include "modes/HandwritingMode.h"
@@ -54,6 +55,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyleOptionGraphicsItem>
 
 #include <cmath>
 #include <map>
@@ -86,6 +88,29 @@ bool isPress(const QEvent* event)
     case QEvent::TouchBegin:
     case QEvent::TabletPress:
         return true;
+    default:
+        return false;
+    }
+}
+
+// Input that ends the picture under a dragged geometry tool: a press or release of any contact, a
+// touch point that comes or goes.
+bool endsToolPicture(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    case QEvent::TouchUpdate: {
+        const Qt::TouchPointStates states = static_cast<const QTouchEvent*>(event)->touchPointStates();
+        return states.testFlag(Qt::TouchPointPressed) || states.testFlag(Qt::TouchPointReleased);
+    }
     default:
         return false;
     }
@@ -183,6 +208,7 @@ struct Board::Private
     Qt::ScrollBarPolicy horizontalBeforeSplit = Qt::ScrollBarAsNeeded;
     Qt::ScrollBarPolicy verticalBeforeSplit = Qt::ScrollBarAsNeeded;
     std::unique_ptr<ViewportPicture> picture;
+    std::unique_ptr<ToolDragPicture> toolPicture;
 
     IBoardMode* modeObjectFor(Board* board, Q_CANVAS_ENUM::ModeType type)
     {
@@ -224,6 +250,10 @@ Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
     d->displayMode = mode == Q_CANVAS_ENUM::SceneDisplay_Desktop ? Q_CANVAS_ENUM::SceneDisplay_Desktop
                                                                  : Q_CANVAS_ENUM::SceneDisplay_Main;
     d->picture = std::make_unique<ViewportPicture>(this);
+    d->toolPicture = std::make_unique<ToolDragPicture>(this, [this](QPainter* painter, const QVector<QGraphicsItem*>& items) {
+        if (auto* slide = qobject_cast<Slide*>(scene()))
+            slide->paintItemsWhole(painter, items);
+    });
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -287,6 +317,7 @@ void Board::setSlide(Slide* s)
     if (d->frame && s != d->current)
         setSelected(d->frame->eventSource(), false);
     emit beforeSlideChanged();
+    d->toolPicture->stop();
     d->current = s;
     setScene(s);
     if (s)
@@ -501,6 +532,7 @@ void Board::setMode(int mode)
     // The pencil's canvas and a shape's live figure lie over the board and repaint it at every
     // point; the desktop board shows the desktop through itself and keeps painting directly.
     const bool overlaid = d->mode == Q_CANVAS_ENUM::Mode_Pencil || ShapeFigures::isShapeMode(d->mode);
+    d->toolPicture->stop();
     d->picture->setEnabled(overlaid && d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main);
     emit afterModeChanged();
 }
@@ -778,13 +810,30 @@ bool Board::viewportEvent(QEvent* event)
             break;
         }
     }
+    // Another contact, or the end of the drag, ends the picture under a dragged tool before the
+    // view hands the event on (what it does may take a lifted item off the page).
+    if (d->toolPicture->isActive() && endsToolPicture(event))
+        d->toolPicture->stop();
     if (d->modeObject && d->modeObject->handleEvent(event))
         return true;
-    return QGraphicsView::viewportEvent(event);
+    const bool handled = QGraphicsView::viewportEvent(event);
+    if (event->type() == QEvent::MouseButtonPress && !d->picture->isEnabled() && !d->split)
+        d->toolPicture->startIfToolGrabbed();
+    return handled;
 }
 
 void Board::paintEvent(QPaintEvent* event)
 {
+    if (d->toolPicture->isActive() && !d->picture->isEnabled()) {
+        d->toolPicture->paint(event, [this](QPaintEvent* e) {
+            // Drawing its picture, the view leaves the lifted items out (drawItems).
+            const bool leaveOut = d->toolPicture->isDrawing();
+            setOptimizationFlag(QGraphicsView::IndirectPainting, leaveOut);
+            QGraphicsView::paintEvent(e);
+            setOptimizationFlag(QGraphicsView::IndirectPainting, false);
+        });
+        return;
+    }
     const QRegion rest = d->picture->toPaint(event);
     if (rest == event->region()) {
         QGraphicsView::paintEvent(event);
@@ -794,6 +843,23 @@ void Board::paintEvent(QPaintEvent* event)
     }
     // The view's page background and whole items reach past `rest`: the picture goes over them.
     d->picture->finishPaint(rest, event->region() - rest);
+}
+
+void Board::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[], const QStyleOptionGraphicsItem options[])
+{
+    if (!d->toolPicture->isDrawing()) {
+        QGraphicsView::drawItems(painter, numItems, items, options);
+        return;
+    }
+    QVector<QGraphicsItem*> kept;
+    QVector<QStyleOptionGraphicsItem> keptOptions;
+    for (int i = 0; i < numItems; ++i) {
+        if (d->toolPicture->isLifted(items[i]->topLevelItem()))
+            continue;
+        kept.append(items[i]);
+        keptOptions.append(options[i]);
+    }
+    QGraphicsView::drawItems(painter, kept.size(), kept.data(), keptOptions.data());
 }
 
 void Board::dragEnterEvent(QDragEnterEvent* event)

@@ -21,6 +21,7 @@
 #include "platform/KtCheck.h"
 
 #include <QPointer>
+#include <QStyleOptionGraphicsItem>
 
 #include <optional>
 #include <type_traits>
@@ -279,6 +280,16 @@ double Slide::fitFactor() const
 void Slide::setFitFactor(double fit)
 {
     d->fit = fit;
+}
+
+void Slide::paintItemsWhole(QPainter* painter, const QVector<QGraphicsItem*>& items)
+{
+    if (items.isEmpty())
+        return;
+    // Without a widget the scene paints every item whole (no exposed area to cut them to).
+    QVector<QGraphicsItem*> list = items;
+    QVector<QStyleOptionGraphicsItem> options(list.size());
+    drawItems(painter, list.size(), list.data(), options.data(), nullptr);
 }
 
 void Slide::forgetRemoved(IElement* e)

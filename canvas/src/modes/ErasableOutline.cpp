@@ -5,7 +5,9 @@
 #include "canvas/PolygonInkElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 
+#include <QGraphicsScene>
 #include <QTransform>
+#include <QVector>
 #include <QtMath>
 
 #include <utility>
@@ -86,6 +88,12 @@ ErasableOutline ErasableOutline::of(const QGraphicsItem* item)
     return outline;
 }
 
+bool ErasableOutline::Segment::shownBy(const PolygonInkElement* element) const
+{
+    return element->line() == line && element->width() == width && element->brush() == brush
+           && element->polygon() == polygon;
+}
+
 void ErasableOutline::applyTo(QGraphicsItem* item) const
 {
     if (auto* brush = dynamic_cast<MaoBiGraphicsElement*>(item)) {
@@ -95,23 +103,63 @@ void ErasableOutline::applyTo(QGraphicsItem* item) const
     auto* ink = dynamic_cast<InkElement*>(item);
     if (!ink)
         return;
-    for (PolygonInkElement* segment : segmentsOf(ink))
-        delete segment;
-    PolygonInkElement* last = nullptr;
+    // The segments that the outline keeps stay as they are; only those cut are replaced by their
+    // pieces, in the place of the stroke where they were (the order in which it is painted).
+    const QList<PolygonInkElement*> old = segmentsOf(ink);
+    QVector<PolygonInkElement*> shown;
+    QVector<bool> made;
+    QVector<bool> kept(old.size(), false);
+    int next = 0;
     for (const Segment& s : m_segments) {
+        int match = next;
+        while (match < old.size() && !s.shownBy(old[match]))
+            ++match;
+        if (match < old.size()) {
+            kept[match] = true;
+            shown.append(old[match]);
+            made.append(false);
+            next = match + 1;
+            continue;
+        }
         auto* segment = new PolygonInkElement(s.line, s.width, false, false);
         segment->setBrush(s.brush);
         if (!s.polygon.isEmpty())
             segment->setPolygon(s.polygon);
-        ink->addToGroup(segment);
-        segment->setInkElement(ink);
-        last = segment;
+        shown.append(segment);
+        made.append(true);
     }
+    bool changed = false;
+    for (int i = 0; i < old.size(); ++i) {
+        if (kept[i])
+            continue;
+        changed = true;
+        // Out of the scene before it is deleted: the scene's index then drops it from the few
+        // cells under it at once, where a deleted item is only marked, and the next item added
+        // (the first new segment) made the index sweep every cell of the page for it.
+        if (QGraphicsScene* scene = old[i]->scene())
+            scene->removeItem(old[i]);
+        delete old[i];
+    }
+    PolygonInkElement* following = nullptr;
+    for (int i = shown.size() - 1; i >= 0; --i) {
+        if (!made[i]) {
+            following = shown[i];
+            continue;
+        }
+        changed = true;
+        ink->addToGroup(shown[i]);
+        shown[i]->setInkElement(ink);
+        if (following)
+            shown[i]->stackBefore(following);
+        following = shown[i];
+    }
+    if (!changed)
+        return;
     // The group only ever widens its bounds as members arrive: taking the last one out and in again
     // measures them anew (and keeps the order in which the stroke is painted).
-    if (last) {
-        ink->removeFromGroup(last);
-        ink->addToGroup(last);
+    if (!shown.isEmpty()) {
+        ink->removeFromGroup(shown.last());
+        ink->addToGroup(shown.last());
     }
     ink->update();
 }
@@ -130,6 +178,26 @@ bool ErasableOutline::isEmpty() const
 bool ErasableOutline::erase(const QTransform& toScene, const QRectF& square)
 {
     return m_brush ? erasePoints(toScene, square) : eraseSegments(toScene, square);
+}
+
+QRectF ErasableOutline::reach(const QTransform& toScene) const
+{
+    const double scale = sceneScale(toScene);
+    QRectF reach;
+    // As far out as erase() looks, and a pixel more: what lies outside is never cut.
+    if (m_brush) {
+        for (const PointNode& p : m_points) {
+            const double margin = qMax(p.width, 0.0) * scale / 2 + 1;
+            const QPointF at = toScene.map(p.pt);
+            reach |= QRectF(at, at).adjusted(-margin, -margin, margin, margin);
+        }
+        return reach;
+    }
+    for (const Segment& s : m_segments) {
+        const double margin = s.width * scale / 2 + 1;
+        reach |= QRectF(toScene.map(s.line.p1()), toScene.map(s.line.p2())).normalized().adjusted(-margin, -margin, margin, margin);
+    }
+    return reach;
 }
 
 bool ErasableOutline::eraseSegments(const QTransform& toScene, const QRectF& square)

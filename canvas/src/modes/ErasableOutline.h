@@ -9,10 +9,11 @@
 #include <QLineF>
 #include <QList>
 #include <QPolygonF>
+#include <QRectF>
 
 class IElement;
+class PolygonInkElement;
 class QGraphicsItem;
-class QRectF;
 class QTransform;
 
 class ErasableOutline
@@ -30,6 +31,9 @@ public:
     // Cuts away what lies under the square (scene coordinates); toScene maps the element's own
     // coordinates to the scene. True when something was cut.
     bool erase(const QTransform& toScene, const QRectF& square);
+    // The scene rectangle that a square must meet to cut anything of the outline (it only shrinks
+    // as the outline is cut): a long eraser move tries only the few squares near each stroke.
+    QRectF reach(const QTransform& toScene) const;
 
 private:
     struct Segment
@@ -39,6 +43,8 @@ private:
         QBrush brush;
         // The polygon as it was painted (a translucent stroke's overlaps are cut out of it).
         QPolygonF polygon;
+
+        bool shownBy(const PolygonInkElement* element) const;
     };
 
     bool eraseSegments(const QTransform& toScene, const QRectF& square);

@@ -18,9 +18,9 @@ bool alike(QRgb a, QRgb b, int tolerance)
 
 namespace {
 
-// The scanline fill over a picture of size w x h; inside(row, x) tells whether pixel x of that
-// row (a 32-bit line) belongs to the area.
-template <typename Inside>
+// The scanline fill over a picture of size w x h whose pixels are of type Pixel (QRgb for a
+// 32-bit line, uchar for an alpha map); inside(pixel) tells whether a pixel belongs to the area.
+template <typename Pixel, typename Inside>
 FloodArea floodWith(const QImage& image, const QPoint& seed, Inside inside)
 {
     FloodArea area;
@@ -28,14 +28,14 @@ FloodArea floodWith(const QImage& image, const QPoint& seed, Inside inside)
     const int h = image.height();
     area.mask = QImage(w, h, QImage::Format_Alpha8);
     area.mask.fill(0);
-    auto line = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
-    auto open = [&](const QRgb* row, const uchar* done, int x) { return !done[x] && inside(row[x]); };
+    auto line = [&](int y) { return reinterpret_cast<const Pixel*>(image.constScanLine(y)); };
+    auto open = [&](const Pixel* row, const uchar* done, int x) { return !done[x] && inside(row[x]); };
 
     int left = seed.x(), right = seed.x(), top = seed.y(), bottom = seed.y();
     QVector<QPoint> stack{seed};
     while (!stack.isEmpty()) {
         const QPoint p = stack.takeLast();
-        const QRgb* row = line(p.y());
+        const Pixel* row = line(p.y());
         uchar* done = area.mask.scanLine(p.y());
         if (!open(row, done, p.x()))
             continue;
@@ -54,7 +54,7 @@ FloodArea floodWith(const QImage& image, const QPoint& seed, Inside inside)
         for (int ny : {p.y() - 1, p.y() + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
-            const QRgb* nrow = line(ny);
+            const Pixel* nrow = line(ny);
             const uchar* ndone = area.mask.constScanLine(ny);
             bool inRun = false;
             for (int x = x0; x <= x1; ++x) {
@@ -90,15 +90,17 @@ FloodArea floodArea(const QImage& picture, const QPoint& seed, int tolerance)
         return FloodArea();
     const QImage image = thirtyTwoBit(picture);
     const QRgb target = image.pixel(seed);
-    return floodWith(image, seed, [target, tolerance](QRgb pixel) { return alike(pixel, target, tolerance); });
+    return floodWith<QRgb>(image, seed, [target, tolerance](QRgb pixel) { return alike(pixel, target, tolerance); });
 }
 
 FloodArea floodOpenArea(const QImage& walls, const QPoint& seed, int faintAlpha)
 {
     if (walls.isNull() || !walls.rect().contains(seed))
         return FloodArea();
+    if (walls.format() == QImage::Format_Alpha8)
+        return floodWith<uchar>(walls, seed, [faintAlpha](uchar alpha) { return alpha <= faintAlpha; });
     const QImage image = thirtyTwoBit(walls);
-    return floodWith(image, seed, [faintAlpha](QRgb pixel) { return qAlpha(pixel) <= faintAlpha; });
+    return floodWith<QRgb>(image, seed, [faintAlpha](QRgb pixel) { return qAlpha(pixel) <= faintAlpha; });
 }
 
 QImage fillArea(const QImage& picture, const FloodArea& area, const QColor& color)
@@ -121,15 +123,21 @@ QImage areaPicture(const FloodArea& area, const QColor& color)
 {
     if (area.mask.isNull())
         return QImage();
-    QImage result(area.bounds.size(), QImage::Format_ARGB32);
-    result.fill(Qt::transparent);
-    const QRgb rgb = color.rgba();
+    QImage result(area.bounds.size(), QImage::Format_Mono);
+    result.setColorTable({qRgba(0, 0, 0, 0), color.rgba()});
+    result.fill(0);
+    const int left = area.bounds.left();
+    const int width = area.bounds.width();
     for (int y = area.bounds.top(); y <= area.bounds.bottom(); ++y) {
-        const uchar* in = area.mask.constScanLine(y);
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y - area.bounds.top()));
-        for (int x = area.bounds.left(); x <= area.bounds.right(); ++x)
-            if (in[x])
-                out[x - area.bounds.left()] = rgb;
+        const uchar* in = area.mask.constScanLine(y) + left;
+        uchar* out = result.scanLine(y - area.bounds.top());
+        // Format_Mono: the first pixel of a byte is its highest bit.
+        for (int x = 0; x < width; x += 8) {
+            uchar bits = 0;
+            for (int bit = 0; bit < 8 && x + bit < width; ++bit)
+                bits |= uchar(in[x + bit] ? 0x80 >> bit : 0);
+            out[x >> 3] = bits;
+        }
     }
     return result;
 }

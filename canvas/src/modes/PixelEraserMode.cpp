@@ -116,9 +116,11 @@ void PixelEraserMode::eraseAlong(Stroke& stroke, const QPointF& scenePos)
     for (QGraphicsItem* top : qAsConst(met)) {
         ErasableOutline outline = ErasableOutline::of(top);
         const QTransform toScene = top->sceneTransform();
+        const QRectF reach = outline.reach(toScene);
         bool cut = false;
         for (const QRectF& square : qAsConst(squares))
-            cut |= outline.erase(toScene, square);
+            if (square.intersects(reach))
+                cut |= outline.erase(toScene, square);
         if (!cut)
             continue;
         auto change = stroke.changes.find(top);

@@ -92,8 +92,10 @@ bool PixelFillMode::fillClosedArea(Slide* slide, const QPointF& scenePos)
         return false;
     // The drawings alone, on a transparent ground: the background is left out while they are
     // rendered, and the decorations draw nothing into a render.
-    QImage walls(size, QImage::Format_ARGB32_Premultiplied);
-    walls.fill(Qt::transparent);
+    // Only how opaque the drawings are counts: an alpha map is a quarter of a 32-bit picture,
+    // which matters at 3840 x 2160.
+    QImage walls(size, QImage::Format_Alpha8);
+    walls.fill(0);
     QGraphicsItem* background = slide->backgroundItem();
     const bool backgroundShown = background && background->isVisible();
     if (backgroundShown)
@@ -120,10 +122,11 @@ bool PixelFillMode::fillClosedArea(Slide* slide, const QPointF& scenePos)
         MyLog::instance()->outputMessage(QStringLiteral("the filled area could not be written to '%1'; nothing was filled").arg(path));
         return true;
     }
-    auto* picture = new PictureElemnt(path);
+    // The element shows the picture it was made from instead of reading the file back.
+    auto* picture = new PictureElemnt(path, filled);
     picture->setPos(page.topLeft() + area.bounds.topLeft());
     slide->add(picture, false);
     board()->undoManager()->push(new AddAction(slide, picture));
-    emit board()->signal_SavePixelFillPixamp(QPixmap::fromImage(filled), picture);
+    emit board()->signal_SavePixelFillPixamp(picture->pixmap(), picture);
     return true;
 }

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QGraphicsView>
 #include <QHeaderView>
+#include <QMetaObject>
 #include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 
@@ -210,31 +211,76 @@ QTreeWidgetItem* KtThumnailTreeWidget::addPageItem(QTreeWidgetItem* group, int i
     connect(row, &KtThumbnailWidget::changeCheckedState, this, &KtThumnailTreeWidget::onChangeCheckedState);
     connect(row, &KtThumbnailWidget::changeNote, this, &KtThumnailTreeWidget::changeNote);
     setItemWidget(item, 0, row);
-    renumberPages();
-    // So that the tree lays out the new row (a collapsed group opens).
-    if (group) {
-        collapseItem(group);
+    // The rows before the new one keep their numbers: filling a tree page by page numbers each
+    // row once instead of every row at every addition.
+    renumberPagesFrom(pagePosition(item));
+    // A collapsed group opens; the view lays out the new row itself before it next shows or
+    // measures a row (laying out every row at every addition made filling a tree quadratic).
+    if (group)
         expandItem(group);
-    } else {
-        expandAll();
-    }
     return item;
 }
 
-void KtThumnailTreeWidget::renumberPages()
+void KtThumnailTreeWidget::updateEditorGeometries()
+{
+    if (m_bRowGeometriesPending)
+        return;
+    m_bRowGeometriesPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bRowGeometriesPending = false;
+            QTreeWidget::updateEditorGeometries();
+        },
+        Qt::QueuedConnection);
+}
+
+int KtThumnailTreeWidget::pagePosition(const QTreeWidgetItem* page) const
+{
+    auto* row = const_cast<QTreeWidgetItem*>(page);
+    if (!m_bGrouped || !page->parent())
+        return indexOfTopLevelItem(row);
+    QTreeWidgetItem* group = page->parent();
+    int before = 0;
+    for (int top = 0; top < topLevelItemCount() && topLevelItem(top) != group; ++top)
+        before += topLevelItem(top)->childCount();
+    return before + group->indexOfChild(row);
+}
+
+void KtThumnailTreeWidget::renumberPagesFrom(int first)
 {
     const QTreeWidgetItem* current = currentItem();
-    int number = 0;
-    const QList<QTreeWidgetItem*> pages = pageItems();
-    for (QTreeWidgetItem* page : pages) {
-        ++number;
+    auto numberRow = [&](QTreeWidgetItem* page, int number) {
         if (KtThumbnailWidget* row = pageWidget(page))
             row->changePageNumber(number);
         if (page == current)
             m_nCurrentPage = number;
+    };
+    if (!m_bGrouped) {
+        m_nPageCount = topLevelItemCount();
+        for (int top = qMax(0, first); top < m_nPageCount; ++top)
+            numberRow(topLevelItem(top), top + 1);
+    } else {
+        int number = 0;
+        for (int top = 0; top < topLevelItemCount(); ++top) {
+            QTreeWidgetItem* group = topLevelItem(top);
+            // The groups wholly before the first row to number are counted, not visited.
+            if (number + group->childCount() <= first) {
+                number += group->childCount();
+                continue;
+            }
+            for (int child = 0; child < group->childCount(); ++child, ++number)
+                if (number >= first)
+                    numberRow(group->child(child), number + 1);
+        }
+        m_nPageCount = number;
     }
-    m_nPageCount = pages.size();
     emit changePageCount(m_nCurrentPage, m_nPageCount);
+}
+
+void KtThumnailTreeWidget::renumberPages()
+{
+    renumberPagesFrom(0);
 }
 
 void KtThumnailTreeWidget::onCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)

@@ -44,6 +44,8 @@ public:
     QTreeWidgetItem* addPageItem(QTreeWidgetItem* group, int index, const QPixmap& thumbnail, bool scaleThumbnail);
     // Numbers every page row in tree order and emits changePageCount.
     void renumberPages();
+    // The same for the page rows from 0-based position first on; those before keep their numbers.
+    void renumberPagesFrom(int first);
     // Enters or leaves multiple selection. checkPolicy: 0 none checked, 1 all, 2 the current page
     // (flat) or its group (grouped); any other value leaves the rows' check boxes alone.
     void setCheckMode(bool on, int checkPolicy);
@@ -141,6 +143,9 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    // Places the rows' widgets once per turn of the event loop: the view placed every row's widget
+    // (after laying out every row) at each row added, which made filling a tree quadratic.
+    void updateEditorGeometries() override;
 
     // Runs the drag modally (the platform's drag loop) and returns its result.
     virtual Qt::DropAction execDrag(QDrag* drag);
@@ -155,6 +160,8 @@ private:
     // The current row when it is a page row, else null.
     QTreeWidgetItem* currentPageItem() const;
     QList<QTreeWidgetItem*> pageItems() const;
+    // 0-based position of a page row among all page rows.
+    int pagePosition(const QTreeWidgetItem* page) const;
     QString groupIdOf(const QTreeWidgetItem* page) const;
     // The first page of the first group at or after topIndex that has pages, else the last page of
     // the nearest group before it that has pages; null when no group has a page.
@@ -217,6 +224,7 @@ private:
     bool m_bInMultiTouching = false;
     bool m_bTouchReady = true;
     bool m_bDropBelow = true;
+    bool m_bRowGeometriesPending = false;
     // The drag this tree is running (null outside a drag); a drop is taken only from it.
     QPointer<QDrag> m_pDrag;
 };

@@ -1,0 +1,55 @@
+#pragma once
+// Reads the slide files of a lesson's pages and builds their ink strokes on worker threads while
+// the GUI thread puts the pages together: opening a written lesson spent most of its time turning
+// stroke records into strokes, one page after another. The pages are worked on in the order
+// given, so the first page is ready first. Used from the GUI thread; the workers touch only the
+// files and the elements they make, which are in no scene until the GUI thread takes them.
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <QVector>
+
+#include <future>
+#include <memory>
+#include <vector>
+
+class Board;
+class IElement;
+
+class KtPagePrebuild
+{
+public:
+    // What a page's slide file holds, read ahead.
+    struct Page
+    {
+        // False when the file is missing or cannot be read.
+        bool read = false;
+        QString fillType;
+        QString fillValue;
+        QStringList records;
+        QStringList tags;
+        QRectF authoredRect;
+        // Aligned with records: the ink strokes built ahead (those without a texture), null for every
+        // other record. Owned here; whoever puts one on a page takes it and leaves null behind.
+        QVector<IElement*> ink;
+    };
+
+    // Starts the workers on the pages ids of slidesFolder. board reads the records (it must outlive
+    // this object).
+    KtPagePrebuild(const Board* board, const QString& slidesFolder, const QStringList& ids);
+    // Waits for the workers; deletes the strokes nobody took.
+    ~KtPagePrebuild();
+    KtPagePrebuild(const KtPagePrebuild&) = delete;
+    KtPagePrebuild& operator=(const KtPagePrebuild&) = delete;
+
+    // The page of that id once its worker is done (waits for it); null for an id not given.
+    Page* page(const QString& id);
+
+private:
+    QThreadPool m_pool;
+    QStringList m_ids;
+    std::vector<std::unique_ptr<Page>> m_pages;
+    std::vector<std::future<void>> m_done;
+};
