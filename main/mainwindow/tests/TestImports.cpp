@@ -335,8 +335,10 @@ void TestImports::pdfPageLeftOut()
     MessageBoxAnswers boxes({QMessageBox::Ok});
     QVERIFY(world.importPdf(world.world.dir.filePath("lesson.pdf")));
     QTRY_COMPARE(boxes.texts.size(), 1);
-    QCOMPARE(boxes.texts.first(), QStringLiteral("These pages of 'lesson.pdf' could not be imported and stay empty: 2 "
-                                                 "(the converter took longer than 30 seconds)."));
+    // The box shows its title and then the message.
+    QCOMPARE(boxes.texts.first().section(QLatin1Char('|'), -1),
+             QStringLiteral("These pages of 'lesson.pdf' could not be imported and stay empty: 2 "
+                            "(the converter took longer than 30 seconds)."));
     QCOMPARE(world.navigator()->pageCount(), 4);
     QCOMPARE(world.pictures(1).size(), 1);
     QCOMPARE(world.pictures(2).size(), 0);
