@@ -10,6 +10,7 @@
 #include "platform/messages/PeerUsers.h"
 #include "platform/messages/ToolLinkPort.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSettings>
 #include <QTcpSocket>
@@ -19,6 +20,9 @@
 #include <memory>
 
 namespace {
+
+// How long one turn of the event loop applies received payloads: a frame at 60 Hz.
+constexpr qint64 kApplyTurnMs = 16;
 
 quint16 configuredPort()
 {
@@ -184,17 +188,24 @@ void KtTcpServer::scheduleApply()
 void KtTcpServer::applyNext()
 {
     m_applyScheduled = false;
-    if (m_applying || m_pending.isEmpty())
+    if (m_applying)
         return;
-    const Pending next = m_pending.dequeue();
-    m_applying = true;
-    emit onReceivePacket_Signal(next.clientId, next.payload);
-    m_applying = false;
-    // Also a connection already dropped from the map may wait for its count to go down.
-    for (const QPointer<KtTcpSocket>& thread : qAsConst(m_threads)) {
-        if (thread && thread->clientId() == next.clientId) {
-            thread->payloadApplied();
-            break;
+    // Several payloads in one turn of the event loop, each after the one before has returned, for
+    // at most a frame's time: a page that repaints after every shape would take ever longer as a
+    // flood of them fills it, and other events wait no longer than a frame.
+    QElapsedTimer turn;
+    turn.start();
+    while (!m_pending.isEmpty() && !turn.hasExpired(kApplyTurnMs)) {
+        const Pending next = m_pending.dequeue();
+        m_applying = true;
+        emit onReceivePacket_Signal(next.clientId, next.payload);
+        m_applying = false;
+        // Also a connection already dropped from the map may wait for its count to go down.
+        for (const QPointer<KtTcpSocket>& thread : qAsConst(m_threads)) {
+            if (thread && thread->clientId() == next.clientId) {
+                thread->payloadApplied();
+                break;
+            }
         }
     }
     scheduleApply();

@@ -1,9 +1,10 @@
 #pragma once
 // The board program's end of the tool link: a TCP server on the loopback interface that serves each
 // tool program's connection on a thread of its own (KtTcpSocket) and hands every payload, with the
-// connection's client id, to the tool manager on the GUI thread, one at a time in arrival order and
-// each from the event loop once the one before has been applied: a payload whose handling waits or
-// shows a message never has the next one applied inside it. Client ids count the accepted
+// connection's client id, to the tool manager on the GUI thread, one at a time in arrival order,
+// from the event loop (as many in one turn as a frame's time allows), each once the one before
+// has been applied: a payload whose handling waits or shows a message never has the next one
+// applied inside it. Client ids count the accepted
 // connections from 1, so an old connection's late report never reaches a newer one. Only peers of
 // this user are served, at most 30 at once; any other connection is closed at once, and one that
 // does not register in time is closed then.
