@@ -56,9 +56,12 @@ void TestToolLinkEndToEnd::aFloodOfArcsIsAppliedAndAnswered()
     ToolClient tool(board.port());
     QVERIFY(tool.connected());
     QByteArray flood = Platform::ToolLink::packPacket(Platform::ToolLink::registrationPayload(0)).value();
-    for (int i = 0; i < kArcs; ++i)
-        flood += Platform::ToolLink::packPacket(QByteArray("5;0;90;") + QByteArray::number(100 + i % 500) + ";100;80;80")
-                     .value();
+    // Spread over the page in rows, so that the page repaints what changed, not all of it.
+    for (int i = 0; i < kArcs; ++i) {
+        const QByteArray x = QByteArray::number(40 + i % 40 * 25);
+        const QByteArray y = QByteArray::number(40 + i / 40 % 25 * 25);
+        flood += Platform::ToolLink::packPacket("5;0;90;" + x + ";" + y + ";20;20").value();
+    }
     tool.write(flood);
     QTRY_COMPARE_WITH_TIMEOUT(tool.received().count("5;"), kArcs, 300000);
     QCOMPARE(board.elements<ArcFigureElement>().size(), kArcs);
