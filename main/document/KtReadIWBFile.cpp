@@ -87,7 +87,8 @@ Status KtReadIWBFile::parse()
         qCWarning(lcDocument).noquote() << contentFile << "has" << file.size() << "bytes, more than" << kMaxContentBytes;
         return Status::fail(tr("the content file is larger than %1 MB").arg(kMaxContentBytes / (1024 * 1024)));
     }
-    const QByteArray bytes = file.read(kMaxContentBytes + 1);
+    // read(n) takes n bytes of memory at once: the file's own size, a byte more for one that grew.
+    const QByteArray bytes = file.read(file.size() + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxContentBytes) {
         qCWarning(lcDocument).noquote() << "Cannot read" << contentFile << ":" << file.errorString();
         return Status::fail(tr("the content file \"content.xml\" is missing or cannot be read"));

@@ -30,11 +30,16 @@ Result<QByteArray> readPart(QuaZip& zip, const QString& name)
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
         return Result<QByteArray>::fail(QStringLiteral("the part '%1' cannot be read").arg(name));
-    if (file.usize() > kMaxPartBytes)
+    const qint64 size = file.usize();
+    if (size < 0)
+        return Result<QByteArray>::fail(QStringLiteral("the part '%1' cannot be read").arg(name));
+    if (size > kMaxPartBytes)
         return Result<QByteArray>::fail(QStringLiteral("the part '%1' is too large").arg(name));
-    QByteArray data = file.read(kMaxPartBytes + 1);
-    if (data.size() > kMaxPartBytes)
-        return Result<QByteArray>::fail(QStringLiteral("the part '%1' is too large").arg(name));
+    // As much as the part says it holds and a byte more (read(n) takes n bytes of memory at once):
+    // a part that holds more than it says is refused.
+    const QByteArray data = file.read(size + 1);
+    if (data.size() > size)
+        return Result<QByteArray>::fail(QStringLiteral("the part '%1' is larger than it says").arg(name));
     // The text of a cell is read through the levels it nests, and the reader expands declared
     // entities: a part nested too deep or declaring any is refused before it is read.
     const Status checked = checkXmlNesting(data, name);
