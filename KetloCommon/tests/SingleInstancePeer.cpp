@@ -7,40 +7,29 @@
 
 #include "QtSingleApplication.h"
 
-#include <cstdio>
-
-namespace {
-
-void say(const QByteArray& line)
-{
-    std::fputs(line.constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-} // namespace
+#include "platform/PeerOutput.h"
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        say("usage: singleinstance_peer hold <id> | send <id> <hex message> [timeout ms]");
+        Platform::tellTest("usage: singleinstance_peer hold <id> | send <id> <hex message> [timeout ms]");
         return 2;
     }
     const QByteArray mode = argv[1];
     QtSingleApplication app(QString::fromUtf8(argv[2]), argc, argv);
-    say("running " + QByteArray::number(app.isRunning()));
+    Platform::tellTest("running " + QByteArray::number(app.isRunning()));
     if (mode == "send") {
         if (app.isRunning()) {
             const QString message = QString::fromUtf8(QByteArray::fromHex(argc > 3 ? argv[3] : ""));
             const int timeout = argc > 4 ? QByteArray(argv[4]).toInt() : 5000;
-            say("sent " + QByteArray::number(app.sendMessage(message, timeout)));
+            Platform::tellTest("sent " + QByteArray::number(app.sendMessage(message, timeout)));
         }
         return 0;
     }
     if (app.isRunning())
         return 0;
     QObject::connect(&app, &QtSingleApplication::messageReceived, &app, [&app](const QString& message) {
-        say("message " + message.toUtf8().toHex());
+        Platform::tellTest("message " + message.toUtf8().toHex());
         if (message == QLatin1String("quit"))
             app.quit();
     });

@@ -3,6 +3,8 @@
 // derives from. The packet skeleton (ToolPacketHandler) reads each payload and calls these; a
 // window overrides what its program takes, and the defaults ignore the rest.
 
+#include "ToolProcess.h"
+
 class QColor;
 
 class ToolCommands
@@ -12,6 +14,9 @@ public:
 
     virtual void showTool() = 0;  // "1;"
     virtual void hideTool() = 0;  // "2;"; a drawing tool first sends the figure it is drawing
+    // "6;": ends the program. A window with something to close first (a table) does that, then
+    // ends the program itself.
+    virtual void quitTool() { ToolProcess::quit(); }
 
     // The drawing tools (ruler, triangle, compasses) take the pen and clear their preview; the
     // others ignore commands 3, 4 and 5.

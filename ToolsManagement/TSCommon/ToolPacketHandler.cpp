@@ -58,7 +58,7 @@ void ToolPacketHandler::handle(const QByteArray& payload)
             d->window.clearDrawn();
         return;
     case ToTool::Quit:
-        ToolProcess::quit();
+        d->window.quitTool();
         return;
     }
 }

@@ -1,6 +1,7 @@
 #include "ToolProcess.h"
 
 #include "TSCommonLog.h"
+#include "ToolStartup.h"
 
 #include "platform/Folders.h"
 #include "platform/messages/ToolLinkConstants.h"
@@ -15,6 +16,7 @@ struct Values
 {
     QString programName;
     QString boardName = QLatin1String(Platform::ToolLink::kBoardApplicationName);
+    QString language = QLatin1String(ToolStartup::kDefaultLanguage);
     bool rightToLeft = false;
     quint16 port = Platform::ToolLink::kDefaultPort;
     void (*quitHandler)() = nullptr;
@@ -69,6 +71,16 @@ QString boardDataFolder(const QString& ownDataFolder, const QString& boardName)
 QString boardDataFolder()
 {
     return boardDataFolder(Platform::dataLocation(), values().boardName);
+}
+
+QString language()
+{
+    return values().language;
+}
+
+void setLanguage(const QString& id)
+{
+    values().language = id;
 }
 
 bool rightToLeft()

@@ -1,8 +1,8 @@
 #pragma once
 // The process-wide values of a tool program, set by its start-up (ToolStartup) and read by its
 // window: its own program name, the board program's application name (from the command line, then
-// from the board's greeting), the board's data folder named by it, the layout direction and the
-// tool link's port. GUI thread only.
+// from the board's greeting), the board's data folder named by it, the user's language, the layout
+// direction and the tool link's port. GUI thread only.
 
 #include <QString>
 
@@ -23,6 +23,11 @@ bool isPlainName(const QString& name);
 // its last segment, and only that one, replaced by the board's application name.
 QString boardDataFolder();
 QString boardDataFolder(const QString& ownDataFolder, const QString& boardName);
+
+// The language id of the board's Advance.ini as text ("1033", "1025" ...), which the windows hand
+// on (the web pages take it); "1033" before the start-up has read it.
+QString language();
+void setLanguage(const QString& id);
 
 bool rightToLeft();
 void setRightToLeft(bool on);

@@ -46,6 +46,7 @@ int run(int argc, char** argv, const char* translationName,
     const QString boardFolder = ToolProcess::boardDataFolder();
     const auto advance = Platform::openSettingsFile(boardFolder + QLatin1String(kAdvanceFile));
     const QString language = advance->value(QLatin1String(kLanguageKey), QLatin1String(kDefaultLanguage)).toString();
+    ToolProcess::setLanguage(language);
     ToolProcess::setLinkPort(Platform::ToolLink::portForTool(*advance));
 
     QTranslator translator;

@@ -2,6 +2,7 @@
 
 #include "core/CoreConstants.h"
 
+#include "OptionIni.h"
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"
 
@@ -29,12 +30,12 @@ int langConfigNumber(const char* key, int fallback)
 
 QString SettingsFiles::optionSettingsPath()
 {
-    return Platform::genericDataLocation() + QLatin1String("/Sprel Pro/Option.ini");
+    return Vorin::Common::OptionIni::path();
 }
 
 std::unique_ptr<QSettings> SettingsFiles::readOptionSettings()
 {
-    return Platform::openSettingsFile(optionSettingsPath());
+    return Vorin::Common::OptionIni::open();
 }
 
 SettingsFiles::SettingsFiles() = default;

@@ -40,8 +40,8 @@ public:
     // "version" of Lang/Config.ini as text, empty when the file or the key is missing.
     static QString langConfigVersion();
     // "Option.ini", the settings file that the board program shares with the device server (pen
-    // buttons, pen trays, shortcuts): "/Sprel Pro/Option.ini" in the per-user generic data location.
-    // Read afresh by each caller, since the device server writes it while the board runs.
+    // buttons, pen trays, shortcuts), where and as Vorin::Common::OptionIni opens it. Read afresh by
+    // each caller, since the device server writes it while the board runs.
     static QString optionSettingsPath();
     static std::unique_ptr<QSettings> readOptionSettings();
 

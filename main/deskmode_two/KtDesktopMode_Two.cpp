@@ -24,6 +24,7 @@
 #include "canvas/Slide.h"
 
 #include "KtGuiWidget/KtGuiFunctions.h"
+#include "OptionIni.h"
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "platform/Folders.h"
 #include "platform/ProgramStarter.h"
@@ -404,32 +405,33 @@ void KtDesktopMode_Two::processTavroSignals(int messageNo)
 {
     if (!deviceInputAllowed(false))
         return;
+    namespace Fn = Platform::BoardLink::FunctionName;
     const QString name = m_penFunctions.value(messageNo);
-    if (name == QLatin1String(TavroCommands::kSwitchcolorA))
+    if (name == QLatin1String(Fn::kSwitchcolorA))
         switchColour(m_colorListA, desktopState.colorIndexA);
-    else if (name == QLatin1String(TavroCommands::kSwitchcolorB))
+    else if (name == QLatin1String(Fn::kSwitchcolorB))
         switchColour(m_colorListB, desktopState.colorIndexB);
-    else if (name == QLatin1String(TavroCommands::kPixel))
+    else if (name == QLatin1String(Fn::kPixel))
         selectButton(KtDeskModeToolBar::Eraser);
-    else if (name == QLatin1String(TavroCommands::kClearPage))
+    else if (name == QLatin1String(Fn::kClearPage))
         selectButton(KtDeskModeToolBar::Clear);
-    else if (name == QLatin1String(TavroCommands::kSelect))
+    else if (name == QLatin1String(Fn::kSelect))
         selectButton(KtDeskModeToolBar::Mouse);
-    else if (name == QLatin1String(TavroCommands::kPen))
+    else if (name == QLatin1String(Fn::kPen))
         selectButton(KtDeskModeToolBar::Pen);
-    else if (name == QLatin1String(TavroCommands::kScreenCapture))
+    else if (name == QLatin1String(Fn::kScreenCapture))
         selectButton(KtDeskModeToolBar::WholeScreenCapture);
-    else if (name == QLatin1String(TavroCommands::kDesktop))
+    else if (name == QLatin1String(Fn::kDesktop))
         selectButton(KtDeskModeToolBar::Back);
 }
 
 void KtDesktopMode_Two::onChangeTavroConfig()
 {
     m_penFunctions = TavroCommands::commandMap();
-    const QSettings option(SettingsFiles::optionSettingsPath(), QSettings::IniFormat);
+    const auto option = SettingsFiles::readOptionSettings();
     // Names that are no colour are dropped by the reader: a pen never takes an invalid colour.
-    m_colorListA = TavroCommands::readColorList(option, TavroCommands::kColorListAKey);
-    m_colorListB = TavroCommands::readColorList(option, TavroCommands::kColorListBKey);
+    m_colorListA = TavroCommands::readColorList(*option, Vorin::Common::OptionIni::kBoardPenColorsAKey);
+    m_colorListB = TavroCommands::readColorList(*option, Vorin::Common::OptionIni::kBoardPenColorsBKey);
     if (!m_colorListA.isEmpty())
         desktopState.colorIndexA = 0;
     if (!m_colorListB.isEmpty())
@@ -439,12 +441,12 @@ void KtDesktopMode_Two::onChangeTavroConfig()
 
 void KtDesktopMode_Two::loadShortcuts()
 {
-    const QSettings option(SettingsFiles::optionSettingsPath(), QSettings::IniFormat);
+    const auto option = SettingsFiles::readOptionSettings();
     const bool first = m_shortcuts.isEmpty();
     int i = 0;
     for (const ShortcutRow& row : kShortcutRows) {
         const QKeySequence keys = QKeySequence::fromString(
-            option.value(QLatin1String(row.key), QLatin1String(row.defaultKeys)).toString(), QKeySequence::NativeText);
+            option->value(QLatin1String(row.key), QLatin1String(row.defaultKeys)).toString(), QKeySequence::NativeText);
         if (first)
             m_shortcuts.append(new QShortcut(keys, this, SLOT(onShortcutActivated()), nullptr, Qt::WindowShortcut));
         else

@@ -6,47 +6,40 @@
 #include "widget/KtColorsDialog.h"
 #include "widget/KtSvgToolButton.h"
 
-#include <QVariant>
+#include "ColorSwatchButtons.h"
+#include "TextEditorSelectColorPanel.h"
 
 namespace {
-constexpr char kButtonColor[] = "ButtonColor";
+
+const QString kSwatchSvg = QStringLiteral(":/svg/images/svg/color.svg");
+const QString kSelectedSwatchSvg = QStringLiteral(":/svg/images/svg/select2.svg");
+
 } // namespace
 
 KtSvgToolButton* createColorSwatch(const QColor& colour, int side)
 {
-    KtSvgToolButton* button = createSvgToolButton(QStringLiteral(":/svg/images/svg/color.svg"),
-                                                  QStringLiteral(":/svg/images/svg/select2.svg"), side, side);
-    button->setColorType(KtSvgToolButton::Color);
-    button->setIconOffset(3);
-    button->setIconInset(6);
-    button->setIconColor(colour.name());
-    button->setFocusPolicy(Qt::NoFocus);
-    setSwatchColor(button, colour);
+    KtSvgToolButton* button = createSvgToolButton(kSwatchSvg, kSelectedSwatchSvg, side, side);
+    Vorin::Common::ColorSwatches::makeSwatch(button, colour);
     return button;
 }
 
-void setSwatchColor(QObject* button, const QColor& colour)
+const ColorPanelStyle& boardColorPanelStyle()
 {
-    button->setProperty(kButtonColor, QVariant::fromValue(colour));
-}
-
-QColor swatchColor(const QObject* button)
-{
-    return button ? button->property(kButtonColor).value<QColor>() : QColor();
-}
-
-bool markSwatch(const QList<KtSvgToolButton*>& swatches, const QColor& colour, KtSvgToolButton*& marked)
-{
-    for (KtSvgToolButton* swatch : swatches) {
-        if (swatchColor(swatch) != colour)
-            continue;
-        if (marked)
-            marked->setSelectedState(false);
-        swatch->setSelectedState(true);
-        marked = swatch;
-        return true;
-    }
-    return false;
+    static const ColorPanelStyle style = [] {
+        ColorPanelStyle s;
+        s.makeButton = [](const QString& svgPath, const QString& selectedSvgPath, int side) {
+            return createSvgToolButton(svgPath, selectedSvgPath, side, side);
+        };
+        s.swatchSvg = kSwatchSvg;
+        s.selectedSvg = kSelectedSwatchSvg;
+        s.noColorSvg = QStringLiteral(":/svg/images/svg/shape/unforbidcolor.svg");
+        s.browseSvg = QStringLiteral(":/svg/images/svg/straw.svg");
+        s.noColor = QColor(0, 0, 0, 0);
+        s.noColorMarkable = true;
+        s.browse = &browseColorDialog;
+        return s;
+    }();
+    return style;
 }
 
 std::pair<int, QColor> browseColorDialog()

@@ -4,7 +4,11 @@
 #include "widget/KtButtonFactory.h"
 #include "widget/KtSvgToolButton.h"
 
+#include "ColorSwatchButtons.h"
+
 #include <QGridLayout>
+
+namespace Swatches = Vorin::Common::ColorSwatches;
 
 namespace {
 
@@ -43,7 +47,7 @@ void KtColorSelectionPanel::setGridSpacing(int spacing)
 
 void KtColorSelectionPanel::selectMatchingButton()
 {
-    markSwatch(m_buttons, m_color, m_marked);
+    Swatches::markSwatch(m_buttons, m_color, m_marked);
 }
 
 void KtColorSelectionPanel::clearSelection()
@@ -58,7 +62,7 @@ void KtColorSelectionPanel::onColor()
     QObject* button = sender();
     if (!button)
         return;
-    m_color = swatchColor(button);
+    m_color = Swatches::swatchColor(button);
     selectMatchingButton();
     emit colorSelectionChange(m_color);
 }

@@ -2,8 +2,7 @@
 #include "frames/FramesLog.h"
 
 #include "core/ProgramFlags.h"
-#include "frames/TextEditorComboBox.h"
-#include "frames/TextEditorSelectColorPanel.h"
+#include "frames/ColorSwatches.h"
 #include "pen/DrawingStateMgr.h"
 #include "utils/ScreenScale.h"
 
@@ -13,15 +12,16 @@
 #include "canvas/TextElement.h"
 
 #include "CommonUtils.h"
-#include "GuiUtils.h"
 #include "KtGuiWidget/KtFontDialog.h"
 #include "KtGuiWidget/KtToolButton.h"
+#include "TextEditorComboBox.h"
+#include "TextEditorSelectColorPanel.h"
+#include "TextFormatBar.h"
 
 #include <QBoxLayout>
 #include <QDebug>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
 #include <QStringListModel>
@@ -31,6 +31,8 @@
 
 #include <algorithm>
 
+namespace TextFormatBar = Vorin::Common::TextFormatBar;
+
 namespace {
 
 const QString kIcons = QStringLiteral(":/texteditor/resources/images/texteditor/");
@@ -39,10 +41,6 @@ const QString kHandwriteCursor = QStringLiteral(":/images/Cursor/handwrite.svg")
 double singleFactor() { return std::max(1.0, double(getScreenScaleFactor())); }
 double widthFactor() { return std::max(1.0, double(getScreenWidthFactor())); }
 double heightFactor() { return std::max(1.0, double(getScreenHeightFactor())); }
-
-const double kSizes[] = {3,  4,  5,  6,  6.5, 7,  7.5, 8,  8.5, 9,  9.5, 10, 10.5, 11,  11.5, 12,  12.5, 13,
-                         13.5, 14, 15, 16, 17, 18, 19, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 44, 48,
-                         52, 56, 62, 68, 72, 76, 80, 88, 96, 104, 112, 120, 128, 136, 144};
 
 // The icon of each checkable button, by object name.
 QString checkableIcon(const QString& name)
@@ -59,14 +57,6 @@ QString checkableIcon(const QString& name)
 QPixmap iconPixmap(const QString& file, int side)
 {
     return QIcon(kIcons + file).pixmap(QSize(side, side), QIcon::Normal, QIcon::Off);
-}
-
-int widestText(const QFontMetrics& metrics, const QStringList& texts)
-{
-    int widest = 0;
-    for (const QString& text : texts)
-        widest = std::max(widest, metrics.horizontalAdvance(text));
-    return widest;
 }
 
 const QStringList kTypingOnly = {"foregroundBtn", "backgroundBtn", "underlineBtn", "italicBtn", "boldBtn", "keyboardBtn"};
@@ -150,18 +140,16 @@ void TextEditorToolbar::initUi()
     const QStringList families = QFontDatabase().families();
     m_familyCombo->setModel(new QStringListModel(families, this));
     m_familyCombo->setMaximumWidth(int(80 * fw));
-    m_familyCombo->view()->setMinimumWidth(int(widestText(QFontMetrics(m_familyCombo->font()), families) * fw));
+    m_familyCombo->view()->setMinimumWidth(int(TextFormatBar::maxTextWidth(families, m_familyCombo->font()) * fw));
     selectFamily(text ? text->font() : QFont(QStringLiteral("Arial")));
 
     m_sizeCombo = new TextEditorComboBox(this);
+    TextFormatBar::fillSizeCombo(m_sizeCombo);
     QStringList sizeTexts;
-    for (double size : kSizes) {
-        const QString label = QStringLiteral("%1").arg(size);
-        m_sizeCombo->addItem(label, size);
-        sizeTexts << label;
-    }
+    for (int i = 0; i < m_sizeCombo->count(); ++i)
+        sizeTexts << m_sizeCombo->itemText(i);
     m_sizeCombo->setMaximumWidth(int(60 * fw));
-    m_sizeCombo->view()->setMinimumWidth(int(widestText(QFontMetrics(m_sizeCombo->font()), sizeTexts) * fw));
+    m_sizeCombo->view()->setMinimumWidth(int(TextFormatBar::maxTextWidth(sizeTexts, m_sizeCombo->font()) * fw));
     selectSize(text ? text->font().pointSizeF() : double(float(36 * singleFactor())));
 
     // Connected after the current items are set: building changes nothing on the element.
@@ -265,14 +253,7 @@ void TextEditorToolbar::onBtnCheckStateChanged(bool checked)
     const QString icon = b ? checkableIcon(b->objectName()) : QString();
     if (icon.isEmpty())
         return;
-    const QPixmap plain = iconPixmap(icon, iconSide());
-    if (!checked || plain.isNull()) {
-        b->setIcon(QIcon(plain));
-        return;
-    }
-    const QImage framed =
-        Vorin::Common::GuiUtils::drawRoundedSelectFrame(plain.toImage(), QColor(249, 136, 68), 2, 2.0, 2.0);
-    b->setIcon(QIcon(QPixmap::fromImage(framed)));
+    b->setIcon(TextFormatBar::checkedIcon(iconPixmap(icon, iconSide()), checked));
 }
 
 // ---- following the element -----------------------------------------------------------------
@@ -285,7 +266,7 @@ void TextEditorToolbar::selectFamily(const QFont& font)
 
 void TextEditorToolbar::selectSize(double points)
 {
-    m_sizeCombo->setCurrentIndex(m_sizeCombo->findData(points, Qt::UserRole, Qt::MatchExactly));
+    m_sizeCombo->setCurrentIndex(TextFormatBar::sizeIndex(m_sizeCombo, points));
 }
 
 void TextEditorToolbar::onTextFontChanged(QFont font)
@@ -560,9 +541,8 @@ void TextEditorToolbar::onCbbFontSizeSelectionChanged(int index)
 TextEditorSelectColorPanel* TextEditorToolbar::makePanel(const QColor& color, bool withNoColor,
                                                          void (TextEditorToolbar::*chosen)())
 {
-    auto* panel = new TextEditorSelectColorPanel(color, withNoColor, this);
-    panel->setAttribute(Qt::WA_TranslucentBackground);
-    panel->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    TextEditorSelectColorPanel* panel =
+        TextFormatBar::makeColorPanel(boardColorPanelStyle(), color, withNoColor, this);
     connect(panel, &TextEditorSelectColorPanel::colorSelectionChanged, this, chosen);
     return panel;
 }
@@ -581,10 +561,7 @@ void TextEditorToolbar::onColorClick()
         m_foregroundPanel = makePanel(m_textColor, false, &TextEditorToolbar::onForegroundColorSelectionChanged);
     uncheckButton("backgroundBtn");
     text->setCanFocusOut(false);
-    m_foregroundPanel->setSelectedColor(m_textColor);
-    m_foregroundPanel->show();
-    m_foregroundPanel->setFocus(Qt::OtherFocusReason);
-    placeForegroundPanel();
+    TextFormatBar::openColorPanel(m_foregroundPanel, m_textColor, button("foregroundBtn"));
 }
 
 void TextEditorToolbar::onBkgColorClick()
@@ -602,28 +579,17 @@ void TextEditorToolbar::onBkgColorClick()
     uncheckButton("foregroundBtn");
     text->setCanFocusOut(false);
     qCDebug(lcFrames) << "_backgroundColor:" << m_backgroundColor;
-    m_backgroundPanel->setSelectedColor(m_backgroundColor);
-    m_backgroundPanel->show();
-    m_backgroundPanel->setFocus(Qt::OtherFocusReason);
-    placeBackgroundPanel();
-}
-
-void TextEditorToolbar::placePanel(const QString& buttonName, QWidget* panel)
-{
-    KtToolButton* b = button(buttonName);
-    if (!b || !panel)
-        return;
-    panel->move(b->mapToGlobal(QPoint((b->width() - panel->width()) / 2, b->height())));
+    TextFormatBar::openColorPanel(m_backgroundPanel, m_backgroundColor, button("backgroundBtn"));
 }
 
 void TextEditorToolbar::placeForegroundPanel()
 {
-    placePanel("foregroundBtn", m_foregroundPanel);
+    TextFormatBar::placeUnder(m_foregroundPanel, button("foregroundBtn"));
 }
 
 void TextEditorToolbar::placeBackgroundPanel()
 {
-    placePanel("backgroundBtn", m_backgroundPanel);
+    TextFormatBar::placeUnder(m_backgroundPanel, button("backgroundBtn"));
 }
 
 void TextEditorToolbar::hideColorPanel()

@@ -102,7 +102,6 @@ private:
     // The shared body of the three alignments.
     void applyAlignment(const QString& name, Qt::Alignment alignment, const QString& other1, const QString& other2);
     void insertAtCaret(int key);
-    void placePanel(const QString& buttonName, QWidget* panel);
     TextEditorSelectColorPanel* makePanel(const QColor& color, bool withNoColor,
                                           void (TextEditorToolbar::*chosen)());
 

@@ -25,6 +25,7 @@
 #include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtSToolButton.h"
 #include "KtGuiWidget/KtVBoxLayout.h"
+#include "OptionIni.h"
 #include "platform/ProgramStarter.h"
 #include "platform/SettingsFile.h"
 
@@ -47,7 +48,6 @@ constexpr char kHWTimeKey[] = "HWRRecognize/HWTime";
 constexpr char kDragPixSizeKey[] = "ExPort/DragPixSize";
 constexpr char kDrawingColorKey[] = "Colors/DrawingColor";
 constexpr char kFillColorKey[] = "Colors/FillColor";
-constexpr char kServerLanguageKey[] = "LanguageHWR/ServerLan";
 
 constexpr char kDefaultTips[] = "1";
 constexpr char kDefaultFontSize[] = "36";
@@ -446,7 +446,8 @@ void KtOptionsWidget::saveServerLanguage()
     if (readable) {
         QSettings option(path, QSettings::IniFormat);
         option.setIniCodec("UTF-8");
-        option.setValue(QLatin1String(kServerLanguageKey), m_pLanguageCombo->currentData().toString());
+        option.setValue(QLatin1String(Vorin::Common::OptionIni::kServerLanguageKey),
+                        m_pLanguageCombo->currentData().toString());
         option.sync();
     } else {
         // Writing would replace the device server's file with the one key.

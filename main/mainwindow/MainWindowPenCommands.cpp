@@ -11,6 +11,8 @@
 #include "pen/TavroCommands.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 
+#include "OptionIni.h"
+
 #include <QSettings>
 
 void MainWindow::loadTavroCommandMap()
@@ -23,8 +25,8 @@ void MainWindow::reloadTavroColorLists()
 {
     // Read afresh: the device server rewrites the file while the board runs.
     const auto option = SettingsFiles::readOptionSettings();
-    m_colorListA = TavroCommands::readColorList(*option, TavroCommands::kColorListAKey);
-    m_colorListB = TavroCommands::readColorList(*option, TavroCommands::kColorListBKey);
+    m_colorListA = TavroCommands::readColorList(*option, Vorin::Common::OptionIni::kBoardPenColorsAKey);
+    m_colorListB = TavroCommands::readColorList(*option, Vorin::Common::OptionIni::kBoardPenColorsBKey);
     DrawingStateMgr::instance()->setColorIndexANormal(0);
     DrawingStateMgr::instance()->setColorIndexBNormal(0);
 }

@@ -7,6 +7,8 @@
 #include "mainwindow/MainWindowLog.h"
 #include "pen/PenTrayConstants.h"
 #include "core/SettingsFiles.h"
+
+#include "OptionIni.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktoptionswidget/KtOptionsWidget.h"
@@ -21,6 +23,8 @@
 
 namespace {
 
+namespace Tray = Vorin::Common::OptionIni;
+
 enum class TrayTool { Pen, Eraser, Laser };
 
 struct TraySlot
@@ -32,12 +36,12 @@ struct TraySlot
 
 // In tray order: slot 1 is kTraySlots[0].
 const TraySlot kTraySlots[PenTray::kSlotCount] = {
-    {PenTray::kPenBlackKey, TrayTool::Pen, qRgb(0, 0, 0)},
-    {PenTray::kPenRedKey, TrayTool::Pen, qRgb(255, 0, 0)},
-    {PenTray::kPenGreenKey, TrayTool::Pen, qRgb(0, 255, 0)},
-    {PenTray::kPenBlueKey, TrayTool::Pen, qRgb(0, 0, 255)},
-    {PenTray::kEraserKey, TrayTool::Eraser, 0},
-    {PenTray::kPointerKey, TrayTool::Laser, 0},
+    {Tray::kPenBlackKey, TrayTool::Pen, qRgb(0, 0, 0)},
+    {Tray::kPenRedKey, TrayTool::Pen, qRgb(255, 0, 0)},
+    {Tray::kPenGreenKey, TrayTool::Pen, qRgb(0, 255, 0)},
+    {Tray::kPenBlueKey, TrayTool::Pen, qRgb(0, 0, 255)},
+    {Tray::kEraserKey, TrayTool::Eraser, 0},
+    {Tray::kPointerKey, TrayTool::Laser, 0},
 };
 
 constexpr int kEraserSlot = 5;

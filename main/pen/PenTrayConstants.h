@@ -1,17 +1,9 @@
 #pragma once
-// The fixed names of the pen trays as the main window reads them: the switches of the tray
-// positions in the "Pentray1" group of Option.ini (written by the device server's settings), and
-// the key combinations that some trays type, which the main window takes as window shortcuts.
+// The fixed names of the pen trays as the main window reads them: the key combinations that some
+// trays type, which the main window takes as window shortcuts. The switches of the tray positions
+// are the "Pentray1" keys of Option.ini (KetloCommon's OptionIni.h).
 
 namespace PenTray {
-
-// Each a boolean; a missing key counts as switched on.
-inline constexpr char kPenBlackKey[] = "Pentray1/PenBlack";
-inline constexpr char kPenRedKey[] = "Pentray1/PenRed";
-inline constexpr char kPenGreenKey[] = "Pentray1/PenGreen";
-inline constexpr char kPenBlueKey[] = "Pentray1/PenBlue";
-inline constexpr char kEraserKey[] = "Pentray1/Eraser";
-inline constexpr char kPointerKey[] = "Pentray1/Pointer";
 
 // The eraser and the pointer put down or lifted, and the A/B split of the board.
 inline constexpr char kEraserDownShortcut[] = "Ctrl+Shift+Alt+K";

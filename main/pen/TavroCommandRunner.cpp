@@ -97,7 +97,7 @@ TavroCommandRunner::TavroCommandRunner(MainWindow& window, IApplication* app)
 
 void TavroCommandRunner::run(const QString& name)
 {
-    using namespace TavroCommands;
+    using namespace Platform::BoardLink::FunctionName;
     struct Command
     {
         const char* name;

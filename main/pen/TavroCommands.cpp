@@ -2,6 +2,8 @@
 
 #include "inkcanvas/InkLog.h"
 
+#include "OptionIni.h"
+
 #include <QColor>
 #include <QSettings>
 
@@ -10,14 +12,15 @@ namespace TavroCommands {
 QMap<int, QString> commandMap()
 {
     QMap<int, QString> map;
-    for (const Function& function : kPenButtonFunctions)
+    for (const Platform::BoardLink::BoardFunction& function : Platform::BoardLink::kBoardFunctions)
         map.insert(function.number, QLatin1String(function.name));
     return map;
 }
 
 QStringList readColorList(const QSettings& option, const char* key)
 {
-    const QString text = option.value(QLatin1String(key), QLatin1String(kDefaultColorList)).toString();
+    const QString fallback = QLatin1String(Vorin::Common::OptionIni::kDefaultBoardPenColors);
+    const QString text = option.value(QLatin1String(key), fallback).toString();
     QStringList colors;
     QStringList dropped;
     for (const QString& name : text.split(QLatin1Char('+'), Qt::KeepEmptyParts, Qt::CaseSensitive))
@@ -27,7 +30,7 @@ QStringList readColorList(const QSettings& option, const char* key)
                                           << "; those entries are left out.";
     if (colors.isEmpty()) {
         qCWarning(lcInk).noquote() << "Option.ini" << key << "holds no colour; the default list is used.";
-        colors = QString::fromLatin1(kDefaultColorList).split(QLatin1Char('+'));
+        colors = fallback.split(QLatin1Char('+'));
     }
     return colors;
 }

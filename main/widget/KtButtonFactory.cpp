@@ -30,15 +30,6 @@ QString captionColour()
     return QLatin1String(UiKit::kCaptionColour);
 }
 
-KtSvgToolButton* newSvgToolButton(const QString& svgPath, int w, int h)
-{
-    auto* button = new KtSvgToolButton;
-    button->setSvgPath(svgPath);
-    button->set4KRectSize(w, h);
-    button->set4KRectIconSize(w, h);
-    return button;
-}
-
 // The icon of a captioned SVG button: the painted button and its icon w x h by the single factor.
 KtSvgTextButtonWidget* newSvgTextButton(const int& w, const int& h)
 {
@@ -81,25 +72,18 @@ Button* newPictureButton(const QString& text, const QString& iconPath, const QSt
 
 KtSvgToolButton* createSvgToolButton(const QString& svgPath, int w, int h)
 {
-    KtSvgToolButton* button = newSvgToolButton(svgPath, w, h);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
+    return Vorin::Common::newUnfocusedSvgToolButton<KtSvgToolButton>(svgPath, w, h);
 }
 
 KtSvgToolButton* createSvgToolButton(const QString& svgPath, const QString& selectedSvgPath, int w, int h)
 {
-    KtSvgToolButton* button = createSvgToolButton(svgPath, w, h);
-    button->setSelectedSvgPath(selectedSvgPath);
-    return button;
+    return Vorin::Common::newSelectableSvgToolButton<KtSvgToolButton>(svgPath, selectedSvgPath, w, h);
 }
 
 KtSvgToolButton* createSvgToolButton(const QString& svgPath, const QString& statusTipSuffix,
                                      const QString& whatsThis, int w, int h)
 {
-    KtSvgToolButton* button = newSvgToolButton(svgPath, w, h);
-    button->setWhatsThis(whatsThis);
-    button->setStatusTip(QStringLiteral("%1;%2").arg(svgPath, statusTipSuffix));
-    return button;
+    return Vorin::Common::newDraggableSvgToolButton<KtSvgToolButton>(svgPath, statusTipSuffix, whatsThis, w, h);
 }
 
 KtSvgTextButtonWidget* createSvgTextButton(const QString& text, const QString& svgPath, const int& w, const int& h)

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 
 KtDragToolButton::KtDragToolButton(QWidget* parent)
-    : KtToolDragButton(parent)
+    : Vorin::Common::ToolDragButton(parent)
 {
     setAcceptDrops(true);
 }

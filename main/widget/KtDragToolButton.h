@@ -3,9 +3,9 @@
 // move of the start-drag distance starts the drag, and any release clicks it. Every mouse event is
 // also left to the parent panel; the button's own pressed look is not used.
 
-#include "widget/KtToolDragButton.h"
+#include "ToolDragButton.h"
 
-class KtDragToolButton : public KtToolDragButton
+class KtDragToolButton : public Vorin::Common::ToolDragButton
 {
     Q_OBJECT
 

@@ -1,33 +1,25 @@
 #pragma once
 // The common part of the board program's captioned SVG buttons: a button with a scaled caption
-// under it, both aligned to the top of a zero-margin column. Subclasses supply the button.
+// under it, both aligned to the top of a zero-margin column. The caption's text, colour, font and
+// visibility are the shared button caption's; subclasses supply the button.
 
 #include "widget/Kt4KWidget.h"
-#include "widget/KtButtonCaption.h"
+
+#include "ButtonCaption.h"
 
 class KtLabel;
-class QVBoxLayout;
 
-class KtSvgCaptionWidget : public Kt4KWidget
+class KtSvgCaptionWidget : public Kt4KWidget, public Vorin::Common::ButtonCaption
 {
     Q_OBJECT
 
 public:
-    KtLabel* getTextLabel() const { return m_caption; }
+    KtLabel* getTextLabel() const;
 
-    void setTextVisible(bool visible);
-    void setText(const QString& text);
-    void setTextColor(const QString& colour);
-    void setTextFont(const QFont& font);
     // Scaled fixed size of the caption, which then expands in both directions.
     void setTextFixedSize(const int& w, const int& h);
 
 protected:
     // Lays out `button` (taken over through the widget tree) above the caption.
     KtSvgCaptionWidget(QWidget* button, QWidget* parent);
-
-private:
-    KtLabel* m_caption;
-    QVBoxLayout* m_layout;
-    KtButtonCaption m_captionText;
 };

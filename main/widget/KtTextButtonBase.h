@@ -3,7 +3,7 @@
 // KtDragTextButtonWidget): an inner tool button, a word-wrapped caption under it with its tool
 // tip, and two corner badges, hidden at 0 x 0 until a subclass shows one. Sizes are unscaled.
 
-#include "widget/KtButtonCaption.h"
+#include "ButtonCaption.h"
 
 #include <QWidget>
 
@@ -44,5 +44,5 @@ private:
     QVBoxLayout* m_layout;
     QToolButton* m_addBadge;
     QToolButton* m_deleteBadge;
-    KtButtonCaption m_captionText;
+    Vorin::Common::ButtonCaption m_captionText;
 };

@@ -3,16 +3,16 @@
 // reads, the resource paths of the kit's pictures and the object names the application style
 // sheet styles.
 
+#include "ToolDrag.h"
+
 namespace UiKit {
 
 // MIME format of a tool dragged out of a panel: one QString written with a QDataStream.
-inline constexpr char kToolsDragFormat[] = "KtToolsFormWidget-tools";
+inline constexpr const char* kToolsDragFormat = Vorin::Common::ToolDrag::kFormat;
 
 inline constexpr char kCloseSvg[] = ":/svg/images/svg/close.svg";
 inline constexpr char kNailSvg[] = ":/svg/images/svg/nail.svg";
 inline constexpr char kNailedSvg[] = ":/svg/images/svg/nail1.svg";
-inline constexpr char kAddBadgeSvg[] = ":/svg/images/svg/add.svg";
-inline constexpr char kDeleteBadgeSvg[] = ":/svg/images/svg/del.svg";
 inline constexpr char kAddBadgePng[] = ":/tools/images/tools/add.png";
 inline constexpr char kDeleteBadgePng[] = ":/tools/images/tools/del.png";
 inline constexpr char kDisabledBackgroundPng[] = ":/tools/images/tools/gray.png";

@@ -22,6 +22,13 @@ def close_svg():
                      + P.ln(16.5, 7.5, 7.5, 16.5, "#ffffff", 2.4), 24, 24)
 
 
+def close_tool_svg():
+    # A dark cross on a light tile with curved corners: the tools' close handle and button, which
+    # shows on the desktop, on the spotlight's black and on the curtain's red alike.
+    return P.svg_doc(P.rc(1.5, 1.5, 25, 25, 6, stroke="#8a8f95", fill="#f4f5f6", sw=1.5)
+                     + P.ln(9, 9, 19, 19, "#2b2b2b", 2.6) + P.ln(19, 9, 9, 19, "#2b2b2b", 2.6), 28, 28)
+
+
 def straw_svg():
     # An eyedropper whose tip is the picture's bottom-left corner.
     body = (P.pg([(1, 29), (3, 23), (15, 11), (19, 15), (7, 27)], "#e8eef2", "#2b2f33", 1.6)
@@ -97,6 +104,7 @@ def write_qrc(here, name):
 
 def main():
     P.write_svg("close", close_svg(), IMAGES)
+    P.write_svg("closeTool", close_tool_svg(), IMAGES)
     P.write_svg("straw", straw_svg(), IMAGES)
     P.write_svg("color_map", color_map_svg(), IMAGES)
     P.write_png(os.path.join(IMAGES, "horSlider.png"), slider_png())

@@ -40,6 +40,12 @@ public:
     void setPenWidth(int width) override { calls << QStringLiteral("width %1").arg(width); }
     void setPenColor(const QColor& colour) override { calls << QStringLiteral("colour %1").arg(colour.name()); }
     void clearDrawn() override { calls << QStringLiteral("clear"); }
+    void quitTool() override
+    {
+        calls << QStringLiteral("quit");
+        if (!closesFirst)
+            ToolCommands::quitTool();
+    }
     bool hasFloatingButton() const override { return floating; }
     bool floatingButtonVisible() const override { return buttonShown; }
     void showFloatingButton() override
@@ -57,6 +63,7 @@ public:
     bool drawing = false;
     bool floating = false;
     bool buttonShown = false;
+    bool closesFirst = false;  // a table window closes its table instead of quitting at once
 };
 
 // The tool's link to a board end of the test, with the program name restored afterwards.
@@ -107,6 +114,7 @@ private slots:
     void floatingButtonComesBackAfterHideAndShow();
     void penCommandsReachOnlyDrawingTools();
     void quitEndsTheProgramWithoutReply();
+    void quitGoesThroughTheWindowsHook();
     void pictureGoesAsAFileThenItsName();
     void pictureThatCannotBeWrittenSendsNothing();
 };
@@ -269,6 +277,17 @@ void TestToolLink::quitEndsTheProgramWithoutReply()
     QTRY_COMPARE(quits.count(), 1);
     QTest::qWait(200);
     QVERIFY(tool.board.received().isEmpty());
+}
+
+void TestToolLink::quitGoesThroughTheWindowsHook()
+{
+    QuitCounter quits;
+    LinkedTool tool(QStringLiteral("ToolTable"));
+    tool.window.closesFirst = true;
+    QVERIFY(tool.board.accept());
+    tool.board.send({"6;", "1;"});
+    QTRY_COMPARE(tool.window.calls, (QStringList{"quit", "show"}));
+    QCOMPARE(quits.count(), 0);
 }
 
 namespace {

@@ -144,28 +144,33 @@ void TestToolStartup::nameFollowsTheProgramFile()
     StartWorld world;
     const QString output = world.run({"TS", kBoard}, QStringLiteral("ToolRuler.beta")).output;
     QVERIFY2(output.contains("name=ToolRuler board="), qPrintable(output));
-    QVERIFY2(output.contains("title=ToolRuler\n"), qPrintable(output));
+    QVERIFY2(output.contains("title=ToolRuler "), qPrintable(output));
 }
 
 void TestToolStartup::language_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("direction");
-    QTest::newRow("1025") << "1025" << "direction=1 rtl=1";
-    QTest::newRow("1025 with a blank") << "1025 " << "direction=0 rtl=0";
-    QTest::newRow("1033") << "1033" << "direction=0 rtl=0";
-    QTest::newRow("no settings file") << QString() << "direction=0 rtl=0";
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("1025") << "1025" << "direction=1 rtl=1" << "1025";
+    QTest::newRow("1025 with a blank") << "1025 " << "direction=0 rtl=0" << "1025 ";
+    QTest::newRow("1033") << "1033" << "direction=0 rtl=0" << "1033";
+    QTest::newRow("2052 without its translation") << "2052" << "direction=0 rtl=0" << "2052";
+    QTest::newRow("no settings file") << QString() << "direction=0 rtl=0" << "1033";
 }
 
 void TestToolStartup::language()
 {
     QFETCH(QString, language);
     QFETCH(QString, direction);
+    QFETCH(QString, kept);
     StartWorld world;
     if (!language.isNull())
         world.setBoardValue(QLatin1String(ToolStartup::kLanguageKey), language);
     const ProbeRun run = world.run({"TS", kBoard});
     QVERIFY2(run.output.contains(direction), qPrintable(run.output));
+    // The windows read the id as the settings give it (the web pages take it as it stands).
+    QVERIFY2(run.output.contains(QStringLiteral("language=%1\n").arg(kept)), qPrintable(run.output));
 }
 
 void TestToolStartup::dataFolderNamedLikeTheToolAbove()

@@ -1,6 +1,6 @@
 // A tool program on the framework, for the tests: the common start-up, a window with its link and
 // the packet skeleton. It writes one line to standard output for what a test looks at: "started"
-// with the start-up's values, then "shown", "hidden", "pen <width>", "colour <name>", "cleared" for
+// with the start-up's values (the language last), then "shown", "hidden", "pen <width>", "colour <name>", "cleared" for
 // the board's commands. With TOOLPROBE_EXIT set it ends right after "started"; TOOLPROBE_DRAWS
 // makes it a drawing tool that takes the pen.
 
@@ -67,13 +67,15 @@ int main(int argc, char** argv)
     return ToolStartup::run(argc, argv, "//Lang//ToolProbe%1.qm", [] {
         auto window = std::make_unique<ProbeWindow>();
         window->show();
-        report(QStringLiteral("started name=%1 board=%2 folder=%3 direction=%4 rtl=%5 port=%6 text=%8 title=%7")
+        report(QStringLiteral("started name=%1 board=%2 folder=%3 direction=%4 rtl=%5 port=%6 text=%8 title=%7"
+                              " language=%9")
                    .arg(ToolProcess::programName(), ToolProcess::boardApplicationName(),
                         ToolProcess::boardDataFolder())
                    .arg(qApp->property(ToolStartup::kDirectionProperty).toInt())
                    .arg(qApp->layoutDirection() == Qt::RightToLeft ? 1 : 0)
                    .arg(ToolProcess::linkPort())
-                   .arg(QGuiApplication::applicationDisplayName(), QCoreApplication::translate("ToolProbe", "Probe")));
+                   .arg(QGuiApplication::applicationDisplayName(), QCoreApplication::translate("ToolProbe", "Probe"),
+                        ToolProcess::language()));
         if (qEnvironmentVariableIsSet("TOOLPROBE_EXIT"))
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return window;

@@ -8,7 +8,7 @@
 #include "core/Startup.h"
 #include "frames/CustomizedElementFrame.h"
 #include "frames/CustomizedSceneElementFrame.h"
-#include "frames/TextEditorSelectColorPanel.h"
+#include "TextEditorSelectColorPanel.h"
 #include "frames/TextEditorToolbar.h"
 #include "frames/KtGeometryPropertyWidget.h"
 #include "frames/KtElementLinkPropertyWidget.h"

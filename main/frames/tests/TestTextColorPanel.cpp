@@ -1,10 +1,12 @@
 // The text editor's colour popups (with and without the no-colour entry) and its combo box.
 
 #include "KtTestRegistry.h"
-#include "frames/TextEditorComboBox.h"
-#include "frames/TextEditorSelectColorPanel.h"
+#include "frames/ColorSwatches.h"
+#include "TextEditorComboBox.h"
+#include "TextEditorSelectColorPanel.h"
 #include "utils/tests/DesignScreen.h"
-#include "widget/KtSvgToolButton.h"
+
+#include "SvgToolButton.h"
 
 #include <QGridLayout>
 #include <QSignalSpy>
@@ -70,7 +72,7 @@ void TestTextColorPanel::grids()
     QFETCH(bool, withNoColor);
     QFETCH(QStringList, expected);
     DesignScreen design(QRect(0, 0, 1920, 1080));
-    TextEditorSelectColorPanel panel(Qt::red, withNoColor);
+    TextEditorSelectColorPanel panel(boardColorPanelStyle(), Qt::red, withNoColor);
     QCOMPARE(cells(panel), expected);
     QCOMPARE(panel.sizeHint(), QSize(192, 192));
 }
@@ -92,10 +94,10 @@ void TestTextColorPanel::marks()
     QFETCH(bool, withNoColor);
     QFETCH(QColor, color);
     QFETCH(int, marked);
-    TextEditorSelectColorPanel panel(color, withNoColor);
-    KtSvgToolButton* expected = marked < 0 ? nullptr : panel.colorButtons().at(marked);
+    TextEditorSelectColorPanel panel(boardColorPanelStyle(), color, withNoColor);
+    Vorin::Common::SvgToolButton* expected = marked < 0 ? nullptr : panel.colorButtons().at(marked);
     QCOMPARE(panel.markedButton(), expected);
-    for (KtSvgToolButton* button : panel.colorButtons())
+    for (Vorin::Common::SvgToolButton* button : panel.colorButtons())
         QCOMPARE(button->isSelectedState(), button == expected);
     // A click on the marked colour chooses it again and hides the panel.
     if (expected && colorOf(expected).alpha() > 0) {
@@ -110,19 +112,19 @@ void TestTextColorPanel::marks()
 
 void TestTextColorPanel::noColorClearsTheMark()
 {
-    TextEditorSelectColorPanel panel(Qt::red, true);
+    TextEditorSelectColorPanel panel(boardColorPanelStyle(), Qt::red, true);
     QSignalSpy chosen(&panel, &TextEditorSelectColorPanel::colorSelectionChanged);
     panel.colorButtons().last()->click();
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(panel.getSelectedColor(), QColor(0, 0, 0, 0));
     QCOMPARE(panel.markedButton(), nullptr);
-    for (KtSvgToolButton* button : panel.colorButtons())
+    for (Vorin::Common::SvgToolButton* button : panel.colorButtons())
         QVERIFY(!button->isSelectedState());
 }
 
 void TestTextColorPanel::browsedColor()
 {
-    TextEditorSelectColorPanel panel(Qt::red, false);
+    TextEditorSelectColorPanel panel(boardColorPanelStyle(), Qt::red, false);
     panel.show();
     QSignalSpy chosen(&panel, &TextEditorSelectColorPanel::colorSelectionChanged);
     // Cancelled, or accepted without a pick: nothing changes and the panel stays open.

@@ -3,8 +3,8 @@
 
 #include "KtTestRegistry.h"
 #include "frames/CustomizedSceneElementFrame.h"
-#include "frames/TextEditorComboBox.h"
-#include "frames/TextEditorSelectColorPanel.h"
+#include "TextEditorComboBox.h"
+#include "TextEditorSelectColorPanel.h"
 #include "frames/TextEditorToolbar.h"
 #include "pen/DrawingStateMgr.h"
 #include "utils/tests/DesignScreen.h"

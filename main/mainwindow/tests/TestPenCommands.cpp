@@ -114,7 +114,7 @@ struct PenCommandWorld
 
 int number(const char* name)
 {
-    for (const TavroCommands::Function& function : TavroCommands::kPenButtonFunctions)
+    for (const Platform::BoardLink::BoardFunction& function : Platform::BoardLink::kBoardFunctions)
         if (qstrcmp(function.name, name) == 0)
             return function.number;
     return 0;

@@ -9,11 +9,15 @@
 #include "pen/PenTrayConstants.h"
 #include "core/SettingsFiles.h"
 
+#include "OptionIni.h"
+
 #include <QSettings>
 #include <QShortcut>
 #include <QtTest>
 
 namespace {
+
+namespace Tray = Vorin::Common::OptionIni;
 
 // "211111" -> the record with black lifted and every other tool in the tray.
 STPENSTATUSC record(const QString& digits)
@@ -72,8 +76,8 @@ void TestPenTray::trayRules_data()
     const QColor untouched(255, 0, 255);
     const QColor drawing = BoardCommandWorld::drawingColour();
     const QStringList none;
-    const QStringList allOff = {PenTray::kPenBlackKey, PenTray::kPenRedKey, PenTray::kPenGreenKey,
-                                PenTray::kPenBlueKey, PenTray::kEraserKey, PenTray::kPointerKey};
+    const QStringList allOff = {Tray::kPenBlackKey, Tray::kPenRedKey, Tray::kPenGreenKey,
+                                Tray::kPenBlueKey, Tray::kEraserKey, Tray::kPointerKey};
     QTest::newRow("all in the tray: the default pen in the drawing colour")
         << "111111" << none << 0 << 7 << 0 << drawing << 0;
     QTest::newRow("all in the tray, whatever the switches") << "111111" << allOff << 0 << 7 << 0 << drawing << 0;
@@ -91,12 +95,12 @@ void TestPenTray::trayRules_data()
     QTest::newRow("blue once black is back") << "211111 211211 111211" << none << 4 << 7 << 0
                                              << QColor(0, 0, 255) << 0;
     QTest::newRow("all back after a pen") << "211111 111111" << none << 0 << 7 << 0 << drawing << 0;
-    QTest::newRow("red switched off: nothing changes") << "121111" << QStringList{PenTray::kPenRedKey} << 0 << 5
+    QTest::newRow("red switched off: nothing changes") << "121111" << QStringList{Tray::kPenRedKey} << 0 << 5
                                                        << 1 << untouched << 0;
     QTest::newRow("switched-off slot keeps the slot in use")
-        << "211111 112111" << QStringList{PenTray::kPenGreenKey} << 1 << 7 << 0 << QColor(0, 0, 0) << 0;
+        << "211111 112111" << QStringList{Tray::kPenGreenKey} << 1 << 7 << 0 << QColor(0, 0, 0) << 0;
     QTest::newRow("switched off first, the next lifted one is not taken instead")
-        << "221111" << QStringList{PenTray::kPenBlackKey} << 0 << 5 << 1 << untouched << 0;
+        << "221111" << QStringList{Tray::kPenBlackKey} << 0 << 5 << 1 << untouched << 0;
     QTest::newRow("no information: nothing changes") << "000000" << none << 0 << 5 << 1 << untouched << 0;
     QTest::newRow("pens back but no news of the pointer: nothing changes")
         << "211111 111110" << none << 1 << 7 << 0 << QColor(0, 0, 0) << 0;

@@ -2,6 +2,7 @@
 #include "tools/ToolSocket/KtTcpServer.h"
 #include "tools/tests/TestableTools.h"
 #include "tools/tests/ToolClient.h"
+#include "tools/tests/XTestScreen.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 
@@ -13,10 +14,11 @@
 #include "platform/messages/ToolLinkPort.h"
 
 #include <QMap>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -43,38 +45,126 @@ private:
     Platform::IProgramWindows& m_display;
 };
 
+// The board's registry and the display while a test runs: a temporary data folder with a free port
+// for the link, desktop mode, and the display's windows.
+struct StartWorld
+{
+    // Before the tool manager, whose server reads the port when it is made.
+    struct Folders
+    {
+        explicit Folders(const QString& root) : override(root)
+        {
+            Platform::setProgramFolder(KtTests::programDir());
+            QSettings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat)
+                .setValue(QLatin1String(Platform::ToolLink::kPortKey), freePort());
+        }
+        Platform::FoldersOverride override;
+    };
+
+    StartWorld()
+        : folders(dir.path())
+        , savedMode(std::exchange(boardWindowMode, 0))  // desktop mode, before the tool manager
+    {
+        screen.watchTopLevelWindows();
+    }
+    ~StartWorld() { boardWindowMode = savedMode; }
+
+    // Starts the program of `type` and waits for it to register, be found by its title and have
+    // obeyed the hide and show that the board sends it after a registration. The board also unmaps
+    // and maps the window itself before: only the program's own hide counts.
+    Platform::ProgramWindow start(Platform::ToolsType type, const QString& program)
+    {
+        if (!tools.selectTooltoShow(type))
+            return 0;
+        if (!QTest::qWaitFor([&] { return tools.desktopClients().contains(int(type)); }, 20000))
+            return 0;
+        const Platform::ProgramWindow window = windows.found.value(program);
+        return QTest::qWaitFor([&] { return obeyed(window, 1, true); }, 20000) ? window : 0;
+    }
+
+    // Whether the program has hidden its window `hides` times itself and it is now shown or hidden.
+    bool obeyed(Platform::ProgramWindow window, int hides, bool shown)
+    {
+        const QString seen = screen.mappings(window);
+        return seen.count(QLatin1Char('W')) == hides && seen.endsWith(QLatin1Char(shown ? 'M' : 'W'));
+    }
+
+    QTemporaryDir dir;
+    Folders folders;
+    const int savedMode;
+    WatchedWindows windows;
+    TestableTools tools;
+    XTestScreen screen;
+};
+
 } // namespace
 
-// The board starts a real tool program, which finds the link, registers and is found by its title.
+// The board starts real tool programs, which find the link, register, are found by their title and
+// obey the board's commands.
 class TestToolProgramStart : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void aStartedToolRegistersAndQuitsWhenTold();
+    void aStartedToolRegistersAndObeys_data();
+    void aStartedToolRegistersAndObeys();
+    void dragOnTheCurtainsLeftHandleNarrowsIt();
 };
 
-void TestToolProgramStart::aStartedToolRegistersAndQuitsWhenTold()
+void TestToolProgramStart::aStartedToolRegistersAndObeys_data()
 {
-    QTemporaryDir dir;
-    Platform::FoldersOverride folders(dir.path());
-    Platform::setProgramFolder(KtTests::programDir());
-    QSettings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat)
-        .setValue(QLatin1String(Platform::ToolLink::kPortKey), freePort());
-    const int savedMode = boardWindowMode;
-    const auto restoreMode = qScopeGuard([&] { boardWindowMode = savedMode; });
-    boardWindowMode = 0;
-    WatchedWindows windows;
-    TestableTools tools;
-    QVERIFY(tools.server()->isListening());
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("clock") << int(Platform::ToolsType::Clock) << "ToolClock";
+    QTest::newRow("spotlight") << int(Platform::ToolsType::Spotlight) << "ToolSpotlight";
+    QTest::newRow("curtain") << int(Platform::ToolsType::Curtain) << "ToolCurtain";
+    QTest::newRow("magnifier") << int(Platform::ToolsType::Magnifier) << "ToolMagnifier";
+}
 
-    QVERIFY(tools.selectTooltoShow(Platform::ToolsType::Clock));
-    QTRY_VERIFY_WITH_TIMEOUT(tools.desktopClients().contains(int(Platform::ToolsType::Clock)), 20000);
-    QVERIFY(windows.found.contains("ToolClock"));
-    QVERIFY2(windows.found.value("ToolClock") != 0, "the tool's window was not found by its title");
+void TestToolProgramStart::aStartedToolRegistersAndObeys()
+{
+    QFETCH(int, type);
+    QFETCH(QString, program);
+    StartWorld world;
+    QVERIFY2(world.screen.available(), "no X display with the XTest extension");
+    QVERIFY(world.tools.server()->isListening());
 
-    tools.closeAllTools();
-    QTRY_VERIFY_WITH_TIMEOUT(tools.desktopClients().isEmpty(), 10000);
+    const Platform::ProgramWindow window = world.start(Platform::ToolsType(type), program);
+    QVERIFY2(window != 0, "the tool did not register, its window was not found by its title, or it did not obey");
+    QVERIFY(world.screen.isViewable(window));
+    world.tools.setToolsVisible(false);
+    QTRY_VERIFY2_WITH_TIMEOUT(world.obeyed(window, 2, false), qPrintable(world.screen.mappings(window)), 20000);
+    QVERIFY(!world.screen.isViewable(window));
+    world.tools.setToolsVisible(true);
+    QTRY_VERIFY2_WITH_TIMEOUT(world.obeyed(window, 2, true), qPrintable(world.screen.mappings(window)), 20000);
+    QVERIFY(world.screen.isViewable(window));
+
+    world.tools.closeAllTools();
+    QTRY_VERIFY_WITH_TIMEOUT(world.tools.desktopClients().isEmpty(), 10000);
+}
+
+void TestToolProgramStart::dragOnTheCurtainsLeftHandleNarrowsIt()
+{
+    StartWorld world;
+    QVERIFY2(world.screen.available(), "no X display with the XTest extension");
+    world.screen.moveTo(QPoint(960, 540));
+    // Started, it has taken the hide and show of its registration: a hide during the drag would
+    // end it.
+    const Platform::ProgramWindow window = world.start(Platform::ToolsType::Curtain, QStringLiteral("ToolCurtain"));
+    QVERIFY(window != 0);
+    // It covers the screen under the pointer.
+    QCOMPARE(world.screen.windowGeometry(window), QRect(0, 0, 1920, 1080));
+
+    // The left handle's zone is the 60 px band along the left edge.
+    world.screen.drag(QPoint(30, 540), QPoint(330, 540));
+    QRect narrowed;
+    (void)QTest::qWaitFor([&] { return (narrowed = world.screen.windowGeometry(window)).left() >= 250; }, 20000);
+    QVERIFY2(narrowed.width() <= 1670 && narrowed.right() == 1919,
+             qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(narrowed.x()).arg(narrowed.y()).arg(narrowed.width())
+                            .arg(narrowed.height())));
+
+    world.tools.closeAllTools();
+    QTRY_VERIFY_WITH_TIMEOUT(world.tools.desktopClients().isEmpty(), 10000);
 }
 
 KT_TEST(TestToolProgramStart)

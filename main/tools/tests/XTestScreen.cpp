@@ -106,6 +106,19 @@ QRect XTestScreen::windowGeometry(quint64 window) const
     return there ? QRect(x, y, attributes.width, attributes.height) : QRect();
 }
 
+bool XTestScreen::isViewable(quint64 window) const
+{
+    if (!window)
+        return false;
+    XSync(m_display, False);
+    const auto previous = XSetErrorHandler(ignoreError);
+    XWindowAttributes attributes;
+    const bool viewable = XGetWindowAttributes(m_display, Window(window), &attributes) && attributes.map_state == IsViewable;
+    XSync(m_display, False);
+    XSetErrorHandler(previous);
+    return viewable;
+}
+
 quint64 XTestScreen::findOverlayWindow(const QString& name) const
 {
     Window root = 0, parent = 0;
@@ -125,6 +138,28 @@ quint64 XTestScreen::findOverlayWindow(const QString& name) const
     if (children)
         XFree(children);
     return found;
+}
+
+void XTestScreen::watchTopLevelWindows()
+{
+    XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+    XSync(m_display, False);
+}
+
+QString XTestScreen::mappings(quint64 window)
+{
+    XSync(m_display, False);
+    while (XPending(m_display)) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (event.type == MapNotify && !event.xany.send_event)
+            m_mappings[event.xmap.window] += QLatin1Char('M');
+        else if (event.type == UnmapNotify)
+            // A client that withdraws its window itself (a toolkit's hide) also sends the root a
+            // copy of the unmap; another client's unmap of it comes without.
+            m_mappings[event.xunmap.window] += QLatin1Char(event.xany.send_event ? 'W' : 'U');
+    }
+    return m_mappings.value(window);
 }
 
 void XTestScreen::raise(quint64 window)

@@ -2,6 +2,7 @@
 // The X server the tests run on: its pointer moved and pressed through the XTest extension, so that
 // another program's windows get real input, and where another program's window lies.
 
+#include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -27,11 +28,21 @@ public:
     void drag(const QPoint& from, const QPoint& to, int steps = 10);
     // The window's rectangle in screen coordinates; empty for a window that is not there.
     QRect windowGeometry(quint64 window) const;
+    // Whether the window is mapped and all its ancestors too: it shows unless others cover it.
+    bool isViewable(quint64 window) const;
     // A mapped top-level window that bypasses the window manager (an overlay) and bears the name;
     // 0 when there is none.
     quint64 findOverlayWindow(const QString& name) const;
     void raise(quint64 window);
 
+    // From now on, notes each time a top-level window is mapped ("M") or unmapped ("U"), and when
+    // the program that owns it has withdrawn it itself ("W", after its "U"), so that a test can
+    // tell who hid a window, however briefly.
+    void watchTopLevelWindows();
+    // What the window has gone through since the watch began, oldest first ("MUMUWM").
+    QString mappings(quint64 window);
+
 private:
     _XDisplay* m_display = nullptr;
+    QHash<quint64, QString> m_mappings;
 };

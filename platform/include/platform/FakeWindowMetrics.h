@@ -1,6 +1,6 @@
 #pragma once
-// Answers a caption height the test sets and records the windows it was asked about; installs
-// itself for its lifetime.
+// Answers a caption height and a compositing manager the test sets, and records the windows it
+// was asked about; installs itself for its lifetime.
 
 #include "platform/WindowMetrics.h"
 
@@ -20,7 +20,10 @@ public:
         return caption;
     }
 
+    bool compositingManagerRunning() override { return compositing; }
+
     int caption;
+    bool compositing = true;
     QList<const QWindow*> asked;
 };
 

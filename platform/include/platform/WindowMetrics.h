@@ -1,7 +1,8 @@
 #pragma once
 // Window measures the window manager decides. The board program subtracts a window's caption (its
-// title bar) from the screen when it computes the drawing area. One process-wide answerer, which
-// tests replace with FakeWindowMetrics.
+// title bar) from the screen when it computes the drawing area; see-through tool windows ask whether
+// anything composes them over the desktop. One process-wide answerer, which tests replace with
+// FakeWindowMetrics.
 
 class QWindow;
 
@@ -15,6 +16,10 @@ public:
     // Height in pixels of the caption above window's client area; 0 without a window or while
     // the window has no frame (not shown yet, full screen, frameless, or no window manager).
     virtual int captionHeight(const QWindow* window) = 0;
+    // Whether a compositing manager runs, so that a translucent window shows the desktop where it
+    // paints nothing; without one those parts come out black. Asked anew at each call (one may
+    // start or end at any time). On X11, whether _NET_WM_CM_S<screen> has an owner.
+    virtual bool compositingManagerRunning() = 0;
 };
 
 // The metrics of this process: the Linux ones unless a test has set others.

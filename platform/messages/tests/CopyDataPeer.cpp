@@ -2,22 +2,16 @@
 
 #include "CopyDataPeer.h"
 
+#include "platform/PeerOutput.h"
 #include "platform/messages/BoardLinkMessages.h"
 #include "platform/messages/CopyDataEvent.h"
 #include "platform/messages/ICopyDataChannel.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
 
 namespace {
 
-void say(const QByteArray& line)
-{
-    std::fputs(line.constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
 class Peer : public QObject
 {
@@ -46,7 +40,7 @@ private:
     void print(const Platform::CopyDataMessage& message)
     {
         const Result<QByteArray> record = Platform::BoardLink::reportRecord(message);
-        say("message " + QByteArray::number(message.wParam) + ' ' + QByteArray::number(message.dwData) + ' '
+        Platform::tellTest("message " + QByteArray::number(message.wParam) + ' ' + QByteArray::number(message.dwData) + ' '
             + CopyDataPeer::hexOrDash(message.data) + " record "
             + (record ? CopyDataPeer::hexOrDash(record.value()) : QByteArray("ignored")));
     }
@@ -78,7 +72,7 @@ private:
     {
         if (m_sending || m_received < m_count)
             return;
-        say("done sent " + QByteArray::number(m_sent) + " received " + QByteArray::number(m_received) + " wrong "
+        Platform::tellTest("done sent " + QByteArray::number(m_sent) + " received " + QByteArray::number(m_received) + " wrong "
             + QByteArray::number(m_wrong));
     }
 
@@ -98,15 +92,15 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        say("usage: copydata_peer receive <title> | exchange <title> <peer title> <count>");
+        Platform::tellTest("usage: copydata_peer receive <title> | exchange <title> <peer title> <count>");
         return 2;
     }
     Peer peer(args[1], args.value(3), args.value(4).toInt());
     auto window = Platform::copyDataChannel().createReceiver(args[2], &peer);
     if (!window) {
-        say("failed " + window.error().toUtf8());
+        Platform::tellTest("failed " + window.error().toUtf8());
         return 1;
     }
-    say("ready " + QByteArray::number(window.value()->handle()));
+    Platform::tellTest("ready " + QByteArray::number(window.value()->handle()));
     return app.exec();
 }

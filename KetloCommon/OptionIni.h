@@ -1,0 +1,47 @@
+#pragma once
+// "Option.ini", the settings file that the board program and the device server share: its place
+// and the keys that both programs read. Each program keeps the keys that only it reads. Both open
+// the file through Platform::openSettingsFile, read afresh at every use since the other program
+// writes it while this one runs: a damaged file is not read, named once in the log, and its keys
+// answer their defaults.
+
+#include "KetloCommonExport.h"
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace Vorin::Common::OptionIni {
+
+// The "Sprel Pro" folder of the per-user generic data location, which also holds the device
+// server's log; read anew at each call, since tests move the folders.
+KETLOCOMMON_EXPORT QString folder();
+// folder() + "/Option.ini".
+KETLOCOMMON_EXPORT QString path();
+// The file's settings for reading, never null.
+KETLOCOMMON_EXPORT std::unique_ptr<QSettings> open();
+
+// The device server's language, a Windows language id; written by the board's options dialog.
+inline constexpr char kServerLanguageKey[] = "LanguageHWR/ServerLan";
+inline constexpr char kDefaultServerLanguage[] = "1033";
+
+// The pen-tray slot switches, in tray order (the order of the pen-tray status record); each a
+// boolean, a missing key counting as switched on.
+inline constexpr char kPenBlackKey[] = "Pentray1/PenBlack";
+inline constexpr char kPenRedKey[] = "Pentray1/PenRed";
+inline constexpr char kPenGreenKey[] = "Pentray1/PenGreen";
+inline constexpr char kPenBlueKey[] = "Pentray1/PenBlue";
+inline constexpr char kEraserKey[] = "Pentray1/Eraser";
+inline constexpr char kPointerKey[] = "Pentray1/Pointer";
+inline constexpr const char* kPentraySlotKeys[] = {kPenBlackKey, kPenRedKey, kPenGreenKey,
+                                                   kPenBlueKey,  kEraserKey, kPointerKey};
+
+// The colour lists of the board pens A and B (colour-switch buttons), colour names joined by "+";
+// written by the device server's board pen page, read by the board program.
+inline constexpr char kBoardPenColorsAKey[] = "TavroAFunction/PenColor";
+inline constexpr char kBoardPenColorsBKey[] = "TavroBFunction/PenColor";
+inline constexpr char kDefaultBoardPenColors[] = "#FF0000+#00FF00+#0000FF+#000000";
+
+} // namespace Vorin::Common::OptionIni

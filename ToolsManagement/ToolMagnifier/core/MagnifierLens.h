@@ -1,0 +1,111 @@
+#pragma once
+// The magnifier's lens over a still picture of the screen: its place, size, zoom and shape, the
+// enlarged picture under it (black where the lens reaches past the picture's edges), its frame,
+// the pointer and pinch steps that move and size it within their limits, and the painting of the
+// whole window (background, lens, unlock hint). It holds no widget: each magnifier window hands
+// it its events and paints through it. Coordinates are the window's, whose top-left shows the
+// picture's top-left. GUI thread only.
+
+#include "MagnifierControls.h"
+#include "ScreenRule.h"
+
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QColor;
+class QPainter;
+class QPointF;
+
+namespace Vorin::Common {
+class SvgRasterWidget;
+}
+
+class MagnifierLens
+{
+public:
+    // What a pointer move came to.
+    enum class Move {
+        Ignored,    // during a pinch: dropped entirely
+        Unpressed,  // no button held: nothing of the lens's
+        Refused,    // a size or place beyond the limits: nothing changed
+        Done,       // resized, moved, or a pressed move that did neither
+    };
+
+    // Borrows the renderer, which outlives the lens.
+    MagnifierLens(const Vorin::Common::ScreenRule& rule, const MagnifierPictures& pictures,
+                  Vorin::Common::SvgRasterWidget& svg);
+
+    // The start state over `area` (the picture's size): a round lens of radius height / 6 in the
+    // middle at zoom 1.5 on the snapshot's background, nothing pressed, and its first picture.
+    void reset(const QSize& area, const QPixmap& snapshot);
+
+    QPoint centre() const { return m_centre; }
+    qreal radius() const { return m_radius; }
+    qreal zoom() const { return m_zoom; }
+    bool isRound() const { return m_round; }
+    bool isDark() const { return m_dark; }
+    bool isPinching() const { return m_pinching; }
+    bool isDragging() const { return m_dragging; }
+    bool isPressed() const { return m_pressed; }
+    const QPixmap& snapshot() const { return m_snapshot; }
+    const QPixmap& lensPicture() const { return m_lens; }
+    // The frame of the last paint (ring or square frame), relative to the centre.
+    const QPainterPath& framePath() const { return m_frame; }
+
+    // The button column's top-left, at the lens's right edge 70 above its centre, and the zoom
+    // slider's, right of the lens at the centre's height.
+    QPoint panelPosition() const;
+    QPoint sliderPosition() const;
+
+    void setSliderValue(int value);
+    // Flip the shape or the background; give the picture the button shows afterwards.
+    QString toggleShape();
+    QString toggleDark();
+    QString shapeButtonPicture() const { return m_pictures.shapeButton(m_round); }
+    QString darkButtonPicture() const { return m_pictures.darkButton(m_dark); }
+
+    // A left press inside the lens's circle (for the square too) starts a drag; other buttons
+    // change nothing.
+    void press(const QPointF& at, Qt::MouseButton button);
+    void release();
+    // A press on the frame sizes the lens (100 x f up to half the area's height and width); a drag
+    // from inside moves it, its centre kept inside `centreBound` (window coordinates) when given.
+    Move move(const QPointF& at, const std::optional<QRect>& centreBound);
+    // One step of a pinch: its state and this step's scale factor. The radius changes within 100 x f
+    // and half of `desktopHeight`; true when it did.
+    bool pinch(Qt::GestureState state, qreal scaleFactor, int desktopHeight);
+
+    // Paints the window's rectangle `window`: black or the snapshot, the lens and its frame, the
+    // unlock hint in the top-left corner. Rebuilds the lens picture and the frame.
+    void paint(QPainter& painter, const QRect& window);
+
+private:
+    void buildLensPicture();
+    void drawLens(QPainter& painter, int r, int startAngle, int spanAngle, int frameWidth, const QColor& colour);
+    void paintHint(QPainter& painter);
+    qreal minimumRadius() const;
+
+    Vorin::Common::ScreenRule m_rule;
+    MagnifierPictures m_pictures;
+    Vorin::Common::SvgRasterWidget& m_svg;
+    QSize m_area;
+    QPixmap m_snapshot;
+    QPixmap m_lens;
+    QPixmap m_prohibit;  // the hint's sign at its last size
+    QPainterPath m_frame;
+    QPoint m_centre;
+    QPoint m_pressPos;
+    qreal m_radius = 0;
+    qreal m_zoom = 1.5;
+    bool m_round = true;
+    bool m_dark = false;
+    bool m_pinching = false;
+    bool m_dragging = false;
+    bool m_pressed = false;
+};

@@ -1,0 +1,124 @@
+#pragma once
+// The spotlight's spot: a round or square hole, always as wide as high, in a black layer over the
+// desktop, with a grey frame band around it. It knows the hole's geometry and the eight parts of
+// the square's frame, the press, drag, frame and pinch steps within their limits (30 x f to the
+// largest side), the hover cursors, the painting and the painted region (the window mask where
+// no compositing manager shows the hole), and the shape switch. The shape is the class-wide last
+// one: a new spot starts with the shape the last switch gave. No widget: each spotlight window
+// hands it its events. Coordinates are the window's. GUI thread only.
+
+#include "ScreenRule.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+#include <QString>
+
+#include <climits>
+#include <optional>
+
+class QPainter;
+
+class SpotlightHole
+{
+public:
+    enum Shape { Circle = 0, Square = 1 };
+    // The parts of the square's frame band, as a press finds them.
+    enum Handle { NoHandle = 0, Left, Top, Right, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
+
+    SpotlightHole(const Vorin::Common::ScreenRule& rule, int maxSize);
+
+    // The hole's top-left (unplaced until the first geometry), its size and shape.
+    QPoint position() const { return m_holePos; }
+    QSize size() const { return m_holeSize; }
+    int shape() const { return m_shape; }
+    int maxSize() const { return m_maxSize; }
+    void setMaxSize(int side) { m_maxSize = side; }
+    // Sets the top-left without any update.
+    void setPosition(const QPoint& topLeft) { m_holePos = topLeft; }
+    bool isPlaced() const { return m_holePos != kUnplaced; }
+    // The hole, and the hole grown by the frame band on every side.
+    QRect holeRect() const { return m_holeRect; }
+    QRect outerRect() const { return m_outerRect; }
+    QRect handleRect(Handle handle) const;
+    int activeHandle() const { return m_activeHandle; }
+    bool isPressed() const { return m_pressed; }
+    bool isMoving() const { return m_moving; }
+    bool isResizing() const { return m_resizing; }
+    bool isPinching() const { return m_pinching; }
+    QPoint lastPos() const { return m_lastPos; }
+
+    // Recomputes the rectangles from the top-left and size; an unplaced hole is centred in `window`.
+    void updateGeometry(const QSize& window);
+    // Centres the hole in `area` (its own size), then recomputes the rectangles.
+    void centreIn(const QSize& area);
+    // The top-left of the button column: just right of the frame, level with its top.
+    QPoint panelPosition() const;
+
+    // Hit tests on the frame band: the ring between the hole's and the frame's circle, the square's
+    // band, and the first of the eight parts (left, top, right, bottom, then the corners) holding
+    // the point.
+    bool onCircleFrame(const QPoint& at) const;
+    bool onSquareFrame(const QPoint& at) const;
+    Handle handleAt(const QPoint& at) const;
+
+    // The cursor for a pointer at `at` with no button held; none where the window's own cursor
+    // shows (the ring, and the button column widened by 20 x f on the left, 5 elsewhere).
+    std::optional<Qt::CursorShape> hoverCursor(const QPoint& at, const QRect& panel) const;
+
+    // A press (any button) starts a resize on the frame, else a move; ignored during a pinch.
+    void press(const QPoint& at);
+    void release();
+    // A pressed move: sizes the hole (frame) or moves it (elsewhere). `origin` is the window's
+    // top-left on the desktop, `desktop` the desktop's size: the centre stays within 0 to its width
+    // and height. True when the hole changed (the window updates).
+    bool move(const QPoint& at, const QPoint& origin, const QSize& desktop);
+    // One step of a pinch: its state and this step's scale factor. True when the hole changed.
+    bool pinch(Qt::GestureState state, qreal scaleFactor);
+
+    // Switches between circle and square for this spot and every spot made after it; gives the
+    // new shape.
+    int switchShape();
+    // The picture of the shape button: the shape a click switches to.
+    QString shapeButtonPicture(const QString& circle, const QString& square) const
+    {
+        return m_shape == Circle ? square : circle;
+    }
+
+    // Paints `window`: black but for the hole, the grey band, the hole's grey edge.
+    void paint(QPainter& painter, const QRect& window) const;
+    // What paint covers: `window` less the hole (its edge kept). A window without a compositing
+    // manager takes it as its mask, since its unpainted pixels would show black.
+    QRegion paintedRegion(const QRect& window) const;
+
+    static int lastShape();
+
+private:
+    static constexpr QPoint kUnplaced = QPoint(INT_MIN, INT_MIN);
+
+    qreal minimumSide() const;
+    bool fits(int side) const;
+    // Grows both sides by g with the centre kept.
+    void grow(int g);
+    bool resizeCircle(const QPoint& at);
+    bool resizeSquare(const QPoint& at);
+    bool moveCentre(const QPoint& at, const QPoint& origin, const QSize& desktop);
+    QPoint holeCentre() const;
+
+    Vorin::Common::ScreenRule m_rule;
+    QPoint m_holePos = kUnplaced;
+    QSize m_holeSize = QSize(400, 400);
+    QSize m_pressSize;
+    QRect m_holeRect;
+    QRect m_outerRect;
+    QRect m_handles[8];
+    int m_activeHandle = NoHandle;
+    bool m_pressed = false;
+    bool m_moving = false;
+    bool m_resizing = false;
+    bool m_pinching = false;
+    QPoint m_lastPos;
+    int m_shape;
+    int m_maxSize;
+};

@@ -1,0 +1,8 @@
+#include "KtWidget.h"
+
+#include "ToolScale.h"
+
+KtWidget::KtWidget(QWidget* parent)
+    : Vorin::Common::PopupPanel(toolScreenRule(), parent)
+{
+}

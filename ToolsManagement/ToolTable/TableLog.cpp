@@ -1,0 +1,3 @@
+#include "TableLog.h"
+
+Q_LOGGING_CATEGORY(lcTable, "kt.tooltable", QtInfoMsg)

@@ -1,0 +1,359 @@
+// The stretch table: its sizes and default cells, resizing rows and columns by their borders (the
+// table growing with them), merged blocks, the keys it ignores, and the shades over cells.
+#include "KtFoucsLineEdit.h"
+#include "KtStrechCellControl.h"
+#include "KtStrechTableWidget.h"
+#include "KtStrechTableWidgetItem.h"
+#include "KtTableToolbar.h"
+#include "TableTestWorld.h"
+
+#include "KtTestRegistry.h"
+#include "ToolScale.h"
+#include "ToolScreen.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using TableTest::hover;
+using TableTest::sendMouse;
+
+namespace {
+
+const QRect kDesignScreen(0, 0, 1920, 1080);
+
+// A table in a window of its own, shown.
+struct Grid
+{
+    Grid(int rows, int columns, const QRect& screen = kDesignScreen)
+        : fixed(screen)
+        , table(new KtStrechTableWidget(rows, columns, toolTableEnvironment(), &window))
+    {
+        window.resize(1000, 700);
+        table->move(30, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget* viewport() const { return table->viewport(); }
+    QRect cell(int row, int column) const { return table->visualRect(table->model()->index(row, column)); }
+    void press(const QPoint& at) { sendMouse(viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
+    void drag(const QPoint& at) { sendMouse(viewport(), QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
+    void release(const QPoint& at)
+    {
+        sendMouse(viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+
+    ToolScreen::Override fixed;
+    QWidget window;
+    KtStrechTableWidget* table;
+};
+
+} // namespace
+
+class TestStretchTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizesAndDefaultCells_data();
+    void sizesAndDefaultCells();
+    void outerBordersResizeNothing_data();
+    void outerBordersResizeNothing();
+    void borderDragGrowsTheTable_data();
+    void borderDragGrowsTheTable();
+    void mergedBlockResizesItsFirstSection();
+    void shrinkStepBelowTheMinimumIsDropped();
+    void keysAreIgnoredButReturnAndEnter_data();
+    void keysAreIgnoredButReturnAndEnter();
+    void coveredDisc_data();
+    void coveredDisc();
+    void shadeTogglesOnlyInsideItsDisc();
+};
+
+void TestStretchTable::sizesAndDefaultCells_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("points");
+    QTest::newRow("design screen") << kDesignScreen << QSize(400, 90) << 10;
+    QTest::newRow("twice the design screen") << QRect(0, 0, 3840, 2160) << QSize(800, 180) << 20;
+}
+
+void TestStretchTable::sizesAndDefaultCells()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QSize, size);
+    QFETCH(int, points);
+    ToolScreen::Override fixed(screen);
+    QWidget window;
+    KtStrechTableWidget table(3, 4, toolTableEnvironment(), &window);
+    QCOMPARE(table.size(), size);
+    QCOMPARE(table.minimumSize(), size);
+    QCOMPARE(table.horizontalHeader()->defaultSectionSize(), size.width() / 4);
+    QCOMPARE(table.verticalHeader()->defaultSectionSize(), size.height() / 3);
+    QVERIFY(table.horizontalHeader()->isHidden());
+    QVERIFY(table.verticalHeader()->isHidden());
+    QCOMPARE(table.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(table.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QTableWidgetItem* item = table.item(row, column);
+            QVERIFY(item);
+            QVERIFY(item->text().isEmpty());
+            const QFont font = item->data(Qt::FontRole).value<QFont>();
+            QCOMPARE(font.family(), QStringLiteral("Arial"));
+            QCOMPARE(font.pointSize(), points);
+            QCOMPARE(font.weight(), int(QFont::Normal));
+            QVERIFY(!font.italic());
+            QCOMPARE(item->data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
+            QVERIFY(!item->data(Qt::BackgroundRole).isValid());
+        }
+    }
+    // The toolbar waits hidden, owned by the table's window.
+    QVERIFY(table.toolbar());
+    QCOMPARE(table.toolbar()->parentWidget(), &window);
+    QVERIFY(table.toolbar()->isHidden());
+}
+
+void TestStretchTable::outerBordersResizeNothing_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::newRow("left border of the first column") << true;
+    QTest::newRow("top border of the first row") << false;
+}
+
+void TestStretchTable::outerBordersResizeNothing()
+{
+    QFETCH(bool, left);
+    Grid grid(3, 4);
+    const QRect first = grid.cell(1, 0);
+    const QRect top = grid.cell(0, 1);
+    const QPoint at = left ? QPoint(first.left() + 1, first.center().y()) : QPoint(top.center().x(), top.top() + 1);
+    grid.table->setCursor(Qt::CrossCursor);
+    hover(grid.viewport(), at);
+    QCOMPARE(grid.table->cursor().shape(), Qt::CrossCursor);
+    QSignalSpy resized(grid.table, &KtStrechTableWidget::on_resizeTable_signal);
+    grid.press(at);
+    QVERIFY(!grid.table->cellControl()->isDragging());
+    grid.drag(at + QPoint(15, 15));
+    grid.release(at + QPoint(15, 15));
+    QCOMPARE(resized.count(), 0);
+    QCOMPARE(grid.table->size(), QSize(400, 90));
+}
+
+void TestStretchTable::borderDragGrowsTheTable_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("border");
+    QTest::addColumn<bool>("rowResized");
+    QTest::addColumn<int>("section");
+    QTest::newRow("right border of column 1") << 1 << 1 << "right" << false << 1;
+    QTest::newRow("left border of column 2") << 1 << 2 << "left" << false << 1;
+    QTest::newRow("bottom border of row 0") << 0 << 2 << "bottom" << true << 0;
+    QTest::newRow("top border of row 2") << 2 << 2 << "top" << true << 1;
+}
+
+void TestStretchTable::borderDragGrowsTheTable()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, border);
+    QFETCH(bool, rowResized);
+    QFETCH(int, section);
+    Grid grid(3, 4);
+    const QRect cell = grid.cell(row, column);
+    QPoint at = cell.center();
+    if (border == QLatin1String("right"))
+        at.setX(cell.right() - 1);
+    else if (border == QLatin1String("left"))
+        at.setX(cell.left() + 1);
+    else if (border == QLatin1String("bottom"))
+        at.setY(cell.bottom() - 1);
+    else
+        at.setY(cell.top() + 1);
+    QHeaderView* header = rowResized ? grid.table->verticalHeader() : grid.table->horizontalHeader();
+    const int before = header->sectionSize(section);
+    const QSize tableBefore = grid.table->size();
+    const QPoint step = rowResized ? QPoint(0, 12) : QPoint(12, 0);
+
+    hover(grid.viewport(), at);
+    QCOMPARE(grid.table->cursor().shape(), rowResized ? Qt::SplitVCursor : Qt::SplitHCursor);
+    QSignalSpy cellResized(grid.table->cellControl(), &KtStrechCellControl::on_cellResize_signal);
+    QSignalSpy tableResized(grid.table, &KtStrechTableWidget::on_resizeTable_signal);
+    QSignalSpy pressed(grid.table, &QTableWidget::cellPressed);
+    grid.press(at);
+    // A press on a border is no press on the cell.
+    QCOMPARE(pressed.count(), 0);
+    QVERIFY(!grid.table->pressTimer()->isActive());
+    grid.drag(at + step);
+    QCOMPARE(header->sectionSize(section), before + 12);
+    QCOMPARE(grid.table->size(), tableBefore + QSize(step.x(), step.y()));
+    QCOMPARE(cellResized.count(), 1);
+    QCOMPARE(cellResized.at(0).at(0).toBool(), rowResized);
+    QCOMPARE(cellResized.at(0).at(1).toInt(), 12);
+    QCOMPARE(tableResized.count(), 1);
+    QCOMPARE(tableResized.at(0).at(0).toInt(), 2);
+    grid.release(at + step);
+    QVERIFY(!grid.table->cellControl()->isDragging());
+    QCOMPARE(grid.table->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestStretchTable::mergedBlockResizesItsFirstSection()
+{
+    Grid grid(3, 4);
+    grid.table->setSpan(0, 0, 2, 2);
+    QTableWidgetItem* anchor = grid.table->item(0, 0);
+    grid.table->addMergeRecord(anchor, 0, 0, 2, 2);
+    // A second record for the same block leaves the first.
+    grid.table->addMergeRecord(anchor, 0, 0, 3, 3);
+    QCOMPARE(grid.table->mergeRecords().size(), 1);
+    QCOMPARE(grid.table->mergeRecords().value(reinterpret_cast<quintptr>(anchor)).rowSpan, 2);
+
+    const QRect block = grid.cell(0, 0);
+    QCOMPARE(block.size(), QSize(199, 59));  // two by two cells but the grid line
+    const QPoint right(block.right() - 1, block.center().y());
+    grid.press(right);
+    grid.drag(right + QPoint(15, 0));
+    grid.release(right + QPoint(15, 0));
+    QCOMPARE(grid.table->columnWidth(0), 115);
+    QCOMPARE(grid.table->columnWidth(1), 100);
+
+    const QPoint bottom(grid.cell(0, 0).center().x(), grid.cell(0, 0).bottom() - 1);
+    grid.press(bottom);
+    grid.drag(bottom + QPoint(0, 10));
+    grid.release(bottom + QPoint(0, 10));
+    QCOMPARE(grid.table->rowHeight(0), 40);
+    QCOMPARE(grid.table->rowHeight(1), 30);
+}
+
+void TestStretchTable::shrinkStepBelowTheMinimumIsDropped()
+{
+    Grid grid(3, 4);
+    const QRect cell = grid.cell(0, 1);
+    const QPoint at(cell.right() - 1, cell.center().y());
+    QSignalSpy cellResized(grid.table->cellControl(), &KtStrechCellControl::on_cellResize_signal);
+    grid.press(at);
+    grid.drag(at - QPoint(60, 0));
+    QCOMPARE(grid.table->columnWidth(1), 40);
+    // 40 - 15 is below 30: the whole step is dropped, not clamped.
+    grid.drag(at - QPoint(75, 0));
+    QCOMPARE(grid.table->columnWidth(1), 40);
+    QCOMPARE(cellResized.count(), 1);
+    // The dropped movement is not made up: the border no longer sits under the pointer.
+    grid.drag(at - QPoint(55, 0));
+    QCOMPARE(grid.table->columnWidth(1), 60);
+    QCOMPARE(cellResized.count(), 2);
+    grid.release(at - QPoint(55, 0));
+}
+
+void TestStretchTable::keysAreIgnoredButReturnAndEnter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("hidesToolbar");
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    QTest::newRow("cursor down") << int(Qt::Key_Down) << false;
+    QTest::newRow("F2") << int(Qt::Key_F2) << false;
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+}
+
+void TestStretchTable::keysAreIgnoredButReturnAndEnter()
+{
+    QFETCH(int, key);
+    QFETCH(bool, hidesToolbar);
+    Grid grid(3, 4);
+    grid.table->setCurrentCell(1, 1);
+    grid.table->toolbar()->show();
+    QTest::keyClick(grid.table, Qt::Key(key));
+    QCOMPARE(grid.table->currentRow(), 1);
+    QCOMPARE(grid.table->currentColumn(), 1);
+    // Qt's own item editor never opens.
+    QVERIFY(!grid.viewport()->findChild<QLineEdit*>());
+    QCOMPARE(grid.table->toolbar()->isHidden(), hidesToolbar);
+}
+
+void TestStretchTable::coveredDisc_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("shade");
+    QTest::addColumn<qreal>("radius");
+    // (25 + 30 - sqrt(1525)) / 2, about 7.97, is raised to the minimum.
+    QTest::newRow("100 x 30: the minimum") << kDesignScreen << QSize(100, 30) << 10.0;
+    QTest::newRow("400 x 100: the triangle's inradius") << kDesignScreen << QSize(400, 100)
+                                                         << (100 + 100 - std::sqrt(20000.0)) / 2;
+    QTest::newRow("4K: a minimum of 20") << QRect(0, 0, 3840, 2160) << QSize(200, 60) << 20.0;
+}
+
+void TestStretchTable::coveredDisc()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QSize, shade);
+    QFETCH(qreal, radius);
+    ToolScreen::Override fixed(screen);
+    KtStrechTableWidgetItem item(toolScreenRule(), QStringLiteral("Answer"), nullptr);
+    item.resize(shade);
+    QCOMPARE(item.maskMode(), int(KtStrechTableWidgetItem::Covered));
+    const QImage image = item.grab().toImage();
+    const QRectF disc = item.hitPath().boundingRect();
+    QVERIFY(qAbs(disc.width() / 2 - radius) < 1e-6);
+    QCOMPARE(disc.center(), QRectF(QPointF(0, 0), QSizeF(shade)).center());
+    QCOMPARE(QColor(image.pixel(disc.center().toPoint())), QColor(Qt::blue));
+    QCOMPARE(QColor(image.pixel(2, 2)), QColor(Qt::red));
+    // Its hidden editor covers the whole shade.
+    QCOMPARE(item.lineEdit()->size(), shade);
+    QVERIFY(item.lineEdit()->isHidden());
+}
+
+void TestStretchTable::shadeTogglesOnlyInsideItsDisc()
+{
+    Grid grid(3, 4);
+    auto* shade = new KtStrechTableWidgetItem(toolScreenRule(), QString(), nullptr);
+    grid.table->setCellWidget(1, 1, shade);
+    QTRY_VERIFY(shade->isVisible());
+    shade->grab();  // the disc is the one painted last
+    QSignalSpy pressed(grid.table, &QTableWidget::cellPressed);
+
+    // Outside the disc: only the cell is chosen.
+    sendMouse(shade, QEvent::MouseButtonPress, QPoint(10, 15), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(shade->maskMode(), int(KtStrechTableWidgetItem::Covered));
+    QVERIFY(shade->isPressed());
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(grid.table->currentRow(), 1);
+    QCOMPARE(grid.table->currentColumn(), 1);
+    QVERIFY(grid.table->item(1, 1)->isSelected());
+    QVERIFY(grid.table->pressTimer()->isActive());
+    sendMouse(shade, QEvent::MouseButtonRelease, QPoint(10, 15), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(!shade->isPressed());
+
+    // Inside it: uncovered, and the press still reaches the cell.
+    grid.table->clearSelection();
+    sendMouse(shade, QEvent::MouseButtonPress, QPoint(50, 15), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(shade, QEvent::MouseButtonRelease, QPoint(50, 15), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(shade->maskMode(), int(KtStrechTableWidgetItem::Uncovered));
+    QCOMPARE(pressed.count(), 2);
+    QVERIFY(grid.table->item(1, 1)->isSelected());
+
+    // Uncovered, the small disc at the corner flag covers the cell again; the middle does nothing.
+    // Only what the shade paints itself, over nothing.
+    QImage uncovered(shade->size(), QImage::Format_ARGB32);
+    uncovered.fill(Qt::transparent);
+    shade->render(&uncovered, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(QColor(uncovered.pixel(5, 5)), QColor(Qt::blue));
+    QCOMPARE(qAlpha(uncovered.pixel(50, 15)), 0);
+    sendMouse(shade, QEvent::MouseButtonPress, QPoint(50, 15), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(shade->maskMode(), int(KtStrechTableWidgetItem::Uncovered));
+    sendMouse(shade, QEvent::MouseButtonPress, QPoint(9, 9), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(shade->maskMode(), int(KtStrechTableWidgetItem::Covered));
+    // A right press inside the disc switches nothing.
+    shade->grab();
+    sendMouse(shade, QEvent::MouseButtonPress, QPoint(50, 15), Qt::RightButton, Qt::RightButton);
+    QCOMPARE(shade->maskMode(), int(KtStrechTableWidgetItem::Covered));
+}
+
+KT_TEST(TestStretchTable)
+#include "TestStretchTable.moc"

@@ -1,0 +1,3 @@
+#include "hotkey/ServerLog.h"
+
+Q_LOGGING_CATEGORY(lcServer, "kt.server", QtInfoMsg)

@@ -1,0 +1,23 @@
+#pragma once
+// The coordinate-receiver touch frame. Least form: the mouse-function commands of the board link
+// are taken and logged as not built yet; the frame is never connected.
+// TODO(#63): the HID device, its plug handling, reports and commands.
+
+#include <QObject>
+
+class VrIWBCoordReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Published as instance() for its lifetime.
+    explicit VrIWBCoordReceiver(QObject* parent = nullptr);
+    ~VrIWBCoordReceiver() override;
+
+    // The process's receiver, or null before the controller has made it.
+    static VrIWBCoordReceiver* instance();
+
+    // True when the command was written; the least form writes nothing.
+    bool enableMouseFunc();
+    bool disableMouseFunc();
+};

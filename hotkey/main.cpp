@@ -1,0 +1,38 @@
+// The device server. One instance runs per user: a later start ends at once with code 0. The first
+// starts its log, takes its language from Option.ini, and runs its controller hidden until the
+// controller ends the event loop; closing a window never ends it.
+
+#include "hotkey/MyLog.h"
+#include "hotkey/ServerConstants.h"
+#include "hotkey/ServerLanguage.h"
+#include "hotkey/gui/MainSettingsWidget.h"
+
+#include "OptionIni.h"
+#include "QtSingleApplication.h"
+
+#include <QTranslator>
+
+int main(int argc, char** argv)
+{
+    // Before anything can log; it outlives the application object.
+    MyLog* log = MyLog::instance();
+    QtSingleApplication app(argc, argv);
+    if (app.isRunning())
+        return 0;
+    app.setQuitOnLastWindowClosed(false);
+
+    log->startThread();
+    log->setLogFileName(Vorin::Common::OptionIni::folder() + QLatin1String(Server::kLogFile));
+
+    const QString languageId = ServerLanguage::readLanguageId();
+    const std::unique_ptr<QTranslator> translator = ServerLanguage::loadTranslator(languageId);
+    if (translator)
+        app.installTranslator(translator.get());
+    ServerLanguage::applyLanguage(app, languageId);
+
+    auto controller = std::make_unique<MainSettingsWidget>();
+    controller->hide();
+    const int code = app.exec();
+    controller.reset();
+    return code;
+}
