@@ -42,7 +42,9 @@ KtColorDialog::~KtColorDialog()
 
 void KtColorDialog::init()
 {
-    setWindowFlags(Qt::FramelessWindowHint);
+    // Qt::Dialog keeps it a window of its own: the frameless flag alone would make a dialog with a
+    // parent a child widget of that parent, which a modal run never paints.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     // A plain child widget without buttons of its own; never the desktop's native chooser, which
     // could not be embedded.
     d->chooser->setWindowFlags(Qt::Widget);

@@ -50,7 +50,9 @@ KtFileDialog::~KtFileDialog() = default;
 QHBoxLayout* KtFileDialog::getTitleBarLayout(const QString& title)
 {
     using KtScaleRule::scaled;
-    setWindowFlags(Qt::FramelessWindowHint);
+    // Qt::Dialog keeps it a window of its own: the frameless flag alone would make a dialog with a
+    // parent a child widget of that parent, which a modal run never paints.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     const KtScaleRule::Factors f = KtMeasuredScreen::factors(KtScreenGroup::FileDialog);
     const QSize iconSize(scaled(kCloseIconSize, f.width), scaled(kCloseIconSize, f.height));

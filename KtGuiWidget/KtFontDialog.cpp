@@ -43,7 +43,9 @@ void KtFontDialog::init()
     setOption(QFontDialog::DontUseNativeDialog);
     setFixedSize(kWidth, kHeight);
     d->buttonsHelper = std::make_unique<KtSubClassButtonsHelper>(this);
-    setWindowFlags(Qt::FramelessWindowHint);
+    // Qt::Dialog keeps it a window of its own: the frameless flag alone would make a dialog with a
+    // parent a child widget of that parent, which a modal run never paints.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     QHBoxLayout* titleRow = getTitleBarLayout(windowTitle());
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {

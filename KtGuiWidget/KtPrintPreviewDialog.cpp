@@ -51,7 +51,9 @@ void KtPrintPreviewDialog::init()
 
 QHBoxLayout* KtPrintPreviewDialog::getTitleBarLayout(const QString& title)
 {
-    setWindowFlags(Qt::FramelessWindowHint);
+    // Qt::Dialog keeps it a window of its own: the frameless flag alone would make a dialog with a
+    // parent a child widget of that parent, which a modal run never paints.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     return KtDialogTitleRow::build(
         this, title,

@@ -4,6 +4,7 @@
 #include "hotkey/ServerConstants.h"
 #include "hotkey/ServerLog.h"
 
+#include "ScaleRule.h"
 #include "ToolScreen.h"
 #include "platform/Folders.h"
 #include "platform/ProgramStarter.h"
@@ -71,4 +72,15 @@ void screenSize(int& width, int& height, int screen)
     const QRect geometry = ToolScreen::screenGeometry(screen);
     width = geometry.width();
     height = geometry.height();
+}
+
+ServerScreenFactors screenScaleFactors()
+{
+    const Vorin::Common::ScaleRule::Factors factors = Vorin::Common::ScaleRule::factorsFor(ToolScreen::primaryGeometry());
+    return {factors.width, factors.height, factors.single};
+}
+
+float getScreenScaleFactor()
+{
+    return screenScaleFactors().single;
 }

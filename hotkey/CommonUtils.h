@@ -35,3 +35,15 @@ QString serverWindowTitle();
 // The width and height in pixels of screen `screen`, -1 for the primary one; 0 x 0 for a screen
 // number that no screen has.
 void screenSize(int& width, int& height, int screen = -1);
+
+// The screen factors of the server's layouts, which are written for 1920 x 1080: those of the
+// primary screen, never below 1.
+struct ServerScreenFactors
+{
+    float width = 1.0f;
+    float height = 1.0f;
+    float single = 1.0f;
+};
+ServerScreenFactors screenScaleFactors();
+// The single one of them.
+float getScreenScaleFactor();

@@ -1,7 +1,5 @@
 #include "hotkey/VrIWBCoordReceiver.h"
 
-#include "hotkey/ServerLog.h"
-
 namespace {
 
 VrIWBCoordReceiver* s_instance = nullptr;
@@ -9,7 +7,7 @@ VrIWBCoordReceiver* s_instance = nullptr;
 } // namespace
 
 VrIWBCoordReceiver::VrIWBCoordReceiver(QObject* parent)
-    : QObject(parent)
+    : VrUsbHidWrapper(parent)
 {
     s_instance = this;
 }
@@ -27,12 +25,12 @@ VrIWBCoordReceiver* VrIWBCoordReceiver::instance()
 
 bool VrIWBCoordReceiver::enableMouseFunc()
 {
-    qCInfo(lcServer) << "VrIWBCoordReceiver::enableMouseFunc: not built yet";
+    logNotBuilt("enableMouseFunc");
     return false;
 }
 
 bool VrIWBCoordReceiver::disableMouseFunc()
 {
-    qCInfo(lcServer) << "VrIWBCoordReceiver::disableMouseFunc: not built yet";
+    logNotBuilt("disableMouseFunc");
     return false;
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The coordinate-receiver touch frame. Least form: the mouse-function commands of the board link
-// are taken and logged as not built yet; the frame is never connected.
+// The coordinate-receiver touch frame. Least form: never connected; its commands, the
+// mouse-function commands of the board link among them, are refused and logged as not built yet.
 // TODO(#63): the HID device, its plug handling, reports and commands.
 
-#include <QObject>
+#include "hotkey/VrUsbHidWrapper.h"
 
-class VrIWBCoordReceiver : public QObject
+class VrIWBCoordReceiver : public VrUsbHidWrapper
 {
     Q_OBJECT
 

@@ -1,7 +1,5 @@
 #include "hotkey/VrIWBCoordReceiver4Points.h"
 
-#include "hotkey/ServerLog.h"
-
 VrIWBCoordReceiver4Points* VrIWBCoordReceiver4Points::instance()
 {
     static VrIWBCoordReceiver4Points* s_instance = new VrIWBCoordReceiver4Points;
@@ -12,19 +10,26 @@ VrIWBCoordReceiver4Points::VrIWBCoordReceiver4Points() = default;
 
 bool VrIWBCoordReceiver4Points::enableMouseFunc()
 {
-    qCInfo(lcServer) << "VrIWBCoordReceiver4Points::enableMouseFunc: not built yet";
+    logNotBuilt("enableMouseFunc");
     return false;
 }
 
 bool VrIWBCoordReceiver4Points::disableMouseFunc()
 {
-    qCInfo(lcServer) << "VrIWBCoordReceiver4Points::disableMouseFunc: not built yet";
+    logNotBuilt("disableMouseFunc");
     return false;
 }
 
 int VrIWBCoordReceiver4Points::getPenStatus(STPENSTATUSC& status)
 {
     Q_UNUSED(status)
-    qCInfo(lcServer) << "VrIWBCoordReceiver4Points::getPenStatus: not built yet";
+    logNotBuilt("getPenStatus");
     return 1;
+}
+
+bool VrIWBCoordReceiver4Points::setHotkeyInfo(const HotKeyInfo& zone)
+{
+    Q_UNUSED(zone)
+    logNotBuilt("setHotkeyInfo");
+    return false;
 }

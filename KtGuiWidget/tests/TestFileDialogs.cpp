@@ -71,6 +71,8 @@ private slots:
     void framedDialogsDragByTheirBand();
     void fontDialogBandAndButtons();
     void printPreviewTitleAndSize();
+    void dialogsWithAParentStayWindows_data();
+    void dialogsWithAParentStayWindows();
 
 private:
     std::unique_ptr<Platform::FakeTouchKeyboard> m_keyboard;
@@ -297,6 +299,34 @@ void TestFileDialogs::printPreviewTitleAndSize()
     auto* top = qobject_cast<QVBoxLayout*>(dialog.layout());
     QVERIFY(top && top->itemAt(0)->layout());
     QCOMPARE(top->contentsMargins(), QMargins(15, 5, 15, 10));
+}
+
+void TestFileDialogs::dialogsWithAParentStayWindows_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"file", "colour", "font", "print preview"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestFileDialogs::dialogsWithAParentStayWindows()
+{
+    // Given the board as parent, a framed dialog must still be a window: as a child widget of the
+    // board a modal run would show nothing and take no input.
+    QFETCH(QString, kind);
+    QWidget board;
+    std::unique_ptr<QDialog> dialog;
+    if (kind == "file")
+        dialog = std::make_unique<KtFileDialog>(&board, "Open");
+    else if (kind == "colour")
+        dialog = std::make_unique<KtColorDialog>(&board);
+    else if (kind == "font")
+        dialog = std::make_unique<KtFontDialog>(&board);
+    else
+        dialog = std::make_unique<KtPrintPreviewDialog>(&board);
+    QVERIFY(dialog->isWindow());
+    QCOMPARE(dialog->windowType(), Qt::Dialog);
+    QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(dialog->parentWidget(), &board);
 }
 
 KT_TEST(TestFileDialogs)

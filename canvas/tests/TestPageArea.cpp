@@ -183,6 +183,17 @@ void TestPageArea::insertGivesThePageArea()
     second->setRawBackgroundRect(QRectF(0, 0, 1920, 1080));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(1).toRectF(), QRectF(0, 0, 1920, 1080));
+
+    // A colour set before the slide is inserted (a page rebuilt from its file): the insertion
+    // still gives the page its area, and the colour fills it.
+    // A grid laid then is sized to the area the page is going to get.
+    auto* rebuilt = new Slide;
+    rebuilt->setBackgroundColor(kPage);
+    QCOMPARE(board.getBackgroundSize(rebuilt), QSize(800, 450));
+    board.insert(rebuilt, 2, false);
+    QCOMPARE(board.getBackgroundSize(rebuilt), QSize(800, 450));
+    QCOMPARE(rebuilt->getRawBackgroundRect(), QRectF(0, 0, 800, 450));
+    QCOMPARE(rendered(*rebuilt, QRectF(0, 0, 800, 450)).pixelColor(400, 225), kPage);
 }
 
 void TestPageArea::renderDrawsBackgroundAndGridButNoFrame()

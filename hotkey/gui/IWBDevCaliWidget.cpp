@@ -9,3 +9,13 @@ IWBDevCaliWidget::IWBDevCaliWidget(QWidget* parent)
 }
 
 IWBDevCaliWidget::~IWBDevCaliWidget() = default;
+
+void IWBDevCaliWidget::showNinePointsTab()
+{
+    qCInfo(lcServer) << "IWBDevCaliWidget::showNinePointsTab: not built yet";
+}
+
+void IWBDevCaliWidget::retranslateUI()
+{
+    qCInfo(lcServer) << "IWBDevCaliWidget::retranslateUI: not built yet";
+}

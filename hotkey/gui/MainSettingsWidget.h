@@ -1,34 +1,66 @@
 #pragma once
-// The device server's controller, which main creates hidden and which lives until the event loop
-// ends. It owns both directions of the board link (the receiver window of the board program's
-// commands and the sender of the server's reports), creates the touch frames, keeps the pen-button
-// configuration of Option.ini and the board function names, and acts on the board program's
-// commands. Its settings window, tray icon and devices' wiring are still to come.
-// TODO(#61): the construction order of the whole controller, the tray icon and the settings window.
+// The device server's controller and, at the same time, its settings window. main creates it
+// hidden and it lives until the event loop ends. It owns both directions of the board link (the
+// receiver window of the board program's commands and the sender of the server's reports), the
+// devices' wiring, the presentation program's automation object, the tray icon with its menu, the
+// settings tree with its pages, and the desktop logo; it keeps the pen-button configuration of
+// Option.ini and the board function names, and acts on the board program's commands. Closing the
+// window only hides it; the tray's Exit ends the server. GUI thread.
 //
 // Commands arrive after the board program's call has returned: 9, 10, 14 and 15 act at once, 1, 6,
 // 11 and 12 through events the controller posts to itself, whose answers (kinds 2, 11 and 12) go
 // back as reports of their own.
 
 #include "hotkey/TavroConfig.h"
+#include "hotkey/VrIWBCoordReceiver4Points.h"
+#include "hotkey/gui/BaseWidget.h"
 
 #include "platform/messages/CopyDataMessage.h"
+#include "platform/messages/IWBPoint.h"
 #include "platform/messages/STPENSTATUSC.h"
 
 #include <QMap>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
+#include <QSystemTrayIcon>
 
 #include <memory>
 
+class AboutWidget;
 class CopyDataMessageRecvWidget;
+class DesktopLogoWidget;
+class DeviceInfoWidget;
+class FCTDeviceInfoWidget;
+class FCTIWBDevCaliWidget;
+class FCTIWBHotkeySettingsWidget;
 class IWBDevCaliWidget;
+class IWBHotkeySettingsWidget;
+class IWBVirtualMouseWidget;
+class MsPPTWrapper;
+class MyTreeWidget;
+class QAction;
+class QFrame;
+class QHBoxLayout;
+class QMenu;
+class QScreen;
+class QStackedWidget;
+class QThread;
+class QTranslator;
+class QTreeWidgetItem;
+class QVBoxLayout;
 class SendMessageHelper;
+class TavroCameraWidget;
+class TavroHardwareWidget;
+class TavroPptWidget;
+class TavroWidget;
+class Tavrotray1Widget;
+class Tavrotray2Widget;
+class VrFCTIWBHidDevice;
 class VrIWBCoordReceiver;
-class VrIWBCoordReceiver4Points;
+class VrUsbHidWrapper;
+class WaitingWidget;
 
-class MainSettingsWidget : public QWidget
+class MainSettingsWidget : public BaseWidget
 {
     Q_OBJECT
 
@@ -43,6 +75,37 @@ public:
     SendMessageHelper* sendMessageHelper() const { return m_sender.get(); }
     CopyDataMessageRecvWidget* copyDataReceiver() const { return m_receiver.get(); }
 
+    // Whether the switch of Option.ini blocks pen message `message` (4-11, 17-24, 48, 49, 52, 53)
+    // in its context; a message number of no switch is not blocked, except the releases 8, 11,
+    // 21 and 24 for the camera, which always are.
+    bool isBoardButtonBlocked(int message) const;
+    bool isPPTButtonBlocked(int message) const;
+    bool isCameraButtonBlocked(int message) const;
+
+    // A balloon from the tray icon with the server's title; also a line of the debug output.
+    void showTrayMessage(const QString& text, int milliseconds);
+
+    // What the four-point frame's touch decoding keeps of the touches in progress (coordinate
+    // reports and cover reports), by touch id; emptied when a frame goes away.
+    QMap<int, IWBPoint>& liveTouchPoints() { return m_touchPoints; }
+    QMap<int, IWBPoint>& liveCoverPoints() { return m_coverPoints; }
+    // The three options of the "Virtual Mouse" page: coordinates, moves, cover.
+    bool showCoordinates() const { return m_showCoordinates; }
+    bool showMoves() const { return m_showMoves; }
+    bool showCover() const { return m_showCover; }
+
+    int currentPageId() const { return m_currentPageId; }
+    int previousPageId() const { return m_previousPageId; }
+    bool isVirtualMouseHidden() const { return m_virtualMouseHidden; }
+    MyTreeWidget* configTree() const { return m_tree; }
+    QStackedWidget* pageStack() const { return m_stack; }
+    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    QMenu* trayMenu() const { return m_trayMenu; }
+    DesktopLogoWidget* desktopLogo() const;
+    // The page of node `id` once created; null before.
+    QWidget* page(int id) const;
+    MsPPTWrapper* pptWrapper() const { return m_ppt; }
+
 public slots:
     // Each reads its context of the pen-button configuration from Option.ini afresh and replaces
     // the one held (the board, the presentation with its colours, the camera).
@@ -51,7 +114,7 @@ public slots:
     void loadTavroForCameraConfigs();
     // Fills the board function names; once, from the constructor.
     void loadTavroMessageNo();
-    // Follows the language of Option.ini. TODO(#61): not built yet.
+    // Follows the server's language of Option.ini: translation, direction, tree, menu and pages.
     void onChangeLanguage();
     // One message to "Ketlo_SERVER_RECEIVER": a command of the board program.
     void onReceiveNativeEvent(const Platform::CopyDataMessage& message);
@@ -59,22 +122,128 @@ public slots:
     // unless a calibration screen is shown.
     void handleRecvPenStatus(STPENSTATUSC status);
 
+    // Places the logo of screen number `screen` again after its work area changed.
+    void onWorkAreaResized(int screen);
+    void trayiconActivated(QSystemTrayIcon::ActivationReason reason);
+    // Shows, raises and centres the window; the first time also sizes it to the screen.
+    void showWidgetNormal();
+    void onAbout();
+    // Starts the restart helper and ends the server 100 ms later; a helper that could not be
+    // started keeps the server running and says why.
+    void onRestart();
+    // Releases the automation object and ends the event loop.
+    void handleExit();
+
+    // The devices' connection states.
+    void handleMyDeviceConnectionChanged(bool connected);
+    void handleComDeviceConnectionChange(bool connected, int port);
+    void handleIWBConnectionChanged(bool connected);
+    void handleIWB4PointsConnectionChanged(bool connected);
+    void handleFctIWBConnectionChanged(bool connected);
+    // The devices' reports; decoded by the device classes as they come.
+    void handleMyDeviceReceiveData(uchar* data, uint length);
+    void handleIWBReceiveCoordData(uchar* data, uint length);
+    void handleIWB4PointsReceiveCoordData(uchar* data, uint length);
+    void handleIWBDeviceReadyChanged(bool ready);
+    void handleRecvHotkeyInfo(EHOTKEYSTATUSC status, int zone);
+    void handleFctRecvHotkeyInfo(int zone);
+    void handleIWBHotkeyConfigFileChanged();
+    // Writes the 50 empty zones to the four-point frame, stopping at the first it does not take,
+    // and tells the user how it went.
+    void handleIWBHotkeyResetRequest();
+    void handleVirtualMouseShowOptionChanged();
+    void onPPTIsReady();
+    void onShortcutWidgetSaved();
+
+    // The dongle operations of the two hardware pages, answered through the pointer.
+    void onConnectionNeeded(bool* connected);
+    void onChannelSet(int channel, bool* sent);
+    void onMatchPen(int penType, bool* sent);
+    void onCancelMatchPen(int penType, bool* sent);
+    void onTavroInfoRefresh();
+
+    // A pen-function page saved its settings: the board and camera programs are told and the
+    // contexts of the pages that exist are read again.
+    void on_btnApply_clicked();
+    void onPageModificationChanged();
+    // Shows the node's page, created on its first press.
+    void on_configTreeWidget_itemPressed(QTreeWidgetItem* item, int column);
+    void on_configTreeWidget_itemSelectionChanged();
+
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void setupForm();
+    void initTrayIcon();
+    void retranslateTrayMenu();
     void initIWB();
+    void initDesktopLogo();
+    void placeDesktopLogo(DesktopLogoWidget* logo);
+    void initConfigTree();
+    QTreeWidgetItem* addTreeChild(QTreeWidgetItem* parent, const QString& text, int id);
+    // The page of `id` (created on its first press, with its connections); null for a node
+    // without page.
+    QWidget* pageForNode(int id);
+    QWidget* createPage(int id);
+    void preparePptPage(TavroPptWidget* page, bool created);
+    void readPptVersion();
+    void requestReceiverInfo(int id);
+    void showPage(QWidget* page);
+    void reportFrameState(bool coordinateReceiver, bool connected);
+    bool isSwitchOff(int message, const int (&indexA)[10], const int (&indexB)[10]) const;
 
+    // Devices and links.
+    std::unique_ptr<CopyDataMessageRecvWidget> m_receiver;
     std::unique_ptr<SendMessageHelper> m_sender;
+    MsPPTWrapper* m_ppt = nullptr;                          // a child
+    VrUsbHidWrapper* m_dongle = nullptr;                    // a child
     VrIWBCoordReceiver* m_coordReceiver = nullptr;          // a child
     VrIWBCoordReceiver4Points* m_fourPointFrame = nullptr;  // the process's frame
-    // Created by the settings tree; none before it exists.
-    QPointer<IWBDevCaliWidget> m_calibrationPage;
-    TavroConfig m_tavroConfig;
-    QMap<QString, int> m_functionIds;   // board function name -> number
-    // Kept by the frames' connection handlers, answered to commands 11 and 12.
+    VrFCTIWBHidDevice* m_fctFrame = nullptr;                // the process's frame
+    QPointer<QThread> m_versionThread;
+    QPointer<WaitingWidget> m_waiting;
+    QTranslator* m_translator = nullptr;
+
+    // The form.
+    QVBoxLayout* m_outerLayout = nullptr;
+    QHBoxLayout* m_rowLayout = nullptr;
+    MyTreeWidget* m_tree = nullptr;
+    QFrame* m_splitLine = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QMenu* m_trayMenu = nullptr;
+    QAction* m_settingsAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_restartAction = nullptr;
+    QAction* m_exitAction = nullptr;
+
+    // Pages, by node id; each created on its first press and kept.
+    QMap<int, QWidget*> m_pages;
+    QPointer<QWidget> m_previousPage;
+    int m_currentPageId = 0;
+    int m_previousPageId = 0;
+
+    bool m_bInit = false;
+    bool m_bResettingMyself = false;
+    bool m_firstShowPending = true;
+    bool m_dongleConnected = false;
     bool m_iwbConnected = false;
     bool m_iwb4PtConnected = false;
-    // Last, so that it goes first: no command arrives while the rest is taken down.
-    std::unique_ptr<CopyDataMessageRecvWidget> m_receiver;
+    bool m_fctConnected = false;
+    int m_pendingHardwareOperation[2] = {0, 0};   // the pen hardware page, the pen-tray 2 page
+    QTreeWidgetItem* m_virtualMouseRoot = nullptr;
+    bool m_virtualMouseHidden = true;
+    bool m_showCoordinates = true;
+    bool m_showMoves = false;
+    bool m_showCover = true;
+    QMap<int, IWBPoint> m_touchPoints;
+    QMap<int, IWBPoint> m_coverPoints;
+    QMap<QScreen*, QPointer<DesktopLogoWidget>> m_desktopLogos;   // screen -> its logo (the primary one only)
+
+    TavroConfig m_tavroConfig;
+    QMap<QString, int> m_functionIds;   // board function name -> number
 };

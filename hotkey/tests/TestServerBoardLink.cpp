@@ -195,9 +195,13 @@ void TestServerBoardLink::realServerAnswersTheBoardsCommands()
 
     m_link->sendCmd_IsIWBConnected();
     m_link->sendCmd_IsIWB4PtConnected();
-    // The answers come once the server has finished its start.
+    // Its start reports the three frames as not connected (the coordinate receiver, then the
+    // four-point and FCT frames); the answers come once the server has finished its start.
     QTRY_COMPARE_WITH_TIMEOUT(m_board->heard,
-                              (QStringList{"IWBConnectionChanged 0", "IWB4PtConnectionChanged 0"}), 30000);
+                              (QStringList{"IWBConnectionChanged 0", "IWB4PtConnectionChanged 0",
+                                           "IWB4PtConnectionChanged 0", "IWBConnectionChanged 0",
+                                           "IWB4PtConnectionChanged 0"}),
+                              30000);
 
     // Command 1 (no frame to ask) and a number the server does not know bring nothing: the answer
     // to the command after them comes first.

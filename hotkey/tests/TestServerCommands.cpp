@@ -167,7 +167,8 @@ void TestServerCommands::settingsChangedRereadsTheBoardPensOnly()
     QVERIFY(sent.isEmpty());
     QCOMPARE(config.function(Context::Board, TavroConfig::PenA, QStringLiteral("Up")), QStringLiteral("Undo"));
     QVERIFY(!config.switchFlag(11));
-    QCOMPARE(notBuiltLines(lines.lines()), QStringList{"MainSettingsWidget::onChangeLanguage"});
+    // The language stayed as it was: nothing to change.
+    QCOMPARE(notBuiltLines(lines.lines()), QStringList{});
     // The presentation and camera contexts wait for the next start or Apply.
     QCOMPARE(config.function(Context::Presentation, TavroConfig::PenA, QStringLiteral("NextShortPress")),
              QStringLiteral("NextSlide"));

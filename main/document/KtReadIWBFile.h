@@ -75,8 +75,12 @@ public:
     // Every page of the file, those past the limit included.
     int getPageCount() const { return m_pageCount; }
     QMap<QString, QStringList> getPageRecords() const { return pageRecords; }
-    // The hrefs of media whose file is missing from the package or lies outside it, in order.
+    // The hrefs of media whose file the package lacks or that cannot be read, in order: their
+    // elements give no record, the rest of the page is read.
     QStringList getMissingFiles() const { return missingFiles; }
+    // The hrefs of media that name a file outside the package (absolute, climbing with "..", or
+    // a link leading out), in order.
+    QStringList getOutsideFiles() const { return outsideFiles; }
 
     // Exposed for the tests of the transform reader and the matrix text.
     QMatrix parseTransform(const QDomElement& element, double& angle) const;
@@ -115,8 +119,9 @@ private:
     bool parseSvgImage(const QDomElement& element);
     bool parseSvgAudio(const QDomElement& element);
     bool parseSvgVideo(const QDomElement& element);
-    // The file href names inside the package folder; "" for a file outside it or missing.
-    QString packageFile(const QString& href) const;
+    enum class PackageFile { Found, Missing, Unreadable, Outside };
+    // Where href leads; path is the file inside the package folder when it is Found, else "".
+    PackageFile packageFile(const QString& href, QString& path) const;
     // path with braces removed from its file name, the file renamed to it; path when it has none.
     QString withoutBraces(const QString& path) const;
     bool parseMedia(const QDomElement& element, int type);
@@ -145,6 +150,7 @@ private:
     QStringList currentPageRecords;
     QTextCharFormat textCharFormat;
     QStringList missingFiles;
+    QStringList outsideFiles;
     KtIwbReadContext m_context;
     int m_nesting = 0;   // depth of the element being read
     QSet<QString> m_pageIdSet;   // pageIds, for the look-up of a repeated id

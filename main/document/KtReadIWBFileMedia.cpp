@@ -1,7 +1,7 @@
 // Media of an IWB page: pictures, sounds and videos. A record names its file inside the unpacked
 // package ("source-path") and the name the file gets in the document ("source"); nothing is
 // copied here. Only files inside the package folder are taken: an href that is absolute, climbs
-// with "..", or reaches outside through a link counts as a missing file.
+// with "..", or reaches outside through a link is noted apart from a file the package lacks.
 
 #include "document/KtReadIWBFile.h"
 
@@ -32,16 +32,27 @@ bool climbsOrIsAbsolute(const QString& href)
 
 } // namespace
 
-QString KtReadIWBFile::packageFile(const QString& href) const
+KtReadIWBFile::PackageFile KtReadIWBFile::packageFile(const QString& href, QString& path) const
 {
-    if (href.isEmpty() || climbsOrIsAbsolute(href))
-        return QString();
-    const QString path = folder + QLatin1Char('/') + href;
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    if (canonical.isEmpty() || root.isEmpty() || !canonical.startsWith(root + QLatin1Char('/')))
-        return QString();
-    return path;
+    path.clear();
+    if (climbsOrIsAbsolute(href))
+        return PackageFile::Outside;
+    const QString candidate = folder + QLatin1Char('/') + href;
+    const QFileInfo file(candidate);
+    const QString root = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    // Links are followed before the file is judged: one that leads out of the package leaves it,
+    // also when nothing is at its end.
+    const QString reached = file.exists() ? file.canonicalFilePath()
+                            : file.isSymLink() ? QFileInfo(file.symLinkTarget()).absoluteFilePath()
+                                               : QString();
+    if (!reached.isEmpty() && !reached.startsWith(root))
+        return PackageFile::Outside;
+    if (!file.exists())
+        return PackageFile::Missing;
+    if (!file.isFile() || !file.isReadable())
+        return PackageFile::Unreadable;
+    path = candidate;
+    return PackageFile::Found;
 }
 
 QString KtReadIWBFile::withoutBraces(const QString& path) const
@@ -66,11 +77,13 @@ bool KtReadIWBFile::parseMedia(const QDomElement& element, int type)
     const QString href = attribute(element, "href");
     QString path;
     if (!href.isEmpty()) {
-        path = packageFile(href);
-        if (path.isEmpty()) {
-            qCInfo(lcDocument).noquote() << "can't load file" << QStringLiteral("\"%1/%2\"").arg(folder, href)
-                                         << "maybe file corrupted";
-            missingFiles << href;
+        const PackageFile found = packageFile(href, path);
+        if (found != PackageFile::Found) {
+            const char* why = found == PackageFile::Outside ? "it lies outside the package"
+                              : found == PackageFile::Missing ? "it is missing from the package"
+                                                              : "it cannot be read";
+            qCInfo(lcDocument).noquote() << "can't load file" << QStringLiteral("\"%1/%2\"").arg(folder, href) << why;
+            (found == PackageFile::Outside ? outsideFiles : missingFiles) << href;
             return false;
         }
     }

@@ -196,8 +196,8 @@ bool KtReadIWBFile::resolveLink(const QString& href, QString& type, QString& val
         }
         return false;
     }
-    const QString path = packageFile(href);
-    if (path.isEmpty())
+    QString path;
+    if (packageFile(href, path) != PackageFile::Found)
         return false;
     type = QStringLiteral("2");
     value = withoutBraces(path);

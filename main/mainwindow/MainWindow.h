@@ -549,8 +549,9 @@ private:
     void startPresentationImport(VrImpExpControllerBase* controller, int allowImportCount, bool endOnFinished);
     // Three times the file's size fits into the free space.
     bool isEnoughDiskSpaceForImport(const QString& filePath) const;
-    // The staging and zip step of a save.
-    Status writeDocumentPackage();
+    // The staging and zip step of a save; leftOut names the files the pages show that could not
+    // go into the package.
+    Status writeDocumentPackage(QStringList& leftOut);
     // The exports: the page ids in the navigator's order; whether to write the numbered pictures
     // into folder (asked once when one of them is there already); all pages into one PDF file.
     QStringList exportPageIds() const;

@@ -56,19 +56,13 @@ namespace {
 
 const char kPackageSuffix[] = ".KTF";
 
-bool isInsideFolder(const QString& path, const QString& folder)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    return !canonical.isEmpty() && !root.isEmpty() && canonical.startsWith(root + QLatin1Char('/'));
-}
-
 // The resources of one relation file copied into the staging folder. A relation file may come
 // from a package of anyone's making: its ids name files in "Resources" only as plain names, and
 // only files inside the working folder or media the teacher inserted in this run are copied, so
 // that no relation carries a file of the computer into the lesson. Others are left out with a log
-// line; the save goes on.
-Status stageResources(const QString& relationFile, const QString& staging, const FileService& files)
+// line and named in leftOut; the save goes on.
+Status stageResources(const QString& relationFile, const QString& staging, const FileService& files,
+                      QStringList& leftOut)
 {
     KtReadSlideRelationFile relations;
     const Status read = relations.onReadRelation(relationFile);
@@ -79,15 +73,21 @@ Status stageResources(const QString& relationFile, const QString& staging, const
         const Result<QString> target = KtDocumentPaths::resourceFile(staging + QStringLiteral("/Resources"), it.key());
         if (!target) {
             qCWarning(lcMainWindow).noquote() << "Relation left out of the package:" << target.error() << "in" << relationFile;
+            leftOut << it.value();
             continue;
         }
         const QFileInfo source(it.value());
-        // A resource that is no longer on the disk cannot go into the package.
-        if (!source.exists())
+        if (!source.exists()) {
+            qCWarning(lcMainWindow).noquote() << "Relation" << it.key() << "left out of the package: its file"
+                                              << it.value() << "is no longer there";
+            leftOut << it.value();
             continue;
-        if (!isInsideFolder(source.absoluteFilePath(), files.getWorkingPath()) && !files.isInsertedMedia(it.value())) {
+        }
+        if (!FileService::isInside(source.absoluteFilePath(), files.getWorkingPath())
+            && !files.isInsertedMedia(it.value())) {
             qCWarning(lcMainWindow).noquote() << "Relation" << it.key() << "left out of the package: its file"
                                               << it.value() << "is neither in the working folder nor inserted media";
+            leftOut << it.value();
             continue;
         }
         const bool copied = source.isDir() ? FileService::copyDirectory(source.absoluteFilePath(), target.value())
@@ -102,8 +102,9 @@ Status stageResources(const QString& relationFile, const QString& staging, const
 
 // The slide files, thumbnails and resources of the listed pages, copied into the staging folder
 // as the package lays them out. The first copy that fails ends it: a package without one of its
-// pages must not replace the old one.
-Status stageSlides(const FileService& files, const QStringList& slideIds, const QString& staging)
+// pages must not replace the old one. Resources that cannot go in are named in leftOut.
+Status stageSlides(const FileService& files, const QStringList& slideIds, const QString& staging,
+                   QStringList& leftOut)
 {
     const QSet<QString> listed(slideIds.cbegin(), slideIds.cend());
     const QFileInfoList entries =
@@ -122,7 +123,7 @@ Status stageSlides(const FileService& files, const QStringList& slideIds, const 
         }
         if (suffix != QLatin1String("rels"))
             continue;
-        const Status staged = stageResources(entry.absoluteFilePath(), staging, files);
+        const Status staged = stageResources(entry.absoluteFilePath(), staging, files, leftOut);
         if (!staged)
             return staged;
     }
@@ -155,15 +156,26 @@ bool MainWindow::saveDocument(bool saveAs)
         m_strDocumentPath = chosen;
     }
     Status written = Status::ok();
+    QStringList leftOut;
     {
         KtProgressGuard busy(m_pProgressWidget.get(), tr("saving files"));
         QCoreApplication::processEvents();
-        written = writeDocumentPackage();
+        written = writeDocumentPackage(leftOut);
     }
     if (!written) {
         qCWarning(lcMainWindow).noquote() << written.error();
         askUser(written.error(), KtMsgBox::OkOnly);
         return false;
+    }
+    if (!leftOut.isEmpty()) {
+        leftOut.removeDuplicates();
+        for (QString& path : leftOut)
+            path = QDir::toNativeSeparators(path);
+        askUser(tr("'%1' was saved without these files that its pages show, since they could not be found or "
+                   "taken into it: %2.")
+                    .arg(QDir::toNativeSeparators(m_strDocumentPath + QLatin1String(kPackageSuffix)),
+                         leftOut.join(QStringLiteral(", "))),
+                KtMsgBox::OkOnly);
     }
     // Save As keeps the flag: the document under its old name still lacks the changes.
     if (!saveAs && files && !files->isInitializing())
@@ -184,7 +196,7 @@ QString MainWindow::chooseSavePath(bool saveAs)
     return dialog.selectedFiles().first();
 }
 
-Status MainWindow::writeDocumentPackage()
+Status MainWindow::writeDocumentPackage(QStringList& leftOut)
 {
     FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     if (m_strDocumentPath.endsWith(QLatin1String(kPackageSuffix), Qt::CaseInsensitive))
@@ -213,7 +225,7 @@ Status MainWindow::writeDocumentPackage()
     const Status read = board.onReadFileCount(files->getBoardFilePath(), false);
     if (!read)
         return failed(read.error());
-    const Status staged = stageSlides(*files, board.m_lsSlideIDs, staging);
+    const Status staged = stageSlides(*files, board.m_lsSlideIDs, staging, leftOut);
     if (!staged)
         return failed(staged.error());
     if (!QFile::copy(files->getBoardFilePath(), staging + QStringLiteral("/Board.xml")))

@@ -169,10 +169,12 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
     const QStringList pageIds = reader.getPageIds();
     if (reader.getPageCount() == 0)
         return refused(tr("it holds no page"));
-    // A lesson without some of its pictures or sounds would look complete and is not.
+    // A file named outside the package is no file of the lesson's: the whole package is refused.
+    // A file the package lacks costs only its own element; the teacher is told at the end.
+    const QStringList outside = reader.getOutsideFiles();
+    if (!outside.isEmpty())
+        return refused(tr("it names the file '%1', which lies outside it").arg(outside.first()));
     const QStringList missing = reader.getMissingFiles();
-    if (!missing.isEmpty())
-        return refused(tr("the file '%1' that it shows is missing from it").arg(missing.first()));
 
     const int count = KtIwbRecords::pagesToImport(allowed, reader.getPageCount());
     if (count < reader.getPageCount()
@@ -213,9 +215,17 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
     }
     KtResourceSweep::keepOnly(unpacked, used);
     busy.setProgress(100);
+    QStringList leftOut;
+    if (!missing.isEmpty())
+        leftOut << (missing.size() == 1 ? tr("%1 file named by the document was not in it: %2.")
+                                        : tr("%1 files named by the document were not in it: %2."))
+                       .arg(missing.size())
+                       .arg(missing.join(QStringLiteral(", ")));
     if (!notShown.isEmpty())
-        return tr("The IWB document was imported, but these files could not be shown and were left out (page and "
-                  "file): %1.")
-            .arg(notShown.join(QStringLiteral(", ")));
-    return QString();
+        leftOut << tr("These files could not be shown (page and file): %1.").arg(notShown.join(QStringLiteral(", ")));
+    if (leftOut.isEmpty())
+        return QString();
+    return tr("The IWB document was imported without what it could not give. %1 Everything else was added to the "
+              "lesson.")
+        .arg(leftOut.join(QLatin1Char(' ')));
 }

@@ -12,6 +12,7 @@
 #include "document/KtSaveSlideRelationFile.h"
 #include "frames/CustomizedSceneElementFrame.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "service/DrawingArea.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
 #include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
@@ -85,6 +86,7 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
     const QString destRelations = dest.value() + relSuffix;
 
     auto* slide = new Slide(nullptr);
+    slides->layOutNewPage(slide);
     slide->setSceneElementFrame(slides->newPageFrame(m_pBoard, true));
 
     // A package carries no relation files; one found in an unpacked package is not trusted, since
@@ -94,6 +96,12 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
         KtReadSlideRelationFile reader;
         if (reader.onReadRelation(sourceRelations))
             relations = relationsInto(reader.getRelations(), docFolder, destResourcesFolder);
+        // A run that ended before its pictures were kept in its folder names files of the
+        // program's temporary folder, which the next "Clear All" empties: they are kept now.
+        FileService* files = m_pApp->getFileService();
+        for (auto it = relations.begin(); files && it != relations.end(); ++it)
+            if (FileService::isInside(it.value(), files->getTempPath()))
+                it.value() = files->keepInWorkingFolder(it.value(), it.key());
     }
 
     KtReadSlideFile reader(sourceSlides);
@@ -112,6 +120,7 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
             reader.getElements(records, tags);
             authoredRect = reader.getBackgroundRect();
         }
+        authoredRect = DrawingArea::authoredPageRect(authoredRect);
     } else {
         // The page comes back empty; its file, if any, is kept as it is until the next save.
         qCWarning(lcDocument).noquote() << "The slide file of page" << slideId << "in" << docFolder << "cannot be read";

@@ -35,4 +35,15 @@ QRectF backgroundRect(const Screen& screen)
     return fitAspectRect(validRect(screen), kPageRatio, true);
 }
 
+QRectF authoredPageRect(const QRectF& stored)
+{
+    if (stored.isEmpty())
+        return stored;
+    // A page area measured in whole or float pixels misses 16:9 by a fraction of a pixel at most.
+    const double pageHeight = stored.width() / kPageRatio;
+    if (qAbs(pageHeight - stored.height()) < 1.0)
+        return stored;
+    return fitAspectRect(stored, kPageRatio, true);
+}
+
 } // namespace DrawingArea

@@ -32,4 +32,10 @@ struct Screen
 QRectF validRect(const Screen& screen);
 QRectF backgroundRect(const Screen& screen);
 
+// The page area a slide file's background rectangle stands for. A page area is always 16:9; a
+// rectangle of another shape is the drawing area that a new page's file starts with (and that
+// pages written before they reported their area still hold): its page is the 16:9 rectangle
+// centred in it. An empty rectangle stays empty.
+QRectF authoredPageRect(const QRectF& stored);
+
 } // namespace DrawingArea

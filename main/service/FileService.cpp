@@ -241,15 +241,56 @@ KT_SLIDE_FILE_REQUESTS(KT_DEFINE_REQUEST)
 KT_RELATION_FILE_REQUESTS(KT_DEFINE_RELATION_REQUEST)
 #undef KT_DEFINE_RELATION_REQUEST
 
-void FileService::noteRelation(const QString&, const QString& path, const QString&)
+void FileService::noteRelation(const QString&, QString& path, const QString& id)
 {
     m_insertedMedia.insert(mediaKey(path));
+    path = keepInWorkingFolder(path, id);
 }
 
-void FileService::noteRelation(const QString&, const QStringList& paths, const QStringList&)
+void FileService::noteRelation(const QString&, QStringList& paths, const QStringList& ids)
 {
-    for (const QString& path : paths)
-        m_insertedMedia.insert(mediaKey(path));
+    for (int i = 0; i < paths.size(); ++i) {
+        m_insertedMedia.insert(mediaKey(paths[i]));
+        // Lists of different length change nothing in the relation file; nothing is copied then.
+        if (paths.size() == ids.size())
+            paths[i] = keepInWorkingFolder(paths[i], ids[i]);
+    }
+}
+
+QString FileService::keepInWorkingFolder(const QString& path, const QString& id) const
+{
+    const QFileInfo source(path);
+    if (!m_bInitialized || !m_folderStatus || path.isEmpty() || !source.exists()
+        || isInside(path, m_strWorkingPath))
+        return path;
+    const Result<QString> target = KtDocumentPaths::resourceFile(
+        m_strWorkingPath + QLatin1Char('/') + QLatin1String(kResourcesFolder), id);
+    if (!target) {
+        qCWarning(lcDocument).noquote() << "Not kept in the working folder:" << path << target.error();
+        return path;
+    }
+    const QFileInfo kept(target.value());
+    // The same resource placed again (a redo, a copy of the element): its copy is there.
+    if (kept.exists())
+        return kept.isDir() == source.isDir() && (source.isDir() || kept.size() == source.size()) ? target.value() : path;
+    const bool copied = QDir().mkpath(kept.path())
+                        && (source.isDir() ? copyDirectory(source.absoluteFilePath(), target.value())
+                                           : QFile::copy(source.absoluteFilePath(), target.value()));
+    if (!copied) {
+        qCWarning(lcDocument).noquote() << "Could not copy" << path << "into the working folder as" << target.value()
+                                        << "; the page names the file where it is.";
+        return path;
+    }
+    if (!source.isDir())
+        QFile::setPermissions(target.value(), QFileDevice::ReadUser | QFileDevice::WriteUser);
+    return target.value();
+}
+
+bool FileService::isInside(const QString& path, const QString& folder)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty() && !root.isEmpty() && canonical.startsWith(root + QLatin1Char('/'));
 }
 
 bool FileService::isInsertedMedia(const QString& path) const

@@ -74,6 +74,14 @@ public:
     // save copies files outside the working folder only when they are such media, never because
     // a relation file read from the disk names them.
     bool isInsertedMedia(const QString& path) const;
+    // The file a page shows, kept in the working folder, so that neither a recovery nor a save
+    // depends on a file elsewhere (a temporary one above all): path itself when it lies in the
+    // working folder already or is not there, else its copy in "Resources" named by the relation
+    // id, made now (a copy already there of the same size is taken). path, with a log line, when
+    // no copy can be made. Every relation request keeps its files so.
+    QString keepInWorkingFolder(const QString& path, const QString& id) const;
+    // True when path (links followed) lies below folder.
+    static bool isInside(const QString& path, const QString& folder);
     // Reads the slide file after every write requested before; signal_readFinished follows.
     void readSlideContent(QString strSlideID, QString strNewID);
 
@@ -110,9 +118,10 @@ private:
     template <typename Emit>
     void request(Counts counts, const char* name, Emit emitRequest);
     void onContentRead(QString strSlideID, QString strNewID, KtSlideContent content);
-    // What a relation request does before it is queued: the files it adds join the inserted media.
-    void noteRelation(const QString& slideId, const QString& path, const QString& id);
-    void noteRelation(const QString& slideId, const QStringList& paths, const QStringList& ids);
+    // What a relation request does before it is queued: the files it adds join the inserted media
+    // and are kept in the working folder, the request naming the copies.
+    void noteRelation(const QString& slideId, QString& path, const QString& id);
+    void noteRelation(const QString& slideId, QStringList& paths, const QStringList& ids);
     void noteRelation(const QString&, const QStringList&) {}
 
     QString initCacheFolder();

@@ -107,20 +107,35 @@ QString SlideService::addSlide(int index)
     if (!window || !b)
         return QString();
     auto* slide = new Slide;
+    layOutNewPage(slide);
+    connectPageChanges(slide);
+    slide->setSceneElementFrame(newPageFrame(b, true));
+    FileService* fs = fileService();
+    if (fs)
+        fs->createEmptySlideFiles(slide->getID(), slide->sceneRect().size());
+    b->insert(slide, index, false);
+    // The page area the page got is the one it is authored in: a reopened page is fitted from it.
+    if (fs && !slide->getRawBackgroundRect().isEmpty())
+        fs->changeBackgroundRect(slide->getID(), slide->getRawBackgroundRect());
+    return slide->getID();
+}
+
+void SlideService::layOutNewPage(Slide* slide)
+{
+    MainWindow* window = mainWindow();
+    Board* b = board();
+    if (!window || !b || !slide)
+        return;
     QRectF backgroundRect;
     window->onNeedCurrentBackgroundRect(backgroundRect);
     b->m_backgroundRect = backgroundRect;
     QRectF valid;
     window->onNeedCurrentResolutionValidRect(valid);
+    if (!valid.size().isValid())
+        return;
     slide->setValidSize(valid.size());
     b->setValidSize(QSize(qRound(valid.width()), qRound(valid.height())));
     b->updateValidSize(slide);
-    connectPageChanges(slide);
-    slide->setSceneElementFrame(newPageFrame(b, true));
-    if (FileService* fs = fileService())
-        fs->createEmptySlideFiles(slide->getID(), slide->sceneRect().size());
-    b->insert(slide, index, false);
-    return slide->getID();
 }
 
 QString SlideService::pasteSlide(int index, QString strSrcSlideID)

@@ -92,6 +92,11 @@ public:
     // Widens the view's scene rectangle around the current page's background and centres on it.
     void adjustBackgroundPos();
 
+    // The two rectangles of the screen a page is laid out in, given to a page before it is
+    // inserted, as every new page gets them: the page area for the board, the drawing area as
+    // the page's scene. A page rebuilt from its file gets them too, so that it lies where a page
+    // made now would.
+    void layOutNewPage(Slide* slide);
     // Rebuilding a page from a slide file, for pasting and for opening a document folder: the
     // page's frame, made before any element; its change signals, connected once it is rebuilt.
     CustomizedSceneElementFrame* newPageFrame(Board* board, bool linkFiles);

@@ -8,6 +8,7 @@
 #include "document/KtDocumentLog.h"
 #include "document/KtDocumentPaths.h"
 #include "service/BackgroundFill.h"
+#include "service/DrawingArea.h"
 #include "service/FileService.h"
 
 #include "canvas/Board.h"
@@ -89,7 +90,7 @@ void SlideService::onReadSlideFinished(QString strSrcSlideID, QString strSlideID
     QString fillType, fillValue;
     fs->getBackground(fillType, fillValue);
 
-    const QRectF authoredRect = fs->getBackgroundRect();
+    const QRectF authoredRect = DrawingArea::authoredPageRect(fs->getBackgroundRect());
     slide->setRawBackgroundRectOnRead(authoredRect);
     slide->setRawBackgroundRect(authoredRect);
     rebuildBackground(slide, fillType, fillValue, resourceFolder, relations);

@@ -185,7 +185,11 @@ QString buildFullLesson(MainWindowWorld& world)
     curve.cubicTo(20, -30, 60, 30, 80, 0);
     path->setPath(curve);
     path->setPathType(Q_CANVAS_ENUM::PathType_OpenPolyline);
-    path->setPen(QPen(Qt::blue, 2));
+    // The line ends and joins a path always has: no record holds them.
+    QPen pathPen = path->pen();
+    pathPen.setColor(Qt::blue);
+    pathPen.setWidthF(2);
+    path->setPen(pathPen);
     path->setPos(200, 160);
     auto* svg = new SvgElement("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
                                "<rect width='40' height='20' fill='#3050d0'/></svg>");

@@ -34,6 +34,8 @@ public:
     // The Open dialog's answer, "" for a cancelled dialog, and its runs.
     QString openPath;
     int openDialogRuns = 0;
+    // The program's own Open dialog in place of openPath, for the tests that show it.
+    bool realOpenDialog = false;
     // The import dialog's answer, "" for a cancelled dialog, and the filters it was run with.
     QString importPath;
     QStringList importFilters;
@@ -59,7 +61,7 @@ protected:
     QString chooseOpenPath() override
     {
         ++openDialogRuns;
-        return openPath;
+        return realOpenDialog ? MainWindow::chooseOpenPath() : openPath;
     }
     QString chooseIwbPath() override { return iwbPath; }
     bool getImportFileName(const QString& filter, const QString&, QString& filePath) override

@@ -76,7 +76,7 @@ public:
     // m_validRect).
     QRectF updateValidSize(Slide* s);
     void updateValidSize();
-    // Size of the slide's page background (m_backgroundRect's size when it has none).
+    // Size of the slide's page background (m_backgroundRect's size while it has no page area).
     QSize getBackgroundSize(Slide* s) const;
 
     // Mode (a Q_CANVAS_ENUM::ModeType value). Emits beforeModeChanged() and afterModeChanged()

@@ -152,8 +152,10 @@ private:
     // Called by Board: paints the items given with their children, whole, in that order, with the
     // painter as it is set (a dragged geometry tool over the board's picture of the page).
     void paintItemsWhole(QPainter* painter, const QVector<QGraphicsItem*>& items);
-    // Called by Board::insert: the page area, unless the slide has one already.
-    void ensureBackgroundItem(const QRectF& pageRect);
+    // The background item over pageRect when the slide has none. fromBoard: the page area a board
+    // gives (Board::insert), which also replaces an area that a layer set before stood in for;
+    // else a layer's box, used until a board gives the page area.
+    void ensureBackgroundItem(const QRectF& pageRect, bool fromBoard);
     // Called by IElement::setZValue for an element on this slide, so that the next element put on
     // top needs no look at every item.
     void noteElementZValue(double z);

@@ -345,7 +345,7 @@ void Board::insert(Slide* s, int index, bool makeCurrent)
     // views' activations only count up and down. Sent now, while the page is usually still empty.
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(s, &activate);
-    s->ensureBackgroundItem(newPageRect());
+    s->ensureBackgroundItem(newPageRect(), true);
     s->m_nSlideKind = d->displayMode == Q_CANVAS_ENUM::SceneDisplay_Main ? Q_CANVAS_ENUM::SlideKind_Page
                                                                          : Q_CANVAS_ENUM::SlideKind_Plain;
     emit slideInserted(-1, index);
@@ -449,7 +449,10 @@ void Board::updateValidSize()
 
 QSize Board::getBackgroundSize(Slide* s) const
 {
-    if (auto* background = s ? static_cast<BackgroundItem*>(s->backgroundItem()) : nullptr)
+    // A page rebuilt from its file may have a background colour before it has its page area: the
+    // layers laid then cover the area it is going to get.
+    auto* background = s ? static_cast<BackgroundItem*>(s->backgroundItem()) : nullptr;
+    if (background && !background->pageRect().isEmpty())
         return background->pageRect().size().toSize();
     return m_backgroundRect.size().toSize();
 }

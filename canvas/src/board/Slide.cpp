@@ -36,6 +36,9 @@ struct Slide::Private
     QList<IElement*> removed;
     // Items of the scene, owned by it.
     BackgroundItem* background = nullptr;
+    // The background item's area came from a layer set before the slide had a board (a page
+    // rebuilt from its file): the first page area a board gives replaces it.
+    bool provisionalArea = false;
     ISceneElementFrame* sceneFrame = nullptr;
     QSizeF validSize;
     QRectF rawBackgroundRect;
@@ -336,7 +339,7 @@ void Slide::setValidSize(const QSizeF& size)
     setSceneRect(sceneRect().united(QRectF(QPointF(0, 0), size)));
     // Before it is inserted the slide cannot know its page area: the board gives it then.
     if (Board* board = d->board)
-        ensureBackgroundItem(board->newPageRect());
+        ensureBackgroundItem(board->newPageRect(), true);
 }
 
 QRectF Slide::getRawBackgroundRect() const
@@ -426,7 +429,7 @@ BackgroundGridData Slide::backgroundGridInfo() const
 
 void Slide::setBackgroundColor(const QColor& color)
 {
-    ensureBackgroundItem(QRectF());
+    ensureBackgroundItem(QRectF(), false);
     // A colour replaces a picture; a grid stays over it.
     d->background->clearPicture();
     d->background->setColor(color);
@@ -438,7 +441,7 @@ QString Slide::setBackgroundImage(const QString& path, int w, int h, Q_CANVAS_EN
     // A picture above the limit is not laid; the background stays as it was.
     if (!pictureWithinLimit(path))
         return QString();
-    ensureBackgroundItem(QRectF(offset, QSizeF(w, h)));
+    ensureBackgroundItem(QRectF(offset, QSizeF(w, h)), false);
     BackgroundItem::Picture picture;
     picture.path = path;
     picture.size = QSize(w, h);
@@ -460,7 +463,7 @@ void Slide::setBackgroundImageID(const QString& id)
 
 void Slide::switchOnGrid(BackgroundGridData grid, int w, int h)
 {
-    ensureBackgroundItem(QRectF(m_gridOffset, QSizeF(w, h)));
+    ensureBackgroundItem(QRectF(m_gridOffset, QSizeF(w, h)), false);
     BackgroundItem::Grid layer;
     layer.data = grid;
     layer.size = QSize(w, h);
@@ -495,12 +498,21 @@ void Slide::clearBackgroundGrid()
         d->background->clearGrid();
 }
 
-void Slide::ensureBackgroundItem(const QRectF& pageRect)
+void Slide::ensureBackgroundItem(const QRectF& pageRect, bool fromBoard)
 {
-    if (d->background)
+    if (!d->background) {
+        d->background = new BackgroundItem(pageRect);
+        addItem(d->background);
+        d->provisionalArea = !fromBoard;
+        if (d->rawBackgroundRect.isEmpty())
+            d->rawBackgroundRect = pageRect;  // the page is authored in the area it first gets
         return;
-    d->background = new BackgroundItem(pageRect);
-    addItem(d->background);
-    if (d->rawBackgroundRect.isEmpty())
-        d->rawBackgroundRect = pageRect;  // the page is authored in the area it first gets
+    }
+    if (!fromBoard || !d->provisionalArea || pageRect.isEmpty())
+        return;
+    // The layer's box stood in for the page until now; the page is authored in the board's area.
+    if (d->rawBackgroundRect.isEmpty() || d->rawBackgroundRect == d->background->pageRect())
+        d->rawBackgroundRect = pageRect;
+    d->background->setPageRect(pageRect);
+    d->provisionalArea = false;
 }

@@ -346,19 +346,25 @@ void TestReadIWBFile::media_data()
     QTest::addColumn<bool>("recorded");
     QTest::addColumn<QString>("sourcePath");   // below the package folder
     QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("noted");   // the list the href lands in: "missing", "outside" or ""
     QTest::newRow("picture") << "<svg:image xlink:href=\"images/pic.png\" width=\"20\"/>" << "images/pic.png" << true
-                             << "/images/pic.png" << ".png";
+                             << "/images/pic.png" << ".png" << "";
     QTest::newRow("suffix keeps its case") << "<svg:image xlink:href=\"Pic.JPG\"/>" << "Pic.JPG" << true << "/Pic.JPG"
-                                           << ".JPG";
+                                           << ".JPG" << "";
     QTest::newRow("picture keeps its braces") << "<svg:image xlink:href=\"{p}.png\"/>" << "{p}.png" << true
-                                              << "/{p}.png" << ".png";
-    QTest::newRow("missing file") << "<svg:image xlink:href=\"gone.png\"/>" << "" << false << "" << "";
+                                              << "/{p}.png" << ".png" << "";
+    QTest::newRow("missing file") << "<svg:image xlink:href=\"gone.png\"/>" << "" << false << "" << "" << "missing";
+    QTest::newRow("a folder where the file should be") << "<svg:image xlink:href=\"images\"/>" << "images/x.png" << false
+                                                       << "" << "" << "missing";
     QTest::newRow("href climbing out") << "<svg:image xlink:href=\"../outside.png\"/>" << "../outside.png" << false
-                                       << "" << "";
-    QTest::newRow("absolute href") << "<svg:audio xlink:href=\"/etc/hostname\"/>" << "" << false << "" << "";
+                                       << "" << "" << "outside";
+    QTest::newRow("absolute href") << "<svg:audio xlink:href=\"/etc/hostname\"/>" << "" << false << "" << ""
+                                   << "outside";
+    QTest::newRow("link leading out") << "<svg:image xlink:href=\"out.png\"/>" << "->../outside.png" << false << ""
+                                      << "" << "outside";
     QTest::newRow("flash video passed over") << "<svg:video xlink:href=\"clip.SWF\"/>" << "clip.SWF" << false << ""
-                                             << "";
-    QTest::newRow("no href") << "<svg:image/>" << "" << true << "" << ".";
+                                             << "" << "";
+    QTest::newRow("no href") << "<svg:image/>" << "" << true << "" << "." << "";
 }
 
 void TestReadIWBFile::media()
@@ -368,12 +374,21 @@ void TestReadIWBFile::media()
     QFETCH(bool, recorded);
     QFETCH(QString, sourcePath);
     QFETCH(QString, suffix);
+    QFETCH(QString, noted);
     const QString dir = folder();
-    if (!file.isEmpty())
+    if (file.startsWith("->")) {
+        // A link in the package named by the href, to a file beside the package.
+        touch(dir + "/" + file.mid(2));
+        QVERIFY(QFile::link(dir + "/" + file.mid(2), dir + "/out.png"));
+    } else if (!file.isEmpty()) {
         touch(dir + QLatin1Char('/') + file);
+    }
     IwbRead read(dir, iwbPages({element}));
     const QList<QJsonObject> records = read.page(0);
     QCOMPARE(records.size(), recorded ? 1 : 0);
+    const QString href = element.section('"', 1, 1);
+    QCOMPARE(read.reader.getMissingFiles(), noted == "missing" ? QStringList{href} : QStringList());
+    QCOMPARE(read.reader.getOutsideFiles(), noted == "outside" ? QStringList{href} : QStringList());
     if (!recorded)
         return;
     QCOMPARE(value(records[0], "source-path"), sourcePath.isEmpty() ? QString() : dir + sourcePath);

@@ -18,17 +18,24 @@
 #include "platform/FakeWindowStacking.h"
 
 #include "canvas/Board.h"
+#include "canvas/InkElement.h"
 #include "canvas/PictureElemnt.h"
+#include "canvas/PolygonInkElement.h"
 #include "canvas/Slide.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QSizeGrip>
 #include <QTimer>
 #include <QtTest>
+
+#include <tuple>
 
 namespace {
 
@@ -140,12 +147,17 @@ public:
     Slide* page;
 };
 
-// Hands over from desktop mode with the picture and one annotation, and answers the capture-save
-// dialog with the choice (0, 1, 2) or closes it without one (-1).
-void handOver(MainWindow* window, DrawnDesktopMode& desktop, const QPixmap& picture, int choice)
+// Hands over from desktop mode with the picture and one annotation (a picture element unless one
+// is given), and answers the capture-save dialog with the choice (0, 1, 2) or closes it without one
+// (-1).
+void handOver(MainWindow* window, DrawnDesktopMode& desktop, const QPixmap& picture, int choice,
+              IElement* element = nullptr)
 {
-    auto* element = new PictureElemnt(QString());
-    element->setPos(QPointF(40, 30));
+    if (!element) {
+        auto* placeholder = new PictureElemnt(QString());
+        placeholder->setPos(QPointF(40, 30));
+        element = placeholder;
+    }
     desktop.page->add(element, false);
     auto* timer = new QTimer(window);
     QObject::connect(timer, &QTimer::timeout, window, [window, timer, choice] {
@@ -165,6 +177,20 @@ void handOver(MainWindow* window, DrawnDesktopMode& desktop, const QPixmap& pict
     window->on_board_slot(QPixmap(), picture, {element});
 }
 
+// A desktop that is black all over, as a server without a window manager shows it.
+class BlackDesktop : public Platform::IScreenGrab
+{
+public:
+    BlackDesktop() { Platform::setScreenGrab(this); }
+    ~BlackDesktop() override { Platform::setScreenGrab(nullptr); }
+    QPixmap grab(const QRect& rect) override
+    {
+        QPixmap black(rect.size());
+        black.fill(Qt::black);
+        return black;
+    }
+};
+
 } // namespace
 
 class TestExportAndPrint : public QObject
@@ -183,6 +209,8 @@ private slots:
     void previewStaysOnTopWithASizeGrip();
     void desktopPicture_data();
     void desktopPicture();
+    void reopenedLessonExportsTheSamePages();
+    void newPageKeepsTheDesktopStrokes();
 };
 
 void TestExportAndPrint::sizes_data()
@@ -471,6 +499,115 @@ void TestExportAndPrint::desktopPicture()
     QCOMPARE(QFileInfo::exists(w.path("desk.png")), outcome == "file");
     if (outcome == "file")
         QCOMPARE(QImage(w.path("desk.png")).size(), QSize(320, 180));
+}
+
+void TestExportAndPrint::reopenedLessonExportsTheSamePages()
+{
+    // The pictures, the PDF and the print of every page, as the teacher gets them.
+    struct Exported
+    {
+        QList<QImage> pictures, pdf, printed;
+    };
+    const auto exportAll = [](ExportWorld& w, const QString& name) {
+        Exported out;
+        MessageBoxAnswers boxes({QMessageBox::Ok, QMessageBox::Ok});
+        w.window->exportPath = w.path(name + "/pages.png");
+        w.window->onExportPicture();
+        for (int i = 1; i <= w.pages->pageCount(); ++i)
+            out.pictures << QImage(w.path(QStringLiteral("%1/pages/%2.png").arg(name).arg(i)));
+        w.window->exportPath = w.path(name + "/pages.pdf");
+        w.window->onExportPDF();
+        out.pdf = renderPdfPages(w.path(name + "/pages.pdf"), w.path(name + "/pdf"));
+        w.window->printTo = w.path(name + "/printed.pdf");
+        w.window->onPrint();
+        out.printed = renderPdfPages(w.path(name + "/printed.pdf"), w.path(name + "/print"));
+        if (boxes.texts != QStringList({"Sprel Pro V2.0|Export Successful.", "Sprel Pro V2.0|Export Successful."}))
+            qWarning() << "the exports said" << boxes.texts;
+        return out;
+    };
+    QTemporaryDir keep;
+    const QString package = keep.filePath("Backgrounds.KTF");
+    Exported before;
+    {
+        ExportWorld w;
+        w.world.slides.setBackgroundColor(QColor(0x95, 0xc5, 0x58), true);
+        w.putRedPicture();
+        w.pages->addPage(TYPE_PAGE::WHITE_PAGE);
+        w.world.slides.setBackgroundColor(QColor(0x95, 0xc5, 0x58), true);
+        BackgroundGridData grid;
+        grid.dHorSpacing = grid.dVerSpacing = 60;
+        w.world.slides.setBackgroundGrid(grid);
+        w.pages->addPage(TYPE_PAGE::BLACK_PAGE);
+        before = exportAll(w, "before");
+        w.window->savePath = package;
+        QVERIFY(w.window->saveDocument(false));
+    }
+    QCOMPARE(before.pictures.size(), 3);
+    QCOMPARE(before.pdf.size(), 3);
+    QCOMPARE(before.printed.size(), 3);
+
+    ExportWorld w;
+    w.window->setOpenRunFilePath(package, false);
+    QCOMPARE(w.pages->pageCount(), 3);
+    const Exported after = exportAll(w, "after");
+    for (const auto& [kind, a, b] : {std::make_tuple("picture", before.pictures, after.pictures),
+                                     std::make_tuple("PDF page", before.pdf, after.pdf),
+                                     std::make_tuple("printed page", before.printed, after.printed)}) {
+        QCOMPARE(b.size(), a.size());
+        for (int i = 0; i < a.size(); ++i) {
+            QVERIFY2(!a[i].isNull() && b[i].size() == a[i].size(),
+                     qPrintable(QStringLiteral("%1 %2: %3 x %4 / %5 x %6").arg(kind).arg(i + 1).arg(a[i].width())
+                                    .arg(a[i].height()).arg(b[i].width()).arg(b[i].height())));
+            QVERIFY2(b[i] == a[i], qPrintable(QStringLiteral("%1 %2 differs").arg(kind).arg(i + 1)));
+        }
+    }
+}
+
+void TestExportAndPrint::newPageKeepsTheDesktopStrokes()
+{
+    // A red stroke drawn over a black desktop goes onto a new page: the page shows it over the
+    // desktop's picture, inside the page, where a teacher looks for it.
+    Platform::FakeWindowStacking stacking;
+    BlackDesktop desktopScreen;
+    ExportWorld w;
+    w.world.showAt(QRect(0, 0, 1920, 1080));
+    DrawnDesktopMode desktop(&w.world.app);
+    w.world.app.desktopMode = &desktop;
+    auto* stroke = new InkElement;
+    stroke->setInkColor(Qt::red);
+    stroke->setInkThickness(8);
+    for (int i = 0; i < 10; ++i) {
+        auto* segment = new PolygonInkElement(QLineF(200 + 20 * i, 150, 220 + 20 * i, 150), 8, false, false);
+        segment->setColor(Qt::red);
+        segment->setInkElement(stroke);
+        stroke->addToGroup(segment);
+    }
+    QPixmap black(QGuiApplication::primaryScreen()->size());
+    black.fill(Qt::black);
+    handOver(w.window, desktop, black, 1, stroke);
+    QCOMPARE(w.pages->pageCount(), 2);
+    Slide* page = w.window->getBoard()->currentSlide();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->backgroundImagePath().isEmpty(), 10000);
+    QCOMPARE(page->elements().size(), 1);
+    // The page as its picture in the page panel, the exports and the print show it.
+    const QRectF area = page->backgroundItem()->sceneBoundingRect();
+    QImage shown(area.size().toSize(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    {
+        QPainter painter(&shown);
+        page->render(&painter, QRectF(shown.rect()), area);
+    }
+    QVERIFY(hasRed(shown));
+    // And on the board: the stroke lies on the page area that the board shows.
+    Board* board = w.window->getBoard();
+    const QRectF strokeOnPage = page->elements().first()->graphicsItem()->sceneBoundingRect();
+    QVERIFY2(area.contains(strokeOnPage), qPrintable(QStringLiteral("stroke %1,%2 %3 x %4 outside the page")
+                                                           .arg(strokeOnPage.x()).arg(strokeOnPage.y())
+                                                           .arg(strokeOnPage.width()).arg(strokeOnPage.height())));
+    const QImage onBoard = board->viewport()->grab().toImage();
+    const QPoint middle = board->mapFromScene(strokeOnPage.center());
+    const QColor seen = onBoard.pixelColor(middle);
+    QVERIFY2(seen.red() > 200 && seen.green() < 60, qPrintable(seen.name()));
 }
 
 KT_TEST(TestExportAndPrint)

@@ -138,6 +138,7 @@ private slots:
     void refusedPackages_data();
     void refusedPackages();
     void picturesNotShownAreNamed();
+    void missingFilesAreNamedAfterTheRest();
     void videoKeepsItsFirstFrame();
     void roundTrip();
     void screenshot();
@@ -325,7 +326,6 @@ void TestImportIWB::refusedPackages_data()
     QTest::newRow("25,000 levels deep") << Fixtures::ZipEntries{{"content.xml", deep}} << QByteArray()
                                         << "nested deeper than";
     QTest::newRow("no pages") << Fixtures::ZipEntries{{"content.xml", "<iwb/>"}} << QByteArray() << "no page";
-    QTest::newRow("missing picture") << Fixtures::ZipEntries{{"content.xml", picture}} << QByteArray() << "pic.png";
     QByteArray big(2 * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator generator(7);
     for (char& c : big)
@@ -386,6 +386,36 @@ void TestImportIWB::picturesNotShownAreNamed()
     QCOMPARE(shown[0]->id(), QStringLiteral("kept"));
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts[0].contains("2 (broken.png)"), qPrintable(boxes.texts[0]));
+}
+
+void TestImportIWB::missingFilesAreNamedAfterTheRest()
+{
+    // Two pages; the first names a picture the package lacks between a rectangle and a picture it
+    // holds, the second a picture it holds.
+    MainWindowWorld world;
+    world.start();
+    world.window->iwbPath =
+        package(m_dir.path(),
+                {{"content.xml", content({"<svg:rect id=\"before\"/><svg:image id=\"gone\" xlink:href=\"images/gone.png\"/>"
+                                          "<svg:image id=\"kept\" xlink:href=\"images/kept.png\"/>",
+                                          "<svg:image id=\"second\" xlink:href=\"images/kept.png\"/>"})},
+                 {"images/kept.png", png(Qt::blue)}},
+                "partial.iwb");
+    MessageBoxAnswers boxes({int(QMessageBox::Ok)});
+    world.window->onImportIWB();
+    QCOMPARE(pageIdsOf(world).size(), 3);
+    QStringList first, second;
+    for (IElement* e : elementsOf(page(world, 1)))
+        first << e->id();
+    for (IElement* e : elementsOf(page(world, 2)))
+        second << e->id();
+    QCOMPARE(first, QStringList({"before", "kept"}));
+    QCOMPARE(second, QStringList({"second"}));
+    // One message, after the import, naming the file.
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains("1 file named by the document was not in it: images/gone.png")
+                 && !boxes.texts[0].contains("Nothing was added"),
+             qPrintable(boxes.texts[0]));
 }
 
 void TestImportIWB::videoKeepsItsFirstFrame()

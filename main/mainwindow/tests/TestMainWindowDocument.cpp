@@ -224,7 +224,11 @@ void TestMainWindowDocument::relationsReachNoOtherFiles()
 
     world.window->savePath = world.dir.filePath("deep/er/Lesson");
     QVERIFY(QDir().mkpath(world.dir.filePath("deep/er")));
+    MessageBoxAnswers answers({QMessageBox::Ok});
     QVERIFY(world.window->saveDocument(false));
+    // The save says what it left out.
+    QCOMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts[0].contains(QDir::toNativeSeparators(secret)), qPrintable(answers.texts[0]));
     const QStringList entries = packageEntries(world.dir.filePath("deep/er/Lesson.KTF"), world.dir.filePath("unpacked"));
     QVERIFY2(entries.contains("Resources/inside.txt"), qPrintable(entries.join(',')));
     QVERIFY2(!entries.contains("Resources/secret.txt"), qPrintable(entries.join(',')));

@@ -8,6 +8,9 @@
 #include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
+#include "platform/FakeScreenGrab.h"
+#include "platform/FakeWindowStacking.h"
+
 #include "canvas/Board.h"
 #include "canvas/IElement.h"
 #include "canvas/PictureElemnt.h"
@@ -19,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -97,6 +101,8 @@ private slots:
     void eventsDuringTheRecoveryWait();
     void folderThatCannotBeTakenOverIsKept_data();
     void folderThatCannotBeTakenOverIsKept();
+    void picturesFromTemporaryFilesAreSaved();
+    void saveNamesWhatItCannotPack();
 };
 
 void TestRecoverDocument::lessonComesBackAndSaves()
@@ -244,6 +250,86 @@ void TestRecoverDocument::folderThatCannotBeTakenOverIsKept()
     QVERIFY(QFileInfo::exists(left + "/Slides/" + ids[0]));
     QCOMPARE(answers.texts.size(), 1);
     QCOMPARE(world.window->getPageNavigationWidget()->pageCount(), 1);
+}
+
+void TestRecoverDocument::picturesFromTemporaryFilesAreSaved()
+{
+    // A tool's picture and the desktop picture arrive as files of the temporary folder, which the
+    // run that placed them takes with it (a "Clear All" empties it, too).
+    Platform::FakeScreenGrab desktopScreen;
+    Platform::FakeWindowStacking stacking;
+    QTemporaryDir keep;
+    const QString left = keep.filePath("left");
+    QStringList relations;
+    {
+        MainWindowWorld world;
+        world.start();
+        QImage card(120, 80, QImage::Format_RGB32);
+        card.fill(Qt::darkCyan);
+        const QString handed = world.files.getTempPath() + "/5a1d3c6e-0000-4000-8000-00000000c4d0.png";
+        QVERIFY(card.save(handed));
+        QVERIFY(world.modes.insertImage(handed, QPointF(300, 200), true));
+        QPixmap desktop(320, 180);
+        desktop.fill(Qt::darkYellow);
+        world.window->on_board_slot(QPixmap(), desktop, {});
+        world.window->on_savePixmapMode_slot(0);
+        world.window->on_savePixmapMode_slot(1);
+        Board* board = world.window->getBoard();
+        QTRY_VERIFY_WITH_TIMEOUT(!board->currentSlide()->backgroundImagePath().isEmpty(), 10000);
+        QCOMPARE(world.window->getPageNavigationWidget()->pageCount(), 2);
+        QCOMPARE(leaveAsAfterACrash(world, left), QString());
+        relations = relationIdsIn(left);
+    }
+    QCOMPARE(relations.size(), 3);
+
+    MainWindowWorld world;
+    world.start(false);
+    MessageBoxAnswers answers({QMessageBox::Ok});
+    world.window->onOuterRecoverDocument(left);
+    world.window->savePath = world.dir.filePath("Lesson");
+    QVERIFY(world.window->saveDocument(false));
+    QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join('\n')));
+    QCOMPARE(packageResources(world.dir.filePath("Lesson.KTF"), world.dir.filePath("unpacked")), relations);
+    for (const QString& id : relations)
+        QVERIFY2(!QImage(world.dir.filePath("unpacked/Resources/") + id).isNull(), qPrintable(id));
+}
+
+void TestRecoverDocument::saveNamesWhatItCannotPack()
+{
+    // A left-over folder whose relation names a file of the computer outside it: the page shows
+    // it, but no save may take a file that a relation file read from the disk names.
+    QTemporaryDir keep;
+    QStringList ids;
+    const QString left = leaveLesson(keep.filePath("left"), ids);
+    QVERIFY(!left.isEmpty());
+    const QString outside = keep.filePath("elsewhere.png");
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(outside));
+    const QString rels = left + "/Slides/" + ids[0] + ".rels";
+    QFile file(rels);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QRegularExpression target("target=\"([^\"]*)\"");
+    const QString named = target.match(text).captured(1);
+    QVERIFY(!named.isEmpty());
+    QVERIFY(QFile::remove(named));
+    text.replace(named, outside);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+    file.close();
+
+    MainWindowWorld world;
+    world.start(false);
+    world.window->onOuterRecoverDocument(left);
+    world.window->savePath = world.dir.filePath("Lesson");
+    MessageBoxAnswers answers({QMessageBox::Ok});
+    QVERIFY(world.window->saveDocument(false));
+    QCOMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts[0].contains("Lesson.KTF") && answers.texts[0].contains(QDir::toNativeSeparators(outside)),
+             qPrintable(answers.texts[0]));
+    QVERIFY(packageResources(world.dir.filePath("Lesson.KTF"), world.dir.filePath("unpacked")).isEmpty());
 }
 
 KT_TEST(TestRecoverDocument)

@@ -23,6 +23,8 @@ private slots:
     void fitAspect();
     void rectangles_data();
     void rectangles();
+    void authoredPageRect_data();
+    void authoredPageRect();
     void serviceMeasuresTheScreen();
     void validSizeReachesBoardAndPage();
     void viewStaysAroundThePage();
@@ -83,6 +85,26 @@ void TestDrawingArea::rectangles()
     QCOMPARE(background.height(), valid.height());
     QVERIFY(qAbs(background.x() - backgroundX) < 0.01);
     QVERIFY(qAbs(background.width() - backgroundWidth) < 0.01);
+}
+
+void TestDrawingArea::authoredPageRect_data()
+{
+    QTest::addColumn<QRectF>("stored");
+    QTest::addColumn<QRectF>("page");
+    QTest::newRow("a page area stays") << QRectF(83.56, 0, 1752.89, 986) << QRectF(83.56, 0, 1752.89, 986);
+    QTest::newRow("a page area of whole pixels stays") << QRectF(84, 0, 1753, 986) << QRectF(84, 0, 1753, 986);
+    QTest::newRow("a new page's drawing area: its page")
+        << QRectF(0, 0, 1920, 986) << fitAspectRect(QRectF(0, 0, 1920, 986), DrawingArea::kPageRatio, true);
+    QTest::newRow("taller than 16:9") << QRectF(0, 0, 1024, 674)
+                                      << fitAspectRect(QRectF(0, 0, 1024, 674), DrawingArea::kPageRatio, true);
+    QTest::newRow("none stays none") << QRectF() << QRectF();
+}
+
+void TestDrawingArea::authoredPageRect()
+{
+    QFETCH(QRectF, stored);
+    QFETCH(QRectF, page);
+    QCOMPARE(DrawingArea::authoredPageRect(stored), page);
 }
 
 void TestDrawingArea::serviceMeasuresTheScreen()

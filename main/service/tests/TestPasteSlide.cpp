@@ -194,7 +194,8 @@ void TestPasteSlide::storedPictureBackgroundKeepsItsSizeAndId()
     QVERIFY(pasted);
     QCOMPARE(pasted->backgroundType(), type);
     QCOMPARE(pasted->backgroundImageSize(), QSize(800, 600));
-    QCOMPARE(pasted->backgroundImagePath(), m_png);
+    // The relation named the working folder's copy of the picture from the moment it was added.
+    QCOMPARE(pasted->backgroundImagePath(), w.files->getWorkingPath() + "/Resources/stored.png");
     // Centred on the board: (board width - page width) / 2.
     const int x = int((w.board()->width() - w.board()->getBackgroundSize(pasted).width()) * 0.5);
     QCOMPARE(pasted->m_gridOffset, type == 5 ? QPoint(x, 0) : QPoint());
@@ -207,7 +208,7 @@ void TestPasteSlide::storedPictureBackgroundKeepsItsSizeAndId()
     QVERIFY2(file.fillValue.startsWith("stored.png;0;255;800;600;"), qPrintable(file.fillValue));
     QMap<QString, QString> relations;
     w.files->getRelations(id, relations);
-    QCOMPARE(relations.value("stored.png"), m_png);
+    QCOMPARE(relations.value("stored.png"), w.files->getWorkingPath() + "/Resources/stored.png");
 }
 
 // The tags of a slide file as a reader gives them: a brush stroke between a group's brackets goes
@@ -272,7 +273,7 @@ void TestPasteSlide::resourcesAreFoundOrLeftOut()
     auto* mapped = dynamic_cast<PictureElemnt*>(elements.value(0));
     auto* found = dynamic_cast<PictureElemnt*>(elements.value(1));
     QVERIFY(mapped && found);
-    QCOMPARE(mapped->imageSource(), m_png);
+    QCOMPARE(mapped->imageSource(), resources + "/mapped.png");  // the copy kept as the relation came
     QCOMPARE(mapped->property(IElement::Property_SourceId).toString(), QStringLiteral("mapped.png"));
     QVERIFY(mapped->soundFilePath().isEmpty());  // its sound is found nowhere
     QCOMPARE(found->imageSource(), QFileInfo(resources + "/inres.png").absoluteFilePath());

@@ -138,7 +138,13 @@ void TestSlideService::newPage()
     QCOMPARE(w.board()->m_backgroundRect, background);
     QCOMPARE(w.board()->getBackgroundSize(slide), background.size().toSize());
     QVERIFY(slide->sceneRect().contains(QRectF(QPointF(0, 0), valid.size())));
-    QCOMPARE(w.takeLog(), QStringList{QString("createEmptySlideFiles Q %1x%2").arg(valid.width()).arg(valid.height())});
+    // Its file is told the page area it got, which a reopened page is fitted from.
+    QCOMPARE(w.takeLog(), (QStringList{QString("createEmptySlideFiles Q %1x%2").arg(valid.width()).arg(valid.height()),
+                                       QString("changeBackgroundRect Q %1,%2,%3,%4")
+                                           .arg(background.x())
+                                           .arg(background.y())
+                                           .arg(background.width())
+                                           .arg(background.height())}));
     QCOMPARE(w.board()->currentSlide(), w.page);
 
     // Its changes are written from now on.
@@ -368,11 +374,13 @@ void TestSlideService::removedSoundStaysWhileAnotherPageUsesIt()
     QVERIFY(QFile::exists(first));  // the first copy stays in the temporary folder
     w.name(QFileInfo(first).fileName(), "first.wav");
     w.name(QFileInfo(copy).fileName(), "second.wav");
-    w.name(w.files->getTempPath(), "TEMP");
+    w.name(w.files->getWorkingPath(), "WORK");
+    // The relations name copies in the working folder, so that a save or a recovery does not
+    // depend on the temporary folder.
     QCOMPARE(w.takeLog(), (QStringList{"addMultipleElements P r", "addMultipleElements P r",
-                                       "addMultipleRelations P TEMP/first.wav first.wav",
+                                       "addMultipleRelations P WORK/Resources/first.wav first.wav",
                                        "deleteMultipleRelations P first.wav", "addMultipleElements P r",
-                                       "addMultipleRelations P TEMP/second.wav second.wav"}));
+                                       "addMultipleRelations P WORK/Resources/second.wav second.wav"}));
 
     // The pasted element on page Q refers to the same file.
     const QString second = w.slides->addSlide(1);
