@@ -2,7 +2,8 @@
 // QT_QPA_PLATFORM=offscreen bench_iwb_import). The content reader alone with the import's page
 // limit (reader_s) and without one, reading every page (reader_all_s); the whole import on the
 // main window, the teacher answering OK to taking the first 98 pages (import_s); and the largest
-// memory the process took (peak_rss_mb). The limit is the time a teacher waits for an answer.
+// memory each step took (reader_peak_mb, reader_all_peak_mb, import_peak_mb), the process's
+// setup included in the first. The limit is the time a teacher waits for an answer.
 
 #include "BenchSupport.h"
 
@@ -19,8 +20,6 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -57,13 +56,6 @@ double readSeconds(const QString& folder, int limit, int& read)
     return seconds;
 }
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,7 +75,11 @@ int main(int argc, char** argv)
     int readLimited = 0;
     int readAll = 0;
     const double limited = readSeconds(root.filePath("unpacked"), 98, readLimited);
+    const double limitedPeak = Bench::peakMegabytes();
+    Bench::resetPeakMemory();
     const double all = readSeconds(root.filePath("unpacked"), 0, readAll);
+    const double allPeak = Bench::peakMegabytes();
+    Bench::resetPeakMemory();
 
     double importSeconds = 0;
     int imported = 0;
@@ -102,14 +98,17 @@ int main(int argc, char** argv)
             Bench::out() << "# asked: " << text << Qt::endl;
         world.files.flush();
     }
+    const double importPeak = Bench::peakMegabytes();
     Bench::print("pages_in_file", kPages, 0);
     Bench::print("content_mb", xml.size() / (1024.0 * 1024.0), 1);
     Bench::print("pages_read_with_limit", readLimited, 0);
     Bench::print("reader_s", limited, 3);
+    Bench::print("reader_peak_mb", limitedPeak, 0);
     Bench::print("pages_read_without_limit", readAll, 0);
     Bench::print("reader_all_s", all, 3);
+    Bench::print("reader_all_peak_mb", allPeak, 0);
     Bench::print("pages_imported", imported, 0);
     Bench::print("import_s", importSeconds, 3);
-    Bench::print("peak_rss_mb", peakMegabytes(), 0);
+    Bench::print("import_peak_mb", importPeak, 0);
     return 0;
 }

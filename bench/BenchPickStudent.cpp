@@ -18,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -27,13 +25,6 @@ namespace {
 
 constexpr int kStudents = 100'000;
 constexpr int kPhotos = 6;
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 double msSince(const QElapsedTimer& clock)
 {
@@ -106,6 +97,6 @@ int main(int argc, char** argv)
     Bench::print("step_ms", Bench::percentile(steps, 0.5));
     Bench::print("photos_read", read->filesRead(), 0);
     Bench::print("photos_s", photosSeconds, 3);
-    Bench::print("peak_rss_mb", peakMegabytes(), 0);
+    Bench::print("peak_rss_mb", Bench::peakMegabytes(), 0);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -24,6 +25,26 @@ double percentile(std::vector<double> values, double p)
     std::sort(values.begin(), values.end());
     const size_t at = std::min(values.size() - 1, size_t(std::max(1.0, std::ceil(p * values.size()))) - 1);
     return values[at];
+}
+
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    // "5" sets the peak back to the memory now resident.
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 QString inkRecord(QRandomGenerator& random, const QString& id, int segments)
