@@ -30,12 +30,14 @@ Board* g_board = nullptr;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
+    // The application and the board stay until the process ends. libFuzzer leaves through exit(),
+    // which would destroy them as static objects after Qt's own thread data, and the board's
+    // drawing context with them: a crash after the run that is none of the commands'.
+    new QApplication(*argc, *argv);
     // Every payload it does not place is logged; the fuzzer sends millions.
     QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
-    static Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
-    board.resize(1280, 800);
-    g_board = &board;
+    g_board = new Board(Q_CANVAS_ENUM::SceneDisplay_Main);
+    g_board->resize(1280, 800);
     return 0;
 }
 
