@@ -3,7 +3,7 @@
 // limit (reader_s) and without one, reading every page (reader_all_s); the whole import on the
 // main window, the teacher answering OK to taking the first 98 pages (import_s); and the largest
 // memory each step took (reader_peak_mb, reader_all_peak_mb, import_peak_mb), the process's
-// setup included in the first. The limit is the time a teacher waits for an answer.
+// setup included in the first, and the memory resident as the import starts (import_start_mb). The limit is the time a teacher waits for an answer.
 
 #include "BenchSupport.h"
 
@@ -83,6 +83,7 @@ int main(int argc, char** argv)
 
     double importSeconds = 0;
     int imported = 0;
+    const double importStart = Bench::peakMegabytes();
     {
         RecordingTools tools;
         MainWindowWorld world;
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     Bench::print("reader_all_peak_mb", allPeak, 0);
     Bench::print("pages_imported", imported, 0);
     Bench::print("import_s", importSeconds, 3);
+    Bench::print("import_start_mb", importStart, 0);
     Bench::print("import_peak_mb", importPeak, 0);
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +43,9 @@ double peakMegabytes()
 
 void resetPeakMemory()
 {
-    // "5" sets the peak back to the memory now resident.
+    // What the steps before freed goes back to the system first, so that it does not count as the
+    // next step's. "5" then sets the peak back to the memory now resident.
+    malloc_trim(0);
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
