@@ -10,12 +10,12 @@ namespace Vorin::Common {
 namespace {
 
 // The texts keep the context of the menu's class name in both programs' translations.
-constexpr char kContext[] = "KtCaptureMenu";
+constexpr char kMenuContext[] = "KtCaptureMenu";
 
 QToolButton* menuButton(const char* tip, const char* icon, const ScreenRule& rule)
 {
     auto* button = new QToolButton;
-    button->setToolTip(QCoreApplication::translate(kContext, tip));
+    button->setToolTip(QCoreApplication::translate(kMenuContext, tip));
     const int side = rule.single(32);
     button->setFixedSize(side, side);
     button->setStyleSheet(QString::fromLatin1(CaptureResources::kMenuButtonStyle).arg(QLatin1String(icon)));

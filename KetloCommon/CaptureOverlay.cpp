@@ -28,7 +28,7 @@ namespace Vorin::Common {
 namespace {
 
 // The texts keep the context of the capture's class name in both programs' translations.
-constexpr char kContext[] = "KtScreenCapture";
+constexpr char kOverlayContext[] = "KtScreenCapture";
 
 enum State { NoSelection = 0, Selecting = 1, Selected = 2, Moving = 3, Moved = 4, Resizing = 5, Resized = 6 };
 
@@ -135,7 +135,7 @@ void CaptureOverlay::initUi()
     connect(d->menu, &CaptureMenu::signal_CaptureMenuClicked, this, &CaptureOverlay::onCaptureMenuClicked);
 
     d->exitButton = new QToolButton(this);
-    d->exitButton->setToolTip(QCoreApplication::translate(kContext, "exit"));
+    d->exitButton->setToolTip(QCoreApplication::translate(kOverlayContext, "exit"));
     d->exitButton->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     d->exitButton->setStyleSheet(QStringLiteral("QToolButton {background-color: transparent; border: none;}"));
     d->exitButton->setCursor(Qt::ArrowCursor);
@@ -415,9 +415,9 @@ void CaptureOverlay::onExitCapture()
 
 QString CaptureOverlay::chooseSaveFile()
 {
-    return QFileDialog::getSaveFileName(this, QCoreApplication::translate(kContext, "Save picture"),
+    return QFileDialog::getSaveFileName(this, QCoreApplication::translate(kOverlayContext, "Save picture"),
                                         QDir::currentPath(),
-                                        QCoreApplication::translate(kContext, "Images (*.png *.jpg *.bmp)"));
+                                        QCoreApplication::translate(kOverlayContext, "Images (*.png *.jpg *.bmp)"));
 }
 
 void CaptureOverlay::onCaptureMenuClicked(MenuClickedType type)
@@ -438,7 +438,7 @@ void CaptureOverlay::onCaptureMenuClicked(MenuClickedType type)
         // with its selection, so the user can choose again.
         if (!picture.save(path)) {
             const QString message =
-                QCoreApplication::translate(kContext, "Could not save the picture to '%1'. Nothing was saved.")
+                QCoreApplication::translate(kOverlayContext, "Could not save the picture to '%1'. Nothing was saved.")
                     .arg(path);
             qCWarning(lcCapture).noquote() << message;
             saveFailed(message);

@@ -4,7 +4,7 @@ namespace Vorin::Common::ScaleRule {
 namespace {
 
 constexpr double kDesignWidth = 1920.0;
-constexpr double kDesignHeight = 1080.0;
+constexpr double kDesignScreenHeight = 1080.0;
 constexpr double kDesignAspect = 1.7777777777777777;  // the double nearest to 16 / 9
 
 float atLeastOne(float ratio)
@@ -22,7 +22,7 @@ Factors ratiosFor(const QRect& screen)
     const double h = screen.height();
     Factors ratios;
     ratios.width = static_cast<float>(w / kDesignWidth);
-    ratios.height = static_cast<float>(h / kDesignHeight);
+    ratios.height = static_cast<float>(h / kDesignScreenHeight);
     // An unmeasured rectangle has no aspect ratio: it takes the height ratio, which is 0 there.
     const bool atLeastSixteenByNine = h != 0.0 && static_cast<float>(w / h - kDesignAspect) >= 0.0f;
     ratios.single = atLeastSixteenByNine ? ratios.width : ratios.height;

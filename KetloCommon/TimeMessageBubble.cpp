@@ -17,7 +17,7 @@ constexpr int kCentred = -1000;
 // Design size of the panel around the text.
 constexpr int kPaddingWidth = 40;
 constexpr int kPaddingHeight = 20;
-constexpr int kDesignHeight = 50;
+constexpr int kBubbleDesignHeight = 50;
 
 } // namespace
 
@@ -44,7 +44,7 @@ TimeMessageBubble::TimeMessageBubble(const ScreenRule& rule)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     d->panel->setStyleSheet(QStringLiteral("QWidget{background-color:rgb(0,0,0,100);border-radius:8px;}"));
-    const int height = d->rule.single(kDesignHeight);
+    const int height = d->rule.single(kBubbleDesignHeight);
     setFixedHeight(height);
     d->panel->setFixedHeight(height);
     d->label->setStyleSheet(QStringLiteral("QLabel{background-color:transparent;color:white;"

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 namespace {
-constexpr int kCloseIconSize = 14;
+constexpr int kDialogCloseIconSize = 14;
 } // namespace
 
 struct KtFileDialog::Private
@@ -55,7 +55,7 @@ QHBoxLayout* KtFileDialog::getTitleBarLayout(const QString& title)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     const KtScaleRule::Factors f = KtMeasuredScreen::factors(KtScreenGroup::FileDialog);
-    const QSize iconSize(scaled(kCloseIconSize, f.width), scaled(kCloseIconSize, f.height));
+    const QSize iconSize(scaled(kDialogCloseIconSize, f.width), scaled(kDialogCloseIconSize, f.height));
     return KtDialogTitleRow::build(
         this, title, KtDialogTitleRow::standardDialogLook(QStringLiteral(":/resources/images/close.svg"), iconSize));
 }

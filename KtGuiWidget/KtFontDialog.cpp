@@ -8,8 +8,8 @@
 #include <QHBoxLayout>
 
 namespace {
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
+constexpr int kDialogWidth = 400;
+constexpr int kDialogHeight = 300;
 } // namespace
 
 struct KtFontDialog::Private
@@ -41,7 +41,7 @@ void KtFontDialog::init()
 {
     // The framed widgets of this dialog only: the desktop's native font dialog would show instead.
     setOption(QFontDialog::DontUseNativeDialog);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kDialogWidth, kDialogHeight);
     d->buttonsHelper = std::make_unique<KtSubClassButtonsHelper>(this);
     // Qt::Dialog keeps it a window of its own: the frameless flag alone would make a dialog with a
     // parent a child widget of that parent, which a modal run never paints.
@@ -55,7 +55,7 @@ void KtFontDialog::init()
     } else {
         KtDialogTitleRow::discard(titleRow);
     }
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kDialogWidth, kDialogHeight);
     d->editHelper = std::make_unique<KtSubClassLineEditHelper>(this);
     d->editHelper->subclass();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-KtScaleRule::Factors factors()
+KtScaleRule::Factors listFactors()
 {
     return KtMeasuredScreen::factors(KtScreenGroup::ListWidget);
 }
@@ -19,15 +19,15 @@ KtListWidget::KtListWidget(QWidget* parent)
 
 void KtListWidget::set4KFixedSize(int w, int h)
 {
-    KtScaledSize::setFixedSize(this, factors(), w, h);
+    KtScaledSize::setFixedSize(this, listFactors(), w, h);
 }
 
 void KtListWidget::set4KFixedWidth(int w)
 {
-    setFixedWidth(KtScaleRule::scaled(w, factors().width));
+    setFixedWidth(KtScaleRule::scaled(w, listFactors().width));
 }
 
 void KtListWidget::set4KFixedHeight(int h)
 {
-    setFixedHeight(KtScaleRule::scaled(h, factors().height));
+    setFixedHeight(KtScaleRule::scaled(h, listFactors().height));
 }

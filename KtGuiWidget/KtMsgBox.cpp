@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr int kDragFirstRow = 1;
-constexpr int kDragLastRow = 24;
-constexpr int kCaptionPoints = 13;
+constexpr int kBoxDragFirstRow = 1;
+constexpr int kBoxDragLastRow = 24;
+constexpr int kBoxCaptionPoints = 13;
 constexpr int kBodyPoints = 12;
-constexpr int kCloseIconSize = 14;
+constexpr int kBoxCloseIconSize = 14;
 constexpr int kBodyMinWidth = 300;
 constexpr int kBodyMaxWidth = 400;
 
@@ -153,9 +153,9 @@ void KtMsgBox::buildView()
 
     KtDialogTitleRow::Look look;
     look.labelStyleSheet = QStringLiteral("QLabel { font: bold;color:rgb(255,255,255); }");
-    look.labelFont = KtDialogTitleRow::scaledArial(kCaptionPoints, f.single, QFont::Bold);
+    look.labelFont = KtDialogTitleRow::scaledArial(kBoxCaptionPoints, f.single, QFont::Bold);
     look.closeIcon = QStringLiteral(":/resources/images/close.svg");
-    look.closeIconSize = QSize(scaled(kCloseIconSize, f.width), scaled(kCloseIconSize, f.height));
+    look.closeIconSize = QSize(scaled(kBoxCloseIconSize, f.width), scaled(kBoxCloseIconSize, f.height));
     main->addLayout(KtDialogTitleRow::build(this, d->title, look));
     main->addItem(spacer(f));
 
@@ -189,7 +189,7 @@ void KtMsgBox::buildView()
 
 void KtMsgBox::mousePressEvent(QMouseEvent* event)
 {
-    d->drag.press(event, kDragFirstRow, kDragLastRow);
+    d->drag.press(event, kBoxDragFirstRow, kBoxDragLastRow);
     QWidget::mousePressEvent(event);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-KtScaleRule::Factors factors()
+KtScaleRule::Factors sToolButtonFactors()
 {
     return KtMeasuredScreen::factors(KtScreenGroup::SToolButton);
 }
@@ -21,7 +21,7 @@ constexpr int kDesignPointSize = 9;
 
 QFont defaultFont()
 {
-    const float f = factors().single;
+    const float f = sToolButtonFactors().single;
     const float s = KtScreenProbe::dpiScale();
     const float scaledSize = static_cast<float>(static_cast<double>(f) * kDesignPointSize);
     return QFont(QStringLiteral("Arial"), static_cast<int>(static_cast<double>(s) * scaledSize), 50);
@@ -131,34 +131,34 @@ QString KtSToolButton::textName() const
 
 void KtSToolButton::setBoarderHeight(int h)
 {
-    d->borderHeight = KtScaleRule::scaled(h, factors().height);
+    d->borderHeight = KtScaleRule::scaled(h, sToolButtonFactors().height);
     update();
 }
 
 void KtSToolButton::setBoarderWidth(int w)
 {
-    d->borderWidth = KtScaleRule::scaled(w, factors().width);
+    d->borderWidth = KtScaleRule::scaled(w, sToolButtonFactors().width);
     update();
 }
 
 void KtSToolButton::set4KFixedSize(int w, int h)
 {
-    KtScaledSize::setFixedSize(this, factors(), w, h);
+    KtScaledSize::setFixedSize(this, sToolButtonFactors(), w, h);
 }
 
 void KtSToolButton::set4KIconSize(int w, int h)
 {
-    KtScaledSize::setIconSize(this, factors(), w, h);
+    KtScaledSize::setIconSize(this, sToolButtonFactors(), w, h);
 }
 
 void KtSToolButton::set4KRectSize(int w, int h)
 {
-    KtScaledSize::setRectSize(this, factors(), w, h);
+    KtScaledSize::setRectSize(this, sToolButtonFactors(), w, h);
 }
 
 void KtSToolButton::set4KRectIconSize(int w, int h)
 {
-    KtScaledSize::setRectIconSize(this, factors(), w, h);
+    KtScaledSize::setRectIconSize(this, sToolButtonFactors(), w, h);
 }
 
 void KtSToolButton::setNoBorder()
@@ -193,7 +193,7 @@ void KtSToolButton::paintEvent(QPaintEvent*)
     if (!d->blackBackground)
         return;
 
-    const KtScaleRule::Factors f = factors();
+    const KtScaleRule::Factors f = sToolButtonFactors();
     const int w = width();
     const int h = height();
     QPainter painter(this);

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QSize kThumbnailSize(230, 150);
+const QSize kWidgetThumbnailSize(230, 150);
 constexpr int kToolIconSize = 24;
 constexpr qreal kOutlineRadius = 10;
 const QColor kOutlineColour(171, 203, 240);
@@ -76,7 +76,7 @@ void KtThumbnailWidget::setThumbnail(QPixmap thumbnail)
 {
     m_thumbnail = thumbnail.isNull()
         ? thumbnail
-        : thumbnail.scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        : thumbnail.scaled(kWidgetThumbnailSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_thumbnailLabel->setPixmap(m_thumbnail);
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-KtScaleRule::Factors factors()
+KtScaleRule::Factors toolButtonFactors()
 {
     return KtMeasuredScreen::factors(KtScreenGroup::ToolButton);
 }
@@ -30,20 +30,20 @@ void KtToolButton::setTransparentAndNoBorder()
 
 void KtToolButton::set4KFixedSize(int w, int h)
 {
-    KtScaledSize::setFixedSize(this, factors(), w, h);
+    KtScaledSize::setFixedSize(this, toolButtonFactors(), w, h);
 }
 
 void KtToolButton::set4KIconSize(int w, int h)
 {
-    KtScaledSize::setIconSize(this, factors(), w, h);
+    KtScaledSize::setIconSize(this, toolButtonFactors(), w, h);
 }
 
 void KtToolButton::set4KRectSize(int w, int h)
 {
-    KtScaledSize::setRectSize(this, factors(), w, h);
+    KtScaledSize::setRectSize(this, toolButtonFactors(), w, h);
 }
 
 void KtToolButton::set4KRectIconSize(int w, int h)
 {
-    KtScaledSize::setRectIconSize(this, factors(), w, h);
+    KtScaledSize::setRectIconSize(this, toolButtonFactors(), w, h);
 }

@@ -8,8 +8,8 @@ namespace {
 // Design sizes for a 1920 x 1080 screen.
 constexpr int kCellWidth = 32;
 constexpr int kCellHeight = 22;
-constexpr int kWidth = 322;
-constexpr int kHeight = 134;
+constexpr int kTableWidth = 322;
+constexpr int kTableHeight = 134;
 } // namespace
 
 struct KtToolsTableWidget::Private
@@ -37,7 +37,7 @@ KtToolsTableWidget::KtToolsTableWidget(int rows, int columns)
         header->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(scaled(kCellWidth, f.width));
     verticalHeader()->setDefaultSectionSize(scaled(kCellHeight, f.height));
-    setFixedSize(scaled(kWidth, f.width), scaled(kHeight, f.height));
+    setFixedSize(scaled(kTableWidth, f.width), scaled(kTableHeight, f.height));
 
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)

@@ -21,7 +21,7 @@ constexpr int kDefaultTitleHeight = 30;
 constexpr int kCaptionPoints = 14;
 constexpr int kCloseIconSize = 16;
 
-KtScaleRule::Factors factors()
+KtScaleRule::Factors widgetFactors()
 {
     return KtMeasuredScreen::factors(KtScreenGroup::WidgetBase);
 }
@@ -49,7 +49,7 @@ KtWidgetBase::~KtWidgetBase() = default;
 QHBoxLayout* KtWidgetBase::getTitleBarLayout()
 {
     using KtScaleRule::scaled;
-    const KtScaleRule::Factors f = factors();
+    const KtScaleRule::Factors f = widgetFactors();
     KtDialogTitleRow::Look look;
     look.labelStyleSheet = QStringLiteral("QLabel { font: bold;color:rgb(255,255,255);}");
     look.labelFont = KtDialogTitleRow::scaledArial(kCaptionPoints, f.single, QFont::Bold);
@@ -89,7 +89,7 @@ void KtWidgetBase::relayout(QVBoxLayout* layout)
     if (!layout)
         return;
     using KtScaleRule::scaled;
-    const KtScaleRule::Factors f = factors();
+    const KtScaleRule::Factors f = widgetFactors();
     relayoutwithMargins(layout, QMargins(scaled(15, f.width), 0, scaled(10, f.width), scaled(10, f.height)));
 }
 

@@ -1,8 +1,8 @@
 // The screen tool programs' steps at 1920 x 1080 and at 3840 x 2160, each window painted into an
 // image of its own size as the screen would get it: a paint of the magnifier with its lens at the
 // screen's left edge (the lens picture built with black beyond the edge), a paint of the spotlight,
-// and a step of the curtain's left handle (the pull, the curtain picture read and scaled anew, the
-// zones) with the paint that follows it. Runs on the offscreen platform. The last line is the
+// and a step of the curtain's left handle (the pull, the curtain picture scaled anew to the
+// narrower cover, the zones) with the paint that follows it. Runs on the offscreen platform. The last line is the
 // slowest step's median over a 16.7 ms frame.
 
 #include "BenchSupport.h"

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 
 #include <malloc.h>
@@ -15,6 +16,13 @@ QTextStream& out()
 {
     static QTextStream stream(stdout);
     return stream;
+}
+
+void quietOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules(QStringLiteral("kt.*.debug=false\nkt.*.info=false"));
 }
 
 void print(const QString& name, double value, int decimals)

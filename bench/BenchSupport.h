@@ -13,6 +13,9 @@ class QRandomGenerator;
 namespace Bench {
 
 QTextStream& out();
+// Before the application: offscreen unless QT_QPA_PLATFORM names a platform, and the programs' own
+// debug and info lines kept out of the figures.
+void quietOffscreen();
 void print(const QString& name, double value, int decimals = 2);
 // The value below which the share p (0 to 1) of values lies; values must not be empty.
 double percentile(std::vector<double> values, double p);

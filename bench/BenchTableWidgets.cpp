@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QToolButton>
 
@@ -78,9 +77,7 @@ double measure(const QSize& screen, const QString& label)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLoggingCategory::setFilterRules(QStringLiteral("kt.*.debug=false\nkt.*.info=false"));
+    Bench::quietOffscreen();
     QApplication app(argc, argv);
     const double hd = measure(QSize(1920, 1080), QStringLiteral("hd"));
     const double uhd = measure(QSize(3840, 2160), QStringLiteral("uhd"));

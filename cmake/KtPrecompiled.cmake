@@ -57,14 +57,16 @@ function(kt_targets_below dir out)
 endfunction()
 
 # kt_reuse_precompiled_headers(): after every folder is added, gives each library and each test
-# program its set. Other programs (a main.cpp each) are left as they are.
+# program its set. Other programs (a main.cpp each) are left as they are, and so is a target whose
+# KT_NO_PRECOMPILED_HEADERS property is set.
 function(kt_reuse_precompiled_headers)
     if(NOT KT_PRECOMPILED_HEADERS)
         return()
     endif()
     kt_targets_below(${CMAKE_SOURCE_DIR} targets)
     foreach(target IN LISTS targets)
-        if(target MATCHES "^KtPrecompiled")
+        get_target_property(none ${target} KT_NO_PRECOMPILED_HEADERS)
+        if(target MATCHES "^KtPrecompiled" OR none)
             continue()
         endif()
         get_target_property(type ${target} TYPE)
@@ -73,6 +75,14 @@ function(kt_reuse_precompiled_headers)
             target_precompile_headers(${target} REUSE_FROM KtPrecompiledLibrary)
         elseif(type STREQUAL "EXECUTABLE" AND test)
             target_precompile_headers(${target} REUSE_FROM KtPrecompiledTests)
+        else()
+            continue()
         endif()
+        # The target's collection of moc files goes without the set. Most are empty (a test
+        # program's classes are moc'ed into their own files), and loading the set would be their
+        # whole cost; the long ones cost about the same either way.
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+            TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endforeach()
 endfunction()

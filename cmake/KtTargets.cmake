@@ -2,16 +2,25 @@
 
 set(KT_SCREENSHOT_DIR_DEFAULT ${CMAKE_BINARY_DIR}/screenshots)
 include(${CMAKE_CURRENT_LIST_DIR}/KtPrecompiled.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/KtMoc.cmake)
+
+# How long CTest lets a test program run, and Qt Test one test function, in seconds. The limits
+# only stop a hung program: the tests wait for the states they check, and the long classes of the
+# sanitised build run several times slower on a loaded or 2-core machine.
+set(KT_TEST_TIMEOUT 900)
+math(EXPR KT_TEST_FUNCTION_TIMEOUT_MS "${KT_TEST_TIMEOUT} * 1000")
 
 # kt_test_environment(<home> <platform> <out>): the environment of a test whose home folder is
-# <home> (made here), on the Qt platform given.
+# <home> (made here), on the Qt platform given. DISPLAY is cleared: a test that needs an X server
+# runs under xvfb-run, which sets its own, and no other test reaches the desktop of the person
+# running them (the layer over other programs' windows opens a display on any Qt platform).
 function(kt_test_environment home qpa out)
-    set(${out} "QT_QPA_PLATFORM=${qpa};HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
+    set(${out} "QT_QPA_PLATFORM=${qpa};DISPLAY=;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};QTEST_FUNCTION_TIMEOUT=${KT_TEST_FUNCTION_TIMEOUT_MS};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
     file(MAKE_DIRECTORY ${home}/run)
     file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
 
-# kt_add_test(<name> LABEL <subsystem> SOURCES a.cpp ... [LIBS ...] [XVFB] [SPLIT])
+# kt_add_test(<name> LABEL <subsystem> SOURCES a.cpp ... [LIBS ...] [UNBATCHED a.cpp ...] [XVFB] [SPLIT])
 # Builds one Qt Test program and registers it with CTest. Its classes register themselves with
 # KT_TEST(Class) (KtTestRegistry.h) and share one main; a program may still bring its own main.
 # KtTestPaths.h gives the program folder and the module's source folder. Tests run headless on the
@@ -19,13 +28,17 @@ endfunction()
 # key simulation, window stacking). Every test gets its own HOME and XDG folders inside the build
 # tree, so no test reads or writes a user's settings or data. SPLIT registers one CTest test per
 # test class instead (<name>.<Class>, each with a numbered home of its own), so that a long
-# program's classes run side by side.
+# program's classes run side by side. UNBATCHED names sources (of SOURCES) that the unity build
+# compiles alone, not in a batch with the others: their file-local helpers clash with another file's.
 function(kt_add_test name)
     if(NOT KT_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(T "XVFB;SPLIT" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "XVFB;SPLIT" "LABEL" "SOURCES;LIBS;UNBATCHED" ${ARGN})
     add_executable(${name} ${T_SOURCES})
+    if(T_UNBATCHED)
+        set_source_files_properties(${T_UNBATCHED} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
     target_link_libraries(${name} PRIVATE Qt5::Test KtTestSupport ${T_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests KT_TEST_PROGRAM ON)
     # Relative, so that the compile units are the same in every clone (KtTestPaths.h).
@@ -65,12 +78,46 @@ function(kt_add_test name)
         endif()
         kt_test_environment(${home} ${qpa} environment)
         add_test(NAME ${test} COMMAND ${cmd} ${args})
-        set_tests_properties(${test} PROPERTIES LABELS "${T_LABEL}" TIMEOUT 300 ENVIRONMENT "${environment}")
+        set_tests_properties(${test} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${KT_TEST_TIMEOUT} ENVIRONMENT "${environment}")
     endforeach()
-    # For the callers that run the program again (under Xvfb): an environment with the program's
-    # own home.
-    kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${name} ${qpa} environment)
-    set_target_properties(${name} PROPERTIES KT_TEST_ENVIRONMENT "${environment}")
+endfunction()
+
+# kt_add_screen_test(<name> PROGRAM <test program> LABEL <subsystem> [SCREEN <WxH>] [ARGS ...])
+# Runs classes of a test program again under xvfb-run, on a screen of WxH (1920x1080 unless given),
+# for what needs a real X server. Each such test has a home (and so a runtime and data folder) of
+# its own, numbered under the program's name like a SPLIT program's, so that it never meets the
+# program's own tests or the program's other screen tests running beside it.
+function(kt_add_screen_test name)
+    if(NOT KT_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(S "" "PROGRAM;LABEL;SCREEN" "ARGS" ${ARGN})
+    if(NOT TARGET ${S_PROGRAM})
+        return()
+    endif()
+    if(NOT S_SCREEN)
+        set(S_SCREEN 1920x1080)
+    endif()
+    get_target_property(count ${S_PROGRAM} KT_SCREEN_TESTS)
+    if(NOT count)
+        set(count 0)
+    endif()
+    math(EXPR count "${count} + 1")
+    set_target_properties(${S_PROGRAM} PROPERTIES KT_SCREEN_TESTS ${count})
+    kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${S_PROGRAM}.x${count} xcb environment)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${S_SCREEN}x24" $<TARGET_FILE:${S_PROGRAM}> ${S_ARGS})
+    set_tests_properties(${name} PROPERTIES LABELS "${S_LABEL}" TIMEOUT ${KT_TEST_TIMEOUT} ENVIRONMENT "${environment}")
+endfunction()
+
+# kt_add_resources(<library> <file.qrc>): compiles a static library's resources once, into the
+# library <library>Resources, which every program that links <library> links whole: nothing refers to
+# the resource data by name, so the linker would otherwise drop the object that registers them.
+function(kt_add_resources library qrc)
+    set(resources ${library}Resources)
+    add_library(${resources} STATIC ${qrc})
+    # The generated file includes no header: the precompiled set would only cost its loading.
+    set_target_properties(${resources} PROPERTIES KT_NO_PRECOMPILED_HEADERS ON)
+    target_link_libraries(${library} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${resources}>")
 endfunction()
 
 # kt_add_bench(<topic> SOURCES ... [LIBS ...]): a program bench_<topic> under bench/, built but

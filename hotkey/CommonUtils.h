@@ -7,6 +7,8 @@
 
 #include "platform/Result.h"
 
+#include "ToolFont.h"
+
 #include <QString>
 
 class CommonUtils
@@ -47,3 +49,6 @@ struct ServerScreenFactors
 ServerScreenFactors screenScaleFactors();
 // The single one of them.
 float getScreenScaleFactor();
+// The pages' fonts: the tool programs' rule, the point size times 96 / the desktop's logical DPI
+// times the single factor.
+using ToolScreen::scaledFont;

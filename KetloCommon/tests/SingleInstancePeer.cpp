@@ -2,7 +2,7 @@
 // that the command line's encoding cannot change them.
 //   singleinstance_peer hold <id>              prints "running 0|1"; as the first instance it then
 //                                              prints "message <hex>" for each message, ending on "quit"
-//   singleinstance_peer send <id> <hex message> [timeout ms]
+//   singleinstance_peer send <id> <hex message> [timeout ms, 20000 unless given]
 //                                              prints "running 0|1", and "sent 0|1" when another runs
 
 #include "QtSingleApplication.h"
@@ -21,7 +21,8 @@ int main(int argc, char** argv)
     if (mode == "send") {
         if (app.isRunning()) {
             const QString message = QString::fromUtf8(QByteArray::fromHex(argc > 3 ? argv[3] : ""));
-            const int timeout = argc > 4 ? QByteArray(argv[4]).toInt() : 5000;
+            // Long enough for a loaded machine unless the test asks for less.
+            const int timeout = argc > 4 ? QByteArray(argv[4]).toInt() : 20000;
             Platform::tellTest("sent " + QByteArray::number(app.sendMessage(message, timeout)));
         }
         return 0;

@@ -1,9 +1,9 @@
+#include "KtTestSockets.h"
 #include "QtSingleApplication.h"
 #include "SingleApplication.h"
 #include "platform/PeerProgram.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -46,14 +46,12 @@ std::unique_ptr<QLocalSocket> rawConnection(const QByteArray& bytes)
 {
     auto socket = std::make_unique<QLocalSocket>();
     socket->connectToServer(hostSocket());
-    if (!socket->waitForConnected(2000))
+    if (!socket->waitForConnected(10000))
         return nullptr;
     socket->write(bytes);
-    const QDeadlineTimer deadline(5000);
-    while (socket->bytesToWrite() > 0 && !deadline.hasExpired())
-        QTest::qWait(10);
-    QTest::qWait(100);  // the host reads what was written
-    return socket->bytesToWrite() == 0 ? std::move(socket) : nullptr;
+    // Until the host has read it all (or cut the connection off): what the next connection sends
+    // is then read after it.
+    return KtTests::takenByServer(*socket) ? std::move(socket) : nullptr;
 }
 
 QByteArray messageHead(quint32 size, const QByteArray& part)
@@ -168,7 +166,7 @@ void TestQtSingleApplication::lateConnectionIsCutOff()
     QSignalSpy received(&m_app, &QtSingleApplication::messageReceived);
     std::unique_ptr<QLocalSocket> late = rawConnection(sent);
     QVERIFY(late);
-    QTRY_COMPARE_WITH_TIMEOUT(late->state(), QLocalSocket::UnconnectedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(late->state(), QLocalSocket::UnconnectedState, 10000);
     QCOMPARE(received.size(), 0);
 }
 
@@ -177,13 +175,16 @@ void TestQtSingleApplication::lateConnectionIsCutOff()
 // are served.
 void TestQtSingleApplication::unfinishedMessagesShareOneCap()
 {
+    // Time enough for a loaded machine: the cap, not a time-out, is to cut the connection off.
+    m_app.setHandOverTimeouts(120000, 120000);
+    const auto restore = qScopeGuard([this] { m_app.setHandOverTimeouts(10000, 10000); });
     const QByteArray part = messageHead(1024 * 1024, QByteArray(900 * 1024, 'm'));
     std::vector<std::unique_ptr<QLocalSocket>> starts;
     for (int i = 0; i < 5; ++i) {
         starts.push_back(rawConnection(part));
         QVERIFY(starts.back());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(starts[4]->state(), QLocalSocket::UnconnectedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(starts[4]->state(), QLocalSocket::UnconnectedState, 10000);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(starts[i]->state(), QLocalSocket::ConnectedState);
 

@@ -129,7 +129,7 @@ void TestContainers::maskWidgetClickAndDrag()
     QVERIFY(mask.windowFlags() & Qt::FramelessWindowHint);
     mask.move(100, 100);
     mask.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&mask));
+    QVERIFY(QTest::qWaitForWindowExposed(&mask, KtTests::kWaitMs));
     QSignalSpy clicked(&mask, &KtMaskWidget::clicked);
     QSignalSpy moved(&mask, &KtMaskWidget::moveDistance);
 
@@ -158,7 +158,7 @@ void TestContainers::immovableMaskWidgetStays()
     KtMaskWidget mask(opaquePicture(), false);
     mask.move(50, 50);
     mask.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&mask));
+    QVERIFY(QTest::qWaitForWindowExposed(&mask, KtTests::kWaitMs));
     QSignalSpy clicked(&mask, &KtMaskWidget::clicked);
     QSignalSpy moved(&mask, &KtMaskWidget::moveDistance);
     const QPoint origin = mask.pos();
@@ -209,7 +209,7 @@ void TestContainers::toolBarPressIsAClick()
     window.addToolBar(&bar);
     bar.setMovable(true);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
     QSignalSpy clicked(&bar, &KtToolBar::clicked);
     const QPoint before = bar.pos();
     QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));

@@ -1,6 +1,7 @@
 // Renders the message box, the framed dialogs and the painted panels on a real X server and saves
 // them to the screenshot folder for a person to look at. It asserts only that each one rendered.
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "KtGuiWidget/KtColorDialog.h"
 #include "KtGuiWidget/KtFileDialog.h"
@@ -26,8 +27,7 @@ namespace {
 void shoot(QWidget* widget, const QString& name)
 {
     widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(widget));
-    QTest::qWait(50);
+    QVERIFY(KtTests::windowsSettled());
     const QImage image = widget->grab().toImage();
     QVERIFY(!image.isNull());
     QVERIFY(image.width() > 50 && image.height() > 50);

@@ -2,6 +2,7 @@
 // program, and the colour, font and print-preview dialogs.
 #include "DialogTestSupport.h"
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 #include "ScreenGuard.h"
 
 #include "KtGuiWidget/KtColorDialog.h"
@@ -18,6 +19,7 @@
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QPushButton>
@@ -29,6 +31,13 @@
 namespace {
 
 const QString kKeypad = QString::fromLatin1(kKeypadLauncherProgram);
+
+// The lines the stand-in keyboard program has written to keypad.beats in `folder`, one a loop.
+int beatsOf(const QString& folder)
+{
+    QFile file(folder + QStringLiteral("/keypad.beats"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+}
 
 // The caption label of a framed dialog's title row.
 KtLabel* captionOf(QWidget* dialog)
@@ -138,10 +147,11 @@ void TestFileDialogs::keyboardButtonStartsAfterHalfASecond()
 {
     Platform::FakeProgramStarter starter;
     {
+        QElapsedTimer clock;
+        clock.start();
         auto dialog = std::make_unique<KtFileDialog>();
-        QTest::qWait(kKeypadLauncherDelayMs / 2);
-        QVERIFY(starter.calls.isEmpty());
-        QTRY_COMPARE(starter.calls.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(starter.calls.size(), 1, 10000);
+        QVERIFY2(clock.elapsed() >= kKeypadLauncherDelayMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(starter.calls[0].kind, QStringLiteral("startChild"));
         QCOMPARE(starter.calls[0].program, kKeypad);
         QCOMPARE(starter.calls[0].arguments, QStringList());
@@ -153,7 +163,7 @@ void TestFileDialogs::keyboardButtonStartsAfterHalfASecond()
         dialog.show();
         dialog.close();
     }
-    QTest::qWait(kKeypadLauncherDelayMs + 200);
+    QVERIFY(KtTests::timersDueWithinFired(kKeypadLauncherDelayMs));
     QVERIFY(starter.calls.isEmpty());
 }
 
@@ -205,7 +215,7 @@ void TestFileDialogs::keyboardButtonRealProgram()
     QVERIFY(Platform::writeStandInProgram(folder + "/" + kKeypad,
                                           "echo $$ > keypad.pid\n"
                                           "trap 'echo > keypad.term; exit 0' TERM\n"
-                                          "while true; do sleep 0.05; done\n"));
+                                          "while true; do echo >> keypad.beats; sleep 0.05; done\n"));
     auto pid = [&] {
         QFile file(folder + "/keypad.pid");
         return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
@@ -221,7 +231,9 @@ void TestFileDialogs::keyboardButtonRealProgram()
             QTRY_VERIFY(!running());
         } else {
             dialog.QDialog::accept();
-            QTest::qWait(100);
+            // Still beating after the accept (a kill lets at most one beat under way through).
+            const int beats = beatsOf(folder);
+            QTRY_VERIFY_WITH_TIMEOUT(beatsOf(folder) >= beats + 2, 10000);
             QVERIFY(running());
         }
     }
@@ -263,7 +275,7 @@ void TestFileDialogs::framedDialogsDragByTheirBand()
     KtColorDialog dialog;
     dialog.move(50, 50);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, KtTests::kWaitMs));
     for (const int y : {12, 24, 25}) {
         const QPoint start = dialog.pos();
         QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(200, y));

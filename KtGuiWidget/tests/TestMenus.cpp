@@ -88,7 +88,7 @@ void TestMenus::clickTriggersTheRowAction()
     QSignalSpy firstSpy(first.get(), &QAction::triggered);
     QSignalSpy secondSpy(second.get(), &QAction::triggered);
     menu.popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu, KtTests::kWaitMs));
 
     QWidget* row = rowsOf(menu).at(1);
     QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, 25));
@@ -106,7 +106,7 @@ void TestMenus::arrowRowOpensItsSubMenu()
     std::unique_ptr<KtWidgetAction> before(subMenu.addWidgetAction(picture(Qt::white), "Before", false));
     insert->setMenu(&subMenu);
     menu.popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu, KtTests::kWaitMs));
 
     QWidget* row = rowsOf(menu).at(1);
     QTest::mousePress(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, 25));

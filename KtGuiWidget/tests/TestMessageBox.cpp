@@ -193,7 +193,7 @@ void TestMessageBox::dragOnlyByTheBand()
     KtMsgBox box(QStringLiteral("Moved by its band."), KtMsgBox::OkOnly, QStringLiteral("Tips"));
     box.move(100, 100);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, KtTests::kWaitMs));
     const QPoint start = box.pos();
     const QPoint pressed(150, pressY);
     QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, pressed);
@@ -219,7 +219,7 @@ void TestMessageBox::widgetBaseBandAndDragZone()
     QCOMPARE(blackBandHeight(renderWidget(&base)), 31);  // the painted band keeps its height
     base.move(100, 100);
     base.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&base));
+    QVERIFY(QTest::qWaitForWindowExposed(&base, KtTests::kWaitMs));
     for (const int y : {49, 50}) {
         const QPoint start = base.pos();
         QTest::mousePress(&base, Qt::LeftButton, Qt::NoModifier, QPoint(200, y));

@@ -69,7 +69,7 @@ struct Dock
         dock->createTabContainer(halves(Qt::blue, Qt::black));
         parent.show();
         dock->showTabWidget(0);
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, KtTests::kWaitMs));
         const QList<QWidget*> all = tabsOf(&parent);
         for (QWidget* tab : all) {
             if (tab->isWindow() || tab->parentWidget() == &parent)
@@ -129,7 +129,7 @@ void TestPanels::fadeRestartsFromTheStrip()
     QTRY_COMPARE(fade.size(), QSize(0, 0));
     fade.setOriSize(300, 200);
     fade.showExpan();
-    QTest::qWait(20);
+    QTRY_VERIFY_WITH_TIMEOUT(fade.width() > 20, 10000);  // under way
     fade.showExpan();
     QCOMPARE(fade.pos(), QPoint(10, 60));
     QCOMPARE(fade.width(), 20);
@@ -221,7 +221,7 @@ void TestPanels::dockWithoutTabColumnDoesNotFail()
     parent.resize(500, 400);
     KtDockPanel dock(eDockRight, 100, &parent);
     parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(QTest::qWaitForWindowExposed(&parent, KtTests::kWaitMs));
     Page page(Qt::red, Qt::darkRed);
     dock.addTab(&page);
     dock.resize(120, 400);

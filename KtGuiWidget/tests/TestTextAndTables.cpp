@@ -71,7 +71,7 @@ void TestTextAndTables::textEditMenuKeepsAddedActionsAndCurrentStates()
     edit.addMenuItem(&extra);
     edit.resize(200, 100);
     edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QVERIFY(QTest::qWaitForWindowExposed(&edit, KtTests::kWaitMs));
 
     QMap<QString, bool> first = contextMenuOf(edit);
     QVERIFY(first.contains(QStringLiteral("Insert Formula")));
@@ -95,7 +95,7 @@ void TestTextAndTables::treeLetsMouseEventsReachItsParent()
     (new QVBoxLayout(&panel))->addWidget(tree);
     panel.resize(200, 200);
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, KtTests::kWaitMs));
     QWidget* area = tree->viewport();
     const QPoint empty(100, 150);  // no item there
     QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, empty);
@@ -151,7 +151,7 @@ void TestTextAndTables::pickerReportsTheBlock()
     ScreenGuard guard(QRect(0, 0, 1920, 1080));
     KtToolsTableWidget picker(6, 10);
     picker.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QVERIFY(QTest::qWaitForWindowExposed(&picker, KtTests::kWaitMs));
     QSignalSpy picked(&picker, &KtToolsTableWidget::signal_selectTable);
     const QRect cell = picker.visualItemRect(picker.item(row - 1, column - 1));
     QTest::mouseClick(picker.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());

@@ -286,7 +286,7 @@ void TestThumbnailList::currentRowShowsLiveViewAndFreezesIt()
         changes << QList<int>{previous, current};
     });
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(QTest::qWaitForWindowExposed(&list, KtTests::kWaitMs));
 
     list.setCurrentRow(0);
     QCOMPARE(changes, (QList<QList<int>>{{-1, 0}}));
@@ -333,7 +333,7 @@ void TestThumbnailList::drops()
     for (const QColor& colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
         list.addThumnailItem(list.count(), picture(colour));
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(QTest::qWaitForWindowExposed(&list, KtTests::kWaitMs));
     QSignalSpy moved(&list, &KtThumbnailList::dragAndDropPage);
 
     QMimeData* data = nullptr;
@@ -403,7 +403,7 @@ void TestThumbnailList::libraryRowsStayTheLibrarys()
     QVERIFY(deleteButtonOf(row)->isEnabled());
     const int painted = KtThumbnailWidget::s_painted;
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(QTest::qWaitForWindowExposed(&list, KtTests::kWaitMs));
     renderWidget(rowAt(list, 1));
     QCOMPARE(KtThumbnailWidget::s_painted, painted);
 }

@@ -69,7 +69,7 @@ struct EditWindow
         outer->addWidget(plainEdit);
         window.resize(300, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
     }
 
     QWidget window;
@@ -173,7 +173,7 @@ void TestTouchFilters::buttonRepaintsAfterCancelledTouch()
     KtPushButton button(QStringLiteral("Ok"));
     button.resize(80, 30);
     button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QVERIFY(QTest::qWaitForWindowExposed(&button, KtTests::kWaitMs));
     KtPushButtonFilter filter(&button);
     int paints = 0;
     struct PaintCounter : QObject
@@ -208,7 +208,7 @@ void TestTouchFilters::buttonsHelperCoversButtonBoxesAndLetsGo()
     layout->addWidget(nested);
     window.resize(300, 150);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
     QPushButton* ok = box->button(QDialogButtonBox::Ok);
     QVERIFY(!looksBlack(ok));
     {

@@ -2,17 +2,17 @@
 
 namespace {
 
-constexpr int kTitlePointSize = 10;
+constexpr int kDialogTitlePointSize = 10;
 
 } // namespace
 
 KtDialogBase::KtDialogBase(QWidget* parent)
-    : KtTitledWindow<QDialog>(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, kTitlePointSize,
-                              QString())
+    : KtTitledWindow<QDialog>(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint,
+                              kDialogTitlePointSize, QString())
 {
 }
 
 KtDialogBase::KtDialogBase(const QString& title, QWidget* parent)
-    : KtTitledWindow<QDialog>(parent, Qt::Tool | Qt::FramelessWindowHint, kTitlePointSize, title)
+    : KtTitledWindow<QDialog>(parent, Qt::Tool | Qt::FramelessWindowHint, kDialogTitlePointSize, title)
 {
 }

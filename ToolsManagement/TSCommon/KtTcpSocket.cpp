@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kConnectWaitMs = 30000;
 
+int s_handedOver = 0;  // GUI thread only
+
 } // namespace
 
 struct KtTcpSocket::Private
@@ -44,6 +46,11 @@ KtTcpSocket::KtTcpSocket(quint16 port)
 bool KtTcpSocket::isLinked() const
 {
     return d->linked.loadAcquire() != 0;
+}
+
+int KtTcpSocket::payloadsHandedOver()
+{
+    return s_handedOver;
 }
 
 KtTcpSocket::~KtTcpSocket()
@@ -103,8 +110,11 @@ void KtTcpSocket::onSendMessageToServerSlot()
 void KtTcpSocket::onReadMessageSlot()
 {
     const QByteArray received = d->socket->readAll();
-    for (const QByteArray& payload : Platform::ToolLink::unpackPackets(d->receiveRemainder, received))
+    for (const QByteArray& payload : Platform::ToolLink::unpackPackets(d->receiveRemainder, received)) {
         emit onReceivePacket_Signal(payload);
+        // Queued on the GUI thread behind the window's own call for this payload.
+        QMetaObject::invokeMethod(this, [] { ++s_handedOver; }, Qt::QueuedConnection);
+    }
 }
 
 void KtTcpSocket::onDisconnectedSlot()

@@ -31,6 +31,10 @@ public:
     void enqueuePacket(const QByteArray& payload);
     // True while the connection stands.
     bool isLinked() const;
+    // How many payloads the links of this process have handed to their windows so far: counted on
+    // the GUI thread after the window's own slot has run, so that a test can wait until a window
+    // has taken what the board sent. GUI thread.
+    static int payloadsHandedOver();
 
 signals:
     // Socket errors and status texts (the tool programs leave it unconnected; the debug log has them).

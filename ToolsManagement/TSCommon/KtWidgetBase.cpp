@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kTitlePointSize = 12;
+constexpr int kWidgetTitlePointSize = 12;
 constexpr Qt::WindowFlags kFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
 
 } // namespace
@@ -13,6 +13,6 @@ KtWidgetBase::KtWidgetBase(QWidget* parent)
 }
 
 KtWidgetBase::KtWidgetBase(const QString& title, QWidget* parent)
-    : KtTitledWindow<QWidget>(parent, kFlags, kTitlePointSize, title)
+    : KtTitledWindow<QWidget>(parent, kFlags, kWidgetTitlePointSize, title)
 {
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A font whose point size follows the tool programs' scaling rule: the size times 96 / the desktop's
-// logical horizontal DPI times the single factor (when above 1), so that n points are as many
-// pixels high as n points at 96 DPI on the design screen, whatever the desktop's text scaling.
+// A font whose point size follows the tool programs' font rule (ToolScreen::scaledFont in
+// KetloCommon, which the device server shares): the size times 96 / the desktop's logical
+// horizontal DPI times the single factor (when above 1).
 // A value type without data of its own; the size keeps its fraction.
 
 #include <QFont>

@@ -26,6 +26,9 @@ KtCurtainWidget::KtCurtainWidget(QWidget* parent)
                  QLatin1String(CurtainResources::kCurtainPng))
 {
     setMinimumSize(m_zones.minimumSize());
+    // Its paint covers every pixel (the brush where needed, then the picture): no fill before it,
+    // which at a large screen costs as much as the picture's own drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_savedCursor = cursor();
     const QSize icon = m_zones.buttonIconSize();
     m_restoreButton = ToolIconButton::create(icon, QLatin1String(CurtainResources::kRestoreSvg),

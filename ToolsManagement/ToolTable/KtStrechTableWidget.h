@@ -14,11 +14,19 @@
 #include "TableEnvironment.h"
 
 #include <QMap>
+#include <QRect>
 #include <QTableWidget>
 #include <QtGlobal>
 
+#include <functional>
+
+class KtFoucsLineEdit;
 class KtStrechCellControl;
+class KtStrechTableWidgetItem;
 class KtTableToolbar;
+class QAction;
+class QLineEdit;
+class QMenu;
 class QTimer;
 
 class KtStrechTableWidget : public QTableWidget
@@ -50,6 +58,36 @@ public:
     QTimer* pressTimer() const { return m_pressTimer; }
     const TableEnvironment& environment() const { return m_environment; }
 
+    // The shade on a cell, null when it has none.
+    KtStrechTableWidgetItem* shadeAt(int row, int column) const;
+    // A new covered shade on the cell, whose Return commits; the table owns it.
+    KtStrechTableWidgetItem* addShade(int row, int column, const QString& text);
+    // The editor of the current item's cell: its shade's editor, else its plain-cell editor.
+    QLineEdit* currentEditor() const;
+    QTableWidgetItem* editItem() const { return m_editItem; }
+    QTableWidgetItem* lineEditItem() const { return m_lineEditItem; }
+
+    // Places the toolbar over the table, fills it from the current item and shows it; false
+    // hides it and its colour panels.
+    void showToolbar(bool show);
+    // The table's window closes.
+    void closeToolbar();
+    // Commits the edit in progress and hides the toolbar.
+    void finishEditing();
+
+    // The right-click menu and its entries, as the last showing left them.
+    QMenu* contextMenu() const { return m_menu; }
+    QAction* mergeAction() const { return m_mergeAction; }
+    QAction* copyAction() const { return m_copyAction; }
+    QAction* addShadeAction() const { return m_addShadeAction; }
+    QAction* removeShadeAction() const { return m_removeShadeAction; }
+    // Sets the entries for a right-click on `item` (null: no menu); true when the menu would open.
+    bool prepareContextMenu(QTableWidgetItem* item);
+    // The selected block: the first range's top-left to the last range's bottom-right.
+    QRect selectedBlock() const;
+    void mergeCells();
+    void unmergeCells();
+
 signals:
     // Asks the table window to fit itself around the table: 1 rows or columns were inserted or
     // deleted (the minimum size was set again), 2 a row or column was resized by dragging.
@@ -63,7 +101,34 @@ public slots:
     void on_cellPressed_slot(int row, int column);
     void on_timeout_slot();
 
+    void on_foregroundColor_slot(QColor colour);
+    void on_backgroundColor_slot(QColor colour);
+    void on_textFont_slot(QString family);
+    void on_textSize_slot(qreal size);
+    void on_Alignleft_slot();
+    void on_AlignRight_slot();
+    void on_AlignCenter_slot();
+    void on_textBold_slot();
+    void on_textItalic_slot();
+    void on_textUnderline_slot();
+    void on_deleteText_slot();
+    // Hands the keyboard focus back to the plain-cell editor by a click at its right end, the
+    // pointer then put back where it was.
+    void on_KeyboardClick_slot();
+
+    void on_mergeCell_slot();
+    void on_insertRowTop_slot();
+    void on_insertRowBottom_slot();
+    void on_insertColLeft_slot();
+    void on_insertColRight_slot();
+    void on_deleteRow_slot();
+    void on_deleteColumn_slot();
+    void on_setItemMask_slot();
+    void on_cancelItemMask_slot();
+    void on_copyTable_slot();
+
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Swallows the viewport's focus-out events.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -71,9 +136,33 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void createContextMenu();
+    void connectToolbar();
+    void removeShade(int row, int column);
+    // Runs `change` on the current item and, with the same font or value, on its open editor; every
+    // formatting choice ends with the focus click.
+    void changeFont(const std::function<void(QFont&)>& change);
+    void changeAlignment(int alignment);
+    void insertRow(int row);
+    void insertColumn(int column);
+    // Before a row or column goes: the edit on it is committed and the pointers cleared.
+    void leaveEditOn(bool row, int index);
+    // After an insert or a delete: the records again from the view's spans.
+    void rereadMergeRecords();
+    void setMinimumFromCounts();
+
     const TableEnvironment m_environment;
     KtTableToolbar* m_toolbar = nullptr;
     KtStrechCellControl* m_cellControl = nullptr;
     QTimer* m_pressTimer = nullptr;
     MergeRecords m_mergeRecords;
+    QTableWidgetItem* m_editItem = nullptr;
+    QTableWidgetItem* m_lineEditItem = nullptr;
+    QMenu* m_menu = nullptr;
+    QMenu* m_rowMenu = nullptr;
+    QMenu* m_columnMenu = nullptr;
+    QAction* m_mergeAction = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_addShadeAction = nullptr;
+    QAction* m_removeShadeAction = nullptr;
 };

@@ -2,6 +2,8 @@
 // counting down, the clock as a dial and as digits, the score board with points, pick-a-student
 // after a draw of numbers and of students, and its demo.
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
+#include "KtTestSockets.h"
 
 #include "KtChosePeople.h"
 #include "KtChosePeopleSetting.h"
@@ -14,6 +16,7 @@
 #include "ScoreBoardFiles.h"
 #include "StopwatchCount.h"
 #include "StudentRoster.h"
+#include "ToolProcess.h"
 
 #include "platform/FakeSoundPlayer.h"
 #include "platform/ScreenshotFolder.h"
@@ -30,8 +33,7 @@ namespace {
 
 void shoot(QWidget& window, const QString& name)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(300);
+    QVERIFY(KtTests::windowsSettled());
     const QRect area = window.frameGeometry().adjusted(-20, -20, 20, 20);
     const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
     QVERIFY(!shot.isNull());
@@ -79,6 +81,8 @@ void TestClassToolScreens::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("The pictures come from an X server (test_classtools_screens_xvfb).");
+    // The windows' links go to a port nobody listens on, not to a board at the board's own port.
+    ToolProcess::setLinkPort(KtTests::freeTcpPort());
     for (int n = 1; n <= ScoreBoardFiles::kHeadPictureCount; ++n) {
         const QString path = ScoreBoardFiles::headPicture(n);
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -93,7 +97,7 @@ void TestClassToolScreens::initTestCase()
     }
     m_desktop.setGeometry(0, 0, 1920, 1080);
     m_desktop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop, KtTests::kWaitMs));
 }
 
 void TestClassToolScreens::stopwatch()

@@ -2,6 +2,7 @@
 // screen: the straight ruler, the turned triangle ruler and the compasses each with a stroke
 // previewed on the overlay, the protractor measuring an angle, and the calculator.
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "DrawingToolWorld.h"
 #include "KtBackGroundWidget.h"
@@ -27,8 +28,9 @@ const QRect kScreen(0, 0, 1920, 1080);
 void shoot(QWidget& page, const QList<QWidget*>& windows, const QString& name, const QRect& area = kScreen)
 {
     for (QWidget* window : windows)
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(200);
+        QVERIFY(QTest::qWaitForWindowExposed(window, 10000));
+    // What the windows still have to lay out or update is done before they are drawn.
+    QVERIFY(KtTests::windowsSettled());
     QImage shot(area.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&shot);
     painter.translate(-area.topLeft());
@@ -99,7 +101,7 @@ void TestMeasuringToolScreens::initTestCase()
         QSKIP("needs an X server (run under xvfb-run)");
     m_page.setGeometry(kScreen);
     m_page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_page));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_page, KtTests::kWaitMs));
 }
 
 void TestMeasuringToolScreens::ruler()

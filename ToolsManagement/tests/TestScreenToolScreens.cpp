@@ -2,6 +2,7 @@
 // no compositing manager): the magnifier's lens over it, the spotlight with its spot, and the
 // curtain drawn back from the left.
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "DrawingToolWorld.h"
 #include "KtCurtainWidget.h"
@@ -20,10 +21,15 @@ const QRect kScreen(0, 0, 1920, 1080);
 
 void shootScreen(const QString& name)
 {
-    QTest::qWait(300);
+    QVERIFY(KtTests::windowsSettled());
     const QImage shot = Platform::X11ScreenGrab().grab(kScreen).toImage();
     QVERIFY(!shot.isNull());
     Platform::saveScreenshot(shot, name);
+}
+
+QColor screenPixel(const QPoint& point)
+{
+    return Platform::X11ScreenGrab().grab(QRect(point, QSize(1, 1))).toImage().pixelColor(0, 0);
 }
 
 // A page of a lesson: a title, a grid of coloured tiles and a sentence to read through the lens.
@@ -78,7 +84,7 @@ void TestScreenToolScreens::initTestCase()
     m_picture.setGeometry(kScreen);
     m_picture.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_picture));
-    QTest::qWait(200);
+    QVERIFY(KtTests::windowsSettled());
 }
 
 void TestScreenToolScreens::magnifier()
@@ -106,8 +112,10 @@ void TestScreenToolScreens::spotlight()
     sendMouse(window, QEvent::MouseButtonPress, QPoint(900, 500));
     sendMouse(window, QEvent::MouseMove, QPoint(700, 480), Qt::NoButton, Qt::LeftButton);
     sendMouse(window, QEvent::MouseButtonRelease, QPoint(700, 480));
-    QTest::qWait(300);
-    // Through the mask the desktop shows in the spot; around it all is black.
+    // Through the mask the desktop shows in the spot, once it has followed the pointer; around it
+    // all is black.
+    QTRY_COMPARE(screenPixel(QPoint(759, 521)), QColor(250, 248, 240));
+    QVERIFY(KtTests::windowsSettled());
     const QImage shot = Platform::X11ScreenGrab().grab(kScreen).toImage();
     QCOMPARE(shot.pixelColor(759, 521), QColor(250, 248, 240));
     QCOMPARE(shot.pixelColor(100, 1000), QColor(Qt::black));

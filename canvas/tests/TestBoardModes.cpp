@@ -42,7 +42,7 @@ struct ModeBoard
         board.boardState()->setInkThickness(4);
         board.setMode(mode);
         board.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     }
 
     // An ink stroke through the points, on the page.
@@ -424,7 +424,7 @@ void TestBoardModes::laserTrailFadesAndLeavesNothing()
         world.slide->render(&painter);
     }
     QCOMPARE(picture.pixelColor(150, 120), QColor(Qt::white));
-    QTRY_COMPARE_WITH_TIMEOUT(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_LaserTrail), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_LaserTrail), 0, KtTests::kWaitMs);
 }
 
 void TestBoardModes::pixelFill_data()

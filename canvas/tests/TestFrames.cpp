@@ -41,7 +41,7 @@ struct FrameBoard
         board.setElementFrame(frame);
         board.setMode(Q_CANVAS_ENUM::Mode_Select);
         board.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     }
 
     RectangleFigureElement* rectangle(const QRectF& r)

@@ -57,7 +57,7 @@ struct HandwritingBoard
         board.boardState()->setTextRecognitionMilliSecond(30);
         board.setMode(Q_CANVAS_ENUM::Mode_Select);
         board.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     }
     void answer(const QString& text)
     {

@@ -33,7 +33,7 @@ struct BrushBoard
         board.boardState()->setWritingBrushColor(QColor(200, 0, 0));
         board.setMode(Q_CANVAS_ENUM::Mode_WritingBrush);
         board.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     }
 
     QList<MaoBiGraphicsElement*> brushes(Slide* on = nullptr) const
@@ -353,7 +353,7 @@ void TestInk::pencilBoardShowsEveryChange()
     slide->add(ink, false);
     board.setMode(Q_CANVAS_ENUM::Mode_Pencil);
     board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     auto settle = [] {
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();

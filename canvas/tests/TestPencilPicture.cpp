@@ -71,7 +71,7 @@ struct PencilBoard
             slide->add(strokes.last(), false);
         }
         board.show();
-        (void)QTest::qWaitForWindowExposed(&board);
+        (void)QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs);
         settle();
     }
 

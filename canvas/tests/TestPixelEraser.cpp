@@ -29,7 +29,7 @@ struct EraserBoard
         board.boardState()->setPointEraserSize(QSizeF(20, 20));
         board.setMode(Q_CANVAS_ENUM::Mode_PixelEraser);
         board.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     }
     InkElement* ink(const QPointF& from, const QPointF& to, double width = 4)
     {
@@ -216,7 +216,7 @@ void TestPixelEraser::modeNoneLetsContactsThrough()
     slide->add(line, false);
     board.setMode(Q_CANVAS_ENUM::Mode_None);
     below.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&below));
+    QVERIFY(QTest::qWaitForWindowExposed(&below, KtTests::kWaitMs));
 
     QTest::mouseClick(board.viewport(), Qt::LeftButton, {}, QPoint(200, 100));
 

@@ -54,7 +54,7 @@ struct RecognitionBoard
     {
         layOutPlainBoard(board, slide);
         board.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     }
     FigureElement* only() const
     {
@@ -216,7 +216,7 @@ void TestRecognition::modeWithoutAPageDrawsNothing()
     board.resize(400, 300);
     board.setMode(Mode_ShapeRecognition);
     board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     QSignalSpy finished(&board, &Board::finishGeometryRecognition);
     QTest::mousePress(board.viewport(), Qt::LeftButton, {}, QPoint(50, 50));
     QTest::mouseRelease(board.viewport(), Qt::LeftButton, {}, QPoint(200, 200));

@@ -76,7 +76,7 @@ struct ShapeBoard
         state->setFigureBackgroundColor(kFill);
         board.setMode(mode);
         board.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     }
     QWidget* viewport() const { return board.viewport(); }
     void press(const QPoint& p) { QTest::mousePress(viewport(), Qt::LeftButton, {}, p); }
@@ -367,7 +367,7 @@ void TestShapeModes::noCurrentSlide()
     board.resize(400, 300);
     board.setMode(Mode_Rectangle);
     board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     QTest::mousePress(board.viewport(), Qt::LeftButton, {}, QPoint(50, 50));
     QMouseEvent move(QEvent::MouseMove, QPoint(200, 200), board.viewport()->mapToGlobal(QPoint(200, 200)),
                      Qt::NoButton, Qt::LeftButton, {});

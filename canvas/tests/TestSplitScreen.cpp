@@ -77,7 +77,7 @@ struct SplitFixture
         board.resize(kScreen.size());
         board.insert(page, true);
         board.show();
-        exposed = QTest::qWaitForWindowExposed(&board);
+        exposed = QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs);
         board.insertSplitSlide(split);
         board.resetTransform();
         board.enterSplitScreenDrawing(static_cast<Q_CANVAS_ENUM::SplitScreenType>(type), kScreen,
@@ -304,7 +304,7 @@ void TestSplitScreen::leavingShowsThePageAsItWas()
     Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
     board.resize(kScreen.size());
     board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     auto* page = new Slide;
     board.insert(page, true);
     board.zoomSlide(1.5, page);

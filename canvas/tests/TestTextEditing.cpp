@@ -32,7 +32,7 @@ struct TextBoard
         slide->setSceneElementFrame(frame);
         board.setMode(Q_CANVAS_ENUM::Mode_Select);
         board.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&board));
+        QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     }
 
     TextElement* text(const QString& content, const QPointF& at = QPointF(100, 100))

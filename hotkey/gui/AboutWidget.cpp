@@ -1,13 +1,15 @@
 #include "hotkey/gui/AboutWidget.h"
 
 #include "hotkey/CommonUtils.h"
-#include "hotkey/gui/MySubClassButtonsHelper.h"
+#include "hotkey/UIBase/MySubClassButtonsHelper.h"
+#include "hotkey/UIBase/PageScaling.h"
 #include "hotkey/gui/SvgPixmap.h"
 
 #include "ScaleRule.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
 #include <QToolButton>
@@ -34,18 +36,13 @@ AboutWidget::AboutWidget(QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // The form's geometry was written for 1920 x 1080; the OK button keeps its own.
-    for (QWidget* child : findChildren<QWidget*>()) {
-        if (qobject_cast<QPushButton*>(child))
-            continue;
-        const QRect g = child->geometry();
-        child->setGeometry(scaled(g.x(), f.width), scaled(g.y(), f.height), scaled(g.width(), f.width),
-                           scaled(g.height(), f.height));
-    }
+    PageScaling::scaleInside(this, f.width, f.height,
+                             [](const QWidget* child) { return !qobject_cast<const QPushButton*>(child); });
     const QSize logoSize(scaled(160, f.width), scaled(32, f.height));
     m_logo->setFixedSize(logoSize);
     m_logo->setPixmap(svgPixmap(QLatin1String(kLogo), logoSize));
 
-    MySubClassButtonsHelper::subclassButtons(this);
+    MySubClassButtonsHelper::instance()->subclassButtons(this);
     createTitleBar();
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->insertLayout(0, m_titleLayout);

@@ -2,7 +2,7 @@
 // The server's About box: the logo, the product line with the version and OK under a title bar of
 // its own, sized from the primary screen. Run modally from the tray menu and destroyed after.
 
-#include "hotkey/gui/MyWidgetInterfaceBase.h"
+#include "hotkey/UIBase/MyWidgetInterfaceBase.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 // built yet.
 // TODO(#75): the page.
 
-#include "hotkey/gui/ConfigPage.h"
+#include "hotkey/UIBase/ConfigPage.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 // The FCT frame's calibration page. Least form: an empty page; the rest is logged as not built yet.
 // TODO(#75): the page.
 
-#include "hotkey/gui/ConfigPage.h"
+#include "hotkey/UIBase/ConfigPage.h"
 
 #include <QDialog>
 

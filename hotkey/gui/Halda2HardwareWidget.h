@@ -3,7 +3,7 @@
 // an empty page that keeps what the controller gives it; the rest is logged as not built yet.
 // TODO(#78): the page.
 
-#include "hotkey/gui/ConfigPage.h"
+#include "hotkey/UIBase/ConfigPage.h"
 
 #include <QByteArray>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // built yet.
 // TODO(#75): the page and its calibration screens.
 
-#include "hotkey/gui/ConfigPage.h"
+#include "hotkey/UIBase/ConfigPage.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "hotkey/ServerConstants.h"
 #include "hotkey/ServerLanguage.h"
 #include "hotkey/ServerLog.h"
-#include "hotkey/gui/ConfigPage.h"
+#include "hotkey/UIBase/ConfigPage.h"
 #include "hotkey/gui/DeviceInfoWidget.h"
 #include "hotkey/gui/FCTDeviceInfoWidget.h"
 #include "hotkey/gui/FCTIWBDevCaliWidget.h"
@@ -19,7 +19,7 @@
 #include "hotkey/gui/IWBHotkeySettingsWidget.h"
 #include "hotkey/gui/IWBVirtualMouseWidget.h"
 #include "hotkey/gui/KtShortcutWidget.h"
-#include "hotkey/gui/MyTreeWidget.h"
+#include "hotkey/UIBase/MyTreeWidget.h"
 #include "hotkey/gui/SettingsTree.h"
 #include "hotkey/gui/TavroCameraWidget.h"
 #include "hotkey/gui/TavroHardwareWidget.h"
@@ -27,7 +27,7 @@
 #include "hotkey/gui/TavroWidget.h"
 #include "hotkey/gui/Tavrotray1Widget.h"
 #include "hotkey/gui/Tavrotray2Widget.h"
-#include "hotkey/gui/WaitingWidget.h"
+#include "hotkey/UIBase/WaitingWidget.h"
 
 #include "ScaleRule.h"
 
@@ -98,7 +98,7 @@ void MainSettingsWidget::initConfigTree()
             item->setData(0, Qt::UserRole, roots[i].id);
         item->setToolTip(0, item->text(0));
         if (roots[i].icon)
-            m_tree->setItemWidgetStyle(item, 0, QLatin1String(roots[i].icon), 1);
+            m_tree->setItemWidgetStyle(item, 0, QLatin1String(roots[i].icon), true);
     }
 
     QTreeWidgetItem* tavro = items[0];
@@ -149,7 +149,7 @@ QTreeWidgetItem* MainSettingsWidget::addTreeChild(QTreeWidgetItem* parent, const
     item->setData(0, Qt::UserRole, id);
     item->setToolTip(0, text);
     parent->addChild(item);
-    m_tree->setItemWidgetStyle(item, 0, QString(), 0);
+    m_tree->setItemWidgetStyle(item, 0, QString(), false);
     return item;
 }
 
@@ -228,7 +228,7 @@ QWidget* MainSettingsWidget::createPage(int id)
         if (!m_versionThread) {
             m_versionThread = new QThread(this);
             m_waiting = new WaitingWidget(m_stack, this);
-            m_waiting->setWindowFlags(m_waiting->windowFlags() | Qt::FramelessWindowHint);
+            m_waiting->setWindowFlags(Qt::FramelessWindowHint);
             m_waiting->hide();
             installEventFilter(m_waiting);
         }

@@ -13,7 +13,7 @@
 #include "hotkey/gui/DesktopLogoWidget.h"
 #include "hotkey/gui/IWBDevCaliWidget.h"
 #include "hotkey/gui/IWBVirtualMouseWidget.h"
-#include "hotkey/gui/MyTreeWidget.h"
+#include "hotkey/UIBase/MyTreeWidget.h"
 #include "hotkey/gui/SettingsTree.h"
 #include "hotkey/gui/SvgPixmap.h"
 

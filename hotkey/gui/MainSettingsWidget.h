@@ -13,7 +13,7 @@
 
 #include "hotkey/TavroConfig.h"
 #include "hotkey/VrIWBCoordReceiver4Points.h"
-#include "hotkey/gui/BaseWidget.h"
+#include "hotkey/UIBase/BaseWidget.h"
 
 #include "platform/messages/CopyDataMessage.h"
 #include "platform/messages/IWBPoint.h"

@@ -1,6 +1,6 @@
 #include "hotkey/gui/SettingsTree.h"
 
-#include "hotkey/gui/MyTreeWidget.h"
+#include "hotkey/UIBase/MyTreeWidget.h"
 
 #include "ScaleRule.h"
 

@@ -4,7 +4,7 @@
 // it; the rest is logged as not built yet.
 // TODO(#77): the page.
 
-#include "hotkey/gui/ConfigPage.h"
+#include "hotkey/UIBase/ConfigPage.h"
 
 #include <QWidget>
 

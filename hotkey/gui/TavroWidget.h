@@ -3,7 +3,7 @@
 // logged as not built yet.
 // TODO(#77): the page.
 
-#include "hotkey/gui/ConfigPage.h"
+#include "hotkey/UIBase/ConfigPage.h"
 
 #include <QTabWidget>
 

@@ -3,7 +3,7 @@
 // as not built yet.
 // TODO(#78): the page.
 
-#include "hotkey/gui/ConfigPage.h"
+#include "hotkey/UIBase/ConfigPage.h"
 
 #include <QGroupBox>
 

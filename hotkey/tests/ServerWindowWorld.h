@@ -6,7 +6,7 @@
 #include "ServerTestWorld.h"
 
 #include "hotkey/ServerConstants.h"
-#include "hotkey/gui/MyTreeWidget.h"
+#include "hotkey/UIBase/MyTreeWidget.h"
 #include "hotkey/gui/SettingsTree.h"
 
 #include "ToolScreen.h"

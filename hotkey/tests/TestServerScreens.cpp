@@ -1,18 +1,30 @@
 // Pictures of the server's windows for a person to look at, on a real X server: the settings
 // window at two screen sizes, with the "Virtual Mouse" branch shown and right to left, the tray
-// menu, the About box and the desktop logo (which only this test shows).
+// menu, the About box and the desktop logo (which only this test shows), and the window base with
+// a sample page of the base's widgets and the waiting overlay.
 
 #include "ServerWindowWorld.h"
 
 #include "hotkey/gui/AboutWidget.h"
 #include "hotkey/gui/DesktopLogoWidget.h"
 #include "hotkey/gui/MainSettingsWidget.h"
+#include "hotkey/gui/PenImageWidget.h"
+#include "hotkey/UIBase/BaseWidget.h"
+#include "hotkey/UIBase/MySubClassButtonsHelper.h"
+#include "hotkey/UIBase/MyTreeWidget.h"
+#include "hotkey/UIBase/QWidgetwithDelete.h"
+#include "hotkey/UIBase/SwitchControl.h"
+#include "hotkey/UIBase/WaitingWidget.h"
 
 #include "KtTestRegistry.h"
 #include "platform/ScreenshotFolder.h"
 
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMovie>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -33,6 +45,75 @@ void doubleClickCorner(QWidget* widget)
     QCoreApplication::sendEvent(widget, &event);
 }
 
+// The window base with a sample page: the tree with a highlighted row, buttons in their three
+// looks, switches, a colour list with its add button, and the pen picture.
+struct SamplePage
+{
+    BaseWidget window;
+    MyTreeWidget* tree;
+    QWidget* page;
+
+    SamplePage()
+    {
+        window.resize(1024, 600);
+        auto* outer = new QVBoxLayout(&window);
+        outer->setContentsMargins(0, 0, 28, 28);
+        outer->addLayout(window.titleLayout());
+        auto* row = new QHBoxLayout;
+        outer->addLayout(row);
+        tree = new MyTreeWidget(&window);
+        tree->setColumnCount(1);
+        tree->setHeaderHidden(true);
+        tree->setIndentation(0);
+        tree->setFixedWidth(260);
+        row->addWidget(tree);
+        for (const char* group : {"Tavro", "Pentray"}) {
+            auto* item = new QTreeWidgetItem(QStringList{QLatin1String(group)});
+            tree->addTopLevelItem(item);
+            item->setSizeHint(0, QSize(245, 40));
+            tree->setItemWidgetStyle(item, 0, QStringLiteral(":/res/Settings/TavroConfig.svg"), true);
+            for (const char* child : {"Sprel Pro", "Hardware"}) {
+                auto* page = new QTreeWidgetItem(item, QStringList{QLatin1String(child)});
+                page->setSizeHint(0, QSize(200, 32));
+                tree->setItemWidgetStyle(page, 0, QString(), false);
+            }
+            item->setExpanded(true);
+        }
+        tree->onItemEntered(tree->topLevelItem(0)->child(1), 0);
+
+        page = new QWidget(&window);
+        row->addWidget(page, 1);
+        auto* pen = new PenImageWidget(page);
+        pen->setGeometry(0, 0, 340, 340);
+        pen->setImage(QStringLiteral(":/res/Settings/TavroA__8Lines.svg"));
+        for (int i = 0; i < 3; ++i) {
+            auto* control = new SwitchControl(page);
+            control->setGeometry(360, 60 + 30 * i, 45, 20);
+            control->setChecked(i != 1);
+        }
+        const char* colours[] = {"#000000", "#ff0000", "#00a000", "#0000ff"};
+        auto* colourList = new QWidget(page);
+        colourList->setGeometry(360, 170, 300, 40);
+        auto* colourRow = new QHBoxLayout(colourList);
+        colourRow->setSpacing(1);
+        for (int i = 0; i < 5; ++i) {
+            auto* swatch = new QWidgetwithDelete(colourList);
+            swatch->setFixedSize(45, 28);
+            if (i < 4)
+                swatch->color = QColor(QLatin1String(colours[i]));
+            swatch->isAddButton = i == 4;
+            colourRow->addWidget(swatch);
+        }
+        int x = 360;
+        for (const char* text : {"Save", "&Apply", "Reset"}) {
+            auto* button = new QPushButton(QLatin1String(text), page);
+            button->setGeometry(x, 240, 90, 30);
+            x += 100;
+        }
+        MySubClassButtonsHelper::instance()->subclassButtons(page);
+    }
+};
+
 } // namespace
 
 class TestServerScreens : public QObject
@@ -44,6 +125,7 @@ private slots:
     void settingsWindow();
     void rightToLeft();
     void trayMenuAboutAndLogo();
+    void windowBaseAndOverlay();
 };
 
 void TestServerScreens::settingsWindow_data()
@@ -96,6 +178,28 @@ void TestServerScreens::trayMenuAboutAndLogo()
     logo->show();
     save(logo, QStringLiteral("server_desktop_logo.png"));
     logo->hide();
+}
+
+void TestServerScreens::windowBaseAndOverlay()
+{
+    ServerWindowWorld world;
+    SamplePage sample;
+    sample.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sample.window, 10000));
+    const QList<QPushButton*> buttons = sample.page->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 3);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(buttons[1], &enter);
+    buttons[2]->setEnabled(false);
+    save(&sample.window, QStringLiteral("server_window_base.png"));
+
+    auto* overlay = new WaitingWidget(sample.page, &sample.window);
+    overlay->setWindowFlags(Qt::FramelessWindowHint);
+    sample.window.installEventFilter(overlay);
+    overlay->setGeometry(sample.page->geometry());
+    overlay->show();
+    QTRY_VERIFY_WITH_TIMEOUT(overlay->movie() && overlay->movie()->currentFrameNumber() > 0, 10000);
+    save(&sample.window, QStringLiteral("server_waiting_overlay.png"));
 }
 
 KT_TEST(TestServerScreens)

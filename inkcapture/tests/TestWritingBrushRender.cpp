@@ -390,7 +390,7 @@ void TestWritingBrushRender::clearUpdatesThePaintedWidget()
     PaintCounter widget;
     widget.resize(200, 150);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, KtTests::kWaitMs));
     QTRY_VERIFY(widget.paints > 0);
 
     int paintsAtClear = 0;

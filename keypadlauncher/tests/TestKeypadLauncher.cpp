@@ -6,6 +6,7 @@
 #include "platform/ScreenshotFolder.h"
 
 #include "KtTestPaths.h"
+#include "KtTestWaits.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -68,9 +69,9 @@ void TestKeypadLauncher::ownTimerRaisesTheButton()
     QCoreApplication::sendEvent(button, &foreign);
     QVERIFY(!isTopmostChild(button));
 
-    QTRY_VERIFY_WITH_TIMEOUT(isTopmostChild(button), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(isTopmostChild(button), KtTests::kWaitMs);
     other->raise();
-    QTRY_VERIFY_WITH_TIMEOUT(isTopmostChild(button), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(isTopmostChild(button), KtTests::kWaitMs);
 }
 
 void TestKeypadLauncher::rightButtonNeitherMovesNorClicks()
@@ -147,7 +148,9 @@ void TestKeypadLauncher::runsFromProgramFolder()
     launcher.setProgram(QDir(KtTests::programDir()).filePath("KeypadLauncher"));
     launcher.start();
     QVERIFY2(launcher.waitForStarted(), qPrintable(launcher.errorString()));
-    // It keeps running until it is ended from outside, as the file dialog does.
+    // It keeps running until it is ended from outside, as the file dialog does. The program shows
+    // no state to wait for; a load that slows its start can only hide an early end, never fail
+    // the test.
     QVERIFY2(!launcher.waitForFinished(1500), launcher.readAllStandardError().constData());
     launcher.terminate();
     QVERIFY(launcher.waitForFinished(10000));

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int kIconSide = 50;
-constexpr int kMargin = 5;
-const char kTypeProperty[] = "TYPE";
+constexpr int kCaptureIconSide = 50;
+constexpr int kCaptureMargin = 5;
+const char kCaptureTypeProperty[] = "TYPE";
 
 } // namespace
 
@@ -31,12 +31,12 @@ void KtCaptureSecondWidget::buildButtons()
         {FreeHand, ":/svg/images/svg/desktop_two/irregcapture.svg"},
     };
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    row->setContentsMargins(kCaptureMargin, kCaptureMargin, kCaptureMargin, kCaptureMargin);
     for (const auto& [type, icon] : buttons) {
         auto* button = new QToolButton;
-        button->setProperty(kTypeProperty, int(type));
+        button->setProperty(kCaptureTypeProperty, int(type));
         button->setIcon(QIcon(QLatin1String(icon)));
-        button->setIconSize(QSize(kIconSide, kIconSide));
+        button->setIconSize(QSize(kCaptureIconSide, kCaptureIconSide));
         button->setStyleSheet(QStringLiteral("border:none;"));
         connect(button, &QToolButton::clicked, this, &KtCaptureSecondWidget::onButtonClick_slot);
         row->addWidget(button);
@@ -54,6 +54,6 @@ void KtCaptureSecondWidget::onButtonClick_slot()
     const QObject* button = sender();
     if (!button)
         return;
-    emit onCaptureSignal(CaptureType(button->property(kTypeProperty).toInt()));
+    emit onCaptureSignal(CaptureType(button->property(kCaptureTypeProperty).toInt()));
     setShown(false);
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-const QColor kFill(236, 236, 236, 255);
-const QColor kSelectedFill(217, 150, 94, 255);
+const QColor kDeskFill(236, 236, 236, 255);
+const QColor kDeskSelectedFill(217, 150, 94, 255);
 
 } // namespace
 
@@ -16,7 +16,7 @@ KtDeskModeButton::KtDeskModeButton(const QSize& size, const QString& svgPath, QW
     : QToolButton(parent)
     , m_size(size)
     , m_svgPath(svgPath)
-    , m_fill(kFill)
+    , m_fill(kDeskFill)
 {
     setFixedSize(size);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -26,7 +26,7 @@ KtDeskModeButton::KtDeskModeButton(const QSize& size, const QString& svgPath, QW
 void KtDeskModeButton::setSelected(bool selected)
 {
     m_selected = selected;
-    m_fill = selected ? kSelectedFill : kFill;
+    m_fill = selected ? kDeskSelectedFill : kDeskFill;
     update();
 }
 

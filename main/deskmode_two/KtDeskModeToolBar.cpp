@@ -30,21 +30,21 @@
 
 namespace {
 
-constexpr auto kDesktopBoard = Q_CANVAS_ENUM::SceneDisplay_Desktop;
+constexpr auto kToolBarDesktopBoard = Q_CANVAS_ENUM::SceneDisplay_Desktop;
 constexpr int kLogoSide = 80;
-constexpr int kButtonSide = 50;
+constexpr int kDeskButtonSide = 50;
 constexpr int kPopupGap = 5;
-constexpr int kSlideMs = 250;
+constexpr int kDeskSlideMs = 250;
 constexpr int kCollapseMs = 500;
-constexpr int kGrabDelayMs = 20;
+constexpr int kDeskGrabDelayMs = 20;
 // The whole screen goes on the page 100 pixels smaller on each side, at (100, 30); a part of it at
 // (550, 300).
-constexpr int kWholeScreenMargin = 200;
-const QPointF kWholeScreenPlace(100, 30);
-const QPointF kCapturePlace(550, 300);
+constexpr int kDeskWholeScreenMargin = 200;
+const QPointF kDeskWholeScreenPlace(100, 30);
+const QPointF kDeskCapturePlace(550, 300);
 const char kTypeProperty[] = "TYPE";
 const char kPencilSvg[] = ":/svg/images/svg/desktop_two/Pen.svg";
-const char kPencilCursor[] = ":/svg/images/svg/cursor/pencil_red.png";
+const char kDeskPencilCursor[] = ":/svg/images/svg/cursor/pencil_red.png";
 
 } // namespace
 
@@ -66,7 +66,7 @@ void KtDeskModeToolBar::initUi()
     if (m_pLogo)
         return;
     const int logo = scaledSingle(kLogoSide);
-    const int side = scaledSingle(kButtonSide);
+    const int side = scaledSingle(kDeskButtonSide);
     const std::pair<KtDeskModeButton**, const char*> buttons[] = {
         {&m_pLogo, ":/svg/images/svg/desktop_two/Logo.svg"},     {&m_pMouse, ":/svg/images/svg/desktop_two/Mouse.svg"},
         {&m_pPen, kPencilSvg},                                     {&m_pEraser, ":/svg/images/svg/desktop_two/Eraser.svg"},
@@ -145,7 +145,7 @@ void KtDeskModeToolBar::setExpanded(bool expand)
         move(screenWidth - room, y());
     showPopup(false, BothPopups);
     auto* slide = new QPropertyAnimation(m_pPanel, "pos", this);
-    slide->setDuration(kSlideMs);
+    slide->setDuration(kDeskSlideMs);
     if (expand) {
         // A collapse still pending must not hide the row that is sliding out again.
         m_pCollapse->stop();
@@ -193,11 +193,11 @@ void KtDeskModeToolBar::onMove_slot(QPoint movement)
 void KtDeskModeToolBar::placePopup(QWidget* popup, KtDeskModeButton* at)
 {
     const QPoint global = at->mapToGlobal(QPoint(0, 0));
-    const int x = global.x() + scaledSingle(kButtonSide) / 2 - popup->width() / 2;
+    const int x = global.x() + scaledSingle(kDeskButtonSide) / 2 - popup->width() / 2;
     const int above = global.y() - popup->height() - scaledSingle(kPopupGap);
     const int y = above > KtScreenProbe::screenUnderCursor().top()
                       ? above
-                      : global.y() + scaledSingle(kButtonSide) + scaledSingle(kPopupGap);
+                      : global.y() + scaledSingle(kDeskButtonSide) + scaledSingle(kPopupGap);
     // The popups are children of the desktop-mode window: its coordinates.
     QWidget* parent = popup->parentWidget();
     popup->move(parent && !popup->isWindow() ? parent->mapFromGlobal(QPoint(x, y)) : QPoint(x, y));
@@ -315,9 +315,9 @@ void KtDeskModeToolBar::applyTool(int number, bool on)
         // An empty path when the picture cannot be written: the button then shows no icon.
         m_pPen->setSvgPath(m_pPenPopup->getPencilXmlData(QLatin1String(kPencilSvg), colour));
         if (modes)
-            modes->onPencil(colour, qreal(desktopState.pen.width()), kDesktopBoard);
+            modes->onPencil(colour, qreal(desktopState.pen.width()), kToolBarDesktopBoard);
         if (MultiInkCanvas* canvas = m_pDesktopMode ? m_pDesktopMode->inkCanvas() : nullptr) {
-            const QImage pencil = adjustHue(QImage(QLatin1String(kPencilCursor)), Qt::red, colour, 40);
+            const QImage pencil = adjustHue(QImage(QLatin1String(kDeskPencilCursor)), Qt::red, colour, 40);
             canvas->setCursor(QCursor(QPixmap::fromImage(pencil), 4, 16));
         }
         break;
@@ -326,11 +326,11 @@ void KtDeskModeToolBar::applyTool(int number, bool on)
         // The record holds no size until an eraser popup sets one: erase with the default meanwhile.
         if (modes)
             modes->onPixelEraser(desktopState.eraserWidth > 0 ? desktopState.eraserWidth : kDefaultPixelEraserSize,
-                                 kDesktopBoard);
+                                 kToolBarDesktopBoard);
         break;
     case Clear:
         if (modes)
-            modes->clearCurrentSlide(kDesktopBoard, false);
+            modes->clearCurrentSlide(kToolBarDesktopBoard, false);
         break;
     default:
         break;
@@ -350,7 +350,7 @@ void KtDeskModeToolBar::onCapture_slot(KtCaptureSecondWidget::CaptureType type)
     // Pen-device input waits until the capture is done.
     modalDialogOpen = true;
     // The popups must be gone from the screen before it is grabbed.
-    QTimer::singleShot(kGrabDelayMs, this, &KtDeskModeToolBar::onStartCapture_slot);
+    QTimer::singleShot(kDeskGrabDelayMs, this, &KtDeskModeToolBar::onStartCapture_slot);
 }
 
 void KtDeskModeToolBar::onStartCapture_slot()
@@ -359,9 +359,9 @@ void KtDeskModeToolBar::onStartCapture_slot()
     const QPixmap picture = Platform::screenGrab().grab(screen);
     switch (m_pendingCapture) {
     case KtCaptureSecondWidget::WholeScreen:
-        insertCapture(picture.scaled(screen.width() - kWholeScreenMargin, screen.height() - kWholeScreenMargin,
+        insertCapture(picture.scaled(screen.width() - kDeskWholeScreenMargin, screen.height() - kDeskWholeScreenMargin,
                                      Qt::KeepAspectRatio, Qt::SmoothTransformation),
-                      kWholeScreenPlace);
+                      kDeskWholeScreenPlace);
         modalDialogOpen = false;
         break;
     case KtCaptureSecondWidget::FreeHand:
@@ -387,7 +387,7 @@ void KtDeskModeToolBar::onFinishCapture_slot(QPixmap picture, MenuClickedType ch
             pages->addPage(TYPE_PAGE::WHITE_PAGE);
     }
     if (choice == CaptureOk || choice == CaptureSaveToBoard)
-        insertCapture(picture, kCapturePlace);
+        insertCapture(picture, kDeskCapturePlace);
     modalDialogOpen = false;
 }
 

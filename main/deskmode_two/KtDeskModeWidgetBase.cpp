@@ -10,11 +10,11 @@
 namespace {
 
 constexpr int kRadius = 10;
-constexpr int kTitleHeight = 35;
+constexpr int kDeskTitleHeight = 35;
 constexpr int kCloseSide = 20;
 constexpr int kCloseMargin = 10;
 constexpr int kCloseTop = 7;
-const char kCloseSvg[] = ":/svg/images/svg/desktop_two/Close.svg";
+const char kDeskCloseSvg[] = ":/svg/images/svg/desktop_two/Close.svg";
 
 } // namespace
 
@@ -37,7 +37,7 @@ QRect KtDeskModeWidgetBase::closeRect() const
 
 void KtDeskModeWidgetBase::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_title.isEmpty() && event->button() == Qt::LeftButton && event->pos().y() <= kTitleHeight) {
+    if (!m_title.isEmpty() && event->button() == Qt::LeftButton && event->pos().y() <= kDeskTitleHeight) {
         if (closeRect().contains(event->pos())) {
             m_closePressed = true;
             update();
@@ -88,14 +88,14 @@ void KtDeskModeWidgetBase::paintEvent(QPaintEvent*)
         return;
     // A band of 35 pixels whose top corners are rounded.
     QPainterPath band;
-    band.addRoundedRect(QRectF(0, 0, width(), 2 * kTitleHeight), kRadius, kRadius);
+    band.addRoundedRect(QRectF(0, 0, width(), 2 * kDeskTitleHeight), kRadius, kRadius);
     QPainterPath lower;
-    lower.addRect(QRectF(0, kTitleHeight, width(), kTitleHeight));
+    lower.addRect(QRectF(0, kDeskTitleHeight, width(), kDeskTitleHeight));
     painter.setBrush(Qt::black);
     painter.drawPath(band.subtracted(lower));
     painter.setPen(Qt::white);
     const int textWidth = painter.fontMetrics().horizontalAdvance(m_title);
-    painter.drawText(QRect(10, 0, textWidth, kTitleHeight), Qt::AlignCenter, m_title);
+    painter.drawText(QRect(10, 0, textWidth, kDeskTitleHeight), Qt::AlignCenter, m_title);
     const QRect close = m_closePressed ? QRect(width() - 28, 9, kCloseSide, kCloseSide) : closeRect();
-    QSvgRenderer(QLatin1String(kCloseSvg)).render(&painter, close);
+    QSvgRenderer(QLatin1String(kDeskCloseSvg)).render(&painter, close);
 }

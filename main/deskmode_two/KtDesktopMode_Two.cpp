@@ -44,10 +44,10 @@
 namespace {
 
 constexpr auto kDesktopBoard = Q_CANVAS_ENUM::SceneDisplay_Desktop;
-constexpr auto kMainBoard = Q_CANVAS_ENUM::SceneDisplay_Main;
+constexpr auto kDeskMainBoard = Q_CANVAS_ENUM::SceneDisplay_Main;
 constexpr int kIdleMs = 30000;
 constexpr int kToolBarLeft = 20;
-const char kCalibrationProgram[] = "touchscreen_dashboard-0.4.7.exe";
+const char kDeskCalibrationProgram[] = "touchscreen_dashboard-0.4.7.exe";
 
 // Invisible, yet the board still catches the mouse; fully transparent lets it through.
 const QColor kCatchingBackground(127, 127, 127, 1);
@@ -462,7 +462,7 @@ void KtDesktopMode_Two::startCalibration()
     if (!folder.endsWith(QDir::separator()) && !folder.endsWith(QLatin1Char('/')))
         folder += QDir::separator();
     // The calibration program lies outside the suite: its start is not checked.
-    Platform::programStarter().startElevated(folder + QLatin1String(kCalibrationProgram));
+    Platform::programStarter().startElevated(folder + QLatin1String(kDeskCalibrationProgram));
     qCDebug(lcInk) << "run calibrate exe.";
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kSwatchSide = 47;
-constexpr int kMargin = 5;
+constexpr int kPenMargin = 5;
 const char kPencilFile[] = "PencilSvg.svg";
 
 // The folder of the recoloured pencil: this user's own, closed to everyone else, so that no other
@@ -52,7 +52,7 @@ KtPenSecondWidget::KtPenSecondWidget(QWidget* parent)
 void KtPenSecondWidget::buildSwatches()
 {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    row->setContentsMargins(kPenMargin, kPenMargin, kPenMargin, kPenMargin);
     for (const QColor& colour : {QColor(Qt::black), QColor(Qt::red), QColor(Qt::yellow)}) {
         auto* button = new KtColorButton(colour, nullptr);
         button->setIconSize(QSize(kSwatchSide, kSwatchSide));

@@ -13,8 +13,8 @@
 
 namespace {
 
-const char kInfoReader[] = "pdfinfo";
-const char kConverter[] = "pdftoppm";
+const char kPdfInfoReader[] = "pdfinfo";
+const char kPdfConverter[] = "pdftoppm";
 const char kPicturePrefix[] = "/temp-%1";
 // A PPM picture: three bytes a pixel, a short header.
 constexpr qint64 kPictureBytesPerPixel = 3;
@@ -110,7 +110,7 @@ bool KtImportPDF::readPageSizes(QList<QSizeF>& sizes)
     using Outcome = Platform::ProgramRun::Outcome;
     const QString file = QFileInfo(m_strPdfPath).fileName();
     const Platform::ProgramRun read =
-        Platform::programRunner().run(QLatin1String(kInfoReader), infoArguments(), kTimeLimitPerPageMs, &m_cancel);
+        Platform::programRunner().run(QLatin1String(kPdfInfoReader), infoArguments(), kTimeLimitPerPageMs, &m_cancel);
     switch (read.outcome) {
     case Outcome::Finished:
         break;
@@ -197,7 +197,7 @@ void KtImportPDF::run()
                 break;
             }
             const Platform::ProgramRun converted = Platform::programRunner().run(
-                QLatin1String(kConverter), converterArguments(page, pixels), kTimeLimitPerPageMs, &m_cancel);
+                QLatin1String(kPdfConverter), converterArguments(page, pixels), kTimeLimitPerPageMs, &m_cancel);
             if (converted.outcome == Outcome::Finished) {
                 if (!converted.succeeded()) {
                     qCWarning(lcDocument).noquote() << converted.problem;

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString newPictureName()
+QString newPdfPictureName()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
 }
@@ -98,7 +98,7 @@ void KtPdfPagePictures::collect(bool converterEnded)
         Stored stored;
         stored.page = page;
         stored.source = source;
-        stored.target = m_strResourceFolder + QLatin1Char('/') + newPictureName();
+        stored.target = m_strResourceFolder + QLatin1Char('/') + newPdfPictureName();
         std::atomic<qint64>* kept = &m_keptBytes;
         stored.stored = runOn<StoreResult>(m_workers, [source, target = stored.target, screen = m_screen, kept,
                                                        budget = m_nKeptBudget] {

@@ -26,7 +26,7 @@ QString number(double value)
 }
 
 // A whole number in base 10; 0 for anything else (2.5 included).
-int wholeNumber(const QString& text)
+int iwbWholeNumber(const QString& text)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
@@ -76,7 +76,7 @@ QJsonObject KtReadIWBFile::beginFigure(const QDomElement& element, int figureTyp
     record.insert(QStringLiteral("figureType"), QString::number(figureType));
     for (const QString& key : geometry)
         record.insert(key, attribute(element, key.toLatin1().constData()));
-    record.insert(QStringLiteral("stroke-width"), QString::number(wholeNumber(attribute(element, "stroke-width"))));
+    record.insert(QStringLiteral("stroke-width"), QString::number(iwbWholeNumber(attribute(element, "stroke-width"))));
     record.insert(QStringLiteral("stroke"), attribute(element, "stroke"));
     record.insert(QStringLiteral("stroke-opacity"), number(opacityOf(attribute(element, "stroke-opacity"))));
     return record;
@@ -184,7 +184,7 @@ bool KtReadIWBFile::parseSvgPolygon(const QDomElement& element)
     QJsonObject record = beginRecord(element, kInkType, strokeId.isEmpty() ? id : strokeId);
     record.insert(QStringLiteral("x"), attribute(element, "x"));
     record.insert(QStringLiteral("y"), attribute(element, "y"));
-    int width = wholeNumber(attribute(element, "stroke-width"));
+    int width = iwbWholeNumber(attribute(element, "stroke-width"));
     if (width == 0)
         width = kDefaultInkWidth;
     const QVector<QPointF> points = readPoints(element);
@@ -229,7 +229,7 @@ void KtReadIWBFile::continueStroke(const QString& strokeId, const QDomElement& e
     if (record.value(QStringLiteral("id")).toString() != strokeId)
         return;
     // The stroke keeps the first polygon's width and colour.
-    const int width = wholeNumber(record.value(QStringLiteral("stroke-width")).toString());
+    const int width = iwbWholeNumber(record.value(QStringLiteral("stroke-width")).toString());
     const double opacity = record.value(QStringLiteral("stroke-opacity")).toString().toDouble();
     const QColor colour = inkColour(record.value(QStringLiteral("stroke")).toString(), opacity);
     const QString added = segments(points, width, colour, opacity < 1);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr char kButtonColor[] = "ButtonColor";
+constexpr char kWidgetButtonColor[] = "ButtonColor";
 
 QString normalStyle(const QString& name)
 {
@@ -67,7 +67,7 @@ QToolButton* ColorWidget::createColorButton(const QColor& color)
     button->setIcon(QIcon(face));
     button->setIconSize(QSize(34, 34));
     button->setFixedSize(38, 38);
-    button->setProperty(kButtonColor, color.name());
+    button->setProperty(kWidgetButtonColor, color.name());
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(normalStyle(color.name()));
     connect(button, &QToolButton::clicked, this, &ColorWidget::onColorBtnClicked);
@@ -99,9 +99,9 @@ void ColorWidget::setSelectedColor(const QColor& color)
 {
     m_color = color;
     if (m_selected)
-        m_selected->setStyleSheet(normalStyle(m_selected->property(kButtonColor).toString()));
+        m_selected->setStyleSheet(normalStyle(m_selected->property(kWidgetButtonColor).toString()));
     for (QToolButton* button : qAsConst(m_buttons)) {
-        if (QColor(button->property(kButtonColor).toString()) == color) {
+        if (QColor(button->property(kWidgetButtonColor).toString()) == color) {
             button->setStyleSheet(kSelectedStyle);
             m_selected = button;
             return;
@@ -114,7 +114,7 @@ void ColorWidget::onColorBtnClicked()
     QObject* button = sender();
     if (!button)
         return;
-    setSelectedColor(QColor(button->property(kButtonColor).toString()));
+    setSelectedColor(QColor(button->property(kWidgetButtonColor).toString()));
     emit colorSelectionChanged(m_color);
 }
 

@@ -7,8 +7,9 @@
 #include "frames/KtElementSoundPropertyWidget.h"
 #include "frames/FramesLog.h"
 #include "frames/KtGeometryPropertyWidget.h"
-#include "ktpageresourcewidget/KtSavetoResources.h"
+#include "frames/FrameFactors.h"
 #include "utils/ScreenScale.h"
+#include "ktpageresourcewidget/KtSavetoResources.h"
 #include "widget/CCustomStyle.h"
 
 #include "canvas/Board.h"
@@ -39,22 +40,12 @@
 
 namespace {
 
-const QString kPictures = QStringLiteral(":/svg/images/svg/itemframe/");
 // Transparent white: a shape without fill.
 const QColor kNoFill(255, 255, 255, 0);
 
-// The factors of the screen scaling rule, each counted as 1 where it would shrink.
-double singleFactor() { return std::max(1.0, double(getScreenScaleFactor())); }
-double widthFactor() { return std::max(1.0, double(getScreenWidthFactor())); }
-double heightFactor() { return std::max(1.0, double(getScreenHeightFactor())); }
 
 // The bar's buttons are 24 pixels at 1920 x 1080.
-int barButtonSide() { return int(24 * singleFactor()); }
-
-QIcon iconAt(const QString& path, int side)
-{
-    return QIcon(QIcon(path).pixmap(QSize(side, side), QIcon::Normal, QIcon::Off));
-}
+int barButtonSide() { return int(24 * frameSingleFactor()); }
 
 // A rectangle of the picture's size centred in the engine's area.
 QRectF centredIn(const QRectF& area, const QPixmap& picture)
@@ -84,22 +75,22 @@ CustomizedElementFrame::CustomizedElementFrame(QWidget* parent)
 {
     setAcceptDrops(true);
     connect(m_pSound, &ElementSoundPlayback::buttonPictureChanged, this, &CustomizedElementFrame::setPlayButtonPicture);
-    m_lockPixmap = loadScaledPixmap(kPictures + QStringLiteral("lock.svg"));
-    m_unlockPixmap = loadScaledPixmap(kPictures + QStringLiteral("unlock.svg"));
-    m_rotationPixmap = loadScaledPixmap(kPictures + QStringLiteral("resizeHorzAndVert.svg"));
-    m_topLeftPixmap = loadScaledPixmap(kPictures + QStringLiteral("resizeTopLeft.svg"));
-    m_bottomRightPixmap = loadScaledPixmap(kPictures + QStringLiteral("resizeBottomRight.svg"));
-    m_topRightPixmap = loadScaledPixmap(kPictures + QStringLiteral("resizeTopRight.svg"));
-    m_bottomLeftPixmap = loadScaledPixmap(kPictures + QStringLiteral("resizeBottomLeft.svg"));
-    m_topMidPixmap = loadScaledPixmap(kPictures + QStringLiteral("resizeHorzAndVert.svg"));
+    m_lockPixmap = loadScaledPixmap(kFramePictures + QStringLiteral("lock.svg"));
+    m_unlockPixmap = loadScaledPixmap(kFramePictures + QStringLiteral("unlock.svg"));
+    m_rotationPixmap = loadScaledPixmap(kFramePictures + QStringLiteral("resizeHorzAndVert.svg"));
+    m_topLeftPixmap = loadScaledPixmap(kFramePictures + QStringLiteral("resizeTopLeft.svg"));
+    m_bottomRightPixmap = loadScaledPixmap(kFramePictures + QStringLiteral("resizeBottomRight.svg"));
+    m_topRightPixmap = loadScaledPixmap(kFramePictures + QStringLiteral("resizeTopRight.svg"));
+    m_bottomLeftPixmap = loadScaledPixmap(kFramePictures + QStringLiteral("resizeBottomLeft.svg"));
+    m_topMidPixmap = loadScaledPixmap(kFramePictures + QStringLiteral("resizeHorzAndVert.svg"));
     m_rightMidPixmap = m_topMidPixmap;
     m_bottomMidPixmap = m_topMidPixmap;
     m_leftMidPixmap = m_topMidPixmap;
 
     // Room beyond the selection for the pictures: the rotation picture above, the unlock picture
     // right of it.
-    const double w = widthFactor();
-    const double h = heightFactor();
+    const double w = frameWidthFactor();
+    const double h = frameHeightFactor();
     increaseTop((w - 1) * m_rotationPixmap.height() * 0.5, 2.0 * m_topMidPixmap.height(), true);
     increaseRight((h - 1) * m_unlockPixmap.width() * 0.5 + m_unlockPixmap.width(), 4 * h, true);
     increaseLeft(m_topLeftPixmap.width() * (h - 1) * 0.5, 0, true);
@@ -120,7 +111,7 @@ QPixmap CustomizedElementFrame::loadScaledPixmap(const QString& path) const
     const QPixmap loaded(path);
     if (loaded.isNull())
         return QPixmap();
-    const double f = singleFactor();
+    const double f = frameSingleFactor();
     if (f == 1.0)
         return loaded;
     return QIcon(path).pixmap(QSize(int(loaded.width() * f), int(loaded.height() * f)), QIcon::Normal, QIcon::Off);
@@ -313,7 +304,7 @@ KtToolButton* CustomizedElementFrame::addBarButton(const QString& picture, void 
 {
     const int side = barButtonSide();
     auto* button = new KtToolButton(m_pButtonBar);
-    button->setIcon(iconAt(kPictures + picture, side));
+    button->setIcon(frameIcon(kFramePictures + picture, side));
     button->setIconSize(QSize(side, side));
     button->setFixedSize(side, side);
     connect(button, &QAbstractButton::clicked, this, slot);
@@ -584,7 +575,7 @@ void CustomizedElementFrame::onTransformAfterChanged(const QSet<QGraphicsItem*>&
 void CustomizedElementFrame::setPlayButtonPicture(const QString& path)
 {
     if (m_pPlayButton)
-        m_pPlayButton->setIcon(iconAt(path, barButtonSide()));
+        m_pPlayButton->setIcon(frameIcon(path, barButtonSide()));
 }
 
 void CustomizedElementFrame::onPlaySound()

@@ -29,7 +29,7 @@
 namespace {
 
 // Transparent white: no fill colour.
-const QColor kNoFill(255, 255, 255, 0);
+const QColor kStyleNoFill(255, 255, 255, 0);
 constexpr int kFillTab = 0;
 constexpr int kLineTab = 2;
 
@@ -105,7 +105,7 @@ void CustomizedElementFrame::openGeometryDialog(int tab)
         dialog->setTabEnabled(kFillTab, fillableFigure || fillablePath);
     }
     // The colours of the tab that opens show opaque.
-    const auto shownFill = [tab](const QColor& c) { return tab == kFillTab && c != kNoFill ? opaque(c) : c; };
+    const auto shownFill = [tab](const QColor& c) { return tab == kFillTab && c != kStyleNoFill ? opaque(c) : c; };
     const auto shownLine = [tab](const QColor& c) { return tab == kLineTab ? opaque(c) : c; };
     if (figure || path) {
         const Fill fill = fillOf(item);
@@ -353,7 +353,7 @@ void CustomizedElementFrame::onSolidFillColorSelectionChanged(QColor color)
 {
     changeFill([color](Fill& fill) mutable {
         // The new colour keeps the fill's transparency; no fill stays no fill.
-        if (color != kNoFill && fill.solid != kNoFill)
+        if (color != kStyleNoFill && fill.solid != kStyleNoFill)
             color.setAlpha(fill.solid.alpha());
         fill.type = Q_CANVAS_ENUM::FillType_Solid;
         fill.solid = color;
@@ -363,10 +363,10 @@ void CustomizedElementFrame::onSolidFillColorSelectionChanged(QColor color)
 void CustomizedElementFrame::onGradientFillColorChanged(QColor color1, QColor color2, Qt::BrushStyle gradStyle)
 {
     changeFill([=](Fill& fill) mutable {
-        if (color1 != kNoFill) {
-            if (fill.color1 != kNoFill)
+        if (color1 != kStyleNoFill) {
+            if (fill.color1 != kStyleNoFill)
                 color1.setAlpha(fill.color1.alpha());
-            if (fill.color2 != kNoFill)
+            if (fill.color2 != kStyleNoFill)
                 color2.setAlpha(fill.color2.alpha());
         }
         fill.type = Q_CANVAS_ENUM::FillType_Gradient;

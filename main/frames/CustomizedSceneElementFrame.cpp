@@ -7,6 +7,7 @@
 #include "frames/KtElementLinkPropertyWidget.h"
 #include "frames/KtElementSoundPropertyWidget.h"
 #include "frames/TextEditorToolbar.h"
+#include "frames/FrameFactors.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
 
@@ -33,13 +34,8 @@
 
 namespace {
 
-const QString kPictures = QStringLiteral(":/svg/images/svg/itemframe/");
 constexpr int kButtonItems = 10;
 
-// The factors of the screen scaling rule, each counted as 1 where it would shrink.
-double singleFactor() { return std::max(1.0, double(getScreenScaleFactor())); }
-double widthFactor() { return std::max(1.0, double(getScreenWidthFactor())); }
-double heightFactor() { return std::max(1.0, double(getScreenHeightFactor())); }
 
 bool isTextItem(const QGraphicsItem* item)
 {
@@ -55,10 +51,10 @@ CustomizedSceneElementFrame::CustomizedSceneElementFrame(bool flag, Board* board
     , m_pSound(new ElementSoundPlayback(this))
 {
     connect(m_pSound, &ElementSoundPlayback::buttonPictureChanged, this, &CustomizedSceneElementFrame::setPlayButtonPicture);
-    m_lockPixmap = loadScaledPixmap(kPictures + QStringLiteral("lock.svg"));
-    m_unlockPixmap = loadScaledPixmap(kPictures + QStringLiteral("unlock.svg"));
+    m_lockPixmap = loadScaledPixmap(kFramePictures + QStringLiteral("lock.svg"));
+    m_unlockPixmap = loadScaledPixmap(kFramePictures + QStringLiteral("unlock.svg"));
 
-    const double f = singleFactor();
+    const double f = frameSingleFactor();
     // The fourth, eighth and ninth items keep the engine's pictures.
     const std::pair<int, const char*> pictures[] = {
         {0, "resizeHorzAndVert.svg"}, {1, "unlock.svg"}, {2, "resizeHorzAndVert.svg"},
@@ -67,9 +63,9 @@ CustomizedSceneElementFrame::CustomizedSceneElementFrame(bool flag, Board* board
     };
     for (const auto& [index, name] : pictures)
         if (SceneFrameButton* button = frameButton(index))
-            button->setFileName(kPictures + QLatin1String(name), f);
+            button->setFileName(kFramePictures + QLatin1String(name), f);
 
-    const QPixmap handle(kPictures + QStringLiteral("resizeHorzAndVert.svg"));
+    const QPixmap handle(kFramePictures + QStringLiteral("resizeHorzAndVert.svg"));
     const QSize natural = handle.isNull() ? QSize(24, 24) : handle.size();
     increaseTop((f - 1) * natural.height() * 0.5, 0, true);
     increaseRight((f - 1) * natural.width() * 0.5, 0, true);
@@ -100,7 +96,7 @@ QPixmap CustomizedSceneElementFrame::loadScaledPixmap(const QString& path) const
     const QPixmap loaded(path);
     if (loaded.isNull())
         return QPixmap();
-    const double f = singleFactor();
+    const double f = frameSingleFactor();
     if (f == 1.0)
         return loaded;
     return QIcon(path).pixmap(QSize(int(loaded.width() * f), int(loaded.height() * f)), QIcon::Normal, QIcon::Off);
@@ -259,10 +255,10 @@ void CustomizedSceneElementFrame::setPlayButtonPicture(const QString& path)
 KtToolButton* CustomizedSceneElementFrame::addBarButton(const QString& picture,
                                                         void (CustomizedSceneElementFrame::*slot)())
 {
-    const int w = int(24 * widthFactor());
-    const int h = int(24 * heightFactor());
+    const int w = int(24 * frameWidthFactor());
+    const int h = int(24 * frameHeightFactor());
     auto* button = new KtToolButton(m_pButtonBar);
-    button->setIcon(QIcon(QIcon(kPictures + picture).pixmap(QSize(w, h), QIcon::Normal, QIcon::Off)));
+    button->setIcon(QIcon(QIcon(kFramePictures + picture).pixmap(QSize(w, h), QIcon::Normal, QIcon::Off)));
     button->setIconSize(QSize(w, h));
     button->setFixedSize(w, h);
     button->setTransparentAndNoBorder();
@@ -319,7 +315,7 @@ void CustomizedSceneElementFrame::updateCustomMenuPos()
     if (!m_board || !m_pButtonBar)
         return;
     const QRectF topRight = getTopRightArea();
-    const double margin = 10 * widthFactor();
+    const double margin = 10 * frameWidthFactor();
     const QPointF scenePoint(int(topRight.x() + topRight.width() + margin) + pos().x(), pos().y() + rect().top());
     qCDebug(lcFrames) << "pos,pos2:" << pos() << sceneBoundingRect().topLeft();
     m_barPosition = m_board->mapFromScene(scenePoint);

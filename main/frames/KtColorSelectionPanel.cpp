@@ -12,7 +12,7 @@ namespace Swatches = Vorin::Common::ColorSwatches;
 
 namespace {
 
-constexpr int kColumns = 4;
+constexpr int kSelectionColumns = 4;
 
 } // namespace
 
@@ -31,13 +31,13 @@ KtColorSelectionPanel::KtColorSelectionPanel(QWidget* parent)
     for (int i = 0; i < m_colors.size(); ++i) {
         KtSvgToolButton* button = createColorSwatch(m_colors[i], 50);
         connect(button, &QAbstractButton::clicked, this, &KtColorSelectionPanel::onColor);
-        m_grid->addWidget(button, i / kColumns, i % kColumns);
+        m_grid->addWidget(button, i / kSelectionColumns, i % kSelectionColumns);
         m_buttons.append(button);
     }
     m_eyedropper = createSvgToolButton(QStringLiteral(":/svg/images/svg/straw.svg"), 50, 50);
     m_eyedropper->setFocusPolicy(Qt::NoFocus);
     connect(m_eyedropper, &QAbstractButton::clicked, this, &KtColorSelectionPanel::onBrowseColor);
-    m_grid->addWidget(m_eyedropper, m_colors.size() / kColumns, m_colors.size() % kColumns);
+    m_grid->addWidget(m_eyedropper, m_colors.size() / kSelectionColumns, m_colors.size() % kSelectionColumns);
 }
 
 void KtColorSelectionPanel::setGridSpacing(int spacing)

@@ -1,6 +1,7 @@
 #include "frames/KtElementLinkPropertyWidget.h"
 
 #include "core/ProgramFlags.h"
+#include "frames/FrameFactors.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
 
@@ -24,21 +25,14 @@
 
 namespace {
 
-const QString kPictures = QStringLiteral(":/svg/images/svg/itemframe/");
-
-double singleFactor() { return double(getScreenScaleFactor()); }
+double linkFactor() { return double(getScreenScaleFactor()); }
 
 // A design size by the single factor (only ever enlarged).
-int scaled(int value) { return KtFloatingDialogPanel::scaledAbove1(value, singleFactor()); }
-
-QIcon iconAt(const QString& path, int side)
-{
-    return QIcon(QIcon(path).pixmap(QSize(side, side)));
-}
+int linkScaled(int value) { return KtFloatingDialogPanel::scaledAbove1(value, linkFactor()); }
 
 KtFloatingDialogPanel::Look linkLook()
 {
-    const double f = singleFactor();
+    const double f = linkFactor();
     return {f, KtFloatingDialogPanel::scaledAbove1(10, f), KtFloatingDialogPanel::scaledAbove1(3, f)};
 }
 
@@ -77,8 +71,8 @@ KtElementLinkPropertyWidget::KtElementLinkPropertyWidget(QWidget* parent)
     top->addStretch();
     m_pCloseButton = new KtPushButton(this);
     m_pCloseButton->setStyleSheet(QStringLiteral("background-color: transparent; border: none"));
-    m_pCloseButton->setIcon(iconAt(QStringLiteral(":/svg/images/svg/close.svg"), scaled(20)));
-    m_pCloseButton->setIconSize(QSize(scaled(20), scaled(20)));
+    m_pCloseButton->setIcon(frameIcon(QStringLiteral(":/svg/images/svg/close.svg"), linkScaled(20)));
+    m_pCloseButton->setIconSize(QSize(linkScaled(20), linkScaled(20)));
     connect(m_pCloseButton, &QAbstractButton::clicked, this, &KtElementLinkPropertyWidget::onClose);
     top->addWidget(m_pCloseButton);
     m_pLayout->addLayout(top);
@@ -105,8 +99,8 @@ KtToolButton* KtElementLinkPropertyWidget::addHomeButton(QLayout* layout, const 
                                                         void (KtElementLinkPropertyWidget::*slot)())
 {
     auto* button = new KtToolButton(m_pHomePage);
-    const int side = scaled(52);
-    button->setIcon(iconAt(kPictures + picture, side));
+    const int side = linkScaled(52);
+    button->setIcon(frameIcon(kFramePictures + picture, side));
     button->setIconSize(QSize(side, side));
     button->setText(text);
     button->setStyleSheet(QStringLiteral("background-color:transparent;border:none;"));
@@ -122,8 +116,8 @@ QWidget* KtElementLinkPropertyWidget::buildHomePage()
 {
     m_pHomePage = new QWidget(m_pStackedWidget);
     auto* layout = new QHBoxLayout(m_pHomePage);
-    layout->setContentsMargins(scaled(20), 0, scaled(20), 0);
-    layout->setSpacing(scaled(20));
+    layout->setContentsMargins(linkScaled(20), 0, linkScaled(20), 0);
+    layout->setSpacing(linkScaled(20));
     addHomeButton(layout, tr("Link to File"), QStringLiteral("linktofile.svg"), &KtElementLinkPropertyWidget::onSwitchLinkFile);
     addHomeButton(layout, tr("Link to Web"), QStringLiteral("linktoweb.svg"), &KtElementLinkPropertyWidget::onSwitchLinkWeb);
     addHomeButton(layout, tr("Link to Page"), QStringLiteral("linktopage.svg"), &KtElementLinkPropertyWidget::onSwitchLinkPage);
@@ -139,8 +133,8 @@ QLayout* KtElementLinkPropertyWidget::backRow()
     auto* back = new KtToolButton(this);
     back->setToolTip(tr("Back"));
     back->setTransparentAndNoBorder();
-    back->setIcon(iconAt(kPictures + QStringLiteral("goback.svg"), scaled(48)));
-    back->setIconSize(QSize(scaled(48), scaled(48)));
+    back->setIcon(frameIcon(kFramePictures + QStringLiteral("goback.svg"), linkScaled(48)));
+    back->setIconSize(QSize(linkScaled(48), linkScaled(48)));
     connect(back, &QAbstractButton::clicked, this, &KtElementLinkPropertyWidget::onSwitchHome);
     row->addWidget(back);
     row->addStretch();

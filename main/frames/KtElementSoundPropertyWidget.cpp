@@ -22,8 +22,8 @@
 
 namespace {
 
-double singleFactor() { return double(getScreenScaleFactor()); }
-int scaled(int value) { return KtFloatingDialogPanel::scaledAbove1(value, singleFactor()); }
+double soundFactor() { return double(getScreenScaleFactor()); }
+int soundScaled(int value) { return KtFloatingDialogPanel::scaledAbove1(value, soundFactor()); }
 
 KtFloatingDialogPanel::Look soundLook()
 {
@@ -61,7 +61,7 @@ KtElementSoundPropertyWidget::KtElementSoundPropertyWidget(QWidget* parent)
     if (!entries.isEmpty())
         m_pDeviceList->setCurrentIndex(0);
     connect(m_pPlayer, &Platform::ISoundPlayer::stateChanged, this, &KtElementSoundPropertyWidget::onMediaState);
-    resize(scaled(600), scaled(295));
+    resize(soundScaled(600), soundScaled(295));
 }
 
 KtElementSoundPropertyWidget::~KtElementSoundPropertyWidget() = default;
@@ -83,26 +83,26 @@ KtPushButton* KtElementSoundPropertyWidget::makeButton(const QString& text, bool
 void KtElementSoundPropertyWidget::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(scaled(10), scaled(5), scaled(10), scaled(10));
-    layout->setSpacing(scaled(8));
+    layout->setContentsMargins(soundScaled(10), soundScaled(5), soundScaled(10), soundScaled(10));
+    layout->setSpacing(soundScaled(8));
 
     auto* top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, scaled(5));
+    top->setContentsMargins(0, 0, 0, soundScaled(5));
     top->addStretch();
     m_pCloseButton = new KtPushButton(this);
     m_pCloseButton->setStyleSheet(QStringLiteral("background-color: transparent; border: none"));
-    m_pCloseButton->setIcon(QIcon(QIcon(QStringLiteral(":/svg/images/svg/close.svg")).pixmap(QSize(scaled(20), scaled(20)))));
-    m_pCloseButton->setIconSize(QSize(scaled(20), scaled(20)));
+    m_pCloseButton->setIcon(QIcon(QIcon(QStringLiteral(":/svg/images/svg/close.svg")).pixmap(QSize(soundScaled(20), soundScaled(20)))));
+    m_pCloseButton->setIconSize(QSize(soundScaled(20), soundScaled(20)));
     connect(m_pCloseButton, &QAbstractButton::clicked, this, &KtElementSoundPropertyWidget::onClose);
     top->addWidget(m_pCloseButton);
     layout->addLayout(top);
 
     auto* fromFile = new QGroupBox(tr("From file"), this);
     auto* fileRow = new QHBoxLayout(fromFile);
-    fileRow->addWidget(pictureLabel(QStringLiteral(":/svg/images/svg/itemframe/browserfile.svg"), scaled(31), fromFile));
+    fileRow->addWidget(pictureLabel(QStringLiteral(":/svg/images/svg/itemframe/browserfile.svg"), soundScaled(31), fromFile));
     m_pFileEdit = new QLineEdit(fromFile);
     m_pFileEdit->setStyleSheet(QStringLiteral("color:black;"));
-    m_pFileEdit->setFixedWidth(scaled(400));
+    m_pFileEdit->setFixedWidth(soundScaled(400));
     m_pFileEdit->setEnabled(false);
     fileRow->addWidget(m_pFileEdit);
     m_pBrowseButton = makeButton(tr("Browse") + QStringLiteral("..."));
@@ -113,12 +113,12 @@ void KtElementSoundPropertyWidget::buildControls()
 
     auto* record = new QGroupBox(tr("Record sound dip"), this);
     auto* recordRow = new QHBoxLayout(record);
-    recordRow->setContentsMargins(scaled(5), scaled(5), scaled(5), scaled(5));
+    recordRow->setContentsMargins(soundScaled(5), soundScaled(5), soundScaled(5), soundScaled(5));
     recordRow->setSpacing(0);
-    recordRow->addWidget(pictureLabel(QStringLiteral(":/svg/images/svg/itemframe/soundrecord.svg"), scaled(48), record));
+    recordRow->addWidget(pictureLabel(QStringLiteral(":/svg/images/svg/itemframe/soundrecord.svg"), soundScaled(48), record));
     auto* column = new QVBoxLayout;
-    column->setContentsMargins(scaled(3), scaled(3), scaled(3), scaled(3));
-    column->setSpacing(scaled(4));
+    column->setContentsMargins(soundScaled(3), soundScaled(3), soundScaled(3), soundScaled(3));
+    column->setSpacing(soundScaled(4));
     auto* timeRow = new QHBoxLayout;
     timeRow->setContentsMargins(0, 0, 0, 0);
     timeRow->addWidget(new QLabel(tr("Current recording Length") + QStringLiteral(":       "), record));
@@ -138,7 +138,7 @@ void KtElementSoundPropertyWidget::buildControls()
     column->addWidget(new QLabel(tr("Audio Devices"), record));
     m_pDeviceList = new QComboBox(record);
     m_pDeviceList->setStyleSheet(QStringLiteral("color:black;"));
-    m_pDeviceList->setFixedWidth(scaled(450));
+    m_pDeviceList->setFixedWidth(soundScaled(450));
     column->addWidget(m_pDeviceList);
     column->addWidget(new QLabel(tr("Note:Recordings cannot be longer than 01:00"), record));
     column->addStretch();

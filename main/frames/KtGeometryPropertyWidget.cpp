@@ -1,5 +1,6 @@
 #include "frames/KtGeometryPropertyWidget.h"
 
+#include "frames/FrameFactors.h"
 #include "frames/KtColorFillPropertyPage.h"
 #include "frames/KtColorSelectionPanel.h"
 #include "frames/KtLineStylePropertyPage.h"
@@ -29,17 +30,12 @@ double scale()
     return std::max(1.0, double(getScreenScaleFactor()));
 }
 
-int scaled(double value)
+int geometryScaled(double value)
 {
     return int(value * scale());
 }
 
 const QString kTransparentButton = QStringLiteral("background-color: transparent; border: none");
-
-QIcon iconAt(const QString& path, int side)
-{
-    return QIcon(QIcon(path).pixmap(QSize(side, side)));
-}
 
 QLinearGradient headerGradient(double height)
 {
@@ -78,14 +74,14 @@ KtGeometryPropertyWidget::KtGeometryPropertyWidget(QWidget* parent)
     m_tabs[PictureFill]->hide();
 
     m_closeButton->setStyleSheet(kTransparentButton);
-    const int closeSide = scaled(20);
-    m_closeButton->setIcon(iconAt(QStringLiteral(":/svg/images/svg/close.svg"), closeSide));
+    const int closeSide = geometryScaled(20);
+    m_closeButton->setIcon(frameIcon(QStringLiteral(":/svg/images/svg/close.svg"), closeSide));
     m_closeButton->setIconSize(QSize(closeSide, closeSide));
     connect(m_closeButton, &QAbstractButton::clicked, this, &KtGeometryPropertyWidget::onClose);
     auto* closeBox = new QVBoxLayout;
-    closeBox->addSpacing(scaled(15));
+    closeBox->addSpacing(geometryScaled(15));
     closeBox->addWidget(m_closeButton);
-    closeBox->addSpacing(scaled(15));
+    closeBox->addSpacing(geometryScaled(15));
     m_tabLayout->addLayout(closeBox);
 
     m_stack->addWidget(m_fillPage);
@@ -108,10 +104,10 @@ KtGeometryPropertyWidget::KtGeometryPropertyWidget(QWidget* parent)
     auto* footer = new QHBoxLayout;
     footer->addStretch();
     m_deleteFill->setStyleSheet(kTransparentButton);
-    const int deleteSide = scaled(30);
-    m_deleteFill->setIcon(iconAt(QStringLiteral(":/svg/images/svg/itemframe/deletefill.svg"), deleteSide));
+    const int deleteSide = geometryScaled(30);
+    m_deleteFill->setIcon(frameIcon(QStringLiteral(":/svg/images/svg/itemframe/deletefill.svg"), deleteSide));
     m_deleteFill->setIconSize(QSize(deleteSide, deleteSide));
-    m_deleteFill->setMinimumWidth(std::max(0, width() - scaled(16)));
+    m_deleteFill->setMinimumWidth(std::max(0, width() - geometryScaled(16)));
     connect(m_deleteFill, &QAbstractButton::clicked, this, &KtGeometryPropertyWidget::onDeleteFill);
     footer->addWidget(m_deleteFill);
     footer->addStretch();

@@ -3,6 +3,7 @@
 
 #include "core/ProgramFlags.h"
 #include "frames/ColorSwatches.h"
+#include "frames/FrameFactors.h"
 #include "pen/DrawingStateMgr.h"
 #include "utils/ScreenScale.h"
 
@@ -38,9 +39,6 @@ namespace {
 const QString kIcons = QStringLiteral(":/texteditor/resources/images/texteditor/");
 const QString kHandwriteCursor = QStringLiteral(":/images/Cursor/handwrite.svg");
 
-double singleFactor() { return std::max(1.0, double(getScreenScaleFactor())); }
-double widthFactor() { return std::max(1.0, double(getScreenWidthFactor())); }
-double heightFactor() { return std::max(1.0, double(getScreenHeightFactor())); }
 
 // The icon of each checkable button, by object name.
 QString checkableIcon(const QString& name)
@@ -85,7 +83,7 @@ TextEditorToolbar::~TextEditorToolbar()
 
 int TextEditorToolbar::iconSide()
 {
-    return int(32 * singleFactor());
+    return int(32 * frameSingleFactor());
 }
 
 TextElement* TextEditorToolbar::element() const
@@ -133,7 +131,7 @@ void TextEditorToolbar::initUi()
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    const double fw = widthFactor();
+    const double fw = frameWidthFactor();
     const TextElement* text = element();
 
     m_familyCombo = new TextEditorComboBox(this);
@@ -150,7 +148,7 @@ void TextEditorToolbar::initUi()
         sizeTexts << m_sizeCombo->itemText(i);
     m_sizeCombo->setMaximumWidth(int(60 * fw));
     m_sizeCombo->view()->setMinimumWidth(int(TextFormatBar::maxTextWidth(sizeTexts, m_sizeCombo->font()) * fw));
-    selectSize(text ? text->font().pointSizeF() : double(float(36 * singleFactor())));
+    selectSize(text ? text->font().pointSizeF() : double(float(36 * frameSingleFactor())));
 
     // Connected after the current items are set: building changes nothing on the element.
     connect(m_familyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -387,7 +385,7 @@ void TextEditorToolbar::onHandWriteClick()
         m_board->setModeOnTextEdit(Q_CANVAS_ENUM::Mode_HandWritingRecognition);
     }
     emit modeChanged(Q_CANVAS_ENUM::Mode_HandWritingRecognition);
-    const QSize cursorSize(int(32 * widthFactor()), int(32 * heightFactor()));
+    const QSize cursorSize(int(32 * frameWidthFactor()), int(32 * frameHeightFactor()));
     const QPixmap itemCursor = QIcon(kHandwriteCursor).pixmap(cursorSize, QIcon::Normal, QIcon::Off);
     text->setCursor(QCursor(itemCursor, itemCursor.width() / 2, itemCursor.height() / 2));
     if (m_board) {

@@ -2,15 +2,15 @@
 
 namespace {
 
-QString number(double value)
+QString strokeNumber(double value)
 {
     return QStringLiteral("%1").arg(value, 0, 'g', 6);
 }
 
 QString segment(const QPointF& from, const QPointF& to)
 {
-    return number(from.x()) + QLatin1Char(',') + number(from.y()) + QLatin1Char(',') + number(to.x())
-           + QLatin1Char(',') + number(to.y()) + QLatin1Char(';');
+    return strokeNumber(from.x()) + QLatin1Char(',') + strokeNumber(from.y()) + QLatin1Char(',') + strokeNumber(to.x())
+           + QLatin1Char(',') + strokeNumber(to.y()) + QLatin1Char(';');
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kItemWidth = 67;
 constexpr int kSpacersWidth = 134;
-constexpr int kCornerRadius = 30;
-constexpr int kCaptionHeight = 35;
+constexpr int kColorCornerRadius = 30;
+constexpr int kColorCaptionHeight = 35;
 constexpr int kTop = 3;
 
 } // namespace
@@ -34,12 +34,12 @@ void KtColorWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const qreal rx = qMax<qreal>(kCornerRadius, kCornerRadius * getScreenWidthFactor());
-    const qreal ry = qMax<qreal>(kCornerRadius, kCornerRadius * getScreenHeightFactor());
+    const qreal rx = qMax<qreal>(kColorCornerRadius, kColorCornerRadius * getScreenWidthFactor());
+    const qreal ry = qMax<qreal>(kColorCornerRadius, kColorCornerRadius * getScreenHeightFactor());
     const qreal left = (width() - m_bandWidth) / 2;
     const qreal right = left + m_bandWidth;
     const qreal top = kTop;
-    const qreal bottom = static_cast<int>(height() - kCaptionHeight * getScreenHeightFactor()) + kTop;
+    const qreal bottom = static_cast<int>(height() - kColorCaptionHeight * getScreenHeightFactor()) + kTop;
     QPainterPath band;
     band.moveTo(right - rx, top);
     band.lineTo(left + rx, top);

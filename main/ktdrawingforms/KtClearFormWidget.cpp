@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kCommandOffset = 15;   // command id = eraser kind + 15
+constexpr int kEraserCommandOffset = 15;   // command id = eraser kind + 15
 constexpr int kStartSize = 100;
 
 } // namespace
@@ -55,7 +55,7 @@ void KtClearFormWidget::createLayout()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (int kind = EraserKind::Pixel; kind <= EraserKind::ClearPage; ++kind) {
-        const int id = kind + kCommandOffset;
+        const int id = kind + kEraserCommandOffset;
         const ButtonInfo info = m_catalogue.value(id);
         KtSvgToolButton* button = createSvgToolButton(info.iconPath, info.secondIconPath, 64, 64);
         connect(button, SIGNAL(clicked()), this, SLOT(on_eraser_slot()));
@@ -89,12 +89,12 @@ void KtClearFormWidget::applyEraserState()
     switch (kind) {
     case EraserKind::Pixel:
         m_lastErasingKind = kind;
-        setTitleText(m_catalogue.value(kind + kCommandOffset).caption);
+        setTitleText(m_catalogue.value(kind + kEraserCommandOffset).caption);
         modes->onPixelEraser(state.eraserWidth > 0 ? state.eraserWidth : kDefaultPixelEraserSize, board);
         break;
     case EraserKind::Object:
         m_lastErasingKind = kind;
-        setTitleText(m_catalogue.value(kind + kCommandOffset).caption);
+        setTitleText(m_catalogue.value(kind + kEraserCommandOffset).caption);
         modes->onObjectEraser(board);
         break;
     case EraserKind::ClearPage:
@@ -107,7 +107,7 @@ void KtClearFormWidget::applyEraserState()
     m_bApplying = false;
     if (kind < EraserKind::Pixel || kind > EraserKind::ClearPage)
         return;
-    emit on_changeeraserstate_signal(static_cast<QUIControls>(kind + kCommandOffset));
+    emit on_changeeraserstate_signal(static_cast<QUIControls>(kind + kEraserCommandOffset));
     update();
     if (kind != EraserKind::ClearPage) {
         eraserButton(EraserKind::Pixel)->setSelectedState(kind == EraserKind::Pixel);

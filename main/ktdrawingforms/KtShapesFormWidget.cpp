@@ -46,7 +46,7 @@ struct ShapeRow
 
 constexpr int kPlaneTab = 90;
 constexpr int kSolidTab = 100;
-constexpr int kLineTab = 108;
+constexpr int kShapesLineTab = 108;
 
 const ShapeRow kShapeRows[] = {
     {kPlaneTab, 91, 8, Body::Plane, &ModeService::onCircle, nullptr},
@@ -65,10 +65,10 @@ const ShapeRow kShapeRows[] = {
     {kSolidTab, 105, 21, Body::Solid, &ModeService::onHemisphere, nullptr},
     {kSolidTab, 106, 22, Body::Solid, &ModeService::onTriangularPyramid, nullptr},
     {kSolidTab, 107, 23, Body::Solid, &ModeService::onSphere, nullptr},
-    {kLineTab, 109, 0, Body::Line, nullptr, &ModeService::onLine},
-    {kLineTab, 110, 1, Body::Line, nullptr, &ModeService::onDottedLine},
-    {kLineTab, 111, 2, Body::Line, nullptr, &ModeService::onWavyLine},
-    {kLineTab, 115, 6, Body::Line, nullptr, &ModeService::onArcLine},
+    {kShapesLineTab, 109, 0, Body::Line, nullptr, &ModeService::onLine},
+    {kShapesLineTab, 110, 1, Body::Line, nullptr, &ModeService::onDottedLine},
+    {kShapesLineTab, 111, 2, Body::Line, nullptr, &ModeService::onWavyLine},
+    {kShapesLineTab, 115, 6, Body::Line, nullptr, &ModeService::onArcLine},
 };
 
 const ShapeRow* shapeRow(int index)
@@ -82,7 +82,7 @@ const ShapeRow* shapeRow(int index)
 constexpr int kStartShape = 15;   // the star
 constexpr int kStartWidth = 5;
 constexpr int kNoFillEntry = 8;
-const QColor kNoFill(255, 255, 255, 0);   // what the board takes as "no fill"
+const QColor kShapesNoFill(255, 255, 255, 0);   // what the board takes as "no fill"
 
 constexpr char kBorderSvg[] = ":/svg/images/svg/shape/border.svg";
 constexpr char kBorderChosenSvg[] = ":/svg/images/svg/shape/border1.svg";
@@ -93,14 +93,14 @@ constexpr char kNoFillChosenSvg[] = ":/svg/images/svg/shape/forbidcolor.svg";
 constexpr char kRowSeparator[] = "KtPageResourceWidget_lineLab";
 constexpr char kColumnSeparator[] = "KtShapesFormWidget_Line";
 
-QList<QColor> presetColours()
+QList<QColor> shapePresetColours()
 {
     return {QColor(255, 0, 0),    QColor(0, 255, 0),   QColor(64, 255, 255),
             QColor(255, 255, 0),  QColor(128, 0, 128), QColor(85, 85, 255),
             QColor(0, 0, 0),      QColor(200, 200, 200)};
 }
 
-QLabel* separator(const char* name, int w, int h)
+QLabel* shapesSeparator(const char* name, int w, int h)
 {
     auto* label = new QLabel;
     label->setObjectName(QLatin1String(name));
@@ -150,7 +150,7 @@ void KtShapesFormWidget::initShapeState()
     for (DrawingState* state : {&normalState, &desktopState}) {
         state->shapeType = kStartShape;
         state->shapePen = QPen(drawing, kStartWidth);
-        state->shapeFillColor = kNoFill;
+        state->shapeFillColor = kShapesNoFill;
     }
     m_shapeButtons.clear();
     if (m_pApp)
@@ -164,7 +164,7 @@ void KtShapesFormWidget::createLayout()
     m_pShapeStack->setContentsMargins(0, 0, 0, 0);
     auto* tabRow = new QHBoxLayout;
     tabRow->setContentsMargins(0, 0, 0, 0);
-    for (int tab : {kPlaneTab, kSolidTab, kLineTab}) {
+    for (int tab : {kPlaneTab, kSolidTab, kShapesLineTab}) {
         auto* grid = new QGridLayout;
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setSpacing(0);
@@ -181,7 +181,7 @@ void KtShapesFormWidget::createLayout()
         }
         auto* page = new Kt4KWidget(this);
         page->setLayout(grid);
-        if (tab == kLineTab)
+        if (tab == kShapesLineTab)
             page->set4KFixedHeight(120);
         m_pShapeStack->addWidget(page);
 
@@ -212,8 +212,8 @@ void KtShapesFormWidget::createLayout()
     grid->setSpacing(1);
     grid->addLayout(tabRow, 0, 0);
     grid->addLayout(borderRow, 0, 3);
-    grid->addWidget(separator(kRowSeparator, 180, 1), 1, 0, 1, 2, Qt::AlignCenter);
-    grid->addWidget(separator(kRowSeparator, 195, 1), 1, 3, 1, 2, Qt::AlignCenter);
+    grid->addWidget(shapesSeparator(kRowSeparator, 180, 1), 1, 0, 1, 2, Qt::AlignCenter);
+    grid->addWidget(shapesSeparator(kRowSeparator, 195, 1), 1, 3, 1, 2, Qt::AlignCenter);
     grid->addWidget(m_pShapeStack, 2, 0);
     grid->addWidget(m_pColorStack, 2, 3);
     grid->setAlignment(Qt::AlignCenter);
@@ -236,7 +236,7 @@ QWidget* KtShapesFormWidget::createBorderColorPage()
     connect(m_pSlider, SIGNAL(valueChanged(int)), this, SLOT(on_penwidthvaluechanged_slot(int)));
 
     m_lineSwatches.clear();
-    m_lineColours = presetColours();
+    m_lineColours = shapePresetColours();
     m_lineColours.append(QColor(255, 255, 255));
     auto* presets = new QGridLayout;
     presets->setAlignment(Qt::AlignCenter);
@@ -261,7 +261,7 @@ QWidget* KtShapesFormWidget::createBorderColorPage()
     colourRow->setContentsMargins(0, 0, 0, 0);
     colourRow->addLayout(presets);
     colourRow->addSpacing(5);
-    colourRow->addWidget(separator(kColumnSeparator, 1, 120));
+    colourRow->addWidget(shapesSeparator(kColumnSeparator, 1, 120));
     colourRow->addSpacing(5);
     colourRow->addLayout(customColumn(m_pLineStraw, m_lineSwatches.at(9), m_lineSwatches.at(10)));
     auto* colours = new QWidget;
@@ -281,7 +281,7 @@ QWidget* KtShapesFormWidget::createBorderColorPage()
 QWidget* KtShapesFormWidget::createFillColorPage()
 {
     m_fillSwatches.clear();
-    m_fillColours = presetColours();
+    m_fillColours = shapePresetColours();
     auto* presets = new QGridLayout;
     presets->setContentsMargins(0, 0, 0, 0);
     presets->setSpacing(0);
@@ -294,7 +294,7 @@ QWidget* KtShapesFormWidget::createFillColorPage()
     m_pNoFillBtn = createSvgToolButton(QLatin1String(kNoFillSvg), 50, 50);
     connect(m_pNoFillBtn, SIGNAL(clicked()), this, SLOT(on_fillcolor_slot()));
     presets->addWidget(m_pNoFillBtn, kNoFillEntry / 3, kNoFillEntry % 3);
-    m_fillColours.append(kNoFill);
+    m_fillColours.append(kShapesNoFill);
     m_fillSwatches.append(m_pNoFillBtn);
     presets->setAlignment(Qt::AlignCenter);
 
@@ -310,7 +310,7 @@ QWidget* KtShapesFormWidget::createFillColorPage()
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addLayout(presets);
-    row->addWidget(separator(kColumnSeparator, 1, 135));
+    row->addWidget(shapesSeparator(kColumnSeparator, 1, 135));
     row->addLayout(customColumn(m_pFillStraw, m_fillSwatches.at(9), m_fillSwatches.at(10)));
     auto* page = new QWidget;
     page->setLayout(row);
@@ -339,7 +339,7 @@ bool KtShapesFormWidget::applyCurrentShape()
             (modes->*row->line)(pen.color(), qreal(pen.width()), board);
         else
             (modes->*row->figure)(pen.color(), qreal(pen.width()),
-                                  row->body == Body::Plane ? state.shapeFillColor : kNoFill, board);
+                                  row->body == Body::Plane ? state.shapeFillColor : kShapesNoFill, board);
     }
     setTitleText(m_catalogue.value(row->command).caption);
     emit on_changetoolbarshapes_signal(static_cast<QUIControls>(row->command));

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kFile = 59, kOpen = 60, kSave = 61, kSaveAs = 62;
+constexpr int kFileEntry = 59, kOpen = 60, kSave = 61, kSaveAs = 62;
 constexpr int kImport = 63, kImportPdf = 64, kImportIwb = 65, kImportPpt = 66;
 constexpr int kExport = 67, kExportPdf = 68, kExportImage = 69;
 constexpr int kPrint = 70, kPrinter = 71, kPrintView = 72, kPrintArea = 73;
@@ -67,7 +67,7 @@ KtMenuWidget::KtMenuWidget(IApplication* app, QWidget* parent)
     if (m_pApp)
         m_catalogue = m_pApp->getButtonInfos();
     m_menuTree = {
-        {kFile, {kOpen, kSave, kSaveAs}},
+        {kFileEntry, {kOpen, kSave, kSaveAs}},
         {kImport, {kImportPdf, kImportIwb, kImportPpt}},
         {kExport, {kExportPdf, kExportImage}},
         {kPrint, {kPrinter, kPrintView, kPrintArea}},
@@ -194,8 +194,8 @@ void KtMenuWidget::hideMenu()
 
 void KtMenuWidget::showDefaultMenu()
 {
-    setHighlighted(kFile, true);
-    dispatchCommand(kFile);
+    setHighlighted(kFileEntry, true);
+    dispatchCommand(kFileEntry);
 }
 
 void KtMenuWidget::on_menus_slot()

@@ -46,8 +46,8 @@ constexpr char kHWLanguageKey[] = "HWRRecognize/HWLanguage";
 constexpr char kHWFontSizeKey[] = "HWRRecognize/HWFontSize";
 constexpr char kHWTimeKey[] = "HWRRecognize/HWTime";
 constexpr char kDragPixSizeKey[] = "ExPort/DragPixSize";
-constexpr char kDrawingColorKey[] = "Colors/DrawingColor";
-constexpr char kFillColorKey[] = "Colors/FillColor";
+constexpr char kOptionsDrawingColorKey[] = "Colors/DrawingColor";
+constexpr char kOptionsFillColorKey[] = "Colors/FillColor";
 
 constexpr char kDefaultTips[] = "1";
 constexpr char kDefaultFontSize[] = "36";
@@ -56,7 +56,7 @@ constexpr char kDefaultDragSize[] = "50%";
 const QColor kDefaultDrawingColor(0, 0, 0);
 const QColor kDefaultFillColor(255, 255, 255);
 // A fill colour that means "none chosen": it is neither stored nor shown on the page panel.
-const QColor kNoFill(0, 0, 0, 0);
+const QColor kOptionsNoFill(0, 0, 0, 0);
 
 // The restart goes through the helper, so that the new instance starts after this one has left
 // its single-instance lock.
@@ -201,11 +201,11 @@ void KtOptionsWidget::readAdvanceConfig()
             m_pAdvance->setValue(name, key.fallback);
     }
     if (m_pAdvance && !firstRun) {
-        m_drawingColor = readColour(*m_pAdvance, kDrawingColorKey, kDefaultDrawingColor);
-        m_fillColor = readColour(*m_pAdvance, kFillColorKey, kDefaultFillColor);
+        m_drawingColor = readColour(*m_pAdvance, kOptionsDrawingColorKey, kDefaultDrawingColor);
+        m_fillColor = readColour(*m_pAdvance, kOptionsFillColorKey, kDefaultFillColor);
     } else if (m_pAdvance) {
-        m_pAdvance->setValue(QLatin1String(kDrawingColorKey), m_drawingColor);
-        m_pAdvance->setValue(QLatin1String(kFillColorKey), m_fillColor);
+        m_pAdvance->setValue(QLatin1String(kOptionsDrawingColorKey), m_drawingColor);
+        m_pAdvance->setValue(QLatin1String(kOptionsFillColorKey), m_fillColor);
     }
     if (m_pAdvance)
         m_pAdvance->sync();
@@ -485,11 +485,11 @@ void KtOptionsWidget::saveAdvanceConfig()
     store(HWTime, kHWTimeKey, m_pTimeCombo->currentText());
     store(DragPixSize, kDragPixSizeKey, m_pDragSizeCombo->currentText());
     if (m_pAdvance)
-        m_pAdvance->setValue(QLatin1String(kDrawingColorKey), m_drawingColor);
+        m_pAdvance->setValue(QLatin1String(kOptionsDrawingColorKey), m_drawingColor);
     m_configs.insert(DrawingColor, m_drawingColor.name());
-    if (m_fillColor != kNoFill) {
+    if (m_fillColor != kOptionsNoFill) {
         if (m_pAdvance)
-            m_pAdvance->setValue(QLatin1String(kFillColorKey), m_fillColor);
+            m_pAdvance->setValue(QLatin1String(kOptionsFillColorKey), m_fillColor);
         m_configs.insert(FillColor, m_fillColor.name());
         if (MainWindow* window = mainWindow()) {
             if (KtPagePropertyWidget* pages = window->getPagePropertyWidget())

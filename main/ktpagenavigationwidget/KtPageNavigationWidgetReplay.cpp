@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kAnonymous = QLatin1String(PageTree::kAnonymousGroup);
+const QString kReplayAnonymous = QLatin1String(PageTree::kAnonymousGroup);
 
 bool isOrHolds(const QTreeWidgetItem* row, const QTreeWidgetItem* item)
 {
@@ -64,7 +64,7 @@ void KtPageNavigationWidget::restorePageItem(const KtPageRecord& page, const QIm
 {
     m_bAddingPage = true;
     QTreeWidgetItem* row = nullptr;
-    if (!page.groupId.isEmpty() && page.groupId != kAnonymous) {
+    if (!page.groupId.isEmpty() && page.groupId != kReplayAnonymous) {
         if (QTreeWidgetItem* group = findGroupItem(page.groupId))
             row = m_pTree->addPageItem(group, page.index, QPixmap::fromImage(thumbnail), true);
     } else {
@@ -95,7 +95,7 @@ void KtPageNavigationWidget::undoMovePage(const KtPageRecord& target)
         m_bDeletingPage = false;
         return;
     }
-    const QString sourceGroupId = m_pTree->m_bGrouped && row->parent() ? rowId(row->parent()) : kAnonymous;
+    const QString sourceGroupId = m_pTree->m_bGrouped && row->parent() ? rowId(row->parent()) : kReplayAnonymous;
     deleteRow(row);
     m_bDeletingPage = false;
 
@@ -208,7 +208,7 @@ void KtPageNavigationWidget::undoFirstAddGroup()
     if (QTreeWidgetItem* current = m_pTree->topLevelItem(currentPosition))
         m_pTree->setCurrentItem(current);
     if (FileService* files = fileService())
-        files->cancelGrouped(kAnonymous);
+        files->cancelGrouped(kReplayAnonymous);
     m_bAddingPage = false;
     m_pTree->renumberPages();
 }

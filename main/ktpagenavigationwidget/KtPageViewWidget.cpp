@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kColumns = 4;
+constexpr int kViewColumns = 4;
 constexpr int kPictureWidth = 215;
 constexpr int kPictureHeight = 137;
 // The grid's margin on the side the rows start from: narrower once a scroll bar takes room.
@@ -92,7 +92,7 @@ void KtPageViewWidget::buildGrid(const QList<QPixmap>& thumbnails)
     else
         m_pGrid->setContentsMargins(margin, 0, 0, 0);
     for (int i = 0; i < thumbnails.size(); ++i)
-        m_pGrid->addWidget(thumbnailButton(thumbnails[i], QString::number(i + 1)), i / kColumns, i % kColumns);
+        m_pGrid->addWidget(thumbnailButton(thumbnails[i], QString::number(i + 1)), i / kViewColumns, i % kViewColumns);
     m_pGridHolder->setLayout(m_pGrid);
 }
 
@@ -126,7 +126,7 @@ KtToolButton* KtPageViewWidget::thumbnailButton(const QPixmap& picture, const QS
 KtToolButton* KtPageViewWidget::pageButton(int number) const
 {
     const int i = number - 1;
-    QLayoutItem* item = i >= 0 ? m_pGrid->itemAtPosition(i / kColumns, i % kColumns) : nullptr;
+    QLayoutItem* item = i >= 0 ? m_pGrid->itemAtPosition(i / kViewColumns, i % kViewColumns) : nullptr;
     return item ? qobject_cast<KtToolButton*>(item->widget()) : nullptr;
 }
 

@@ -11,7 +11,7 @@
 #include <QScrollBar>
 
 namespace {
-const QString kRoleFormat = QStringLiteral("BackRole/x-dnditemdata");
+const QString kBackgroundRoleFormat = QStringLiteral("BackRole/x-dnditemdata");
 }
 
 KtPageBackgroundListWidget::KtPageBackgroundListWidget(QWidget* parent)
@@ -45,7 +45,7 @@ QMimeData* KtPageBackgroundListWidget::createMimeData(QPixmap& picture) const
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << kind << path;
     auto* mimeData = new QMimeData;
-    mimeData->setData(kRoleFormat, bytes);
+    mimeData->setData(kBackgroundRoleFormat, bytes);
     picture = QPixmap(path);
     return mimeData;
 }

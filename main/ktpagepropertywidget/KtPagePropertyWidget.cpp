@@ -52,7 +52,7 @@ const QString kSwatch = QStringLiteral(":/svg/images/svg/color.svg");
 const QString kSwatchSelected = QStringLiteral(":/svg/images/svg/select2.svg");
 const QString kStraw = QStringLiteral(":/svg/images/svg/straw.svg");
 const QString kPageStyle = QStringLiteral("background: transparent; border-radius: 5px; border: outset;");
-constexpr int kColumns = 4;
+constexpr int kPropertyColumns = 4;
 enum StackPage { ColorPage = 0, GridPage = 1, ImagePage = 2 };
 
 QLabel* separator(const QString& objectName)
@@ -63,7 +63,7 @@ QLabel* separator(const QString& objectName)
     return line;
 }
 
-QBoxLayout* centred(QWidget* widget)
+QBoxLayout* propertyCentred(QWidget* widget)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -137,11 +137,11 @@ KtPagePropertyWidget::KtPagePropertyWidget(IApplication* app, QWidget* parent)
     layout->setSpacing(0);
     layout->addLayout(title);
     layout->addLayout(kinds);
-    layout->addLayout(centred(separator(QStringLiteral("KtPagePropertyWidget_Line"))));
+    layout->addLayout(propertyCentred(separator(QStringLiteral("KtPagePropertyWidget_Line"))));
     layout->addWidget(m_pStackedWidget);
     layout->addStretch();
-    layout->addLayout(centred(m_pClearBtn));
-    layout->addLayout(centred(separator(QStringLiteral("KtPageNavigationWidget_Line"))));
+    layout->addLayout(propertyCentred(m_pClearBtn));
+    layout->addLayout(propertyCentred(separator(QStringLiteral("KtPageNavigationWidget_Line"))));
 }
 
 KtSvgToolButton* KtPagePropertyWidget::createSwatch(const QColor& color)
@@ -168,12 +168,12 @@ void KtPagePropertyWidget::initColorPage()
         KtSvgToolButton* swatch = createSwatch(m_colors.at(i));
         connect(swatch, &QToolButton::clicked, this, &KtPagePropertyWidget::onColorBtnClicked);
         m_colorBtns.append(swatch);
-        grid->addWidget(swatch, i / kColumns, i % kColumns);
+        grid->addWidget(swatch, i / kPropertyColumns, i % kPropertyColumns);
     }
     KtSvgToolButton* straw = createSvgToolButton(kStraw, 50, 50);
     connect(straw, &QToolButton::clicked, this, &KtPagePropertyWidget::onColorBtnClicked);
     m_colorBtns.append(straw);
-    grid->addWidget(straw, m_colors.size() / kColumns, m_colors.size() % kColumns);
+    grid->addWidget(straw, m_colors.size() / kPropertyColumns, m_colors.size() % kPropertyColumns);
 
     auto* layout = new QVBoxLayout;
     layout->addLayout(grid);
@@ -246,7 +246,7 @@ void KtPagePropertyWidget::initGridPage()
     layout->addWidget(gridPageLabel(tr("Line Style"), QStringLiteral("KtPagePropertyWidget_LineStyleLabel")));
     layout->addLayout(styleColumn);
     layout->addWidget(gridPageLabel(tr("Space"), QStringLiteral("KtPagePropertyWidget_SpaceLabel")));
-    layout->addLayout(centred(m_pSpaceSlider));
+    layout->addLayout(propertyCentred(m_pSpaceSlider));
     layout->addSpacing(scaledHeight(3));
     layout->addWidget(initGridColorWidget());
     m_pGridPage = new QWidget;
@@ -263,12 +263,12 @@ QWidget* KtPagePropertyWidget::initGridColorWidget()
         KtSvgToolButton* swatch = createSwatch(m_gridColors.at(i));
         connect(swatch, &QToolButton::clicked, this, &KtPagePropertyWidget::onGridColorBtnClicked);
         m_gridColorBtns.append(swatch);
-        grid->addWidget(swatch, i / kColumns, i % kColumns);
+        grid->addWidget(swatch, i / kPropertyColumns, i % kPropertyColumns);
     }
     KtSvgToolButton* straw = createSvgToolButton(kStraw, 54, 54);
     connect(straw, &QToolButton::clicked, this, &KtPagePropertyWidget::onGridColorBtnClicked);
     m_gridColorBtns.append(straw);
-    grid->addWidget(straw, m_gridColors.size() / kColumns, m_gridColors.size() % kColumns);
+    grid->addWidget(straw, m_gridColors.size() / kPropertyColumns, m_gridColors.size() % kPropertyColumns);
     auto* widget = new QWidget;
     widget->setLayout(grid);
     widget->setStyleSheet(kPageStyle);

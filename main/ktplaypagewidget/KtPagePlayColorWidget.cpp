@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kButtonSide = 54;   // single-scaled
+constexpr int kColorButtonSide = 54;   // single-scaled
 constexpr int kIconOffset = 3;
 constexpr int kIconInset = 6;
 constexpr qreal kCornerRadius = 6;
@@ -27,8 +27,8 @@ KtPagePlayColorWidget::KtPagePlayColorWidget(QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     for (const QColor& colour : qAsConst(m_colors)) {
         KtSvgToolButton* button = createSvgToolButton(QStringLiteral(":/svg/images/svg/color.svg"),
-                                                      QStringLiteral(":/svg/images/svg/select2.svg"), kButtonSide,
-                                                      kButtonSide);
+                                                      QStringLiteral(":/svg/images/svg/select2.svg"), kColorButtonSide,
+                                                      kColorButtonSide);
         button->setColorType(KtSvgToolButton::Color);
         button->setIconOffset(kIconOffset);
         button->setIconInset(kIconInset);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kPanelWidth = 340;      // by the height factor, not the width factor
+constexpr int kPlayPanelWidth = 340;      // by the height factor, not the width factor
 constexpr int kTitleHeight = 50;
 constexpr int kRowWidth = 230;
 constexpr int kTitleTopMargin = 3;
@@ -41,7 +41,7 @@ KtPlayPageWidget::KtPlayPageWidget(IApplication* app, QWidget* parent)
     , m_pApp(app)
     , m_pList(new QListWidget)
 {
-    const int width = scaledHeight(kPanelWidth);
+    const int width = scaledHeight(kPlayPanelWidth);
     setFixedWidth(width);
     setWindowFlags(Qt::FramelessWindowHint);
     QBoxLayout* title = getTitleLayout(tr("Page"), scaledHeight(kTitleHeight), TitleCentre, kNoButtons);

@@ -4,7 +4,7 @@
 
 namespace {
 
-VrImpExpPptAsPicHelper*& replacement()
+VrImpExpPptAsPicHelper*& pptAsPicReplacement()
 {
     static VrImpExpPptAsPicHelper* s_replacement = nullptr;
     return s_replacement;
@@ -14,15 +14,15 @@ VrImpExpPptAsPicHelper*& replacement()
 
 VrImpExpPptAsPicHelper* VrImpExpPptAsPicHelper::instance()
 {
-    if (replacement())
-        return replacement();
+    if (pptAsPicReplacement())
+        return pptAsPicReplacement();
     static VrImpExpPptAsPicHelper* s_instance = new VrImpExpPptAsPicHelper;
     return s_instance;
 }
 
 void VrImpExpPptAsPicHelper::setInstanceForTests(VrImpExpPptAsPicHelper* helper)
 {
-    replacement() = helper;
+    pptAsPicReplacement() = helper;
 }
 
 void VrImpExpPptAsPicHelper::importFile(const QString&)

@@ -4,7 +4,7 @@
 
 namespace {
 
-VrImpExpPptHelper*& replacement()
+VrImpExpPptHelper*& pptReplacement()
 {
     static VrImpExpPptHelper* s_replacement = nullptr;
     return s_replacement;
@@ -14,15 +14,15 @@ VrImpExpPptHelper*& replacement()
 
 VrImpExpPptHelper* VrImpExpPptHelper::instance()
 {
-    if (replacement())
-        return replacement();
+    if (pptReplacement())
+        return pptReplacement();
     static VrImpExpPptHelper* s_instance = new VrImpExpPptHelper;
     return s_instance;
 }
 
 void VrImpExpPptHelper::setInstanceForTests(VrImpExpPptHelper* helper)
 {
-    replacement() = helper;
+    pptReplacement() = helper;
 }
 
 void VrImpExpPptHelper::importFile(const QString&)

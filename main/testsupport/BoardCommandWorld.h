@@ -19,6 +19,8 @@
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
 
+#include "KtTestWaits.h"
+
 #include <QApplication>
 #include <QList>
 #include <QtTest>
@@ -87,7 +89,7 @@ struct BoardCommandWorld
         window = static_cast<CommandWindow*>(world.window.get());
         world.showAt(QRect(0, 0, 1920, 1080));
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, KtTests::kWaitMs));
     }
 
     // Puts the window into a state that holds board commands back: "page play", "overview",

@@ -1,25 +1,23 @@
 #include "testsupport/ColourDialogAnswer.h"
 
+#include "KtTestDialogs.h"
+
 #include "widget/KtColorsDialog.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTimer>
 
-void answerColourDialog(const QPoint& global)
+void answerColourDialog(const QPoint& global, std::function<void()> whileOpen)
 {
-    QTimer::singleShot(30, [global] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<KtColorsDialog*>(top);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            if (global.x() >= 0) {
-                const QPoint at = dialog->mapFromGlobal(global);
-                QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                                  Qt::NoModifier);
-                QApplication::sendEvent(dialog, &press);
-            }
-            dialog->on_ok_slot();
+    KtTests::whenShown(KtTests::isA<KtColorsDialog>(), [global, whileOpen](QWidget& shown) {
+        auto& dialog = static_cast<KtColorsDialog&>(shown);
+        if (whileOpen)
+            whileOpen();
+        if (global.x() >= 0) {
+            const QPoint at = dialog.mapFromGlobal(global);
+            QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&dialog, &press);
         }
+        dialog.on_ok_slot();
     });
 }

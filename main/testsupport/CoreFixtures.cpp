@@ -1,9 +1,16 @@
 #include "testsupport/CoreFixtures.h"
 
+#include "core/CoreConstants.h"
 #include "service/FileService.h"
 
+#include "platform/Folders.h"
 #include "platform/messages/BoardLinkMessages.h"
 #include "platform/messages/CopyDataEvent.h"
+#include "platform/messages/ToolLinkPort.h"
+
+#include "KtTestSockets.h"
+
+#include <QSettings>
 
 void RecordingNavigator::removePageItem(const KtPageRecord& page)
 {
@@ -89,4 +96,11 @@ QList<qint32> StandInServer::commands() const
     for (const Platform::CopyDataMessage& message : received)
         numbers.append(Platform::BoardLink::commandNumber(message).valueOr(0));
     return numbers;
+}
+
+void useFreeToolLinkPort()
+{
+    QSettings advance(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
+    advance.setValue(QLatin1String(Platform::ToolLink::kPortKey), KtTests::freeTcpPort());
+    advance.sync();
 }

@@ -110,3 +110,8 @@ public:
 
 // Writes the file service's Board.xml requests to the log ("addPage p1;p2; G 1 p2").
 void recordBoardFileRequests(FileService& fileService, QStringList& log);
+
+// Writes a free port to "ToolLink/Port" of Advance.ini in the data location (which must be in
+// place), so that a tool link the test's board makes from now on listens there: the test takes
+// no board's fixed port from a board running on this machine, and meets no other test's tools.
+void useFreeToolLinkPort();

@@ -7,6 +7,8 @@
 
 #include "KtGuiWidget/KtMsgBox.h"
 
+#include "KtTestWaits.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,8 @@ MainWindowWorld::MainWindowWorld(const QRect& screen, const QByteArray& advanceI
         file.write(advanceIni);
     file.close();
     advance = std::make_unique<QSettings>(advancePath, QSettings::IniFormat);
+    // The tool manager makes the board's tool link when the window first asks for it.
+    useFreeToolLinkPort();
     app.getSettings().insert(Core::kAdvanceSettings, advance.get());
     toolConfig = std::make_unique<QSettings>(Platform::dataLocation() + QLatin1String(Core::kToolConfigFile),
                                              QSettings::IniFormat);
@@ -64,7 +68,7 @@ void MainWindowWorld::showAt(const QRect& geometry)
 {
     window->setGeometry(geometry);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), KtTests::kWaitMs));
 }
 
 MessageBoxAnswers::MessageBoxAnswers(QList<int> answers)

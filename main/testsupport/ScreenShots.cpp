@@ -1,5 +1,7 @@
 #include "testsupport/ScreenShots.h"
 
+#include "KtTestScreen.h"
+
 #include "platform/ScreenshotFolder.h"
 #include "platform/X11ScreenGrab.h"
 
@@ -7,8 +9,7 @@
 
 void shootScreenArea(const QRect& area, const QString& name)
 {
-    // The window manager-less server still needs a moment to paint what was shown.
-    QTest::qWait(400);
+    QVERIFY(KtTests::windowsSettled());
     const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
     QVERIFY(!shot.isNull());
     QCOMPARE(shot.size(), area.size());

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kCornerRadius = 30;
+constexpr int kSideCornerRadius = 30;
 constexpr int kShapeTop = 6;
 // Room below the shape for the captions: shown, or cut off with the toolbar at 64.
 constexpr int kTextAreaWithTips = 42;
@@ -45,8 +45,8 @@ KtSideToolBar::KtSideToolBar(IApplication* app, QWidget* parent, bool atLeftEdge
     set4KFixedHeight(64);
     m_atLeftEdge = atLeftEdge;
     // The corners of the first side; setAtLeftEdge also sets the arrow, which does not exist yet.
-    const double r = scaledW(kCornerRadius);
-    const double rv = scaledH(kCornerRadius);
+    const double r = scaledW(kSideCornerRadius);
+    const double rv = scaledH(kSideCornerRadius);
     m_corners = atLeftEdge ? std::array<QPointF, 4>{QPointF(0, 0), QPointF(0, 0), QPointF(-r, 0), QPointF(0, rv)}
                            : std::array<QPointF, 4>{QPointF(r, 0), QPointF(0, -rv), QPointF(0, 0), QPointF(0, 0)};
 }
@@ -105,8 +105,8 @@ void KtSideToolBar::setFillColor(const QColor& color)
 void KtSideToolBar::setAtLeftEdge(bool atLeft)
 {
     m_atLeftEdge = atLeft;
-    const double r = scaledW(kCornerRadius);
-    const double rv = scaledH(kCornerRadius);
+    const double r = scaledW(kSideCornerRadius);
+    const double rv = scaledH(kSideCornerRadius);
     // Rounded on the side that faces the board.
     m_corners = atLeft ? std::array<QPointF, 4>{QPointF(0, 0), QPointF(0, 0), QPointF(-r, 0), QPointF(0, rv)}
                        : std::array<QPointF, 4>{QPointF(r, 0), QPointF(0, -rv), QPointF(0, 0), QPointF(0, 0)};
@@ -152,8 +152,8 @@ void KtSideToolBar::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const QRectF r = shapeRect();
-    const double rx = scaledW(kCornerRadius);
-    const double ry = scaledH(kCornerRadius);
+    const double rx = scaledW(kSideCornerRadius);
+    const double ry = scaledH(kSideCornerRadius);
     const auto& [a, b, c, d] = m_corners;
     // Four edges joined by quadratic curves through the corners; an offset of 0 at a corner makes
     // its curve a straight line, that is a square corner.

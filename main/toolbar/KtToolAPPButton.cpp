@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kIconSide = 48;
-constexpr int kButtonSide = 54;
+constexpr int kAppIconSide = 48;
+constexpr int kAppButtonSide = 54;
 constexpr int kCaptionHeight = 35;
 constexpr int kBadgeSide = 16;
 constexpr int kBadgeTop = 5;
@@ -28,8 +28,8 @@ KtToolAPPButton::KtToolAPPButton(const QString& name, const QString& path, const
     , m_name(name)
     , m_pCaption(new QLabel(name, this))
 {
-    const int iconSide = scaledSingle(kIconSide);
-    const int side = scaledSingle(kButtonSide);
+    const int iconSide = scaledSingle(kAppIconSide);
+    const int side = scaledSingle(kAppButtonSide);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setIconSize(QSize(iconSide, iconSide));
     if (!icon.isNull())
@@ -81,8 +81,8 @@ void KtToolAPPButton::mouseReleaseEvent(QMouseEvent* event)
 
 void KtToolAPPButton::paintEvent(QPaintEvent*)
 {
-    const int iconSide = scaledSingle(kIconSide);
-    const int margin = (scaledSingle(kButtonSide) - iconSide) / 2;
+    const int iconSide = scaledSingle(kAppIconSide);
+    const int margin = (scaledSingle(kAppButtonSide) - iconSide) / 2;
     QPainter painter(this);
     painter.drawPixmap(QRect(margin, margin, iconSide, iconSide), m_icon);
 }

@@ -42,14 +42,14 @@ const QString kDotMarked = QStringLiteral(":/tools/images/tools/toolbar/page1.pn
 const QString kCloseSvg = QStringLiteral(":/svg/images/svg/toolpalette/scoreboard/close.svg");
 const QString kLinkSuffix = QStringLiteral(".lnk");
 
-constexpr int kWidth = 330;
-constexpr int kHeight = 540;
+constexpr int kLauncherWidth = 330;
+constexpr int kLauncherHeight = 540;
 constexpr int kTitleBar = 35;
 constexpr int kButtonRow = 54;
 constexpr int kCaptionRow = 35;
 constexpr int kDragBand = 30;
-constexpr int kSwipeDistance = 9;
-constexpr int kSlideDistance = 300;
+constexpr int kLauncherSwipeDistance = 9;
+constexpr int kLauncherSlideDistance = 300;
 constexpr int kDotSide = 35;
 
 QPixmap scaledPixmap(const QPixmap& pixmap, int side)
@@ -80,14 +80,14 @@ QString shortcutName(const QString& path)
 KtToolAddAplication::KtToolAddAplication(QWidget* parent)
     : QWidget(parent)
 {
-    setFixedSize(scaledWidth(kWidth), scaledHeight(kHeight));
+    setFixedSize(scaledWidth(kLauncherWidth), scaledHeight(kLauncherHeight));
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     // Rows are counted by the height factor on a screen narrower than 16:9, else by the width factor.
     const float x = (g_screenRect.isEmpty() || g_screenRect.width() * 9 < g_screenRect.height() * 16)
                         ? getScreenHeightFactor()
                         : getScreenWidthFactor();
-    m_rowsPerPage = qMax(1, (scaledHeight(kHeight) - KtScaleRule::scaled(kTitleBar, x))
+    m_rowsPerPage = qMax(1, (scaledHeight(kLauncherHeight) - KtScaleRule::scaled(kTitleBar, x))
                                 / (scaledHeight(kCaptionRow) + KtScaleRule::scaled(kButtonRow, x)));
     buildView();
     loadShortcuts();
@@ -439,7 +439,7 @@ void KtToolAddAplication::mouseReleaseEvent(QMouseEvent* event)
     // A move of the window by its title bar is no swipe.
     if (m_pressed && !m_dragging && lastUsedPage() > 0) {
         const int dx = event->globalPos().x() - m_pressPosition.x();
-        if (std::abs(dx) > kSwipeDistance)
+        if (std::abs(dx) > kLauncherSwipeDistance)
             slidePage(dx < 0, -1);
     }
     m_pressed = false;
@@ -455,6 +455,6 @@ void KtToolAddAplication::slidePage(bool forward, int page)
     on_pageIndex_slot(page);
     if (layout())
         layout()->activate();
-    const int distance = scaledWidth(kSlideDistance);
+    const int distance = scaledWidth(kLauncherSlideDistance);
     bounceSlideIn(m_pages[page], QPoint(forward ? distance : -distance, 0));
 }

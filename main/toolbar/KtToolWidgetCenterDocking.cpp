@@ -23,11 +23,11 @@
 
 namespace {
 
-constexpr int kButtonSide = 64;     // design pixels of one button along the toolbar
+constexpr int kDockingButtonSide = 64;     // design pixels of one button along the toolbar
 constexpr int kToolbarThickness = 68;
 constexpr int kBottomThickness = 97;
 constexpr int kEndsLength = 70;     // the two spacings of 35 and 40 around the buttons
-constexpr int kCaptionsBelowEdge = 32;
+constexpr int kDockingCaptionsBelowEdge = 32;
 // The ids whose buttons anchor a popup.
 const int kAnchoredTools[] = {7, 14, 18, 19, 21, 85, 87};
 
@@ -52,9 +52,9 @@ void KtToolWidgetCenter::adjustPosition()
     const int n = m_sets.value(m_currentSet).toolCount;
     switch (m_dockPosition) {
     case CenterToolLeft:
-    case CenterToolRight: set4KFixedSize(kToolbarThickness, kButtonSide * n + kEndsLength); break;
-    case CenterToolTop: set4KFixedSize(kButtonSide * n + kEndsLength, kToolbarThickness); break;
-    default: set4KFixedSize(kButtonSide * n + kEndsLength, kBottomThickness); break;
+    case CenterToolRight: set4KFixedSize(kToolbarThickness, kDockingButtonSide * n + kEndsLength); break;
+    case CenterToolTop: set4KFixedSize(kDockingButtonSide * n + kEndsLength, kToolbarThickness); break;
+    default: set4KFixedSize(kDockingButtonSide * n + kEndsLength, kBottomThickness); break;
     }
     const int W = window->width();
     const int H = window->height();
@@ -110,7 +110,7 @@ void KtToolWidgetCenter::setToolTipMode(bool on)
 {
     m_bToolTips = on;
     const float fh = getScreenHeightFactor();
-    m_bottomMargin = on ? 0 : qMax(kCaptionsBelowEdge, KtScaleRule::scaled(kCaptionsBelowEdge, fh));
+    m_bottomMargin = on ? 0 : qMax(kDockingCaptionsBelowEdge, KtScaleRule::scaled(kDockingCaptionsBelowEdge, fh));
     adjustPosition();
     update();
 }

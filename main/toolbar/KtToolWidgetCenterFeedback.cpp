@@ -21,7 +21,7 @@ constexpr int kHighlighterColour = 3;
 constexpr int kWritingBrushColour = 4;
 
 // The captions are black on a light page: one of red, green and blue above 100.
-QString captionColour(const QColor& background)
+QString feedbackCaptionColour(const QColor& background)
 {
     const bool light = background.red() > 100 || background.green() > 100 || background.blue() > 100;
     return light ? QStringLiteral("rgb(0,0,0)") : QStringLiteral("rgb(255,255,255)");
@@ -142,7 +142,7 @@ void KtToolWidgetCenter::onUndoRedoStateChanged()
 void KtToolWidgetCenter::setBackgroundColor(const QColor& color)
 {
     m_backgroundColor = color;
-    const QString caption = captionColour(color);
+    const QString caption = feedbackCaptionColour(color);
     for (KtSvgTextButtonWidget* b : qAsConst(m_buttons))
         b->setTextColor(caption);
 }

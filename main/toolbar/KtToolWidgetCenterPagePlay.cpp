@@ -26,8 +26,8 @@ namespace {
 
 constexpr qreal kPagePlayPenWidth = 5.0;
 // The pencil cursor is drawn red; its red is turned into the pen's colour.
-constexpr char kPencilCursor[] = ":/svg/images/svg/cursor/pencil_red.png";
-constexpr uint kCursorHueTolerance = 40;
+constexpr char kPagePlayPencilCursor[] = ":/svg/images/svg/cursor/pencil_red.png";
+constexpr uint kPagePlayCursorHueTolerance = 40;
 constexpr int kCursorHotSpotX = 4;
 constexpr int kCursorHotSpotY = 16;
 constexpr char kPlayIcon[] = ":/svg/images/svg/page/player.svg";
@@ -158,8 +158,8 @@ void KtToolWidgetCenter::on_pageplaycolorchange_slot(QColor color)
     Board* board = window ? window->getBoard() : nullptr;
     if (!board)
         return;
-    const QImage cursor = Vorin::Common::GuiUtils::adjustHue(QImage(QLatin1String(kPencilCursor)), QColor(Qt::red),
-                                                             color, kCursorHueTolerance);
+    const QImage cursor = Vorin::Common::GuiUtils::adjustHue(QImage(QLatin1String(kPagePlayPencilCursor)), QColor(Qt::red),
+                                                             color, kPagePlayCursorHueTolerance);
     board->setCursor(QCursor(QPixmap::fromImage(cursor), kCursorHotSpotX, kCursorHotSpotY));
 }
 

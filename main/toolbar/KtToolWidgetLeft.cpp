@@ -22,7 +22,7 @@ namespace {
 constexpr int kShapeShortOfEnd = 80;
 constexpr int kFillShortOfEnd = 60;
 
-QString icon(const char* name)
+QString leftIcon(const char* name)
 {
     return QStringLiteral(":/svg/images/svg/%1.svg").arg(QLatin1String(name));
 }
@@ -33,11 +33,11 @@ KtToolWidgetLeft::KtToolWidgetLeft(IApplication* app, QWidget* parent)
     : KtSideToolBar(app, parent, true, SideArrow)
 {
     row()->setSpacing(KtScaleRule::scaled(5, getScreenWidthFactor()));
-    addButton(SideArrow, QString(), icon("left"), 25, 64, [this] { onLeftBtnSlot(); });
-    addButton(Menu, tr("Menu"), icon("menu"), 64, 64, [this] { on_homepage_slot(); });
-    addButton(Tools, tr("Tools"), icon("tool"), 64, 64, [this] { on_tools_slot(); });
-    addButton(Resource, tr("Resource"), icon("resource"), 64, 64, [this] { on_resources_slot(); });
-    addButton(Desktop, tr("Desktop"), icon("desktop"), 64, 64, [this] { on_desktop_slot(); });
+    addButton(SideArrow, QString(), leftIcon("left"), 25, 64, [this] { onLeftBtnSlot(); });
+    addButton(Menu, tr("Menu"), leftIcon("menu"), 64, 64, [this] { on_homepage_slot(); });
+    addButton(Tools, tr("Tools"), leftIcon("tool"), 64, 64, [this] { on_tools_slot(); });
+    addButton(Resource, tr("Resource"), leftIcon("resource"), 64, 64, [this] { on_resources_slot(); });
+    addButton(Desktop, tr("Desktop"), leftIcon("desktop"), 64, 64, [this] { on_desktop_slot(); });
     row()->addStretch();
     // Only the toolbar container decides the direction, whatever the language.
     if (rightToLeftFlag)
@@ -48,19 +48,19 @@ KtToolWidgetLeft::KtToolWidgetLeft(IApplication* app, QWidget* parent)
 
 void KtToolWidgetLeft::showPlainIcons()
 {
-    button(Menu)->setSvgPath(icon("menu"));
-    button(Desktop)->setSvgPath(icon("desktop"));
-    button(Resource)->setSvgPath(icon("resource"));
-    button(Tools)->setSvgPath(icon("tool"));
+    button(Menu)->setSvgPath(leftIcon("menu"));
+    button(Desktop)->setSvgPath(leftIcon("desktop"));
+    button(Resource)->setSvgPath(leftIcon("resource"));
+    button(Tools)->setSvgPath(leftIcon("tool"));
 }
 
 void KtToolWidgetLeft::applyDarkLook(int openButton, const QString& selectedIcon)
 {
     setDarkColors();
-    button(Menu)->setSvgPath(icon("menu1"));
-    button(Desktop)->setSvgPath(icon("desktop1"));
-    button(Resource)->setSvgPath(icon("resource1"));
-    button(Tools)->setSvgPath(icon("tool1"));
+    button(Menu)->setSvgPath(leftIcon("menu1"));
+    button(Desktop)->setSvgPath(leftIcon("desktop1"));
+    button(Resource)->setSvgPath(leftIcon("resource1"));
+    button(Tools)->setSvgPath(leftIcon("tool1"));
     button(openButton)->setSvgPath(selectedIcon);
     setAtLeftEdge(isAtLeftEdge());
 }
@@ -99,7 +99,7 @@ void KtToolWidgetLeft::togglePanel(int popup, QWidget* panel, const QString& sel
         }
         applyDarkLook(openButton, selectedIcon);
     } else if (resources->isVisible()) {
-        applyDarkLook(Resource, icon("resource2"));
+        applyDarkLook(Resource, leftIcon("resource2"));
     } else {
         applyLightLook();
     }
@@ -113,13 +113,13 @@ void KtToolWidgetLeft::togglePanel(int popup, QWidget* panel, const QString& sel
 void KtToolWidgetLeft::on_tools_slot()
 {
     MainWindow* window = mainWindow();
-    togglePanel(MainWindow::PopupToolsPanel, window ? window->getToolsFormWidget() : nullptr, icon("tool2"));
+    togglePanel(MainWindow::PopupToolsPanel, window ? window->getToolsFormWidget() : nullptr, leftIcon("tool2"));
 }
 
 void KtToolWidgetLeft::on_homepage_slot()
 {
     MainWindow* window = mainWindow();
-    togglePanel(MainWindow::PopupMenuPanel, window ? window->getMenuWidget() : nullptr, icon("menu2"));
+    togglePanel(MainWindow::PopupMenuPanel, window ? window->getMenuWidget() : nullptr, leftIcon("menu2"));
 }
 
 void KtToolWidgetLeft::on_resources_slot()
@@ -135,7 +135,7 @@ void KtToolWidgetLeft::on_resources_slot()
     if (!resources)
         return;
     if (resources->isVisible())
-        applyDarkLook(Resource, icon("resource2"));
+        applyDarkLook(Resource, leftIcon("resource2"));
     else
         applyLightLook();
     update();
@@ -181,7 +181,7 @@ void KtToolWidgetLeft::on_ketloclick_slot()
         // The fill stays as it is, and the toolbar repaints with the next change.
         const QColor fill = fillColor();
         if (resources->isNailed())
-            applyDarkLook(Resource, icon("resource2"));
+            applyDarkLook(Resource, leftIcon("resource2"));
         else
             applyLightLook();
         setFillColor(fill);
@@ -193,11 +193,11 @@ void KtToolWidgetLeft::on_ketloclick_slot()
 void KtToolWidgetLeft::resetButtons()
 {
     setShapeColor(QColor(255, 255, 255, 0));
-    button(Menu)->setSvgPath(icon("menu1"));
-    button(Desktop)->setSvgPath(icon("desktop1"));
-    button(Resource)->setSvgPath(icon("resource2"));
-    button(Tools)->setSvgPath(icon("tool1"));
-    button(SideArrow)->setSvgPath(isAtLeftEdge() ? icon("left1") : icon("right1"));
+    button(Menu)->setSvgPath(leftIcon("menu1"));
+    button(Desktop)->setSvgPath(leftIcon("desktop1"));
+    button(Resource)->setSvgPath(leftIcon("resource2"));
+    button(Tools)->setSvgPath(leftIcon("tool1"));
+    button(SideArrow)->setSvgPath(isAtLeftEdge() ? leftIcon("left1") : leftIcon("right1"));
 }
 
 QRectF KtToolWidgetLeft::shapeRect() const

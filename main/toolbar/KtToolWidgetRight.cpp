@@ -23,12 +23,12 @@
 
 namespace {
 
-constexpr int kMaxPages = 99;
+constexpr int kRightMaxPages = 99;
 // Row positions of the previous and next buttons, after the stretch and AddPage.
 constexpr int kFirstStepPosition = 2;
 constexpr int kSecondStepPosition = 4;
 
-QString icon(const char* name)
+QString rightIcon(const char* name)
 {
     return QStringLiteral(":/svg/images/svg/%1.svg").arg(QLatin1String(name));
 }
@@ -40,8 +40,8 @@ KtToolWidgetRight::KtToolWidgetRight(IApplication* app, QWidget* parent)
 {
     row()->setSpacing(0);
     row()->addStretch();
-    addButton(AddPage, tr("AddPage"), icon("new"), 64, 64, [this] { onAddPageClick(); });
-    addButton(Previous, tr("Pre"), icon("pre"), 44, 64, [this] { onPreviousPage(); });
+    addButton(AddPage, tr("AddPage"), rightIcon("new"), 64, 64, [this] { onAddPageClick(); });
+    addButton(Previous, tr("Pre"), rightIcon("pre"), 44, 64, [this] { onPreviousPage(); });
     m_pPageButton = new KtSvgTextSimpleButtonWidget(this);
     m_pPageButton->set4KFixedSize(64, 64);
     m_pPageButton->setTextVisible(true);
@@ -60,9 +60,9 @@ KtToolWidgetRight::KtToolWidgetRight(IApplication* app, QWidget* parent)
     painted->setStartupBoarder(true);
     connect(painted, &QAbstractButton::clicked, this, [this] { onPageBtnClick(); });
     row()->addWidget(m_pPageButton, 0, Qt::AlignTop);
-    addButton(Next, tr("Next"), icon("next"), 44, 64, [this] { onNextPage(); });
-    addButton(Theme, tr("Theme"), icon("topic"), 64, 64, [this] { onTopicClick(); });
-    addButton(SideArrow, QString(), icon("right"), 25, 64, [this] { onRightBtnSlot(); });
+    addButton(Next, tr("Next"), rightIcon("next"), 44, 64, [this] { onNextPage(); });
+    addButton(Theme, tr("Theme"), rightIcon("topic"), 64, 64, [this] { onTopicClick(); });
+    addButton(SideArrow, QString(), rightIcon("right"), 25, 64, [this] { onRightBtnSlot(); });
     button(Previous)->set4KRectIconSize(44, 64);
     button(Next)->set4KRectIconSize(44, 64);
     // Only the toolbar container decides the direction, whatever the language.
@@ -82,10 +82,10 @@ void KtToolWidgetRight::setHighlightColor(const QColor& color)
 
 void KtToolWidgetRight::showPlainIcons()
 {
-    button(Theme)->setSvgPath(icon("topic"));
-    button(AddPage)->setSvgPath(icon("new"));
-    button(Previous)->setSvgPath(icon("pre"));
-    button(Next)->setSvgPath(icon("next"));
+    button(Theme)->setSvgPath(rightIcon("topic"));
+    button(AddPage)->setSvgPath(rightIcon("new"));
+    button(Previous)->setSvgPath(rightIcon("pre"));
+    button(Next)->setSvgPath(rightIcon("next"));
 }
 
 void KtToolWidgetRight::setAtLeftEdge(bool atLeft)
@@ -135,11 +135,11 @@ void KtToolWidgetRight::togglePanel(int popup, QWidget* panel, const QString& da
         if (panel && panel->isVisible()) {
             setDarkColors();
             button(Theme)->setSvgPath(darkThemeIcon);
-            button(AddPage)->setSvgPath(icon("new1"));
+            button(AddPage)->setSvgPath(rightIcon("new1"));
         } else {
             setLightColors();
-            button(Theme)->setSvgPath(icon("topic"));
-            button(AddPage)->setSvgPath(icon("new"));
+            button(Theme)->setSvgPath(rightIcon("topic"));
+            button(AddPage)->setSvgPath(rightIcon("new"));
         }
         KtSideToolBar::setAtLeftEdge(isAtLeftEdge());
         update();
@@ -157,14 +157,14 @@ void KtToolWidgetRight::togglePanel(int popup, QWidget* panel, const QString& da
 void KtToolWidgetRight::onTopicClick()
 {
     MainWindow* window = mainWindow();
-    togglePanel(MainWindow::PopupPageProperty, window ? window->getPagePropertyWidget() : nullptr, icon("topic2"));
+    togglePanel(MainWindow::PopupPageProperty, window ? window->getPagePropertyWidget() : nullptr, rightIcon("topic2"));
 }
 
 void KtToolWidgetRight::onPageBtnClick()
 {
     MainWindow* window = mainWindow();
     togglePanel(MainWindow::PopupPageNavigator, window ? window->getPageNavigationWidget() : nullptr,
-                icon("topic1"));
+                rightIcon("topic1"));
 }
 
 void KtToolWidgetRight::on_ketloclick_slot()
@@ -189,7 +189,7 @@ void KtToolWidgetRight::onAddPageClick()
         return;
     }
     KtPageNavigationWidget* navigator = window->getPageNavigationWidget();
-    if (navigator && navigator->pageCount() >= kMaxPages) {
+    if (navigator && navigator->pageCount() >= kRightMaxPages) {
         MainWindow::askUser(tr("Page has reached its limit, please add page after deletion."), KtMsgBox::OkOnly,
                             QStringLiteral("Sprel Pro V2.0"));
         return;
@@ -260,10 +260,10 @@ void KtToolWidgetRight::setPageNumber(int index, int lastIndex)
         return;
     const bool dark = hasDarkIcons();
     const bool previousEnabled = index > 0;
-    button(Previous)->setSvgPath(dark ? icon(previousEnabled ? "pre1" : "pre2") : icon("pre"));
+    button(Previous)->setSvgPath(dark ? rightIcon(previousEnabled ? "pre1" : "pre2") : rightIcon("pre"));
     button(Previous)->getToolButton()->setEnabled(previousEnabled);
     const bool nextEnabled = index < lastIndex;
-    button(Next)->setSvgPath(dark ? icon(nextEnabled ? "next1" : "next2") : icon("next"));
+    button(Next)->setSvgPath(dark ? rightIcon(nextEnabled ? "next1" : "next2") : rightIcon("next"));
     button(Next)->getToolButton()->setEnabled(nextEnabled);
     m_pPageButton->set4KFont(KtFont(QStringLiteral("Arial"), lastIndex > 8 ? 12 : 16, 75));
     const QString text = QStringLiteral("%1/%2").arg(index + 1).arg(lastIndex + 1);

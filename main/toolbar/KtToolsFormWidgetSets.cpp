@@ -32,7 +32,7 @@ namespace {
 const QString kAddSetSvg = QStringLiteral(":/svg/images/svg/toolmode/add.svg");
 const QString kEditorSvg = QStringLiteral(":/svg/images/svg/toolmode/editor.svg");
 const QString kEditorOnSvg = QStringLiteral(":/svg/images/svg/toolmode/editor1.svg");
-const QString kWhiteCaption = QStringLiteral("rgb(255,255,255)");
+const QString kSetsWhiteCaption = QStringLiteral("rgb(255,255,255)");
 // The rename marker of the editor's report.
 const QString kRenamed = QStringLiteral("ModityTitleName");
 constexpr int kSetColumns = 3;
@@ -78,7 +78,7 @@ KtSvgTextButtonWidget* KtToolsFormWidget::createSetButton(const ToolbarSet& set)
     KtSvgTextButtonWidget* button =
         createSvgTextButton(set.title, set.picturePath, set.selectedIconPath, m_nButtonSize, m_nButtonSize);
     button->setParent(m_pSetPage);
-    button->setTextColor(kWhiteCaption);
+    button->setTextColor(kSetsWhiteCaption);
     return button;
 }
 
@@ -115,7 +115,7 @@ void KtToolsFormWidget::buildToolSetPage()
 
     m_pAddButton = createSvgTextButton(tr(""), kAddSetSvg, m_nButtonSize, m_nButtonSize);
     m_pAddButton->setParent(m_pSetPage);
-    m_pAddButton->setTextColor(kWhiteCaption);
+    m_pAddButton->setTextColor(kSetsWhiteCaption);
     connect(m_pAddButton->getToolButton(), &QToolButton::clicked, this, &KtToolsFormWidget::on_custom_slot);
 
     createCustomSetButtons();

@@ -30,7 +30,7 @@ using Platform::ToolsType;
 
 namespace {
 
-KtToolsManagement*& replacement()
+KtToolsManagement*& toolsReplacement()
 {
     static KtToolsManagement* s_replacement = nullptr;
     return s_replacement;
@@ -62,8 +62,8 @@ const QPen& currentModePen()
 
 KtToolsManagement* KtToolsManagement::instance()
 {
-    if (replacement())
-        return replacement();
+    if (toolsReplacement())
+        return toolsReplacement();
     static KtToolsManagement* s_instance = new KtToolsManagement;
     return s_instance;
 }
@@ -90,7 +90,7 @@ KtToolsManagement::~KtToolsManagement()
 
 void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
 {
-    replacement() = manager;
+    toolsReplacement() = manager;
 }
 
 void KtToolsManagement::setApplication(IApplication* app)

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 200;
+constexpr int kDialogWidth = 400;
+constexpr int kDialogHeight = 200;
 
 } // namespace
 
@@ -21,13 +21,13 @@ KtBaseDialog::KtBaseDialog(QWidget* parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_pInnerWidget->setFixedSize(kWidth, kHeight);
+    m_pInnerWidget->setFixedSize(kDialogWidth, kDialogHeight);
     m_pInnerWidget->setObjectName(QLatin1String(UiKit::kBaseDialogName));
-    resize(kWidth, kHeight);
+    resize(kDialogWidth, kDialogHeight);
     // The area's own offset is not added: on a primary screen that does not start at (0, 0) the
     // dialog is placed as if it did.
     const QRect available = PrimaryScreen::availableGeometry();
-    move((available.width() - kWidth) / 2, (available.height() - kHeight) / 2);
+    move((available.width() - kDialogWidth) / 2, (available.height() - kDialogHeight) / 2);
 }
 
 KtBaseDialog::~KtBaseDialog() = default;

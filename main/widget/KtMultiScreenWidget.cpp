@@ -26,7 +26,7 @@ namespace {
 constexpr char kNoBorder[] = "KtToolButton{border:none;}";
 constexpr char kChosenFrame[] =
     "KtToolButton{border:solid; border-radius:%1px; border-width: %2px; border-color: #00A0E6;}";
-constexpr int kHidePopups = 3;
+constexpr int kMultiScreenHidePopups = 3;
 constexpr int kFullScreenState = 4;
 
 QString countIcon(const char* count, bool chosen)
@@ -185,7 +185,7 @@ void KtMultiScreenWidget::on_ok_slot()
     // programs until it ends.
     accept();
     if (auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr)) {
-        window->showSecondWidget(kHidePopups, 0);
+        window->showSecondWidget(kMultiScreenHidePopups, 0);
         if (window->getLastWindowState() != kFullScreenState)
             window->showFullScreen();
     }

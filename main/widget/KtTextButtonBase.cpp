@@ -10,7 +10,7 @@
 namespace {
 
 // Made after the laid-out children, so that a shown badge stacks above the inner button.
-QToolButton* createBadge(QWidget* parent)
+QToolButton* createTextBadge(QWidget* parent)
 {
     auto* badge = new QToolButton(parent);
     badge->setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -39,8 +39,8 @@ KtTextButtonBase::KtTextButtonBase(QToolButton* button, QWidget* parent)
     m_layout->addWidget(m_button, 32);
     m_layout->addWidget(m_caption, 32);
     setLayout(m_layout);
-    m_addBadge = createBadge(this);
-    m_deleteBadge = createBadge(this);
+    m_addBadge = createTextBadge(this);
+    m_deleteBadge = createTextBadge(this);
 }
 
 void KtTextButtonBase::setTextVisible(bool visible)

@@ -26,18 +26,18 @@ public:
     }
 };
 
-using Source = ProcessWide<IAudioInputDevices, MediaAudioInputDevices>;
+using InputDevicesSource = ProcessWide<IAudioInputDevices, MediaAudioInputDevices>;
 
 } // namespace
 
 IAudioInputDevices& audioInputDevices()
 {
-    return Source::get();
+    return InputDevicesSource::get();
 }
 
 void setAudioInputDevices(IAudioInputDevices* devices)
 {
-    Source::replace(devices);
+    InputDevicesSource::replace(devices);
 }
 
 QList<AudioInputDevice> parseDirectShowAudioDevices(const QString& listing)

@@ -1,5 +1,7 @@
 #include "platform/FrameConnection.h"
 
+#include "Megabytes.h"
+
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -12,16 +14,11 @@ Q_LOGGING_CATEGORY(lcFrames, "kt.platform.frames", QtInfoMsg)
 // What is taken from the socket's buffer at a time. The socket fills its buffer from the system at
 // each notice of new bytes (a socket buffer's worth at most), and each notice is drained here, so
 // it holds little that is not counted.
-constexpr qint64 kChunkBytes = 64 * 1024;
+constexpr qint64 kSocketChunkBytes = 64 * 1024;
 
 QString seconds(int ms)
 {
     return QString::number(ms / 1000.0, 'g', 3) + QStringLiteral(" s");
-}
-
-QString megabytes(qint64 bytes)
-{
-    return QString::number(double(bytes) / (1024 * 1024), 'f', 1) + QStringLiteral(" MB");
 }
 
 } // namespace
@@ -70,7 +67,7 @@ FrameConnection::After FrameConnection::read()
     m_reading = true;
     After after = After::Open;
     while (after == After::Open && m_socket->bytesAvailable() > 0) {
-        const qint64 chunk = qMin(m_socket->bytesAvailable(), kChunkBytes);
+        const qint64 chunk = qMin(m_socket->bytesAvailable(), kSocketChunkBytes);
         if (!m_held.take(chunk)) {
             close(QStringLiteral("the unfinished messages of all its connections would hold more than %1")
                       .arg(megabytes(m_held.limits().maxHeldBytes)));

@@ -25,7 +25,7 @@ const QString kObjectPath = QStringLiteral("/org/onboard/Onboard/Keyboard");
 const QString kInterface = QStringLiteral("org.onboard.Onboard.Keyboard");
 const QString kVisibleProperty = QStringLiteral("Visible");
 // A keyboard that does not answer within this time counts as hidden.
-constexpr int kReplyTimeoutMs = 1000;
+constexpr int kKeyboardReplyTimeoutMs = 1000;
 
 // True while process `pid` runs `program`: a pid of a keyboard that has ended may have been given
 // to another process of the user, which must never be stopped in its place.
@@ -80,7 +80,7 @@ bool OnboardKeyboard::isShown()
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get << kInterface << kVisibleProperty;
-    const QDBusMessage reply = bus().call(get, QDBus::Block, kReplyTimeoutMs);
+    const QDBusMessage reply = bus().call(get, QDBus::Block, kKeyboardReplyTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         qCDebug(lcKeyboard) << "the keyboard did not say whether it is shown:" << reply.errorMessage();
         return false;

@@ -11,6 +11,9 @@
 
 #include <xcb/xcb.h>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 Q_LOGGING_CATEGORY(lcProgramWindows, "kt.platform.windows", QtInfoMsg)
 
 namespace Platform {
@@ -30,7 +33,51 @@ constexpr uint32_t kSourcePager = 2;
 class X11ProgramWindows : public IProgramWindows
 {
 public:
-    ~X11ProgramWindows() override { disconnect(); }
+    ~X11ProgramWindows() override
+    {
+        disconnect();
+        if (m_xlib)
+            XCloseDisplay(m_xlib);
+    }
+
+    QPoint pointerPosition() override
+    {
+        if (!connected())
+            return {};
+        const auto reply = take(xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr));
+        return reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
+    }
+
+    void movePointer(const QPoint& at) override
+    {
+        if (!connected())
+            return;
+        xcb_warp_pointer(m_connection, XCB_NONE, m_root, 0, 0, 0, 0, int16_t(at.x()), int16_t(at.y()));
+        // The click that follows goes through the other connection: the move must have landed.
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    bool leftClick() override
+    {
+        if (!m_xlib && !m_noXTest) {
+            m_xlib = XOpenDisplay(nullptr);
+            int event = 0, error = 0, major = 0, minor = 0;
+            if (m_xlib && !XTestQueryExtension(m_xlib, &event, &error, &major, &minor)) {
+                XCloseDisplay(m_xlib);
+                m_xlib = nullptr;
+            }
+            if (!m_xlib) {
+                m_noXTest = true;
+                qCInfo(lcProgramWindows) << "No XTest on this display: clicks are not sent";
+            }
+        }
+        if (!m_xlib)
+            return false;
+        XTestFakeButtonEvent(m_xlib, 1, True, CurrentTime);
+        XTestFakeButtonEvent(m_xlib, 1, False, CurrentTime);
+        XSync(m_xlib, False);
+        return true;
+    }
 
     ProgramWindow findWindow(const QString& title) override
     {
@@ -213,6 +260,8 @@ private:
     xcb_window_t m_root = 0;
     QHash<QByteArray, xcb_atom_t> m_atoms;
     bool m_toldNoDisplay = false;
+    Display* m_xlib = nullptr;  // the XTest connection, opened at the first click
+    bool m_noXTest = false;
 };
 
 using Windows = ProcessWide<IProgramWindows, X11ProgramWindows>;

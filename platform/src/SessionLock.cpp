@@ -27,7 +27,7 @@ const ScreenSaver kScreenSavers[] = {
 };
 
 // A screen saver answers at once; a hung one must not hold the board for long.
-constexpr int kReplyTimeoutMs = 3000;
+constexpr int kLockReplyTimeoutMs = 3000;
 
 using Locks = ProcessWide<ISessionLock, LinuxSessionLock>;
 
@@ -66,7 +66,7 @@ bool LinuxSessionLock::lockThroughScreenSaver() const
             continue;
         const QDBusMessage call = QDBusMessage::createMethodCall(
             service, QString::fromLatin1(saver.path), QString::fromLatin1(saver.interface), QStringLiteral("Lock"));
-        const QDBusMessage reply = bus.call(call, QDBus::Block, kReplyTimeoutMs);
+        const QDBusMessage reply = bus.call(call, QDBus::Block, kLockReplyTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage) {
             qCDebug(lcSessionLock) << "locked through" << service;
             return true;

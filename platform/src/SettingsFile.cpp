@@ -1,5 +1,7 @@
 #include "platform/SettingsFile.h"
 
+#include "Megabytes.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -14,12 +16,7 @@ Q_LOGGING_CATEGORY(lcSettings, "kt.platform.settings", QtInfoMsg)
 
 // Marks the settings that stand in for a refused file.
 constexpr char kRefusedProperty[] = "ktRefusedSettingsFile";
-constexpr qint64 kChunkBytes = 64 * 1024;
-
-QString megabytes(qint64 bytes)
-{
-    return QString::number(double(bytes) / (1024 * 1024), 'f', 1) + QStringLiteral(" MB");
-}
+constexpr qint64 kFileChunkBytes = 64 * 1024;
 
 // The files refused and logged since they were last readable.
 class RefusedFiles
@@ -80,7 +77,7 @@ Status checkSettingsFile(const QString& path)
     // Read to the end: the file may have grown since its size was taken.
     qint64 total = 0;
     while (!file.atEnd()) {
-        const QByteArray chunk = file.read(kChunkBytes);
+        const QByteArray chunk = file.read(kFileChunkBytes);
         if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
             return Status::fail(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
         total += chunk.size();

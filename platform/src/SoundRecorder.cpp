@@ -44,18 +44,18 @@ public:
     ISoundRecorder* create(QObject* parent) override { return new MediaSoundRecorder(parent); }
 };
 
-using Source = ProcessWide<ISoundRecorders, MediaSoundRecorders>;
+using RecordersSource = ProcessWide<ISoundRecorders, MediaSoundRecorders>;
 
 } // namespace
 
 ISoundRecorders& soundRecorders()
 {
-    return Source::get();
+    return RecordersSource::get();
 }
 
 void setSoundRecorders(ISoundRecorders* recorders)
 {
-    Source::replace(recorders);
+    RecordersSource::replace(recorders);
 }
 
 } // namespace Platform

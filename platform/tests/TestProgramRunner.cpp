@@ -8,6 +8,8 @@
 #include "platform/ProgramRunner.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -79,13 +81,18 @@ void TestProgramRunner::outcomes()
 
 void TestProgramRunner::cancelFromAnotherThread()
 {
+    QTemporaryDir dir;
+    const QString started = dir.filePath(QStringLiteral("started"));
     std::atomic_bool cancel{false};
     ProgramRun run;
     QElapsedTimer clock;
     clock.start();
-    QThread* worker = QThread::create([&] { run = Platform::programRunner().run("sleep", {"20"}, 0, &cancel); });
+    QThread* worker = QThread::create([&] {
+        run = Platform::programRunner().run("sh", {"-c", "touch \"$0\"; exec sleep 20", started}, 0, &cancel);
+    });
     worker->start();
-    QThread::msleep(200);
+    // Cancelled while the program runs.
+    QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(started); }, 10000));
     cancel = true;
     QVERIFY(worker->wait(10000));
     delete worker;

@@ -2,6 +2,9 @@
 #include "KtTestRegistry.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <QUuid>
 #include <QWindow>
 #include <QtTest>
@@ -119,7 +122,8 @@ QString freshTitle()
 
 } // namespace
 
-// Another program's window found by its title, hidden, shown and kept on top, on a real X server.
+// Another program's window found by its title, hidden, shown and kept on top, and the pointer moved
+// and clicked, on a real X server.
 class TestProgramWindows : public QObject
 {
     Q_OBJECT
@@ -127,6 +131,7 @@ class TestProgramWindows : public QObject
 private slots:
     void findsHidesShowsAndRaisesByTitle();
     void readsTheOldTitleAndMarksAnUnmappedWindow();
+    void clickHandsTheFocusToALineEdit();
     void fakeRecordsTheCalls();
 };
 
@@ -144,7 +149,7 @@ void TestProgramWindows::findsHidesShowsAndRaisesByTitle()
     for (QWindow* window : {&tool, &other}) {
         window->setGeometry(100, 100, 300, 200);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, KtTests::kWaitMs));
     }
     IProgramWindows& windows = programWindows();
     const ProgramWindow found = windows.findWindow(title);
@@ -186,6 +191,34 @@ void TestProgramWindows::readsTheOldTitleAndMarksAnUnmappedWindow()
     QCOMPARE(x.atomList(window, "_NET_WM_STATE").count(x.atom("_NET_WM_STATE_ABOVE")), 1);
 }
 
+void TestProgramWindows::clickHandsTheFocusToALineEdit()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.setGeometry(200, 200, 300, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    first->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(first->hasFocus(), 10000);
+
+    IProgramWindows& windows = programWindows();
+    windows.movePointer(QPoint(20, 30));
+    QTRY_COMPARE_WITH_TIMEOUT(windows.pointerPosition(), QPoint(20, 30), 10000);
+    const QPoint start = windows.pointerPosition();
+    windows.movePointer(second->mapToGlobal(second->rect().center()));
+    QVERIFY2(windows.leftClick(), "no XTest on this display");
+    windows.movePointer(start);
+    QTRY_VERIFY_WITH_TIMEOUT(second->hasFocus(), 10000);
+    QCOMPARE(windows.pointerPosition(), start);
+}
+
 void TestProgramWindows::fakeRecordsTheCalls()
 {
     {
@@ -197,7 +230,13 @@ void TestProgramWindows::fakeRecordsTheCalls()
         windows.showWindow(found);
         windows.setTopmost(found);
         QCOMPARE(windows.findWindow(QStringLiteral("ToolClock")), ProgramWindow(0));
-        QCOMPARE(fake.calls, (QStringList{"find ToolRuler", "hide 7", "show 7", "topmost 7", "find ToolClock"}));
+        windows.movePointer(QPoint(10, 20));
+        QCOMPARE(windows.pointerPosition(), QPoint(10, 20));
+        QVERIFY(windows.leftClick());
+        fake.clicks = false;
+        QVERIFY(!windows.leftClick());
+        QCOMPARE(fake.calls, (QStringList{"find ToolRuler", "hide 7", "show 7", "topmost 7", "find ToolClock",
+                                          "move 10,20", "click", "click"}));
     }
     QVERIFY(dynamic_cast<FakeProgramWindows*>(&programWindows()) == nullptr);
 }

@@ -31,16 +31,15 @@ void TestScreenGrab::x11GrabReadsAWindowOnTheScreen()
     window.setPalette(palette);
     window.setGeometry(150, 120, 80, 60);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 10000));
 
     Platform::X11ScreenGrab grabber;
     // A rectangle half over the window: its left part is the window, the rest the bare desktop.
-    QTRY_VERIFY([&] {
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
         const QImage shot = grabber.grab(QRect(190, 130, 80, 20)).toImage();
         return shot.size() == QSize(80, 20) && QColor(shot.pixel(5, 5)) == QColor(200, 40, 90)
                && QColor(shot.pixel(70, 5)) != QColor(200, 40, 90);
-    }());
+    }(), 10000);
 }
 
 void TestScreenGrab::x11GrabOfAnEmptyRectangleIsNull()

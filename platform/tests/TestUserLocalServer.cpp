@@ -46,7 +46,7 @@ void TestUserLocalServer::onlyTheUserMayConnect()
 
     QLocalSocket client;
     client.connectToServer(server.serverName());
-    QVERIFY(client.waitForConnected(2000));
+    QVERIFY(client.waitForConnected(KtTests::kWaitMs));
 }
 
 void TestUserLocalServer::leftoverSocketIsTakenOver()
@@ -68,7 +68,7 @@ void TestUserLocalServer::leftoverSocketIsTakenOver()
     QVERIFY2(listening.isOk(), qPrintable(listening.error()));
     QLocalSocket client;
     client.connectToServer(server.fullServerName());
-    QVERIFY(client.waitForConnected(2000));
+    QVERIFY(client.waitForConnected(KtTests::kWaitMs));
 }
 
 void TestUserLocalServer::liveServerIsLeftAlone()
@@ -84,8 +84,8 @@ void TestUserLocalServer::liveServerIsLeftAlone()
 
     QLocalSocket client;
     client.connectToServer(first.fullServerName());
-    QVERIFY(client.waitForConnected(2000));
-    QVERIFY(first.waitForNewConnection(2000));
+    QVERIFY(client.waitForConnected(KtTests::kWaitMs));
+    QVERIFY(first.waitForNewConnection(KtTests::kWaitMs));
 }
 
 // The shared temporary folder is open to every user: whoever listens there first under a name
@@ -108,8 +108,8 @@ void TestUserLocalServer::bareNameListensInTheUsersRuntimeFolder()
 
     QLocalSocket client;
     client.connectToServer(path.value());
-    QVERIFY(client.waitForConnected(2000));
-    QVERIFY(server.waitForNewConnection(2000));
+    QVERIFY(client.waitForConnected(KtTests::kWaitMs));
+    QVERIFY(server.waitForNewConnection(KtTests::kWaitMs));
     QVERIFY(!squatter.hasPendingConnections());
 }
 

@@ -33,7 +33,7 @@ void TestWindowInputRegion::serverHoldsTheRegion()
     QWindow window;
     window.setGeometry(100, 100, 300, 200);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
     const QRegion whole(0, 0, 300, 200);
     QCOMPARE(Platform::windowInputRegion().region(&window), whole);
 
@@ -53,7 +53,7 @@ void TestWindowInputRegion::setBeforeTheWindowIsShown()
     const QRegion corner(0, 0, 40, 40);
     Platform::windowInputRegion().setRegion(&window, corner);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
     QCOMPARE(Platform::windowInputRegion().region(&window), corner);
     Platform::windowInputRegion().setRegion(nullptr, corner);  // nothing to shape: no crash
 }

@@ -24,7 +24,7 @@ void TestWindowStacking::broughtWindowTakesTheFocus()
     for (QWindow* window : {&behind, &other}) {
         window->setGeometry(100, 100, 300, 200);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, KtTests::kWaitMs));
     }
     other.requestActivate();
     QTRY_COMPARE(QGuiApplication::focusWindow(), &other);

@@ -3,6 +3,9 @@
 // class with KT_TEST(Class), and the shared main (KtTestMain.cpp) runs them all under one
 // QApplication. A first argument that names a class runs only that class:
 //   test_canvas TestBoard -v2
+// Every test class gets the project's generous waits with it.
+
+#include "KtTestWaits.h"
 
 #include <QObject>
 

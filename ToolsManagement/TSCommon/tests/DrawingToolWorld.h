@@ -3,6 +3,8 @@
 // of the tool link on which the window's own link connects, recorded input regions and counted
 // quits. Declare it before the window: the window's link takes the port when it is made.
 
+#include "KtTcpSocket.h"
+#include "KtTestWaits.h"
 #include "LinkPeer.h"
 #include "ToolProcess.h"
 #include "ToolScreen.h"
@@ -35,23 +37,32 @@ struct DrawingToolWorld
 
     // Waits for the window's link; after it, board.received() holds what the tool sent.
     bool linked() { return board.accept(); }
-    // What the tool sent after its link came up, waiting up to a send tick or two for `count`.
+    // What the tool sent after its link came up (the answers to the world's own round trips left
+    // out), once it holds `count` payloads or the wait has ended.
     QByteArrayList sent(int count)
     {
-        (void)QTest::qWaitFor([&] { return board.received().size() >= count; }, 2000);
-        return board.received();
+        (void)QTest::qWaitFor([&] { return fromTool().size() >= count; }, KtTests::kWaitMs);
+        return fromTool();
     }
-    // True when nothing (more) arrives within a few send ticks.
+    // True when the tool has sent nothing beyond its first `count` payloads by the time it answers
+    // a greeting sent now: whatever it queued before it took the greeting comes first.
     bool sendsNothingBeyond(int count)
     {
-        QTest::qWait(200);
-        return board.received().size() == count;
+        ++m_sentToTool;
+        const int answer = board.roundTrip();
+        if (answer < 0)
+            return false;
+        m_roundTrips.append(answer);
+        return fromTool().size() == count;
     }
-    // Hands `payloads` to the window's link and waits until it has read them.
-    void fromBoard(const QByteArrayList& payloads)
+    // Hands `payloads` to the window's link and waits until the window has taken them all.
+    [[nodiscard]] bool fromBoard(const QByteArrayList& payloads)
     {
         board.send(payloads);
-        QTest::qWait(100);
+        m_sentToTool += payloads.size();
+        return QTest::qWaitFor(
+            [&] { return KtTcpSocket::payloadsHandedOver() - m_handedOverBefore >= m_sentToTool; },
+            KtTests::kWaitMs);
     }
 
     ToolScreen::Override screen;
@@ -60,6 +71,19 @@ struct DrawingToolWorld
     LinkPeer board;
     Platform::FakeWindowInputRegion inputRegion;
     QuitCounter quits;
+
+private:
+    QByteArrayList fromTool()
+    {
+        QByteArrayList payloads = board.received();
+        for (int i = m_roundTrips.size() - 1; i >= 0; --i)
+            payloads.removeAt(m_roundTrips[i]);
+        return payloads;
+    }
+
+    const int m_handedOverBefore = KtTcpSocket::payloadsHandedOver();
+    int m_sentToTool = 0;
+    QList<int> m_roundTrips;  // indexes in board.received(), rising
 };
 
 // A mouse event on `widget` at `at` (the widget's coordinates), the global position from the

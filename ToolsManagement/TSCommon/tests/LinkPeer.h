@@ -2,9 +2,12 @@
 // The board program's end of one tool link, for the tests: a server on a free loopback port that
 // takes one connection, reads its frames with the link's own splitter and writes frames to it.
 
+#include "KtTestWaits.h"
 #include "ToolProcess.h"
 
 #include "platform/messages/ToolLinkFrame.h"
+#include "platform/messages/ToolLinkPayload.h"
+#include "platform/messages/ToolsType.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -21,7 +24,7 @@ public:
     // Waits for the tool to connect.
     bool accept()
     {
-        if (!m_peer && !m_server.waitForNewConnection(5000))
+        if (!m_peer && !m_server.waitForNewConnection(KtTests::kWaitMs))
             return false;
         if (!m_peer)
             m_peer.reset(m_server.nextPendingConnection());
@@ -47,7 +50,27 @@ public:
     {
         m_peer->disconnectFromHost();
         if (m_peer->state() != QAbstractSocket::UnconnectedState)
-            m_peer->waitForDisconnected(2000);
+            m_peer->waitForDisconnected(KtTests::kWaitMs);
+    }
+    // Greets the tool with the board name it has and waits for its answer, the registration of
+    // ToolProcess's program name. The tool sends what it queued in order, so all it queued before
+    // it took the greeting has arrived by then: a test proves that the tool sent nothing more by
+    // this round trip instead of by waiting a while. The answer's index in received(), or -1 when
+    // it did not come.
+    int roundTrip()
+    {
+        const int from = received().size();
+        const QByteArray answer =
+            Platform::ToolLink::registrationPayload(Platform::toolTypeOfProgram(ToolProcess::programName()));
+        send({"0;" + ToolProcess::boardApplicationName().toLatin1()});
+        int at = -1;
+        (void)QTest::qWaitFor(
+            [&] {
+                at = received().indexOf(answer, from);
+                return at >= 0;
+            },
+            KtTests::kWaitMs);
+        return at;
     }
     bool closedByTool() const { return m_peer && m_peer->state() == QAbstractSocket::UnconnectedState; }
 

@@ -3,6 +3,7 @@
 // drops it.
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
+#include "KtTestSockets.h"
 
 #include "core/CoreConstants.h"
 #include "tools/ToolSocket/KtTcpServer.h"
@@ -22,20 +23,13 @@
 
 namespace {
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 // The board's server on a free port and one tool program started beside it.
 struct BoardWithTool
 {
     BoardWithTool()
     {
         QSettings advance(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
-        advance.setValue(QLatin1String(Platform::ToolLink::kPortKey), freePort());
+        advance.setValue(QLatin1String(Platform::ToolLink::kPortKey), KtTests::freeTcpPort());
         advance.sync();
         server = std::make_unique<KtTcpServer>();
         QObject::connect(server.get(), &KtTcpServer::onReceivePacket_Signal, server.get(),
@@ -53,7 +47,7 @@ struct BoardWithTool
     {
         if (tool.state() != QProcess::NotRunning) {
             tool.kill();
-            tool.waitForFinished(5000);
+            tool.waitForFinished(KtTests::kWaitMs);
         }
     }
 

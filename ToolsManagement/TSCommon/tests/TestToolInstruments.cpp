@@ -203,12 +203,14 @@ void TestToolInstruments::overlayRepaintsOnlyOnShapeChanges()
     PaintCounter counter;
     overlay.installEventFilter(&counter);
     overlay.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&overlay));
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowExposed(&overlay, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 10000);
+    QCoreApplication::sendPostedEvents();
     counter.paints = 0;
     overlay.setColor(Qt::blue);
     overlay.setPenWidth(9);
-    QTest::qWait(50);
+    // A repaint they asked for is a posted update request, painted here.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(counter.paints, 0);
     overlay.beginLine(QPointF(10, 10), QPointF(100, 10));
     QTRY_VERIFY(counter.paints > 0);

@@ -2,6 +2,7 @@
 // the test.
 #include "LinkPeer.h"
 #include "KtTestRegistry.h"
+#include "KtTestSockets.h"
 
 #include "ToolCommands.h"
 #include "KtTcpSocket.h"
@@ -21,14 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-// A free port nobody listens on.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // A window that records the commands it is given.
 class RecordingWindow : public ToolCommands
@@ -145,18 +138,19 @@ void TestToolLink::payloadQueuedBeforeTheConnectionGoesOut()
 
 void TestToolLink::failedConnectStaysUpAndSendsNothing()
 {
-    const quint16 port = closedPort();
+    const quint16 port = KtTests::freeTcpPort();
     KtTcpSocket link(port);
     link.enqueuePacket("0;1");
     link.start();
     QVERIFY(link.wait(10000));
     QVERIFY(!link.isLinked());
-    // The board program starting later hears nothing of the tool: the link was not made.
+    // The board program starting later hears nothing of the tool: the link was not made, and its
+    // thread, the only one that connects, has ended.
     QuitCounter quits;
     QTcpServer lateBoard;
     QVERIFY(lateBoard.listen(QHostAddress::LocalHost, port));
-    QTest::qWait(300);
-    QVERIFY(!lateBoard.hasPendingConnections());
+    QVERIFY(link.isFinished());
+    QVERIFY(!lateBoard.waitForNewConnection(0));
     QCOMPARE(quits.count(), 0);
 }
 
@@ -166,7 +160,7 @@ void TestToolLink::quitsWhenTheBoardClosesTheLink()
     LinkPeer board;
     KtTcpSocket link(board.port());
     link.start();
-    QVERIFY(board.accept() && QTest::qWaitFor([&] { return link.isLinked(); }));
+    QVERIFY(board.accept() && QTest::qWaitFor([&] { return link.isLinked(); }, KtTests::kWaitMs));
     board.hangUp();
     QTRY_COMPARE(quits.count(), 1);
     QVERIFY(!link.isLinked());
@@ -182,8 +176,9 @@ void TestToolLink::destroyingTheLinkClosesItWithoutQuitting()
         QVERIFY(board.accept());
         QTRY_VERIFY(link.isLinked());
     }
-    QTRY_VERIFY(board.closedByTool());
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(board.closedByTool(), 10000);
+    // What the link posted to the GUI thread before it went is handled now.
+    QCoreApplication::processEvents();
     QCOMPARE(quits.count(), 0);
 }
 
@@ -274,9 +269,9 @@ void TestToolLink::quitEndsTheProgramWithoutReply()
     LinkedTool tool;
     QVERIFY(tool.board.accept());
     tool.board.send({"6;"});
-    QTRY_COMPARE(quits.count(), 1);
-    QTest::qWait(200);
-    QVERIFY(tool.board.received().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(quits.count(), 1, 10000);
+    // A reply to the quit would arrive before the answer to the next greeting.
+    QCOMPARE(tool.board.roundTrip(), 0);
 }
 
 void TestToolLink::quitGoesThroughTheWindowsHook()
@@ -338,8 +333,8 @@ void TestToolLink::pictureThatCannotBeWrittenSendsNothing()
     QImage picture(40, 30, QImage::Format_ARGB32);
     QVERIFY(!ToolPictureHandOver::sendPicture(picture, tool.link));
     QVERIFY(!ToolPictureHandOver::sendPicture(QImage(), tool.link));
-    QTest::qWait(200);
-    QVERIFY(tool.board.received().isEmpty());
+    // A picture's name would arrive before the answer to the next greeting.
+    QCOMPARE(tool.board.roundTrip(), 0);
 }
 
 KT_TEST(TestToolLink)

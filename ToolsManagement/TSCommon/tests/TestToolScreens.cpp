@@ -1,6 +1,7 @@
 // Pictures for a person to look at, taken from the screen of an Xvfb server: the tool programs'
 // message box, the screen capture with its menu, and the colour dialog.
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "KtColorsDialog.h"
 #include "KtMessageBox.h"
@@ -19,7 +20,7 @@ namespace {
 
 void shoot(const QRect& area, const QString& name)
 {
-    QTest::qWait(300);
+    QVERIFY(KtTests::windowsSettled());
     const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
     QVERIFY(!shot.isNull());
     QCOMPARE(shot.size(), area.size());
@@ -75,7 +76,7 @@ void TestToolScreens::initTestCase()
         QSKIP("The pictures come from an X server (test_tscommon_screens_xvfb).");
     m_desktop.setGeometry(0, 0, 1920, 1080);
     m_desktop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop, KtTests::kWaitMs));
 }
 
 void TestToolScreens::messageBox()
@@ -84,7 +85,7 @@ void TestToolScreens::messageBox()
                      QStringLiteral("Pick a student"));
     box.move(795, 479);
     QTimer::singleShot(0, &box, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, KtTests::kWaitMs));
         shoot(box.geometry().adjusted(-20, -20, 20, 20), QStringLiteral("tool_message_box.png"));
         box.reject();
     });
@@ -93,11 +94,12 @@ void TestToolScreens::messageBox()
 
 void TestToolScreens::captureWithItsMenu()
 {
-    QTest::qWait(300);  // the message box's window gone from the screen
+    // The message box's window gone from the screen, and the desktop painted where it was.
+    QVERIFY(KtTests::windowsSettled());
     KtScreenCapture capture;
     capture.onloadBackgroundPixmap(Platform::X11ScreenGrab().grab(QRect(0, 0, 1920, 1080)));
     capture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&capture));
+    QVERIFY(QTest::qWaitForWindowExposed(&capture, KtTests::kWaitMs));
     sendMouse(capture, QEvent::MouseButtonPress, QPoint(260, 540), Qt::LeftButton);
     sendMouse(capture, QEvent::MouseMove, QPoint(780, 900), Qt::LeftButton);
     sendMouse(capture, QEvent::MouseButtonRelease, QPoint(780, 900), Qt::NoButton);
@@ -113,7 +115,7 @@ void TestToolScreens::colourDialog()
     KtColorsDialog dialog;
     dialog.move(785, 340);
     QTimer::singleShot(0, &dialog, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, KtTests::kWaitMs));
         sendMouse(dialog, QEvent::MouseButtonPress, QPoint(200, 150), Qt::LeftButton);
         shoot(dialog.geometry().adjusted(-20, -20, 20, 20), QStringLiteral("tool_colour_dialog.png"));
         dialog.reject();

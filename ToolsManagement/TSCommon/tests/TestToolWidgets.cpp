@@ -20,6 +20,8 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +42,16 @@ void sendMouse(QWidget& widget, QEvent::Type type, const QPoint& at, Qt::MouseBu
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
+}
+
+// The bubble's running fade other than `old`; null while there is none.
+QPropertyAnimation* newFadeOf(QWidget& bubble, const QPointer<QPropertyAnimation>& old)
+{
+    for (QPropertyAnimation* fade : bubble.findChildren<QPropertyAnimation*>()) {
+        if (fade != old && fade->state() == QAbstractAnimation::Running)
+            return fade;
+    }
+    return nullptr;
 }
 
 // A frame whose protected parts the tests read.
@@ -379,14 +391,17 @@ void TestToolWidgets::bubbleShownDuringTheFadeStaysItsFullTime()
     KtTimeMsgBox* bubble = KtTimeMsgBox::instance();
     bubble->showMessage(QStringLiteral("First"), 10, 10);
     bubble->on_timeout_slot();  // the two seconds are over: the fade begins
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(bubble->windowOpacity() < 1.0, 10000);
+    const QPointer<QPropertyAnimation> oldFade = bubble->findChild<QPropertyAnimation*>();
+    QVERIFY(oldFade);
     bubble->showMessage(QStringLiteral("Second"), 10, 10);
     QCOMPARE(bubble->windowOpacity(), 1.0);
-    // The old fade would have closed it 1000 ms after it began.
-    QTest::qWait(1200);
+    // The old fade would have closed it 1000 ms after it began, before the second message's own
+    // fade begins two seconds after it was shown.
+    QTRY_VERIFY_WITH_TIMEOUT(newFadeOf(*bubble, oldFade) != nullptr, 10000);
     QVERIFY(bubble->isVisible());
-    QCOMPARE(bubble->windowOpacity(), 1.0);
-    QTRY_VERIFY_WITH_TIMEOUT(!bubble->isVisible(), 4000);
+    QVERIFY(!oldFade || oldFade->state() != QAbstractAnimation::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(!bubble->isVisible(), 10000);
 }
 
 void TestToolWidgets::svgSizes()

@@ -105,9 +105,9 @@ void TestCalculator::boardCommands()
     KtCalculator calculator;
     calculator.show();
     QVERIFY(world.linked());
-    world.fromBoard({"0;Sprel Pro V2", "2;"});
+    QVERIFY(world.fromBoard({"0;Sprel Pro V2", "2;"}));
     QVERIFY(!calculator.isVisible());
-    world.fromBoard({"1;", "4;255;0;0", "5;"});
+    QVERIFY(world.fromBoard({"1;", "4;255;0;0", "5;"}));
     QVERIFY(calculator.isVisible());
     QCOMPARE(world.sent(1), QByteArrayList{"0;9"});
     QVERIFY(world.sendsNothingBeyond(1));

@@ -160,7 +160,7 @@ void TestCompasses::arcsOfSeveralTurns()
     QCOMPARE(world.sent(1).size(), 1);
     compareArc(world.sent(1).first(), packet);
     QVERIFY(compasses.overlay()->arcShown());
-    world.fromBoard({"5;"});
+    QVERIFY(world.fromBoard({"5;"}));
     QVERIFY(!compasses.overlay()->arcShown());
 }
 
@@ -189,7 +189,7 @@ void TestCompasses::boardCommands()
     compasses.resetGeometry();
     compasses.show();
     QVERIFY(world.linked());
-    world.fromBoard({"0;Sprel Pro V2", "3;8", "4;0;128;255"});
+    QVERIFY(world.fromBoard({"0;Sprel Pro V2", "3;8", "4;0;128;255"}));
     QCOMPARE(world.sent(1), QByteArrayList{"0;2"});
     QCOMPARE(compasses.overlay()->penWidth(), 8);
     QCOMPARE(compasses.overlay()->color(), QColor(0, 128, 255));
@@ -201,7 +201,7 @@ void TestCompasses::boardCommands()
     QLineF radius(compasses.pivot(), pencil);
     radius.setAngle(radius.angle() + 10);
     sendMouse(compasses, QEvent::MouseMove, radius.p2().toPoint(), Qt::NoButton, Qt::LeftButton);
-    world.fromBoard({"2;"});
+    QVERIFY(world.fromBoard({"2;"}));
     QVERIFY(!compasses.isVisible());
     QCOMPARE(world.sent(2).size(), 2);
     compareArc(world.sent(2).last(), "5;0;10;760;512;400;400");
@@ -216,7 +216,7 @@ void TestCompasses::inputShapeIsWhatIsPainted()
     compasses.resetGeometry();
     openBy(compasses, 200);
     compasses.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&compasses));
+    QVERIFY(QTest::qWaitForWindowExposed(&compasses, KtTests::kWaitMs));
     const QRegion held = world.inputRegion.region(compasses.windowHandle());
     QVERIFY(held.contains(onPenLeg(compasses, 150)));
     QVERIFY(held.contains(onNeedleLeg(compasses, 100)));

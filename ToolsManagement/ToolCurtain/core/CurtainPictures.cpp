@@ -2,12 +2,17 @@
 
 #include "CurtainLayout.h"
 
+#include "platform/ProcessMemory.h"
+
 #include <QBrush>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QSvgRenderer>
 #include <QTransform>
+
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -31,6 +36,20 @@ QPixmap turned(const QPixmap& icon, qreal degrees)
     return icon.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
 }
 
+// Whether no pixel lets anything through, whatever the format says.
+bool isOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        if (!std::all_of(line, line + argb.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CurtainPictures::CurtainPictures(const QString& edgeArrow, const QString& cornerArrow, const QString& curtain)
@@ -52,17 +71,22 @@ void CurtainPictures::reloadCurtain(const QSize& window)
 {
     if (!m_decodeTried) {
         m_decodeTried = true;
-        m_decoded = QImage(m_curtainFile).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage file(m_curtainFile);
+        // An opaque picture is scaled without its alpha channel (the same colours) and then
+        // covers the window by a plain copy, with nothing under it to fill.
+        m_opaque = !file.isNull() && isOpaque(file);
+        m_decoded = file.convertToFormat(m_opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     }
     if (m_decoded.isNull() || window.isEmpty()) {
-        m_curtain = QPixmap();
+        m_curtain = QImage();
         return;
     }
     // The size QImage::scaled gives for this window.
     const QSize cover = m_decoded.size().scaled(window, Qt::KeepAspectRatioByExpanding).expandedTo(QSize(1, 1));
     if (m_curtain.size() == cover)
         return;
-    m_curtain = QPixmap::fromImage(m_decoded.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    Platform::keepLargeBlocksInHeap(std::size_t(cover.width()) * std::size_t(cover.height()) * 4);
+    m_curtain = m_decoded.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 const QPixmap& CurtainPictures::handleIcon(int zone) const
@@ -73,8 +97,11 @@ const QPixmap& CurtainPictures::handleIcon(int zone) const
 void CurtainPictures::paint(QPainter& painter, const QRect& window, const QBrush& windowBrush,
                             const CurtainLayout& layout) const
 {
-    painter.fillRect(window, windowBrush);
-    painter.drawPixmap(0, 0, m_curtain);
+    // The brush shows only where the picture is transparent or, for a window resized since its
+    // last reload, beyond it.
+    if (!m_opaque || !QRect(QPoint(0, 0), m_curtain.size()).contains(window))
+        painter.fillRect(window, windowBrush);
+    painter.drawImage(0, 0, m_curtain);
     for (const int zone : {CurtainLayout::TopLeft, CurtainLayout::Top, CurtainLayout::TopRight, CurtainLayout::Left,
                            CurtainLayout::Right, CurtainLayout::BottomLeft, CurtainLayout::Bottom,
                            CurtainLayout::BottomRight})

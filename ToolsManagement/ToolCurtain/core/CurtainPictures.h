@@ -23,9 +23,12 @@ public:
 
     // The curtain picture scaled smoothly to cover `window` (its aspect kept). The file is decoded
     // on the first call only, and a window whose cover has the last size keeps the last picture:
-    // the pixels are those of the file read anew, at a fraction of the time of a drag step.
+    // the pixels are those of the file read anew, at a fraction of the time of a drag step. A
+    // cover that changes size is scaled anew in the heap memory of the one before: a screen-sized
+    // picture mapped afresh at each step of a drag costs more than the scaling itself.
     void reloadCurtain(const QSize& window);
-    const QPixmap& curtain() const { return m_curtain; }
+    // Kept as an image, drawn as it is: a copy into a pixmap would double each step's work.
+    const QImage& curtain() const { return m_curtain; }
     // The arrow of a handle zone (CurtainLayout's codes); null for the middle.
     const QPixmap& handleIcon(int zone) const;
 
@@ -35,8 +38,9 @@ public:
 
 private:
     QString m_curtainFile;
-    QImage m_decoded;  // premultiplied, the format the smooth scaling works in
+    QImage m_decoded;  // a format the smooth scaling works in: RGB32 when opaque, else premultiplied
     bool m_decodeTried = false;
-    QPixmap m_curtain;
+    bool m_opaque = false;
+    QImage m_curtain;
     QPixmap m_icons[9];  // by zone code; the middle's stays null
 };

@@ -1,13 +1,18 @@
 // The curtain window over a made-up screen: its zones, the pulls of its edges and corners down to
 // the minimum, the middle drag, the buttons and sizes on a large screen, restore, and what the
-// right button does.
+// right button does; what shows through the picture.
 #include "KtTestRegistry.h"
 
+#include "CurtainLayout.h"
+#include "CurtainPictures.h"
 #include "CurtainResources.h"
 #include "DrawingToolWorld.h"
 #include "KtCurtainWidget.h"
+#include "ToolScale.h"
 
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -57,6 +62,8 @@ private slots:
     void doubleClickOfAnyButtonRestores_data();
     void doubleClickOfAnyButtonRestores();
     void restoreButtonAndClose();
+    void brushShowsOnlyThroughThePicture_data();
+    void brushShowsOnlyThroughThePicture();
 };
 
 void TestCurtain::zones_data()
@@ -137,7 +144,7 @@ void TestCurtain::drags()
     // The picture kept decoded between the steps has the pixels of the file read anew.
     const QImage fresh = QImage(QLatin1String(CurtainResources::kCurtainPng))
                              .scaled(geometry.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    QCOMPARE(world.window.pictures().curtain().toImage().convertToFormat(fresh.format()), fresh);
+    QCOMPARE(world.window.pictures().curtain().convertToFormat(fresh.format()), fresh);
 }
 
 void TestCurtain::sizesOnTheScreen_data()
@@ -254,6 +261,49 @@ void TestCurtain::restoreButtonAndClose()
     world.window.closeButton()->click();
     QCOMPARE(closed.size(), 1);
     QCOMPARE(world.tool.quits.count(), 1);
+}
+
+void TestCurtain::brushShowsOnlyThroughThePicture_data()
+{
+    QTest::addColumn<bool>("clearLeftHalf");
+    QTest::addColumn<int>("paintedHeight");  // of a window 400 wide whose picture was made for 400 x 300
+    QTest::addColumn<QColor>("left");        // what shows in the window's left half
+    QTest::newRow("opaque picture: nothing under it") << false << 300 << QColor(Qt::red);
+    QTest::newRow("clear left half: the brush there") << true << 300 << QColor(Qt::blue);
+    QTest::newRow("window grown since: the brush below") << false << 400 << QColor(Qt::red);
+}
+
+void TestCurtain::brushShowsOnlyThroughThePicture()
+{
+    QFETCH(bool, clearLeftHalf);
+    QFETCH(int, paintedHeight);
+    QFETCH(QColor, left);
+    QTemporaryDir dir;
+    QImage file(200, 100, QImage::Format_ARGB32);
+    file.fill(clearLeftHalf ? Qt::transparent : Qt::red);
+    QPainter(&file).fillRect(100, 0, 100, 100, Qt::red);
+    const QString path = dir.filePath(QStringLiteral("curtain.png"));
+    QVERIFY(file.save(path));
+    CurtainPictures pictures(QLatin1String(CurtainResources::kEdgeArrowSvg),
+                             QLatin1String(CurtainResources::kCornerArrowSvg), path);
+    pictures.reloadCurtain(QSize(400, 300));
+    QCOMPARE(pictures.curtain().size(), QSize(600, 300));
+    const QSize window(400, paintedHeight);
+    CurtainLayout layout(toolScreenRule());
+    layout.update(window);
+    // Whatever was there before the paint must never show.
+    QImage screen(window, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::green);
+    QPainter painter(&screen);
+    pictures.paint(painter, QRect(QPoint(0, 0), window), QBrush(Qt::blue), layout);
+    painter.end();
+    // The picture's halves meet at x 300 in the window; the points miss the handle arrows.
+    for (const QPoint& at : {QPoint(120, 150), QPoint(150, 280), QPoint(250, 100)})
+        QCOMPARE(screen.pixelColor(at), left);
+    for (const QPoint& at : {QPoint(330, 150), QPoint(395, 295)})
+        QCOMPARE(screen.pixelColor(at), QColor(Qt::red));
+    if (paintedHeight > 300)
+        QCOMPARE(screen.pixelColor(120, 370), QColor(Qt::blue));
 }
 
 KT_TEST(TestCurtain)

@@ -8,6 +8,7 @@
 #include "StudentRoster.h"
 #include "ToolScreen.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -239,10 +240,12 @@ void TestPickDraw::automaticStopAfterAManualStop()
     card.on_stopSelect_slot();
     QVERIFY(!card.autoStopArmed());
     setting.autoTime = 400;
+    QElapsedTimer clock;
+    clock.start();
     card.startSelect(6, setting);
-    QTest::qWait(150);
-    QVERIFY(card.running());
-    QTRY_VERIFY_WITH_TIMEOUT(!card.running(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!card.running(), 10000);
+    // By the new time (a timer may fire up to 5 % early), not by the first draw's 60 ms.
+    QVERIFY2(clock.elapsed() >= 380, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(card.shownText(), QStringLiteral("6"));
 }
 

@@ -1,6 +1,7 @@
 // The pick-a-student window: its first place, the panel's requests, shrinking to the floating
 // button and back, the board's show and hide around the button, and the picture for the board.
 #include "KtTestRegistry.h"
+#include "KtTestSockets.h"
 
 #include "KtChosePeople.h"
 #include "KtChosePeopleSetting.h"
@@ -21,6 +22,7 @@ class TestPickWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void firstPosition_data();
     void firstPosition();
     void panelRequests();
@@ -29,6 +31,12 @@ private slots:
     void boardShowAndHide();
     void pictureGoesToTheBoardsTempFolder();
 };
+
+void TestPickWindow::initTestCase()
+{
+    // The windows' links go to a port nobody listens on, not to a board at the board's own port.
+    ToolProcess::setLinkPort(KtTests::freeTcpPort());
+}
 
 void TestPickWindow::firstPosition_data()
 {

@@ -160,10 +160,10 @@ void TestProtractor::penCommandsAreIgnored()
     protractor.resetGeometry();
     protractor.show();
     QVERIFY(world.linked());
-    world.fromBoard({"0;Sprel Pro V2", "3;9", "4;0;0;255", "5;", "2;"});
+    QVERIFY(world.fromBoard({"0;Sprel Pro V2", "3;9", "4;0;0;255", "5;", "2;"}));
     QCOMPARE(world.sent(1), QByteArrayList{"0;5"});
     QVERIFY(!protractor.isVisible());
-    world.fromBoard({"1;"});
+    QVERIFY(world.fromBoard({"1;"}));
     QVERIFY(protractor.isVisible());
     QVERIFY(world.sendsNothingBeyond(1));
 }

@@ -111,7 +111,7 @@ void TestRuler::strokeAlongAnEdgeSendsOneLine()
     QCOMPARE(world.sent(1), QByteArrayList{line});
     // The preview stays until the board has taken the line.
     QVERIFY(ruler.overlay()->lineShown());
-    world.fromBoard({"5;"});
+    QVERIFY(world.fromBoard({"5;"}));
     QVERIFY(!ruler.overlay()->lineShown());
     QVERIFY(world.sendsNothingBeyond(1));
 }
@@ -126,14 +126,14 @@ void TestRuler::hideDuringAStrokeSendsItOnce()
     sendMouse(ruler, QEvent::MouseMove, QPoint(800, 472), Qt::NoButton);
     sendMouse(ruler, QEvent::MouseButtonPress, QPoint(800, 472));
     sendMouse(ruler, QEvent::MouseMove, QPoint(850, 472), Qt::NoButton, Qt::LeftButton);
-    world.fromBoard({"2;"});
+    QVERIFY(world.fromBoard({"2;"}));
     QVERIFY(!ruler.isVisible());
     QVERIFY(!ruler.strokePending());
-    world.fromBoard({"2;"});
+    QVERIFY(world.fromBoard({"2;"}));
     sendMouse(ruler, QEvent::MouseButtonRelease, QPoint(850, 472));
     QCOMPARE(world.sent(1), QByteArrayList{"3;800;469;850;469;"});
     QVERIFY(world.sendsNothingBeyond(1));
-    world.fromBoard({"1;"});
+    QVERIFY(world.fromBoard({"1;"}));
     QVERIFY(ruler.isVisible());
     // The line stays in view while the board takes it.
     QVERIFY(ruler.overlay()->lineShown());
@@ -148,7 +148,7 @@ void TestRuler::pressWithoutHoverBeginsAFreshLine()
     // A touch press first: no hover ever preceded it.
     stroke(ruler, {QPoint(800, 472), QPoint(860, 472)}, false);
     QCOMPARE(world.sent(1), QByteArrayList{"3;800;469;860;469;"});
-    world.fromBoard({"5;"});
+    QVERIFY(world.fromBoard({"5;"}));
     // Another touch stroke elsewhere sends its own line, not the cleared one.
     stroke(ruler, {QPoint(900, 568), QPoint(1000, 568)}, false);
     QCOMPARE(world.sent(2).last(), QByteArray("3;900;571;1000;571;"));
@@ -162,11 +162,11 @@ void TestRuler::boardCommandsReachTheOverlay()
     KtRulerWidget ruler;
     ruler.resetRuler();
     QVERIFY(world.linked());
-    world.fromBoard({"0;Sprel Pro V2", "3;8", "4;0;128;255", "7;"});
+    QVERIFY(world.fromBoard({"0;Sprel Pro V2", "3;8", "4;0;128;255", "7;"}));
     QCOMPARE(ruler.overlay()->penWidth(), 8);
     QCOMPARE(ruler.overlay()->color(), QColor(0, 128, 255));
     QCOMPARE(world.sent(1).first(), QByteArray("0;1"));
-    world.fromBoard({"6;"});
+    QVERIFY(world.fromBoard({"6;"}));
     QCOMPARE(world.quits.count(), 1);
 }
 
@@ -200,7 +200,7 @@ void TestRuler::inputShapeIsTheTurnedBarAndItsBands()
     KtRulerWidget ruler;
     ruler.resetRuler();
     ruler.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ruler));
+    QVERIFY(QTest::qWaitForWindowExposed(&ruler, KtTests::kWaitMs));
     ruler.repaint();
     const QRegion held = world.inputRegion.region(ruler.windowHandle());
     QVERIFY(held.contains(QPoint(900, 520)));   // the bar

@@ -10,11 +10,15 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QMouseEvent>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
 
 namespace TableTest {
+
+// The screen the table tool's sizes are designed for.
+inline const QRect kDesignScreen(0, 0, 1920, 1080);
 
 // The answer of the colour dialog behind the eyedropper, and how often it ran.
 struct ColourDialogAnswer

@@ -19,11 +19,10 @@
 #include <QtTest>
 
 using TableTest::hover;
+using TableTest::kDesignScreen;
 using TableTest::sendMouse;
 
 namespace {
-
-const QRect kDesignScreen(0, 0, 1920, 1080);
 
 // A table in a window of its own, shown.
 struct Grid

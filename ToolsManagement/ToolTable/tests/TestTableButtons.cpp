@@ -17,12 +17,12 @@
 #include <memory>
 
 using TableTest::boundsOf;
+using TableTest::kDesignScreen;
 using TableTest::sendMouse;
 using TableTest::writeFile;
 
 namespace {
 
-const QRect kDesignScreen(0, 0, 1920, 1080);
 const QString kIconColour = QStringLiteral("#abcdef");
 
 // The fill of every element below `element` that has one, in document order.

@@ -1,7 +1,15 @@
 // What needs a real X server: a tool dragged back onto its own button during a real drag, and
 // pictures for a person to look at (a 3 x 4 table in its frame with a covered and an uncovered
-// shade, the toolbar with its text colour panel open, a fading panel).
+// shade, the toolbar with its text colour panel open, a fading panel, and the tables tool's
+// windows: the size picker, a table window with a merged block, both shades, an open editor and
+// the format bar, and a copy of a block).
+#include "DrawingToolWorld.h"
 #include "KtFadesWidget.h"
+#include "KtFoucsLineEdit.h"
+#include "KtTableCreateWidget.h"
+#include "KtTableLink.h"
+#include "KtTables.h"
+#include "KtToolsTableWidget.h"
 #include "KtStrechTableWidget.h"
 #include "KtStrechTableWidgetItem.h"
 #include "KtStretchWidget.h"
@@ -15,6 +23,7 @@
 #include "ToolScale.h"
 #include "ToolScreen.h"
 
+#include "platform/FakeProgramWindows.h"
 #include "platform/ScreenshotFolder.h"
 #include "platform/X11ScreenGrab.h"
 
@@ -68,6 +77,8 @@ private slots:
     void tableInItsFrame();
     void toolbarWithColourPanel();
     void fadingPanel();
+    void tableSizePicker();
+    void tableWindowAndItsCopy();
 
 private:
     ToolScreen::Override m_screen{QRect(0, 0, 1920, 1080)};
@@ -196,6 +207,74 @@ void TestTableScreens::fadingPanel()
 
     const QPoint dot = popup.mapToGlobal(popup.pointerDot().center().toPoint());
     shoot(popup.geometry().adjusted(-30, -30, 30, 30), dot, QColor(18, 13, 12), QStringLiteral("table_fading_panel.png"));
+}
+
+void TestTableScreens::tableSizePicker()
+{
+    DrawingToolWorld tool;
+    tool.setProgramName(QStringLiteral("ToolTable"));
+    KtTableCreateWidget window;
+    // Picked before the window shows: its first picture holds the block and the counts.
+    window.pickerGrid()->onItemClicked(window.pickerGrid()->item(2, 4));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The title strip is black.
+    const QPoint strip = window.mapToGlobal(QPoint(window.width() / 2, 10));
+    shoot(window.geometry().adjusted(-30, -30, 30, 30), strip, Qt::black, QStringLiteral("table_size_picker.png"));
+}
+
+void TestTableScreens::tableWindowAndItsCopy()
+{
+    DrawingToolWorld tool;
+    Platform::FakeProgramWindows pointer;  // the editor's focus click stays off the real pointer
+    TableWindowOptions options = toolTableWindowOptions();
+    options.attachLink = nullptr;
+    options.afterClose = nullptr;
+    KtTables window(4, 5, options);
+    KtStrechTableWidget* table = window.table();
+    const QStringList words = {"Planet", "Moons", "Rings", "Day", "Year", "Earth", "1", "no", "24 h", "1 y",
+                               "Mars", "2", "no", "25 h", "2 y", "Saturn", "146", "yes", "11 h", "29 y"};
+    for (int i = 0; i < words.size(); ++i)
+        table->item(i / 5, i % 5)->setText(words.at(i));
+    table->item(0, 0)->setText(QStringLiteral("Solar system"));
+    table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+    table->mergeCells();
+    table->clearSelection();
+    KtStrechTableWidgetItem* covered = table->addShade(2, 3, table->item(2, 3)->text());
+    table->addShade(3, 4, table->item(3, 4)->text())->setMaskMode(KtStrechTableWidgetItem::Uncovered);
+    window.move(300, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    table->setCurrentCell(3, 1);
+    table->on_cellDoubleClick_slot(3, 1);
+    auto* editor = qobject_cast<KtFoucsLineEdit*>(table->cellWidget(3, 1));
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("146 known"));
+    QVERIFY(QTest::qWaitForWindowExposed(table->toolbar()));
+    QTRY_VERIFY(covered->isVisible());
+
+    const QRect area = window.frameGeometry().united(table->toolbar()->frameGeometry()).adjusted(-30, -30, 30, 30);
+    shoot(area, covered->mapToGlobal(QPoint(2, 2)), Qt::red, QStringLiteral("table_window_editing.png"));
+
+    // A block holding the merged one: its copy opens down and right, merge, texts and shades with it.
+    table->finishEditing();
+    table->clearSelection();
+    table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, 3), true);
+    table->on_copyTable_slot();
+    KtTables* copy = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* other = qobject_cast<KtTables*>(top); other && other != &window)
+            copy = other;
+    QVERIFY(copy);
+    const std::unique_ptr<KtTables> owned(copy);
+    QVERIFY(QTest::qWaitForWindowExposed(copy));
+    QCOMPARE(copy->pos(), window.pos() + QPoint(40, 40));
+    QCOMPARE(copy->table()->rowSpan(0, 0), 2);
+    KtStrechTableWidgetItem* copiedShade = copy->table()->shadeAt(2, 3);
+    QVERIFY(copiedShade);
+    QTRY_VERIFY(copiedShade->isVisible());
+    shoot(copy->frameGeometry().adjusted(-30, -30, 30, 30), copiedShade->mapToGlobal(QPoint(2, 2)), Qt::red,
+          QStringLiteral("table_window_copy.png"));
 }
 
 KT_TEST(TestTableScreens)

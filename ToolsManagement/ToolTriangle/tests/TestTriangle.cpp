@@ -162,7 +162,7 @@ void TestTriangle::lineAlongTheGraduatedEdge()
     stroke(triangle, {QPoint(800, 840), QPoint(850, 830), QPoint(900, 835)});
     QCOMPARE(world.sent(1), QByteArrayList{line});
     QVERIFY(triangle.overlay()->lineShown());
-    world.fromBoard({"5;"});
+    QVERIFY(world.fromBoard({"5;"}));
     QVERIFY(!triangle.overlay()->lineShown());
 }
 
@@ -212,7 +212,7 @@ void TestTriangle::hideDuringAStrokeSendsItOnce()
     sendMouse(triangle, QEvent::MouseMove, QPoint(800, 840), Qt::NoButton);
     sendMouse(triangle, QEvent::MouseButtonPress, QPoint(800, 840));
     sendMouse(triangle, QEvent::MouseMove, QPoint(950, 840), Qt::NoButton, Qt::LeftButton);
-    world.fromBoard({"2;"});
+    QVERIFY(world.fromBoard({"2;"}));
     QVERIFY(!triangle.isVisible());
     sendMouse(triangle, QEvent::MouseButtonRelease, QPoint(950, 840));
     QCOMPARE(world.sent(1), QByteArrayList{"3;800;378;950;378;"});
@@ -228,7 +228,7 @@ void TestTriangle::pressWithoutHoverBeginsAFreshLine()
     QVERIFY(world.linked());
     stroke(triangle, {QPoint(800, 840), QPoint(860, 840)}, false);
     QCOMPARE(world.sent(1), QByteArrayList{"3;800;378;860;378;"});
-    world.fromBoard({"5;", "3;7", "4;255;0;0"});
+    QVERIFY(world.fromBoard({"5;", "3;7", "4;255;0;0"}));
     stroke(triangle, {QPoint(1000, 810), QPoint(1100, 810)}, false);
     QCOMPARE(world.sent(2).last(), QByteArray("3;1000;378;1100;378;"));
     QCOMPARE(triangle.overlay()->penWidth(), 7);
@@ -249,7 +249,7 @@ void TestTriangle::inputShapeHoldsBodyAndStripNotTheOpening()
     sendMouse(rotate, QEvent::MouseMove, rotate.mapFromParent(arm.p2().toPoint()), Qt::NoButton, Qt::LeftButton);
     sendMouse(rotate, QEvent::MouseButtonRelease, middle);
     triangle.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&triangle));
+    QVERIFY(QTest::qWaitForWindowExposed(&triangle, KtTests::kWaitMs));
     const QRegion held = world.inputRegion.region(triangle.windowHandle());
     const QTransform turned = triangle.transform();
     QVERIFY(held.contains(turned.map(QPointF(720, 1000)).toPoint()));       // the band of the vertical leg

@@ -8,7 +8,7 @@
 
 namespace {
 
-int figureTypeOf(QGraphicsItem* item)
+int figureTypeOfItem(QGraphicsItem* item)
 {
     const auto* figure = dynamic_cast<FigureElement*>(item);
     return figure ? figure->figureType() : Q_CANVAS_ENUM::FigureType_None;
@@ -18,22 +18,22 @@ int figureTypeOf(QGraphicsItem* item)
 
 bool Board::is3DFigureElement(QGraphicsItem* item) const
 {
-    const int type = figureTypeOf(item);
+    const int type = figureTypeOfItem(item);
     return type >= Q_CANVAS_ENUM::FigureType_Cube && type <= Q_CANVAS_ENUM::FigureType_Sphere;
 }
 
 bool Board::isWaveLine(QGraphicsItem* item) const
 {
-    return figureTypeOf(item) == Q_CANVAS_ENUM::FigureType_WaveLine;
+    return figureTypeOfItem(item) == Q_CANVAS_ENUM::FigureType_WaveLine;
 }
 
 bool Board::isLineFigureElement(QGraphicsItem* item) const
 {
-    const int type = figureTypeOf(item);
+    const int type = figureTypeOfItem(item);
     return type >= Q_CANVAS_ENUM::FigureType_Line && type <= Q_CANVAS_ENUM::FigureType_DottedDoubleArrowLine;
 }
 
 bool Board::isCurveLine(QGraphicsItem* item) const
 {
-    return figureTypeOf(item) == Q_CANVAS_ENUM::FigureType_CurveLine;
+    return figureTypeOfItem(item) == Q_CANVAS_ENUM::FigureType_CurveLine;
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // Antialiased edges reach a little beyond an item's rectangle.
-constexpr int kEdge = 2;
+constexpr int kDirtyEdge = 2;
 // Pictures of pages left that are kept (each as large as the viewport).
 constexpr std::size_t kKeptPages = 3;
 
@@ -147,7 +147,7 @@ void ViewportPicture::sceneChanged(const QList<QRectF>& sceneRects)
             m_view->viewport()->update();
             return;
         }
-        m_valid -= m_view->mapFromScene(rect).boundingRect().adjusted(-kEdge, -kEdge, kEdge, kEdge);
+        m_valid -= m_view->mapFromScene(rect).boundingRect().adjusted(-kDirtyEdge, -kDirtyEdge, kDirtyEdge, kDirtyEdge);
     }
 }
 

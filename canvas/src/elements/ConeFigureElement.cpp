@@ -7,7 +7,7 @@ using namespace FigureGeometry;
 
 namespace {
 
-QRectF baseOf(const QRectF& b)
+QRectF coneBaseOf(const QRectF& b)
 {
     const double depth = qMin(b.height() * 0.3, b.width() * 0.5);
     return QRectF(b.left(), b.bottom() - depth, b.width(), depth);
@@ -20,14 +20,14 @@ ConeFigureElement::ConeFigureElement(QGraphicsItem* parent)
 {
     setOutline([this] {
         const QRectF b = rect();
-        const QRectF base = baseOf(b);
+        const QRectF base = coneBaseOf(b);
         QPainterPath path(at(b, 0.5, 0));
         path.lineTo(base.left(), base.center().y());
         continueWithFrontHalf(path, base);
         path.closeSubpath();
         return path;
     }, true);
-    setEdges(nullptr, [this] { return backHalf(baseOf(rect())); });
+    setEdges(nullptr, [this] { return backHalf(coneBaseOf(rect())); });
 }
 
 IElement* ConeFigureElement::clone() const

@@ -7,7 +7,7 @@ using namespace FigureGeometry;
 
 namespace {
 
-QRectF baseOf(const QRectF& b)
+QRectF hemisphereBaseOf(const QRectF& b)
 {
     const double depth = qMin(b.height() * 0.4, b.width() * 0.5);
     return QRectF(b.left(), b.bottom() - depth, b.width(), depth);
@@ -20,7 +20,7 @@ HemisphereFigureElement::HemisphereFigureElement(QGraphicsItem* parent)
 {
     setOutline([this] {
         const QRectF b = rect();
-        const QRectF base = baseOf(b);
+        const QRectF base = hemisphereBaseOf(b);
         const QRectF dome(b.left(), b.top(), b.width(), 2 * (base.center().y() - b.top()));
         QPainterPath path;
         path.arcMoveTo(dome, 0);
@@ -29,7 +29,7 @@ HemisphereFigureElement::HemisphereFigureElement(QGraphicsItem* parent)
         path.closeSubpath();
         return path;
     }, true);
-    setEdges(nullptr, [this] { return backHalf(baseOf(rect())); });
+    setEdges(nullptr, [this] { return backHalf(hemisphereBaseOf(rect())); });
 }
 
 IElement* HemisphereFigureElement::clone() const

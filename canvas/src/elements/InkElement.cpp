@@ -23,7 +23,7 @@ struct InkElement::Private
 
 namespace {
 
-QList<PolygonInkElement*> segmentsOf(const InkElement* ink)
+QList<PolygonInkElement*> inkSegmentsOf(const InkElement* ink)
 {
     QList<PolygonInkElement*> segments;
     for (QGraphicsItem* child : ink->childItems())
@@ -123,7 +123,7 @@ IElement* InkElement::clone() const
 {
     auto* copy = new InkElement;
     *copy->d = *d;
-    for (PolygonInkElement* segment : segmentsOf(this)) {
+    for (PolygonInkElement* segment : inkSegmentsOf(this)) {
         auto* copied = new PolygonInkElement(segment->line(), segment->width(), false, false);
         copied->setBrush(segment->brush());
         copied->setInkElement(copy);
@@ -200,7 +200,7 @@ void InkElement::setInkColor(const QColor& color)
         return;
     d->color = color;
     const QBrush brush = inkBrush(color, d->texturePath);
-    for (PolygonInkElement* segment : segmentsOf(this))
+    for (PolygonInkElement* segment : inkSegmentsOf(this))
         segment->setBrush(brush);
     update();
 }
@@ -216,7 +216,7 @@ void InkElement::setInkThickness(double thickness)
         return;
     d->thickness = thickness;
     // The group caches its bounds from its members: take each segment out and in again.
-    for (PolygonInkElement* segment : segmentsOf(this)) {
+    for (PolygonInkElement* segment : inkSegmentsOf(this)) {
         removeFromGroup(segment);
         segment->setWidth(thickness);
         addToGroup(segment);

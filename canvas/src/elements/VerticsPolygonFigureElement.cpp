@@ -8,9 +8,9 @@ namespace {
 
 // A polygon needs three corners; an importer's count above this is not a drawing but bad input.
 constexpr int kMinCorners = 3;
-constexpr int kMaxCorners = 360;
+constexpr int kMaxPolygonCorners = 360;
 
-int figureTypeOf(int corners)
+int figureTypeOfCorners(int corners)
 {
     switch (corners) {
     case 3: return Q_CANVAS_ENUM::FigureType_IsoscelesTriangle;
@@ -36,9 +36,9 @@ VerticsPolygonFigureElement::VerticsPolygonFigureElement(int vertexCount, const 
     : FigureElement(parent)
     , d(std::make_unique<Private>())
 {
-    d->corners = qBound(kMinCorners, vertexCount, kMaxCorners);
+    d->corners = qBound(kMinCorners, vertexCount, kMaxPolygonCorners);
     d->unitShape = FigureGeometry::regularPolygon(d->corners);
-    setFigureType(figureTypeOf(d->corners));
+    setFigureType(figureTypeOfCorners(d->corners));
     setOutline([this] { return FigureGeometry::closedPolygon(vertices()); }, true);
     setStartPoint(start);
 }

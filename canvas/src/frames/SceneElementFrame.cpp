@@ -267,20 +267,20 @@ void SceneElementFrame::setControlHandlerSize(const QSize& size)
 }
 
 namespace {
-QRectF centredOn(const QPointF& centre, const QSizeF& size)
+QRectF handleAt(const QPointF& centre, const QSizeF& size)
 {
     return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
 }
 } // namespace
 
-QRectF SceneElementFrame::getTopLeftArea() const { return centredOn(rect().topLeft(), d->handlerSize); }
-QRectF SceneElementFrame::getTopRightArea() const { return centredOn(rect().topRight(), d->handlerSize); }
-QRectF SceneElementFrame::getBottomLeftArea() const { return centredOn(rect().bottomLeft(), d->handlerSize); }
-QRectF SceneElementFrame::getBottomRightArea() const { return centredOn(rect().bottomRight(), d->handlerSize); }
-QRectF SceneElementFrame::getLeftMidArea() const { return centredOn(QPointF(rect().left(), rect().center().y()), d->handlerSize); }
-QRectF SceneElementFrame::getTopMidArea() const { return centredOn(QPointF(rect().center().x(), rect().top()), d->handlerSize); }
-QRectF SceneElementFrame::getRightMidArea() const { return centredOn(QPointF(rect().right(), rect().center().y()), d->handlerSize); }
-QRectF SceneElementFrame::getBottomMidArea() const { return centredOn(QPointF(rect().center().x(), rect().bottom()), d->handlerSize); }
+QRectF SceneElementFrame::getTopLeftArea() const { return handleAt(rect().topLeft(), d->handlerSize); }
+QRectF SceneElementFrame::getTopRightArea() const { return handleAt(rect().topRight(), d->handlerSize); }
+QRectF SceneElementFrame::getBottomLeftArea() const { return handleAt(rect().bottomLeft(), d->handlerSize); }
+QRectF SceneElementFrame::getBottomRightArea() const { return handleAt(rect().bottomRight(), d->handlerSize); }
+QRectF SceneElementFrame::getLeftMidArea() const { return handleAt(QPointF(rect().left(), rect().center().y()), d->handlerSize); }
+QRectF SceneElementFrame::getTopMidArea() const { return handleAt(QPointF(rect().center().x(), rect().top()), d->handlerSize); }
+QRectF SceneElementFrame::getRightMidArea() const { return handleAt(QPointF(rect().right(), rect().center().y()), d->handlerSize); }
+QRectF SceneElementFrame::getBottomMidArea() const { return handleAt(QPointF(rect().center().x(), rect().bottom()), d->handlerSize); }
 
 void SceneElementFrame::emitSelectionChanged(bool selected)
 {
@@ -465,7 +465,7 @@ bool SceneElementFrame::isLocked() const
 
 QRectF SceneElementFrame::getUnlockAread() const
 {
-    return centredOn(QPointF(rect().center().x() + unlockHorizontalOffset(), unlockVerticalPos()), d->handlerSize);
+    return handleAt(QPointF(rect().center().x() + unlockHorizontalOffset(), unlockVerticalPos()), d->handlerSize);
 }
 
 double SceneElementFrame::unlockVerticalPos() const

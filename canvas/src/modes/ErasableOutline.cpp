@@ -56,7 +56,7 @@ double sceneScale(const QTransform& toScene)
     return qSqrt(qAbs(toScene.determinant()));
 }
 
-QList<PolygonInkElement*> segmentsOf(const QGraphicsItem* ink)
+QList<PolygonInkElement*> outlineSegmentsOf(const QGraphicsItem* ink)
 {
     QList<PolygonInkElement*> segments;
     for (QGraphicsItem* child : ink->childItems())
@@ -82,7 +82,7 @@ ErasableOutline ErasableOutline::of(const QGraphicsItem* item)
         return outline;
     }
     if (item && item->type() == Q_CANVAS_ENUM::ElementType_Ink) {
-        for (const PolygonInkElement* segment : segmentsOf(item))
+        for (const PolygonInkElement* segment : outlineSegmentsOf(item))
             outline.m_segments.append(Segment{segment->line(), segment->width(), segment->brush(), segment->polygon()});
     }
     return outline;
@@ -105,7 +105,7 @@ void ErasableOutline::applyTo(QGraphicsItem* item) const
         return;
     // The segments that the outline keeps stay as they are; only those cut are replaced by their
     // pieces, in the place of the stroke where they were (the order in which it is painted).
-    const QList<PolygonInkElement*> old = segmentsOf(ink);
+    const QList<PolygonInkElement*> old = outlineSegmentsOf(ink);
     QVector<PolygonInkElement*> shown;
     QVector<bool> made;
     QVector<bool> kept(old.size(), false);

@@ -23,7 +23,7 @@ namespace {
 constexpr double kLineHeight = 96.0;
 constexpr double kLeastScale = 0.1;
 constexpr double kMostScale = 2.0;
-constexpr int kMargin = 24;
+constexpr int kPictureMargin = 24;
 // A picture never larger than this on either side, whatever was written.
 constexpr int kLargestSide = 4000;
 
@@ -97,15 +97,15 @@ QImage HandwritingMode::strokesPicture(const QList<QPolygonF>& strokes, double w
     const double half = width / 2;
     bounds.adjust(-half, -half, half, half);
     double scale = std::clamp(kLineHeight / std::max(bounds.height(), 1.0), kLeastScale, kMostScale);
-    scale = std::min({scale, (kLargestSide - 2.0 * kMargin) / std::max(bounds.width(), 1.0),
-                      (kLargestSide - 2.0 * kMargin) / std::max(bounds.height(), 1.0)});
-    const QSize size(static_cast<int>(std::ceil(bounds.width() * scale)) + 2 * kMargin,
-                     static_cast<int>(std::ceil(bounds.height() * scale)) + 2 * kMargin);
+    scale = std::min({scale, (kLargestSide - 2.0 * kPictureMargin) / std::max(bounds.width(), 1.0),
+                      (kLargestSide - 2.0 * kPictureMargin) / std::max(bounds.height(), 1.0)});
+    const QSize size(static_cast<int>(std::ceil(bounds.width() * scale)) + 2 * kPictureMargin,
+                     static_cast<int>(std::ceil(bounds.height() * scale)) + 2 * kPictureMargin);
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(kMargin, kMargin);
+    painter.translate(kPictureMargin, kPictureMargin);
     painter.scale(scale, scale);
     painter.translate(-bounds.topLeft());
     // Thin writing is thickened a little: the reader needs a line it can see.

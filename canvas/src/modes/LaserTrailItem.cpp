@@ -8,7 +8,7 @@
 namespace {
 
 // Above every element of the page, as the live stroke.
-constexpr double kOnTop = 1e12;
+constexpr double kTrailOnTop = 1e12;
 // The trail fades in this many steps of this many milliseconds.
 constexpr int kFadeSteps = 20;
 constexpr int kFadeStepMs = 50;
@@ -19,7 +19,7 @@ LaserTrailItem::LaserTrailItem(const QColor& color, double width, const QList<QP
     : m_pen(color, qMax(width, 1.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
 {
     setAcceptedMouseButtons(Qt::NoButton);
-    setZValue(kOnTop);
+    setZValue(kTrailOnTop);
     if (!points.isEmpty()) {
         m_path.moveTo(points.first());
         for (int i = 1; i < points.size(); ++i)

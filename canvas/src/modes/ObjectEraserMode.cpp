@@ -14,7 +14,7 @@
 namespace {
 
 // Width of the eraser's way, in viewport pixels, whatever the zoom.
-constexpr double kEraserWidth = 16.0;
+constexpr double kObjectEraserWidth = 16.0;
 
 } // namespace
 
@@ -82,7 +82,7 @@ void ObjectEraserMode::eraseAlong(Stroke& stroke, const QPointF& scenePos)
     QPainterPath way(stroke.last);
     way.lineTo(scenePos);
     QPainterPathStroker stroker;
-    stroker.setWidth(kEraserWidth / (zoom > 0 ? zoom : 1.0));
+    stroker.setWidth(kObjectEraserWidth / (zoom > 0 ? zoom : 1.0));
     stroker.setCapStyle(Qt::RoundCap);
     // A path of no length has no outline: a tap erases a round spot.
     const QPainterPath area = stroke.last == scenePos

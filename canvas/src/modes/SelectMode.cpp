@@ -20,7 +20,7 @@
 namespace {
 
 // Above every element of the page.
-constexpr double kOnTop = 1e12;
+constexpr double kBandOnTop = 1e12;
 
 // The rubber band: a dashed outline over a light tint, on the board's viewport only.
 class RubberBandItem : public QGraphicsRectItem
@@ -28,7 +28,7 @@ class RubberBandItem : public QGraphicsRectItem
 public:
     RubberBandItem()
     {
-        setZValue(kOnTop);
+        setZValue(kBandOnTop);
         setAcceptedMouseButtons(Qt::NoButton);
         QPen pen(QColor(25, 25, 255), 0, Qt::DashLine);
         pen.setCosmetic(true);

@@ -10,7 +10,7 @@
 namespace {
 
 // Antialiased edges reach a little beyond a figure's bounds.
-constexpr int kEdge = 2;
+constexpr int kPreviewEdge = 2;
 
 } // namespace
 
@@ -30,7 +30,9 @@ QRect ShapePreview::areaOf(const FigureElement* figure) const
 {
     if (!figure)
         return QRect();
-    return m_view->mapFromScene(figure->sceneBoundingRect()).boundingRect().adjusted(-kEdge, -kEdge, kEdge, kEdge);
+    return m_view->mapFromScene(figure->sceneBoundingRect())
+        .boundingRect()
+        .adjusted(-kPreviewEdge, -kPreviewEdge, kPreviewEdge, kPreviewEdge);
 }
 
 void ShapePreview::show(std::unique_ptr<FigureElement> figure)

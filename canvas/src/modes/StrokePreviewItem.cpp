@@ -11,7 +11,7 @@ namespace {
 // How far the bounds grow beyond the stroke each time it leaves them, in scene pixels.
 constexpr double kGrowth = 256;
 // Above every element of the page.
-constexpr double kOnTop = 1e12;
+constexpr double kPreviewOnTop = 1e12;
 
 } // namespace
 
@@ -21,7 +21,7 @@ StrokePreviewItem::StrokePreviewItem(const QColor& color, double width, const QP
 {
     setFlag(ItemUsesExtendedStyleOption);
     setAcceptedMouseButtons(Qt::NoButton);
-    setZValue(kOnTop);
+    setZValue(kPreviewOnTop);
     m_bounds = pieceRect(0).adjusted(-kGrowth, -kGrowth, kGrowth, kGrowth);
 }
 

@@ -39,7 +39,7 @@ constexpr double kSimplifyTolerance = 0.04;
 constexpr double kPolygonFit = 0.035;
 constexpr double kMinCornerTurn = 30;
 constexpr double kCornerMerge = 0.1;
-constexpr int kMaxCorners = 8;
+constexpr int kMaxRecognisedCorners = 8;
 // A simple closed shape turns once round; a scribble many times.
 constexpr double kMaxTotalTurn = 470;
 // Ellipses: mean distance from the ellipse as a share of the diagonal, the stroke's length against
@@ -297,7 +297,7 @@ StrokeShape recognizeStroke(const std::vector<QPointF>& input)
     for (int i = 0; i < corners.size(); ++i)
         totalTurn += turnAt(corners, i);
     const double polygonFit = meanDistanceToPolygon(points, corners);
-    const bool polygon = corners.size() >= 3 && corners.size() <= kMaxCorners && totalTurn <= kMaxTotalTurn
+    const bool polygon = corners.size() >= 3 && corners.size() <= kMaxRecognisedCorners && totalTurn <= kMaxTotalTurn
                          && polygonFit <= kPolygonFit * diagonal
                          && length <= kMaxPerimeterShare * perimeterOf(corners);
     const double ellipseFit = meanDistanceToEllipse(points, box);

@@ -14,11 +14,11 @@ const QColor kPenColours[] = {Qt::black, QColor(255, 0, 0), QColor(0, 0, 255), Q
 constexpr int kPenCount = int(sizeof kPenColours / sizeof kPenColours[0]);
 
 // Sizes for a 1920 x 1080 screen, scaled by the screen factor.
-constexpr int kMargin = 16;
+constexpr int kAreaMargin = 16;
 constexpr int kButton = 56;
 constexpr int kGap = 12;
 constexpr int kPenWidth = 4;
-constexpr int kEraserWidth = 40;
+constexpr int kAreaEraserWidth = 40;
 constexpr int kSeparatorWidth = 2;
 
 const QColor kStripColour(255, 255, 255, 210);
@@ -44,7 +44,7 @@ SplitScreenArea::SplitScreenArea(const QRectF& sceneRect, const QPixmap& backgro
 float SplitScreenArea::controlScaleFor(qreal areaWidth, float scale)
 {
     // The colours and the eraser, then the close control, each with its margin.
-    const int needed = kMargin + (kPenCount + 1) * kButton + kPenCount * kGap + kMargin + kButton + kMargin;
+    const int needed = kAreaMargin + (kPenCount + 1) * kButton + kPenCount * kGap + kAreaMargin + kButton + kAreaMargin;
     return float(qMin(qreal(scale), areaWidth / needed));
 }
 
@@ -78,7 +78,7 @@ void SplitScreenArea::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 QRectF SplitScreenArea::colourButton(int index) const
 {
     const qreal step = KtScaleRule::scaledF(kButton + kGap, m_controlScale);
-    const qreal margin = KtScaleRule::scaledF(kMargin, m_controlScale);
+    const qreal margin = KtScaleRule::scaledF(kAreaMargin, m_controlScale);
     const qreal side = KtScaleRule::scaledF(kButton, m_controlScale);
     return QRectF(margin + index * step, margin, side, side);
 }
@@ -98,7 +98,7 @@ QRectF SplitScreenArea::closeButton() const
 
 void SplitScreenArea::paintControls(QPainter* painter) const
 {
-    const qreal margin = KtScaleRule::scaledF(kMargin, m_controlScale);
+    const qreal margin = KtScaleRule::scaledF(kAreaMargin, m_controlScale);
     const QRectF strip = colourButton(0).united(eraserButton()).adjusted(-margin / 2, -margin / 2, margin / 2, margin / 2);
     painter->setPen(Qt::NoPen);
     painter->setBrush(kStripColour);
@@ -204,7 +204,7 @@ void SplitScreenArea::dropContacts()
 
 void SplitScreenArea::eraseAt(const QPointF& localPos)
 {
-    const qreal reach = KtScaleRule::scaledF(kEraserWidth, m_scale) / 2;
+    const qreal reach = KtScaleRule::scaledF(kAreaEraserWidth, m_scale) / 2;
     const QRectF eraser(localPos - QPointF(reach, reach), QSizeF(reach * 2, reach * 2));
     const qreal width = KtScaleRule::scaledF(kPenWidth, m_scale);
     QPainterPathStroker outline;

@@ -5,6 +5,7 @@
 #include "DesktopWorld.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 #include "deskmode_two/KtPenSecondWidget.h"
 
 #include "canvas/Board.h"
@@ -45,12 +46,12 @@ void TestDesktopModeScreens::mouseModeRegionAndPicture()
     below.setStyleSheet(QStringLiteral("background: #f4f1e8; color: #2a4d69; font-size: 48px;"));
     below.setGeometry(screen);
     below.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&below));
+    QVERIFY(QTest::qWaitForWindowExposed(&below, KtTests::kWaitMs));
 
     DesktopWorld w;
     w.inputRegion.reset();  // the display's own input regions
     w.enter(0);
-    QVERIFY(QTest::qWaitForWindowExposed(w.desktop.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.desktop.get(), KtTests::kWaitMs));
     QWindow* window = w.desktop->windowHandle();
     const auto held = [&] { return Platform::windowInputRegion().region(window); };
     QCOMPARE(held(), QRegion(w.bar()->geometry()));
@@ -66,11 +67,11 @@ void TestDesktopModeScreens::mouseModeRegionAndPicture()
         w.board()->currentSlide()->add(ink, false);
     }
     // The popup is placed by the Pen button: once the row has slid out.
-    QTest::qWait(600);
+    QVERIFY(KtTests::windowsSettled());
     w.bar()->showPopup(true, KtDeskModeToolBar::PenPopup);
     KtPenSecondWidget* popup = w.bar()->penPopup();
-    QVERIFY(QTest::qWaitForWindowExposed(popup));
-    QTest::qWait(400);
+    QVERIFY(QTest::qWaitForWindowExposed(popup, 10000));
+    QVERIFY(KtTests::windowsSettled());
 
     // Without a compositing manager the translucent windows show black on the screen: the picture
     // is the screen without them, with desktop mode and its popup rendered over it.
@@ -78,7 +79,7 @@ void TestDesktopModeScreens::mouseModeRegionAndPicture()
     const QPoint popupAt = popup->mapToGlobal(QPoint(0, 0)) - screen.topLeft();
     QVERIFY(popup->isVisible());
     w.desktop->hide();
-    QTest::qWait(400);
+    QVERIFY(KtTests::windowsSettled());
     QImage shot = Platform::X11ScreenGrab().grab(screen).toImage();
     QVERIFY(!shot.isNull());
     const QColor belowColour = shot.pixelColor(5, 5);

@@ -90,13 +90,17 @@ void TestImportPDF::tickerStopsAtQuit()
 {
     KtCmdTimer ticker;
     QSignalSpy steps(&ticker, &KtCmdTimer::changeStep);
+    // Counted apart: the spy is read only once the ticker's thread has ended.
+    QAtomicInt ticks = 0;
+    QObject::connect(&ticker, &KtCmdTimer::changeStep, &ticker, [&ticks] { ++ticks; }, Qt::DirectConnection);
     ticker.start();
-    QTest::qWait(450);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.loadAcquire() >= 1, 10000);
     ticker.quit();
-    QVERIFY(ticker.wait(5000));
+    QVERIFY(ticker.wait(10000));
     const int atQuit = steps.size();
     QVERIFY2(atQuit >= 1 && atQuit < 28, qPrintable(QString::number(atQuit)));
-    QTest::qWait(300);
+    // Its thread, the only one that ticks, has ended.
+    QVERIFY(ticker.isFinished());
     QCOMPARE(steps.size(), atQuit);
     QCOMPARE(stepsOf(steps).first(), 2);
 }
@@ -144,7 +148,8 @@ void TestImportPDF::oneEndForEveryOutcome()
     QSignalSpy ends(&importer, &KtImportPDF::processEnd);
     importer.start();
     if (outcome < 0) {
-        QVERIFY(QTest::qWaitFor([&runner] { return runner.calls().size() == 2; }, 10000));
+        // Cancelled while the converter runs, after the page sizes were read.
+        QTRY_COMPARE_WITH_TIMEOUT(runner.calls().size(), 2, 10000);
         importer.cancel();
     }
     QVERIFY(importer.wait(10000));

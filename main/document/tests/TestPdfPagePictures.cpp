@@ -3,6 +3,7 @@
 // page allowance, and deleted again when not made pages.
 
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 
 #include "document/KtPdfPagePictures.h"
 
@@ -102,7 +103,8 @@ void TestPdfPagePictures::theLastPictureWaitsForTheConverter()
     store.collect(true);
     QCOMPARE(store.count(), 3);
     folders.writePage(4);
-    QTest::qWait(3 * KtPdfPagePictures::kCollectIntervalMs);
+    // A look still to come would come of the store's timer.
+    QVERIFY(KtTests::timersDueWithinFired(3 * KtPdfPagePictures::kCollectIntervalMs));
     QCOMPARE(store.count(), 3);
 }
 

@@ -111,7 +111,7 @@ void TestFrameScreenshots::frameBarAndMenu()
     ScreenBoard shown(screen);
     Board& board = shown.board;
     CustomizedElementFrame* frame = shown.frame;
-    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
     QGraphicsItem* item = board.insertImage(file, QPointF(600, 300));
     QVERIFY(item);
     board.setSelected(item, true);
@@ -131,7 +131,7 @@ void TestFrameScreenshots::frameBarAndMenu()
     dialog->setCurSel(0);
     dialog->move(screen.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, KtTests::kWaitMs));
     shootScreenArea(dialog->frameGeometry().adjusted(-20, -20, 20, 20) & screen,
                     QStringLiteral("fill_and_line_dialog_fill_1920x1080.png"));
     dialog->setCurSel(2);
@@ -170,7 +170,7 @@ void TestFrameScreenshots::textEditorWithColourPanel()
     slide->setSceneElementFrame(frame);
     board.setMode(Q_CANVAS_ENUM::Mode_Select);
     board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
 
     auto* text = new TextElement;
     text->setPlainText(QStringLiteral("The water cycle"));
@@ -199,7 +199,7 @@ void TestFrameScreenshots::transparencyPopupBesideAFigure()
     Startup::applyStyleSheet();
     const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     ScreenBoard shown(screen);
-    QVERIFY(QTest::qWaitForWindowExposed(&shown.board));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.board, KtTests::kWaitMs));
     auto* figure = new RectangleFigureElement;
     figure->setRect(QRectF(0, 0, 360, 220));
     figure->setPos(600, 360);
@@ -214,7 +214,7 @@ void TestFrameScreenshots::transparencyPopupBesideAFigure()
     QMetaObject::invokeMethod(button, "click");
     KtSlider* popup = shown.frame->transparencyPopup();
     QVERIFY(popup);
-    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QVERIFY(QTest::qWaitForWindowExposed(popup, KtTests::kWaitMs));
     QCOMPARE(popup->value(), 150);
     const QRect around = shown.frame->geometry().united(popup->geometry()).adjusted(-40, -40, 40, 40) & screen;
     shootScreenArea(around, QStringLiteral("transparency_popup_1920x1080.png"));
@@ -237,7 +237,7 @@ void TestFrameScreenshots::linkAndSoundDialogs()
     Platform::FakeAudioInputDevices devices(QList<Platform::AudioInputDevice>{{"Microphone (USB Audio Device)", "USB Audio Device"}});
 
     ScreenBoard shown(screen);
-    QVERIFY(QTest::qWaitForWindowExposed(&shown.board));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.board, KtTests::kWaitMs));
     CustomizedElementFrame* frame = shown.frame;
     auto* shape = new RectangleFigureElement;
     shape->setRect(0, 0, 360, 220);
@@ -262,7 +262,6 @@ void TestFrameScreenshots::linkAndSoundDialogs()
     QTimer::singleShot(0, [&] {
         save.move(screen.center() - QPoint(save.width() / 2, save.height() / 2));
         save.nameEdit()->setText(QStringLiteral("Volcano diagram"));
-        QTest::qWait(300);
         shootScreenArea(save.frameGeometry().adjusted(-20, -20, 20, 20) & screen,
                         QStringLiteral("save_to_resources_1920x1080.png"));
         save.close();

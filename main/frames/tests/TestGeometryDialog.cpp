@@ -180,7 +180,7 @@ void TestGeometryDialog::dragsWithTheLeftButton()
     dialog.resize(580, 500);
     dialog.move(100, 100);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, KtTests::kWaitMs));
     const QPoint start = dialog.pos();
     // An empty spot of the body, below the pages.
     const QPoint spot(290, 490);

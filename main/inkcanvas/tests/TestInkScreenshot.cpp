@@ -10,6 +10,7 @@
 #include "inkcanvas/MultiInkCanvas.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
@@ -84,7 +85,7 @@ void TestInkScreenshot::strokesInSeveralPens()
     CanvasOnBoard c(Q_CANVAS_ENUM::SceneDisplay_Main);
     c.host.window.move(0, 0);
     c.host.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&c.host.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&c.host.window, KtTests::kWaitMs));
     MultiInkCanvas* canvas = c.canvas;
     DrawingStateMgr* pens = DrawingStateMgr::instance();
     auto pen = [&](QColor colour, int width) {
@@ -129,7 +130,7 @@ void TestInkScreenshot::strokesInSeveralPens()
     // Still being written: the library's live ink.
     pen(QColor(150, 40, 200), 8);
     write(canvas, wave({420, 560}, 300, 20, 3), false);
-    QTest::qWait(300);
+    QVERIFY(KtTests::windowsSettled());
     const QRect area(c.host.window.mapToGlobal(QPoint()), c.host.window.size());
     const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
     QVERIFY(!shot.isNull());

@@ -6,6 +6,7 @@
 #include "testsupport/ScreenShots.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 #include "core/Startup.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
@@ -46,7 +47,8 @@ struct ScreenWorld
     {
         for (int click = 0; click < 2 && !popup->isVisible(); ++click)
             QTest::mouseClick(centre->button(tool)->getToolButton(), Qt::LeftButton);
-        QTest::qWait(600);
+        QVERIFY(popup->isVisible());
+        QVERIFY(KtTests::windowsSettled());
     }
     void click(QObject* button) { QMetaObject::invokeMethod(button, "clicked"); }
     RecordingTools tools;
@@ -134,7 +136,7 @@ void TestDrawingFormScreenshots::palettes()
         palette.setCurrentColor(kind == 1 ? QColor(0, 0, 0) : QColor(255, 255, 255));
         palette.move(200, 200);
         palette.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&palette));
+        QVERIFY(QTest::qWaitForWindowExposed(&palette, KtTests::kWaitMs));
         shootScreenArea(around(&palette, m_screen),
                         QStringLiteral("colour_palette_%1.png").arg(kind == 1 ? "drawing" : "fill"));
     }

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -207,8 +206,7 @@ void TestPensForm::eyedropperFillsCustomSwatchesInTurn()
     for (const QPoint& at : picks) {
         w.tools.calls.clear();
         bool flagWhileOpen = false;
-        QTimer::singleShot(10, [&] { flagWhileOpen = modalDialogOpen; });
-        answerColourDialog(at);
+        answerColourDialog(at, [&] { flagWhileOpen = modalDialogOpen; });
         QMetaObject::invokeMethod(w.pens->eyedropper(), "clicked");
         QVERIFY(flagWhileOpen);
         QVERIFY(!modalDialogOpen);

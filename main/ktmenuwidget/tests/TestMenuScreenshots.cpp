@@ -73,7 +73,7 @@ void TestMenuScreenshots::menuPagesAndAbout()
     KtContactDialog* about = menu->aboutDialog();
     about->move(screen.center() - about->rect().center());
     about->show();
-    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QVERIFY(QTest::qWaitForWindowExposed(about, KtTests::kWaitMs));
     shootScreenArea(about->frameGeometry(), QStringLiteral("about_box.png"));
     about->hide();
 }

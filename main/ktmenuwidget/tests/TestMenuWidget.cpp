@@ -3,6 +3,7 @@
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/SlotSpy.h"
 
+#include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
 #include "core/ProgramFlags.h"
 #include "ktmenuwidget/KtContactDialog.h"
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -58,13 +58,13 @@ void touch(const QString& name)
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
-// Closes the next modal dialog, noting whether the modal-dialog flag was up while it ran.
+// Closes the next modal dialog as soon as it is shown, noting whether the modal-dialog flag was up
+// while it ran.
 void closeNextDialog(bool* flagWhileOpen)
 {
-    QTimer::singleShot(50, [flagWhileOpen] {
+    KtTests::whenShown(KtTests::isModal(), [flagWhileOpen](QWidget& dialog) {
         *flagWhileOpen = modalDialogOpen;
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            dialog->close();
+        dialog.close();
     });
 }
 
@@ -150,10 +150,9 @@ void TestMenuWidget::signalEntries()
     QSignalSpy emitted(w.menu, signal.constData());
     MessageBoxAnswers answers({QMessageBox::Cancel, QMessageBox::Cancel, QMessageBox::Cancel});
     SlotSpy reached;
-    QTimer::singleShot(200, [] {
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
+    // The message boxes have their answers; another dialog is closed.
+    KtTests::whenShown([](QWidget& shown) { return KtTests::isModal()(shown) && !qobject_cast<KtMsgBox*>(&shown); },
+                       [](QWidget& dialog) { dialog.close(); });
     w.click(w.menu->childEntry(id));
     QCOMPARE(emitted.count(), 1);
     QVERIFY(!w.menu->isVisible());

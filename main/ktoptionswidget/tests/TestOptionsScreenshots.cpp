@@ -4,6 +4,7 @@
 #include "ktoptionswidget/tests/OptionsWorld.h"
 #include "testsupport/ScreenShots.h"
 
+#include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
 #include "core/Startup.h"
 #include "ktoptionswidget/KtSelectColorWidget.h"
@@ -12,11 +13,9 @@
 #include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtSToolButton.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
 class TestOptionsScreenshots : public QObject
@@ -39,29 +38,25 @@ void TestOptionsScreenshots::settingsAndRestartQuestion()
     KtOptionsWidget* options = w.create();
     options->move(screen.center() - options->rect().center());
     options->show();
-    QVERIFY(QTest::qWaitForWindowExposed(options));
+    QVERIFY(QTest::qWaitForWindowExposed(options, KtTests::kWaitMs));
 
     const QRect around = options->frameGeometry().adjusted(-20, -20, 20, 260) & screen;
     options->drawingColorButton()->click();
-    QVERIFY(QTest::qWaitForWindowExposed(options->drawingPalette()));
+    QVERIFY(QTest::qWaitForWindowExposed(options->drawingPalette(), KtTests::kWaitMs));
     shootScreenArea(around, QStringLiteral("settings_drawing_palette.png"));
     options->drawingPalette()->hide();
     options->fillColorButton()->click();
-    QVERIFY(QTest::qWaitForWindowExposed(options->fillPalette()));
+    QVERIFY(QTest::qWaitForWindowExposed(options->fillPalette(), KtTests::kWaitMs));
     shootScreenArea(around, QStringLiteral("settings_fill_palette.png"));
     options->fillPalette()->hide();
 
     chooseLanguage(options->languageCombo(), QStringLiteral("1031"));
     bool asked = false;
-    QTimer::singleShot(300, this, [&asked] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<KtMsgBox*>(window);
-            if (!box || !box->isVisible())
-                continue;
-            asked = true;
-            shootScreenArea(box->frameGeometry(), QStringLiteral("settings_restart_question.png"));
-            box->onNo();
-        }
+    KtTests::whenShown(KtTests::isA<KtMsgBox>(), [&asked](QWidget& window) {
+        auto& box = static_cast<KtMsgBox&>(window);
+        asked = true;
+        shootScreenArea(box.frameGeometry(), QStringLiteral("settings_restart_question.png"));
+        box.onNo();
     });
     options->okButton()->click();
     QVERIFY(asked);

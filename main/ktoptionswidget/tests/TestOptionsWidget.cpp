@@ -386,7 +386,7 @@ void TestOptionsWidget::pressesWhileAPaletteIsOpen()
     KtOptionsWidget* options = w.create();
     options->move(100, 100);
     options->show();
-    QVERIFY(QTest::qWaitForWindowExposed(options));
+    QVERIFY(QTest::qWaitForWindowExposed(options, KtTests::kWaitMs));
     options->drawingColorButton()->click();
     options->fillColorButton()->click();
     KtSelectColorWidget* drawing = options->drawingPalette();
@@ -425,7 +425,7 @@ void TestOptionsWidget::draggingHidesThePalettes()
     KtOptionsWidget* options = w.create();
     options->move(100, 100);
     options->show();
-    QVERIFY(QTest::qWaitForWindowExposed(options));
+    QVERIFY(QTest::qWaitForWindowExposed(options, KtTests::kWaitMs));
     options->drawingColorButton()->click();
     options->fillColorButton()->click();
     const QPoint palettePlace = options->drawingPalette()->pos();

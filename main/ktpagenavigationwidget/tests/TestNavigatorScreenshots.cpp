@@ -3,6 +3,7 @@
 // toolbar, the panel's deletion mode, and the page overview of 12 pages.
 #include "NavigatorWorld.h"
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "core/Startup.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
@@ -42,21 +43,19 @@ void TestNavigatorScreenshots::panelDeletionModeAndOverview()
     // Opened from the page number, as the teacher does.
     QTest::mouseClick(w.world.window->getToolWidgetRight()->pageButton()->getToolButton(), Qt::LeftButton);
     QVERIFY(w.navigator()->isVisible());
-    QTest::qWait(300);
+    QVERIFY(KtTests::windowsSettled());
     // The whole height above the toolbars.
     QCOMPARE(w.navigator()->height(), screen.height() - w.world.window->getToolsWidget()->height());
     shootScreenArea(screen, QStringLiteral("page_panel.png"));
 
     w.navigator()->onDeleteBtn();
-    // The rows slide in over half a second.
-    QTest::qWait(800);
+    // The rows slide in over half a second; the picture waits for the slide's end.
     shootScreenArea(screen, QStringLiteral("page_panel_deletion_mode.png"));
     w.navigator()->onCancelBtn();
-    QTest::qWait(800);
+    QVERIFY(KtTests::windowsSettled());
 
     w.navigator()->onViewPage();
-    QVERIFY(QTest::qWaitForWindowExposed(w.navigator()->pageView()));
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitForWindowExposed(w.navigator()->pageView(), 10000));
     shootScreenArea(screen, QStringLiteral("page_overview_12_pages.png"));
     w.navigator()->pageView()->hide();
 }

@@ -320,8 +320,8 @@ void TestPageNavigator::twoQuickDuplications()
     w.tree()->onDuplicateItem();
     w.tree()->onDuplicateItem();
     QCOMPARE(w.navigator()->pageCount(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(w.undo()->canUndo(), true, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(w.boardSlideList().count(';') == 3 && w.boardShape().count(' ') == 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.undo()->canUndo(), true, KtTests::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(w.boardSlideList().count(';') == 3 && w.boardShape().count(' ') == 2, KtTests::kWaitMs);
     const QStringList ids = w.navigator()->getAllPageIds().split(';', Qt::SkipEmptyParts);
     QCOMPARE(ids.size(), 3);
     QCOMPARE(ids[0], source);
@@ -369,7 +369,7 @@ void TestPageNavigator::snapshotPage()
     QCOMPARE(w.navigator()->pageCount(), 2);
     const QString added = w.pageId(1);
     QVERIFY(!w.world.window->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(w.world.window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.world.window->isVisible(), KtTests::kWaitMs);
     QCOMPARE(w.grab.requests.size(), 1);
     Slide* page = w.world.window->getBoard()->getSlideById(added);
     QVERIFY(page->backgroundImagePath().endsWith(".png"));
@@ -391,7 +391,7 @@ void TestPageNavigator::snapshotPageAfterASwitch()
     const QString added = w.pageId(1);
     // Something turns the page while the window is away: that page keeps its background.
     w.navigator()->setCurrentPage(0);
-    QTRY_VERIFY_WITH_TIMEOUT(w.world.window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.world.window->isVisible(), KtTests::kWaitMs);
     QCOMPARE(w.grab.requests.size(), 1);
     Board* board = w.world.window->getBoard();
     QCOMPARE(board->getSlideById(first)->backgroundImagePath(), QString());

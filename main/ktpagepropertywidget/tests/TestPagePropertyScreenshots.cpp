@@ -47,7 +47,6 @@ void TestPagePropertyScreenshots::eachPage()
                  {panel->imageTypeButton(), "page_property_picture.png"}};
     for (const auto& page : pages) {
         QTest::mouseClick(page.kind->getToolButton(), Qt::LeftButton);
-        QTest::qWait(300);
         shootScreenArea(screen, QLatin1String(page.name));
     }
     QCOMPARE(panel->stack()->currentIndex(), 2);

@@ -1,3 +1,4 @@
+#include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
 
 #include "testsupport/SlideServiceFixtures.h"
@@ -92,12 +93,8 @@ QList<int> chosenValues(const QList<KtToolButton*>& buttons)
 
 void cancelColourDialog()
 {
-    QTimer::singleShot(50, [] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<KtColorsDialog*>(top))
-                if (dialog->isVisible())
-                    dialog->reject();
-    });
+    KtTests::whenShown(KtTests::isA<KtColorsDialog>(),
+                       [](QWidget& dialog) { static_cast<KtColorsDialog&>(dialog).reject(); });
 }
 
 } // namespace
@@ -396,7 +393,9 @@ void TestPagePropertyWidget::templateRoles()
     QCOMPARE(roles->count(), 3);
     QCOMPARE(roles->item(2)->data(Qt::UserRole).toString(),
              QStringLiteral("Roles|:/svg/images/svg/page/background/football/ball.png"));
-    QTest::qWait(20);
+    // The panel lays the list it shows out, and the list its items.
+    QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!roles->visualItemRect(roles->item(0)).isEmpty(), 10000);
     QPixmap picture;
     std::unique_ptr<QMimeData> drag(pressAndTakeRole(roles, 0, picture));
     QVERIFY(drag);
@@ -426,7 +425,8 @@ void TestPagePropertyWidget::roleDroppedOnTheBoard()
     panel.show();
     panel.imageTypeButton()->getToolButton()->click();
     emit panel.pictureList()->itemClicked(panel.pictureList()->item(10));  // basketball
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.roleList()->visualItemRect(panel.roleList()->item(2)).isEmpty(), 10000);
     QPixmap picture;
     std::unique_ptr<QMimeData> drag(pressAndTakeRole(panel.roleList(), 2, picture));
     QVERIFY(drag);

@@ -2,6 +2,7 @@
 // (test_pageplay_screens_xvfb): the slide show with its page list, with the pen's colour popup and
 // with the settings popup.
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "../../ktpagenavigationwidget/tests/NavigatorWorld.h"
 #include "core/QUIControls.h"
@@ -40,20 +41,17 @@ void TestPagePlayScreenshots::listColoursAndSettings()
     w.navigator()->onPlayPage();
     MainWindow* window = w.world.window.get();
     KtToolWidgetCenter* centre = window->getToolWidgetCenter();
-    QTest::qWait(800);
+    QVERIFY(KtTests::windowsSettled());
     window->onShowPlayPageWidgetRight();
     window->getPlayPageWidget()->onNextPage();
-    QTest::qWait(300);
     shootScreenArea(screen, QStringLiteral("slideshow_page_list.png"));
 
     centre->dispatchTool(static_cast<int>(QUIControls::PagePlayPen));
     QVERIFY(window->getPagePlayColorWidget()->isVisible());
-    QTest::qWait(300);
     shootScreenArea(screen, QStringLiteral("slideshow_colour_popup.png"));
 
     centre->dispatchTool(static_cast<int>(QUIControls::PagePlaySettings));
     QVERIFY(window->getPagePlaySettingsFormsWidget()->isVisible());
-    QTest::qWait(300);
     shootScreenArea(screen, QStringLiteral("slideshow_settings_popup.png"));
     centre->dispatchTool(static_cast<int>(QUIControls::PagePlayExit));
 }

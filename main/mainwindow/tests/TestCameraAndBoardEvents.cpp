@@ -129,7 +129,7 @@ bool sendToServer(const char* server, const QByteArray& bytes)
         return false;
     QLocalSocket client;
     client.connectToServer(path.value());
-    if (!client.waitForConnected(2000))
+    if (!client.waitForConnected(KtTests::kWaitMs))
         return false;
     client.write(bytes);
     client.flush();

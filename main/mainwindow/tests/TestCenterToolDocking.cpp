@@ -3,6 +3,7 @@
 #include "testsupport/MainWindowFixtures.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktdrawingforms/KtShapesFormWidget.h"
 #include "ktmenuwidget/KtMenuWidget.h"
@@ -16,6 +17,7 @@
 #include "KtGuiWidget/KtScaleRule.h"
 #include "KtGuiWidget/KtToolButton.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTransform>
@@ -170,18 +172,21 @@ void TestCenterToolDocking::dockButtonsBlink()
     QVERIFY(expectedPicture(first, 0, QSize(35, 72)) != expectedPicture(second, 0, QSize(35, 72)));
     for (int side = 0; side < 4; ++side)
         QCOMPARE(iconOf(window->getDockButton(side)), expectedPicture(first, side, window->getDockButton(side)->iconSize()));
+    QElapsedTimer clock;
+    clock.start();
     window->on_transformcentertool_slot();
-    // Every 500 ms the other picture; the first blink after start-up shows the second one.
-    QTest::qWait(300);
+    // Every 500 ms the other picture (a coarse timer may be 5 % early); the first blink after
+    // start-up shows the second one.
     QCOMPARE(iconOf(window->getDockButton(CenterToolLeft)), expectedPicture(first, 0, QSize(35, 72)));
-    QTRY_COMPARE_WITH_TIMEOUT(iconOf(window->getDockButton(CenterToolLeft)), expectedPicture(second, 0, QSize(35, 72)), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(iconOf(window->getDockButton(CenterToolLeft)), expectedPicture(second, 0, QSize(35, 72)), 10000);
+    QVERIFY2(clock.elapsed() >= 475, qPrintable(QString::number(clock.elapsed())));
     for (int side = 0; side < 4; ++side)
         QCOMPARE(iconOf(window->getDockButton(side)), expectedPicture(second, side, window->getDockButton(side)->iconSize()));
-    QTRY_COMPARE_WITH_TIMEOUT(iconOf(window->getDockButton(CenterToolLeft)), expectedPicture(first, 0, QSize(35, 72)), 1000);
-    // A chosen edge stops the blinking.
+    QTRY_COMPARE_WITH_TIMEOUT(iconOf(window->getDockButton(CenterToolLeft)), expectedPicture(first, 0, QSize(35, 72)), 10000);
+    // A chosen edge stops the blinking: the next blink would have come within 500 ms.
     window->on_centertoolofbottom_slot();
     const QImage settled = iconOf(window->getDockButton(CenterToolLeft));
-    QTest::qWait(700);
+    QVERIFY(KtTests::timersDueWithinFired(500));
     QCOMPARE(iconOf(window->getDockButton(CenterToolLeft)), settled);
 }
 

@@ -5,6 +5,7 @@
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/ScreenShots.h"
 
+#include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
 #include "core/Startup.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
@@ -13,13 +14,11 @@
 #include "KtGuiWidget/KtMsgBox.h"
 #include "platform/X11ScreenGrab.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
 class TestDocumentScreenshots : public QObject
@@ -68,15 +67,10 @@ void TestDocumentScreenshots::recoveredAndAppended()
 
     // The question, photographed while it is up, answered "No": the pages are appended.
     bool shot = false;
-    QTimer::singleShot(200, world.window.get(), [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<KtMsgBox*>(window);
-            if (!box || !box->isVisible())
-                continue;
-            shootScreenArea(screen, QStringLiteral("handover_question.png"));
-            shot = true;
-            box->onNo();
-        }
+    KtTests::whenShown(KtTests::isA<KtMsgBox>(), [&](QWidget& box) {
+        shootScreenArea(screen, QStringLiteral("handover_question.png"));
+        shot = true;
+        static_cast<KtMsgBox&>(box).onNo();
     });
     world.window->onOPenKTFDocument(package);
     QVERIFY(shot);

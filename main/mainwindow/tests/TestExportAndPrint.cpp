@@ -486,7 +486,7 @@ void TestExportAndPrint::desktopPicture()
         QVERIFY(current != before);
         QCOMPARE(current->elements().size(), 1);
         // The screen's picture becomes its background once the window has left the screen.
-        QTRY_VERIFY_WITH_TIMEOUT(!current->backgroundImagePath().isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!current->backgroundImagePath().isEmpty(), KtTests::kWaitMs);
         QVERIFY(!desktopScreen.requests.isEmpty());
     } else {
         QCOMPARE(w.pages->pageCount(), pages);

@@ -19,6 +19,7 @@
 #include "canvas/Slide.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -87,6 +88,15 @@ private slots:
     void desktopPictureNotSaved();
     void desktopPictureAfterThePageChanged();
     void failedLockIsShown();
+};
+
+// The frame's own keys (Ctrl+Shift+F13 ...) and the keyboard hook that brings them: a class of its
+// own, since each case starts a whole board and the two halves can then run side by side.
+class TestFrameKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
     void opticalKeys_data();
     void opticalKeys();
     void keyHookOfTheWindow();
@@ -367,15 +377,18 @@ void TestHotkeys::desktopPicturePage()
     BoardCommandWorld w;
     w.start();
     w.window->showFullScreen();
+    QElapsedTimer clock;
+    clock.start();
     w.window->on_handleHotkeyReceivedEvent_slot(4101);
-    // A new page at once; the window goes, and the board keeps running while it is away.
+    // A new page at once; the window goes, and the board keeps running while it is away: the
+    // desktop is taken a second later.
     QCOMPARE(pages(w.window)->pageCount(), 2);
     QVERIFY(!w.window->isVisible());
-    QTest::qWait(500);
     QVERIFY(w.grab.requests.isEmpty());
-    QVERIFY(!w.window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.grab.requests.isEmpty(), 10000);
+    QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
 
-    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 10000);
     QVERIFY(w.window->isFullScreen());
     QCOMPARE(w.grab.requests, QList<QRect>{PrimaryScreen::virtualGeometry()});
     const QString background = w.window->getBoard()->currentSlide()->backgroundImagePath();
@@ -395,7 +408,7 @@ void TestHotkeys::desktopPictureNotSaved()
     w.grab.available = false;
     const QStringList before = QDir(w.world.files.getTempPath()).entryList(QDir::Files);
     w.window->on_handleHotkeyReceivedEvent_slot(4101);
-    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), KtTests::kWaitMs);
 
     QCOMPARE(w.grab.requests.size(), 1);
     QCOMPARE(pages(w.window)->pageCount(), 2);
@@ -414,7 +427,7 @@ void TestHotkeys::desktopPictureAfterThePageChanged()
     w.window->on_handleHotkeyReceivedEvent_slot(4101);
     // Something else turned the page while the window was away: the picture is not put on that page.
     pages(w.window)->setCurrentPage(0);
-    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.window->isVisible(), KtTests::kWaitMs);
     QCOMPARE(w.grab.requests.size(), 1);
     QCOMPARE(w.window->getBoard()->currentSlide()->backgroundImagePath(), QString());
     pages(w.window)->setCurrentPage(1);
@@ -434,7 +447,7 @@ void TestHotkeys::failedLockIsShown()
     KtTimeMsgBox::instance()->hide();
 }
 
-void TestHotkeys::opticalKeys_data()
+void TestFrameKeys::opticalKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("control");
@@ -453,7 +466,7 @@ void TestHotkeys::opticalKeys_data()
     QTest::newRow("a letter") << 0x41 << true << true << 0;
 }
 
-void TestHotkeys::opticalKeys()
+void TestFrameKeys::opticalKeys()
 {
     QFETCH(int, key);
     QFETCH(bool, control);
@@ -466,7 +479,7 @@ void TestHotkeys::opticalKeys()
     QCOMPARE(w.window->hotkeys, hotkey ? QList<int>{hotkey} : QList<int>{});
 }
 
-void TestHotkeys::keyHookOfTheWindow()
+void TestFrameKeys::keyHookOfTheWindow()
 {
     BoardCommandWorld w;
     w.start();
@@ -490,7 +503,7 @@ void TestHotkeys::keyHookOfTheWindow()
     QCOMPARE(pages(w.window)->currentPageIndex(), 0);
 }
 
-void TestHotkeys::keysThroughTheSystemHook()
+void TestFrameKeys::keysThroughTheSystemHook()
 {
     // The window's native window may be made only when it is shown (the pen's ink canvas, laid
     // over the board at start, makes it earlier): the hook must catch its keys either way.
@@ -498,7 +511,7 @@ void TestHotkeys::keysThroughTheSystemHook()
     world.start();
     world.showAt(QRect(0, 0, 1920, 1080));
     world.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(world.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(world.window.get(), KtTests::kWaitMs));
     KtPageNavigationWidget* navigator = world.window->getPageNavigationWidget();
     navigator->addPage(TYPE_PAGE::WHITE_PAGE);
     QTest::keyClick(world.window->windowHandle(), Qt::Key_F13, Qt::ControlModifier);
@@ -508,4 +521,5 @@ void TestHotkeys::keysThroughTheSystemHook()
 }
 
 KT_TEST(TestHotkeys)
+KT_TEST(TestFrameKeys)
 #include "TestHotkeys.moc"

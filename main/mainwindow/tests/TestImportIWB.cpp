@@ -526,7 +526,6 @@ void TestImportIWB::screenshot()
                 "shot.iwb");
     world.window->onImportIWB();
     QCOMPARE(pageIdsOf(world).size(), 2);
-    QTest::qWait(300);
     shootScreenArea(screen, QStringLiteral("iwb_imported_page.png"));
 }
 

@@ -484,8 +484,9 @@ void TestImports::presentationEndCodes()
     QCOMPARE(importer->allowImportCount(), 98);
     QTRY_VERIFY(objects ? shapes.ended.load() : pictures.ended.load());
     QTRY_COMPARE(boxes.texts.size(), told.isEmpty() ? 0 : 1);
-    QTRY_VERIFY(!world.window()->isImportInProgress());
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!world.window()->isImportInProgress(), 10000);
+    // A box still to come would come of what the import posted before it ended.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(boxes.texts.size(), told.isEmpty() ? 0 : 1);
     if (!told.isEmpty())
         QVERIFY2(boxes.texts.first().contains(told), qPrintable(boxes.texts.first()));
@@ -526,8 +527,8 @@ void TestImports::presentationPartialImport()
     world.window()->onImportPPTAsPic(2);
     QTRY_VERIFY(importer.ended.load());
     QTRY_COMPARE(boxes.texts.size(), answer == QMessageBox::Ok ? 2 : 1);
-    QTRY_VERIFY(!world.window()->isImportInProgress());
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!world.window()->isImportInProgress(), 10000);
+    QCoreApplication::sendPostedEvents();
     QVERIFY2(boxes.texts.first().contains("This document can only import 2 pages."), qPrintable(boxes.texts.first()));
     QCOMPARE(boxes.texts.size(), answer == QMessageBox::Ok ? 2 : 1);
     QCOMPARE(world.navigator()->pageCount(), pages);
@@ -563,7 +564,7 @@ void TestImportScreenshots::progressAndImportedPage()
         });
         world.window()->importPath = world.world.dir.filePath("lesson.pdf");
         world.window()->onImportPDF();
-        QTest::qWait(800);
+        QVERIFY(world.window()->getProgressWidget()->isVisible());
         shootScreenArea(screen, "pdf_import_progress_with_cancel.png");
         MessageBoxAnswers boxes({QMessageBox::Ok});
         world.window()->getProgressWidget()->cancelButton()->click();
@@ -574,7 +575,6 @@ void TestImportScreenshots::progressAndImportedPage()
     QVERIFY(writeTestPdf(pdf, 2));
     QVERIFY(world.importPdf(pdf));
     QCOMPARE(world.navigator()->currentPageIndex(), 1);
-    QTest::qWait(500);
     shootScreenArea(screen, "pdf_imported_page.png");
 }
 

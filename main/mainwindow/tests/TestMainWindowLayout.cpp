@@ -4,6 +4,7 @@
 #include "testsupport/MainWindowFixtures.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 #include "frames/CustomizedElementFrame.h"
 #include "pen/PenTray/KtPenTray1M.h"
 #include "inkcanvas/MultiInkCanvas.h"
@@ -334,9 +335,10 @@ void TestMainWindowLayout::pageRefitsAfterTheSizeChanged()
     // The window settles first: one re-fit, 200 ms later, never at once. (A fixed wait before
     // the check would race the timer on a loaded machine.)
     QCOMPARE(refits.count(), 0);
-    QTRY_VERIFY(refits.count() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(refits.count() > 0, 10000);
     const int once = refits.count();
-    QTest::qWait(250);
+    // A timer still armed would fire another within its 200 ms.
+    QVERIFY(KtTests::timersDueWithinFired(250));
     QCOMPARE(refits.count(), once);
 }
 

@@ -4,6 +4,7 @@
 #include "testsupport/MainWindowFixtures.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 #include "core/ProgramFlags.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "inkcanvas/MultiInkCanvas.h"
@@ -496,7 +497,8 @@ void TestMainWindowPopups::busyDisplayOfAnImport()
     window->onImpExpError(1);
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(!QApplication::overrideCursor());
-    QTest::qWait(700);
+    // The delayed display, due 500 ms after the import began, has come and gone.
+    QVERIFY(KtTests::timersDueWithinFired(500));
     QVERIFY(!window->getProgressWidget()->isVisible());
 }
 

@@ -6,6 +6,7 @@
 
 #include "frames/CustomizedElementFrame.h"
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 #include "pen/PenTray/KtPenTray1M.h"
 #include "pen/PenTray/KtPenTray2M.h"
 #include "pen/PenTray/KtPenTrayManager.h"
@@ -321,7 +322,7 @@ void TestMainWindowWiring::connectionsByName()
 void TestMainWindowWiring::firstActivationOnlyOnce()
 {
     // The link asked the device server for both touch-frame states, in this order.
-    QTRY_VERIFY(m_server.commands().contains(Platform::BoardLink::kCmdIsIWB4PtConnected));
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.commands().contains(Platform::BoardLink::kCmdIsIWB4PtConnected), 10000);
     const QList<qint32> commands = m_server.commands();
     QVERIFY(commands.indexOf(Platform::BoardLink::kCmdIsIWBConnected) >= 0);
     QVERIFY(commands.indexOf(Platform::BoardLink::kCmdIsIWBConnected)
@@ -331,7 +332,10 @@ void TestMainWindowWiring::firstActivationOnlyOnce()
     // A second activation (after minimizing and restoring) connects nothing again.
     MainWindow* window = m_world->window.get();
     activate(window);
-    QTest::qWait(50);
+    // A command is sent synchronously and posted to the stand-in before it is answered; one the
+    // window would send a little later comes of a short timer.
+    QVERIFY(KtTests::timersDueWithinFired(50));
+    QCoreApplication::sendPostedEvents(&m_server);
     QCOMPARE(m_server.commands().size(), commands.size());
     QSignalSpy relayed(window, &MainWindow::changeTavroConfig);
     emit KtVavadavServerManager::instance()->configChanged();

@@ -5,6 +5,7 @@
 #include "testsupport/BoardCommandWorld.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 #include "ktoptionswidget/KtOptionsWidget.h"
 #include "pen/PenTrayConstants.h"
 #include "core/SettingsFiles.h"
@@ -180,7 +181,8 @@ void TestPenTray::heldRecordsAreDropped()
     w.window->on_handlePenStatusChangedfromServer_slot(false, record("211111"));
     // Dropped, not kept: once the touch ends the lifted pen still has done nothing.
     w.window->getBoard()->boardState()->m_bTouchingBoard = false;
-    QTest::qWait(20);
+    // Nothing the window posted or set a short timer for brings the record back.
+    QVERIFY(KtTests::timersDueWithinFired(20));
     QCOMPARE(w.window->currentPenTraySlot(), 0);
     QCOMPARE(normalState.currentTool, 5);
     QCOMPARE(normalState.pen.color(), held);

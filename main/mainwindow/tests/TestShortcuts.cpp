@@ -5,6 +5,7 @@
 
 #include "pen/DrawingStateMgr.h"
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 #include "core/ProgramFlags.h"
 #include "core/SettingsFiles.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
@@ -43,7 +44,7 @@ struct ShortcutWorld
         world.app.mainWindow = window;
         world.showAt(QRect(0, 0, 1920, 1080));
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, KtTests::kWaitMs));
         normalState.pen.setColor(Qt::magenta);
     }
     ~ShortcutWorld() { normalState = savedRecord; }
@@ -193,8 +194,9 @@ void TestShortcuts::calibrationProgramMissing()
     MessageBoxAnswers answers({QMessageBox::Ok});
     w.press(QKeySequence("Alt+A"));
     QCOMPARE(starter.calls.size(), 1);
-    // Nothing is shown to the user, and the board stays usable.
-    QTest::qWait(100);
+    // Nothing is shown to the user (the answers look for a box every 20 ms), and the board stays
+    // usable.
+    QVERIFY(KtTests::timersDueWithinFired(20));
     QCOMPARE(answers.texts, QStringList());
     w.press(QKeySequence("PgDown"));
     QCOMPARE(w.window->hotkeys, QList<int>{4098});

@@ -310,8 +310,10 @@ void TestSplitScreen::touchedBoardKeepsSplitScreen()
     split.board->boardState()->m_bTouchingBoard = true;
     MessageBoxAnswers answers({QMessageBox::Yes});
     split.window->on_handleSplitBoardSignal_slot();
-    QTest::qWait(50);
+    // A question would be asked modally, in the call, or by what it posted.
+    QCoreApplication::sendPostedEvents();
     QVERIFY(answers.texts.isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(split.window->isSplitScreenActive());
     split.board->boardState()->m_bTouchingBoard = false;
 }

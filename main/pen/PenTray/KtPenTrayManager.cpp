@@ -9,7 +9,7 @@
 
 namespace {
 
-KtPenTrayManager*& replacement()
+KtPenTrayManager*& trayReplacement()
 {
     static KtPenTrayManager* s_replacement = nullptr;
     return s_replacement;
@@ -19,8 +19,8 @@ KtPenTrayManager*& replacement()
 
 KtPenTrayManager* KtPenTrayManager::instance()
 {
-    if (replacement())
-        return replacement();
+    if (trayReplacement())
+        return trayReplacement();
     // Never deleted: the trays are QObjects, which must not outlive the application object.
     static KtPenTrayManager* s_instance = new KtPenTrayManager;
     return s_instance;
@@ -82,5 +82,5 @@ void KtPenTrayManager::releaseAll()
 
 void KtPenTrayManager::setInstanceForTests(KtPenTrayManager* manager)
 {
-    replacement() = manager;
+    trayReplacement() = manager;
 }

@@ -373,7 +373,9 @@ void TestFileService::closingWritesWhatIsQueued()
     for (int i = 0; i < 50; ++i)
         service->addElement("p", ink(QString::number(i)));
     QVERIFY(service->deleteWorkingFolder());
-    QTest::qWait(50);
+    // A write still under way would have made it again by the time the writers have taken a
+    // request queued after it.
+    service->flush();
     QVERIFY(!QFileInfo::exists(service->getWorkingPath()));
 }
 

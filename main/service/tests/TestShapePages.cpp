@@ -131,7 +131,7 @@ void TestShapePages::everyKindIsStoredAndReadBack()
     QFETCH(QColor, fill);
     SlideWorld w(true);
     w.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get(), KtTests::kWaitMs));
     Board* board = w.board();
     w.modes->setFigureFillColor(kHeldFill, SceneDisplay_Main);
     setter(*w.modes, kLine, kWidth, kGivenFill);

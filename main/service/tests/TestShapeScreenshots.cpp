@@ -74,7 +74,7 @@ bool shown(SlideWorld& w)
     w.window->setGeometry(0, 0, 1600, 900);
     w.board()->resize(1600, 860);
     w.window->show();
-    return QTest::qWaitForWindowExposed(w.window.get());
+    return QTest::qWaitForWindowExposed(w.window.get(), KtTests::kWaitMs);
 }
 
 // The page point at the top-left of the board's view.

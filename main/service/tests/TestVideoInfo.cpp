@@ -10,6 +10,7 @@
 #include "platform/FakeProgramRunner.h"
 #include "platform/Folders.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -19,6 +20,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 using Platform::FakeProgramRunner;
 using Platform::ProgramRun;
@@ -34,6 +38,19 @@ void onWorker(Work work)
     QVERIFY(worker->wait(60000));
     delete worker;
 }
+
+// Raises its flag when the last copy goes.
+class Released
+{
+public:
+    explicit Released(std::atomic_bool& flag) : m_flag(flag) {}
+    ~Released() { m_flag = true; }
+    Released(const Released&) = delete;
+    Released& operator=(const Released&) = delete;
+
+private:
+    std::atomic_bool& m_flag;
+};
 
 } // namespace
 
@@ -140,8 +157,13 @@ void TestVideoInfo::guiThreadIsAnsweredLater()
     QTemporaryDir dir;
     Platform::FoldersOverride folders(dir.path());
     FakeProgramRunner runner;
-    runner.setBehaviour([](const FakeProgramRunner::Call& call, const std::atomic_bool*) {
-        QThread::msleep(600);
+    // The stand-in ffmpeg works until the board has ticked ten times: it ends only if the board
+    // goes on while it works.
+    std::atomic_int ticks{0};
+    runner.setBehaviour([&ticks](const FakeProgramRunner::Call& call, const std::atomic_bool*) {
+        const QDeadlineTimer deadline(10000);
+        while (ticks.load() < 10 && !deadline.hasExpired())
+            QThread::msleep(5);
         QImage frame(QSize(640, 360), QImage::Format_RGB32);
         frame.fill(Qt::darkCyan);
         frame.save(call.arguments.last());
@@ -154,7 +176,6 @@ void TestVideoInfo::guiThreadIsAnsweredLater()
     QCOMPARE(direct.strFilePath, QStringLiteral("lesson.mp4"));
     QVERIFY(runner.calls().isEmpty());
 
-    int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
     ticker.start(20);
@@ -168,18 +189,22 @@ void TestVideoInfo::guiThreadIsAnsweredLater()
     QVERIFY(!answered);
     QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
     // The board went on while ffmpeg worked.
-    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    QVERIFY2(ticks.load() >= 10, qPrintable(QString::number(ticks.load())));
     QCOMPARE(detail.nDuration, 8);
     QCOMPARE(detail.displaySize.width() > 0, true);
     QVERIFY(QFileInfo::exists(detail.strThumbnail));
 
-    // A context gone before the answer gets none.
+    // A context gone before the answer gets none. The answer's last copy of the callback goes once
+    // the answer has been handed over on this thread (or dropped): by then it would have come.
     bool late = false;
+    std::atomic_bool released{false};
     {
         QObject gone;
-        KtVideoInfo::instance()->requestVideoInfo("lesson.mp4", &gone, [&late](const MediaDetail&) { late = true; });
+        const auto sentinel = std::make_shared<Released>(released);
+        KtVideoInfo::instance()->requestVideoInfo("lesson.mp4", &gone,
+                                                  [&late, sentinel](const MediaDetail&) { late = true; });
     }
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(released.load(), 10000);
     QVERIFY(!late);
 }
 

@@ -256,7 +256,7 @@ void TestAppLauncher::titleBarDragMovesTheWindow()
     Launcher launcher;
     launcher.move(100, 100);
     launcher.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+    QVERIFY(QTest::qWaitForWindowExposed(&launcher, KtTests::kWaitMs));
     const QPoint origin = launcher.pos();
     const QPoint band = launcher.mapToGlobal(QPoint(150, 10));
     launcher.press(band);

@@ -4,6 +4,7 @@
 // custom editor switch, add and delete.
 
 #include "testsupport/MainWindowFixtures.h"
+#include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
 #include "core/ProgramFlags.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
@@ -29,7 +30,7 @@
 #include "KtGuiWidget/KtLabel.h"
 
 #include <QApplication>
-#include <QTimer>
+#include <QMouseEvent>
 #include <QtTest>
 
 namespace {
@@ -77,22 +78,19 @@ struct CentreWorld
     KtToolWidgetCenter* centre = nullptr;
 };
 
-// Accepts the next colour dialog, after a press on its colour map when pick is set.
-void answerColourDialog(bool pick)
+// Accepts the next colour dialog as soon as it is shown, after a press on its colour map when pick
+// is set; notes whether the modal-dialog flag was up while it was open.
+void answerColourDialog(bool pick, bool* flagWhileOpen)
 {
-    QTimer::singleShot(50, [pick] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<KtColorsDialog*>(top);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            if (pick) {
-                const QPoint at(dialog->width() / 2, dialog->height() / 3);
-                QMouseEvent press(QEvent::MouseButtonPress, at, dialog->mapToGlobal(at), Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(dialog, &press);
-            }
-            dialog->on_ok_slot();
+    KtTests::whenShown(KtTests::isA<KtColorsDialog>(), [pick, flagWhileOpen](QWidget& dialog) {
+        *flagWhileOpen = modalDialogOpen;
+        if (pick) {
+            const QPoint at(dialog.width() / 2, dialog.height() / 3);
+            QMouseEvent press(QEvent::MouseButtonPress, at, dialog.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(&dialog, &press);
         }
+        static_cast<KtColorsDialog&>(dialog).on_ok_slot();
     });
 }
 
@@ -278,8 +276,7 @@ void TestCenterToolbar::fillWithoutAColourChangesNothing()
     CentreWorld w;
     w.run(19);
     bool flagWhileOpen = false;
-    QTimer::singleShot(20, [&] { flagWhileOpen = modalDialogOpen; });
-    answerColourDialog(pick);
+    answerColourDialog(pick, &flagWhileOpen);
     w.centre->dispatchTool(55);
     QVERIFY(flagWhileOpen);
     QVERIFY(!modalDialogOpen);

@@ -120,7 +120,7 @@ void TestToolbarScreenshots::toolPanelEditorAndLauncher()
     KtToolsFormWidget* panel = world.window->getToolsFormWidget();
     world.window->relayoutSidePanels(false);
     world.window->showSecondWidget(MainWindow::PopupToolsPanel, false);
-    QVERIFY(QTest::qWaitForWindowExposed(world.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(world.window.get(), KtTests::kWaitMs));
     shoot(panel, QStringLiteral("tool_panel_tools.png"));
     panel->on_customtoolbar_slot();
     shoot(panel, QStringLiteral("tool_panel_sets.png"));
@@ -133,7 +133,7 @@ void TestToolbarScreenshots::toolPanelEditorAndLauncher()
     editor->prepare(CustomToolChanged, "Maths");
     editor->move(screen.center() - QPoint(editor->width() / 2, editor->height() / 2));
     editor->show();
-    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QVERIFY(QTest::qWaitForWindowExposed(editor, KtTests::kWaitMs));
     shoot(editor, QStringLiteral("custom_toolbar_editor.png"));
     editor->hide();
 
@@ -150,7 +150,7 @@ void TestToolbarScreenshots::toolPanelEditorAndLauncher()
     KtUploadHead* crop = editor->pictureDialog();
     crop->setPixmap(picture);
     crop->show();
-    QVERIFY(QTest::qWaitForWindowExposed(crop));
+    QVERIFY(QTest::qWaitForWindowExposed(crop, KtTests::kWaitMs));
     shoot(crop, QStringLiteral("custom_toolbar_picture.png"));
     crop->hide();
 
@@ -163,7 +163,7 @@ void TestToolbarScreenshots::toolPanelEditorAndLauncher()
     KtToolAddAplication launcher(world.window.get());
     launcher.moveToScreenUnderCursor();
     launcher.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+    QVERIFY(QTest::qWaitForWindowExposed(&launcher, KtTests::kWaitMs));
     shoot(&launcher, QStringLiteral("application_launcher.png"));
 }
 

@@ -34,8 +34,8 @@ const char kNeedleLeg[] = ":/svg/images/svg/toolpalette/compasses/Compass_left_n
 const char kPencilLeg[] = ":/svg/images/svg/toolpalette/compasses/Compass_right_new.svg";
 const char kHead[] = ":/svg/images/svg/toolpalette/compasses/Compass_head_new.svg";
 const char kCloseButton[] = ":/svg/images/svg/toolpalette/compasses/Compass_close_new.svg";
-const char kRotateCursor[] = ":/svg/images/svg/toolpalette/compasses/rotateCursor.png";
-const char kPencilCursor[] = ":/svg/images/svg/cursor/pencil_red.png";
+const char kCompassesRotateCursor[] = ":/svg/images/svg/toolpalette/compasses/rotateCursor.png";
+const char kCompassesPencilCursor[] = ":/svg/images/svg/cursor/pencil_red.png";
 const char kCompassesName[] = "Compasses";
 
 // Pixels per millimetre when the display reports no usable physical size: those of 96 DPI.
@@ -446,9 +446,9 @@ void VrCompasses::dropArc()
 void VrCompasses::updateCursor(const QPointF& p)
 {
     if (rotateArea().containsPoint(p, Qt::OddEvenFill)) {
-        setCursor(VrAbstractDrawRuler::turnedCursor(kRotateCursor, -m_rotation));
+        setCursor(VrAbstractDrawRuler::turnedCursor(kCompassesRotateCursor, -m_rotation));
     } else if (drawArea().containsPoint(p, Qt::OddEvenFill)) {
-        const QImage pencil(kPencilCursor);
+        const QImage pencil(kCompassesPencilCursor);
         setCursor(QCursor(QPixmap::fromImage(Vorin::Common::GuiUtils::adjustHue(pencil, Qt::red, m_penColor, 40)), 4, 16));
     } else if (spreadArea().containsPoint(p, Qt::OddEvenFill)) {
         setCursor(Qt::SizeHorCursor);

@@ -23,12 +23,12 @@ namespace {
 
 const char kResetTool[] = ":/svg/images/svg/toolpalette/image/resetTool.svg";
 const char kResizeTool[] = ":/svg/images/svg/toolpalette/image/resizeTool.svg";
-const char kRotateTool[] = ":/svg/images/svg/toolpalette/image/rotateTool.svg";
+const char kProtractorRotateTool[] = ":/svg/images/svg/toolpalette/image/rotateTool.svg";
 const char kAngleMarker[] = ":/svg/images/svg/toolpalette/image/angleMarker.svg";
 const char kSector[] = ":/svg/images/svg/toolpalette/image/sector.svg";
-const char kResizeCursor[] = ":/svg/images/svg/toolpalette/image/resizeCursor.png";
+const char kProtractorResizeCursor[] = ":/svg/images/svg/toolpalette/image/resizeCursor.png";
 const char kDrawCompass[] = ":/svg/images/svg/toolpalette/image/drawCompass.png";
-const char kRotateCursor[] = ":/svg/images/svg/toolpalette/image/rotateCursor.png";
+const char kProtractorRotateCursor[] = ":/svg/images/svg/toolpalette/image/rotateCursor.png";
 const char kProtractorName[] = "Protractor";
 
 constexpr int kMaxPenWidth = 20;
@@ -60,7 +60,7 @@ VrProtractor::VrProtractor()
     m_markerItem = addHandlePicture(kAngleMarker, this);
     m_resetItem = addHandlePicture(kResetTool, this);
     m_resizeItem = addHandlePicture(kResizeTool, this);
-    m_rotateItem = addHandlePicture(kRotateTool, this);
+    m_rotateItem = addHandlePicture(kProtractorRotateTool, this);
     m_sectorItem = addHandlePicture(kSector, this);
     // The pictures fill their handle rectangles by their own transforms; the item scale does the rest.
     for (QGraphicsSvgItem* picture : {m_closeItem, m_markerItem, m_resetItem, m_resizeItem, m_rotateItem, m_sectorItem})
@@ -461,13 +461,13 @@ void VrProtractor::updateCursor(const QPointF& pos)
 {
     switch (hitTest(pos)) {
     case Resize:
-        setCursor(turnedCursor(kResizeCursor, -m_rotation));
+        setCursor(turnedCursor(kProtractorResizeCursor, -m_rotation));
         break;
     case Marker:
         setCursor(turnedCursor(kDrawCompass, -(m_rotation + m_angle)));
         break;
     case Rotate:
-        setCursor(turnedCursor(kRotateCursor, -m_rotation));
+        setCursor(turnedCursor(kProtractorRotateCursor, -m_rotation));
         break;
     case Body:
         setCursor(moveCursor());

@@ -31,7 +31,7 @@ const char kRulerName[] = "Ruler";
 // The distance the handlers ask a drawn line to keep from the edge: it lies half of it outside.
 constexpr qreal kLineOffset = 10;
 
-QRectF centredOn(const QPointF& centre, const QSizeF& size)
+QRectF rulerCentredOn(const QPointF& centre, const QSizeF& size)
 {
     return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
 }
@@ -104,7 +104,7 @@ QSizeF VrRuler::handleSize(const QGraphicsSvgItem* picture) const
 QRectF VrRuler::closeRect() const
 {
     const QRectF r = rect();
-    return centredOn(QPointF(r.x() + m_margin + 5 * m_tickSpacing * m_factor, r.y() + r.height() / 2),
+    return rulerCentredOn(QPointF(r.x() + m_margin + 5 * m_tickSpacing * m_factor, r.y() + r.height() / 2),
                      handleSize(m_closeItem));
 }
 
@@ -112,7 +112,7 @@ QRectF VrRuler::moveRect() const
 {
     const QRectF r = rect();
     const qreal natural = m_moveItem->boundingRect().width();
-    return centredOn(QPointF(r.x() + m_margin + 15 * m_tickSpacing * m_factor + natural, r.y() + r.height() / 2),
+    return rulerCentredOn(QPointF(r.x() + m_margin + 15 * m_tickSpacing * m_factor + natural, r.y() + r.height() / 2),
                      handleSize(m_moveItem));
 }
 

@@ -15,12 +15,12 @@ namespace {
 
 const char kHflipTool[] = ":/svg/images/svg/toolpalette/image/hflipTool.svg";
 const char kVflipTool[] = ":/svg/images/svg/toolpalette/image/vflipTool.svg";
-const char kRotateTool[] = ":/svg/images/svg/toolpalette/image/rotateTool.svg";
-const char kResizeCursor[] = ":/svg/images/svg/toolpalette/image/resizeCursor.png";
+const char kTriangleRotateTool[] = ":/svg/images/svg/toolpalette/image/rotateTool.svg";
+const char kTriangleResizeCursor[] = ":/svg/images/svg/toolpalette/image/resizeCursor.png";
 const char kTriangleName[] = "Triangle";
 
 // The distance a drawn line keeps from the graduated leg: it lies half of it outside.
-constexpr qreal kLineOffset = 10;
+constexpr qreal kTriangleLineOffset = 10;
 
 // The orientation mirrored left to right and top to bottom.
 constexpr int kHorizontalMirror[] = {1, 0, 3, 2};
@@ -54,7 +54,7 @@ VrTriangle::VrTriangle()
     initItem(this);
     m_hflipItem = addHandlePicture(kHflipTool, this);
     m_vflipItem = addHandlePicture(kVflipTool, this);
-    m_rotateItem = addHandlePicture(kRotateTool, this);
+    m_rotateItem = addHandlePicture(kTriangleRotateTool, this);
     setData(kNameKey, QString::fromLatin1(kTriangleName));
     setFlag(QGraphicsItem::ItemIsSelectable, false);
     layoutTriangleHandles();
@@ -346,7 +346,7 @@ void VrTriangle::mousePressEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsPolygonItem::mousePressEvent(event);
         const QPointF at = event->pos();
         if (!closeRect().contains(at) && !hflipRect().contains(at) && !vflipRect().contains(at))
-            beginDraw(event->scenePos(), kLineOffset);
+            beginDraw(event->scenePos(), kTriangleLineOffset);
         return;
     }
     event->accept();
@@ -378,7 +378,7 @@ void VrTriangle::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         const QPointF t = transform().map(event->pos());
         setPos(pos() + QPointF(t.x() - m_pressX, t.y() - m_pressY));
     } else {
-        continueDraw(event->scenePos(), kLineOffset);
+        continueDraw(event->scenePos(), kTriangleLineOffset);
         return;
     }
     event->accept();
@@ -446,8 +446,8 @@ void VrTriangle::updateResizeCursors()
     const QRectF r = polygon().boundingRect();
     const QTransform toScene = sceneTransform();
     const QPointF a = toScene.map(r.topLeft());
-    m_widthCursor = turnedCursor(kResizeCursor, -QLineF(a, toScene.map(r.topRight())).angle());
-    m_heightCursor = turnedCursor(kResizeCursor, -QLineF(a, toScene.map(r.bottomLeft())).angle());
+    m_widthCursor = turnedCursor(kTriangleResizeCursor, -QLineF(a, toScene.map(r.topRight())).angle());
+    m_heightCursor = turnedCursor(kTriangleResizeCursor, -QLineF(a, toScene.map(r.bottomLeft())).angle());
 }
 
 QCursor VrTriangle::cursorAt(const QPointF& at, bool entering) const

@@ -8,16 +8,12 @@
 #include "tools/tests/TestableTools.h"
 #include "tools/tests/ToolClient.h"
 
-#include "core/CoreConstants.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
 
-#include "platform/Folders.h"
-#include "platform/messages/ToolLinkPort.h"
 
-#include <QSettings>
 
 #include <memory>
 
@@ -70,8 +66,7 @@ public:
     explicit RunningBoard(int windowMode = 1, const QRect& geometry = QRect(0, 0, 1280, 800))
         : m_savedMode(boardWindowMode)
     {
-        QSettings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat)
-            .setValue(QLatin1String(Platform::ToolLink::kPortKey), freePort());
+        // The world has given the tool link a free port already.
         tools = std::make_unique<TestableTools>();
         KtToolsManagement::setInstanceForTests(tools.get());
         world.start();

@@ -313,7 +313,7 @@ void TestBoardItemsScreenshot::fourItemsWithTheirFigures()
     page.board.setBackgroundBrush(Qt::white);
     page.board.move(0, 0);
     page.board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page.board));
+    QVERIFY(QTest::qWaitForWindowExposed(&page.board, KtTests::kWaitMs));
     page.item->setPos(60, 60);
     page.drag(QPointF(40, 30), QPointF(420, 30));
 
@@ -341,7 +341,6 @@ void TestBoardItemsScreenshot::fourItemsWithTheirFigures()
     openAndTurn(compasses, 300, 120);
 
     QCOMPARE(page.slide->elements().size(), 5);
-    QTest::qWait(200);
     shootScreenArea(QRect(page.board.mapToGlobal(QPoint(0, 0)), page.board.size()), "board_geometry_items.png");
 }
 

@@ -361,7 +361,7 @@ void TestBoardRulerScreenshot::rulerWithLines()
     page.board.setBackgroundBrush(Qt::white);
     page.board.move(0, 0);
     page.board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page.board));
+    QVERIFY(QTest::qWaitForWindowExposed(&page.board, KtTests::kWaitMs));
     page.drag(QPointF(40, 30), QPointF(420, 30));
     normalState.pen = QPen(QColor(200, 30, 30), 3);
     page.drag(QPointF(60, 70), QPointF(300, 70));

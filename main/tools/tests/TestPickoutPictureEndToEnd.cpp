@@ -40,6 +40,7 @@ void TestPickoutPictureEndToEnd::snapshotButtonInsertsThePicture()
 {
     XTestScreen screen;
     QVERIFY2(screen.available(), "no X display with the XTest extension");
+    screen.watchTopLevelWindows();
     RunningBoard board(1, QRect(0, 0, 1920, 1080));
     Platform::setProgramFolder(KtTests::programDir());
     // The tool hands its picture over in the folder beside its own data folder that bears the
@@ -53,6 +54,9 @@ void TestPickoutPictureEndToEnd::snapshotButtonInsertsThePicture()
     QTRY_VERIFY_WITH_TIMEOUT(board.tools->boardClients().contains(int(Platform::ToolsType::Pickout)), 30000);
     const Platform::ProgramWindow window = Platform::programWindows().findWindow(QStringLiteral("ToolPickout"));
     QVERIFY2(window != 0, "the tool's window was not found by its title");
+    // The board answers the registration with a hide and a show: a click before the tool has
+    // taken both could meet no window.
+    QTRY_VERIFY_WITH_TIMEOUT(screen.hiddenAndShownAgainByItsProgram(QStringLiteral("ToolPickout")), 30000);
     QRect area;
     QTRY_VERIFY_WITH_TIMEOUT(!(area = screen.windowGeometry(window)).isEmpty(), 10000);
     shootScreenArea(area, QStringLiteral("pickout_end_to_end.png"));

@@ -49,6 +49,7 @@ void TestRulerStrokeEndToEnd::strokeAlongTheRulerAddsOneLine()
 {
     XTestScreen screen;
     QVERIFY2(screen.available(), "no X display with the XTest extension");
+    screen.watchTopLevelWindows();
     RunningBoard board(0, QRect(0, 0, 1920, 1080));
     Platform::setProgramFolder(KtTests::programDir());
     desktopState.pen = QPen(QColor(0, 0, 200), 3);
@@ -56,6 +57,10 @@ void TestRulerStrokeEndToEnd::strokeAlongTheRulerAddsOneLine()
 
     QVERIFY(board.tools->selectTooltoShow(Platform::ToolsType::Ruler));
     QTRY_VERIFY_WITH_TIMEOUT(board.tools->desktopClients().contains(int(Platform::ToolsType::Ruler)), 30000);
+    // The board answers the registration with the pen and a hide and a show: until the ruler has
+    // taken them all, a show could still lay the ruler over the raised overlay, a press could meet
+    // no ruler and a line could take the default pen.
+    QTRY_VERIFY_WITH_TIMEOUT(screen.hiddenAndShownAgainByItsProgram(QStringLiteral("ToolRuler")), 30000);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect ruler(available.left() + (available.width() - kRulerLength) / 2,
                       available.top() + (available.height() - kRulerHeight) / 2, kRulerLength, kRulerHeight);

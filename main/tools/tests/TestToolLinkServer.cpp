@@ -38,7 +38,7 @@ struct ServerWorld
 {
     ServerWorld()
     {
-        setPort(freePort());
+        setPort(KtTests::freeTcpPort());
         server = std::make_unique<KtTcpServer>();
         // The clients register only where a test is about registration.
         server->setRegistrationTimeout(10 * 60 * 1000);
@@ -92,7 +92,7 @@ struct ServerWorld
         auto client = std::make_unique<ToolClient>(server->serverPort());
         if (!client->connected())
             return nullptr;
-        if (!QTest::qWaitFor([&] { return !client->received().isEmpty(); }, 5000)
+        if (!QTest::qWaitFor([&] { return !client->received().isEmpty(); }, KtTests::kWaitMs)
             || client->received().value(0) != Link::greetingPayload())
             return nullptr;
         if (id)
@@ -144,6 +144,8 @@ void TestToolLinkServer::greetsFirstAndDeliversInOrder()
     tool.send(Link::registrationPayload(1));
     QTRY_COMPARE(world.reports().last(), QStringLiteral("packet 1 0;1"));
     tool.write(line.left(7));
+    // Pacing, not a wait for a state: the pause gives the server the chance to read the frame's
+    // start on its own. The check below holds also when both writes arrive as one read.
     QTest::qWait(100);
     tool.write(line.mid(7) + Link::packPacket("2;").value() + Link::packPacket("1;a.png").value());
     QTRY_COMPARE(world.reports().mid(world.reports().size() - 3),
@@ -207,6 +209,8 @@ void TestToolLinkServer::newConnectionSurvivesAnOldOnesLateDisconnect()
     // and the new tool connects (the system completes the connection) before the board reads
     // either; the system is free to give the new connection the old one's socket number.
     old->hangUp();
+    // Keeps the GUI thread busy on purpose, as a board drawing a long page would; nothing here
+    // waits for a state.
     QThread::msleep(300);
     ToolClient fresh(world.server->serverPort());
     QVERIFY(fresh.connected());
@@ -280,7 +284,7 @@ void TestToolLinkServer::fallsBackFromATakenPort()
 void TestToolLinkServer::reportsWhenItCannotListen()
 {
     ServerWorld world;
-    const quint16 next = freePort();
+    const quint16 next = KtTests::freeTcpPort();
     world.server->setListenPort(next);
     world.server->startListen();
     QCOMPARE(world.server->serverPort(), next);

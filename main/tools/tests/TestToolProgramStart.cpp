@@ -3,18 +3,16 @@
 #include "tools/tests/TestableTools.h"
 #include "tools/tests/ToolClient.h"
 #include "tools/tests/XTestScreen.h"
+#include "testsupport/CoreFixtures.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 
-#include "core/CoreConstants.h"
 #include "mainwindow/MainWindow.h"
 
 #include "platform/Folders.h"
 #include "platform/ProgramWindows.h"
-#include "platform/messages/ToolLinkPort.h"
 
 #include <QMap>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +36,9 @@ public:
     void hideWindow(Platform::ProgramWindow window) override { m_display.hideWindow(window); }
     void showWindow(Platform::ProgramWindow window) override { m_display.showWindow(window); }
     void setTopmost(Platform::ProgramWindow window) override { m_display.setTopmost(window); }
+    QPoint pointerPosition() override { return m_display.pointerPosition(); }
+    void movePointer(const QPoint& at) override { m_display.movePointer(at); }
+    bool leftClick() override { return m_display.leftClick(); }
 
     QMap<QString, Platform::ProgramWindow> found;
 
@@ -55,8 +56,7 @@ struct StartWorld
         explicit Folders(const QString& root) : override(root)
         {
             Platform::setProgramFolder(KtTests::programDir());
-            QSettings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat)
-                .setValue(QLatin1String(Platform::ToolLink::kPortKey), freePort());
+            useFreeToolLinkPort();
         }
         Platform::FoldersOverride override;
     };
@@ -80,6 +80,15 @@ struct StartWorld
             return 0;
         const Platform::ProgramWindow window = windows.found.value(program);
         return QTest::qWaitFor([&] { return obeyed(window, 1, true); }, 20000) ? window : 0;
+    }
+
+    // Closes the board's tools: the program leaves the link and ends, which takes its window
+    // from the display (a program that only hung up would leave it there).
+    void closeAllAndSeeItEnd(Platform::ProgramWindow window)
+    {
+        tools.closeAllTools();
+        QTRY_VERIFY_WITH_TIMEOUT(tools.desktopClients().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen.windowGeometry(window).isEmpty(), 20000);
     }
 
     // Whether the program has hidden its window `hides` times itself and it is now shown or hidden.
@@ -139,8 +148,7 @@ void TestToolProgramStart::aStartedToolRegistersAndObeys()
     QTRY_VERIFY2_WITH_TIMEOUT(world.obeyed(window, 2, true), qPrintable(world.screen.mappings(window)), 20000);
     QVERIFY(world.screen.isViewable(window));
 
-    world.tools.closeAllTools();
-    QTRY_VERIFY_WITH_TIMEOUT(world.tools.desktopClients().isEmpty(), 10000);
+    world.closeAllAndSeeItEnd(window);
 }
 
 void TestToolProgramStart::dragOnTheCurtainsLeftHandleNarrowsIt()
@@ -163,8 +171,7 @@ void TestToolProgramStart::dragOnTheCurtainsLeftHandleNarrowsIt()
              qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(narrowed.x()).arg(narrowed.y()).arg(narrowed.width())
                             .arg(narrowed.height())));
 
-    world.tools.closeAllTools();
-    QTRY_VERIFY_WITH_TIMEOUT(world.tools.desktopClients().isEmpty(), 10000);
+    world.closeAllAndSeeItEnd(window);
 }
 
 KT_TEST(TestToolProgramStart)

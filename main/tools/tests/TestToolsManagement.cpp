@@ -2,10 +2,11 @@
 #include "tools/ToolSocket/KtTcpServer.h"
 #include "tools/tests/TestableTools.h"
 #include "tools/tests/ToolClient.h"
+#include "testsupport/CoreFixtures.h"
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 
 #include "Camera/CameraDeviceLists.h"
-#include "core/CoreConstants.h"
 #include "mainwindow/MainWindow.h"
 #include "pen/DrawingStateMgr.h"
 #include "widget/KtTimeMsgBox.h"
@@ -15,10 +16,8 @@
 #include "platform/FakeProgramWindows.h"
 #include "platform/Folders.h"
 #include "platform/messages/ToolLinkPayload.h"
-#include "platform/messages/ToolLinkPort.h"
 
 #include <QLabel>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +29,17 @@ using Platform::ToolsType;
 namespace {
 
 const QByteArray kGreeting = Link::greetingPayload();
+// Queued to a tool behind everything the manager sent it; no tool command.
+const QByteArray kMarker("99;end of what was queued");
+
+// What a tool has received after the greeting, less the markers.
+QByteArrayList afterGreeting(ToolClient& tool)
+{
+    QByteArrayList payloads = tool.received();
+    payloads.removeAll(kGreeting);
+    payloads.removeAll(kMarker);
+    return payloads;
+}
 
 // A tool manager in data folders of its own, its server on a free port, with the program starter,
 // the other programs' windows and the camera listing faked, in the window mode given.
@@ -42,8 +52,7 @@ struct ToolsWorld
         desktopState.pen = QPen(QColor(200, 100, 50), 9);
         cameras.lists.names = QStringList{"USB Camera"};
         cameras.lists.ids = QStringList{"vid_046d&pid_0825"};
-        QSettings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat)
-            .setValue(QLatin1String(Link::kPortKey), freePort());
+        useFreeToolLinkPort();
         manager = std::make_unique<TestableTools>();
         windows.windows.insert("ToolRuler", 7);
     }
@@ -59,7 +68,7 @@ struct ToolsWorld
     std::unique_ptr<ToolClient> registered(int type, int* id = nullptr)
     {
         auto tool = std::make_unique<ToolClient>(manager->server()->serverPort());
-        if (!tool->connected() || !QTest::qWaitFor([&] { return !tool->received().isEmpty(); }, 5000))
+        if (!tool->connected() || !QTest::qWaitFor([&] { return !tool->received().isEmpty(); }, KtTests::kWaitMs))
             return nullptr;
         const bool table = type == int(ToolsType::Table);
         const bool board = boardWindowMode == 1;
@@ -69,12 +78,23 @@ struct ToolsWorld
         const int before = clients.value(type, -1);
         tool->send(Link::registrationPayload(type));
         const bool entered = QTest::qWaitFor(
-            [&] { return table ? tables.size() > tablesBefore : clients.value(type, -1) != before; }, 5000);
+            [&] { return table ? tables.size() > tablesBefore : clients.value(type, -1) != before; },
+            KtTests::kWaitMs);
         if (!entered)
             return nullptr;
         if (id)
             *id = table ? tables.last() : clients.value(type);
         return tool;
+    }
+
+    // What the tool with client id `id` has received after the greeting, once a marker queued
+    // behind everything the manager sent it so far has come: for checking that nothing more came.
+    QByteArrayList settled(ToolClient& tool, int id)
+    {
+        if (!manager->server()->sendToClient(id, kMarker)
+            || !QTest::qWaitFor([&] { return tool.received().contains(kMarker); }, KtTests::kWaitMs))
+            return {"the marker did not come"};
+        return afterGreeting(tool);
     }
 
     int savedMode = boardWindowMode;
@@ -94,21 +114,6 @@ QStringList startedPrograms(const Platform::FakeProgramStarter& starter)
     for (const auto& call : starter.calls)
         programs << call.kind + ' ' + call.program + ' ' + call.arguments.join(' ');
     return programs;
-}
-
-// What a tool has received after the greeting.
-QByteArrayList afterGreeting(ToolClient& tool)
-{
-    QByteArrayList payloads = tool.received();
-    payloads.removeAll(kGreeting);
-    return payloads;
-}
-
-// The same once a few send ticks have passed: for checking that nothing more came.
-QByteArrayList settled(ToolClient& tool)
-{
-    QTest::qWait(3 * Link::kSendIntervalMs);
-    return afterGreeting(tool);
 }
 
 } // namespace
@@ -212,7 +217,8 @@ void TestToolsManagement::boardModeStartsOneProgramAtATime()
     world.starter.failWith.clear();
     QVERIFY(world.manager->selectTooltoShow(ToolsType::Curtain));
     world.starter.finishChild(0);
-    QTest::qWait(20);
+    // The manager forgets an ended program from a zero timer.
+    QVERIFY(KtTests::timersDueWithinFired(0));
     QVERIFY(world.manager->isToolStarting());
 }
 
@@ -251,7 +257,8 @@ void TestToolsManagement::everyTablesToolIsStartedAndShown()
 void TestToolsManagement::visibilityKeepsToItsMode()
 {
     ToolsWorld world(0);
-    std::unique_ptr<ToolClient> desktopClock = world.registered(7);
+    int desktopId = 0;
+    std::unique_ptr<ToolClient> desktopClock = world.registered(7, &desktopId);
     QVERIFY(desktopClock);
     QTRY_COMPARE(afterGreeting(*desktopClock), (QByteArrayList{"2;", "1;"}));
     boardWindowMode = 1;
@@ -259,39 +266,42 @@ void TestToolsManagement::visibilityKeepsToItsMode()
     // In board mode the same tool starts a second copy, registered for board mode.
     QVERIFY(world.manager->selectTooltoShow(ToolsType::Clock));
     QCOMPARE(world.starter.calls.size(), 1);
-    std::unique_ptr<ToolClient> boardClock = world.registered(7);
+    int boardId = 0;
+    std::unique_ptr<ToolClient> boardClock = world.registered(7, &boardId);
     QVERIFY(boardClock);
     QTRY_COMPARE(afterGreeting(*boardClock), (QByteArrayList{"2;", "1;"}));
-    QCOMPARE(settled(*desktopClock), (QByteArrayList{"2;", "1;"}));
+    QCOMPARE(world.settled(*desktopClock, desktopId), (QByteArrayList{"2;", "1;"}));
 
     world.manager->setToolsVisible(false);
     QTRY_COMPARE(boardClock->received().last(), QByteArray("2;"));
     boardWindowMode = 0;
     world.manager->setToolsVisible(false);
     QTRY_COMPARE(desktopClock->received().last(), QByteArray("2;"));
-    QCOMPARE(settled(*boardClock), (QByteArrayList{"2;", "1;", "2;"}));
+    QCOMPARE(world.settled(*boardClock, boardId), (QByteArrayList{"2;", "1;", "2;"}));
 }
 
 void TestToolsManagement::penGoesToTheDrawingToolsOfBothModes()
 {
     ToolsWorld world(0);
     std::unique_ptr<ToolClient> ruler = world.registered(1);
-    std::unique_ptr<ToolClient> protractor = world.registered(5);
+    int protractorId = 0;
+    std::unique_ptr<ToolClient> protractor = world.registered(5, &protractorId);
     boardWindowMode = 1;
     std::unique_ptr<ToolClient> compasses = world.registered(2);
-    std::unique_ptr<ToolClient> clock = world.registered(7);
+    int clockId = 0;
+    std::unique_ptr<ToolClient> clock = world.registered(7, &clockId);
     QVERIFY(ruler && protractor && compasses && clock);
     for (ToolClient* tool : {ruler.get(), protractor.get(), compasses.get(), clock.get()})
         QTRY_COMPARE(tool->received().last(), QByteArray("1;"));
-    const QByteArrayList before[] = {ruler->received(), protractor->received(), compasses->received(), clock->received()};
+    const QByteArrayList before[] = {ruler->received(), compasses->received()};
 
     world.manager->broadcastPen(6, Qt::red);
     const QByteArrayList pen{"3;6", "4;255;0;0"};
     QTRY_COMPARE(ruler->received(), before[0] + pen);
-    QTRY_COMPARE(compasses->received(), before[2] + pen);
-    settled(*clock);
-    QCOMPARE(protractor->received(), before[1]);
-    QCOMPARE(clock->received(), before[3]);
+    QTRY_COMPARE(compasses->received(), before[1] + pen);
+    // The pen is queued to every tool at once: the others have been sent all they get.
+    QCOMPARE(world.settled(*protractor, protractorId), (QByteArrayList{"2;", "1;"}));
+    QCOMPARE(world.settled(*clock, clockId), (QByteArrayList{"2;", "1;"}));
 }
 
 void TestToolsManagement::aDisconnectedToolIsForgotten()
@@ -311,13 +321,17 @@ void TestToolsManagement::aDisconnectedToolIsForgotten()
 void TestToolsManagement::unknownCommandsAreIgnored()
 {
     ToolsWorld world(0);
-    std::unique_ptr<ToolClient> clock = world.registered(7);
+    int id = 0;
+    std::unique_ptr<ToolClient> clock = world.registered(7, &id);
     QVERIFY(clock);
     QTRY_COMPARE(afterGreeting(*clock), (QByteArrayList{"2;", "1;"}));
     // Neither a registration nor a result: nothing is answered and nothing registered.
+    QSignalSpy taken(world.manager->server(), &KtTcpServer::onReceivePacket_Signal);
     for (const QByteArray& payload : {QByteArray("7;"), QByteArray("-1;"), QByteArray("")})
         clock->send(payload);
-    QCOMPARE(settled(*clock), (QByteArrayList{"2;", "1;"}));
+    // The manager handles each as it comes, before the spy hears of it.
+    QTRY_COMPARE_WITH_TIMEOUT(taken.size(), 3, KtTests::kWaitMs);
+    QCOMPARE(world.settled(*clock, id), (QByteArrayList{"2;", "1;"}));
     QCOMPARE(world.manager->desktopClients().keys(), QList<int>{7});
 }
 

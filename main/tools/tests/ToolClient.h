@@ -1,6 +1,9 @@
 #pragma once
 // A tool program's end of the tool link for the tests: a socket on the test's thread that reads with
-// the link's own splitter, and a port that nobody listens on just now.
+// the link's own splitter.
+
+#include "KtTestSockets.h"
+#include "KtTestWaits.h"
 
 #include "platform/messages/ToolLinkFrame.h"
 
@@ -9,19 +12,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-inline quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 class ToolClient
 {
 public:
     explicit ToolClient(quint16 port) { m_socket.connectToHost(QHostAddress::LocalHost, port); }
 
-    bool connected() { return m_socket.waitForConnected(5000); }
+    bool connected() { return m_socket.waitForConnected(KtTests::kWaitMs); }
     bool closedByServer() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
     // Every payload received so far; call it inside QTRY_*, which runs the event loop.
     QByteArrayList received()

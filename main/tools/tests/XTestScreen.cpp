@@ -1,6 +1,7 @@
 #include "tools/tests/XTestScreen.h"
 
 #include <QTest>
+#include <QVector>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -81,6 +82,40 @@ void XTestScreen::click(const QPoint& screenPoint)
     release();
 }
 
+void XTestScreen::doubleClick(const QPoint& screenPoint)
+{
+    moveTo(screenPoint);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(m_display, Button1, True, CurrentTime);
+        XTestFakeButtonEvent(m_display, Button1, False, CurrentTime);
+    }
+    XFlush(m_display);
+    QTest::qWait(kStepPauseMs);
+}
+
+bool XTestScreen::type(const QString& text)
+{
+    QVector<KeyCode> keys;
+    for (const QChar c : text) {
+        const bool space = c == QLatin1Char(' ');
+        if (!space && (c.unicode() > 127 || !c.isLetterOrNumber() || c.isUpper()))
+            return false;
+        const QByteArray name = space ? QByteArray("space") : QByteArray(1, char(c.unicode()));
+        const KeySym symbol = XStringToKeysym(name.constData());
+        const KeyCode key = symbol == NoSymbol ? 0 : XKeysymToKeycode(m_display, symbol);
+        if (!key)
+            return false;
+        keys.append(key);
+    }
+    for (const KeyCode key : keys) {
+        XTestFakeKeyEvent(m_display, key, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, key, False, CurrentTime);
+        XFlush(m_display);
+        QTest::qWait(kStepPauseMs);
+    }
+    return true;
+}
+
 void XTestScreen::drag(const QPoint& from, const QPoint& to, int steps)
 {
     moveTo(from);
@@ -121,19 +156,25 @@ bool XTestScreen::isViewable(quint64 window) const
 
 quint64 XTestScreen::findOverlayWindow(const QString& name) const
 {
+    const QVector<quint64> overlays = findTopLevels(name, true);
+    return overlays.isEmpty() ? 0 : overlays.first();
+}
+
+QVector<quint64> XTestScreen::findTopLevels(const QString& name, bool overlay) const
+{
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
-        return 0;
-    quint64 found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
+        return {};
+    QVector<quint64> found;
+    for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(m_display, children[i], &attributes) || !attributes.override_redirect
-            || attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(m_display, children[i], &attributes) || bool(attributes.override_redirect) != overlay
+            || (overlay && attributes.map_state != IsViewable))
             continue;
         if (windowName(m_display, children[i]) == name)
-            found = children[i];
+            found.append(children[i]);
     }
     if (children)
         XFree(children);
@@ -166,4 +207,16 @@ void XTestScreen::raise(quint64 window)
 {
     XRaiseWindow(m_display, Window(window));
     XSync(m_display, False);
+}
+
+bool XTestScreen::hiddenAndShownAgainByItsProgram(const QString& name)
+{
+    const QVector<quint64> windows = findTopLevels(name, false);
+    for (const quint64 window : windows) {
+        const QString seen = mappings(window);
+        const int withdrawn = seen.indexOf(QLatin1Char('W'));
+        if (withdrawn >= 0 && seen.indexOf(QLatin1Char('M'), withdrawn) > withdrawn)
+            return true;
+    }
+    return false;
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The X server the tests run on: its pointer moved and pressed through the XTest extension, so that
-// another program's windows get real input, and where another program's window lies.
+// The X server the tests run on: its pointer moved and pressed and its keys typed through the XTest
+// extension, so that another program's windows get real input, and where another program's window
+// lies.
 
 #include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 struct _XDisplay;
@@ -24,6 +26,11 @@ public:
     void press();
     void release();
     void click(const QPoint& screenPoint);
+    // Two clicks in a row, well within a double click's time.
+    void doubleClick(const QPoint& screenPoint);
+    // Presses and releases the keys of the text's letters, digits and spaces (lower case: no
+    // shift), one by one; false for a character the keyboard map lacks, typing nothing.
+    bool type(const QString& text);
     // Press at from, move to to in steps, release; the event loop runs between the steps.
     void drag(const QPoint& from, const QPoint& to, int steps = 10);
     // The window's rectangle in screen coordinates; empty for a window that is not there.
@@ -41,8 +48,17 @@ public:
     void watchTopLevelWindows();
     // What the window has gone through since the watch began, oldest first ("MUMUWM").
     QString mappings(quint64 window);
+    // True once, since the watch began, a program has withdrawn one of its windows that bear the
+    // name and mapped it again. A program may own several windows of one name, mapped or not (the
+    // toolkit names them all after the program), so the name is asked rather than one window
+    // found first.
+    bool hiddenAndShownAgainByItsProgram(const QString& name);
 
 private:
+    // The top-level windows that bear the name: mapped overlays (they bypass the window manager),
+    // or a program's own windows, mapped or not.
+    QVector<quint64> findTopLevels(const QString& name, bool overlay) const;
+
     _XDisplay* m_display = nullptr;
     QHash<quint64, QString> m_mappings;
 };

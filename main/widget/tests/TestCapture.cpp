@@ -54,6 +54,8 @@ struct CaptureWorld
     {
         files.setErrorPresenter([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
         files.initialize();
+        // The window makes the board's tool link.
+        useFreeToolLinkPort();
         window = std::make_unique<MainWindow>(&app);
         app.mainWindow = window.get();
         app.fileService = &files;

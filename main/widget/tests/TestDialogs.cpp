@@ -9,6 +9,7 @@
 #include "utils/tests/PrimaryScreenOverride.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 
 #include "KtGuiWidget/KtLabel.h"
 #include "KtGuiWidget/KtSToolButton.h"
@@ -237,18 +238,24 @@ void TestDialogs::timeMsgBoxNewMessageStopsTheFade()
     box->showMessage(QStringLiteral("First"), 10, 10);
     QVERIFY(QMetaObject::invokeMethod(box, "on_timeout_slot"));
     QVERIFY(runningFade(box));
-    QTest::qWait(400);
-    QVERIFY(box->windowOpacity() < 1.0);
+    QTRY_VERIFY_WITH_TIMEOUT(box->windowOpacity() < 1.0, 10000);
 
     box->showMessage(QStringLiteral("Second"), 10, 10);
     QVERIFY(!runningFade(box));
     QCOMPARE(box->windowOpacity(), 1.0);
-    // Past the moment the first fade would have closed the box, the second message is still up.
-    QTest::qWait(900);
+    // Until its own fade begins, two seconds on (past the moment the first fade would have closed
+    // the box), the second message stays up at full opacity.
+    qreal lowest = 1.0;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        if (runningFade(box))
+            return true;
+        lowest = qMin(lowest, box->isVisible() ? box->windowOpacity() : 0.0);
+        return false;
+    }(), 10000);
     QVERIFY(box->isVisible());
-    QCOMPARE(box->windowOpacity(), 1.0);
-    // Its own two seconds and fade then run out as usual.
-    QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), 4000);
+    QCOMPARE(lowest, 1.0);
+    // Its own fade then runs out as usual.
+    QTRY_VERIFY_WITH_TIMEOUT(!box->isVisible(), 10000);
 }
 
 void TestDialogs::timeMsgBoxStyles()
@@ -346,7 +353,7 @@ void TestDialogs::colorsDialogGivesBackCursorAndGrab()
     // Closed within the grab delay: the delayed grab does not take the mouse afterwards.
     dialog.show();
     dialog.reject();
-    QTest::qWait(400);
+    QVERIFY(KtTests::timersDueWithinFired(400));
     QCOMPARE(QWidget::mouseGrabber(), static_cast<QWidget*>(nullptr));
 }
 

@@ -27,7 +27,7 @@ namespace {
 class RecordingTools : public KtToolsManagement
 {
 public:
-    RecordingTools() { setInstanceForTests(this); }
+    RecordingTools() : KtToolsManagement(WithoutServices{}) { setInstanceForTests(this); }
     ~RecordingTools() override { setInstanceForTests(nullptr); }
     void setToolsVisible(bool show) override { calls.append(show); }
     QList<bool> calls;

@@ -169,7 +169,7 @@ void TestPanels::popupPlacedBesideItsButton()
     toolbarButton->setGeometry(700, 820, 64, 64);
     KtFadesWidget popup(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
 
     // The pens popup of a toolbar docked at the bottom: its pointer below, 230 left of and 251 above
     // the button's global point.

@@ -107,7 +107,7 @@ void TestSplashScreen::secondAnimationBelowTheMiddle()
     QLabel* first = movieLabelOf(splash, QLatin1String(kMainGif));
     first->movie()->start();
     // The first animation plays once, even hidden; the second then shows below the middle.
-    QTRY_VERIFY_WITH_TIMEOUT(movieLabelOf(splash, QLatin1String(kSecondGif)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(movieLabelOf(splash, QLatin1String(kSecondGif)), KtTests::kWaitMs);
     QLabel* second = movieLabelOf(splash, QLatin1String(kSecondGif));
     QCOMPARE(second->size(), QSize(120, 16));
     QCOMPARE(second->pos(), QPoint((840 - 120) / 2, 240 + 53));

@@ -7,6 +7,7 @@
 #include "utils/tests/DesignScreen.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "KtGuiWidget/KtLabel.h"
 #include "platform/ScreenshotFolder.h"
@@ -101,16 +102,16 @@ void TestSvgButtonSheet::sheet()
     }
     window.move(40, 40);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
     // Tool tips show over the active window only; Xvfb has no window manager to activate it.
     QApplication::setActiveWindow(&window);
 
     // Hover: the pointer over the first row's caption, which shows its heading tool tip.
     QCursor::setPos(hovered->getTextLabel()->mapToGlobal(hovered->getTextLabel()->rect().center()));
     QTRY_VERIFY(hovered->getTextLabel()->underMouse());
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 10000);
     QCOMPARE(QToolTip::text(), QStringLiteral("<h2><font color=black>Pencil</font></h2>"));
-    QTest::qWait(200);
+    QVERIFY(KtTests::windowsSettled());
 
     QRect area = window.frameGeometry();
     for (const QWidget* top : QApplication::topLevelWidgets())

@@ -14,6 +14,7 @@
 #include "KitTestHelpers.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "platform/Folders.h"
 #include "platform/ScreenGrab.h"
@@ -38,7 +39,7 @@ bool onX11()
 
 void shoot(const QRect& area, const QString& name)
 {
-    QTest::qWait(300);
+    QVERIFY(KtTests::windowsSettled());
     const QImage shot = Platform::X11ScreenGrab().grab(area).toImage();
     QVERIFY(!shot.isNull());
     QCOMPARE(shot.size(), area.size());
@@ -98,7 +99,7 @@ void TestUiKitScreenshots::splash()
     KtSplashScreen splash(QStringLiteral(":/svg/images/svg/startup/SplashScreen1_2.gif"),
                           QStringLiteral(":/svg/images/svg/startup/SplashScreen2.gif"), background);
     splash.showSplash();
-    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QVERIFY(QTest::qWaitForWindowExposed(&splash, KtTests::kWaitMs));
     shoot(splash.frameGeometry(), QStringLiteral("splash.png"));
     splash.closeSplash();
 }
@@ -109,7 +110,7 @@ void TestUiKitScreenshots::capturePopupAndOverlay()
     Desktop desktop;
     desktop.setGeometry(0, 0, 1920, 1080);
     desktop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(&desktop, KtTests::kWaitMs));
 
     FakeApplication app;
     KtCaptureFormWidget popup(&app, 0, &desktop);
@@ -117,17 +118,17 @@ void TestUiKitScreenshots::capturePopupAndOverlay()
     popup.setOriPos(835, 700);
     popup.show();
     popup.raise();
-    QTest::qWait(400);   // the slide into place
+    // The picture waits for the slide into place.
     shoot(popup.geometry().adjusted(-20, -20, 20, 20), QStringLiteral("capture_popup.png"));
 
     // The rectangle capture over the real screen, with a selection, its size and its menu. The
     // popup goes first, as a capture hides it before the screen is taken.
     popup.hide();
-    QTest::qWait(100);
+    QVERIFY(KtTests::windowsSettled());
     KtScreenCapture* overlay = popup.rectangleOverlay();
     overlay->onloadBackgroundPixmap(Platform::X11ScreenGrab().grab(QRect(0, 0, 1920, 1080)));
     overlay->show();
-    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    QVERIFY(QTest::qWaitForWindowExposed(overlay, KtTests::kWaitMs));
     press(overlay, QPoint(700, 300));
     moveHeld(overlay, QPoint(1220, 800));
     release(overlay, QPoint(1220, 800));
@@ -154,12 +155,12 @@ void TestUiKitScreenshots::recoveryPrompt()
     Desktop desktop;
     desktop.setGeometry(0, 0, 1920, 1080);
     desktop.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(&desktop, KtTests::kWaitMs));
 
     KtRecoverDocumentWidget prompt(nullptr, folders);
     prompt.setGeometry(0, 0, 1920, 1080);
     prompt.showFullScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(&prompt));
+    QVERIFY(QTest::qWaitForWindowExposed(&prompt, KtTests::kWaitMs));
     QCOMPARE(prompt.documentCount(), 3);
     shoot(QRect(0, 0, 1920, 1080), QStringLiteral("recovery_prompt.png"));
 }

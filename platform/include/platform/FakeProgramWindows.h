@@ -1,6 +1,7 @@
 #pragma once
-// Records every call ("find ToolRuler", "hide 7", "show 7", "topmost 7") instead of touching a
-// window, and finds the windows a test has given a title; installs itself for its lifetime.
+// Records every call ("find ToolRuler", "hide 7", "show 7", "topmost 7", "move 10,20", "click")
+// instead of touching a window or the pointer, and finds the windows a test has given a title;
+// installs itself for its lifetime.
 
 #include "platform/ProgramWindows.h"
 
@@ -23,6 +24,20 @@ public:
     void hideWindow(ProgramWindow window) override { record("hide", window); }
     void showWindow(ProgramWindow window) override { record("show", window); }
     void setTopmost(ProgramWindow window) override { record("topmost", window); }
+    // "move 10,20" and "click"; the pointer stays where the last move put it.
+    QPoint pointerPosition() override { return pointer; }
+    void movePointer(const QPoint& at) override
+    {
+        pointer = at;
+        calls.append(QStringLiteral("move %1,%2").arg(at.x()).arg(at.y()));
+    }
+    bool leftClick() override
+    {
+        calls.append(QStringLiteral("click"));
+        return clicks;
+    }
+    QPoint pointer;
+    bool clicks = true;  // false: a display without XTest
 
     // Title to window: what findWindow answers; 0 for any other title.
     QMap<QString, ProgramWindow> windows;

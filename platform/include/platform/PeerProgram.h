@@ -4,7 +4,6 @@
 // that only the tests that use it need QtTest.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
@@ -32,10 +31,7 @@ public:
     // event loop keeps running meanwhile, since the program may be waiting for the test.
     QByteArray readLine(int timeoutMs = 20000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_process.canReadLine() && timer.elapsed() < timeoutMs)
-            QTest::qWait(5);
+        (void)QTest::qWaitFor([this] { return m_process.canReadLine(); }, timeoutMs);
         return m_process.readLine().trimmed();
     }
 

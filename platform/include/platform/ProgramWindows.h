@@ -2,9 +2,10 @@
 // Top-level windows of other programs, found by their title: the board program raises the window
 // of a tool program when the program registers. On X11 the title is _NET_WM_NAME, else WM_NAME;
 // hiding unmaps the window, showing maps it and asks the window manager to activate it, and
-// topmost raises it and asks for _NET_WM_STATE_ABOVE. One process-wide layer, which tests
-// replace with FakeProgramWindows. GUI thread only.
+// topmost raises it and asks for _NET_WM_STATE_ABOVE. It also moves the system pointer and clicks
+// with it. One process-wide layer, which tests replace with FakeProgramWindows. GUI thread only.
 
+#include <QPoint>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,6 +27,13 @@ public:
     virtual void showWindow(ProgramWindow window) = 0;
     // Above the other windows, and kept there, without moving or resizing it.
     virtual void setTopmost(ProgramWindow window) = 0;
+
+    // The system pointer, for handing the keyboard focus to a widget by a real click: its screen
+    // position ((0, 0) without a display), a move, and one left press and release where it is.
+    // The click needs the XTest extension: false without it, and nothing is sent.
+    virtual QPoint pointerPosition() = 0;
+    virtual void movePointer(const QPoint& at) = 0;
+    virtual bool leftClick() = 0;
 };
 
 // The layer of this process: the X11 one unless a test has set another.

@@ -9,6 +9,7 @@
 #include "platform/messages/FakeCopyDataChannel.h"
 #include "platform/messages/ICopyDataChannel.h"
 #include "KtTestRegistry.h"
+#include "KtTestSockets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -359,10 +360,10 @@ void TestCopyDataChannel::badFrameIsRefusedAndReceiverGoesOn()
 
     QLocalSocket raw;
     raw.connectToServer(windowSocketName(window.value()->handle()).value());
-    QVERIFY(raw.waitForConnected(2000));
+    QVERIFY(raw.waitForConnected(KtTests::kWaitMs));
     raw.write(frame);
-    QVERIFY(raw.waitForBytesWritten(2000));
-    QVERIFY(raw.state() == QLocalSocket::UnconnectedState || raw.waitForDisconnected(5000));
+    QVERIFY(raw.waitForBytesWritten(KtTests::kWaitMs));
+    QVERIFY(raw.state() == QLocalSocket::UnconnectedState || raw.waitForDisconnected(KtTests::kWaitMs));
     QCOMPARE(raw.bytesAvailable(), qint64(0));
 
     QVERIFY(copyDataChannel().sendMessage("KtTest_SELF", Link::reportMessage(Link::kKindConfigChanged)));
@@ -395,9 +396,9 @@ void TestCopyDataChannel::lateConnectionIsClosed()
 
     QLocalSocket raw;
     raw.connectToServer(windowSocketName(window.value()->handle()).value());
-    QVERIFY(raw.waitForConnected(2000));
+    QVERIFY(raw.waitForConnected(KtTests::kWaitMs));
     raw.write(sent);
-    QVERIFY(raw.state() == QLocalSocket::UnconnectedState || raw.waitForDisconnected(5000));
+    QVERIFY(raw.state() == QLocalSocket::UnconnectedState || raw.waitForDisconnected(KtTests::kWaitMs));
     QCoreApplication::sendPostedEvents(&inbox);
     QCOMPARE(inbox.messages.size(), delivered);
     // The window goes on taking messages.
@@ -417,33 +418,37 @@ void TestCopyDataChannel::unfinishedFramesShareOneCap()
     QVERIFY2(window, qPrintable(window.error()));
     const QString name = windowSocketName(window.value()->handle()).value();
 
-    // Each announces a record of 1 MB and sends 30 KB of it.
+    // Each announces a record of 1 MB and sends 30 KB of it, taken one after another.
     QByteArray part = CopyDataFrame::encode({2, 12, QByteArray(1024 * 1024, 'r')}).left(30 * 1024);
     std::vector<std::unique_ptr<QLocalSocket>> senders;
     for (int i = 0; i < 4; ++i) {
         senders.push_back(std::make_unique<QLocalSocket>());
         senders.back()->connectToServer(name);
-        QVERIFY(senders.back()->waitForConnected(2000));
+        QVERIFY(senders.back()->waitForConnected(10000));
         senders.back()->write(part);
-        QVERIFY(senders.back()->waitForBytesWritten(2000));
-        if (i < 3)
-            QTest::qWait(200);  // taken one after another
+        QVERIFY(KtTests::takenByServer(*senders.back()));
     }
-    QVERIFY(senders[3]->state() == QLocalSocket::UnconnectedState || senders[3]->waitForDisconnected(5000));
+    QVERIFY(senders[3]->state() == QLocalSocket::UnconnectedState || senders[3]->waitForDisconnected(10000));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(senders[i]->state(), QLocalSocket::ConnectedState);
 
-    // A complete message still fits, and a closed sender gives its bytes back for the next.
+    // A complete message still fits, and a closed sender gives its bytes back for the next. The
+    // receiver has seen the close by the time it hands over a message sent after it, and gives
+    // the bytes back (when the closed connection goes) before it reads anything sent after that.
     QVERIFY(copyDataChannel().sendMessage("KtTest_CAP", Link::reportMessage(Link::kKindConfigChanged)));
-    QTRY_COMPARE(inbox.messages.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(inbox.messages.size(), 1, 10000);
     senders[0]->abort();
-    QTest::qWait(200);
+    QVERIFY(copyDataChannel().sendMessage("KtTest_CAP", Link::reportMessage(Link::kKindConfigChanged)));
+    QTRY_COMPARE_WITH_TIMEOUT(inbox.messages.size(), 2, 10000);
     QLocalSocket next;
     next.connectToServer(name);
-    QVERIFY(next.waitForConnected(2000));
+    QVERIFY(next.waitForConnected(10000));
     next.write(part);
-    QVERIFY(next.waitForBytesWritten(2000));
-    QVERIFY(!next.waitForDisconnected(500));
+    QVERIFY(KtTests::takenByServer(next));
+    // Closed for the cap, it would be closed as its bytes were read, before a message sent after.
+    QVERIFY(copyDataChannel().sendMessage("KtTest_CAP", Link::reportMessage(Link::kKindConfigChanged)));
+    QTRY_COMPARE_WITH_TIMEOUT(inbox.messages.size(), 3, 10000);
+    QVERIFY(next.state() == QLocalSocket::ConnectedState && !next.waitForDisconnected(0));
     QCOMPARE(senders[1]->state(), QLocalSocket::ConnectedState);
 }
 

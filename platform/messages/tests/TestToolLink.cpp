@@ -307,8 +307,8 @@ void TestToolLink::findsTheUserOfALoopbackPeer()
         }
         QTcpSocket client;
         client.connectToHost(host, server.serverPort());
-        QVERIFY(client.waitForConnected(5000));
-        QVERIFY(server.waitForNewConnection(5000));
+        QVERIFY(client.waitForConnected(KtTests::kWaitMs));
+        QVERIFY(server.waitForNewConnection(KtTests::kWaitMs));
         std::unique_ptr<QTcpSocket> accepted(server.nextPendingConnection());
         const Result<uint> user = peerUsers().userOfPeer(accepted->socketDescriptor());
         QVERIFY2(user, qPrintable(user.error()));

@@ -145,7 +145,7 @@ void TestStylusInput::touchContacts()
     QWidget window;
     window.resize(300, 300);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
     RecordingSink sink({GUID_PACKETPROPERTY_GUID_X, GUID_PACKETPROPERTY_GUID_Y, GUID_PACKETPROPERTY_GUID_WIDTH,
                         GUID_PACKETPROPERTY_GUID_HEIGHT});
     QVERIFY(stylusSource().attach(window.winId(), &sink));

@@ -1,5 +1,6 @@
 #include "mainwindow/localservers/CameraLocalServers.h"
 #include "KtTestRegistry.h"
+#include "KtTestSockets.h"
 
 #include "platform/UserLocalServer.h"
 
@@ -60,7 +61,7 @@ struct CameraWorld
             return nullptr;
         auto client = std::make_unique<QLocalSocket>();
         client->connectToServer(path.value());
-        if (!client->waitForConnected(2000))
+        if (!client->waitForConnected(10000))
             return nullptr;
         return client;
     }
@@ -75,8 +76,19 @@ struct CameraWorld
         client->disconnectFromServer();
         return true;
     }
-    // Lets the servers read everything that was sent.
-    void settle() const { QTest::qWait(100); }
+    // Lets the servers finish with every connection made so far: they take a message sent now
+    // through the camera server after those (this thread reads the connections in the order they
+    // came, and each one's end in the same round as a later one's or before). The message's own
+    // picture is not counted.
+    bool settle()
+    {
+        const int before = captured.size();
+        if (!send(cameraName, QFile::encodeName("capture;" + path("shot.png")))
+            || !QTest::qWaitFor([&] { return captured.size() > before; }, 10000))
+            return false;
+        captured.removeLast();
+        return true;
+    }
 
     QTemporaryDir dir;
     QString cameraName;
@@ -145,7 +157,7 @@ void TestCameraLocalServers::acceptedMessages()
         QCOMPARE(world.recorded.at(0).at(0).toString(), world.path(video));
         QCOMPARE(world.recorded.at(0).at(1).toBool(), fromCamera);
     }
-    world.settle();
+    QVERIFY(world.settle());
     QCOMPARE(world.captured.size(), picture.isEmpty() ? 0 : 1);
     QCOMPARE(world.recorded.size(), video.isEmpty() ? 0 : 1);
 }
@@ -175,7 +187,7 @@ void TestCameraLocalServers::refusedMessages()
     CameraWorld world;
     message.replace("%1", QFile::encodeName(QDir(world.dir.path()).canonicalPath()));
     QVERIFY(world.send(toCamera ? world.cameraName : world.recordName, message));
-    world.settle();
+    QVERIFY(world.settle());
     QCOMPARE(world.captured.size(), 0);
     QCOMPARE(world.recorded.size(), 0);
     // The server goes on taking messages.
@@ -221,8 +233,7 @@ void TestCameraLocalServers::messageSplitOverTwoWritesArrivesWhole()
     QVERIFY(client);
     const QByteArray message = QFile::encodeName("capture;" + world.path("shot.png"));
     client->write(message.left(12));
-    client->flush();
-    world.settle();  // the board reads the first part on its own
+    QVERIFY(KtTests::takenByServer(*client));  // the board reads the first part on its own
     QCOMPARE(world.captured.size(), 0);
     client->write(message.mid(12));
     client->flush();
@@ -233,7 +244,8 @@ void TestCameraLocalServers::messageSplitOverTwoWritesArrivesWhole()
 
 void TestCameraLocalServers::silentClientHoldsNothingUp()
 {
-    CameraWorld world(2000);
+    // Time enough to serve the other client first also on a loaded machine.
+    CameraWorld world(5000);
     std::unique_ptr<QLocalSocket> silent = world.connectTo(world.cameraName);
     QVERIFY(silent);
     QSignalSpy silentClosed(silent.get(), &QLocalSocket::disconnected);
@@ -244,7 +256,7 @@ void TestCameraLocalServers::silentClientHoldsNothingUp()
     QCOMPARE(silentClosed.size(), 0);
 
     // At its time-out the silent client is closed, and nothing comes of it.
-    QTRY_COMPARE(silentClosed.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(silentClosed.size(), 1, 20000);
     QCOMPARE(world.captured.size(), 1);
     QCOMPARE(world.recorded.size(), 0);
 }
@@ -305,7 +317,7 @@ void TestCameraLocalServers::nameTakenInTheSharedFolderStealsNothing()
     QVERIFY2(path, qPrintable(path.error()));
     QLocalSocket camera;
     camera.connectToServer(path.value());
-    QVERIFY(camera.waitForConnected(2000));
+    QVERIFY(camera.waitForConnected(10000));
     camera.write(QFile::encodeName("capture;" + shot));
     camera.disconnectFromServer();
     QTRY_COMPARE(captured.size(), 1);

@@ -1,5 +1,7 @@
 #include "PageTreeWorld.h"
 
+#include "KtTestWaits.h"
+
 #include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
 #include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 #include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
@@ -203,7 +205,8 @@ QStringList PageTreeWorld::takeLog()
 void PageTreeWorld::settle()
 {
     QApplication::processEvents();
-    QTest::qWait(1);
+    // The tree's delayed layout and what else runs on a zero timer.
+    QVERIFY(KtTests::timersDueWithinFired(0));
 }
 
 QPoint PageTreeWorld::spot(const QString& id, Spot where) const

@@ -13,6 +13,7 @@
 #include "KtGuiWidget/KtLabel.h"
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtToolButton.h"
+#include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
 
 #include "platform/FakeTouchKeyboard.h"
@@ -21,7 +22,6 @@
 #include <QGraphicsView>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -201,16 +201,12 @@ void TestPageRows::pageRowAddMenu()
 
     // The add button opens the menu, which runs until an entry is chosen.
     QStringList texts;
-    QTimer::singleShot(50, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* menu = qobject_cast<QMenu*>(window);
-            if (!menu || !menu->isVisible())
-                continue;
-            for (QAction* action : menu->actions())
-                texts.append(action->text());
-            menu->actions().at(1)->trigger();
-            menu->close();
-        }
+    KtTests::whenShown(KtTests::isA<QMenu>(), [&](QWidget& window) {
+        auto& menu = static_cast<QMenu&>(window);
+        for (QAction* action : menu.actions())
+            texts.append(action->text());
+        menu.actions().at(1)->trigger();
+        menu.close();
     });
     const auto button = [&](const char* svg) {
         for (KtSvgToolButton* each : row.findChildren<KtSvgToolButton*>()) {

@@ -10,6 +10,7 @@
 #include "canvas/Slide.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "platform/ScreenshotFolder.h"
 #include "platform/X11ScreenGrab.h"
@@ -57,7 +58,7 @@ void TestPageTreeScreenshot::treeWithGroupsAndDropLine()
     world.tree.setGeometry(10, 10, world.tree.width(), 880);
     world.tree.show();
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, KtTests::kWaitMs));
 
     world.addGroups({3, 2});
     const QColor pages[] = {QColor(255, 255, 255), QColor(250, 236, 200), QColor(51, 51, 51), QColor(210, 235, 250),
@@ -84,7 +85,7 @@ void TestPageTreeScreenshot::treeWithGroupsAndDropLine()
         QDragMoveEvent move(world.spot("p3", Spot::LowerHalf), Qt::MoveAction, drag->mimeData(), Qt::LeftButton, {});
         QApplication::sendEvent(world.tree.viewport(), &move);
         lineShown = world.dropLine()->isVisible();
-        QTest::qWait(300);
+        QVERIFY(KtTests::windowsSettled());
         const QImage shot = Platform::X11ScreenGrab().grab(panel.geometry()).toImage();
         QVERIFY(!shot.isNull());
         Platform::saveScreenshot(shot, QStringLiteral("page_tree.png"));

@@ -21,7 +21,7 @@ public:
     virtual void save() {}
     // Sets every text again after a language change.
     virtual void retranslateUI() {}
-    virtual bool isModified() { return m_modified; }
+    virtual bool isModified() const { return m_modified; }
     virtual void setModified(bool modified) { m_modified = modified; }
 
 protected:
