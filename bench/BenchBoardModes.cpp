@@ -7,7 +7,8 @@
 // - closed-area fill: a press inside a rectangle drawn round most of the page, from the event to
 //   the new picture on the page, at 1920 x 1080 and at 3840 x 2160 (twice: "_again" is a fill
 //   whose memory the first one already had from the system).
-// The last line is the eraser move's median on the full page over the empty page's.
+// The last line is the closed-area fill at 3840 x 2160 (the first of the two) over the 100 ms a
+// fill may take.
 
 #include "BenchHandwriting.h"
 #include "BenchSupport.h"
@@ -112,7 +113,10 @@ void rubberBand(const QString& name, int elements)
     Bench::print(name + "_rubber_band_selected", page.board.elementFrame()->eventSource().size(), 3);
 }
 
-void closedAreaFill(const QSize& size, const QString& run = QString())
+constexpr double kFillLimitMs = 100;
+
+// Returns the fill's milliseconds.
+double closedAreaFill(const QSize& size, const QString& run = QString())
 {
     ModePage page(size, 0);
     const QRectF box(size.width() * 0.05, size.height() * 0.05, size.width() * 0.9, size.height() * 0.9);
@@ -129,6 +133,7 @@ void closedAreaFill(const QSize& size, const QString& run = QString())
     const QString name = QStringLiteral("fill_%1x%2%3").arg(size.width()).arg(size.height()).arg(run);
     Bench::print(name + "_closed_area_ms", ms, 3);
     Bench::print(name + "_pictures_made", page.slide->elements().size() - 1, 3);
+    return ms;
 }
 
 } // namespace
@@ -139,12 +144,12 @@ int main(int argc, char** argv)
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     rubberBand(QStringLiteral("page_5000_elements"), kPageElements);
     closedAreaFill(QSize(1920, 1080));
-    closedAreaFill(QSize(3840, 2160));
+    const double uhdFill = closedAreaFill(QSize(3840, 2160));
     // Once more: the first fill of a size is the first to touch that much fresh memory, which on a
     // virtual machine can cost more than the fill itself.
     closedAreaFill(QSize(3840, 2160), QStringLiteral("_again"));
-    const double empty = eraserSweep(QStringLiteral("empty_page"), 0);
-    const double full = eraserSweep(QStringLiteral("page_5000_elements"), kPageElements);
-    Bench::print(QStringLiteral("ratio"), empty > 0 ? full / empty : 0, 3);
+    eraserSweep(QStringLiteral("empty_page"), 0);
+    eraserSweep(QStringLiteral("page_5000_elements"), kPageElements);
+    Bench::print(QStringLiteral("ratio"), uhdFill / kFillLimitMs, 3);
     return 0;
 }

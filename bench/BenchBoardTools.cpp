@@ -2,8 +2,8 @@
 // elements (bench_ink's page: a whole lesson written on one page), on the main window's board:
 // from a move of the pointer to its paint, over 300 steps of a line growing along the ruler and
 // along the set square, of the protractor's marker dragged across its scale, and of an arc drawn
-// with the compasses. The last line is the full page's 99th percentile over the empty page's, for
-// the ruler.
+// with the compasses. The last line is the full page's worst 99th percentile of them over a frame
+// (16.7 ms).
 
 #include "BenchHandwriting.h"
 #include "BenchSupport.h"
@@ -247,6 +247,7 @@ void run(const QString& name, int elements, double* stepP99)
     Bench::print(name + "_ruler_line_drag_step_p50_ms", percentile(steps, 0.5), 3);
     *stepP99 = percentile(steps, 0.99);
     Bench::print(name + "_ruler_line_drag_step_p99_ms", *stepP99, 3);
+    double worst = *stepP99;
 
     openCompasses(page);
     const std::pair<const char*, std::vector<QPointF> (*)(const RulerPage&)> drags[] = {
@@ -262,7 +263,9 @@ void run(const QString& name, int elements, double* stepP99)
         }
         Bench::print(name + label + "_p50_ms", percentile(times, 0.5), 3);
         Bench::print(name + label + "_p99_ms", percentile(times, 0.99), 3);
+        worst = std::max(worst, percentile(times, 0.99));
     }
+    *stepP99 = worst;
 }
 
 } // namespace
@@ -277,6 +280,6 @@ int main(int argc, char** argv)
     double full = 0;
     run(QStringLiteral("empty_page"), 0, &empty);
     run(QStringLiteral("page_5000_elements"), kPageElements, &full);
-    Bench::print("ratio", empty > 0 ? full / empty : 0, 3);
+    Bench::print("ratio", full / Bench::kFrameMs, 3);
     return 0;
 }

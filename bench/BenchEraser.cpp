@@ -1,10 +1,11 @@
 // The pixel eraser on the main window's board, timed on a page that holds 5,000 ink elements (a
 // whole lesson written on one page, as in bench_ink) and on an empty page:
 // - eraser move: one move of a 30-pixel eraser across the page, from the event to the strokes it
-//   met being cut (or taken off) on the page, over a zigzag of 600 moves;
+//   met being cut (or taken off) on the page, over a zigzag of 600 moves; after each move the
+//   board paints, as between two moves of a pointer (paint after move);
 // - release to records: from the release to the records of every cut stroke queued for the
 //   working folder (the erasered announcement, the slide service and the file service).
-// The last line is the full page's eraser-move 99th percentile over the empty page's.
+// The last line is the full page's eraser-move 99th percentile over a frame (16.7 ms).
 
 #include "BenchHandwriting.h"
 #include "BenchSupport.h"
@@ -73,6 +74,17 @@ struct EraserPage
         QApplication::sendEvent(viewport, &event);
         return timer.nsecsElapsed() / 1e6;
     }
+    // Milliseconds of the repaint that the loop makes next: the page hands its changed area to
+    // the view (a queued call), which then repaints it. A pointer's moves come with a frame
+    // between them; without it the view would gather the changed areas of all 600 moves.
+    double paint()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendPostedEvents(world.page, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(world.window.get(), QEvent::UpdateRequest);
+        return timer.nsecsElapsed() / 1e6;
+    }
 
     SlideWorld world{true};
     int queuedRecords = 0;
@@ -83,11 +95,13 @@ double eraserStroke(const QString& name, int elements)
 {
     EraserPage page(elements);
     std::vector<double> moves;
+    std::vector<double> paints;
     page.send(QEvent::MouseButtonPress, QPoint(10, 10));
     for (int i = 1; i <= kSweepMoves; ++i) {
         const int x = 10 + (i * 37) % (kScreen.width() - 20);
         const int y = 10 + i * (kScreen.height() - 20) / kSweepMoves;
         moves.push_back(page.send(QEvent::MouseMove, QPoint(x, y)));
+        paints.push_back(page.paint());
     }
     const int elementsBefore = page.world.page->elements().size();
     QElapsedTimer clock;
@@ -100,6 +114,8 @@ double eraserStroke(const QString& name, int elements)
     const double p99 = Bench::percentile(moves, 0.99);
     Bench::print(name + "_eraser_move_p50_ms", Bench::percentile(moves, 0.5), 3);
     Bench::print(name + "_eraser_move_p99_ms", p99, 3);
+    Bench::print(name + "_paint_after_move_p50_ms", Bench::percentile(paints, 0.5), 3);
+    Bench::print(name + "_paint_after_move_p99_ms", Bench::percentile(paints, 0.99), 3);
     Bench::print(name + "_release_to_records_ms", release, 3);
     Bench::print(name + "_records_queued", page.queuedRecords, 0);
     Bench::print(name + "_elements_left", elementsBefore, 0);
@@ -116,7 +132,7 @@ int main(int argc, char** argv)
     QTemporaryDir root;
     Platform::FoldersOverride folders(root.path());
     const double dense = eraserStroke(QStringLiteral("full_page"), kPageElements);
-    const double empty = eraserStroke(QStringLiteral("empty_page"), 0);
-    Bench::print(QStringLiteral("ratio"), empty > 0 ? dense / empty : 0, 2);
+    eraserStroke(QStringLiteral("empty_page"), 0);
+    Bench::print(QStringLiteral("ratio"), dense / Bench::kFrameMs, 3);
     return 0;
 }

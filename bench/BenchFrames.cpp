@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kPageElements = 2000;
 constexpr int kDragMoves = 100;
-constexpr double kFrameMs = 16.7;
 const QSize kScreen(1920, 1080);
 
 struct FramePage
@@ -118,6 +117,6 @@ int main(int argc, char** argv)
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     drag(QStringLiteral("one_element"), 1);
     const double full = drag(QStringLiteral("page_2000_elements"), kPageElements);
-    Bench::print(QStringLiteral("ratio"), full / kFrameMs, 3);
+    Bench::print(QStringLiteral("ratio"), full / Bench::kFrameMs, 3);
     return 0;
 }

@@ -5,8 +5,9 @@
 // text, shapes and a picture a page is imported into a new lesson (import_s), and pdftoppm alone
 // renders it at 96 dpi into PPM (pdftoppm_s). first_page_paint_s is the time from the Open command
 // to the board's first paint of the lesson's first page, all_pages_s until the page list holds
-// every page; open_ratio is open_s over the 3 s an open may take. The last line is import over
-// pdftoppm.
+// every page; open_cpu_s is the processor time of all the program's threads during the open (on a
+// busy machine it varies less than open_s); open_ratio is open_s over the 3 s an open may take.
+// The last line is import over pdftoppm.
 
 #include "BenchFileService.h"
 #include "BenchLesson.h"
@@ -30,6 +31,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <utility>
 
@@ -110,6 +112,7 @@ int main(int argc, char** argv)
         return 1;
 
     double openSeconds = 0;
+    double openCpuSeconds = 0;
     double firstPaintSeconds = -1;
     double allPagesSeconds = 0;
     std::vector<double> first;
@@ -130,8 +133,10 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         const FirstPaint firstPaint(board, Bench::lessonPageId(0), clock);
+        const std::clock_t cpuStart = std::clock();
         world.window->onOpenFile();
         openSeconds = clock.nsecsElapsed() / 1e9;
+        openCpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         // The pages after the first may still be coming.
         if (!QTest::qWaitFor([&] { return navigator->pageCount() >= Bench::kLessonPages; }, 600000))
             Bench::out() << "# the page list did not fill" << Qt::endl;
@@ -184,6 +189,7 @@ int main(int argc, char** argv)
 
     Bench::print("pages", pages, 0);
     Bench::print("open_s", openSeconds, 3);
+    Bench::print("open_cpu_s", openCpuSeconds, 3);
     Bench::print("first_page_paint_s", firstPaintSeconds, 3);
     Bench::print("all_pages_s", allPagesSeconds, 3);
     Bench::print("open_ratio", openSeconds / kOpenLimitSeconds, 3);

@@ -12,6 +12,9 @@ class QRandomGenerator;
 
 namespace Bench {
 
+// A frame at 60 Hz, in milliseconds: what a step on the board may take.
+inline constexpr double kFrameMs = 16.7;
+
 QTextStream& out();
 // Before the application: offscreen unless QT_QPA_PLATFORM names a platform, and the programs' own
 // debug and info lines kept out of the figures.

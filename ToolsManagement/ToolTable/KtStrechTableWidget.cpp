@@ -5,6 +5,7 @@
 #include "KtStrechTableWidgetItem.h"
 #include "KtTableToolbar.h"
 #include "KtTables.h"
+#include "TableCellDelegate.h"
 #include "TableLog.h"
 
 #include "platform/ProgramWindows.h"
@@ -60,6 +61,7 @@ KtStrechTableWidget::KtStrechTableWidget(int rows, int columns, const TableEnvir
     // Stays a child widget of its window.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_cellControl->setTableWidget(this);
+    setItemDelegate(new TableCellDelegate(this));
     initTable(rows, columns);
     // The toolbar is a window of its own, owned by the table's window and shown while a cell is
     // edited.

@@ -3,11 +3,16 @@
 #include "KtStrechTableWidget.h"
 #include "KtStrechTableWidgetItem.h"
 #include "ToolScreen.h"
+#include "platform/ProcessMemory.h"
 
 #include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QtMath>
 #include <QToolButton>
+
+#include <cstddef>
 
 namespace {
 
@@ -152,4 +157,19 @@ void KtTables::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::black);
     painter.drawRoundedRect(QRectF(0, 0, width() - 1, rule.heightF(30)), radius, radius);
     painter.drawRect(QRectF(0, radius, width() - 1, radius));
+}
+
+void KtTables::resizeEvent(QResizeEvent* event)
+{
+    // A large grid makes a window of tens of megabytes, and its paint buffer is made anew at every
+    // size it takes (each inserted row or column grows it). Kept in the heap, a new buffer reuses
+    // the pages of the one before instead of faulting in and zeroing fresh ones, which costs far
+    // more than painting it. The resize event comes before the buffer for the new size is made.
+    if (isWindow()) {
+        const qreal ratio = devicePixelRatioF();
+        const std::size_t width = std::size_t(qCeil(event->size().width() * ratio));
+        const std::size_t height = std::size_t(qCeil(event->size().height() * ratio));
+        Platform::keepLargeBlocksInHeap(width * height * 4);
+    }
+    KtStretchWidget::resizeEvent(event);
 }

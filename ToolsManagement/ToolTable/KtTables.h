@@ -65,6 +65,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The sums of the window's layout, each term scaled on its own, truncated at the end.

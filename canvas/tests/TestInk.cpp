@@ -87,6 +87,8 @@ private slots:
     void brushPoints();
     void fastStrokesThinAndTheTailTapers();
     void inkTakesItsSegmentsLook();
+    void segmentOutlineIsTheWidenedLine_data();
+    void segmentOutlineIsTheWidenedLine();
     void writingBrushStroke();
     void writingBrushFingers();
     void writingBrushStrokeStaysOnItsPage();
@@ -186,6 +188,51 @@ void TestInk::inkTakesItsSegmentsLook()
     // Nonsense is refused.
     ink.setRawInkThickness(-1);
     QCOMPARE(ink.rawInkThickness(), 7.0);
+}
+
+void TestInk::segmentOutlineIsTheWidenedLine_data()
+{
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<double>("width");
+    QTest::newRow("thin, slanted") << QLineF(10, 10, 30, 17) << 3.0;
+    QTest::newRow("hair line") << QLineF(0, 0, 0, 5) << 0.2;
+    QTest::newRow("wide, backwards") << QLineF(200, 50, 40, 90) << 40.0;
+    QTest::newRow("a dot") << QLineF(5, 5, 5, 5) << 8.0;
+}
+
+// The outline is what the stroke covers: every point within half the width of the line, round at
+// both ends, and nothing further; the same shape however the line runs.
+void TestInk::segmentOutlineIsTheWidenedLine()
+{
+    QFETCH(QLineF, line);
+    QFETCH(double, width);
+    const PolygonInkElement segment(line, width, false, false);
+    const QPolygonF outline = segment.polygon();
+    QVERIFY(outline.isClosed());
+    const double radius = qMax(width, 0.5) / 2;
+    auto distance = [&line](const QPointF& p) {
+        const QPointF d = line.p2() - line.p1();
+        const double squared = QPointF::dotProduct(d, d);
+        const double t = squared > 0 ? qBound(0.0, QPointF::dotProduct(p - line.p1(), d) / squared, 1.0) : 0.0;
+        return QLineF(p, line.p1() + t * d).length();
+    };
+    for (const QPointF& corner : outline)
+        QVERIFY2(qAbs(distance(corner) - radius) < 1e-9, qPrintable(QString::number(distance(corner))));
+    // Its bounds are the widened line's, and a grid over them is inside exactly where the widened
+    // line is, but for a sliver at its edge.
+    const QRectF covered = QRectF(line.p1(), line.p2()).normalized().adjusted(-radius, -radius, radius, radius);
+    QVERIFY(covered.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(outline.boundingRect()));
+    QVERIFY(outline.boundingRect().contains(covered.adjusted(0.15, 0.15, -0.15, -0.15)));
+    const QRectF bounds = covered.adjusted(-2, -2, 2, 2);
+    for (double x = bounds.left(); x <= bounds.right(); x += bounds.width() / 40) {
+        for (double y = bounds.top(); y <= bounds.bottom(); y += bounds.height() / 40) {
+            const QPointF p(x, y);
+            if (distance(p) < radius - 0.15)
+                QVERIFY2(outline.containsPoint(p, Qt::OddEvenFill), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            else if (distance(p) > radius)
+                QVERIFY2(!outline.containsPoint(p, Qt::OddEvenFill), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 void TestInk::writingBrushStroke()

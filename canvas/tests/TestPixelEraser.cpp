@@ -70,6 +70,7 @@ class TestPixelEraser : public QObject
 private slots:
     void cutKeepsTheIdAndUndoesInOneStep();
     void segmentsNotCutStayInTheirPlace();
+    void cutStrokeIsFoundOnlyWhereItIsLeft();
     void emptiedStrokeLeavesThePage();
     void brushStrokeIsBrokenWhereErased();
     void modeNoneLetsContactsThrough();
@@ -139,6 +140,28 @@ void TestPixelEraser::segmentsNotCutStayInTheirPlace()
 
     world.board.undoManager()->undo(1);
     QCOMPARE(linesOf(stroke), drawn);
+}
+
+void TestPixelEraser::cutStrokeIsFoundOnlyWhereItIsLeft()
+{
+    EraserBoard world;
+    InkElement* line = world.ink({100, 100}, {300, 100});
+    const QRectF drawn = line->sceneBoundingRect();
+    const auto foundAt = [&](const QPointF& at) {
+        return world.slide->items(QRectF(at - QPointF(2, 2), QSizeF(4, 4)), Qt::IntersectsItemBoundingRect).contains(line);
+    };
+
+    // Across its right end: the stroke now ends at 288, and neither its bounds nor the scene's
+    // index keep the part that went.
+    world.drag({{300, 50}, {300, 100}, {300, 150}});
+
+    QCOMPARE(linesOf(line), QList<QLineF>{QLineF(100, 100, 288, 100)});
+    QVERIFY2(line->sceneBoundingRect().right() < 292, qPrintable(QString::number(line->sceneBoundingRect().right())));
+    QVERIFY(!foundAt({296, 100}));
+    QVERIFY(foundAt({150, 100}));
+    world.board.undoManager()->undo(1);
+    QCOMPARE(line->sceneBoundingRect(), drawn);
+    QVERIFY(foundAt({296, 100}));
 }
 
 void TestPixelEraser::emptiedStrokeLeavesThePage()

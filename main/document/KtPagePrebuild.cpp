@@ -13,17 +13,23 @@ namespace {
 // The slide file's tag of an ink stroke's record.
 const QString kInkTag = QStringLiteral("Ink");
 
-void readPage(const Board* board, const QString& slidesFolder, const QString& id, KtPagePrebuild::Page& page)
+bool readFile(const QString& slidesFolder, const QString& id, KtPagePrebuild::Page& page)
 {
     KtReadSlideFile reader(slidesFolder);
     if (!reader.onReadFileCount(id, QString()))
-        return;
+        return false;
     page.read = true;
     reader.getBackground(page.fillType, page.fillValue);
     reader.getElements(page.records, page.tags);
     page.authoredRect = reader.getBackgroundRect();
     page.ink.fill(nullptr, page.records.size());
-    for (int i = 0; i < page.records.size() && i < page.tags.size(); ++i) {
+    return true;
+}
+
+// Builds the ink strokes among the records from..to-1 of a page that was read.
+void buildInk(const Board* board, KtPagePrebuild::Page& page, int from, int to)
+{
+    for (int i = from; i < to && i < page.tags.size(); ++i) {
         if (page.tags[i] != kInkTag)
             continue;
         IElement* ink = board->fromJson(page.records[i], Q_CANVAS_ENUM::ElementType_Ink, QString());
@@ -40,18 +46,56 @@ void readPage(const Board* board, const QString& slidesFolder, const QString& id
 } // namespace
 
 KtPagePrebuild::KtPagePrebuild(const Board* board, const QString& slidesFolder, const QStringList& ids)
-    : m_ids(ids)
+    : m_board(board)
+    , m_slidesFolder(slidesFolder)
+    , m_ids(ids)
 {
     // The GUI thread keeps a core of its own to put the pages together.
     m_pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
     for (int i = 0; i < ids.size(); ++i) {
         m_pages.push_back(std::make_unique<Page>());
-        auto done = std::make_shared<std::promise<void>>();
-        m_done.push_back(done->get_future());
-        Page* page = m_pages.back().get();
-        const QString id = ids[i];
-        m_pool.start([board, slidesFolder, id, page, done] {
-            readPage(board, slidesFolder, id, *page);
+        m_promises.push_back(std::make_unique<std::promise<void>>());
+        m_done.push_back(m_promises.back()->get_future());
+    }
+    if (!ids.isEmpty())
+        m_pool.start([this] { buildFirstPage(); });
+}
+
+void KtPagePrebuild::buildFirstPage()
+{
+    // The teacher waits for the first page alone: every worker builds a share of its strokes,
+    // and the other pages start once it is done.
+    Page& page = *m_pages.front();
+    if (!readFile(m_slidesFolder, m_ids.front(), page)) {
+        firstPageDone();
+        return;
+    }
+    const int records = page.records.size();
+    const int shares = qMax(1, qMin(m_pool.maxThreadCount(), records));
+    m_firstPageShares = shares;
+    for (int share = 1; share < shares; ++share)
+        m_pool.start([this, share, shares, records] { buildFirstPageShare(share, shares, records); });
+    buildFirstPageShare(0, shares, records);
+}
+
+void KtPagePrebuild::buildFirstPageShare(int share, int shares, int records)
+{
+    buildInk(m_board, *m_pages.front(), records * share / shares, records * (share + 1) / shares);
+    if (--m_firstPageShares == 0)
+        firstPageDone();
+}
+
+void KtPagePrebuild::firstPageDone()
+{
+    m_promises.front()->set_value();
+    // The rest in the order given, so that the pages come as the list shows them.
+    for (int i = 1; i < m_ids.size(); ++i) {
+        Page* page = m_pages[size_t(i)].get();
+        std::promise<void>* done = m_promises[size_t(i)].get();
+        const QString id = m_ids[i];
+        m_pool.start([this, id, page, done] {
+            if (readFile(m_slidesFolder, id, *page))
+                buildInk(m_board, *page, 0, page->records.size());
             done->set_value();
         });
     }

@@ -1,9 +1,10 @@
 #pragma once
 // Reads the slide files of a lesson's pages and builds their ink strokes on worker threads while
 // the GUI thread puts the pages together: opening a written lesson spent most of its time turning
-// stroke records into strokes, one page after another. The pages are worked on in the order
-// given, so the first page is ready first. Used from the GUI thread; the workers touch only the
-// files and the elements they make, which are in no scene until the GUI thread takes them.
+// stroke records into strokes, one page after another. The first page is shared among all the
+// workers, then the others are worked on in the order given. Used from the GUI thread; the
+// workers touch only the files and the elements they make, which are in no scene until the GUI
+// thread takes them.
 
 #include <QRectF>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <QThreadPool>
 #include <QVector>
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <vector>
@@ -48,8 +50,17 @@ public:
     Page* page(const QString& id);
 
 private:
-    QThreadPool m_pool;
+    void buildFirstPage();
+    void buildFirstPageShare(int share, int shares, int records);
+    void firstPageDone();
+
+    const Board* m_board;
+    QString m_slidesFolder;
     QStringList m_ids;
     std::vector<std::unique_ptr<Page>> m_pages;
+    std::vector<std::unique_ptr<std::promise<void>>> m_promises;
     std::vector<std::future<void>> m_done;
+    std::atomic<int> m_firstPageShares{0};
+    // Last: destroyed first, it waits for the workers while everything they use is still there.
+    QThreadPool m_pool;
 };

@@ -207,8 +207,15 @@ void FileService::flush()
 void FileService::markModified()
 {
     m_bModified = true;
-    if (!m_strMarkerPath.isEmpty() && QFile::exists(m_strMarkerPath) && !QFile::remove(m_strMarkerPath))
+    if (m_strMarkerPath.isEmpty())
+        return;
+    if (QFile::exists(m_strMarkerPath) && !QFile::remove(m_strMarkerPath)) {
         qCWarning(lcDocument) << "Could not remove the marker" << m_strMarkerPath;
+        return;
+    }
+    // Nothing makes the marker again for this folder: every later change would only ask the
+    // disk again (an eraser stroke across the page asks it for each stroke it takes off).
+    m_strMarkerPath.clear();
 }
 
 template <typename Emit>

@@ -1,10 +1,12 @@
 // The stretch table: its sizes and default cells, resizing rows and columns by their borders (the
-// table growing with them), merged blocks, the keys it ignores, and the shades over cells.
+// table growing with them), merged blocks, the keys it ignores, the shades over cells, and cells
+// drawn as the standard delegate draws them.
 #include "KtFoucsLineEdit.h"
 #include "KtStrechCellControl.h"
 #include "KtStrechTableWidget.h"
 #include "KtStrechTableWidgetItem.h"
 #include "KtTableToolbar.h"
+#include "TableCellDelegate.h"
 #include "TableTestWorld.h"
 
 #include "KtTestRegistry.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QtTest>
 
@@ -71,6 +74,7 @@ private slots:
     void coveredDisc_data();
     void coveredDisc();
     void shadeTogglesOnlyInsideItsDisc();
+    void cellsLookAsWithTheStandardDelegate();
 };
 
 void TestStretchTable::sizesAndDefaultCells_data()
@@ -352,6 +356,38 @@ void TestStretchTable::shadeTogglesOnlyInsideItsDisc()
     shade->grab();
     sendMouse(shade, QEvent::MouseButtonPress, QPoint(50, 15), Qt::RightButton, Qt::RightButton);
     QCOMPARE(shade->maskMode(), int(KtStrechTableWidgetItem::Covered));
+}
+
+void TestStretchTable::cellsLookAsWithTheStandardDelegate()
+{
+    Grid grid(4, 4);
+    KtStrechTableWidget* table = grid.table;
+    QStyleOptionViewItem plain;
+    plain.widget = table;
+    plain.state = QStyle::State_Enabled;
+    // The default cells are the ones the delegate skips.
+    QVERIFY(TableCellDelegate::drawsNothing(plain, table->model()->index(0, 0)));
+
+    // Text, an emptied text, a background without text, a selected and a current empty cell,
+    // a check box without text, and a merged block with text.
+    table->item(0, 1)->setText(QStringLiteral("Owl"));
+    table->item(0, 2)->setText(QStringLiteral("x"));
+    table->item(0, 2)->setText(QString());
+    table->item(1, 0)->setData(Qt::BackgroundRole, QColor(Qt::yellow));
+    table->item(1, 1)->setSelected(true);
+    table->item(1, 2)->setCheckState(Qt::Checked);
+    table->setSpan(2, 0, 2, 2);
+    table->item(2, 0)->setText(QStringLiteral("Web"));
+    table->setCurrentCell(3, 3, QItemSelectionModel::NoUpdate);
+    table->setFocus();
+    QVERIFY(!TableCellDelegate::drawsNothing(plain, table->model()->index(1, 0)));
+    QVERIFY(!TableCellDelegate::drawsNothing(plain, table->model()->index(1, 2)));
+
+    const QImage ours = table->viewport()->grab().toImage();
+    auto* standard = new QStyledItemDelegate(table);
+    table->setItemDelegate(standard);
+    const QImage theirs = table->viewport()->grab().toImage();
+    QCOMPARE(ours, theirs);
 }
 
 KT_TEST(TestStretchTable)

@@ -13,6 +13,8 @@
 #include <QGraphicsItemGroup>
 #include <QLineF>
 #include <QList>
+#include <QRectF>
+#include <QVariant>
 
 #include <memory>
 
@@ -28,6 +30,11 @@ public:
     int type() const override;
     QVariant property(int key) const override;
     IElement* clone() const override;
+    // The segments' bounds as last measured by fitBounds, else the group's (which only ever
+    // widen as segments arrive).
+    QRectF boundingRect() const override;
+    // Measures the bounds anew from the segments, after some were taken out or made smaller.
+    void fitBounds();
     // The segments that meet the exposed area, then the selection outline of the group.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -48,6 +55,9 @@ public:
     // Appends one segment of width and colour per line, in stroke order. Where a translucent
     // stroke crosses itself each place is painted once, so that its tint stays even.
     void addStrokeSegments(const QList<QLineF>& lines, const QColor& color, double width);
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     struct Private;

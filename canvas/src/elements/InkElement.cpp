@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <optional>
+
 struct InkElement::Private
 {
     int inkType = Q_CANVAS_ENUM::InkType_Opaque;
@@ -19,6 +21,8 @@ struct InkElement::Private
     double rawThickness = 3;
     QString texturePath;
     QString textureId;
+    // Set by fitBounds until a segment arrives.
+    std::optional<QRectF> fitted;
 };
 
 namespace {
@@ -98,6 +102,10 @@ InkElement::InkElement(QGraphicsItem* parent)
     setFlag(ItemIsSelectable);
     // The exposed area, not the whole stroke, in paint: a long stroke repaints only its part there.
     setFlag(ItemUsesExtendedStyleOption);
+    // The segments lie within the stroke's bounds (the group's bounds are theirs): the scene's
+    // index then keeps the strokes alone, and adding or removing a segment leaves it untouched,
+    // where a page of handwriting would otherwise index a dozen segments per stroke.
+    setFlag(ItemContainsChildrenInShape);
 }
 
 InkElement::~InkElement() = default;
@@ -215,12 +223,28 @@ void InkElement::setInkThickness(double thickness)
     if (!qIsFinite(thickness) || thickness <= 0)
         return;
     d->thickness = thickness;
-    // The group caches its bounds from its members: take each segment out and in again.
-    for (PolygonInkElement* segment : inkSegmentsOf(this)) {
-        removeFromGroup(segment);
+    for (PolygonInkElement* segment : inkSegmentsOf(this))
         segment->setWidth(thickness);
-        addToGroup(segment);
-    }
+    fitBounds();
+}
+
+QRectF InkElement::boundingRect() const
+{
+    return d->fitted ? *d->fitted : QGraphicsItemGroup::boundingRect();
+}
+
+void InkElement::fitBounds()
+{
+    prepareGeometryChange();
+    d->fitted = childrenBoundingRect();
+}
+
+QVariant InkElement::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    // The group widens its own bounds for the newcomer; they hold every segment again.
+    if (change == ItemChildAddedChange)
+        d->fitted.reset();
+    return QGraphicsItemGroup::itemChange(change, value);
 }
 
 void InkElement::setRawInkThickness(double thickness)

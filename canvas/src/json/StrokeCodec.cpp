@@ -88,6 +88,9 @@ IElement* ElementCodec::readInk(const QJsonObject& record, int, const QString& t
     // The thickness first, with no segment yet: each segment keeps the width it was drawn with.
     ink->setInkThickness(width);
     int segments = 0;
+    // One brush for the segments of one colour: a written lesson holds a great many segments, and
+    // each brush of its own would be memory of its own.
+    QBrush brush;
     for (const QStringList& fields : fieldLists(text(record, ElementRecord::kPoints))) {
         // x1, y1, x2, y2, translucent flag, 1, width, colour; or only the four coordinates.
         double v[4];
@@ -105,7 +108,9 @@ IElement* ElementCodec::readInk(const QJsonObject& record, int, const QString& t
         }
         const QLineF line(QPointF(v[0], v[1]) + offset, QPointF(v[2], v[3]) + offset);
         auto* segment = new PolygonInkElement(line, segmentWidth, false, false);
-        segment->setColor(segmentColor);
+        if (brush.style() == Qt::NoBrush || brush.color() != segmentColor)
+            brush = QBrush(segmentColor);
+        segment->setBrush(brush);
         segment->setInkElement(ink.get());
         ink->addToGroup(segment);
         ++segments;

@@ -7,6 +7,7 @@
 
 #include <QGraphicsScene>
 #include <QTransform>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QtMath>
 
@@ -82,7 +83,9 @@ ErasableOutline ErasableOutline::of(const QGraphicsItem* item)
         return outline;
     }
     if (item && item->type() == Q_CANVAS_ENUM::ElementType_Ink) {
-        for (const PolygonInkElement* segment : outlineSegmentsOf(item))
+        const QList<PolygonInkElement*> segments = outlineSegmentsOf(item);
+        outline.m_segments.reserve(segments.size());
+        for (const PolygonInkElement* segment : segments)
             outline.m_segments.append(Segment{segment->line(), segment->width(), segment->brush(), segment->polygon()});
     }
     return outline;
@@ -155,12 +158,8 @@ void ErasableOutline::applyTo(QGraphicsItem* item) const
     }
     if (!changed)
         return;
-    // The group only ever widens its bounds as members arrive: taking the last one out and in again
-    // measures them anew (and keeps the order in which the stroke is painted).
-    if (!shown.isEmpty()) {
-        ink->removeFromGroup(shown.last());
-        ink->addToGroup(shown.last());
-    }
+    // The group only ever widens its bounds as members arrive.
+    ink->fitBounds();
     ink->update();
 }
 
@@ -175,9 +174,14 @@ bool ErasableOutline::isEmpty() const
     return m_segments.isEmpty();
 }
 
-bool ErasableOutline::erase(const QTransform& toScene, const QRectF& square)
+bool ErasableOutline::erase(const QTransform& toScene, const QVector<QRectF>& squares)
 {
-    return m_brush ? erasePoints(toScene, square) : eraseSegments(toScene, square);
+    if (!m_brush)
+        return eraseSegments(toScene, squares);
+    bool cut = false;
+    for (const QRectF& square : squares)
+        cut |= erasePoints(toScene, square);
+    return cut;
 }
 
 QRectF ErasableOutline::reach(const QTransform& toScene) const
@@ -200,35 +204,108 @@ QRectF ErasableOutline::reach(const QTransform& toScene) const
     return reach;
 }
 
-bool ErasableOutline::eraseSegments(const QTransform& toScene, const QRectF& square)
+namespace {
+
+// The area of a square that cuts a line of the given reach: the ink's round end reaches half its
+// width past the line, so the line is cut that far outside the square, and nothing of it shows
+// under the eraser.
+QRectF cutArea(const QRectF& square, double reach)
 {
-    const double scale = sceneScale(toScene);
-    bool changed = false;
-    QList<Segment> kept;
-    kept.reserve(m_segments.size());
-    for (const Segment& s : qAsConst(m_segments)) {
-        // The ink's round end reaches half its width past the line: the line is cut that far
-        // outside the square, so that nothing of it shows under the eraser.
-        const double reach = s.width * scale / 2;
-        const QRectF area = square.adjusted(-reach, -reach, reach, reach);
-        const QPointF p = toScene.map(s.line.p1());
-        const QPointF q = toScene.map(s.line.p2());
+    return square.adjusted(-reach, -reach, reach, reach);
+}
+
+bool meets(const QPointF& p, const QPointF& q, const QRectF& area, double* t0, double* t1)
+{
+    return area.intersects(QRectF(p, q).normalized().adjusted(-0.5, -0.5, 0.5, 0.5)) && insideInterval(p, q, area, t0, t1);
+}
+
+bool meetsAny(const QLineF& line, const QTransform& toScene, double reach, const QVector<QRectF>& squares)
+{
+    const QPointF p = toScene.map(line.p1());
+    const QPointF q = toScene.map(line.p2());
+    double t0 = 0;
+    double t1 = 0;
+    for (const QRectF& square : squares)
+        if (meets(p, q, cutArea(square, reach), &t0, &t1))
+            return true;
+    return false;
+}
+
+// A segment is cut into a few pieces: they stay on the stack.
+using Pieces = QVarLengthArray<QLineF, 8>;
+
+// The pieces of a segment's line (in the element's units) that are left once the square is cut
+// out of each of them, in their order along the line. False when the square misses them all.
+bool cutPieces(Pieces& pieces, const QTransform& toScene, double reach, const QRectF& square)
+{
+    const QRectF area = cutArea(square, reach);
+    bool cut = false;
+    Pieces left;
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QLineF line = pieces.at(i);
+        const QPointF p = toScene.map(line.p1());
+        const QPointF q = toScene.map(line.p2());
         double t0 = 0;
         double t1 = 0;
-        if (!area.intersects(QRectF(p, q).normalized().adjusted(-0.5, -0.5, 0.5, 0.5))
-            || !insideInterval(p, q, area, &t0, &t1)) {
-            kept.append(s);
+        if (!meets(p, q, area, &t0, &t1)) {
+            if (cut)
+                left.append(line);
             continue;
         }
-        changed = true;
+        if (!cut) {
+            left.append(pieces.constData(), i);
+            cut = true;
+        }
         // An affine map keeps the parameters of a line: the pieces are cut in the element's units.
-        const std::pair<double, double> pieces[2] = {{0.0, t0}, {t1, 1.0}};
-        for (const auto& [from, to] : pieces) {
-            const QLineF piece(s.line.pointAt(from), s.line.pointAt(to));
+        const std::pair<double, double> parts[2] = {{0.0, t0}, {t1, 1.0}};
+        for (const auto& [from, to] : parts) {
+            const QLineF piece(line.pointAt(from), line.pointAt(to));
             if (to - from <= 0 || piece.length() < kShortestPiece)
                 continue;
-            kept.append(Segment{piece, s.width, s.brush, QPolygonF()});
+            left.append(piece);
         }
+    }
+    if (cut)
+        pieces = left;
+    return cut;
+}
+
+} // namespace
+
+bool ErasableOutline::eraseSegments(const QTransform& toScene, const QVector<QRectF>& squares)
+{
+    const double scale = sceneScale(toScene);
+    // Segment by segment, each cut by the squares in turn: the same pieces, in the same order, as
+    // cutting the whole outline by one square after the other, without copying the segments
+    // that no square meets.
+    QVector<Segment> kept;
+    bool changed = false;
+    for (int i = 0; i < m_segments.size(); ++i) {
+        // at(), not []: a shared outline is not copied to be read.
+        const Segment& s = m_segments.at(i);
+        const double reach = s.width * scale / 2;
+        bool cut = false;
+        Pieces pieces;
+        // The pieces are parts of the line: squares that miss the line miss them too.
+        if (meetsAny(s.line, toScene, reach, squares)) {
+            pieces.append(s.line);
+            for (const QRectF& square : squares)
+                if (!pieces.isEmpty())
+                    cut |= cutPieces(pieces, toScene, reach, square);
+        }
+        if (!cut) {
+            if (changed)
+                kept.append(s);
+            continue;
+        }
+        if (!changed) {
+            kept.reserve(m_segments.size() + 8);
+            for (int j = 0; j < i; ++j)
+                kept.append(m_segments.at(j));
+            changed = true;
+        }
+        for (const QLineF& piece : qAsConst(pieces))
+            kept.append(Segment{piece, s.width, s.brush, QPolygonF()});
     }
     if (changed)
         m_segments = std::move(kept);

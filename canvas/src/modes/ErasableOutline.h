@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPolygonF>
 #include <QRectF>
+#include <QVector>
 
 class IElement;
 class PolygonInkElement;
@@ -28,9 +29,10 @@ public:
     void applyTo(QGraphicsItem* item) const;
     // Nothing is left to show: the element leaves the page.
     bool isEmpty() const;
-    // Cuts away what lies under the square (scene coordinates); toScene maps the element's own
-    // coordinates to the scene. True when something was cut.
-    bool erase(const QTransform& toScene, const QRectF& square);
+    // Cuts away what lies under the squares (scene coordinates), one square after the other;
+    // toScene maps the element's own coordinates to the scene. True when something was cut.
+    // An outline that nothing cuts is left as it is, sharing its segments with its copies.
+    bool erase(const QTransform& toScene, const QVector<QRectF>& squares);
     // The scene rectangle that a square must meet to cut anything of the outline (it only shrinks
     // as the outline is cut): a long eraser move tries only the few squares near each stroke.
     QRectF reach(const QTransform& toScene) const;
@@ -47,10 +49,12 @@ private:
         bool shownBy(const PolygonInkElement* element) const;
     };
 
-    bool eraseSegments(const QTransform& toScene, const QRectF& square);
+    bool eraseSegments(const QTransform& toScene, const QVector<QRectF>& squares);
     bool erasePoints(const QTransform& toScene, const QRectF& square);
 
     bool m_brush = false;
-    QList<Segment> m_segments;
+    // A vector, not a list: the outline is copied for each undo step and cut piece by piece, and
+    // a list would allocate every segment on its own.
+    QVector<Segment> m_segments;
     QList<PointNode> m_points;
 };

@@ -1,8 +1,6 @@
 #include "modes/FloodFill.h"
 
-#include <QColor>
-#include <QVector>
-
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,57 +12,48 @@ bool alike(QRgb a, QRgb b, int tolerance)
         && std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
 }
 
-} // namespace
-
-namespace {
-
-// The scanline fill over a picture of size w x h whose pixels are of type Pixel (QRgb for a
-// 32-bit line, uchar for an alpha map); inside(pixel) tells whether a pixel belongs to the area.
-template <typename Pixel, typename Inside>
-FloodArea floodWith(const QImage& image, const QPoint& seed, Inside inside)
+// The scanline fill over a picture of size w x h. open(y, x) tells whether a pixel belongs to the
+// area and has not been taken yet; take(y, x0, x1) marks a run as taken.
+template <typename Open, typename Take>
+FloodArea floodWith(int w, int h, const QPoint& seed, Open open, Take take)
 {
     FloodArea area;
-    const int w = image.width();
-    const int h = image.height();
-    area.mask = QImage(w, h, QImage::Format_Alpha8);
-    area.mask.fill(0);
-    auto line = [&](int y) { return reinterpret_cast<const Pixel*>(image.constScanLine(y)); };
-    auto open = [&](const Pixel* row, const uchar* done, int x) { return !done[x] && inside(row[x]); };
-
     int left = seed.x(), right = seed.x(), top = seed.y(), bottom = seed.y();
     QVector<QPoint> stack{seed};
     while (!stack.isEmpty()) {
         const QPoint p = stack.takeLast();
-        const Pixel* row = line(p.y());
-        uchar* done = area.mask.scanLine(p.y());
-        if (!open(row, done, p.x()))
+        const int y = p.y();
+        if (!open(y, p.x()))
             continue;
         // The run of pixels through p on its line, then the runs above and below it.
         int x0 = p.x();
-        while (x0 > 0 && open(row, done, x0 - 1))
+        while (x0 > 0 && open(y, x0 - 1))
             --x0;
         int x1 = p.x();
-        while (x1 < w - 1 && open(row, done, x1 + 1))
+        while (x1 < w - 1 && open(y, x1 + 1))
             ++x1;
-        memset(done + x0, 255, size_t(x1 - x0 + 1));
+        take(y, x0, x1);
+        area.runs.append(FloodArea::Run{y, x0, x1});
         left = qMin(left, x0);
         right = qMax(right, x1);
-        top = qMin(top, p.y());
-        bottom = qMax(bottom, p.y());
-        for (int ny : {p.y() - 1, p.y() + 1}) {
+        top = qMin(top, y);
+        bottom = qMax(bottom, y);
+        for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
-            const Pixel* nrow = line(ny);
-            const uchar* ndone = area.mask.constScanLine(ny);
             bool inRun = false;
             for (int x = x0; x <= x1; ++x) {
-                const bool in = open(nrow, ndone, x);
+                const bool in = open(ny, x);
                 if (in && !inRun)
                     stack.append(QPoint(x, ny));
                 inRun = in;
             }
         }
     }
+    // Taken runs never overlap: sorted, they are the area line by line.
+    std::sort(area.runs.begin(), area.runs.end(), [](const FloodArea::Run& a, const FloodArea::Run& b) {
+        return a.y != b.y ? a.y < b.y : a.left < b.left;
+    });
     area.bounds = QRect(QPoint(left, top), QPoint(right, bottom));
     area.touchesEdge = left == 0 || top == 0 || right == w - 1 || bottom == h - 1;
     return area;
@@ -82,6 +71,21 @@ QImage thirtyTwoBit(const QImage& picture)
     }
 }
 
+// Format_Mono: the first pixel of a byte is its highest bit.
+void setMonoBits(uchar* line, int from, int to)
+{
+    for (int x = from; x <= to;) {
+        if ((x & 7) == 0 && x + 7 <= to) {
+            const int bytes = (to + 1 - x) >> 3;
+            memset(line + (x >> 3), 0xff, size_t(bytes));
+            x += bytes << 3;
+            continue;
+        }
+        line[x >> 3] |= uchar(0x80 >> (x & 7));
+        ++x;
+    }
+}
+
 } // namespace
 
 FloodArea floodArea(const QImage& picture, const QPoint& seed, int tolerance)
@@ -90,54 +94,75 @@ FloodArea floodArea(const QImage& picture, const QPoint& seed, int tolerance)
         return FloodArea();
     const QImage image = thirtyTwoBit(picture);
     const QRgb target = image.pixel(seed);
-    return floodWith<QRgb>(image, seed, [target, tolerance](QRgb pixel) { return alike(pixel, target, tolerance); });
+    // A picture is the teacher's: what is taken is marked beside it.
+    QImage taken(image.size(), QImage::Format_Alpha8);
+    taken.fill(0);
+    return floodWith(
+        image.width(), image.height(), seed,
+        [&](int y, int x) {
+            return !taken.constScanLine(y)[x]
+                && alike(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x], target, tolerance);
+        },
+        [&](int y, int x0, int x1) { memset(taken.scanLine(y) + x0, 255, size_t(x1 - x0 + 1)); });
 }
 
-FloodArea floodOpenArea(const QImage& walls, const QPoint& seed, int faintAlpha)
+FloodArea floodOpenArea(QImage& walls, const QPoint& seed, int faintAlpha)
 {
-    if (walls.isNull() || !walls.rect().contains(seed))
+    if (walls.isNull() || walls.format() != QImage::Format_Alpha8 || !walls.rect().contains(seed))
         return FloodArea();
-    if (walls.format() == QImage::Format_Alpha8)
-        return floodWith<uchar>(walls, seed, [faintAlpha](uchar alpha) { return alpha <= faintAlpha; });
-    const QImage image = thirtyTwoBit(walls);
-    return floodWith<QRgb>(image, seed, [faintAlpha](QRgb pixel) { return qAlpha(pixel) <= faintAlpha; });
+    // Lines read through bits(): scanLine() would check for a detach at every pixel.
+    uchar* bits = walls.bits();
+    const qsizetype stride = walls.bytesPerLine();
+    const uchar faint = uchar(qBound(0, faintAlpha, 254));
+    return floodWith(
+        walls.width(), walls.height(), seed, [=](int y, int x) { return bits[y * stride + x] <= faint; },
+        [=](int y, int x0, int x1) { memset(bits + y * stride + x0, 255, size_t(x1 - x0 + 1)); });
 }
 
 QImage fillArea(const QImage& picture, const FloodArea& area, const QColor& color)
 {
     QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-    if (area.mask.isNull())
-        return result;
     const QRgb rgb = color.rgba();
-    for (int y = area.bounds.top(); y <= area.bounds.bottom(); ++y) {
-        const uchar* in = area.mask.constScanLine(y);
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = area.bounds.left(); x <= area.bounds.right(); ++x)
-            if (in[x])
-                out[x] = rgb;
+    for (const FloodArea::Run& run : area.runs) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(run.y));
+        std::fill(line + run.left, line + run.right + 1, rgb);
     }
     return result;
 }
 
-QImage areaPicture(const FloodArea& area, const QColor& color)
+QImage areaPicture(const FloodArea& area, const QColor& color, QImage::Format format)
 {
-    if (area.mask.isNull())
+    if (area.isEmpty())
         return QImage();
-    QImage result(area.bounds.size(), QImage::Format_Mono);
-    result.setColorTable({qRgba(0, 0, 0, 0), color.rgba()});
-    result.fill(0);
-    const int left = area.bounds.left();
-    const int width = area.bounds.width();
-    for (int y = area.bounds.top(); y <= area.bounds.bottom(); ++y) {
-        const uchar* in = area.mask.constScanLine(y) + left;
-        uchar* out = result.scanLine(y - area.bounds.top());
-        // Format_Mono: the first pixel of a byte is its highest bit.
-        for (int x = 0; x < width; x += 8) {
-            uchar bits = 0;
-            for (int bit = 0; bit < 8 && x + bit < width; ++bit)
-                bits |= uchar(in[x + bit] ? 0x80 >> bit : 0);
-            out[x >> 3] = bits;
+    const QRect& box = area.bounds;
+    if (format == QImage::Format_Mono) {
+        QImage result(box.size(), QImage::Format_Mono);
+        result.setColorTable({qRgba(0, 0, 0, 0), color.rgba()});
+        result.fill(0);
+        uchar* bits = result.bits();
+        const qsizetype stride = result.bytesPerLine();
+        for (const FloodArea::Run& run : area.runs)
+            setMonoBits(bits + (run.y - box.top()) * stride, run.left - box.left(), run.right - box.left());
+        return result;
+    }
+    // Each line written once, left to right: the runs of a line come in order.
+    QImage result(box.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb pixel = qPremultiply(color.rgba());
+    uchar* bits = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    const int width = box.width();
+    int run = 0;
+    for (int y = 0; y < box.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        int x = 0;
+        for (; run < area.runs.size() && area.runs[run].y - box.top() == y; ++run) {
+            const int from = area.runs[run].left - box.left();
+            const int to = area.runs[run].right - box.left() + 1;
+            std::fill(line + x, line + from, QRgb(0));
+            std::fill(line + from, line + to, pixel);
+            x = to;
         }
+        std::fill(line + x, line + width, QRgb(0));
     }
     return result;
 }

@@ -8,6 +8,7 @@
 #include "modes/ErasableOutline.h"
 
 #include <QGraphicsItem>
+#include <QVector>
 #include <QtMath>
 
 namespace {
@@ -91,7 +92,8 @@ void PixelEraserMode::eraseAlong(Stroke& stroke, const QPointF& scenePos)
     // Squares along the way, at most half a side apart, so that a quick stroke leaves no gaps.
     const QPointF from = stroke.last;
     const int steps = qMax(1, qCeil(QLineF(from, scenePos).length() / (side / 2)));
-    QList<QRectF> squares;
+    QVector<QRectF> squares;
+    squares.reserve(steps);
     QRectF way;
     for (int i = 1; i <= steps; ++i) {
         const QPointF at = from + (scenePos - from) * (double(i) / steps);
@@ -114,25 +116,32 @@ void PixelEraserMode::eraseAlong(Stroke& stroke, const QPointF& scenePos)
     }
     QList<IElement*> emptied;
     for (QGraphicsItem* top : qAsConst(met)) {
-        ErasableOutline outline = ErasableOutline::of(top);
+        const ErasableOutline before = ErasableOutline::of(top);
         const QTransform toScene = top->sceneTransform();
-        const QRectF reach = outline.reach(toScene);
-        bool cut = false;
+        const QRectF reach = before.reach(toScene);
+        QVector<QRectF> near;
         for (const QRectF& square : qAsConst(squares))
             if (square.intersects(reach))
-                cut |= outline.erase(toScene, square);
-        if (!cut)
+                near.append(square);
+        if (near.isEmpty())
+            continue;
+        // A copy shares the segments until something is cut.
+        ErasableOutline outline = before;
+        if (!outline.erase(toScene, near))
             continue;
         auto change = stroke.changes.find(top);
         if (change == stroke.changes.end())
-            change = stroke.changes.insert(top, {ErasableOutline::of(top), outline});
+            change = stroke.changes.insert(top, {before, outline});
         else
             change->after = outline;
-        outline.applyTo(top);
         if (outline.isEmpty()) {
+            // The stroke leaves the page whole: taking its segments out one by one first would
+            // cost more than the rest of the move, and undoing puts back the outline it had.
             stroke.emptied.insert(top);
             emptied.append(dynamic_cast<IElement*>(top));
+            continue;
         }
+        outline.applyTo(top);
     }
     if (!emptied.isEmpty())
         slide->remove(emptied, false);

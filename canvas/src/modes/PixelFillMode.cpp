@@ -44,6 +44,11 @@ Q_CANVAS_ENUM::ModeType PixelFillMode::modeType() const
     return Q_CANVAS_ENUM::Mode_PixelFill;
 }
 
+void PixelFillMode::deactivate()
+{
+    m_walls = QImage();
+}
+
 bool PixelFillMode::press(const Contact&, const QPointF& scenePos)
 {
     if (!board()->currentSlide())
@@ -78,7 +83,7 @@ void PixelFillMode::fillPicture(PictureElemnt* picture, const QPointF& scenePos)
     const QPointF local = picture->mapFromScene(scenePos);
     const QPoint pixel(int(local.x() * image.width() / shown.width()), int(local.y() * image.height() / shown.height()));
     const FloodArea area = floodArea(image, pixel, kPictureTolerance);
-    if (area.mask.isNull())
+    if (area.isEmpty())
         return;
     const QColor color = board()->boardState()->m_pixelFillColor;
     emit board()->signal_SavePixelFillPixamp(QPixmap::fromImage(fillArea(image, area, color)), picture);
@@ -93,37 +98,40 @@ bool PixelFillMode::fillClosedArea(Slide* slide, const QPointF& scenePos)
     // The drawings alone, on a transparent ground: the background is left out while they are
     // rendered, and the decorations draw nothing into a render.
     // Only how opaque the drawings are counts: an alpha map is a quarter of a 32-bit picture,
-    // which matters at 3840 x 2160.
-    QImage walls(size, QImage::Format_Alpha8);
-    walls.fill(0);
+    // which matters at 3840 x 2160. The map is kept for the next fill of a page of that size:
+    // fresh memory of that size costs more to touch the first time than the fill itself.
+    if (m_walls.size() != size)
+        m_walls = QImage(size, QImage::Format_Alpha8);
+    m_walls.fill(0);
     QGraphicsItem* background = slide->backgroundItem();
     const bool backgroundShown = background && background->isVisible();
     if (backgroundShown)
         background->hide();
     {
-        QPainter painter(&walls);
+        QPainter painter(&m_walls);
         slide->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), page, Qt::IgnoreAspectRatio);
     }
     if (backgroundShown)
         background->show();
     const QPoint seed = (scenePos - page.topLeft()).toPoint();
-    if (!walls.rect().contains(seed) || qAlpha(walls.pixel(seed)) > kWallTolerance)
+    if (!m_walls.rect().contains(seed) || m_walls.constScanLine(seed.y())[seed.x()] > kWallTolerance)
         return false;
-    const FloodArea area = floodOpenArea(walls, seed, kWallTolerance);
-    if (area.mask.isNull() || area.touchesEdge)
+    const FloodArea area = floodOpenArea(m_walls, seed, kWallTolerance);
+    if (area.isEmpty() || area.touchesEdge)
         return false;
 
     const QColor color = board()->boardState()->m_pixelFillColor;
-    const QImage filled = areaPicture(area, color);
     // The new picture needs a file of its own until the board program stores it in the document.
     const QString path = QDir::temp().filePath(newUuidText() + QStringLiteral(".png"));
-    // Fast compression: the board program stores the picture again at once.
-    if (!filled.save(path, "PNG", kFastPngQuality)) {
+    // Fast compression: the board program stores the picture again at once. Two colours are
+    // written many times faster than 32 bits.
+    if (!areaPicture(area, color, QImage::Format_Mono).save(path, "PNG", kFastPngQuality)) {
         MyLog::instance()->outputMessage(QStringLiteral("the filled area could not be written to '%1'; nothing was filled").arg(path));
         return true;
     }
-    // The element shows the picture it was made from instead of reading the file back.
-    auto* picture = new PictureElemnt(path, filled);
+    // The element shows the same pixels without reading the file back, in the format the screen
+    // takes as it is.
+    auto* picture = new PictureElemnt(path, areaPicture(area, color, QImage::Format_ARGB32_Premultiplied));
     picture->setPos(page.topLeft() + area.bounds.topLeft());
     slide->add(picture, false);
     board()->undoManager()->push(new AddAction(slide, picture));

@@ -10,6 +10,8 @@
 
 #include "modes/ContactMode.h"
 
+#include <QImage>
+
 class PictureElemnt;
 class Slide;
 
@@ -19,6 +21,8 @@ public:
     explicit PixelFillMode(Board* board);
 
     Q_CANVAS_ENUM::ModeType modeType() const override;
+    // The map of the page's walls is let go.
+    void deactivate() override;
 
     // The fill at a page point, as a press there does it.
     void fillAt(const QPointF& scenePos);
@@ -34,4 +38,7 @@ private:
     void fillPicture(PictureElemnt* picture, const QPointF& scenePos);
     // False when the point lies in no closed area.
     bool fillClosedArea(Slide* slide, const QPointF& scenePos);
+
+    // The page's drawings as an alpha map, the size of the page, kept from one fill to the next.
+    QImage m_walls;
 };
