@@ -1,6 +1,7 @@
 #include "KtWebkitsTool.h"
 
 #include "platform/Folders.h"
+#include "platform/XmlNesting.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -10,6 +11,8 @@
 Q_LOGGING_CATEGORY(lcWebTools, "kt.common.webtools", QtInfoMsg)
 
 namespace {
+
+constexpr qint64 kMaxConfigBytes = 1024 * 1024;
 
 struct Folders
 {
@@ -44,13 +47,25 @@ WebToolConfig KtWebkitsTool::readWidgetConfig(unsigned webToolType) const
     QFile file(folder + QLatin1String("/config.xml"));
     if (!file.open(QIODevice::ReadOnly))
         return config;
+    // A widget file is a few lines; one far larger is no widget file.
+    const QByteArray bytes = file.read(kMaxConfigBytes + 1);
+    file.close();
+    if (bytes.size() > kMaxConfigBytes) {
+        qCWarning(lcWebTools).noquote() << QStringLiteral("'%1' is larger than a widget file can be.").arg(file.fileName());
+        return config;
+    }
+    // The parser recurses once per level and expands declared entities: both refused before it.
+    const Status checked = Platform::checkXmlNesting(bytes, file.fileName());
+    if (!checked) {
+        qCWarning(lcWebTools).noquote() << checked.error();
+        return config;
+    }
     QDomDocument document;
     QString error;
-    if (!document.setContent(&file, false, &error)) {
+    if (!document.setContent(bytes, false, &error)) {
         qCWarning(lcWebTools).noquote() << QStringLiteral("'%1' is no widget file: %2").arg(file.fileName(), error);
         return config;
     }
-    file.close();
     const QDomElement widget = document.firstChildElement(QStringLiteral("widget"));
     const QString source = widget.firstChildElement(QStringLiteral("content")).attribute(QStringLiteral("src"));
     const QString page = folder + QLatin1Char('/') + source;

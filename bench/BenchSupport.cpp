@@ -1,8 +1,11 @@
 #include "BenchSupport.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,28 @@ double percentile(std::vector<double> values, double p)
     std::sort(values.begin(), values.end());
     const size_t at = std::min(values.size() - 1, size_t(std::max(1.0, std::ceil(p * values.size()))) - 1);
     return values[at];
+}
+
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    // What the steps before freed goes back to the system first, so that it does not count as the
+    // next step's. "5" then sets the peak back to the memory now resident.
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 QString inkRecord(QRandomGenerator& random, const QString& id, int segments)

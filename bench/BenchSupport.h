@@ -25,6 +25,10 @@ double percentile(std::vector<double> values, double p);
 // The engine's record of an ink stroke of segments segments in one colour, somewhere on a
 // 1920 by 1080 page: about 46 characters a segment.
 QString inkRecord(QRandomGenerator& random, const QString& id, int segments);
+// The largest resident memory of the process in megabytes since it started or since the last
+// resetPeakMemory(), which lets a benchmark give each of its steps its own peak.
+double peakMegabytes();
+void resetPeakMemory();
 
 // Counts the paints of the widgets it is installed on, so that a timed step can tell that it
 // painted.

@@ -1,27 +1,30 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of fuzz/ with clang (AddressSanitizer and UBSan) into build-fuzz/
-# and runs them. Not part of run.sh, test.sh or CI.
+# and runs them. test.sh only builds them (the CTest test fuzz_targets_build, label "fuzz", in
+# build-test/fuzz-build/); the runs are this script's alone.
 #   scripts/fuzz.sh                        every target for 600 s, one after another
 #   scripts/fuzz.sh --parallel [seconds]   every target at once, one process each (600 s by default),
 #                                          each logging to build-fuzz/logs/<target>.log
 #   scripts/fuzz.sh copydata_frame 60      one target for 60 s
 #   scripts/fuzz.sh --build                build only
 # Targets: copydata_frame, boardlink_records, toollink_frames, board_file, slide_file,
-# relation_file, unpacker. Each run starts from build-fuzz/corpus/<target>/ (seeded from the
-# tests' frames, records and files on the first run, grown by every run) and leaves what it finds
-# (crash-*, leak-*, timeout-*, oom-*) in build-fuzz/findings/<target>/.
+# relation_file, unpacker, iwb_content, roster_workbook, toollink_commands. Each run starts from
+# build-fuzz/corpus/<target>/ (seeded from the tests' frames, records and files on the first run,
+# grown by every run) and leaves what it finds (crash-*, leak-*, timeout-*, oom-*) in
+# build-fuzz/findings/<target>/.
 source "$(dirname "$0")/common.sh"
 kt_install_packages
 kt_install_packages "$KT_SOURCE_DIR/scripts/fuzz-packages.txt"
 
 BUILD_DIR="${BUILD_DIR:-$KT_SOURCE_DIR/build-fuzz}"
-TARGETS=(copydata_frame boardlink_records toollink_frames board_file slide_file relation_file unpacker)
+TARGETS=(copydata_frame boardlink_records toollink_frames board_file slide_file relation_file unpacker
+         iwb_content roster_workbook toollink_commands)
 
 export CCACHE_BASEDIR="$KT_SOURCE_DIR" CCACHE_NOHASHDIR=true
 cmake -S "$KT_SOURCE_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DKT_FUZZ=ON -DKT_BUILD_TESTS=OFF -DKT_BUILD_BENCHMARKS=OFF
-cmake --build "$BUILD_DIR" --target "${TARGETS[@]/#/fuzz_}"
+cmake --build "$BUILD_DIR" --target fuzz_all
 [[ "${1:-}" == "--build" ]] && exit 0
 
 # Seeds: the frames and records the channel's tests send, the document files of the tests'
@@ -49,6 +52,8 @@ records = {
     'config_changed': (7, 12, b''), 'four_point_connected': (12, 0, struct.pack('<i', 1)),
     'hand_over': (0, 10014, 'Übung.KTF'.encode()), 'keypad_text': (0x125B, 12, bytes(22)),
 }
+def tool_frame(payload):
+    return b'TSMT' + str(len(payload) + 7).encode().ljust(4, b'\0') + payload + b'END'
 seeds = {}
 if target == 'copydata_frame':
     for name, (kind, tag, record) in records.items():
@@ -58,8 +63,6 @@ if target == 'copydata_frame':
     seeds['too_large'] = b'\x00' + struct.pack('<IQQI', 74, 2, 12, 0x7fffffff)
     seeds['answer'] = b'\x00' + struct.pack('<Iq', 74, 0)
 elif target == 'toollink_frames':
-    def tool_frame(payload):
-        return b'TSMT' + str(len(payload) + 7).encode().ljust(4, b'\0') + payload + b'END'
     seeds['drawn'] = b'\x00' + tool_frame(b'5;')
     seeds['greeting_hide_show'] = b'\x00' + tool_frame(b'0;Sprel Pro V2') + tool_frame(b'2;') + tool_frame(b'1;')
     seeds['line_in_pieces'] = b'\x04' + tool_frame(b'3;120;80;400;80;') + tool_frame(b'4;500;300;200;0;37.5')
@@ -111,6 +114,42 @@ elif target == 'unpacker':
     record = bytearray(one[end:])
     struct.pack_into('<HHI', record, 8, 2, 2, end - directory + len(second))
     seeds['overlapping'] = one[:end] + bytes(second) + bytes(record)
+elif target == 'iwb_content':
+    svg = b'xmlns:svg="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
+    def iwb(pages, outside=b''):
+        body = b''.join(b'<svg:page id="p%d">%s</svg:page>' % (i + 1, page) for i, page in enumerate(pages))
+        return (b'\x03' + declaration + b'<iwb ' + svg + b'>' + outside
+                + b'<svg:svg viewbox="0 0 1920 1080"><svg:pageset>' + body + b'</svg:pageset></svg:svg></iwb>')
+    shapes = (b'<svg:rect id="r" x="10" y="20" width="300" height="200" fill="rgb(255,128,0)" transform="rotate(30) translate(5,6)"/>'
+              b'<svg:line x1="0" y1="0" x2="100" y2="50" stroke="#ff0000" stroke-width="3"/>'
+              b'<svg:circle cx="50" cy="50" r="20"/><svg:ellipse cx="5" cy="5" rx="3" ry="2"/>'
+              b'<svg:polygon points="0,0 10,0 10,10"/>')
+    seeds['shapes'] = iwb([shapes, b'<svg:g stroke="red"><svg:rect/><svg:g><svg:circle r="3"/></svg:g></svg:g>'])
+    seeds['text_and_links'] = iwb([b'<svg:text x="5" y="9" font-size="20">Half <svg:tspan font-weight="bold">of</svg:tspan>'
+                                   b'<svg:tbreak/>ten</svg:text><svg:a xlink:href="#p2"><svg:rect id="l"/></svg:a>'
+                                   b'<svg:switch><svg:image xlink:href="gone.png"/><svg:rect/></svg:switch>', b''])
+    seeds['extension_elements'] = iwb([b'<svg:rect id="bg" fill="blue"/>'],
+                                      b'<iwb:element ref="bg" background="true" locked="true"/>')
+    seeds['many_pages'] = iwb([b''] * 20)
+    seeds['at_the_limit'] = b'\x00' + nested(b'iwb', 256)
+    seeds['entities'] = b'\x00' + declaration + b'<!DOCTYPE iwb [<!ENTITY a "aaaa">]><iwb>&a;</iwb>'
+elif target == 'roster_workbook':
+    strings = (b'<sst><si><t>Name</t></si><si><t>StudentNo</t></si><si><t>GroupNo</t></si><si><t>Picture</t></si>'
+               b'<si><r><t>Ada </t></r><r><t>Lin</t></r></si></sst>')
+    sheet = (b'<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c>'
+             b'<c r="C1" t="s"><v>2</v></c><c r="D1" t="s"><v>3</v></c></row>'
+             b'<row r="2"><c r="A2" t="s"><v>4</v></c><c r="B2"><v>12</v></c><c r="C2"><v>3.5</v></c>'
+             b'<c r="D2" t="inlineStr"><is><t>ada.png</t></is></c></row></sheetData></worksheet>')
+    seeds['class'] = strings + b'\0' + sheet
+    seeds['far_cell'] = strings + b'\0' + sheet.replace(b'</sheetData>', b'<row r="900"><c r="Q900"><v>1</v></c></row></sheetData>')
+    seeds['no_strings'] = b'<sst/>\0<worksheet><sheetData><row><c r="A1" t="str"><v>Name</v></c></row></sheetData></worksheet>'
+    seeds['xls_signature'] = bytes.fromhex('d0cf11e0a1b11ae1') + bytes(600)
+elif target == 'toollink_commands':
+    seeds['shapes'] = (tool_frame(b'3;120;80;400;80;') + tool_frame(b'4;500;300;200;0;37.5')
+                       + tool_frame(b'5;30;120;400;300;200;200'))
+    seeds['page_and_picture'] = tool_frame(b'2;') + tool_frame(b'1;a.png') + tool_frame(b'1;../a.png')
+    seeds['short_and_odd'] = tool_frame(b'5;1;2') + tool_frame(b'4;1;2;3;nan;inf') + tool_frame(b'3;-99999999;0;5;5;')
+    seeds['unknown'] = tool_frame(b'9;') + tool_frame(b'') + tool_frame(b'0;4')
 else:
     for name, (kind, tag, record) in records.items():
         seeds[name] = struct.pack('<H', kind) + record

@@ -1,6 +1,7 @@
 #include "KtPhopo.h"
 
 #include "PickScale.h"
+#include "RosterPhotos.h"
 #include "StudentRoster.h"
 #include "scaledFont.h"
 
@@ -13,6 +14,11 @@ namespace {
 constexpr int kStepMs = 50;
 constexpr int kNormalSide = 180;
 constexpr int kLargeSide = 270;
+// The photo's place on a card, as parts of its side.
+constexpr double kPhotoLeft = 0.15;
+constexpr double kPhotoTop = 0.05;
+constexpr double kPhotoWidth = 0.7;
+constexpr double kPhotoHeight = 0.9;
 
 // The tool program's fonts follow the scaling rule; the demo's are plain.
 void setPoints(QFont& font, PickVariant variant, qreal points)
@@ -64,10 +70,21 @@ bool KtPhopo::autoStopArmed() const
     return m_autoStop->isActive();
 }
 
-void KtPhopo::startSelect(int number, const S_ChoseSetting& setting, const Photos& photos)
+void KtPhopo::startSelect(int number, const S_ChoseSetting& setting, RosterPhotos* photos)
 {
     m_setting = setting;
     m_photos = photos;
+    if (photos && photos != m_listening) {
+        if (m_listening)
+            disconnect(m_listening, nullptr, this, nullptr);
+        m_listening = photos;
+        // A photo asked for while painting comes later: the card is painted again when it is its own.
+        connect(photos, &RosterPhotos::photoReady, this, [this](const QString& path) {
+            const S_StudentInfo* student = m_roster ? studentRoster().at(m_shown.toInt()) : nullptr;
+            if (student && student->picture == path)
+                update();
+        });
+    }
     m_target = QString::number(number);
     m_shown = m_target;
     m_roster = setting.isExcel;
@@ -85,6 +102,12 @@ void KtPhopo::setLarge(bool large)
     setPoints(m_numberFont, m_variant, large ? (tool ? 110 : 125) : (tool ? 65 : 80));
     const int side = scale.single(large ? kLargeSide : kNormalSide);
     setFixedSize(side, side);
+}
+
+QSize KtPhopo::largePhotoBox(PickVariant variant)
+{
+    const int side = PickScale(variant).single(kLargeSide);
+    return QSize(int(kPhotoWidth * side), int(kPhotoHeight * side));
 }
 
 void KtPhopo::on_timeout_slot()
@@ -145,9 +168,10 @@ void KtPhopo::paintStudent(QPainter& painter, int position)
     if (!student)
         return;
     const int w = width();
-    if (m_photos && position - 1 < m_photos->size() && !m_photos->at(position - 1).isNull()) {
-        const QPixmap& photo = m_photos->at(position - 1);
-        painter.drawPixmap(QRect(int(0.15 * w), int(0.05 * w), int(0.7 * w), int(0.9 * w)), photo, photo.rect());
+    const QPixmap photo = m_photos ? m_photos->photo(student->picture) : QPixmap();
+    if (!photo.isNull()) {
+        painter.drawPixmap(QRect(int(kPhotoLeft * w), int(kPhotoTop * w), int(kPhotoWidth * w), int(kPhotoHeight * w)),
+                           photo, photo.rect());
     }
     setPoints(m_textFont, m_variant, m_setting.number == 1 ? 20 : 16);
     painter.setFont(m_textFont);

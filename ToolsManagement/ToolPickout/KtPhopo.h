@@ -9,29 +9,28 @@
 #include "ChoseSetting.h"
 
 #include <QFont>
-#include <QPixmap>
+#include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
-#include <QVector>
 #include <QWidget>
 
-#include <memory>
-
 class QTimer;
+class RosterPhotos;
 
 class KtPhopo : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The photos of the roster by position (index 0 for position 1), loaded once per draw.
-    using Photos = std::shared_ptr<const QVector<QPixmap>>;
-
     explicit KtPhopo(PickVariant variant = PickVariant::Tool, QWidget* parent = nullptr);
 
-    // Starts the card on `number`, or on -1 when the draw has no student for it.
-    void startSelect(int number, const S_ChoseSetting& setting, const Photos& photos = Photos());
+    // Starts the card on `number`, or on -1 when the draw has no student for it. photos: where a
+    // roster card takes the students' photos from; none shows no photo.
+    void startSelect(int number, const S_ChoseSetting& setting, RosterPhotos* photos = nullptr);
     void setLarge(bool large);
+    // Where the large card shows a photo: the size photos are read at, for cards of either size.
+    static QSize largePhotoBox(PickVariant variant);
 
     QString shownText() const { return m_shown; }
     QString targetText() const { return m_target; }
@@ -59,5 +58,6 @@ private:
     QTimer* m_autoStop;
     bool m_roster = false;
     S_ChoseSetting m_setting;
-    Photos m_photos;
+    QPointer<RosterPhotos> m_photos;
+    QPointer<RosterPhotos> m_listening;   // the photos whose ready notices repaint this card
 };

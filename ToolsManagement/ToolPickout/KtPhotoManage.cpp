@@ -22,6 +22,7 @@ constexpr int kSnapshotRow = 42;
 KtPhotoManage::KtPhotoManage(PickVariant variant, QWidget* parent)
     : QWidget(parent)
     , m_variant(variant)
+    , m_photos(new RosterPhotos(KtPhopo::largePhotoBox(variant), RosterPhotos::kKeptKilobytes, this))
     , m_generator(QRandomGenerator::global()->generate())
 {
     m_random = [this](int bound) { return int(m_generator.bounded(quint32(bound))); };
@@ -123,17 +124,6 @@ void KtPhotoManage::fillPool(int first, int last)
     m_poolLast = last;
 }
 
-KtPhopo::Photos KtPhotoManage::loadPhotos(const S_ChoseSetting& setting) const
-{
-    if (!setting.isExcel)
-        return {};
-    auto photos = std::make_shared<QVector<QPixmap>>();
-    const StudentRoster& roster = studentRoster();
-    for (int position = 1; position <= roster.size(); ++position)
-        photos->append(QPixmap(roster.at(position)->picture));
-    return photos;
-}
-
 void KtPhotoManage::startSelect(const S_ChoseSetting& setting)
 {
     const int n = qBound(1, setting.number, kCardCount);
@@ -166,9 +156,8 @@ void KtPhotoManage::startSelect(const S_ChoseSetting& setting)
         }
         m_pool.removeAll(-1);
     }
-    const KtPhopo::Photos photos = loadPhotos(setting);
     for (int i = 0; i < picked.size(); ++i)
-        cardFor(i, n)->startSelect(picked.at(i), setting, photos);
+        cardFor(i, n)->startSelect(picked.at(i), setting, setting.isExcel ? m_photos : nullptr);
 }
 
 QPixmap KtPhotoManage::snapshot()

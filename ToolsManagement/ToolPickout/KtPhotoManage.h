@@ -3,10 +3,12 @@
 // them. A draw picks distinct numbers from the whole range (repeat picking) or from the pool of the
 // numbers not drawn yet, and starts one card per number; extra cards come to rest blank. When the
 // pool runs empty the view asks whether to start over. The random source is seeded once, so draws
-// within one second differ. Lives as long as its window; GUI thread only.
+// within one second differ. Roster cards take the students' photos from one RosterPhotos of the
+// view, so a draw reads only the photos it shows. Lives as long as its window; GUI thread only.
 
 #include "ChoseSetting.h"
 #include "KtPhopo.h"
+#include "RosterPhotos.h"
 
 #include <QList>
 #include <QPixmap>
@@ -35,6 +37,7 @@ public:
     void randomIndices(int count, int range, QList<int>& out);
 
     const QList<KtPhopo*>& cards() const { return m_cards; }
+    RosterPhotos* photos() const { return m_photos; }
     QList<int> pool() const { return m_pool; }
     // The cards as they go to the board: the view without its snapshot row.
     QPixmap snapshot();
@@ -52,10 +55,10 @@ public slots:
 private:
     KtPhopo* cardFor(int position, int count) const;
     void fillPool(int first, int last);
-    KtPhopo::Photos loadPhotos(const S_ChoseSetting& setting) const;
 
     PickVariant m_variant;
     QList<KtPhopo*> m_cards;
+    RosterPhotos* m_photos;   // child
     int m_poolFirst = 0;
     int m_poolLast = 0;
     QList<int> m_pool;

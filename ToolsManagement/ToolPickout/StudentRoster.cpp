@@ -35,21 +35,29 @@ Status StudentRoster::import(const QList<QList<QVariant>>& rows, RowsWithoutNumb
         students.insert(key, S_StudentInfo{cell(0), cell(1), cell(2), cell(3)});
     }
     m_students = students;
+    m_byPosition.clear();
+    m_numbers.clear();
+    m_byPosition.reserve(m_students.size());
+    m_numbers.reserve(m_students.size());
+    for (auto it = m_students.cbegin(); it != m_students.cend(); ++it) {
+        m_byPosition.append(it.value());
+        m_numbers.append(it.key());
+    }
     return Status::ok();
 }
 
 const S_StudentInfo* StudentRoster::at(int position) const
 {
-    if (position < 1 || position > m_students.size())
+    if (position < 1 || position > m_byPosition.size())
         return nullptr;
-    return &(m_students.cbegin() + (position - 1)).value();
+    return &m_byPosition.at(position - 1);
 }
 
 int StudentRoster::numberAt(int position) const
 {
-    if (position < 1 || position > m_students.size())
+    if (position < 1 || position > m_numbers.size())
         return 0;
-    return (m_students.cbegin() + (position - 1)).key();
+    return m_numbers.at(position - 1);
 }
 
 StudentRoster& studentRoster()

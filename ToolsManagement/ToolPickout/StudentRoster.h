@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 struct S_StudentInfo
 {
@@ -40,7 +41,7 @@ public:
     int size() const { return m_students.size(); }
     bool isEmpty() const { return m_students.isEmpty(); }
     // The student at `position`, 1 to size(), in ascending number order; null when there is none
-    // (a blank card shows nothing).
+    // (a blank card shows nothing). In constant time: a spinning card asks 20 times a second.
     const S_StudentInfo* at(int position) const;
     // The student's number (the integer key) at `position`; 0 when there is none.
     int numberAt(int position) const;
@@ -48,6 +49,9 @@ public:
 
 private:
     QMap<int, S_StudentInfo> m_students;
+    // The same students by position (index 0 for position 1), with their numbers.
+    QVector<S_StudentInfo> m_byPosition;
+    QVector<int> m_numbers;
 };
 
 // The program's one roster, empty at start.

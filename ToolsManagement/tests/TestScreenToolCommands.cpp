@@ -6,6 +6,7 @@
 #include "KtCurtainWidget.h"
 #include "KtMagnifier.h"
 #include "KtSpotLightWidget.h"
+#include "KtSubtitleRoll.h"
 
 #include "platform/FakeScreenGrab.h"
 
@@ -45,6 +46,11 @@ void TestScreenToolCommands::sharedCommands_data()
         window->startPlacement();
         return std::unique_ptr<QWidget>(std::move(window));
     }) << QByteArray("0;6");
+    QTest::newRow("caption") << "ToolSubtitle" << MakeWindow([] {
+        auto window = std::make_unique<KtSubtitleRoll>();
+        window->moveToScreenTopLeft();
+        return std::unique_ptr<QWidget>(std::move(window));
+    }) << QByteArray("0;17");
 }
 
 void TestScreenToolCommands::sharedCommands()

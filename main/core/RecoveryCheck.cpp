@@ -2,6 +2,8 @@
 
 #include "core/CoreLog.h"
 #include "document/KtDocumentConstants.h"
+#include "document/KtResourceSweep.h"
+#include "document/KtStagingFolder.h"
 #include "service/FileService.h"
 
 #include <QDir>
@@ -20,6 +22,23 @@ bool holdsNothingWorthKeeping(const QDir& folder)
     return slides.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
 }
 
+void removeLeftOver(const QString& path)
+{
+    qCInfo(lcCore).noquote() << "Removing" << path << "left by an interrupted run";
+    if (!FileService::deleteDirectory(path, true))
+        qCWarning(lcCore).noquote() << "Could not delete" << path << "; it is looked at again at the next start.";
+}
+
+// The folders where interrupted saves put their packages together.
+void removeStagingLeftOvers(const QString& tempFolder)
+{
+    const QFileInfoList entries = QDir(tempFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isSymLink() && KtStagingFolder::isLeftOver(entry.fileName()))
+            removeLeftOver(entry.absoluteFilePath());
+    }
+}
+
 } // namespace
 
 QStringList sweepLeftOverFolders(const QString& cacheFolder, const QString& workingFolder)
@@ -32,9 +51,19 @@ QStringList sweepLeftOverFolders(const QString& cacheFolder, const QString& work
                                                                   QDir::Unsorted);
     for (const QFileInfo& folder : folders) {
         const QString path = folder.absoluteFilePath();
-        if (folder.fileName() == QLatin1String(KtDocument::kTempFolder) || path == working)
+        if (path == working)
             continue;
+        if (folder.fileName() == QLatin1String(KtDocument::kTempFolder)) {
+            removeStagingLeftOvers(path);
+            continue;
+        }
+        // A package half unpacked into a new working folder is no lesson of the teacher's.
+        if (KtStagingFolder::isLeftOver(folder.fileName())) {
+            removeLeftOver(path);
+            continue;
+        }
         if (!holdsNothingWorthKeeping(QDir(path))) {
+            KtResourceSweep::sweepWorkingFolder(path);
             kept.append(path);
             continue;
         }

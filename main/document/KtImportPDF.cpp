@@ -5,23 +5,37 @@
 #include "platform/ProgramRunner.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
+const char kPdfInfoReader[] = "pdfinfo";
 const char kPdfConverter[] = "pdftoppm";
-const char kPicturePrefix[] = "/temp";
+const char kPicturePrefix[] = "/temp-%1";
+// A PPM picture: three bytes a pixel, a short header.
+constexpr qint64 kPictureBytesPerPixel = 3;
+// What the stored page picture takes at most (PNG of four bytes a pixel, uncompressed).
+constexpr qint64 kStoredBytesPerPixel = 4;
+
+QString seconds(int ms)
+{
+    return QString::number(ms / 1000);
+}
 
 } // namespace
 
 KtImportPDF::KtImportPDF(const QString& pdfPath, const QString& outputPath, int pagesToRender, int dpi,
-                         QObject* parent)
+                         const QSize& screen, QObject* parent)
     : QThread(parent)
     , m_strPdfPath(pdfPath)
     , m_strOutputPath(outputPath)
     , m_nPages(std::max(1, pagesToRender))
     , m_nDpi(std::max(1, dpi))
+    , m_screen(screen.expandedTo(QSize(1, 1)))
 {
 }
 
@@ -31,11 +45,44 @@ KtImportPDF::~KtImportPDF()
     wait();
 }
 
-QStringList KtImportPDF::converterArguments() const
+void KtImportPDF::setStoreFolder(const QString& folder, qint64 reserveBytes)
 {
-    return {QStringLiteral("-r"), QString::number(m_nDpi), QStringLiteral("-f"), QStringLiteral("1"),
-            QStringLiteral("-l"), QString::number(m_nPages), QFileInfo(m_strPdfPath).absoluteFilePath(),
-            QFileInfo(m_strOutputPath).absoluteFilePath() + QLatin1String(kPicturePrefix)};
+    m_storeFolder = folder;
+    m_diskReserve = reserveBytes;
+}
+
+QStringList KtImportPDF::infoArguments() const
+{
+    return {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(m_nPages),
+            QFileInfo(m_strPdfPath).absoluteFilePath()};
+}
+
+QStringList KtImportPDF::converterArguments(int page, const QSize& pixels) const
+{
+    QStringList arguments{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
+    if (pixels.isValid()) {
+        arguments << QStringLiteral("-scale-to-x") << QString::number(pixels.width()) << QStringLiteral("-scale-to-y")
+                  << QString::number(pixels.height());
+    } else {
+        // A page whose size the reader did not give: its longer side as long as the screen's.
+        arguments << QStringLiteral("-scale-to") << QString::number(std::max(m_screen.width(), m_screen.height()));
+    }
+    const QString prefix = QString::fromLatin1(kPicturePrefix).arg(page, 3, 10, QLatin1Char('0'));
+    arguments << QStringLiteral("-singlefile") << QFileInfo(m_strPdfPath).absoluteFilePath()
+              << QFileInfo(m_strOutputPath).absoluteFilePath() + prefix;
+    return arguments;
+}
+
+QSize KtImportPDF::pictureSize(const QSizeF& points, int dpi, const QSize& screen)
+{
+    // As the converter rounds a page at a resolution: up, to whole pixels.
+    const auto pixels = [dpi](double value) {
+        return int(std::min(1.0e6, std::max(1.0, std::ceil(value * dpi / 72.0))));
+    };
+    const QSize natural(pixels(points.width()), pixels(points.height()));
+    if (natural.width() <= screen.width() && natural.height() <= screen.height())
+        return natural;
+    return natural.scaled(screen, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
 void KtImportPDF::cancel()
@@ -48,41 +95,140 @@ QString KtImportPDF::problem() const
     return m_strProblem;
 }
 
+int KtImportPDF::pageCount() const
+{
+    return m_pageCount;
+}
+
+QList<KtImportPDF::FailedPage> KtImportPDF::failedPages() const
+{
+    return m_failed;
+}
+
+bool KtImportPDF::readPageSizes(QList<QSizeF>& sizes)
+{
+    using Outcome = Platform::ProgramRun::Outcome;
+    const QString file = QFileInfo(m_strPdfPath).fileName();
+    const Platform::ProgramRun read =
+        Platform::programRunner().run(QLatin1String(kPdfInfoReader), infoArguments(), kTimeLimitPerPageMs, &m_cancel);
+    switch (read.outcome) {
+    case Outcome::Finished:
+        break;
+    case Outcome::NotInstalled:
+        m_strProblem = tr("The PDF reader pdfinfo is not installed (Debian package poppler-utils). Nothing was "
+                          "imported.");
+        return false;
+    case Outcome::Cancelled:
+        m_strProblem = tr("The import of '%1' was cancelled. Nothing was imported.").arg(file);
+        return false;
+    case Outcome::TimedOut:
+        m_strProblem = tr("Reading '%1' took longer than %2 seconds and was stopped. Nothing was imported.")
+                           .arg(file, seconds(kTimeLimitPerPageMs));
+        return false;
+    case Outcome::Crashed:
+        m_strProblem = tr("The PDF reader crashed on '%1'. Nothing was imported.").arg(file);
+        return false;
+    case Outcome::FailedToStart:
+        m_strProblem = tr("The PDF reader could not be started: %1 Nothing was imported.").arg(read.problem);
+        return false;
+    }
+    // A file the reader refuses has no pages: the receiver says that it cannot be converted.
+    if (!read.succeeded()) {
+        qCWarning(lcDocument).noquote() << read.problem;
+        return true;
+    }
+    const QString text = QString::fromLatin1(read.output);
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression size(QStringLiteral("^Page\\s+(\\d+)\\s+size:\\s+([0-9.]+) x ([0-9.]+) pts"),
+                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression rotation(QStringLiteral("^Page\\s+(\\d+)\\s+rot:\\s+(-?\\d+)"),
+                                             QRegularExpression::MultilineOption);
+    m_pageCount = pages.match(text).captured(1).toInt();
+    const int wanted = std::min(m_nPages, m_pageCount);
+    sizes = QList<QSizeF>();
+    for (int i = 0; i < wanted; ++i)
+        sizes << QSizeF();
+    for (auto it = size.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const int page = match.captured(1).toInt();
+        if (page >= 1 && page <= wanted)
+            sizes[page - 1] = QSizeF(match.captured(2).toDouble(), match.captured(3).toDouble());
+    }
+    // A page turned a quarter is shown, and rendered, the other way round.
+    for (auto it = rotation.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const int page = match.captured(1).toInt();
+        if (page >= 1 && page <= wanted && std::abs(match.captured(2).toInt()) % 180 == 90)
+            sizes[page - 1].transpose();
+    }
+    return true;
+}
+
+QString KtImportPDF::missingSpace(const QSize& pixels) const
+{
+    const qint64 area = qint64(pixels.width()) * pixels.height();
+    const auto fits = [this](const QString& folder, qint64 bytes) {
+        const QStorageInfo volume(folder);
+        return folder.isEmpty() || !volume.isValid() || volume.bytesAvailable() >= bytes + m_diskReserve;
+    };
+    if (!fits(m_strOutputPath, area * kPictureBytesPerPixel) || !fits(m_storeFolder, area * kStoredBytesPerPixel))
+        return tr("there is not enough free disk space");
+    return QString();
+}
+
 void KtImportPDF::run()
 {
     using Outcome = Platform::ProgramRun::Outcome;
-    const Platform::ProgramRun converted = Platform::programRunner().run(
-        QLatin1String(kPdfConverter), converterArguments(), kTimeLimitPerPageMs * m_nPages, &m_cancel);
     const QString file = QFileInfo(m_strPdfPath).fileName();
-    switch (converted.outcome) {
-    case Outcome::Finished:
-        // A file the converter refuses leaves no picture, one it reads in part leaves those
-        // pages: the receiver imports what there is and says so when there is nothing.
-        if (!converted.succeeded())
-            qCWarning(lcDocument).noquote() << converted.problem;
-        break;
-    case Outcome::NotInstalled:
-        m_strProblem = tr("The PDF converter pdftoppm is not installed (Debian package poppler-utils). Nothing was "
-                          "imported.");
-        break;
-    case Outcome::Cancelled:
-        m_strProblem = tr("The import of '%1' was cancelled. Nothing was imported.").arg(file);
-        break;
-    case Outcome::TimedOut:
-        m_strProblem = tr("Converting '%1' took longer than %2 seconds and was stopped. Nothing was imported.")
-                           .arg(file)
-                           .arg(kTimeLimitPerPageMs / 1000 * m_nPages);
-        break;
-    case Outcome::Crashed:
-        // The last picture it wrote may be cut short.
-        m_strProblem = tr("The PDF converter crashed on '%1'. Nothing was imported.").arg(file);
-        break;
-    case Outcome::FailedToStart:
-        m_strProblem = tr("The PDF converter could not be started: %1 Nothing was imported.").arg(converted.problem);
-        break;
+    QList<QSizeF> sizes;
+    if (readPageSizes(sizes)) {
+        for (int page = 1; page <= sizes.size(); ++page) {
+            if (m_cancel) {
+                m_strProblem = tr("The import of '%1' was cancelled. Nothing was imported.").arg(file);
+                break;
+            }
+            const QSizeF points = sizes.at(page - 1);
+            const QSize pixels = points.isValid() && !points.isEmpty() ? pictureSize(points, m_nDpi, m_screen) : QSize();
+            const QString noSpace = missingSpace(pixels.isValid() ? pixels : m_screen);
+            if (!noSpace.isEmpty()) {
+                // The pages after it need the space as much.
+                for (int rest = page; rest <= sizes.size(); ++rest)
+                    m_failed << FailedPage{rest, noSpace};
+                break;
+            }
+            const Platform::ProgramRun converted = Platform::programRunner().run(
+                QLatin1String(kPdfConverter), converterArguments(page, pixels), kTimeLimitPerPageMs, &m_cancel);
+            if (converted.outcome == Outcome::Finished) {
+                if (!converted.succeeded()) {
+                    qCWarning(lcDocument).noquote() << converted.problem;
+                    m_failed << FailedPage{page, tr("the converter could not render it")};
+                }
+                continue;
+            }
+            if (converted.outcome == Outcome::TimedOut) {
+                m_failed << FailedPage{page, tr("the converter took longer than %1 seconds").arg(seconds(kTimeLimitPerPageMs))};
+                continue;
+            }
+            if (converted.outcome == Outcome::Crashed) {
+                // The picture it was writing may be cut short: the store reads it or refuses it.
+                m_failed << FailedPage{page, tr("the converter crashed on it")};
+                continue;
+            }
+            if (converted.outcome == Outcome::NotInstalled)
+                m_strProblem = tr("The PDF converter pdftoppm is not installed (Debian package poppler-utils). "
+                                  "Nothing was imported.");
+            else if (converted.outcome == Outcome::Cancelled)
+                m_strProblem = tr("The import of '%1' was cancelled. Nothing was imported.").arg(file);
+            else
+                m_strProblem =
+                    tr("The PDF converter could not be started: %1 Nothing was imported.").arg(converted.problem);
+            break;
+        }
     }
     if (!m_strProblem.isEmpty())
         qCWarning(lcDocument).noquote() << m_strProblem;
+    for (const FailedPage& failed : qAsConst(m_failed))
+        qCWarning(lcDocument).noquote() << "PDF page" << failed.page << "of" << m_strPdfPath << "left out:" << failed.reason;
     qCDebug(lcDocument) << "PDF pictures in" << m_strOutputPath;
     emit processEnd(m_strOutputPath);
 }

@@ -1,10 +1,17 @@
 #pragma once
-// The PDF import's converter run: pdftoppm renders the first pages of one PDF file into a folder,
-// one picture per page named "temp-<page>.ppm", on this worker thread. The run ends by itself,
-// after 30 s per page asked for, or at cancel(); either way processEnd comes exactly once, as the
-// last step of the run, and problem() then says why nothing is to be imported. Made, started and
-// deleted (after it has finished) on the GUI thread.
+// The PDF import's converter run, on this worker thread: pdfinfo reads how many pages the file has
+// and their sizes, then pdftoppm renders the first pages one run per page into a folder, each as
+// "temp-<page, three digits>.ppm". A page is rendered at the given resolution, shrunk to fit the
+// screen when it would be larger, so that no page, however large the file says it is, makes a
+// picture larger than the screen; before each page the free space is checked. Each page has its
+// own time limit; a page that fails (time limit, converter error, no space) is left out and named
+// in failedPages(), and the run goes on with the next. The run ends by itself or at cancel();
+// either way processEnd comes exactly once, as the last step of the run, and problem() then says
+// why nothing is to be imported. Made, started and deleted (after it has finished) on the GUI
+// thread.
 
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -17,21 +24,44 @@ class KtImportPDF : public QThread
 
 public:
     static constexpr int kTimeLimitPerPageMs = 30000;
+    // Kept free on the disk beyond what a page needs.
+    static constexpr qint64 kDiskReserveBytes = 64 * 1024 * 1024;
+
+    struct FailedPage
+    {
+        int page;        // from 1
+        QString reason;  // a clause: "the converter took longer than 30 seconds"
+    };
 
     // pagesToRender: the pages from the first on that are converted, at least 1; dpi: their
-    // resolution. Starts nothing.
+    // resolution; screen: the largest picture a page becomes. Starts nothing.
     KtImportPDF(const QString& pdfPath, const QString& outputPath, int pagesToRender, int dpi,
-                QObject* parent = nullptr);
+                const QSize& screen = QSize(1920, 1080), QObject* parent = nullptr);
     // Stops a run still going and waits for it.
     ~KtImportPDF() override;
 
-    // The converter's arguments: every path absolute, so that no file name reads as an option.
-    QStringList converterArguments() const;
+    // Before start(): the folder where the pages' pictures are stored, whose disk must hold a
+    // page's picture as the converter's folder must hold the converter's, and what is kept free on
+    // both beyond it.
+    void setStoreFolder(const QString& folder, qint64 reserveBytes = kDiskReserveBytes);
+
+    // The reader's and the converter's arguments: every path absolute, so that no file name reads
+    // as an option. pixels: the picture's size; an invalid one renders at the resolution.
+    QStringList infoArguments() const;
+    QStringList converterArguments(int page, const QSize& pixels) const;
+    // The picture a page of that size in points (width x height as shown) becomes.
+    static QSize pictureSize(const QSizeF& points, int dpi, const QSize& screen);
+
+    QString pdfPath() const { return m_strPdfPath; }
     // From any thread: the converter is killed and nothing is to be imported.
     void cancel();
     // Once processEnd has come: empty when the folder holds what the converter made of the file,
     // else why nothing is to be imported.
     QString problem() const;
+    // Once processEnd has come: the pages of the file (0 when it could not be read), and those of
+    // the pages asked for that were left out, in page order.
+    int pageCount() const;
+    QList<FailedPage> failedPages() const;
 
 signals:
     void processEnd(QString outputPath);
@@ -40,11 +70,21 @@ protected:
     void run() override;
 
 private:
+    // False, with m_strProblem set, when the run is to end with nothing to import.
+    bool readPageSizes(QList<QSizeF>& sizes);
+    // Empty when the page has room on every disk folder, else why not.
+    QString missingSpace(const QSize& pixels) const;
+
     const QString m_strPdfPath;
     const QString m_strOutputPath;
     const int m_nPages;
     const int m_nDpi;
+    const QSize m_screen;
+    QString m_storeFolder;
+    qint64 m_diskReserve = kDiskReserveBytes;
     std::atomic_bool m_cancel{false};
     // Written by the run before processEnd, read after it.
     QString m_strProblem;
+    int m_pageCount = 0;
+    QList<FailedPage> m_failed;
 };

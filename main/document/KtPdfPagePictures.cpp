@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QUuid>
 
@@ -18,6 +19,12 @@ namespace {
 QString newPdfPictureName()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png");
+}
+
+// "temp-007.ppm" is page 7, from 1; 0 for a name without a page number.
+int pageNumberOf(const QFileInfo& picture)
+{
+    return picture.completeBaseName().section(QLatin1Char('-'), -1).toInt();
 }
 
 // Runs job on pool; its result comes through the future.
@@ -77,12 +84,19 @@ void KtPdfPagePictures::collect(bool converterEnded)
     // The converter writes one picture after the other: while it runs, its last one may be
     // unfinished.
     const int finished = converterEnded ? entries.size() : entries.size() - 1;
-    for (int i = m_found.size(); i < finished; ++i) {
+    // The pictures already seen are deleted once stored, or are being stored: those are skipped.
+    for (int i = 0; i < finished; ++i) {
         const QString source = entries.at(i).absoluteFilePath();
-        m_found << source;
-        if (i >= m_nLimit)
+        if (m_found.contains(source))
             continue;
+        m_found.insert(source);
+        const int page = pageNumberOf(entries.at(i)) - 1;
+        if (page < 0 || page >= m_nLimit) {
+            QFile::remove(source);
+            continue;
+        }
         Stored stored;
+        stored.page = page;
         stored.source = source;
         stored.target = m_strResourceFolder + QLatin1Char('/') + newPdfPictureName();
         std::atomic<qint64>* kept = &m_keptBytes;
@@ -90,6 +104,8 @@ void KtPdfPagePictures::collect(bool converterEnded)
                                                        budget = m_nKeptBudget] {
                             StoreResult result;
                             QImage picture = store(source, target, screen);
+                            // Stored or refused, the converter's picture has done its part.
+                            QFile::remove(source);
                             result.stored = !picture.isNull();
                             if (result.stored && reserve(*kept, picture.sizeInBytes(), budget))
                                 result.kept = std::move(picture);
@@ -106,10 +122,23 @@ int KtPdfPagePictures::count() const
     return m_found.size();
 }
 
+KtPdfPagePictures::Stored* KtPdfPagePictures::storedPage(int index)
+{
+    for (Stored& stored : m_stored) {
+        if (stored.page == index)
+            return &stored;
+    }
+    return nullptr;
+}
+
 KtPdfPagePictures::PagePicture KtPdfPagePictures::take(int index)
 {
-    KT_CHECK(index >= 0 && size_t(index) < m_stored.size() && !m_stored[size_t(index)].taken, return {});
-    const size_t first = size_t(index);
+    KT_CHECK(index >= 0 && index < m_nLimit, return {});
+    Stored* page = storedPage(index);
+    if (!page)
+        return {};
+    KT_CHECK(!page->taken, return {});
+    const size_t first = size_t(page - m_stored.data());
     for (size_t ahead = first; ahead < std::min(m_stored.size(), first + kReadAhead + 1); ++ahead)
         readBack(ahead);
     Stored& stored = m_stored[first];

@@ -1,15 +1,18 @@
 #pragma once
 // The pictures of one PDF import turned into the lesson's page pictures. The converter writes its
-// pictures one after the other; each one it has finished (the next has appeared, or it has ended)
-// is read, shrunk to the screen when larger, and written as PNG into the lesson's resource folder
-// on worker threads, while the converter goes on with the next pages. The pages are built in
-// order from take(). The workers keep what they stored in memory up to a budget; past it take()
-// reads the stored pictures back a few pages ahead on the workers, so that the memory does not
-// grow with the number of pages. Stored pictures that were not taken are deleted again. Made,
-// used and deleted on the GUI thread.
+// pictures one after the other, each named with its page number; each one it has finished (the
+// next has appeared, or it has ended) is read, shrunk to the screen when larger, and written as
+// PNG into the lesson's resource folder on worker threads, while the converter goes on with the
+// next pages. The converter's picture is deleted as soon as it is stored or refused, so that the
+// converter's folder holds one or two pictures at a time. The pages are built in order from
+// take(). The workers keep what they stored in memory up to a budget; past it take() reads the
+// stored pictures back a few pages ahead on the workers, so that the memory does not grow with the
+// number of pages. Stored pictures that were not taken are deleted again. Made, used and deleted
+// on the GUI thread.
 
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -41,9 +44,9 @@ public:
     // The stored pictures kept in memory until they are taken, at most, by default.
     static constexpr qint64 kKeptBytes = 256 * 1024 * 1024;
 
-    // converterFolder: where the converter writes "*.ppm" (or "*.jpg") pictures, numbered so that
-    // name order is page order; only the first `limit` of them are stored. keptBytes: the budget
-    // of pictures kept in memory. Starts looking at once.
+    // converterFolder: where the converter writes "*.ppm" (or "*.jpg") pictures, named with the
+    // page number after the last "-" so that name order is page order; only the pages up to
+    // `limit` are stored. keptBytes: the budget of pictures kept in memory. Starts looking at once.
     KtPdfPagePictures(const QString& converterFolder, const QString& resourceFolder, const QSize& screen,
                       int limit, qint64 keptBytes = kKeptBytes, QObject* parent = nullptr);
     // Waits for the workers; deletes every stored picture that was not taken.
@@ -54,8 +57,9 @@ public:
     void collect(bool converterEnded);
     // The converter's pictures found so far, stored or not (all of them after collect(true)).
     int count() const;
-    // Picture index (below count() and the limit), waiting for it where it is not ready; each
-    // index once, in increasing order. The file is then the lesson's.
+    // The picture of page index + 1 (index below the limit), waiting for it where it is not ready;
+    // each index once, in increasing order. The file is then the lesson's. No path for a page the
+    // converter made no picture of, or whose picture could not be read or stored.
     PagePicture take(int index);
 
     // On a worker thread: the picture source written to target as PNG, shrunk to fit screen;
@@ -72,6 +76,7 @@ private:
 
     struct Stored
     {
+        int page = 0;   // index of the page, from 0
         QString source;
         QString target;
         std::shared_future<StoreResult> stored;
@@ -80,13 +85,16 @@ private:
     };
 
     void readBack(size_t index);
+    // The stored picture of the page index; null when there is none.
+    Stored* storedPage(int index);
 
     const QString m_strConverterFolder;
     const QString m_strResourceFolder;
     const QSize m_screen;
     const int m_nLimit;
     const qint64 m_nKeptBudget;
-    QStringList m_found;
+    // The converter's pictures seen so far.
+    QSet<QString> m_found;
     std::vector<Stored> m_stored;
     QTimer m_collectTimer;
     std::atomic<qint64> m_keptBytes{0};

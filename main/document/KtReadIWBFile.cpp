@@ -8,6 +8,8 @@
 #include "document/KtReadIWBFileNames.h"
 #include "utils/KtFont.h"
 
+#include "platform/XmlNesting.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -15,7 +17,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QUuid>
-#include <QXmlStreamReader>
 
 using namespace KtIwbNames;
 
@@ -41,23 +42,9 @@ double captured(const QRegularExpressionMatch& match, int n)
     return match.captured(n).toDouble();
 }
 
-// A document type declaration that declares entities is refused: expanding them is how a small
-// content file is made to fill the memory.
-Status refuseEntities(QFile& file)
-{
-    QXmlStreamReader reader(&file);
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::DTD) {
-            if (!reader.entityDeclarations().isEmpty() || reader.text().contains(QLatin1String("<!ENTITY")))
-                return Status::fail(QObject::tr("the content file declares entities, which are not accepted"));
-        }
-        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid)
-            break;
-    }
-    file.seek(0);
-    return Status::ok();
-}
+// A content file is read whole and parsed into a DOM of about ten times its size; real ones are a
+// few megabytes at most.
+constexpr qint64 kMaxContentBytes = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -96,15 +83,30 @@ Status KtReadIWBFile::parse()
         qCWarning(lcDocument).noquote() << "Cannot open file " << contentFile << " for reading ...";
         return Status::fail(tr("the content file \"content.xml\" is missing or cannot be read"));
     }
-    const Status entities = refuseEntities(file);
-    if (!entities) {
-        qCWarning(lcDocument).noquote() << contentFile << ":" << entities.error();
-        return entities;
+    if (file.size() > kMaxContentBytes) {
+        qCWarning(lcDocument).noquote() << contentFile << "has" << file.size() << "bytes, more than" << kMaxContentBytes;
+        return Status::fail(tr("the content file is larger than %1 MB").arg(kMaxContentBytes / (1024 * 1024)));
+    }
+    // read(n) takes n bytes of memory at once: the file's own size, a byte more for one that grew.
+    const QByteArray bytes = file.read(file.size() + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxContentBytes) {
+        qCWarning(lcDocument).noquote() << "Cannot read" << contentFile << ":" << file.errorString();
+        return Status::fail(tr("the content file \"content.xml\" is missing or cannot be read"));
+    }
+    // The DOM parser and the walk below recurse once per level, on a worker thread's small stack,
+    // and the parser would expand declared entities: both are refused before it runs.
+    const Status checked = Platform::checkXmlNesting(bytes, QStringLiteral("content.xml"));
+    if (!checked) {
+        qCWarning(lcDocument).noquote() << contentFile << ":" << checked.error();
+        QString why = checked.error();
+        if (why.endsWith(QLatin1Char('.')))
+            why.chop(1);
+        return Status::fail(tr("the content file was refused (%1)").arg(why));
     }
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&file, true, &message, &line, &column)) {
+    if (!document.setContent(bytes, true, &message, &line, &column)) {
         qCWarning(lcDocument).noquote() << "Error:Parse error at line" << line << "," << "column" << column << ":"
                                         << message;
         return Status::fail(tr("the content file is damaged (line %1, column %2: %3)").arg(line).arg(column).arg(message));
@@ -170,14 +172,23 @@ void KtReadIWBFile::parseSvgPageset(const QDomElement& pageset)
             parseSvgPage(page);
 }
 
+void KtReadIWBFile::setPageLimit(int limit)
+{
+    m_pageLimit = qMax(0, limit);
+}
+
 void KtReadIWBFile::parseSvgPage(const QDomElement& page)
 {
     letEventsRun();
+    // Pages past the limit are only counted: the import asks whether to take the first ones.
+    if (++m_pageCount > m_pageLimit)
+        return;
     QString id = attribute(page, "id");
     // A second page of the same id would replace the first one's records: it gets an id of its own.
-    if (id.isEmpty() || pageIds.contains(id))
+    if (id.isEmpty() || m_pageIdSet.contains(id))
         id = createUuidString();
     pageIds << id;
+    m_pageIdSet.insert(id);
     currentPageRecords.clear();
     // A pen stroke goes on only on its own page; on a later page its polygons start a new one.
     strokeRecordIndex.clear();

@@ -19,11 +19,13 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSet>
 #include <QStringList>
 #include <QTextCharFormat>
 #include <QVector>
 
 #include <functional>
+#include <limits>
 
 class QTextBlockFormat;
 class QTextCursor;
@@ -60,11 +62,18 @@ public:
     void setContext(const KtIwbReadContext& context);
 
     // Reads the content file and fills the pages. Fails with the reason when the file cannot be
-    // opened, is not well-formed, or declares entities (they are refused, not expanded).
+    // opened, is larger than a content file can be, is not well-formed, is nested deeper than
+    // Platform::kMaxXmlDepth levels or declares entities (they are refused, not expanded).
     Status parse();
 
+    // Pages past the first `limit` are counted but not read (no records, no id). No limit by default.
+    void setPageLimit(int limit);
+
     QRectF getViewBox() const { return viewBox; }
+    // The ids of the pages read, in order.
     QStringList getPageIds() const { return pageIds; }
+    // Every page of the file, those past the limit included.
+    int getPageCount() const { return m_pageCount; }
     QMap<QString, QStringList> getPageRecords() const { return pageRecords; }
     // The hrefs of media whose file the package lacks or that cannot be read, in order: their
     // elements give no record, the rest of the page is read.
@@ -144,6 +153,9 @@ private:
     QStringList outsideFiles;
     KtIwbReadContext m_context;
     int m_nesting = 0;   // depth of the element being read
+    QSet<QString> m_pageIdSet;   // pageIds, for the look-up of a repeated id
+    int m_pageLimit = std::numeric_limits<int>::max();
+    int m_pageCount = 0;
 };
 
 // QUuid text without braces (36 characters); the program's one identifier maker, defined with the

@@ -140,7 +140,9 @@ void KtSaveSlideFile::editPage(const QString& slideId, const Edit& edit)
     if (!page)
         return;
     QDomElement root = page->root();
-    if (edit(page->document(), root))
+    const bool changed = edit(page->document(), root);
+    page->forgetIds();
+    if (changed)
         pageChanged(*page);
 }
 
@@ -314,19 +316,23 @@ void KtSaveSlideFile::onAddElement(QString strSlideID, QString strContent)
 
 void KtSaveSlideFile::onAddMultipleElement(QString strSlideID, QStringList lsEleContents)
 {
-    // One write for the whole batch: the file on disk holds either all of it or none of it.
-    editPage(strSlideID, [&](QDomDocument& doc, QDomElement& root) {
-        for (const QString& record : qAsConst(lsEleContents)) {
-            const QDomElement element = jsonToElement(doc, record);
-            if (element.isNull()) {
-                qCWarning(lcDocument) << "Record skipped on page" << strSlideID << ": no stored kind";
-                continue;
-            }
-            deleteElementByID(getElementID(record), root);
-            root.appendChild(element);
+    // One write for the whole batch: the file on disk holds either all of it or none of it. The
+    // page's ids are looked up, not walked: each tool result or pasted shape is such a batch.
+    KtSlidePage* page = openPage(strSlideID);
+    if (!page)
+        return;
+    for (const QString& record : qAsConst(lsEleContents)) {
+        const QDomElement element = jsonToElement(page->document(), record);
+        if (element.isNull()) {
+            qCWarning(lcDocument) << "Record skipped on page" << strSlideID << ": no stored kind";
+            continue;
         }
-        return true;
-    });
+        const QDomElement old = page->elementOfId(getElementID(record));
+        if (!old.isNull())
+            page->removeElement(old);
+        page->appendElement(element);
+    }
+    pageChanged(*page);
 }
 
 void KtSaveSlideFile::onChangeElement(QString strSlideID, QString strEleID, QString strContent)

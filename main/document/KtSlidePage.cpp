@@ -187,3 +187,47 @@ Status KtSlidePage::save()
     m_changed = false;
     return Status::ok();
 }
+
+QDomElement KtSlidePage::elementOfId(const QString& id)
+{
+    if (!m_idsKnown) {
+        m_ids.clear();
+        m_idsRepeated = false;
+        const QDomElement top = root();
+        for (QDomElement e = top.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.tagName() == QLatin1String(kSlideData) || !e.hasAttribute(QLatin1String(kRecordId)))
+                continue;
+            const QString key = e.attribute(QLatin1String(kRecordId));
+            if (m_ids.contains(key))
+                m_idsRepeated = true;
+            else
+                m_ids.insert(key, e);
+        }
+        m_idsKnown = true;
+    }
+    return m_ids.value(id);
+}
+
+void KtSlidePage::appendElement(const QDomElement& element)
+{
+    root().appendChild(element);
+    if (!m_idsKnown || element.tagName() == QLatin1String(kSlideData) || !element.hasAttribute(QLatin1String(kRecordId)))
+        return;
+    const QString key = element.attribute(QLatin1String(kRecordId));
+    if (m_ids.contains(key))
+        m_idsRepeated = true;
+    else
+        m_ids.insert(key, element);
+}
+
+void KtSlidePage::removeElement(const QDomElement& element)
+{
+    root().removeChild(element);
+    if (!m_idsKnown)
+        return;
+    // With an id held twice, the other element of it now answers to it: found by the next walk.
+    if (m_idsRepeated)
+        m_idsKnown = false;
+    else
+        m_ids.remove(element.attribute(QLatin1String(kRecordId)));
+}

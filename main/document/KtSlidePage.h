@@ -35,6 +35,16 @@ public:
     // Size in bytes of the file as last loaded or written.
     qint64 fileSize() const { return m_stamp.size; }
 
+    // The root's element whose "id" is id (the first one, "Data" and group members aside); null
+    // when there is none. The ids are kept between requests, so that a page of thousands of
+    // records is not walked for every record added to it.
+    QDomElement elementOfId(const QString& id);
+    // Edits of the root's elements through which the ids stay known.
+    void appendElement(const QDomElement& element);
+    void removeElement(const QDomElement& element);
+    // Any other edit of the root's elements: the next look-up walks the root again.
+    void forgetIds() { m_idsKnown = false; }
+
     bool hasChanges() const { return m_changed; }
     void setChanged() { m_changed = true; }
     // True while the file on disk is still the one this page was loaded from or last wrote.
@@ -78,4 +88,7 @@ private:
     bool m_changed = false;
     QHash<const void*, Part> m_parts;   // by the identity of the node
     quint64 m_generation = 0;
+    QHash<QString, QDomElement> m_ids;   // the root's elements by their "id", while m_idsKnown
+    bool m_idsKnown = false;
+    bool m_idsRepeated = false;   // two elements of the root share an id
 };

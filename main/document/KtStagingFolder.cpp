@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace {
@@ -13,9 +15,10 @@ constexpr int kRandomLength = 6;   // the XXXXXX of QTemporaryDir
 
 } // namespace
 
-KtStagingFolder::KtStagingFolder(const QString& target, const QString& purpose)
+KtStagingFolder::KtStagingFolder(const QString& target, const QString& purpose, const QString& parent)
     : m_target(QDir::cleanPath(QFileInfo(target).absoluteFilePath()))
     , m_purpose(purpose)
+    , m_parent(parent.isEmpty() ? QFileInfo(m_target).path() : QDir::cleanPath(QFileInfo(parent).absoluteFilePath()))
 {
 }
 
@@ -30,9 +33,16 @@ QString KtStagingFolder::prefix(const QString& target, const QString& purpose)
     return QLatin1Char('.') + QFileInfo(target).fileName() + QLatin1Char('.') + purpose + QLatin1Char('-');
 }
 
+bool KtStagingFolder::isLeftOver(const QString& fileName)
+{
+    static const QRegularExpression made(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\..+\\.(staging|unpack)-[A-Za-z0-9]{%1}").arg(kRandomLength)));
+    return made.match(fileName).hasMatch();
+}
+
 Status KtStagingFolder::create()
 {
-    const QString parent = QFileInfo(m_target).path();
+    const QString& parent = m_parent;
     if (!QDir().mkpath(parent))
         return Status::fail(QStringLiteral("the folder '%1' could not be made").arg(QDir::toNativeSeparators(parent)));
     removeLeftOvers();
@@ -63,15 +73,20 @@ Status KtStagingFolder::moveTo(const QString& target)
 
 void KtStagingFolder::removeLeftOvers() const
 {
-    // Only names that this class makes: the prefix and the random part, nothing more.
+    // Only names that this class makes: the prefix and the random part, nothing more. Beside the
+    // target too, where a folder of its own was not given or where earlier versions staged.
     const QString start = prefix(m_target, m_purpose);
-    const QDir parent(QFileInfo(m_target).path());
-    const QFileInfoList entries =
-        parent.entryInfoList({start + QStringLiteral("*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.fileName().size() != start.size() + kRandomLength || entry.isSymLink())
-            continue;
-        qCInfo(lcDocument).noquote() << "Removing" << entry.absoluteFilePath() << "left by an interrupted run";
-        FileService::deleteDirectory(entry.absoluteFilePath(), true);
+    QStringList folders{m_parent};
+    if (QFileInfo(m_target).path() != m_parent)
+        folders << QFileInfo(m_target).path();
+    for (const QString& folder : qAsConst(folders)) {
+        const QFileInfoList entries =
+            QDir(folder).entryInfoList({start + QStringLiteral("*")}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (entry.fileName().size() != start.size() + kRandomLength || entry.isSymLink())
+                continue;
+            qCInfo(lcDocument).noquote() << "Removing" << entry.absoluteFilePath() << "left by an interrupted run";
+            FileService::deleteDirectory(entry.absoluteFilePath(), true);
+        }
     }
 }

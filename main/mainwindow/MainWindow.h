@@ -537,7 +537,10 @@ private:
     void stopPdfThreads();
     // The first count page pictures of the import as new white pages after the current one,
     // each centred in the view; the busy display goes from 30 % by step per picture.
-    void importPdfPictures(int count, double step);
+    // Pages of the PDF (from 1) that stayed empty.
+    QList<int> importPdfPictures(int count, double step);
+    // "These pages of 'file' could not be imported ...", the pages by reason.
+    static QString leftOutPages(const QString& file, const QMap<int, QString>& leftOut);
     // A presentation import: the file chosen and the free space checked; false, the user told
     // why where needed, when the import does not go on.
     bool choosePresentation(QString& path);

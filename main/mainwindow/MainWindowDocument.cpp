@@ -210,10 +210,10 @@ Status MainWindow::writeDocumentPackage(QStringList& leftOut)
         return failed(tr("there is no open document."));
     // Every edit queued for the writer threads must be in the files before they are copied.
     files->flush();
-    // The package is put together in a fresh hidden folder of ours beside it; a file or folder
-    // of the teacher's is never in the way, filled or deleted. One that an interrupted save left
-    // is removed.
-    KtStagingFolder stagingFolder(m_strDocumentPath, QStringLiteral("staging"));
+    // The package is put together in a fresh hidden folder of ours in the cache's temporary
+    // folder; a file or folder of the teacher's is never in the way, filled or deleted. One that an
+    // interrupted save left is removed by the next save or the next start.
+    KtStagingFolder stagingFolder(m_strDocumentPath, QStringLiteral("staging"), files->getTempPath());
     const Status created = stagingFolder.create();
     if (!created)
         return failed(created.error() + QLatin1Char('.'));
@@ -538,15 +538,17 @@ void MainWindow::onImportPDF()
         askUser(tr("Error Unable to import image extract PDF files."), KtMsgBox::OkOnly);
         return;
     }
-    // One page more than can be imported tells whether the file has more than that.
+    // The reader tells how many pages the file has; only those that can be imported are rendered.
     const int allowed = PageTree::kMaxPages - pages->pageCount();
+    const QString resources = files->getWorkingPath() + QStringLiteral("/Resources");
     m_pPdfStepTimer.reset();
-    m_pPdfImporter = std::make_unique<KtImportPDF>(pdf, folder, allowed + 1,
-                                                   pdfRenderDpi(PrimaryScreen::geometry().height()));
+    m_pPdfImporter = std::make_unique<KtImportPDF>(pdf, folder, allowed, pdfRenderDpi(PrimaryScreen::geometry().height()),
+                                                   PrimaryScreen::geometry().size());
+    m_pPdfImporter->setStoreFolder(resources);
     m_pPdfStepTimer = std::make_unique<KtCmdTimer>();
     // The pages the converter has finished are stored while it renders the next ones.
-    m_pPdfPagePictures = std::make_unique<KtPdfPagePictures>(
-        folder, files->getWorkingPath() + QStringLiteral("/Resources"), PrimaryScreen::geometry().size(), allowed);
+    m_pPdfPagePictures =
+        std::make_unique<KtPdfPagePictures>(folder, resources, PrimaryScreen::geometry().size(), allowed);
     KtImportPDF* importer = m_pPdfImporter.get();
     connect(m_pPdfStepTimer.get(), &KtCmdTimer::changeStep, this, &MainWindow::onChangeImportPDFStep);
     connect(importer, &KtImportPDF::processEnd, this, &MainWindow::onEndProcessPDF);
@@ -638,29 +640,54 @@ void MainWindow::onEndProcessPDF(QString strPath)
     // processEnd is the run's last step: the thread is about to finish.
     m_pPdfImporter->wait();
     const QString problem = m_pPdfImporter->problem();
+    const QString file = QFileInfo(m_pPdfImporter->pdfPath()).fileName();
+    const int pdfPages = m_pPdfImporter->pageCount();
+    QMap<int, QString> leftOut;
+    for (const KtImportPDF::FailedPage& failed : m_pPdfImporter->failedPages())
+        leftOut.insert(failed.page, failed.reason);
     stopPdfThreads();
-    // Page pictures not made pages are deleted with the store.
-    const auto stop = [this](const QString& why) {
+    // Page pictures not made pages are deleted with the store; what the converter left, with its
+    // folder's files.
+    const auto stop = [this, strPath](const QString& why) {
         m_pPdfPagePictures.reset();
+        emptyPdfFolder(strPath);
         m_pProgressWidget->hide();
         if (!why.isEmpty())
             askUser(why, KtMsgBox::OkOnly);
     };
     if (!problem.isEmpty() || !m_pPdfPagePictures)
         return stop(problem);
-    Q_UNUSED(strPath);  // the store looks at the same folder
     m_pPdfPagePictures->collect(true);
-    const int found = m_pPdfPagePictures->count();
-    if (found == 0)
-        return stop(tr("The file PDF cannot be converted to images."));
+    if (pdfPages == 0 || m_pPdfPagePictures->count() == 0) {
+        const QString why = leftOut.isEmpty() ? QString() : QLatin1Char(' ') + leftOutPages(file, leftOut);
+        return stop(tr("The file PDF cannot be converted to images.") + why);
+    }
     const int allowed = PageTree::kMaxPages - pages->pageCount();
-    int count = found;
-    if (allowed < found) {
+    int count = pdfPages;
+    if (allowed < pdfPages) {
         if (askUser(tr("This document can only import %1 pages.").arg(allowed), KtMsgBox::OkCancel) != QMessageBox::Ok)
             return stop(QString());
         count = allowed;
     }
-    importPdfPictures(count, 70.0 / count);
+    // A page without its picture stays empty: the teacher is told which.
+    for (int page : importPdfPictures(count, 70.0 / count)) {
+        if (!leftOut.contains(page))
+            leftOut.insert(page, tr("its picture could not be read or stored"));
+    }
     onGotoPage(m_nImportStartPage + 2);
-    stop(QString());
+    for (auto it = leftOut.begin(); it != leftOut.end();)
+        it = it.key() > count ? leftOut.erase(it) : std::next(it);
+    stop(leftOut.isEmpty() ? QString() : leftOutPages(file, leftOut));
+}
+
+QString MainWindow::leftOutPages(const QString& file, const QMap<int, QString>& leftOut)
+{
+    // Pages of one reason together: "3, 4 and 9 (the converter took longer than 30 seconds)".
+    QMap<QString, QStringList> byReason;
+    for (auto it = leftOut.cbegin(); it != leftOut.cend(); ++it)
+        byReason[it.value()] << QString::number(it.key());
+    QStringList parts;
+    for (auto it = byReason.cbegin(); it != byReason.cend(); ++it)
+        parts << QStringLiteral("%1 (%2)").arg(it.value().join(QStringLiteral(", ")), it.key());
+    return tr("These pages of '%1' could not be imported and stay empty: %2.").arg(file, parts.join(QStringLiteral("; ")));
 }

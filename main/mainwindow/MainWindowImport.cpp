@@ -113,12 +113,13 @@ void MainWindow::stopPdfThreads()
     m_pPdfImporter.reset();
 }
 
-void MainWindow::importPdfPictures(int count, double step)
+QList<int> MainWindow::importPdfPictures(int count, double step)
 {
     KtPageNavigationWidget* pages = getPageNavigationWidget();
     ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
     if (!pages || !modes || !m_pPdfPagePictures)
-        return;
+        return {};
+    QList<int> empty;
     m_nImportStartPage = pages->currentPageIndex();
     // The progress window covers the screen: what the window shows behind it is drawn once, at
     // the end, instead of after every page.
@@ -129,8 +130,10 @@ void MainWindow::importPdfPictures(int count, double step)
         QCoreApplication::processEvents();
         pages->addPage(TYPE_PAGE::WHITE_PAGE);
         const KtPdfPagePictures::PagePicture page = m_pPdfPagePictures->take(k - 1);
-        if (page.path.isEmpty())
-            continue;  // its page stays empty
+        if (page.path.isEmpty()) {
+            empty << k;  // its page stays empty
+            continue;
+        }
         qCDebug(lcMainWindow) << "fileName:" << page.path;
         const QSize size = page.picture.isNull() ? PictureFile::shownSize(page.path) : page.picture.size();
         const QPoint viewCentre((m_pBoard->viewport()->width() - 1) / 2, (m_pBoard->viewport()->height() - 1) / 2);
@@ -138,7 +141,10 @@ void MainWindow::importPdfPictures(int count, double step)
         const QPointF place(int(centre.x()) - size.width() / 2, int(centre.y()) - size.height() / 2);
         if (auto* picture = dynamic_cast<PictureElemnt*>(modes->insertImage(page.path, page.picture, place, false)))
             picture->setPagePicture(true);
+        else
+            empty << k;
     }
+    return empty;
 }
 
 bool MainWindow::choosePresentation(QString& path)

@@ -10,6 +10,7 @@
 #include "document/KtIwbPageBuilder.h"
 #include "document/KtIwbRecords.h"
 #include "document/KtReadIWBFile.h"
+#include "document/KtResourceSweep.h"
 #include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpagepropertywidget/KtPagePropertyWidget.h"
@@ -31,6 +32,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QSet>
 #include <QThread>
 #include <QUuid>
 
@@ -150,6 +152,8 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
     QCoreApplication::processEvents();
 
     KtReadIWBFile reader(unpacked, QStringLiteral("%1/content.xml").arg(unpacked));
+    // Only the pages that fit into the lesson are read; the others are counted for the question.
+    reader.setPageLimit(allowed);
     KtIwbReadContext context = KtIwbReadContext::guiDefaults();
     // Made here, on the GUI thread, before the worker first asks it.
     KtVideoInfo* videoInfo = KtVideoInfo::instance();
@@ -163,7 +167,7 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
         return refused(parsed.error());
     const QMap<QString, QStringList> records = reader.getPageRecords();
     const QStringList pageIds = reader.getPageIds();
-    if (pageIds.isEmpty())
+    if (reader.getPageCount() == 0)
         return refused(tr("it holds no page"));
     // A file named outside the package is no file of the lesson's: the whole package is refused.
     // A file the package lacks costs only its own element; the teacher is told at the end.
@@ -172,8 +176,8 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
         return refused(tr("it names the file '%1', which lies outside it").arg(outside.first()));
     const QStringList missing = reader.getMissingFiles();
 
-    const int count = KtIwbRecords::pagesToImport(allowed, pageIds.size());
-    if (count < pageIds.size()
+    const int count = KtIwbRecords::pagesToImport(allowed, reader.getPageCount());
+    if (count < reader.getPageCount()
         && askUser(tr("This document can only import %1 pages.").arg(allowed), KtMsgBox::OkCancel) != QMessageBox::Ok)
         return QString();
 
@@ -181,6 +185,8 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
     KtIwbPageBuilder builder(m_pBoard, m_pApp->getSlideService(), resources);
     const double pageStep = kPagesPercent / count;
     QStringList notShown;
+    // The files of the package that the new pages show; the rest of it goes once they are built.
+    QSet<QString> used;
     for (int page = 0; page < count; ++page) {
         QCoreApplication::processEvents();
         pages->addPage(TYPE_PAGE::WHITE_PAGE);
@@ -196,6 +202,10 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
             busy.setProgress(int(percent));
             QCoreApplication::processEvents();
             const KtIwbPageBuilder::Outcome outcome = builder.addRecord(slide, record);
+            if (outcome == KtIwbPageBuilder::Outcome::Element || outcome == KtIwbPageBuilder::Outcome::Background) {
+                for (const QString& file : KtResourceSweep::filesNamedIn(record, unpacked))
+                    used.insert(file);
+            }
             if (outcome == KtIwbPageBuilder::Outcome::Background && m_pPagePropertyWidget)
                 m_pPagePropertyWidget->onRefreshInfo();
             if (outcome == KtIwbPageBuilder::Outcome::NotShown)
@@ -203,6 +213,7 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
         }
         busy.setProgress(int(kPagesFirstPercent + (page + 1) * pageStep));
     }
+    KtResourceSweep::keepOnly(unpacked, used);
     busy.setProgress(100);
     QStringList leftOut;
     if (!missing.isEmpty())

@@ -23,11 +23,11 @@
 #include "canvas/TextElement.h"
 #include "canvas/UndoManager.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QPen>
+#include <QTimer>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -58,6 +58,23 @@ double realField(const QStringList& fields, int i)
     return fields.at(i).toDouble();
 }
 
+// The fields of a shape a tool could have drawn: every integer on or near a screen, every real a
+// finite number. Others would overflow the arithmetic of the placement.
+bool plausibleShape(int command, const QStringList& fields)
+{
+    const int count = fieldsRead(command);
+    for (int i = 1; i < count; ++i) {
+        const bool real = command == Angle && (i == 4 || i == 5);
+        if (real) {
+            if (!std::isfinite(realField(fields, i)) || std::abs(realField(fields, i)) > KtToolResults::kMaxCoordinate)
+                return false;
+        } else if (std::abs(qint64(intField(fields, i))) > KtToolResults::kMaxCoordinate) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The board and pen of the window mode current now: the main board with the board pen, or the
 // desktop board with the desktop pen.
 struct ResultTarget
@@ -66,9 +83,9 @@ struct ResultTarget
     QPen pen;
 };
 
-ResultTarget currentTarget(IApplication* app)
+ResultTarget currentTarget(Board* board)
 {
-    return {currentModeBoard(app), boardWindowMode == 1 ? normalState.pen : desktopState.pen};
+    return {board, boardWindowMode == 1 ? normalState.pen : desktopState.pen};
 }
 
 // A point of the screen, where the tool drew, on the page under it. The viewport is the widget the
@@ -82,7 +99,7 @@ QPointF toPage(Board* board, const QPointF& global)
 void addAnnounced(IApplication* app, Slide* slide, IElement* element)
 {
     slide->add(element, true);
-    if (SlideService* slides = app->getSlideService())
+    if (SlideService* slides = app ? app->getSlideService() : nullptr)
         slides->onElementsAddedEvent(slide->getID(), {element});
 }
 
@@ -102,9 +119,10 @@ Board* currentModeBoard(IApplication* app)
     return nullptr;
 }
 
-KtToolResults::KtToolResults(IApplication* app, Reply reply)
+KtToolResults::KtToolResults(IApplication* app, Reply reply, BoardOf boardOf)
     : m_app(app)
     , m_reply(std::move(reply))
+    , m_boardOf(boardOf ? std::move(boardOf) : BoardOf([app] { return currentModeBoard(app); }))
 {
 }
 
@@ -126,22 +144,26 @@ void KtToolResults::handle(int clientId, const QStringList& fields)
             qCWarning(lcTools) << "Tool picture" << name << "not inserted: it is not a plain file name";
             return;
         }
-        if (ModeService* modes = m_app->getModeService())
+        if (ModeService* modes = m_app ? m_app->getModeService() : nullptr)
             modes->insertImage(Platform::dataLocation() + QLatin1String("/Cache/Temp/") + name, QPointF(0, 0), true);
         return;
     }
     if (command == NewPage) {
-        if (auto* window = qobject_cast<MainWindow*>(m_app->getMainWindow())) {
+        if (auto* window = m_app ? qobject_cast<MainWindow*>(m_app->getMainWindow()) : nullptr) {
             if (KtPageNavigationWidget* pages = window->getPageNavigationWidget())
                 pages->addPage(TYPE_PAGE::WHITE_PAGE);
         }
         return;
     }
 
-    const ResultTarget target = currentTarget(m_app);
+    const ResultTarget target = currentTarget(m_boardOf());
     Slide* slide = target.board ? target.board->currentSlide() : nullptr;
-    if (!slide)
+    if (!slide) {
         qCWarning(lcTools) << "Tool shape" << command << "not placed: the board shows no page";
+    } else if (!plausibleShape(command, fields)) {
+        qCWarning(lcTools) << "Tool shape" << fields << "not placed: its numbers lie far outside any screen";
+        slide = nullptr;
+    }
     const QColor colour = target.pen.color();
     const double width = target.pen.width();
 
@@ -192,10 +214,14 @@ void KtToolResults::handle(int clientId, const QStringList& fields)
         target.board->undoManager()->push(new AddAction(slide, label));
 
         // The tool's preview stays a moment longer, so that the page has shown the arc when the
-        // tool takes its own away; other payloads are handled meanwhile.
-        const QDeadlineTimer deadline(100);
-        while (!deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMax<qint64>(1, deadline.remainingTime())));
+        // tool takes its own away. The answer waits on a timer, not in an event loop of its own:
+        // the next payload is applied after this one has returned.
+        if (m_reply) {
+            QTimer::singleShot(kArcAnswerDelayMs, &m_context, [reply = m_reply, clientId] {
+                reply(clientId, QByteArrayLiteral("5;"));
+            });
+        }
+        return;
     }
     // The tool clears its preview on the answer, also when nothing could be placed.
     if (m_reply)

@@ -35,7 +35,7 @@ public:
         process.setArguments(arguments);
         // The converters ask nothing; one that reads its input (ffmpeg does, for keys) sees its end.
         process.setStandardInputFile(QProcess::nullDevice());
-        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setReadChannel(QProcess::StandardOutput);
         process.start(QIODevice::ReadOnly);
         if (!process.waitForStarted(kStartWaitMs)) {
             result.outcome = ProgramRun::Outcome::FailedToStart;
@@ -45,7 +45,12 @@ public:
         qCDebug(lcProgramRun) << "running" << file << arguments << "pid" << process.processId();
         QElapsedTimer clock;
         clock.start();
+        const auto keepOutput = [&process, &result] {
+            const QByteArray bytes = process.readAllStandardOutput();
+            result.output += bytes.left(qMax(0, ProgramRun::kMaxOutputBytes - result.output.size()));
+        };
         while (!process.waitForFinished(kPollMs)) {
+            keepOutput();
             if (process.state() == QProcess::NotRunning)
                 break;
             const bool cancelled = cancel && cancel->load();
@@ -62,6 +67,7 @@ public:
                                              .arg(timeLimitMs / 1000.0);
             return result;
         }
+        keepOutput();
         result.errorOutput = process.readAllStandardError();
         if (process.exitStatus() == QProcess::CrashExit) {
             result.outcome = ProgramRun::Outcome::Crashed;

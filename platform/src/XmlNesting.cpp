@@ -7,9 +7,19 @@ namespace Platform {
 Status checkXmlNesting(const QByteArray& xml, const QString& name, int maxDepth)
 {
     QXmlStreamReader reader(xml);
+    // Prefixes are the later parser's business: files read without namespaces use them undeclared.
+    reader.setNamespaceProcessing(false);
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            // The declarations are read before any reference to them: stopping here expands none.
+            if (!reader.entityDeclarations().isEmpty() || reader.text().contains(QLatin1String("<!ENTITY"))) {
+                return Status::fail(QStringLiteral("'%1' declares entities (line %2), which are not accepted; it was "
+                                                   "not read.")
+                                        .arg(name).arg(reader.lineNumber()));
+            }
+            break;
         case QXmlStreamReader::StartElement:
             if (++depth > maxDepth) {
                 return Status::fail(QStringLiteral("'%1' is nested deeper than %2 levels (line %3); "

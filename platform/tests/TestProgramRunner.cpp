@@ -42,6 +42,10 @@ void TestProgramRunner::outcomes_data()
     QTest::newRow("ends well") << "sh" << QStringList{"-c", "exit 0"} << 0 << O::Finished << 0 << QByteArray();
     QTest::newRow("exit code and error output")
         << "sh" << QStringList{"-c", "echo refused >&2; exit 3"} << 0 << O::Finished << 3 << QByteArray("refused\n");
+    // Standard output comes back too, its first megabyte only; the program is not held up by the rest.
+    QTest::newRow("standard output")
+        << "sh" << QStringList{"-c", "echo Pages: 3; head -c 3000000 /dev/zero; echo done >&2"} << 0 << O::Finished << 0
+        << QByteArray("done\n");
     // Blanks, quotes and a leading "-" reach the program as three whole arguments.
     QTest::newRow("arguments as they stand")
         << "sh" << QStringList{"-c", "printf '%s|' \"$@\" >&2", "sh", "a b.pdf", "\"quoted\"", "-rf"} << 0
@@ -66,6 +70,10 @@ void TestProgramRunner::outcomes()
     QCOMPARE(run.outcome, outcome);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.errorOutput, errorOutput);
+    if (QTest::currentDataTag() == QLatin1String("standard output")) {
+        QCOMPARE(run.output.size(), ProgramRun::kMaxOutputBytes);
+        QVERIFY(run.output.startsWith("Pages: 3\n"));
+    }
     QCOMPARE(run.problem.isEmpty(), run.succeeded());
     // A hung program is killed, not waited for.
     QVERIFY(clock.elapsed() < 10000);

@@ -112,6 +112,15 @@ void TestToolWeb::widgetFiles_data()
     QTest::newRow("another root") << 1u << "Data/Chart"
                                   << QByteArray("<gadget><content src=\"index.html\"/></gadget>") << false << -1.0 << false;
     QTest::newRow("not XML") << 1u << "Data/Chart" << QByteArray("<widget") << false << -1.0 << false;
+    QTest::newRow("25,000 levels deep")
+        << 1u << "Data/Chart"
+        << QByteArray("<widget width=\"800\"><content src=\"index.html\"/>") + QByteArray("<g>").repeated(25000)
+               + QByteArray("</g>").repeated(25000) + QByteArray("</widget>")
+        << false << -1.0 << false;
+    QTest::newRow("entities")
+        << 1u << "Data/Chart"
+        << QByteArray("<!DOCTYPE widget [<!ENTITY w \"800\">]><widget width=\"&w;\"><content src=\"index.html\"/></widget>")
+        << false << -1.0 << false;
     QTest::newRow("missing start page")
         << 1u << "Data/Chart" << QByteArray("<widget><content src=\"gone.html\"/></widget>") << false << -1.0 << false;
 }

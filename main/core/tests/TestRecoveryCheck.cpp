@@ -67,6 +67,7 @@ class TestRecoveryCheck : public QObject
 private slots:
     void leftOverFolders_data();
     void leftOverFolders();
+    void interruptedImportsAndSavesAreSwept();
     void thisRunsWorkingFolderSurvivesTheStart();
     void promptOffersWhatACrashLeft();
     void answeredPromptStartsADocument_data();
@@ -106,6 +107,38 @@ void TestRecoveryCheck::leftOverFolders()
     QTEST(root.exists("F"), "stays");
     QTEST(offered.contains(root.absoluteFilePath("F")), "offered");
     QVERIFY(root.exists("Temp"));
+}
+
+void TestRecoveryCheck::interruptedImportsAndSavesAreSwept()
+{
+    QTemporaryDir cache;
+    const QDir root(cache.path());
+    const QString package = "F/Resources/0f8fad5b-d9cb-469f-a165-70867728950e";
+    makeTree(root, {"Temp/.Lesson.staging-k1ll3d/Slides/p1", "Temp/notes.txt", "Temp/.Lesson.staging-longer1/a",
+                    ".G.unpack-Ab12Cd/Board.xml", "F/Board.xml", package + "/content.xml", package + "/media/a.png",
+                    package + "/media/b.png", "F/Resources/.0f8fad5b.unpack-x1y2z3/media/c.png",
+                    "F/Resources/own.png", "F/Resources/pictures/d.png"});
+    // The only page names a.png of the package.
+    QFile page(root.filePath("F/Slides/p1"));
+    QVERIFY(root.mkpath("F/Slides") && page.open(QIODevice::WriteOnly));
+    page.write(R"({"type":5,"source":"a.png","sourcePath":")" + root.filePath(package + "/media/a.png").toUtf8() + "\"}");
+    page.close();
+
+    const QStringList offered = RecoveryCheck::sweepLeftOverFolders(cache.path(), root.filePath("elsewhere"));
+    QCOMPARE(offered, QStringList{root.absoluteFilePath("F")});
+    // What interrupted saves and unpackings left goes; files of other names stay.
+    QVERIFY(!root.exists("Temp/.Lesson.staging-k1ll3d"));
+    QVERIFY(root.exists("Temp/notes.txt"));
+    QVERIFY(root.exists("Temp/.Lesson.staging-longer1/a"));
+    QVERIFY(!root.exists(".G.unpack-Ab12Cd"));
+    QVERIFY(!root.exists("F/Resources/.0f8fad5b.unpack-x1y2z3"));
+    // Of an imported package only what the page names stays; the lesson's other files stay.
+    QVERIFY(root.exists(package + "/media/a.png"));
+    QVERIFY(!root.exists(package + "/media/b.png"));
+    QVERIFY(!root.exists(package + "/content.xml"));
+    QVERIFY(root.exists("F/Resources/own.png"));
+    QVERIFY(root.exists("F/Resources/pictures/d.png"));
+    QVERIFY(root.exists("F/Slides/p1"));
 }
 
 void TestRecoveryCheck::thisRunsWorkingFolderSurvivesTheStart()

@@ -53,6 +53,7 @@ private slots:
     void largerThanTheScreenShrinks_data();
     void largerThanTheScreenShrinks();
     void unreadablePictureGivesNoPicture();
+    void aPageLeftOutKeepsItsPlace();
 };
 
 void TestPdfPagePictures::pagesComeBackInOrder_data()
@@ -82,8 +83,9 @@ void TestPdfPagePictures::pagesComeBackInOrder()
             QCOMPARE(QImage(taken.path).convertToFormat(QImage::Format_RGB32), pages.at(i));
         }
     }
-    // Every file was taken: the lesson keeps them all.
+    // Every file was taken: the lesson keeps them all, and the converter's pictures are gone.
     QCOMPARE(folders.stored().size(), 7);
+    QCOMPARE(QDir(folders.converter).entryList(QDir::Files), QStringList());
 }
 
 void TestPdfPagePictures::theLastPictureWaitsForTheConverter()
@@ -120,6 +122,8 @@ void TestPdfPagePictures::allowanceAndLeftovers()
         kept = store.take(0).path;
         QVERIFY(!kept.isEmpty());
         QTRY_COMPARE(folders.stored().size(), 3);
+        // The converter's folder holds no picture once stored, nor the one past the allowance.
+        QTRY_COMPARE(QDir(folders.converter).entryList(QDir::Files), QStringList());
     }
     // Pages 2 and 3 were never made pages: their files go with the store.
     QCOMPARE(folders.stored(), QStringList{QFileInfo(kept).fileName()});
@@ -165,6 +169,19 @@ void TestPdfPagePictures::unreadablePictureGivesNoPicture()
     QVERIFY(none.path.isEmpty());
     QVERIFY(none.picture.isNull());
     QCOMPARE(folders.stored().size(), 1);
+}
+
+void TestPdfPagePictures::aPageLeftOutKeepsItsPlace()
+{
+    // The converter made no picture of page 2: pages 1 and 3 keep their numbers.
+    Folders folders;
+    const QImage first = folders.writePage(1);
+    const QImage third = folders.writePage(3);
+    KtPdfPagePictures store(folders.converter, folders.resources, kScreen, 99);
+    store.collect(true);
+    QCOMPARE(store.take(0).picture, first);
+    QVERIFY(store.take(1).path.isEmpty());
+    QCOMPARE(store.take(2).picture, third);
 }
 
 KT_TEST(TestPdfPagePictures)

@@ -4,6 +4,7 @@
 
 #include "KtTestRegistry.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
@@ -79,6 +80,7 @@ private slots:
     void refusedContentFiles_data();
     void refusedContentFiles();
     void deepNestingIsBounded();
+    void pageLimitAndRepeatedIds();
 
 private:
     QTemporaryDir m_dir;
@@ -554,14 +556,56 @@ void TestReadIWBFile::refusedContentFiles()
 
 void TestReadIWBFile::deepNestingIsBounded()
 {
+    // Deeper than the walk goes but within what the file check lets through: the deep group is
+    // skipped and the rest of the page read.
     QString body = QStringLiteral("<svg:rect id=\"deep\"/>");
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 200; ++i)
         body = QStringLiteral("<svg:g>%1</svg:g>").arg(body);
     IwbRead read(folder(), iwbPages({body + "<svg:rect id=\"next\"/>"}));
     QVERIFY(read.parsed);
     const QList<QJsonObject> records = read.page(0);
     QCOMPARE(records.size(), 1);
     QCOMPARE(value(records[0], "id"), QStringLiteral("next"));
+
+    // A file 25,000 levels deep would overflow the DOM parser's stack: it is refused before.
+    QByteArray deep;
+    deep.reserve(25'000 * 17 + 64);
+    for (int i = 0; i < 25'000; ++i)
+        deep += "<svg:g>";
+    for (int i = 0; i < 25'000; ++i)
+        deep += "</svg:g>";
+    IwbRead refused(folder(), iwbPages({QString::fromLatin1(deep)}));
+    QVERIFY(!refused.parsed);
+    QVERIFY2(refused.parsed.error().contains("nested deeper than"), qPrintable(refused.parsed.error()));
+    QVERIFY(refused.reader.getPageIds().isEmpty());
+}
+
+void TestReadIWBFile::pageLimitAndRepeatedIds()
+{
+    // Five pages, the second and third with the first one's id; only three are read.
+    QString set;
+    for (const char* id : {"p1", "p1", "p1", "p4", "p5"})
+        set += QStringLiteral("<svg:page id=\"%1\"><svg:rect id=\"r\"/></svg:page>").arg(QLatin1String(id));
+    const QString path = folder();
+    QDir().mkpath(path);
+    QFile file(path + "/content.xml");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(iwbDocument("<svg:svg><svg:pageset>" + set + "</svg:pageset></svg:svg>"));
+    file.close();
+    KtReadIWBFile reader(path, path + "/content.xml");
+    KtIwbReadContext context;
+    context.screen = QRect(0, 0, 1024, 768);
+    reader.setContext(context);
+    reader.setPageLimit(3);
+    QVERIFY(reader.parse());
+    QCOMPARE(reader.getPageCount(), 5);
+    const QStringList ids = reader.getPageIds();
+    QCOMPARE(ids.size(), 3);
+    QCOMPARE(ids.first(), QStringLiteral("p1"));
+    QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), 3);
+    QCOMPARE(reader.getPageRecords().size(), 3);
+    for (const QString& id : ids)
+        QCOMPARE(reader.getPageRecords().value(id).size(), 1);
 }
 
 KT_TEST(TestReadIWBFile)

@@ -171,6 +171,20 @@ void TestSlideFile::addingTwice()
     QCOMPARE(idsOf(read()), (QStringList{"b", "a"}));   // replaced and now last
     m_writer->onAddElement("p", inkRecord("a"));
     QCOMPARE(idsOf(read()), (QStringList{"b", "a", "a"}));
+
+    // Batches look the ids up between requests; other edits, and an id held twice, make the
+    // writer look at the page again.
+    m_writer->onAddMultipleElement("p", {inkRecord("a", 7), inkRecord("c")});
+    QCOMPARE(idsOf(read()), (QStringList{"b", "a", "a", "c"}));
+    m_writer->onAddMultipleElement("p", {inkRecord("c", 2)});
+    QCOMPARE(idsOf(read()), (QStringList{"b", "a", "a", "c"}));
+    m_writer->onDeleteElement("p", "b");
+    m_writer->onAddMultipleElement("p", {inkRecord("b")});
+    m_writer->onChangeElement("p", "c", figureRecord("c", 13));
+    m_writer->onAddMultipleElement("p", {inkRecord("c")});
+    const KtSlideContent content = read();
+    QCOMPARE(idsOf(content), (QStringList{"a", "a", "b", "c"}));
+    QCOMPARE(content.tags, (QStringList{"Ink", "Ink", "Ink", "Ink"}));
 }
 
 void TestSlideFile::batchSkipsRecordItCannotStore()

@@ -22,6 +22,7 @@
 #include "canvas/VideoElement.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -133,6 +134,7 @@ private slots:
     void importsPagesAfterTheCurrentOne();
     void pageLimit_data();
     void pageLimit();
+    void keepsOnlyTheFilesThePagesUse();
     void refusedPackages_data();
     void refusedPackages();
     void picturesNotShownAreNamed();
@@ -259,6 +261,42 @@ void TestImportIWB::pageLimit()
     QVERIFY(full.texts[0].contains("Page number has reached the upper limit."));
 }
 
+void TestImportIWB::keepsOnlyTheFilesThePagesUse()
+{
+    // Room for one page: the second page's picture, the content file and a file no page names
+    // go; the first page's picture and background stay.
+    MainWindowWorld world;
+    world.start();
+    KtPageNavigationWidget* pages = world.window->getPageNavigationWidget();
+    while (pages->pageCount() < 98)
+        pages->addPage(TYPE_PAGE::WHITE_PAGE);
+    const QStringList twoPages{"<svg:image id=\"bg\" xlink:href=\"media/bg.png\" width=\"40\" height=\"30\"/>"
+                               "<svg:image id=\"a\" xlink:href=\"media/a.png\" x=\"10\" y=\"10\" width=\"40\" height=\"30\"/>",
+                               "<svg:image id=\"b\" xlink:href=\"media/b.png\" width=\"40\" height=\"30\"/>"};
+    world.window->iwbPath = package(m_dir.path(),
+                                    {{"content.xml", content(twoPages, "<iwb:element ref=\"bg\" background=\"true\"/>")},
+                                     {"media/a.png", png(Qt::red)},
+                                     {"media/bg.png", png(Qt::green)},
+                                     {"media/b.png", png(Qt::blue)},
+                                     {"extras/video.bin", QByteArray(4096, 'v')}},
+                                    "two.iwb");
+    MessageBoxAnswers boxes({int(QMessageBox::Ok)});
+    world.window->onImportIWB();
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(pages->pageCount(), 99);
+    QCOMPARE(elementsOf(page(world, 98)).size(), 1);
+    const QStringList unpacked = unpackedFolders(world);
+    QCOMPARE(unpacked.size(), 1);
+    const QString folder = world.files.getWorkingPath() + "/Resources/" + unpacked.first();
+    QStringList kept;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        kept << QDir(folder).relativeFilePath(files.next());
+    kept.sort();
+    QCOMPARE(kept, (QStringList{"media/a.png", "media/bg.png"}));
+    QVERIFY(!QFileInfo::exists(folder + "/extras"));
+}
+
 void TestImportIWB::refusedPackages_data()
 {
     QTest::addColumn<Fixtures::ZipEntries>("entries");
@@ -277,11 +315,16 @@ void TestImportIWB::refusedPackages_data()
     QTest::newRow("absolute href") << Fixtures::ZipEntries{{"content.xml", content({"<svg:audio xlink:href=\"/etc/hostname\"/>"})}}
                                    << QByteArray() << "/etc/hostname";
     QTest::newRow("no content file") << Fixtures::ZipEntries{{"other.xml", fine}} << QByteArray() << "content.xml";
-    QTest::newRow("bad XML") << Fixtures::ZipEntries{{"content.xml", "<iwb><svg:svg"}} << QByteArray() << "damaged";
+    QTest::newRow("bad XML") << Fixtures::ZipEntries{{"content.xml", "<iwb><svg:svg"}} << QByteArray() << "not well-formed";
     QTest::newRow("entity bomb")
         << Fixtures::ZipEntries{{"content.xml", "<?xml version=\"1.0\"?><!DOCTYPE iwb [<!ENTITY a \"aaaaaaaaaa\">"
                                                 "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><iwb>&b;</iwb>"}}
         << QByteArray() << "entities";
+    QByteArray deep = "<iwb><svg:svg><svg:pageset><svg:page id=\"p1\">";
+    for (int i = 0; i < 25'000; ++i)
+        deep += "<svg:g>";
+    QTest::newRow("25,000 levels deep") << Fixtures::ZipEntries{{"content.xml", deep}} << QByteArray()
+                                        << "nested deeper than";
     QTest::newRow("no pages") << Fixtures::ZipEntries{{"content.xml", "<iwb/>"}} << QByteArray() << "no page";
     QByteArray big(2 * 1024 * 1024, Qt::Uninitialized);
     QRandomGenerator generator(7);

@@ -93,7 +93,22 @@ struct ImportWorld
 
 bool hasPdftoppm()
 {
-    return !QStandardPaths::findExecutable("pdftoppm").isEmpty();
+    return !QStandardPaths::findExecutable("pdftoppm").isEmpty() && !QStandardPaths::findExecutable("pdfinfo").isEmpty();
+}
+
+// A fake run of the PDF programs on a file of that many A4 pages: pdfinfo tells them, pdftoppm
+// writes the page's picture where it is asked to.
+ProgramRun pdfInfo(const FakeProgramRunner::Call& call, int pages)
+{
+    ProgramRun run = FakeProgramRunner::ended(ProgramRun::Outcome::Finished, QString(), 0);
+    if (call.program == QLatin1String("pdfinfo")) {
+        run.output = "Pages: " + QByteArray::number(pages) + "\n";
+        for (int page = 1; page <= pages; ++page)
+            run.output += "Page " + QByteArray::number(page) + " size: 842 x 595 pts\n";
+    } else {
+        QImage(QSize(40, 30), QImage::Format_RGB32).save(call.arguments.last() + QStringLiteral(".ppm"), "PPM");
+    }
+    return run;
 }
 
 // An importer that plays a script on the controller's thread: pages new white pages (asking
@@ -142,11 +157,13 @@ class TestImports : public QObject
 
 private slots:
     void pdfPagesBecomePages();
+    void pdfPicturesLargerThanTheScreenShrink_data();
     void pdfPicturesLargerThanTheScreenShrink();
     void pdfPageAllowance_data();
     void pdfPageAllowance();
     void pdfConversionEnds_data();
     void pdfConversionEnds();
+    void pdfPageLeftOut();
     void pdfCancelButton();
     void pageLimitRefusesEveryImport();
     void presentationWithoutConverter();
@@ -204,19 +221,33 @@ void TestImports::pdfPagesBecomePages()
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
 }
 
+void TestImports::pdfPicturesLargerThanTheScreenShrink_data()
+{
+    QTest::addColumn<QSize>("points");
+    QTest::addColumn<QSize>("stored");
+    // 2000 x 1500 points are 2667 x 2000 pixels at 96 dpi.
+    QTest::newRow("a poster") << QSize(2000, 1500) << QSize(1440, 1080);
+    // The largest page a PDF may have: 19,200 pixels a side, were it rendered at 96 dpi.
+    QTest::newRow("200 inches square") << QSize(14400, 14400) << QSize(1080, 1080);
+}
+
 void TestImports::pdfPicturesLargerThanTheScreenShrink()
 {
     if (!hasPdftoppm())
         QSKIP("pdftoppm (poppler-utils) is not installed");
+    QFETCH(QSize, points);
+    QFETCH(QSize, stored);
     ImportWorld world;
     const QString pdf = world.world.dir.filePath("poster.pdf");
-    // 2000 x 1500 points are 2667 x 2000 pixels at 96 dpi.
-    QVERIFY(writeTestPdf(pdf, 1, QSize(2000, 1500)));
+    QVERIFY(writeTestPdf(pdf, 1, points));
+    MessageBoxAnswers boxes({QMessageBox::Ok});
     QVERIFY(world.importPdf(pdf));
+    QCOMPARE(boxes.texts, QStringList());
     QCOMPARE(world.navigator()->pageCount(), 2);
     const QList<PictureElemnt*> pictures = world.pictures(1);
     QCOMPARE(pictures.size(), 1);
-    QCOMPARE(QImage(pictures.first()->imageSource()).size(), QSize(1440, 1080));
+    QCOMPARE(QImage(pictures.first()->imageSource()).size(), stored);
+    QCOMPARE(QDir(world.world.files.getTempPath() + "/tempPdf").entryList(QDir::Files), QStringList());
 }
 
 void TestImports::pdfPageAllowance_data()
@@ -251,32 +282,68 @@ void TestImports::pdfPageAllowance()
 
 void TestImports::pdfConversionEnds_data()
 {
+    QTest::addColumn<QString>("program");  // the one that ends as outcome says; the other does well
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("told");
-    QTest::newRow("converter missing") << int(ProgramRun::Outcome::NotInstalled) << "pdftoppm is not installed";
-    QTest::newRow("time limit") << int(ProgramRun::Outcome::TimedOut) << "was stopped. Nothing was imported.";
-    QTest::newRow("crash") << int(ProgramRun::Outcome::Crashed) << "crashed";
-    QTest::newRow("no picture") << int(ProgramRun::Outcome::Finished) << "The file PDF cannot be converted to images.";
+    using O = ProgramRun::Outcome;
+    QTest::newRow("reader missing") << "pdfinfo" << int(O::NotInstalled) << "pdfinfo is not installed";
+    QTest::newRow("converter missing") << "pdftoppm" << int(O::NotInstalled) << "pdftoppm is not installed";
+    QTest::newRow("reader past its limit") << "pdfinfo" << int(O::TimedOut) << "was stopped. Nothing was imported.";
+    QTest::newRow("converter crashed")
+        << "pdftoppm" << int(O::Crashed)
+        << "cannot be converted to images. These pages of 'lesson.pdf' could not be imported and stay empty: 1 "
+           "(the converter crashed on it).";
+    QTest::newRow("not a PDF") << "pdfinfo" << int(O::Finished) << "The file PDF cannot be converted to images.";
+    QTest::newRow("no picture") << "pdftoppm" << int(O::Finished) << "The file PDF cannot be converted to images.";
 }
 
 void TestImports::pdfConversionEnds()
 {
+    QFETCH(QString, program);
     QFETCH(int, outcome);
     QFETCH(QString, told);
     ImportWorld world;
     FakeProgramRunner runner;
-    runner.setBehaviour([outcome](const FakeProgramRunner::Call&, const std::atomic_bool*) {
-        return FakeProgramRunner::ended(ProgramRun::Outcome(outcome), "fake", 1);
+    runner.setBehaviour([=](const FakeProgramRunner::Call& call, const std::atomic_bool*) {
+        if (call.program == program)
+            return FakeProgramRunner::ended(ProgramRun::Outcome(outcome), "fake", 1);
+        return pdfInfo(call, 1);
     });
     MessageBoxAnswers boxes({QMessageBox::Ok});
     QVERIFY(world.importPdf(world.world.dir.filePath("lesson.pdf")));
-    QCOMPARE(runner.calls().size(), 1);
-    // 98 pages may still come: 99 are rendered, 30 s each at most.
-    QCOMPARE(runner.calls().first().timeLimitMs, 99 * 30000);
+    // 98 pages may still come: the reader is asked of those, 30 s at most.
+    QCOMPARE(runner.calls().first().program, QStringLiteral("pdfinfo"));
+    QCOMPARE(runner.calls().first().arguments.mid(0, 4), (QStringList{"-f", "1", "-l", "98"}));
+    QCOMPARE(runner.calls().first().timeLimitMs, 30000);
     QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().contains(told), qPrintable(boxes.texts.first()));
     QCOMPARE(world.navigator()->pageCount(), 1);
     QVERIFY(!world.window()->getProgressWidget()->isVisible());
+}
+
+void TestImports::pdfPageLeftOut()
+{
+    // The converter takes too long on page 2 of 3: pages 1 and 3 are imported, page 2 stays empty
+    // and the teacher is told which page and why.
+    ImportWorld world;
+    FakeProgramRunner runner;
+    runner.setBehaviour([](const FakeProgramRunner::Call& call, const std::atomic_bool*) {
+        if (call.program == QLatin1String("pdftoppm") && call.arguments.at(1) == QLatin1String("2"))
+            return FakeProgramRunner::ended(ProgramRun::Outcome::TimedOut, "fake");
+        return pdfInfo(call, 3);
+    });
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    QVERIFY(world.importPdf(world.world.dir.filePath("lesson.pdf")));
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    // The box shows its title and then the message.
+    QCOMPARE(boxes.texts.first().section(QLatin1Char('|'), -1),
+             QStringLiteral("These pages of 'lesson.pdf' could not be imported and stay empty: 2 "
+                            "(the converter took longer than 30 seconds)."));
+    QCOMPARE(world.navigator()->pageCount(), 4);
+    QCOMPARE(world.pictures(1).size(), 1);
+    QCOMPARE(world.pictures(2).size(), 0);
+    QCOMPARE(world.pictures(3).size(), 1);
+    QCOMPARE(QDir(world.world.files.getTempPath() + "/tempPdf").entryList(QDir::Files), QStringList());
 }
 
 void TestImports::pdfCancelButton()
@@ -284,10 +351,9 @@ void TestImports::pdfCancelButton()
     ImportWorld world;
     FakeProgramRunner runner;
     runner.setBehaviour([](const FakeProgramRunner::Call& call, const std::atomic_bool* cancel) {
-        // Half the pictures are there when the teacher cancels: none of them is imported.
-        const QString prefix = call.arguments.last();
-        for (int page = 1; page <= 2; ++page)
-            QImage(QSize(40, 30), QImage::Format_RGB32).save(QStringLiteral("%1-%2.ppm").arg(prefix).arg(page), "PPM");
+        if (call.program == QLatin1String("pdfinfo") || call.arguments.at(1) == QLatin1String("1"))
+            return pdfInfo(call, 3);
+        // The first page is there when the teacher cancels: it is not imported.
         while (!cancel->load())
             QThread::msleep(5);
         return FakeProgramRunner::ended(ProgramRun::Outcome::Cancelled, "stopped");
@@ -298,7 +364,7 @@ void TestImports::pdfCancelButton()
     KtProgressWidget* progress = world.window()->getProgressWidget();
     QVERIFY(progress->isVisible());
     QVERIFY(progress->isCancelVisible());
-    QTRY_COMPARE(runner.calls().size(), 1);
+    QTRY_COMPARE(runner.calls().size(), 3);
     progress->cancelButton()->click();
     QVERIFY(QTest::qWaitFor([&] { return !world.window()->isPdfImportRunning(); }, 10000));
     QTRY_COMPARE(boxes.texts.size(), 1);
@@ -306,6 +372,8 @@ void TestImports::pdfCancelButton()
     QCOMPARE(world.navigator()->pageCount(), 1);
     QVERIFY(!progress->isVisible());
     QVERIFY(!progress->isCancelVisible());
+    QCOMPARE(QDir(world.world.files.getTempPath() + "/tempPdf").entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(world.world.files.getWorkingPath() + "/Resources").entryList({"*.png"}, QDir::Files), QStringList());
 }
 
 void TestImports::pageLimitRefusesEveryImport()

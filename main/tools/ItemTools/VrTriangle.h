@@ -9,8 +9,10 @@
 #include "tools/ItemTools/VrAbstractDrawRuler.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGraphicsPolygonItem>
 #include <QRect>
+#include <QVector>
 
 #include <array>
 

@@ -10,6 +10,7 @@
 #include "platform/messages/PeerUsers.h"
 #include "platform/messages/ToolLinkPort.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSettings>
 #include <QTcpSocket>
@@ -19,6 +20,9 @@
 #include <memory>
 
 namespace {
+
+// How long one turn of the event loop applies received payloads: a frame at 60 Hz.
+constexpr qint64 kApplyTurnMs = 16;
 
 quint16 configuredPort()
 {
@@ -41,6 +45,7 @@ KtTcpServer::KtTcpServer(QObject* parent)
     , m_maxClients(Tools::kMaxToolClients)
     , m_host(QLatin1String(Platform::ToolLink::kListenHost))
     , m_port(configuredPort())
+    , m_registrationTimeoutMs(Tools::kRegistrationTimeoutMs)
 {
     startListen();
 }
@@ -50,6 +55,7 @@ KtTcpServer::KtTcpServer(const QString& host, int port, QObject* parent)
     , m_maxClients(Tools::kMaxToolClientsOfHostPort)
     , m_host(host)
     , m_port(port)
+    , m_registrationTimeoutMs(Tools::kRegistrationTimeoutMs)
 {
     startListen();
 }
@@ -150,7 +156,7 @@ void KtTcpServer::incomingConnection(qintptr descriptor)
                                    [](const QPointer<KtTcpSocket>& thread) { return thread.isNull(); }),
                     m_threads.end());
     const int clientId = takeClientId();
-    auto* thread = new KtTcpSocket(clientId, descriptor);
+    auto* thread = new KtTcpSocket(clientId, descriptor, m_registrationTimeoutMs);
     m_clients.insert(clientId, thread);
     m_threads.append(thread);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -158,10 +164,51 @@ void KtTcpServer::incomingConnection(qintptr descriptor)
     connect(thread, &QThread::finished, this, [this, clientId] { forgetThread(clientId); });
     connect(thread, &KtTcpSocket::error, this, &KtTcpServer::error);
     connect(thread, &KtTcpSocket::onDisconnected_Signal, this, &KtTcpServer::onDisconnectedSlot);
-    connect(thread, &KtTcpSocket::onReceivePacket_Signal, this, &KtTcpServer::onReceivePacket_Signal);
+    connect(thread, &KtTcpSocket::onReceivePacket_Signal, this, &KtTcpServer::onPayloadReceived);
     thread->start();
     emit error(QString::fromLatin1(Tools::kClientConnectedText).arg(m_clients.size()));
     emit onConnected_Signal(clientId);
+}
+
+void KtTcpServer::onPayloadReceived(int clientId, const QByteArray& payload)
+{
+    m_pending.enqueue({clientId, payload});
+    scheduleApply();
+}
+
+void KtTcpServer::scheduleApply()
+{
+    // While one is applied (it may run an event loop of its own), the next waits for it to end.
+    if (m_applying || m_applyScheduled || m_pending.isEmpty())
+        return;
+    m_applyScheduled = true;
+    QMetaObject::invokeMethod(this, &KtTcpServer::applyNext, Qt::QueuedConnection);
+}
+
+void KtTcpServer::applyNext()
+{
+    m_applyScheduled = false;
+    if (m_applying)
+        return;
+    // Several payloads in one turn of the event loop, each after the one before has returned, for
+    // at most a frame's time: a page that repaints after every shape would take ever longer as a
+    // flood of them fills it, and other events wait no longer than a frame.
+    QElapsedTimer turn;
+    turn.start();
+    while (!m_pending.isEmpty() && !turn.hasExpired(kApplyTurnMs)) {
+        const Pending next = m_pending.dequeue();
+        m_applying = true;
+        emit onReceivePacket_Signal(next.clientId, next.payload);
+        m_applying = false;
+        // Also a connection already dropped from the map may wait for its count to go down.
+        for (const QPointer<KtTcpSocket>& thread : qAsConst(m_threads)) {
+            if (thread && thread->clientId() == next.clientId) {
+                thread->payloadApplied();
+                break;
+            }
+        }
+    }
+    scheduleApply();
 }
 
 QString KtTcpServer::refusal(qintptr descriptor) const

@@ -1,4 +1,5 @@
 #include "tools/ToolSocket/KtTcpServer.h"
+#include "tools/ToolSocket/KtTcpSocket.h"
 #include "tools/ToolsConstants.h"
 #include "tools/tests/ToolClient.h"
 #include "KtTestLog.h"
@@ -12,6 +13,7 @@
 #include "platform/messages/ToolLinkPayload.h"
 #include "platform/messages/ToolLinkPort.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -19,6 +21,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -37,6 +40,8 @@ struct ServerWorld
     {
         setPort(KtTests::freeTcpPort());
         server = std::make_unique<KtTcpServer>();
+        // The clients register only where a test is about registration.
+        server->setRegistrationTimeout(10 * 60 * 1000);
         record(*server);
     }
 
@@ -116,6 +121,8 @@ private slots:
     void refusesPeersOfOtherUsers();
     void fallsBackFromATakenPort();
     void reportsWhenItCannotListen();
+    void closesConnectionsThatDoNotRegister();
+    void appliesAFloodOneByOneInOrder();
 };
 
 void TestToolLinkServer::greetsFirstAndDeliversInOrder()
@@ -291,6 +298,75 @@ void TestToolLinkServer::reportsWhenItCannotListen()
     QCOMPARE(world.events.last(), "error " + QLatin1String(Tools::kListenErrorText));
     QVERIFY(!qEnvironmentVariableIsSet(Link::kPortVariable));
     QVERIFY2(log.lines().join('\n').contains("192.0.2.1"), qPrintable(log.lines().join('\n')));
+}
+
+void TestToolLinkServer::closesConnectionsThatDoNotRegister()
+{
+    ServerWorld world;
+    world.server->setRegistrationTimeout(3000);
+    const KtTests::CategoryLines log(kToolsCategory);
+    // A tool program registers as soon as it is connected and keeps its connection.
+    ToolClient tool(world.server->serverPort());
+    QVERIFY(tool.connected());
+    tool.send(Link::registrationPayload(5));
+    QTRY_VERIFY(world.reports().contains(QStringLiteral("packet 1 0;5")));
+    // Idle connections take every other place, until their time is up.
+    std::vector<std::unique_ptr<ToolClient>> idle;
+    for (int i = 1; i < Tools::kMaxToolClients; ++i) {
+        idle.push_back(std::make_unique<ToolClient>(world.server->serverPort()));
+        QVERIFY(idle.back()->connected());
+    }
+    QTRY_COMPARE(world.server->clientCount(), Tools::kMaxToolClients);
+    for (const std::unique_ptr<ToolClient>& connection : idle)
+        QTRY_VERIFY_WITH_TIMEOUT(connection->closedByServer(), 20000);
+    QTRY_COMPARE(world.server->clientCount(), 1);
+    QVERIFY(!tool.closedByServer());
+    QVERIFY2(log.lines().join('\n').contains("did not register within 3 s"), qPrintable(log.lines().join('\n')));
+    // The places are free for the tool programs again.
+    QVERIFY(world.greetedClient());
+    QVERIFY(world.server->sendToClient(1, "1;"));
+    QTRY_COMPARE(tool.received().last(), QByteArray("1;"));
+}
+
+void TestToolLinkServer::appliesAFloodOneByOneInOrder()
+{
+    ServerWorld world;
+    constexpr int kFlood = 8000;
+    QList<int> applied;
+    int depth = 0;
+    int deepest = 0;
+    int mostPending = 0;
+    QObject::connect(world.server.get(), &KtTcpServer::onReceivePacket_Signal, world.server.get(),
+                     [&](int, const QByteArray& payload) {
+                         if (!payload.startsWith("2;"))
+                             return;
+                         ++depth;
+                         deepest = std::max(deepest, depth);
+                         mostPending = std::max(mostPending, world.server->pendingPayloads());
+                         applied << payload.mid(2).toInt();
+                         // Applying may run an event loop of its own (a message, a wait): the next
+                         // payload is not applied inside it.
+                         if (applied.size() % 50 == 0)
+                             QCoreApplication::processEvents();
+                         --depth;
+                     });
+    ToolClient tool(world.server->serverPort());
+    QVERIFY(tool.connected());
+    QByteArray flood = Link::packPacket(Link::registrationPayload(5)).value();
+    QList<int> sent;
+    for (int i = 0; i < kFlood; ++i) {
+        flood += Link::packPacket("2;" + QByteArray::number(i)).value();
+        sent << i;
+    }
+    // All of it at once, faster than the board applies it.
+    tool.write(flood);
+    QTRY_COMPARE_WITH_TIMEOUT(applied.size(), kFlood, 120000);
+    QCOMPARE(applied, sent);
+    QCOMPARE(deepest, 1);
+    // The connection stops reading at its limit: at most one read (4 KB of frames of 11 bytes at
+    // least) beyond it waits.
+    QVERIFY2(mostPending <= KtTcpSocket::kMaxPayloadsInFlight + 4096 / 11, qPrintable(QString::number(mostPending)));
+    QVERIFY(!tool.closedByServer());
 }
 
 KT_TEST(TestToolLinkServer)

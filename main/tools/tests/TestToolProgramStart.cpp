@@ -11,8 +11,12 @@
 
 #include "platform/Folders.h"
 #include "platform/ProgramWindows.h"
+#include "platform/ScreenshotFolder.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QMap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -119,6 +123,7 @@ private slots:
     void aStartedToolRegistersAndObeys_data();
     void aStartedToolRegistersAndObeys();
     void dragOnTheCurtainsLeftHandleNarrowsIt();
+    void hidingTheCaptionsFrameLeavesOnlyItsText();
 };
 
 void TestToolProgramStart::aStartedToolRegistersAndObeys_data()
@@ -129,6 +134,7 @@ void TestToolProgramStart::aStartedToolRegistersAndObeys_data()
     QTest::newRow("spotlight") << int(Platform::ToolsType::Spotlight) << "ToolSpotlight";
     QTest::newRow("curtain") << int(Platform::ToolsType::Curtain) << "ToolCurtain";
     QTest::newRow("magnifier") << int(Platform::ToolsType::Magnifier) << "ToolMagnifier";
+    QTest::newRow("caption") << int(Platform::ToolsType::Subtitle) << "ToolSubtitle";
 }
 
 void TestToolProgramStart::aStartedToolRegistersAndObeys()
@@ -171,6 +177,80 @@ void TestToolProgramStart::dragOnTheCurtainsLeftHandleNarrowsIt()
     QVERIFY2(narrowed.width() <= 1670 && narrowed.right() == 1919,
              qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(narrowed.x()).arg(narrowed.y()).arg(narrowed.width())
                             .arg(narrowed.height())));
+
+    world.closeAllAndSeeItEnd(window);
+}
+
+namespace {
+
+QImage screenImage()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The left ends and widths of the white stretches on row `y` right of the emblem, a dark icon
+// stroke inside one not counted as a gap: the caption's buttons are white squares over 20 px apart.
+QList<QPair<int, int>> whiteRuns(const QImage& image, int y)
+{
+    QList<QPair<int, int>> runs;
+    int start = -1;
+    int lastWhite = -100;
+    for (int x = 150; x < image.width(); ++x) {
+        if (image.pixel(x, y) != qRgb(255, 255, 255))
+            continue;
+        if (x - lastWhite > 18) {
+            if (start >= 0)
+                runs.append({start, lastWhite + 1 - start});
+            start = x;
+        }
+        lastWhite = x;
+    }
+    if (start >= 0)
+        runs.append({start, lastWhite + 1 - start});
+    return runs;
+}
+
+} // namespace
+
+// The running caption: the pointer onto its text brings the buttons; a click on the third hides
+// the frame, and without a compositing manager only the text is left on the screen.
+void TestToolProgramStart::hidingTheCaptionsFrameLeavesOnlyItsText()
+{
+    StartWorld world;
+    QVERIFY2(world.screen.available(), "no X display with the XTest extension");
+    world.screen.moveTo(QPoint(960, 540));
+    const Platform::ProgramWindow window = world.start(Platform::ToolsType::Subtitle, QStringLiteral("ToolSubtitle"));
+    QVERIFY(window != 0);
+    QCOMPARE(world.screen.windowGeometry(window), QRect(0, 0, 1920, 150));
+
+    // The text starts centred on the band's middle line and moves 1 px a tick.
+    world.screen.moveTo(QPoint(960, 80));
+    QList<QPair<int, int>> buttons;
+    QImage framed;
+    const bool pointed = QTest::qWaitFor([&] {
+        framed = screenImage();
+        buttons = whiteRuns(framed, 10);
+        return buttons.size() == 4;
+    }, 20000);
+    Platform::saveScreenshot(framed, QStringLiteral("caption_framed_buttons.png"));
+    QString seen;
+    for (const auto& run : buttons)
+        seen += QStringLiteral("%1+%2 ").arg(run.first).arg(run.second);
+    QVERIFY2(pointed, qPrintable(seen));
+    QCOMPARE(framed.pixel(960, 20), qRgb(255, 255, 255));  // the band's frame
+
+    const QPoint hide(buttons[2].first + buttons[2].second / 2, 12);
+    world.screen.click(hide);
+    QImage textOnly;
+    QVERIFY(QTest::qWaitFor([&] {
+        textOnly = screenImage();
+        return whiteRuns(textOnly, 10).isEmpty() && textOnly.pixel(960, 20) != qRgb(255, 255, 255);
+    }, 20000));
+    // Move away first: the pointer on the text would bring the frame back.
+    world.screen.moveTo(QPoint(960, 600));
+    Platform::saveScreenshot(textOnly, QStringLiteral("caption_text_only.png"));
+    // Nothing of the band is left beside the text.
+    QVERIFY(textOnly.pixel(50, 60) != qRgb(255, 255, 255));
 
     world.closeAllAndSeeItEnd(window);
 }

@@ -91,6 +91,8 @@ private slots:
     void angle();
     void ignoredPayloads_data();
     void ignoredPayloads();
+    void implausibleShapesAreAnsweredNotPlaced_data();
+    void implausibleShapesAreAnsweredNotPlaced();
     void withoutAPageNothingIsPlacedButTheToolIsAnswered();
     void newPageInEitherMode();
     void pictureOnlyFromTheExchangeFolder_data();
@@ -155,8 +157,10 @@ void TestToolResults::arc()
     QElapsedTimer clock;
     clock.start();
     w.send(QStringLiteral("5;0;90;100;100;%1;%1").arg(width));
+    // The answer waits on a timer: the payload's handling has returned before it.
+    QVERIFY(w.replies.isEmpty());
+    QTRY_COMPARE(w.replies, kAnswered);
     QVERIFY(clock.elapsed() >= 95);
-    QCOMPARE(w.replies, kAnswered);
 
     const QList<ArcFigureElement*> arcs = w.elements<ArcFigureElement>();
     QCOMPARE(arcs.size(), 1);
@@ -223,6 +227,29 @@ void TestToolResults::ignoredPayloads()
     QCOMPARE(w.world.window->getPageNavigationWidget()->pageCount(), pagesBefore);
     QCOMPARE(w.undoSteps(), stepsBefore);
     QVERIFY(w.replies.isEmpty());
+}
+
+void TestToolResults::implausibleShapesAreAnsweredNotPlaced_data()
+{
+    // Numbers no screen has; the placement's arithmetic would overflow on them.
+    QTest::addColumn<QString>("payload");
+    QTest::newRow("line to the end of int") << "3;2147483647;0;-2147483648;0";
+    QTest::newRow("arc two billion wide") << "5;0;90;100;100;2000000000;2000000000";
+    QTest::newRow("angle of infinite span") << "4;500;300;200;0;inf";
+    QTest::newRow("angle starting at nan") << "4;500;300;200;nan;30";
+}
+
+void TestToolResults::implausibleShapesAreAnsweredNotPlaced()
+{
+    QFETCH(QString, payload);
+    ResultsWorld w(1);
+    const int elementsBefore = w.page()->elements().size();
+    const int stepsBefore = w.undoSteps();
+    w.send(payload);
+    QCOMPARE(w.page()->elements().size(), elementsBefore);
+    QCOMPARE(w.undoSteps(), stepsBefore);
+    // The tool takes its preview away on the answer.
+    QCOMPARE(w.replies, kAnswered);
 }
 
 void TestToolResults::withoutAPageNothingIsPlacedButTheToolIsAnswered()

@@ -16,6 +16,9 @@ namespace Platform {
 
 struct ProgramRun
 {
+    // The standard output kept of a run; a program that writes more goes on, the rest unread.
+    static constexpr int kMaxOutputBytes = 1024 * 1024;
+
     enum class Outcome {
         Finished,       // ended by itself; see exitCode
         NotInstalled,   // no such program on the PATH
@@ -27,6 +30,7 @@ struct ProgramRun
 
     Outcome outcome = Outcome::FailedToStart;
     int exitCode = -1;          // only for Finished
+    QByteArray output;          // what the program wrote to its standard output, up to kMaxOutputBytes
     QByteArray errorOutput;     // everything the program wrote to its error output
     // Why the run did not succeed, as a sentence; empty for Finished with exit code 0.
     QString problem;

@@ -1,8 +1,11 @@
 #pragma once
-// The check every reader of an XML file runs before it builds a DOM: the DOM parser and our own
-// walks over a document recurse once per level, so a file nested thousands of levels deep would
-// overflow the stack. One streaming pass (no recursion) counts the depth and refuses the file
-// beyond a limit far above anything our programs write.
+// The check every reader of an XML file from outside runs before it builds a DOM or walks the file:
+// the DOM parser and our own walks over a document recurse once per level, so a file nested
+// thousands of levels deep would overflow the stack (worker threads have small ones), and the
+// parsers expand the entities a document type declares, so a few bytes of declarations can fill
+// the memory. One streaming pass (no recursion) counts the depth and refuses the file beyond a
+// limit far above anything a real file reaches, and refuses any entity declaration before a
+// single reference to one is expanded.
 
 #include "platform/Result.h"
 
@@ -12,8 +15,8 @@ namespace Platform {
 
 inline constexpr int kMaxXmlDepth = 256;
 
-// Ok when xml is well-formed and no element of it lies deeper than maxDepth levels (the root
-// element is level 1); else the sentence why, naming the file name and the line.
+// Ok when xml is well-formed, declares no entity and no element of it lies deeper than maxDepth
+// levels (the root element is level 1); else the sentence why, naming the file name and the line.
 Status checkXmlNesting(const QByteArray& xml, const QString& name, int maxDepth = kMaxXmlDepth);
 
 } // namespace Platform

@@ -1,8 +1,9 @@
 #include "platform/roster/XlsRosterWorkbook.h"
 
 #include <QFile>
+#include "UsedRange.h"
+
 #include <QFileInfo>
-#include <QMap>
 
 #include <freexl.h>
 
@@ -96,36 +97,20 @@ Result<WorkbookRows> XlsRosterWorkbook::readFirstSheet(const QString& path)
 
     // The sheet's extent starts at A1; the used range starts at its first cell with a value. Only
     // the cells with a value are kept, so a sheet of wide empty extent costs no memory.
-    QMap<unsigned int, QMap<unsigned short, QVariant>> cells;
-    unsigned int firstRow = rowCount, lastRow = 0;
-    unsigned short firstColumn = columnCount, lastColumn = 0;
-    for (unsigned int row = 0; row < rowCount; ++row) {
+    UsedRange cells;
+    for (unsigned int row = 0; row < rowCount && !cells.overfull(); ++row) {
         for (unsigned short column = 0; column < columnCount; ++column) {
             FreeXL_CellValue cell;
             const int read = freexl_get_cell_value(raw, row, column, &cell);
             if (read != FREEXL_OK)
                 return failed(freeXlReason(read));
-            const QVariant value = cellValue(cell);
-            if (!value.isValid() || value.toString().isEmpty())
-                continue;
-            cells[row][column] = value;
-            firstRow = qMin(firstRow, row);
-            lastRow = qMax(lastRow, row);
-            firstColumn = qMin(firstColumn, column);
-            lastColumn = qMax(lastColumn, column);
+            cells.add(int(row) + 1, int(column) + 1, cellValue(cell));
         }
     }
-    WorkbookRows rows;
-    if (cells.isEmpty())
-        return Result<WorkbookRows>::ok(rows);
-    for (unsigned int row = firstRow; row <= lastRow; ++row) {
-        QList<QVariant> values;
-        const QMap<unsigned short, QVariant> line = cells.value(row);
-        for (unsigned short column = firstColumn; column <= lastColumn; ++column)
-            values.append(line.value(column));
-        rows.append(values);
-    }
-    return Result<WorkbookRows>::ok(rows);
+    const Result<WorkbookRows> rows = cells.rows();
+    if (!rows)
+        return failed(rows.error());
+    return rows;
 }
 
 } // namespace Platform

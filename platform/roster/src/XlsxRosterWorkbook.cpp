@@ -1,7 +1,11 @@
 #include "platform/roster/XlsxRosterWorkbook.h"
 
+#include "UsedRange.h"
+
+#include "platform/XmlNesting.h"
+
 #include <QFileInfo>
-#include <QMap>
+#include <QPair>
 #include <QXmlStreamReader>
 
 #include <quazip.h>
@@ -26,11 +30,25 @@ Result<QByteArray> readPart(QuaZip& zip, const QString& name)
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
         return Result<QByteArray>::fail(QStringLiteral("the part '%1' cannot be read").arg(name));
-    if (file.usize() > kMaxPartBytes)
+    const qint64 size = file.usize();
+    if (size < 0)
+        return Result<QByteArray>::fail(QStringLiteral("the part '%1' cannot be read").arg(name));
+    if (size > kMaxPartBytes)
         return Result<QByteArray>::fail(QStringLiteral("the part '%1' is too large").arg(name));
-    QByteArray data = file.read(kMaxPartBytes + 1);
-    if (data.size() > kMaxPartBytes)
-        return Result<QByteArray>::fail(QStringLiteral("the part '%1' is too large").arg(name));
+    // As much as the part says it holds and a byte more (read(n) takes n bytes of memory at once):
+    // a part that holds more than it says is refused.
+    const QByteArray data = file.read(size + 1);
+    if (data.size() > size)
+        return Result<QByteArray>::fail(QStringLiteral("the part '%1' is larger than it says").arg(name));
+    // The text of a cell is read through the levels it nests, and the reader expands declared
+    // entities: a part nested too deep or declaring any is refused before it is read.
+    const Status checked = checkXmlNesting(data, name);
+    if (!checked) {
+        QString why = checked.error();
+        if (why.endsWith(QLatin1Char('.')))
+            why.chop(1);
+        return Result<QByteArray>::fail(QStringLiteral("the part %1").arg(why));
+    }
     return Result<QByteArray>::ok(data);
 }
 
@@ -165,10 +183,9 @@ Result<WorkbookRows> XlsxRosterWorkbook::readFirstSheet(const QString& path)
     if (!sheet)
         return failed(sheet.error());
 
-    QMap<int, QMap<int, QVariant>> cells;
-    int firstRow = kMaxRow + 1, lastRow = 0, firstColumn = kMaxColumn + 1, lastColumn = 0;
+    UsedRange cells;
     QXmlStreamReader xml(sheet.value());
-    while (!xml.atEnd()) {
+    while (!xml.atEnd() && !cells.overfull()) {
         xml.readNext();
         if (!xml.isStartElement() || xml.name() != QLatin1String("c"))
             continue;
@@ -207,27 +224,14 @@ Result<WorkbookRows> XlsxRosterWorkbook::readFirstSheet(const QString& path)
         } else if (!raw.isEmpty()) {
             value = numberValue(raw);
         }
-        if (!value.isValid() || value.toString().isEmpty())
-            continue;
-        cells[at.first][at.second] = value;
-        firstRow = qMin(firstRow, at.first);
-        lastRow = qMax(lastRow, at.first);
-        firstColumn = qMin(firstColumn, at.second);
-        lastColumn = qMax(lastColumn, at.second);
+        cells.add(at.first, at.second, value);
     }
     if (xml.hasError())
         return failed(xmlFailure(xml, sheetPart.value()));
-    WorkbookRows rows;
-    if (lastRow == 0)
-        return Result<WorkbookRows>::ok(rows);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        QList<QVariant> values;
-        const QMap<int, QVariant> line = cells.value(row);
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            values.append(line.value(column));
-        rows.append(values);
-    }
-    return Result<WorkbookRows>::ok(rows);
+    const Result<WorkbookRows> rows = cells.rows();
+    if (!rows)
+        return failed(rows.error());
+    return rows;
 }
 
 } // namespace Platform

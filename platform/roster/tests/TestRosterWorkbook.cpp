@@ -1,5 +1,6 @@
-// The xlsx roster reader against small workbooks written here: numbers, shared and inline strings,
-// a used range that does not begin at A1, and broken files refused with a reason.
+// The roster readers against small workbooks written here: numbers, shared and inline strings,
+// a used range that does not begin at A1, broken files refused with a reason, and workbooks made
+// to fill the memory or the stack refused before they do.
 #include "KtTestRegistry.h"
 
 #include "platform/roster/RosterWorkbookReader.h"
@@ -195,7 +196,10 @@ private slots:
     void refusesBrokenFiles_data();
     void refusesBrokenFiles();
     void refusesWhatIsNoWorkbook();
+    void refusesHostileWorkbooks_data();
+    void refusesHostileWorkbooks();
     void xlsReadsTheFirstSheet();
+    void xlsRefusesARangeLargerThanARoster();
     void xlsRefusesWhatIsNoWorkbook_data();
     void xlsRefusesWhatIsNoWorkbook();
     void readerFollowsTheSuffix();
@@ -220,7 +224,7 @@ void TestRosterWorkbook::refusesBrokenFiles_data()
     QTest::newRow("no workbook part") << Parts{{"xl/worksheets/sheet1.xml", kSheet}} << "xl/workbook.xml";
     QTest::newRow("broken sheet") << Parts{{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
                                            {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row>"}}
-                                  << "is broken";
+                                  << "is not well-formed XML";
     QTest::newRow("a text that is not there") << Parts{{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
                                                        {"xl/worksheets/sheet1.xml", kSheet}}
                                               << "names a text";
@@ -252,6 +256,55 @@ void TestRosterWorkbook::refusesWhatIsNoWorkbook()
     QVERIFY(!Platform::XlsxRosterWorkbook().readFirstSheet(m_dir.filePath(QStringLiteral("gone.xlsx"))));
 }
 
+void TestRosterWorkbook::refusesHostileWorkbooks_data()
+{
+    QTest::addColumn<Parts>("parts");
+    QTest::addColumn<QString>("reason");
+    const auto workbook = [](const QByteArray& strings, const QByteArray& sheet) {
+        return Parts{{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
+                     {"xl/sharedStrings.xml", strings}, {"xl/worksheets/sheet1.xml", sheet}};
+    };
+    // Nine levels of ten references each: 10^9 copies of the text if they were expanded.
+    QByteArray declarations = "<!ENTITY e0 \"Ada Lin Ada Lin \">";
+    for (int level = 1; level < 10; ++level)
+        declarations += "<!ENTITY e" + QByteArray::number(level) + " \""
+                        + QByteArray("&e" + QByteArray::number(level - 1) + ";").repeated(10) + "\">";
+    const QByteArray bomb = "<?xml version=\"1.0\"?><!DOCTYPE sst [" + declarations
+                            + "]><sst><si><t>Name</t></si><si><t>&e9;</t></si></sst>";
+    QTest::newRow("entities in the shared strings") << workbook(bomb, kSheet) << "declares entities";
+    QTest::newRow("entities in the sheet")
+        << workbook(kStrings, "<!DOCTYPE worksheet [<!ENTITY n \"12\">]><worksheet><sheetData><row r=\"1\">"
+                              "<c r=\"A1\"><v>&n;</v></c></row></sheetData></worksheet>")
+        << "declares entities";
+    // The header at A1 and one stray cell in the last cell of a sheet.
+    const QByteArray corners = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
+                               "<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row></sheetData></worksheet>";
+    QTest::newRow("a cell at XFD1048576") << workbook(kStrings, corners) << "A1:XFD1048576";
+    QByteArray rows = "<worksheet><sheetData>";
+    for (int row = 1; row <= Platform::kMaxRosterRows + 1; row += 50000)
+        rows += "<row r=\"" + QByteArray::number(row) + "\"><c r=\"A" + QByteArray::number(row) + "\"><v>1</v></c></row>";
+    rows += "<row r=\"" + QByteArray::number(Platform::kMaxRosterRows + 1) + "\"><c r=\"B"
+            + QByteArray::number(Platform::kMaxRosterRows + 1) + "\"><v>1</v></c></row></sheetData></worksheet>";
+    QTest::newRow("one row more than a roster") << workbook(kStrings, rows) << "larger than a class list";
+    const QByteArray deep = "<sst><si>" + QByteArray("<t>").repeated(100000) + "Ada" + QByteArray("</t>").repeated(100000)
+                            + "</si></sst>";
+    QTest::newRow("100,000 nested texts") << workbook(deep, kSheet) << "nested deeper than";
+}
+
+void TestRosterWorkbook::refusesHostileWorkbooks()
+{
+    QFETCH(Parts, parts);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(QStringLiteral("hostile.xlsx"));
+    QFile::remove(path);
+    QVERIFY(writeZip(path, parts));
+    QVERIFY(QFileInfo(path).size() < 64 * 1024);
+    const auto rows = Platform::RosterWorkbookReader().readFirstSheet(path);
+    QVERIFY(!rows);
+    QVERIFY2(rows.error().startsWith(QStringLiteral("Could not read the workbook 'hostile.xlsx': ")), qPrintable(rows.error()));
+    QVERIFY2(rows.error().contains(reason), qPrintable(rows.error()));
+}
+
 void TestRosterWorkbook::xlsReadsTheFirstSheet()
 {
     const QString path = m_dir.filePath(QStringLiteral("Class 3B.xls"));
@@ -260,6 +313,16 @@ void TestRosterWorkbook::xlsReadsTheFirstSheet()
                             {2, 1, "Ada Lin"}, {2, 2, 12.0}, {2, 3, 3.5}, {2, 4, "ada.png"},
                             {4, 1, "Bo"}, {4, 2, 2001.0}}));
     checkClassRows(Platform::XlsRosterWorkbook().readFirstSheet(path));
+}
+
+void TestRosterWorkbook::xlsRefusesARangeLargerThanARoster()
+{
+    const QString path = m_dir.filePath(QStringLiteral("wide.xls"));
+    QVERIFY(writeXls(path, {{0, 0, "Name"}, {0, 200, "Notes"}}));
+    const auto rows = Platform::XlsRosterWorkbook().readFirstSheet(path);
+    QVERIFY(!rows);
+    QVERIFY2(rows.error().contains(QStringLiteral("A1:GS1 (1 rows, 201 columns) is larger than a class list")),
+             qPrintable(rows.error()));
 }
 
 void TestRosterWorkbook::xlsRefusesWhatIsNoWorkbook_data()

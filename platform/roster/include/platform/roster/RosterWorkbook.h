@@ -13,6 +13,12 @@ namespace Platform {
 
 using WorkbookRows = QList<QList<QVariant>>;
 
+// The largest used range a roster reader hands on: a header row and 100,000 students, each row
+// 16 cells wide at most (a roster has 4 columns). A wider or longer range is refused with its
+// size, so that a stray cell far down or to the right costs no memory.
+inline constexpr int kMaxRosterRows = 100'001;
+inline constexpr int kMaxRosterColumns = 16;
+
 class IRosterWorkbook
 {
 public:

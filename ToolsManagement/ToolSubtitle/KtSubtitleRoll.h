@@ -1,0 +1,102 @@
+#pragma once
+// The scrolling caption: an always-on-top band across one screen in which a line of text runs
+// from right to left without end. Pointing at the text brings four buttons (stop and start,
+// settings, hide the frame, close); a double click on the text opens the settings; the band is
+// dragged up and down, never sideways. The places, steps and drag limits are CaptionBand's; the
+// window adds the labels, the timer, the settings dialog and the tool link.
+
+#include "CaptionBand.h"
+#include "S_Setting.h"
+#include "ToolCommands.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <memory>
+
+class KtSettingWid;
+class KtTcpSocket;
+class QLabel;
+class QTimer;
+class QToolButton;
+class ToolPacketHandler;
+
+class KtSubtitleRoll : public QWidget, public ToolCommands
+{
+    Q_OBJECT
+
+public:
+    explicit KtSubtitleRoll(QWidget* parent = nullptr);
+    ~KtSubtitleRoll() override;
+
+    // Puts the window at the top-left corner of the screen it was made on.
+    void moveToScreenTopLeft();
+    void setButtonsVisible(bool visible);
+
+    QRect screenRect() const { return m_screenRect; }
+    const CaptionBand& band() const { return m_band; }
+    QColor backColor() const { return m_backColor; }
+    bool running() const { return m_running; }
+    bool borderHidden() const { return m_borderHidden; }
+    QLabel* textLabel() const { return m_textLabel; }
+    QLabel* wideTextLabel() const { return m_wideTextLabel; }
+    QLabel* iconLabel() const { return m_iconLabel; }
+    QWidget* contentWidget() const { return m_contentWidget; }
+    QTimer* timer() const { return m_timer; }
+    KtSettingWid* settingWid() const { return m_settingWid; }
+    QToolButton* startStopButton() const { return m_startStopButton; }
+    QToolButton* settingButton() const { return m_settingButton; }
+    QToolButton* hideBorderButton() const { return m_hideBorderButton; }
+    QToolButton* closeButton() const { return m_closeButton; }
+
+    void showTool() override { setVisible(true); }
+    void hideTool() override { setVisible(false); }
+
+public slots:
+    void scrollCaption();
+    void on_changeSetting_slot(S_Setting setting);
+    void on_transparentChange_slot(int transparency);
+    void on_startstop_slot();
+    void on_hideBoarder_slot();
+    void onReceivePacket_Slot(const QByteArray& payload);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void initUI();
+    QToolButton* createIconButton(const QSize& designSize, const QString& svgPath);
+    QSize iconSize(const QSize& designSize) const;
+    int textWidth() const;
+    // Without a compositing manager the unpainted parts would show black: the window is then
+    // cut to what it paints.
+    void updateMask();
+
+    bool m_pressed = false;
+    QPoint m_pressPos;
+    QRect m_screenRect;
+    CaptionBand m_band;
+    QLabel* m_textLabel = nullptr;
+    QLabel* m_wideTextLabel = nullptr;
+    QLabel* m_iconLabel = nullptr;
+    QTimer* m_timer = nullptr;
+    QColor m_backColor;
+    KtSettingWid* m_settingWid = nullptr;
+    QToolButton* m_startStopButton = nullptr;
+    QToolButton* m_settingButton = nullptr;
+    QToolButton* m_hideBorderButton = nullptr;
+    QToolButton* m_closeButton = nullptr;
+    bool m_running = true;
+    bool m_borderHidden = false;
+    QWidget* m_contentWidget = nullptr;
+    KtTcpSocket* m_link = nullptr;
+    std::unique_ptr<ToolPacketHandler> m_packets;
+};
