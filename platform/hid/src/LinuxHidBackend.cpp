@@ -188,15 +188,14 @@ QString LinuxHidBackend::notificationName(const QString& path)
 
 void LinuxHidBackend::startMonitor()
 {
-    if (m_watcher)
+    if (m_watcher || m_watch)
         return;
     const QString base = root();
     if (QDir(base).canonicalPath() == QDir::rootPath()) {
-        qCInfo(lcHid) << "LinuxHidBackend::startMonitor: not built yet";
+        watchDevices(deviceMonitor());
         return;
     }
-    for (const HidCollectionNode& entry : listHidCollections(base))
-        m_known.insert(entry.info.path);
+    rememberPresent();
     m_watcher = std::make_unique<QFileSystemWatcher>();
     m_settle = std::make_unique<QTimer>();
     m_settle->setSingleShot(true);
@@ -208,6 +207,34 @@ void LinuxHidBackend::startMonitor()
     QDir().mkpath(classDir);
     if (!m_watcher->addPath(classDir))
         qCWarning(lcHid).noquote() << "Cannot watch" << classDir << "for devices";
+}
+
+void LinuxHidBackend::watchDevices(IDeviceMonitor& monitor)
+{
+    QString error;
+    m_watch = monitor.watch({QStringLiteral("hidraw"), QStringLiteral("tty")}, &error);
+    if (!m_watch) {
+        qCWarning(lcHid).noquote() << "No plug notifications:" << error;
+        return;
+    }
+    rememberPresent();
+    QObject::connect(m_watch.get(), &DeviceWatch::changed, m_watch.get(),
+                     [this](const DeviceEvent& event) { announced(event); });
+}
+
+void LinuxHidBackend::rememberPresent()
+{
+    m_known.clear();
+    for (const HidCollectionNode& entry : listHidCollections(root()))
+        m_known.insert(entry.info.path);
+}
+
+void LinuxHidBackend::announced(const DeviceEvent& event)
+{
+    if (event.subsystem == QLatin1String("hidraw"))
+        rescan();
+    else if (event.subsystem == QLatin1String("tty"))
+        emit hidNotifier().notified(HidNotification{event.added, HidNotificationPort, event.name});
 }
 
 void LinuxHidBackend::rescan()

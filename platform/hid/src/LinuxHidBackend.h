@@ -3,10 +3,11 @@
 // unset: "/"), each hidraw node opened once per connection (a node that is a Unix socket, as in a
 // test's tree, is connected to instead), reads that keep a collection's own report ids (and put a
 // 0 id byte in front of a collection without ids), writes as given, and reads that wait in poll
-// beside an eventfd so that a close ends them. Below another root the plug monitor watches the
-// tree's hidraw class folder; on the real root it is not built yet and logs so.
-// TODO(#62): the plug monitor of the real root (libudev, hidraw and tty).
+// beside an eventfd so that a close ends them. Plug notifications come from the device manager's
+// "hidraw" and "tty" announcements on the real root, from the tree's hidraw class folder below
+// another; an unplugged collection is known by the paths remembered from before.
 
+#include "platform/DeviceMonitor.h"
 #include "platform/hid/IHidBackend.h"
 
 #include <QSet>
@@ -29,11 +30,17 @@ public:
     // The plug notification's form of a path ("\\?\HID#VID_26E3&PID_AF02&Col02#...").
     static QString notificationName(const QString& path);
 
+    // Plug notifications from the monitor's announcements (startMonitor's way on the real root).
+    void watchDevices(IDeviceMonitor& monitor);
+
 private:
+    void rememberPresent();
     void rescan();
+    void announced(const DeviceEvent& event);
 
     std::unique_ptr<QFileSystemWatcher> m_watcher;
     std::unique_ptr<QTimer> m_settle;
+    std::unique_ptr<DeviceWatch> m_watch;
     QSet<QString> m_known;
 };
 

@@ -2,6 +2,8 @@
 // interface and collection parts only where a device or node has several, the version from the
 // USB device, and nodes whose descriptor is broken left out.
 
+#include "LinuxHidBackend.h"
+#include "platform/FakeDeviceMonitor.h"
 #include "platform/hid/HidSysfs.h"
 #include "platform/hid/IHidBackend.h"
 
@@ -118,6 +120,7 @@ private slots:
     void collectionsAndPaths();
     void readsAndWritesThroughTheNode();
     void plugAndUnplug();
+    void plugNotificationsFromTheDeviceManager();
 };
 
 void TestHidSysfs::collectionsAndPaths()
@@ -224,6 +227,61 @@ void TestHidSysfs::plugAndUnplug()
     QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 3, 10000);
     for (const Platform::HidNotification& notification : seen)
         QVERIFY(!notification.arrived);
+    qunsetenv("KT_HID_ROOT");
+}
+
+// The device manager's announcements (the real root's way): a hidraw announcement makes the
+// collections present now arrive, a removal the remembered ones go; a tty announcement is a port;
+// a monitor that cannot be reached leaves a log line and no notifications.
+void TestHidSysfs::plugNotificationsFromTheDeviceManager()
+{
+    QTemporaryDir root;
+    QDir().mkpath(root.path() + "/sys/class/hidraw");
+    addNode(root.path(), "hidraw1", "0483:5710", "0100", 1, 0, kOneCollection);
+    qputenv("KT_HID_ROOT", QFile::encodeName(root.path()));
+    QList<Platform::HidNotification> seen;
+    QObject context;
+    connect(&Platform::hidNotifier(), &Platform::HidNotifier::notified, &context,
+            [&](const Platform::HidNotification& notification) { seen << notification; });
+
+    {
+        // udev's own watch starts (or says why not) and is let go without a leak.
+        QString error;
+        const std::unique_ptr<Platform::DeviceWatch> udev = Platform::deviceMonitor().watch({"hidraw", "tty"}, &error);
+        QVERIFY2(udev || !error.isEmpty(), "a failed watch without its reason");
+    }
+    {
+        Platform::FakeDeviceMonitor unreachable;
+        unreachable.failWith = "no netlink";
+        KtTests::CategoryLines lines("kt.hid");
+        Platform::LinuxHidBackend backend;
+        backend.watchDevices(unreachable);
+        QVERIFY(lines.lines().join('\n').contains("No plug notifications: no netlink"));
+    }
+
+    Platform::FakeDeviceMonitor monitor;
+    Platform::LinuxHidBackend backend;
+    backend.watchDevices(monitor);
+    addNode(root.path(), "hidraw0", "26E3:AF02", "0200", 1, 0, kThreeCollections);
+    monitor.announce({true, "video4linux", "video0", "/dev/video0"});
+    QVERIFY(seen.isEmpty());
+    monitor.announce({true, "hidraw", "hidraw0", "/dev/hidraw0"});
+    QCOMPARE(seen.size(), 3);   // the node present from the start is not announced again
+    for (const Platform::HidNotification& notification : seen)
+        QVERIFY(notification.arrived && notification.name.contains("#hidraw0&"));
+
+    seen.clear();
+    QVERIFY(QDir(root.path() + "/sys/class/hidraw/hidraw0").removeRecursively());
+    monitor.announce({false, "hidraw", "hidraw0", "/dev/hidraw0"});
+    QCOMPARE(seen.size(), 3);
+    QVERIFY(!seen.at(0).arrived && seen.at(0).name.startsWith("\\\\?\\HID#VID_26E3&PID_AF02&Col0"));
+
+    seen.clear();
+    monitor.announce({true, "tty", "ttyUSB5", "/dev/ttyUSB5"});
+    monitor.announce({false, "tty", "ttyS12", "/dev/ttyS12"});
+    QCOMPARE(seen.size(), 2);
+    QVERIFY(seen.at(0).arrived && seen.at(0).deviceType == Platform::HidNotificationPort && seen.at(0).name == "ttyUSB5");
+    QVERIFY(!seen.at(1).arrived && seen.at(1).name == "ttyS12");
     qunsetenv("KT_HID_ROOT");
 }
 
