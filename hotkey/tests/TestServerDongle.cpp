@@ -1,0 +1,80 @@
+// The real server with a pen dongle on a HID tree of the test's own ($KT_HID_ROOT) and the
+// stand-in tray host: the dongle plugged after the start is asked for its information, and its
+// answer shows "Dongle was Connected" on the tray.
+
+#include "FakeTrayHost.h"
+#include "KtTestHidTree.h"
+#include "KtTestPaths.h"
+#include "KtTestRegistry.h"
+#include "OptionIni.h"
+#include "PrivateBus.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The receiver's three vendor collections; the second, with report id 0xBA, is the dongle's.
+const QByteArray kDongleDescriptor = QByteArray::fromHex(
+    "0600ff0901a1018501750895208102952091" "02c0"
+    "0600ff0902a10185ba750895208102952091" "02c0"
+    "0600ff0903a1018503750895088102c0");
+
+// The receiver's answer to the information request: a plain pen receiver.
+QByteArray receiverInfo()
+{
+    QByteArray report = QByteArray::fromHex("ba0107");
+    report.append(QByteArray(32 - report.size(), '\0'));
+    report[26] = 1;
+    return report;
+}
+
+} // namespace
+
+class TestServerDongle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dongleArrivalShowsOnTheTray();
+};
+
+void TestServerDongle::dongleArrivalShowsOnTheTray()
+{
+    PrivateBus privateBus;
+    if (privateBus.address().isEmpty())
+        QSKIP("dbus-daemon could not start");
+    FakeTrayHost host;
+    const ServiceThread hostThread(host, privateBus.address());
+    QDir().mkpath(Vorin::Common::OptionIni::folder());
+    QFile::remove(Vorin::Common::OptionIni::path());
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.path() + "/sys/class/hidraw"));
+
+    QProcessEnvironment hidRoot;
+    hidRoot.insert(QStringLiteral("KT_HID_ROOT"), root.path());
+    ServerOnBus server(privateBus.address(), hidRoot);
+    QVERIFY(server.process.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!host.watcher.items().isEmpty(), 30000);
+
+    // Plugged: the node's device end first, then its entry in the class folder.
+    KtTests::SocketNode dongle(root.path() + "/dev/hidraw0");
+    QVERIFY(dongle.bound);
+    KtTests::addNode(root.path(), "hidraw0", "26E3:AF02", "0200", 1, 0, kDongleDescriptor);
+    QByteArray request;
+    QElapsedTimer waited;
+    waited.start();
+    while (!request.startsWith(QByteArray::fromHex("baaabb")) && waited.elapsed() < 30000)
+        request = dongle.receivedAny(30000);
+    QCOMPARE(request.toHex(), (QByteArray::fromHex("baaabb") + QByteArray(29, '\0')).toHex());
+    dongle.send(receiverInfo());
+    QTRY_VERIFY_WITH_TIMEOUT(host.notifications.bodies().contains("Dongle was Connected"), 30000);
+}
+
+KT_TEST(TestServerDongle)
+#include "TestServerDongle.moc"
