@@ -1,6 +1,7 @@
 // The real server with a pen dongle on a HID tree of the test's own ($KT_HID_ROOT) and the
 // stand-in tray host: the dongle plugged after the start is asked for its information, and its
-// answer shows "Dongle was Connected" on the tray.
+// answer shows "Dongle was Connected" on the tray; the tray's start key starts the real board
+// program from the program folder.
 
 #include "FakeTrayHost.h"
 #include "KtTestHidTree.h"
@@ -8,6 +9,10 @@
 #include "KtTestRegistry.h"
 #include "OptionIni.h"
 #include "PrivateBus.h"
+#include "ProgramsOfThisTest.h"
+#include "hotkey/ServerConstants.h"
+#include "platform/messages/BoardLinkConstants.h"
+#include "platform/messages/ICopyDataChannel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,6 +39,20 @@ QByteArray receiverInfo()
     return report;
 }
 
+// A press of a pen or tray key of type `type`.
+QByteArray buttonReport(int type)
+{
+    QByteArray report = QByteArray::fromHex("ba02");
+    report.append(QByteArray(30, '\0'));
+    report[3] = char(type);
+    return report;
+}
+
+bool boardReceiverOpen()
+{
+    return Platform::copyDataChannel().findWindow(Platform::BoardLink::kIwbReceiverTitle).isOk();
+}
+
 } // namespace
 
 class TestServerDongle : public QObject
@@ -41,10 +60,10 @@ class TestServerDongle : public QObject
     Q_OBJECT
 
 private slots:
-    void dongleArrivalShowsOnTheTray();
+    void dongleOnTheRealServer();
 };
 
-void TestServerDongle::dongleArrivalShowsOnTheTray()
+void TestServerDongle::dongleOnTheRealServer()
 {
     PrivateBus privateBus;
     if (privateBus.address().isEmpty())
@@ -60,6 +79,11 @@ void TestServerDongle::dongleArrivalShowsOnTheTray()
     hidRoot.insert(QStringLiteral("KT_HID_ROOT"), root.path());
     ServerOnBus server(privateBus.address(), hidRoot);
     QVERIFY(server.process.waitForStarted(10000));
+    QVERIFY2(!boardReceiverOpen(), "a board program of another test runs in this test's runtime folder");
+    const auto endBoard = qScopeGuard([] {
+        KtTests::killProgramsOfThisTest(QLatin1String(Server::kBoardProgram));
+        QTRY_VERIFY_WITH_TIMEOUT(KtTests::programsOfThisTest(QLatin1String(Server::kBoardProgram)).isEmpty(), 10000);
+    });
     QTRY_VERIFY_WITH_TIMEOUT(!host.watcher.items().isEmpty(), 30000);
 
     // Plugged: the node's device end first, then its entry in the class folder.
@@ -74,6 +98,11 @@ void TestServerDongle::dongleArrivalShowsOnTheTray()
     QCOMPARE(request.toHex(), (QByteArray::fromHex("baaabb") + QByteArray(29, '\0')).toHex());
     dongle.send(receiverInfo());
     QTRY_VERIFY_WITH_TIMEOUT(host.notifications.bodies().contains("Dongle was Connected"), 30000);
+
+    // The tray's start key with the board program closed: the server starts it.
+    dongle.send(buttonReport(29));
+    QTRY_VERIFY_WITH_TIMEOUT(boardReceiverOpen(), 60000);
+    QCOMPARE(KtTests::programsOfThisTest(QLatin1String(Server::kBoardProgram)).size(), 1);
 }
 
 KT_TEST(TestServerDongle)
