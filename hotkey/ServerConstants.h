@@ -19,6 +19,8 @@ inline constexpr char kTranslationFile[] = "/Lang/SprelServer%1.qm";
 inline constexpr char kCurrentLangIdProperty[] = "CurrentLangID";   // the language id in use
 inline constexpr char kDirectionProperty[] = "_Direction";          // 0 left to right, 1 right to left
 inline constexpr char kRightToLeftLanguageId[] = "1025";
+// How long a device's connection balloon stays.
+inline constexpr int kConnectionMessageMs = 1500;
 
 // Log lines (MyLog).
 inline constexpr char kLogBoardNotStarted[] = "Sprel not started.";

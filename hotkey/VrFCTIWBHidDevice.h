@@ -12,6 +12,11 @@ class VrFCTIWBHidDevice : public VrUsbHidWrapper
     Q_OBJECT
 
 public:
+    // Least form: logs not built yet and stays disconnected; matches no collection.
+    bool isConnected() override;
+    bool compareUsbID(const Platform::HidDeviceInfo& device, bool byAttributes) const override;
+    void getUsbIDs(int& vendorId, int& productId, int& version) const override;
+
     // Built on first use, never deleted: it lives as long as the program.
     static VrFCTIWBHidDevice* instance();
 

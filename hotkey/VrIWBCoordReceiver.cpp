@@ -34,3 +34,23 @@ bool VrIWBCoordReceiver::disableMouseFunc()
     logNotBuilt("disableMouseFunc");
     return false;
 }
+
+bool VrIWBCoordReceiver::isConnected()
+{
+    logNotBuilt("isConnected");
+    return false;
+}
+
+bool VrIWBCoordReceiver::compareUsbID(const Platform::HidDeviceInfo& device, bool byAttributes) const
+{
+    Q_UNUSED(device)
+    Q_UNUSED(byAttributes)
+    return false;
+}
+
+void VrIWBCoordReceiver::getUsbIDs(int& vendorId, int& productId, int& version) const
+{
+    vendorId = 0x0483;
+    productId = 0x5710;
+    version = 0x0200;
+}

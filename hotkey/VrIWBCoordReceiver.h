@@ -10,6 +10,11 @@ class VrIWBCoordReceiver : public VrUsbHidWrapper
     Q_OBJECT
 
 public:
+    // Least form: logs not built yet and stays disconnected; matches no collection.
+    bool isConnected() override;
+    bool compareUsbID(const Platform::HidDeviceInfo& device, bool byAttributes) const override;
+    void getUsbIDs(int& vendorId, int& productId, int& version) const override;
+
     // Published as instance() for its lifetime.
     explicit VrIWBCoordReceiver(QObject* parent = nullptr);
     ~VrIWBCoordReceiver() override;

@@ -33,3 +33,23 @@ bool VrIWBCoordReceiver4Points::setHotkeyInfo(const HotKeyInfo& zone)
     logNotBuilt("setHotkeyInfo");
     return false;
 }
+
+bool VrIWBCoordReceiver4Points::isConnected()
+{
+    logNotBuilt("isConnected");
+    return false;
+}
+
+bool VrIWBCoordReceiver4Points::compareUsbID(const Platform::HidDeviceInfo& device, bool byAttributes) const
+{
+    Q_UNUSED(device)
+    Q_UNUSED(byAttributes)
+    return false;
+}
+
+void VrIWBCoordReceiver4Points::getUsbIDs(int& vendorId, int& productId, int& version) const
+{
+    vendorId = 0x1101;
+    productId = 0x0010;
+    version = 0x4200;
+}

@@ -1,10 +1,27 @@
 #pragma once
-// The HID device base of the server's USB devices, and the pen dongle's own class. Least form: it
-// declares the signals the controller wires, is never connected and refuses every command, each
-// logged as not built yet.
-// TODO(#62): the HID device, its plug notifications, read and write threads, the dongle protocol.
+// The HID device base of the server's USB devices, and the pen dongle's own class: a plain object
+// with the dongle's identity is the dongle. It finds its collection among the present HID
+// interfaces at start, follows plug notifications, opens the collection once for reading and once
+// for writing, reads reports on a thread of its own and hands each to the GUI thread as a posted
+// event, and writes one output report at a time on a second thread, padded with zeros to the
+// report length; a second report offered while one is in flight is refused, not queued.
+//
+// Connected means both connections are open: a device whose opening failed stays disconnected and
+// waits for its next arrival. The flags are atomic; opening and closing hold a mutex, and a close
+// wakes the reader and waits for it to leave, so no read outlives its connection.
+
+#include "platform/hid/IHidBackend.h"
 
 #include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class DetectUsbDevChangeWidget;
 
 class VrUsbHidWrapper : public QObject
 {
@@ -12,22 +29,80 @@ class VrUsbHidWrapper : public QObject
 
 public:
     explicit VrUsbHidWrapper(QObject* parent = nullptr);
+    // Calls shutdown().
     ~VrUsbHidWrapper() override;
 
-    // Starts looking for the device; false when it could not start.
+    // Once after construction: starts the two threads and follows the plug notifications.
     virtual bool initDevice();
-    // Looks for the device and opens it; true while it is open.
+    // Start-up discovery: looks for the device among the present collections and opens the first
+    // that matches; true when it is open.
     virtual bool isConnected();
-    // Writes one output report; false when it was not written.
+    // Writes one output report (at most the report length); true when the write was started.
     virtual bool SendData(const uchar* data, uint length);
-    virtual void closeDevice();
+    // The identity test of a collection: by its path's text (plug notifications) or by its
+    // attributes (start-up discovery).
+    virtual bool compareUsbID(const Platform::HidDeviceInfo& device, bool byAttributes) const;
+    virtual void getUsbIDs(int& vendorId, int& productId, int& version) const;
+    // The output staging buffer and its length, the report length.
+    virtual uint getWriteBuffer(uchar** buffer);
+
+    // Waits until no report is in flight; false when one still is after `milliseconds`.
+    bool waitForSendDone(int milliseconds);
+    // Lets a report already offered go out (for at most half a second), then closes both
+    // connections.
+    void closeDriver();
+    // Closes the connections, then wakes and joins the threads; at exit.
+    void shutdown();
+    void closeDevice() { closeDriver(); }
+    QString devicePath() const;
+    bool connectedNow() const { return m_connected.load(); }
+    bool sendingNow() const { return m_sending.load(); }
 
 signals:
     void myDeviceConnectionChanged(bool connected);
+    // `data` is valid only while the signal is delivered: receivers copy what they keep.
     void receiveData(uchar* data, uint length);
     void comDeviceConnectionChanged(bool connected, int port);
 
+public slots:
+    virtual void onDeviceChanged(bool arrived, const Platform::HidNotification& notification);
+    // Opens the device path for reading and for writing; false (and disconnected) when either
+    // fails, with the reason logged.
+    virtual bool openReadWrite();
+
 protected:
+    bool event(QEvent* event) override;
+    // A read report, on the read thread: the dongle posts it as a RecvPentrayDataEvent.
+    virtual void postReport(const uchar* data, int length);
     // "<class>::<operation>: not built yet" in the server's debug output.
     void logNotBuilt(const char* operation) const;
+
+private:
+    void readLoop();
+    void writeLoop();
+
+    static constexpr int kReportLength = 32;
+    static constexpr int kFlushLimitMs = 500;
+
+    QString m_devicePath;
+    QString m_collection;   // a text the start-up discovery requires in the path; empty for the dongle
+    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_sending{false};
+
+    // Guards the connections and the threads' hand-over state below.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::shared_ptr<Platform::IHidConnection> m_read;
+    std::shared_ptr<Platform::IHidConnection> m_write;
+    Platform::IHidConnection* m_failedRead = nullptr;   // ended by the device: wait for a new one
+    bool m_readerBusy = false;
+    bool m_writerBusy = false;
+    bool m_writePending = false;
+    bool m_stop = false;
+    std::thread m_readThread;
+    std::thread m_writeThread;
+
+    uchar m_input[kReportLength] = {};
+    uchar m_output[kReportLength] = {};
+    DetectUsbDevChangeWidget* m_notifications = nullptr;
 };

@@ -20,7 +20,7 @@ using Vorin::Common::ScaleRule::scaled;
 namespace {
 
 constexpr char kLogo[] = ":/res/Logo_Vorin.svg";
-constexpr char kCloseIcon[] = ":/res/UIBase/close.svg";
+constexpr char kAboutCloseIcon[] = ":/res/UIBase/close.svg";
 
 } // namespace
 
@@ -111,7 +111,7 @@ void AboutWidget::createTitleBar()
     m_closeButton->setObjectName(QStringLiteral("titleCloseButton"));
     m_closeButton->setStyleSheet(QStringLiteral("QToolButton{background-color: transparent; border: none;}"));
     const QSize iconSize(scaled(20, f.single), scaled(20, f.single));
-    m_closeButton->setIcon(QIcon(svgPixmap(QLatin1String(kCloseIcon), iconSize)));
+    m_closeButton->setIcon(QIcon(svgPixmap(QLatin1String(kAboutCloseIcon), iconSize)));
     m_closeButton->setIconSize(iconSize);
     connect(m_closeButton, &QToolButton::clicked, this, &QDialog::close);
     m_titleLayout->addWidget(m_titleLabel);

@@ -50,8 +50,6 @@ namespace {
 // none: a hung presentation program must not hold the settings window for good.
 constexpr int kVersionReadLimitMs = 10000;
 constexpr int kVersionPollMs = 10;
-// The pen dongle's get-information command.
-constexpr uchar kGetReceiverInfo[3] = {0xBA, 0xAA, 0xBB};
 
 Qt::LayoutDirection applicationDirection()
 {
@@ -347,18 +345,6 @@ void MainSettingsWidget::readPptVersion()
         qCWarning(lcServer) << "The presentation program did not tell its version in time.";
     }
     m_waiting->hide();
-}
-
-void MainSettingsWidget::requestReceiverInfo(int id)
-{
-    // The dongle's answer is not an arrival of the dongle.
-    m_bResettingMyself = true;
-    if (m_dongle->SendData(kGetReceiverInfo, sizeof kGetReceiverInfo))
-        return;
-    if (auto* hardware = qobject_cast<TavroHardwareWidget*>(m_pages.value(id)))
-        hardware->setReceiverInfo(nullptr);
-    else if (auto* tray = qobject_cast<Tavrotray2Widget*>(m_pages.value(id)))
-        tray->setReceiverInfo(nullptr);
 }
 
 void MainSettingsWidget::showPage(QWidget* page)

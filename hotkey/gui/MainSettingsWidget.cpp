@@ -4,7 +4,9 @@
 #include "hotkey/MsPPTWrapper.h"
 #include "hotkey/MyLog.h"
 #include "hotkey/SendMessageHelper.h"
+#include "hotkey/ServerConstants.h"
 #include "hotkey/ServerLog.h"
+#include "hotkey/TavroDongleProtocol.h"
 #include "hotkey/VrFCTIWBHidDevice.h"
 #include "hotkey/VrIWBCoordReceiver.h"
 #include "hotkey/gui/AboutWidget.h"
@@ -49,8 +51,8 @@ namespace {
 constexpr char kRestartHelper[] = "SprelServerHelper";
 constexpr char kRestartDelayMs[] = "3000";
 constexpr int kExitAfterRestartMs = 100;
-constexpr int kConnectionMessageMs = 1500;
 constexpr int kPptReadyMessageMs = 10000;
+constexpr int kExitSendLimitMs = 500;
 constexpr int kHotkeyZoneCount = 50;
 
 // The pen messages of the switch lookups, pen A and pen B, each in the order short press, up,
@@ -278,6 +280,18 @@ void MainSettingsWidget::onRestart()
 void MainSettingsWidget::handleExit()
 {
     m_ppt->detachFromPowerPoint();
+    // The dongle hears that the server leaves, after the report it may still be writing.
+    if (m_dongle) {
+        m_dongle->waitForSendDone(kExitSendLimitMs);
+        sendDongleCommand(buildExitCmd);
+    }
+    // The devices' threads end and their nodes close before the event loop does.
+    for (VrUsbHidWrapper* device : {m_dongle, static_cast<VrUsbHidWrapper*>(m_coordReceiver),
+                                    static_cast<VrUsbHidWrapper*>(m_fourPointFrame),
+                                    static_cast<VrUsbHidWrapper*>(m_fctFrame)}) {
+        if (device)
+            device->shutdown();
+    }
     QCoreApplication::quit();
 }
 
@@ -319,9 +333,9 @@ void MainSettingsWidget::initIWB()
 void MainSettingsWidget::reportFrameState(bool coordinateReceiver, bool connected)
 {
     if (connected)
-        showTrayMessage(tr("IWB was Connected"), kConnectionMessageMs);
+        showTrayMessage(tr("IWB was Connected"), Server::kConnectionMessageMs);
     else if (!m_bInit)
-        showTrayMessage(tr("IWB device was disconnected."), kConnectionMessageMs);
+        showTrayMessage(tr("IWB device was disconnected."), Server::kConnectionMessageMs);
     if (coordinateReceiver)
         m_sender->sendResult_IsIWBConnected(connected);
     else
@@ -358,23 +372,10 @@ void MainSettingsWidget::handleFctIWBConnectionChanged(bool connected)
     reportFrameState(false, connected);
 }
 
-void MainSettingsWidget::handleMyDeviceConnectionChanged(bool connected)
-{
-    m_dongleConnected = connected;
-    qCInfo(lcServer) << "MainSettingsWidget::handleMyDeviceConnectionChanged: not built yet";
-}
-
 void MainSettingsWidget::handleComDeviceConnectionChange(bool connected, int port)
 {
     Q_UNUSED(connected)
     Q_UNUSED(port)
-}
-
-void MainSettingsWidget::handleMyDeviceReceiveData(uchar* data, uint length)
-{
-    Q_UNUSED(data)
-    Q_UNUSED(length)
-    qCInfo(lcServer) << "MainSettingsWidget::handleMyDeviceReceiveData: not built yet";
 }
 
 void MainSettingsWidget::handleIWBReceiveCoordData(uchar* data, uint length)
@@ -418,41 +419,6 @@ void MainSettingsWidget::handleIWBHotkeyConfigFileChanged()
 void MainSettingsWidget::onShortcutWidgetSaved()
 {
     qCInfo(lcServer) << "MainSettingsWidget::onShortcutWidgetSaved: not built yet";
-}
-
-void MainSettingsWidget::onConnectionNeeded(bool* connected)
-{
-    if (connected)
-        *connected = m_dongleConnected;
-}
-
-void MainSettingsWidget::onChannelSet(int channel, bool* sent)
-{
-    Q_UNUSED(channel)
-    qCInfo(lcServer) << "MainSettingsWidget::onChannelSet: not built yet";
-    if (sent)
-        *sent = false;
-}
-
-void MainSettingsWidget::onMatchPen(int penType, bool* sent)
-{
-    Q_UNUSED(penType)
-    qCInfo(lcServer) << "MainSettingsWidget::onMatchPen: not built yet";
-    if (sent)
-        *sent = false;
-}
-
-void MainSettingsWidget::onCancelMatchPen(int penType, bool* sent)
-{
-    Q_UNUSED(penType)
-    qCInfo(lcServer) << "MainSettingsWidget::onCancelMatchPen: not built yet";
-    if (sent)
-        *sent = false;
-}
-
-void MainSettingsWidget::onTavroInfoRefresh()
-{
-    qCInfo(lcServer) << "MainSettingsWidget::onTavroInfoRefresh: not built yet";
 }
 
 void MainSettingsWidget::onPPTIsReady()

@@ -23,6 +23,9 @@
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <QTime>
+
+#include <functional>
 
 #include <memory>
 
@@ -105,6 +108,13 @@ public:
     // The page of node `id` once created; null before.
     QWidget* page(int id) const;
     MsPPTWrapper* pptWrapper() const { return m_ppt; }
+    VrUsbHidWrapper* dongle() const { return m_dongle; }
+
+    // A presentation function by its name ("NextSlide", "SwitchColor" ...) for pen 0 (A) or 1 (B);
+    // any other name does nothing. Every call counts for the readiness notice.
+    void DoPPTFunctionByDesc(const QString& name, int pen);
+    // The clock the readiness notice measures calls with; tests set their own.
+    void setPresentationClock(std::function<QTime()> clock) { m_presentationClock = std::move(clock); }
 
 public slots:
     // Each reads its context of the pen-button configuration from Option.ini afresh and replaces
@@ -161,6 +171,16 @@ public slots:
     void onMatchPen(int penType, bool* sent);
     void onCancelMatchPen(int penType, bool* sent);
     void onTavroInfoRefresh();
+    void sendData1OnTavroConnection();
+    void sendData2OnTavroConnection();
+    // One press of a pen, pen-tray or receiver key, by its button type number: a fixed function,
+    // or a pen action for the program whose window is in front.
+    void handleTavroPenTrayButtonPressed(int type);
+    void handleTavroPentryButtonPressed_PPT(bool bPPTInWindowMode, bool bPPTInShowMode, int type);
+    void handleTavroPentrayButtonPressed_Sprelwork(int type);
+    void handleTavroPentrayButtonPressed_SPCamera(int type);
+    void handleTavroPentrayButtonPressed_OtherProgram(int type);
+    void onHotkeyShowDelay();
 
     // A pen-function page saved its settings: the board and camera programs are told and the
     // contexts of the pages that exist are read again.
@@ -191,7 +211,15 @@ private:
     QWidget* createPage(int id);
     void preparePptPage(TavroPptWidget* page, bool created);
     void readPptVersion();
+    // The server's own question to the dongle (a page opened, refreshed, or the dongle leaving
+    // while a pen page is current): its answer is no new arrival. A page that gets no answer is
+    // cleared.
     void requestReceiverInfo(int id);
+    // One dongle command from its builder; false when the dongle refused it.
+    bool sendDongleCommand(int (*builder)(uchar**));
+    bool isCalibrationScreenShown() const;
+    void deliverRequestResult(int pageIndex, QWidget* page, bool succeeded, const uchar* report);
+    void handleReceiverInfo(const uchar* report);
     void showPage(QWidget* page);
     void reportFrameState(bool coordinateReceiver, bool connected);
     bool isSwitchOff(int message, const int (&indexA)[10], const int (&indexB)[10]) const;
@@ -245,5 +273,7 @@ private:
     QMap<QScreen*, QPointer<DesktopLogoWidget>> m_desktopLogos;   // screen -> its logo (the primary one only)
 
     TavroConfig m_tavroConfig;
+    bool m_pptReady = false;
+    std::function<QTime()> m_presentationClock = [] { return QTime::currentTime(); };
     QMap<QString, int> m_functionIds;   // board function name -> number
 };

@@ -141,9 +141,7 @@ void TestServerPages::pageRequestsReachTheController()
     emit hotkeys->hotkeyConfigFileChanged();
     emit hotkeys->shortcutWidget()->saved();
     QCOMPARE(linesStartingWith(lines.lines(), "MainSettingsWidget::"),
-             (QStringList{"MainSettingsWidget::onChannelSet: not built yet",
-                          "MainSettingsWidget::onTavroInfoRefresh: not built yet",
-                          "MainSettingsWidget::handleIWBHotkeyConfigFileChanged: not built yet",
+             (QStringList{"MainSettingsWidget::handleIWBHotkeyConfigFileChanged: not built yet",
                           "MainSettingsWidget::onShortcutWidgetSaved: not built yet"}));
 
     auto* virtualMouse = qobject_cast<IWBVirtualMouseWidget*>(controller.page(CPT_VirtualMouse));

@@ -3,6 +3,7 @@
 // data folders, so that its programs meet no other test's.
 
 #include "NoSessionBus.h"
+#include "ProgramsOfThisTest.h"
 
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
@@ -25,24 +26,11 @@ bool serverReceiverOpen()
     return Platform::copyDataChannel().findWindow(Platform::BoardLink::kServerReceiverTitle).isOk();
 }
 
-// The process ids of the servers of this build that run with this test's runtime folder: the one
-// the board program started, which the test must end itself.
+// The servers of this build that run with this test's runtime folder: the one the board program
+// started, which the test must end itself.
 QList<qint64> serversOfThisTest()
 {
-    const QString program = QFileInfo(KtTests::programDir() + QStringLiteral("/Sprel Pro Server")).canonicalFilePath();
-    const QByteArray runtime = "XDG_RUNTIME_DIR=" + qgetenv("XDG_RUNTIME_DIR");
-    QList<qint64> found;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid || QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() != program)
-            continue;
-        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(runtime))
-            found.append(pid);
-    }
-    return found;
+    return KtTests::programsOfThisTest(QStringLiteral("Sprel Pro Server"));
 }
 
 } // namespace

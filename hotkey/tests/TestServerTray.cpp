@@ -3,6 +3,7 @@
 // tray host, activates the server's item and clicks its menu; as the board program it changes the
 // server's language.
 
+#include "FakeTrayHost.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "OptionIni.h"
@@ -29,78 +30,6 @@
 namespace Link = Platform::BoardLink;
 
 namespace {
-
-const QString kConnection = QStringLiteral("kt-fake-tray-host");
-
-// The status-notifier watcher of a desktop's tray: it takes the items that register and says a
-// host shows them.
-class FakeWatcher : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
-
-public:
-    bool hostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-    QStringList items() const
-    {
-        const QMutexLocker lock(&m_mutex);
-        return m_items;
-    }
-
-public slots:
-    Q_SCRIPTABLE void RegisterStatusNotifierItem(const QString& service)
-    {
-        const QMutexLocker lock(&m_mutex);
-        m_items.append(service);
-    }
-    Q_SCRIPTABLE void RegisterStatusNotifierHost(const QString& service) { Q_UNUSED(service) }
-
-private:
-    mutable QMutex m_mutex;
-    QStringList m_items;
-};
-
-// The desktop's notification service, which shows the tray's balloons.
-class FakeNotifications : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public slots:
-    Q_SCRIPTABLE uint Notify(const QString& application, uint replaces, const QString& icon, const QString& summary,
-                             const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout)
-    {
-        Q_UNUSED(application) Q_UNUSED(replaces) Q_UNUSED(icon) Q_UNUSED(summary) Q_UNUSED(body)
-        Q_UNUSED(actions) Q_UNUSED(hints) Q_UNUSED(timeout)
-        return 1;
-    }
-    Q_SCRIPTABLE QStringList GetCapabilities() { return {QStringLiteral("body")}; }
-};
-
-class FakeTrayHost : public QObject
-{
-    Q_OBJECT
-
-public:
-    FakeWatcher watcher;
-    FakeNotifications notifications;
-
-public slots:
-    void attach(const QString& address)
-    {
-        QDBusConnection bus = QDBusConnection::connectToBus(address, kConnection);
-        const auto exported = QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportAllProperties;
-        bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher, exported);
-        bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"));
-        bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &notifications, exported);
-        bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
-    }
-    void detach() { QDBusConnection::disconnectFromBus(kConnection); }
-};
 
 // One entry of a menu layout and its children, depth first.
 void readLayout(const QDBusArgument& layout, QList<std::pair<int, QString>>& entries)
@@ -164,20 +93,8 @@ void TestServerTray::trayOpensTheWindowsAndExitEndsTheServer()
     QDir().mkpath(Vorin::Common::OptionIni::folder());
     QFile::remove(Vorin::Common::OptionIni::path());
 
-    QProcess server;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), privateBus.address());
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    server.setProcessEnvironment(environment);
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
-    server.start(KtTests::programDir() + QStringLiteral("/Sprel Pro Server"), QStringList());
-    const auto endServer = qScopeGuard([&] {
-        if (server.state() != QProcess::NotRunning) {
-            server.kill();
-            server.waitForFinished();
-        }
-    });
-    QVERIFY(server.waitForStarted(10000));
+    ServerOnBus server(privateBus.address());
+    QVERIFY(server.process.waitForStarted(10000));
     QTRY_VERIFY_WITH_TIMEOUT(!host.watcher.items().isEmpty(), 30000);
     QString item = host.watcher.items().first();
     // An item may register by its object path alone; then its bus name is the sender's.
@@ -214,9 +131,9 @@ void TestServerTray::trayOpensTheWindowsAndExitEndsTheServer()
     QTRY_VERIFY_WITH_TIMEOUT(logHas(QStringLiteral("Server language: 1025, right to left")), 10000);
 
     click(menu, exit);
-    QVERIFY(server.waitForFinished(10000));
-    QCOMPARE(server.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(server.exitCode(), 0);
+    QVERIFY(server.process.waitForFinished(10000));
+    QCOMPARE(server.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(server.process.exitCode(), 0);
 }
 
 KT_TEST(TestServerTray)

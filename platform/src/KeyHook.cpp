@@ -2,6 +2,7 @@
 
 #include "platform/KtCheck.h"
 #include "platform/ProcessWide.h"
+#include "XTestKeys.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -102,6 +103,13 @@ public:
         const Qt::KeyboardModifiers held =
             m_delivering ? m_delivering->modifiers() : QGuiApplication::queryKeyboardModifiers();
         return held.testFlag(modifier);
+    }
+
+    bool sendKeyStroke(quint8 virtualKey) override
+    {
+        if (virtualKey != VirtualKey::Return)
+            return false;
+        return xtestKeyStroke(XTestKey::Return);
     }
 
 private:

@@ -40,6 +40,27 @@ public:
             XCloseDisplay(m_xlib);
     }
 
+    ForegroundWindow foregroundWindow() override
+    {
+        if (!connected())
+            return {};
+        const auto active = property(m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+        if (!active || active->format != 32 || xcb_get_property_value_length(active.get()) < 4)
+            return {};
+        const xcb_window_t window = *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
+        if (window == XCB_WINDOW_NONE)
+            return {};
+        ForegroundWindow front;
+        front.title = titleOf(window);
+        // WM_CLASS holds the instance name, then the class, each ended by a zero byte.
+        if (auto classes = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING); classes) {
+            const QList<QByteArray> names = propertyBytes(classes.get()).split('\0');
+            if (names.size() >= 2)
+                front.className = QString::fromLatin1(names.at(1));
+        }
+        return front;
+    }
+
     QPoint pointerPosition() override
     {
         if (!connected())

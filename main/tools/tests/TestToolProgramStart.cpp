@@ -43,6 +43,7 @@ public:
     QPoint pointerPosition() override { return m_display.pointerPosition(); }
     void movePointer(const QPoint& at) override { m_display.movePointer(at); }
     bool leftClick() override { return m_display.leftClick(); }
+    Platform::ForegroundWindow foregroundWindow() override { return m_display.foregroundWindow(); }
 
     QMap<QString, Platform::ProgramWindow> found;
 

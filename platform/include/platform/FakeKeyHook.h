@@ -4,6 +4,8 @@
 
 #include "platform/KeyHook.h"
 
+#include <QList>
+
 #include <QSet>
 
 namespace Platform {
@@ -20,6 +22,12 @@ public:
         m_handler = std::move(handler);
     }
     bool isKeyDown(quint8 virtualKey) const override { return held.contains(virtualKey); }
+    bool sendKeyStroke(quint8 virtualKey) override
+    {
+        strokes.append(virtualKey);
+        return true;
+    }
+    QList<quint8> strokes;   // the keys typed, in order
 
     // One key down with Ctrl and Shift held or not; false when nothing is hooked or the handler
     // let the key go on.

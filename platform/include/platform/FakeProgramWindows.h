@@ -36,6 +36,8 @@ public:
         calls.append(QStringLiteral("click"));
         return clicks;
     }
+    ForegroundWindow foregroundWindow() override { return foreground; }
+    ForegroundWindow foreground;   // what the window in front is said to be
     QPoint pointer;
     bool clicks = true;  // false: a display without XTest
 

@@ -27,6 +27,9 @@ public:
     // Whether a key (VirtualKey::Shift, Control, Menu) is held. Inside a handler the answer is
     // the state that came with that key down.
     virtual bool isKeyDown(quint8 virtualKey) const = 0;
+    // One press and release of a key, as if typed, for whatever window has the keyboard (XTest);
+    // false without XTest or for a key it cannot type. Types Enter (VirtualKey::Return) so far.
+    virtual bool sendKeyStroke(quint8 virtualKey) = 0;
 };
 
 // The hook of this process: the Linux one unless a test has set another.

@@ -14,6 +14,14 @@ namespace Platform {
 // A native top-level window of any program; 0 is no window.
 using ProgramWindow = quint64;
 
+// The window in front: its title and its class (the second text of WM_CLASS); both empty when
+// no window is in front or no window manager tells which one is.
+struct ForegroundWindow
+{
+    QString title;
+    QString className;
+};
+
 class IProgramWindows
 {
 public:
@@ -34,6 +42,8 @@ public:
     virtual QPoint pointerPosition() = 0;
     virtual void movePointer(const QPoint& at) = 0;
     virtual bool leftClick() = 0;
+    // The window the window manager names in front (_NET_ACTIVE_WINDOW).
+    virtual ForegroundWindow foregroundWindow() = 0;
 };
 
 // The layer of this process: the X11 one unless a test has set another.

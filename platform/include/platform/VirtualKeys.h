@@ -9,6 +9,7 @@
 namespace Platform {
 namespace VirtualKey {
 
+inline constexpr quint8 Return = 0x0D;  // Enter
 inline constexpr quint8 Shift = 0x10;
 inline constexpr quint8 Control = 0x11;
 inline constexpr quint8 Menu = 0x12;  // Alt

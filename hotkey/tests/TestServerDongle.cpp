@@ -1,0 +1,168 @@
+// The real server with a pen dongle on a HID tree of the test's own ($KT_HID_ROOT) and the
+// stand-in tray host: the dongle plugged after the start is asked for its information, and its
+// answer shows "Dongle was Connected" on the tray; the tray's start key starts the real board
+// program from the program folder, and the pen's up key, set to a new page, adds one there.
+
+#include "FakeTrayHost.h"
+#include "KtTestHidTree.h"
+#include "KtTestPaths.h"
+#include "KtTestRegistry.h"
+#include "OptionIni.h"
+#include "PrivateBus.h"
+#include "ProgramsOfThisTest.h"
+#include "hotkey/ServerConstants.h"
+#include "platform/ProgramWindows.h"
+#include "platform/ScreenshotFolder.h"
+#include "platform/messages/BoardLinkConstants.h"
+#include "platform/messages/ICopyDataChannel.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+// The receiver's three vendor collections; the second, with report id 0xBA, is the dongle's.
+const QByteArray kDongleDescriptor = QByteArray::fromHex(
+    "0600ff0901a1018501750895208102952091" "02c0"
+    "0600ff0902a10185ba750895208102952091" "02c0"
+    "0600ff0903a1018503750895088102c0");
+
+// The receiver's answer to the information request: a plain pen receiver.
+QByteArray receiverInfo()
+{
+    QByteArray report = QByteArray::fromHex("ba0107");
+    report.append(QByteArray(32 - report.size(), '\0'));
+    report[26] = 1;
+    return report;
+}
+
+// A press of a pen or tray key of type `type`.
+QByteArray buttonReport(int type)
+{
+    QByteArray report = QByteArray::fromHex("ba02");
+    report.append(QByteArray(30, '\0'));
+    report[3] = char(type);
+    return report;
+}
+
+// The pages that the board's working Board.xml lists; -1 before there is one.
+int workingPageCount()
+{
+    QDirIterator boards(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Sprel Pro V2/Cache"),
+                        {QStringLiteral("Board.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    if (!boards.hasNext())
+        return -1;
+    QFile board(boards.next());
+    if (!board.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("<SlideCount>(\\d+)</SlideCount>"))
+                                              .match(QString::fromUtf8(board.readAll()));
+    return count.hasMatch() ? count.captured(1).toInt() : -1;
+}
+
+// What a window manager does on a click: the window gets the input focus and so activates.
+void giveInputFocus(Platform::ProgramWindow window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, xcb_window_t(window), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    xcb_disconnect(connection);
+}
+
+bool boardReceiverOpen()
+{
+    return Platform::copyDataChannel().findWindow(Platform::BoardLink::kIwbReceiverTitle).isOk();
+}
+
+} // namespace
+
+class TestServerDongle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dongleOnTheRealServer();
+};
+
+void TestServerDongle::dongleOnTheRealServer()
+{
+    PrivateBus privateBus;
+    if (privateBus.address().isEmpty())
+        QSKIP("dbus-daemon could not start");
+    FakeTrayHost host;
+    const ServiceThread hostThread(host, privateBus.address());
+    QDir().mkpath(Vorin::Common::OptionIni::folder());
+    // The up key of pen A adds a page on the board.
+    QFile option(Vorin::Common::OptionIni::path());
+    QVERIFY(option.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    option.write("[TavroAFunction]\nUp=NewSlide\n");
+    option.close();
+    // The board starts on a working folder of its own, none left from another run.
+    QDir(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Sprel Pro V2/Cache")).removeRecursively();
+    QTemporaryDir root;
+    QVERIFY(QDir().mkpath(root.path() + "/sys/class/hidraw"));
+
+    QProcessEnvironment hidRoot;
+    hidRoot.insert(QStringLiteral("KT_HID_ROOT"), root.path());
+    ServerOnBus server(privateBus.address(), hidRoot);
+    QVERIFY(server.process.waitForStarted(10000));
+    QVERIFY2(!boardReceiverOpen(), "a board program of another test runs in this test's runtime folder");
+    const auto endBoard = qScopeGuard([] {
+        KtTests::killProgramsOfThisTest(QLatin1String(Server::kBoardProgram));
+        QTRY_VERIFY_WITH_TIMEOUT(KtTests::programsOfThisTest(QLatin1String(Server::kBoardProgram)).isEmpty(), 10000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!host.watcher.items().isEmpty(), 30000);
+
+    // Plugged: the node's device end first, then its entry in the class folder.
+    KtTests::SocketNode dongle(root.path() + "/dev/hidraw0");
+    QVERIFY(dongle.bound);
+    KtTests::addNode(root.path(), "hidraw0", "26E3:AF02", "0200", 1, 0, kDongleDescriptor);
+    QByteArray request;
+    QElapsedTimer waited;
+    waited.start();
+    while (!request.startsWith(QByteArray::fromHex("baaabb")) && waited.elapsed() < 30000)
+        request = dongle.receivedAny(30000);
+    QCOMPARE(request.toHex(), (QByteArray::fromHex("baaabb") + QByteArray(29, '\0')).toHex());
+    dongle.send(receiverInfo());
+    QTRY_VERIFY_WITH_TIMEOUT(host.notifications.bodies().contains("Dongle was Connected"), 30000);
+
+    // The tray's start key with the board program closed: the server starts it.
+    dongle.send(buttonReport(29));
+    QTRY_VERIFY_WITH_TIMEOUT(boardReceiverOpen(), 60000);
+    QCOMPARE(KtTests::programsOfThisTest(QLatin1String(Server::kBoardProgram)).size(), 1);
+
+    // No window manager hands the board its first activation, after which it takes the pen
+    // buttons: the test gives its window the input focus.
+    QTRY_VERIFY_WITH_TIMEOUT(Platform::programWindows().findWindow(QLatin1String(Server::kBoardProgram)), 30000);
+    giveInputFocus(Platform::programWindows().findWindow(QLatin1String(Server::kBoardProgram)));
+
+    // The up key of pen A, with no window in front, goes to the board: a second page. A press
+    // that came before the board took the buttons is lost, so the key is pressed again until one
+    // lands.
+    QTRY_COMPARE_WITH_TIMEOUT(workingPageCount(), 1, 30000);
+    const auto screen = [] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); };
+    const QImage before = screen();
+    for (int press = 0; press < 6 && workingPageCount() == 1; ++press) {
+        dongle.send(buttonReport(5));
+        QTest::qWaitFor([] { return workingPageCount() != 1; }, 10000);
+    }
+    QCOMPARE(workingPageCount(), 2);
+    // The file is written before the page shows: the picture once the screen has changed.
+    QTRY_VERIFY_WITH_TIMEOUT(screen() != before, 10000);
+    Platform::saveScreenshot(screen(), QStringLiteral("server-pen-new-page.png"));
+}
+
+KT_TEST(TestServerDongle)
+#include "TestServerDongle.moc"
