@@ -252,6 +252,13 @@ QString buildFullLesson(MainWindowWorld& world)
     // Pages 2 to 5: each kind of background.
     pages->addPage(TYPE_PAGE::WHITE_PAGE);
     slides.setBackgroundColor(QColor(200, 230, 255), true);
+    // Strokes under and over a figure: an opened lesson keeps those after the figure as records
+    // until the page is first shown, and they must come back stacked as they were.
+    auto* cover = new RectangleFigureElement;
+    cover->setRect(0, 0, 60, 40);
+    cover->setPos(30, 10);
+    board->currentSlide()->add(
+        QList<IElement*>{stroke(20, Qt::darkGreen), cover, stroke(50, Qt::darkRed), stroke(80, Qt::black)}, false);
     pages->addPage(TYPE_PAGE::WHITE_PAGE);
     BackgroundGridData dotted;
     dotted.nGridType = Q_CANVAS_ENUM::Grid_Horizontal;
