@@ -3,6 +3,8 @@
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
 #include "canvas/IElement.h"
+#include "canvas/InkElement.h"
+#include "canvas/PolygonInkElement.h"
 #include "canvas/Slide.h"
 #include "canvas/TextElement.h"
 
@@ -27,6 +29,7 @@ private slots:
     void elementDeletedWhileRemovedIsForgotten();
     void removingTheHandwritingTargetClearsIt();
     void zValues();
+    void strokesKeptAsRecordsAreBuiltOnFirstUse();
 };
 
 // Steps on two elements 1 and 2: A<n> add, a<n> silent add, R<n> remove, r<n> silent remove,
@@ -208,6 +211,78 @@ void TestSlide::zValues()
     auto* newest = new TextElement;
     slide.add(newest, false);
     QCOMPARE(slide.elements().last(), newest);
+}
+
+namespace {
+
+// The record of a two-segment stroke at height y with that z.
+QString inkRecord(const Board& board, double y, double z)
+{
+    InkElement ink;
+    ink.setInkThickness(4);
+    for (const QLineF& line : {QLineF(10, y, 40, y + 5), QLineF(40, y + 5, 70, y)}) {
+        auto* segment = new PolygonInkElement(line, 4, false, false);
+        segment->setInkElement(&ink);
+        ink.addToGroup(segment);
+    }
+    ink.setZValue(z);
+    return board.toJson(&ink, Q_CANVAS_ENUM::ElementType_Ink);
+}
+
+int inkItems(const Slide& slide)
+{
+    int count = 0;
+    for (QGraphicsItem* item : slide.items())
+        count += dynamic_cast<InkElement*>(item) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void TestSlide::strokesKeptAsRecordsAreBuiltOnFirstUse()
+{
+    Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
+    auto* listed = new Slide;
+    auto* shown = new Slide;
+    board.insert(listed, false);
+    board.insert(shown, false);
+    const QStringList below{inkRecord(board, 20, 1), inkRecord(board, 60, 3)};
+    const QStringList above{inkRecord(board, 90, 3)};
+
+    // Built ahead of the strokes, between them in z.
+    auto* text = new TextElement;
+    text->setZValue(2);
+    listed->add(text, true);
+    listed->keepStrokesUnbuilt(below);
+    listed->keepStrokesUnbuilt(above);
+    QSignalSpy added(listed, &Slide::elementsAddedEvent);
+    QVERIFY(listed->hasUnbuiltStrokes());
+    QCOMPARE(inkItems(*listed), 0);
+
+    // Listed: every stroke is there, stacked by z and, for equal z, in the order kept, each
+    // written back exactly as it was read; nothing is announced as a change.
+    const QList<IElement*> elements = listed->elements();
+    QVERIFY(!listed->hasUnbuiltStrokes());
+    QCOMPARE(elements.size(), 4);
+    QCOMPARE(elements.at(1), text);
+    const QStringList records = below + above;
+    const QList<IElement*> strokes{elements.at(0), elements.at(2), elements.at(3)};
+    for (int i = 0; i < strokes.size(); ++i)
+        QCOMPARE(board.toJson(strokes.at(i), Q_CANVAS_ENUM::ElementType_Ink), records.at(i));
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(listed->elements(), elements);
+
+    // Shown by the board: built before it is on screen.
+    shown->keepStrokesUnbuilt(above);
+    board.setSlide(shown);
+    QVERIFY(!shown->hasUnbuiltStrokes());
+    QCOMPARE(inkItems(*shown), 1);
+
+    // A slide without a board keeps its records until it has one.
+    Slide alone;
+    alone.keepStrokesUnbuilt(above);
+    QVERIFY(alone.elements().isEmpty());
+    QVERIFY(alone.hasUnbuiltStrokes());
 }
 
 KT_TEST(TestSlide)

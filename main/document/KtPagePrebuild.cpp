@@ -94,8 +94,8 @@ void KtPagePrebuild::firstPageDone()
         std::promise<void>* done = m_promises[size_t(i)].get();
         const QString id = m_ids[i];
         m_pool.start([this, id, page, done] {
-            if (readFile(m_slidesFolder, id, *page))
-                buildInk(m_board, *page, 0, page->records.size());
+            readFile(m_slidesFolder, id, *page);
+            page->strokesOnFirstUse = true;
             done->set_value();
         });
     }

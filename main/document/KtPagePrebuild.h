@@ -1,8 +1,8 @@
 #pragma once
-// Reads the slide files of a lesson's pages and builds their ink strokes on worker threads while
-// the GUI thread puts the pages together: opening a written lesson spent most of its time turning
-// stroke records into strokes, one page after another. The first page is shared among all the
-// workers, then the others are worked on in the order given. Used from the GUI thread; the
+// Reads the slide files of a lesson's pages on worker threads while the GUI thread puts the pages
+// together, and builds the first page's ink strokes there, shared among all the workers: the
+// teacher waits for that page alone. The other pages are read in the order given; their strokes
+// wait for the page's first use. Used from the GUI thread; the
 // workers touch only the files and the elements they make, which are in no scene until the GUI
 // thread takes them.
 
@@ -33,6 +33,10 @@ public:
         QStringList records;
         QStringList tags;
         QRectF authoredRect;
+        // The page's strokes are left as records to be built when it is first shown or read: only
+        // the first page's are built ahead, so that opening a long lesson makes no items for pages
+        // that may never be turned to.
+        bool strokesOnFirstUse = false;
         // Aligned with records: the ink strokes built ahead (those without a texture), null for every
         // other record. Owned here; whoever puts one on a page takes it and leaves null behind.
         QVector<IElement*> ink;

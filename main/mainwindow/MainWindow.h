@@ -250,8 +250,8 @@ public:
     // gives it its id. Null for an id that cannot name a file in the folder (a damaged document).
     // *unshown gets the media that show nothing (missing or not shown) and a page whose slide
     // file is missing or damaged (the page is then empty).
-    // prebuilt, when given, is the page's slide file read ahead (its ink strokes built), used
-    // instead of reading the file. With drawMissingThumbnail false a page without a picture in the folder
+    // prebuilt, when given, is the page's slide file read ahead (its ink strokes built, or left
+    // for the page's first use), used instead of reading the file. With drawMissingThumbnail false a page without a picture in the folder
     // gets none drawn now (thumbnailPath names the file still to draw).
     Slide* loadSlideFiles(const QString& docFolder, const QString& slideId, const QString& destSlidesFolder,
                           const QString& destResourcesFolder, QString& thumbnailPath,

@@ -80,6 +80,7 @@ QString runFileDialog(QFileDialog& dialog)
 // The page drawn into a white picture of that size, its proportions kept.
 QImage renderPage(Slide* slide, const QSize& size, const QRectF& source)
 {
+    slide->buildStrokes();
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);

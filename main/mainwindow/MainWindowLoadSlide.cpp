@@ -56,6 +56,7 @@ QImage drawThumbnail(Slide* slide)
         white.fill(Qt::white);
         return white;
     }
+    slide->buildStrokes();
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -133,7 +134,7 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
     SlideService::UsedRelations used;
     slides->rebuildBackground(slide, fillType, fillValue, resources, relations, &used);
     slides->rebuildElements(slide, authoredRect, records, tags, resources, relations, &used, unshown,
-                            prebuilt ? &prebuilt->ink : nullptr);
+                            prebuilt ? &prebuilt->ink : nullptr, prebuilt && prebuilt->strokesOnFirstUse);
 
     if (QFile::exists(source.value()))
         QFile::copy(source.value(), dest.value());

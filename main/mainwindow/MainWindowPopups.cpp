@@ -528,8 +528,10 @@ void MainWindow::printPages(QPrinter* printer)
         if (i > first)
             printer->newPage();
         // A page the board no longer has leaves its sheet empty.
-        if (Slide* slide = navigator ? m_pBoard->getSlideById(navigator->getPageId(i)) : nullptr)
+        if (Slide* slide = navigator ? m_pBoard->getSlideById(navigator->getPageId(i)) : nullptr) {
+            slide->buildStrokes();
             slide->render(&painter, QRectF(), slide->sceneRect(), Qt::KeepAspectRatio);
+        }
     }
 }
 

@@ -119,10 +119,14 @@ public:
     // or cannot be shown.
     // prebuiltInk, aligned with records, may hold ink strokes already built from their records
     // (see KtPagePrebuild): those are taken from it (their entries left null) instead of built again.
+    // strokesOnFirstUse keeps the page's last records, when they are all ink strokes that name no
+    // file and lie in no group, as records on the slide, built when the page is first shown or read
+    // (Slide::keepStrokesUnbuilt).
     void rebuildElements(Slide* slide, const QRectF& authoredRect, const QStringList& records,
                          const QStringList& tags, const QString& resourceFolder,
                          const QMap<QString, QString>& relations, UsedRelations* used = nullptr,
-                         QStringList* unshown = nullptr, QVector<IElement*>* prebuiltInk = nullptr);
+                         QStringList* unshown = nullptr, QVector<IElement*>* prebuiltInk = nullptr,
+                         bool strokesOnFirstUse = false);
 
 signals:
     void changePageTopic();

@@ -12,6 +12,7 @@
 #include "service/FileService.h"
 
 #include "canvas/Board.h"
+#include "canvas/ElementRecord.h"
 #include "canvas/GroupElement.h"
 #include "canvas/IElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -35,6 +37,22 @@ struct TagKind
     Q_CANVAS_ENUM::ElementType type;
     Treatment treatment;
 };
+
+// Where the page's last run of strokes that can wait starts (count when there is none): plain ink
+// whose record names no texture or sound, so that the page's files are known without building it.
+// A key found anywhere in the record's text is taken as named.
+int firstOfTrailingPlainStrokes(const QStringList& records, const QStringList& tags, int count)
+{
+    static const QString inkTag = QStringLiteral("Ink");
+    static const QStringList fileKeys{QLatin1Char('"') + QLatin1String(ElementRecord::kInkTextureId) + QLatin1Char('"'),
+                                      QLatin1Char('"') + QLatin1String(ElementRecord::kSoundFileId) + QLatin1Char('"')};
+    int first = count;
+    while (first > 0 && tags[first - 1] == inkTag
+           && std::none_of(fileKeys.cbegin(), fileKeys.cend(),
+                           [&](const QString& key) { return records[first - 1].contains(key); }))
+        --first;
+    return first;
+}
 
 // What each tag of a slide file builds.
 const QHash<QString, TagKind>& tagKinds()
@@ -155,7 +173,7 @@ void SlideService::rebuildBackground(Slide* slide, const QString& fillType, cons
 void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, const QStringList& records,
                                    const QStringList& tags, const QString& resourceFolder,
                                    const QMap<QString, QString>& relations, UsedRelations* used, QStringList* unshown,
-                                   QVector<IElement*>* prebuiltInk)
+                                   QVector<IElement*>* prebuiltInk, bool strokesOnFirstUse)
 {
     Board* b = board();
     UsedRelations ignored;
@@ -180,7 +198,13 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
             out.add(soundId, soundPath);
         }
     };
-    for (int i = 0; i < records.size() && i < tags.size(); ++i) {
+    const int count = std::min(records.size(), tags.size());
+    const int waitFrom = strokesOnFirstUse ? firstOfTrailingPlainStrokes(records, tags, count) : count;
+    for (int i = 0; i < count; ++i) {
+        if (i == waitFrom && openGroups.isEmpty()) {
+            slide->keepStrokesUnbuilt(records.mid(i, count - i));
+            break;
+        }
         const QString& record = records[i];
         const QString& tag = tags[i];
         qCDebug(lcDocument).noquote() << "Slide Add Item" << tag << ": " << record;

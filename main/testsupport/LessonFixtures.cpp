@@ -49,20 +49,6 @@ QString writeBytes(const QString& path, const QByteArray& bytes)
     return path;
 }
 
-InkElement* stroke(double x, const QColor& colour)
-{
-    auto* ink = new InkElement;
-    ink->setInkColor(colour);
-    ink->setInkThickness(5);
-    for (int i = 0; i < 3; ++i) {
-        auto* segment = new PolygonInkElement(QLineF(x + 12 * i, 20, x + 12 * i + 12, 32), 5, false, false);
-        segment->setColor(colour);
-        segment->setInkElement(ink);
-        ink->addToGroup(segment);
-    }
-    return ink;
-}
-
 IElement* element(QGraphicsItem* item)
 {
     return dynamic_cast<IElement*>(item);
@@ -117,6 +103,20 @@ QString background(Slide* slide, QStringList& missing)
 
 } // namespace
 
+InkElement* fixtureStroke(double x, const QColor& colour)
+{
+    auto* ink = new InkElement;
+    ink->setInkColor(colour);
+    ink->setInkThickness(5);
+    for (int i = 0; i < 3; ++i) {
+        auto* segment = new PolygonInkElement(QLineF(x + 12 * i, 20, x + 12 * i + 12, 32), 5, false, false);
+        segment->setColor(colour);
+        segment->setInkElement(ink);
+        ink->addToGroup(segment);
+    }
+    return ink;
+}
+
 QStringList elementRecords(Board* board, Slide* slide, QStringList* missingFiles)
 {
     QList<QGraphicsItem*> items;
@@ -163,7 +163,7 @@ QString buildFullLesson(MainWindowWorld& world)
     lines.dHorSpacing = lines.dVerSpacing = 40;
     slides.setBackgroundGrid(lines);
 
-    InkElement* textured = stroke(40, QColor(200, 30, 40));
+    InkElement* textured = fixtureStroke(40, QColor(200, 30, 40));
     textured->setInkType(Q_CANVAS_ENUM::InkType_Opaque);
     textured->setInkTexture(texture, QFileInfo(texture).fileName());
     auto* rect = new RectangleFigureElement;
@@ -234,7 +234,7 @@ QString buildFullLesson(MainWindowWorld& world)
     auto* square = new RectangleFigureElement;
     square->setRect(0, 0, 40, 40);
     square->setPos(620, 120);
-    InkElement* scribble = stroke(640, Qt::darkBlue);
+    InkElement* scribble = fixtureStroke(640, Qt::darkBlue);
     first->add(QList<IElement*>{member, square, scribble}, false);
     auto* inner = new GroupElement;
     first->add(inner, true);
@@ -252,6 +252,15 @@ QString buildFullLesson(MainWindowWorld& world)
     // Pages 2 to 5: each kind of background.
     pages->addPage(TYPE_PAGE::WHITE_PAGE);
     slides.setBackgroundColor(QColor(200, 230, 255), true);
+    // Strokes under and over a figure: an opened lesson keeps those after the figure as records
+    // until the page is first shown, and they must come back stacked as they were.
+    auto* cover = new RectangleFigureElement;
+    cover->setRect(0, 0, 60, 40);
+    cover->setPos(30, 10);
+    board->currentSlide()->add(
+        QList<IElement*>{fixtureStroke(20, Qt::darkGreen), cover, fixtureStroke(50, Qt::darkRed),
+                         fixtureStroke(80, Qt::black)},
+        false);
     pages->addPage(TYPE_PAGE::WHITE_PAGE);
     BackgroundGridData dotted;
     dotted.nGridType = Q_CANVAS_ENUM::Grid_Horizontal;

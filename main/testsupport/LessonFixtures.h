@@ -3,13 +3,18 @@
 // groups and page notes, built in a running main window as a teacher would; and the snapshot that
 // two runs of the same lesson are compared by.
 
+#include <QColor>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
 struct MainWindowWorld;
 class Board;
+class InkElement;
 class Slide;
+
+// A stroke of three segments, 5 wide, from (x, 20) rightwards.
+InkElement* fixtureStroke(double x, const QColor& colour);
 
 // Builds the lesson in the started world: its media lie in the working folder's "Resources". The
 // pages, in order: every element kind on a picture-and-grid background, a colour, a grid, a

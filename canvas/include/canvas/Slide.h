@@ -20,6 +20,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 #include <QVector>
 
@@ -57,6 +58,16 @@ public:
     void remove(const QList<IElement*>& list, bool silent);
     // Emits elementsAddedEvent(id, {e}) for an element already on the slide.
     void sendAddElementSignal(IElement* e);
+    // Ink stroke records put on the page only when it is first needed: its elements listed, the
+    // page shown by a board or drawn (buildStrokes). They go on top of what the page holds, in the
+    // order given, silently, with the z values their records carry. Records kept before and not
+    // built yet stay ahead of these.
+    void keepStrokesUnbuilt(const QStringList& records);
+    bool hasUnbuiltStrokes() const;
+    // Builds the kept strokes (nothing when there are none, or before the slide has a board).
+    // Every reader of the page's items goes through it: elements(), Board::setSlide, and whoever
+    // draws the page with render().
+    void buildStrokes();
     // The top-level elements on the slide in stacking order, bottom first (removed ones excluded).
     QList<IElement*> elements() const;
     // The sound and video elements (each is also an IMediaElement).

@@ -318,6 +318,9 @@ void Board::setSlide(Slide* s)
         setSelected(d->frame->eventSource(), false);
     emit beforeSlideChanged();
     d->toolPicture->stop();
+    // A page's strokes kept as records are built before it is first shown.
+    if (s)
+        s->buildStrokes();
     d->current = s;
     setScene(s);
     if (s)

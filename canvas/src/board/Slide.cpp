@@ -15,6 +15,7 @@
 #include "canvas/TextElement.h"
 #include "common/Ids.h"
 #include "board/BackgroundItem.h"
+#include "board/UnbuiltStrokes.h"
 #include "common/ItemPlacement.h"
 #include "common/PictureLimit.h"
 
@@ -50,6 +51,8 @@ struct Slide::Private
     // to them.
     int itemsAdded = 0;
     int itemsAtIndexFit = 0;
+    // Ink read with the page and not built yet.
+    std::optional<UnbuiltStrokes> unbuilt;
 };
 
 namespace {
@@ -227,8 +230,40 @@ void Slide::sendAddElementSignal(IElement* e)
     emit elementsAddedEvent(m_strID, {e});
 }
 
+void Slide::keepStrokesUnbuilt(const QStringList& records)
+{
+    if (records.isEmpty())
+        return;
+    if (!d->unbuilt)
+        d->unbuilt.emplace();
+    d->unbuilt->append(records);
+}
+
+bool Slide::hasUnbuiltStrokes() const
+{
+    return d->unbuilt.has_value();
+}
+
+void Slide::buildStrokes()
+{
+    if (!d->unbuilt || !d->board)
+        return;
+    // Taken out first: adding the strokes lists the page's elements, which must not build again.
+    UnbuiltStrokes unbuilt = std::move(*d->unbuilt);
+    d->unbuilt.reset();
+    const QList<IElement*> built = unbuilt.take(*d->board);
+    for (IElement* e : built) {
+        const double z = e->getZValue();
+        add(e, true);
+        e->setZValue(z);
+    }
+}
+
 QList<IElement*> Slide::elements() const
 {
+    // Listing the page is reading it: what it holds must be there. Building adds items but
+    // changes nothing the page shows or stores.
+    const_cast<Slide*>(this)->buildStrokes();
     QList<IElement*> result;
     for (QGraphicsItem* item : items(Qt::AscendingOrder)) {
         if (!isPageLevel(item))

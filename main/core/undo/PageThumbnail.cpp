@@ -10,6 +10,7 @@ namespace PageThumbnail {
 
 QImage render(Slide* slide)
 {
+    slide->buildStrokes();
     const QRectF scene = slide->sceneRect();
     const int width = qRound(scene.width());
     const int height = qRound(scene.height());

@@ -1,6 +1,7 @@
 // The exports of the pages (numbered pictures in a folder named after the chosen file, one PDF
 // file rendered back with pdftoppm), printing through the system dialog and its preview, and the
 // three places the desktop picture can go when desktop mode ends.
+#include "testsupport/LessonFixtures.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/RenderedPdf.h"
 
@@ -537,7 +538,10 @@ void TestExportAndPrint::reopenedLessonExportsTheSamePages()
         BackgroundGridData grid;
         grid.dHorSpacing = grid.dVerSpacing = 60;
         w.world.slides.setBackgroundGrid(grid);
+        // Strokes on the pages after the first: reopened, they are records until a page is drawn.
+        w.window->getBoard()->currentSlide()->add(fixtureStroke(300, Qt::darkBlue), false);
         w.pages->addPage(TYPE_PAGE::BLACK_PAGE);
+        w.window->getBoard()->currentSlide()->add(fixtureStroke(300, Qt::yellow), false);
         before = exportAll(w, "before");
         w.window->savePath = package;
         QVERIFY(w.window->saveDocument(false));
@@ -549,6 +553,7 @@ void TestExportAndPrint::reopenedLessonExportsTheSamePages()
     ExportWorld w;
     w.window->setOpenRunFilePath(package, false);
     QCOMPARE(w.pages->pageCount(), 3);
+    QVERIFY(w.window->getBoard()->getSlideById(w.pages->getPageId(1))->hasUnbuiltStrokes());
     const Exported after = exportAll(w, "after");
     for (const auto& [kind, a, b] : {std::make_tuple("picture", before.pictures, after.pictures),
                                      std::make_tuple("PDF page", before.pdf, after.pdf),

@@ -137,6 +137,7 @@ private slots:
     void initTestCase();
     void comesBackAsSaved_data();
     void comesBackAsSaved();
+    void savedAgainBeforeItsPagesAreShown();
 
 private:
     QTemporaryDir m_dir;
@@ -193,6 +194,38 @@ void TestLessonRoundTrip::comesBackAsSaved()
         QVERIFY(FileService::copyDirectory(m_left, left));
         world.window->onOuterRecoverDocument(left);
     }
+    // The second page is not shown yet: its last strokes wait as records.
+    KtPageNavigationWidget* pages = world.window->getPageNavigationWidget();
+    Slide* second = pages->pageCount() > 1 ? world.window->getBoard()->getSlideById(pages->getPageId(1)) : nullptr;
+    QVERIFY(second && second->hasUnbuiltStrokes());
+    const QString records = m_saved.differenceTo(takeSnapshot(world));
+    QVERIFY2(records.isEmpty(), qPrintable(records));
+    const QString shown = viewDifference(m_views, viewsOf(world));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestLessonRoundTrip::savedAgainBeforeItsPagesAreShown()
+{
+    // Opened and saved at once, with the strokes of its other pages still records, then opened
+    // again: nothing of those pages may be lost or changed by the save.
+    const QString again = m_dir.filePath("Again.KTF");
+    {
+        MainWindowWorld world(screenArea());
+        world.start(true);
+        world.showAt(screenArea());
+        world.window->openPath = m_package;
+        world.window->onOpenFile();
+        KtPageNavigationWidget* pages = world.window->getPageNavigationWidget();
+        QCOMPARE(pages->pageCount(), 5);
+        QVERIFY(world.window->getBoard()->getSlideById(pages->getPageId(1))->hasUnbuiltStrokes());
+        world.window->savePath = again;
+        QVERIFY(world.window->saveDocument(true));
+    }
+    MainWindowWorld world(screenArea());
+    world.start(true);
+    world.showAt(screenArea());
+    world.window->openPath = again;
+    world.window->onOpenFile();
     const QString records = m_saved.differenceTo(takeSnapshot(world));
     QVERIFY2(records.isEmpty(), qPrintable(records));
     const QString shown = viewDifference(m_views, viewsOf(world));

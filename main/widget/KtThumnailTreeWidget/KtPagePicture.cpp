@@ -53,6 +53,7 @@ QImage render(Slide* slide)
         return QImage();
     }
     full.fill(Qt::white);
+    slide->buildStrokes();
     {
         QPainter painter(&full);
         painter.setRenderHint(QPainter::Antialiasing);

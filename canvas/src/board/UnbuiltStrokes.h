@@ -1,0 +1,25 @@
+#pragma once
+// The ink strokes of a page that are kept as their records until the page is first needed. A
+// written lesson holds about a million stroke segments, each a graphics item of its own: building
+// every page at open spends seconds allocating items for pages the teacher may never turn to.
+// The records are built in the order kept, so the page ends up exactly as if they had been built
+// when it was read. GUI thread only, like the slide that owns it.
+
+#include <QList>
+#include <QStringList>
+
+class Board;
+class IElement;
+
+class UnbuiltStrokes
+{
+public:
+    // Kept after those kept before, so that they are built above them.
+    void append(const QStringList& records);
+    // Builds the strokes through board and forgets the records; a record the board does not
+    // accept is left out, as it would have been when the page was read.
+    QList<IElement*> take(const Board& board);
+
+private:
+    QStringList m_records;
+};
