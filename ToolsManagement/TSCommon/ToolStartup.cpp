@@ -16,11 +16,21 @@
 
 namespace ToolStartup {
 
+namespace {
+// One start-up per process: what its translation load gave, for the program's own report.
+TranslationLoad s_translationLoad;
+} // namespace
+
 QString programNameOf(const QString& programPath)
 {
     const int slash = std::max(programPath.lastIndexOf(QLatin1Char('\\')), programPath.lastIndexOf(QLatin1Char('/')));
     const QString file = programPath.mid(slash + 1);
     return file.left(file.indexOf(QLatin1Char('.')));
+}
+
+TranslationLoad lastTranslationLoad()
+{
+    return s_translationLoad;
 }
 
 int run(int argc, char** argv, const char* translationName,
@@ -51,7 +61,9 @@ int run(int argc, char** argv, const char* translationName,
 
     QTranslator translator;
     const QString translation = Platform::programFolder() + QString::fromLatin1(translationName).arg(language);
-    if (translator.load(translation))
+    s_translationLoad.file = translation;
+    s_translationLoad.loaded = translator.load(translation);
+    if (s_translationLoad.loaded)
         app.installTranslator(&translator);
     else
         qCDebug(lcTSCommon).noquote() << "No translation" << translation;

@@ -27,6 +27,15 @@ inline constexpr char kAdvanceFile[] = "/Advance.ini";
 // The program name in a program path: the text after the last "\" or "/", up to its first ".".
 QString programNameOf(const QString& programPath);
 
+// What the start-up's translation load gave: whether the file loaded, and its full path. Set
+// before `makeWindow` runs, for a program that reports it.
+struct TranslationLoad
+{
+    bool loaded = false;
+    QString file;
+};
+TranslationLoad lastTranslationLoad();
+
 // Runs a tool program. `translationName` is the program's fixed translation file below its folder,
 // "%1" the language id ("//Lang//ToolRuler%1.qm"); `makeWindow` builds, resets and shows the window.
 // Returns the exit code.

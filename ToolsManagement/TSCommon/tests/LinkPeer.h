@@ -21,10 +21,12 @@ public:
     LinkPeer() { m_server.listen(QHostAddress::LocalHost, 0); }
 
     quint16 port() const { return m_server.serverPort(); }
-    // Waits for the tool to connect.
+    // Waits for the tool to connect. The connection may already have been taken from the socket
+    // by the event loop (a test that waited for its window ran it): it is then pending, and
+    // waiting for a new one would wait for one that never comes.
     bool accept()
     {
-        if (!m_peer && !m_server.waitForNewConnection(KtTests::kWaitMs))
+        if (!m_peer && !m_server.hasPendingConnections() && !m_server.waitForNewConnection(KtTests::kWaitMs))
             return false;
         if (!m_peer)
             m_peer.reset(m_server.nextPendingConnection());
