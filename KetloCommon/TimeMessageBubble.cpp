@@ -43,7 +43,7 @@ TimeMessageBubble::TimeMessageBubble(const ScreenRule& rule)
     , d(std::make_unique<Private>(rule, this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    d->panel->setStyleSheet(QStringLiteral("QWidget{background-color:rgb(0,0,0,100);border-radius:8px;}"));
+    d->panel->setStyleSheet(QStringLiteral("QWidget{background-color:rgba(0,0,0,100);border-radius:8px;}"));
     const int height = d->rule.single(kBubbleDesignHeight);
     setFixedHeight(height);
     d->panel->setFixedHeight(height);

@@ -9,8 +9,10 @@
 #include "platform/ProgramStarter.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -46,6 +48,19 @@ KtFileDialog::KtFileDialog(QWidget* parent, const QString& caption, const QStrin
 }
 
 KtFileDialog::~KtFileDialog() = default;
+
+QString KtFileDialog::chosenSavePath(const QFileDialog& dialog)
+{
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return QString();
+    const QString path = files.first();
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch first = pattern.match(dialog.selectedNameFilter());
+    return first.hasMatch() ? path + QLatin1Char('.') + first.captured(1) : path;
+}
 
 QHBoxLayout* KtFileDialog::getTitleBarLayout(const QString& title)
 {

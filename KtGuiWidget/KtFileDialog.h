@@ -27,6 +27,10 @@ public:
     // Gives the KtPushButtons below the dialog the black look; Qt's own buttons keep theirs.
     void subClassButtons();
 
+    // The file a save dialog chose, with the first suffix of its chosen name filter added when the
+    // typed name has none ("pages" under "PNG (*.png)" is "pages.png"). Empty when none was chosen.
+    static QString chosenSavePath(const QFileDialog& dialog);
+
 public slots:
     // Starts the keyboard button program from the program folder, unless it already runs.
     void onScreenKeyboardDelay();

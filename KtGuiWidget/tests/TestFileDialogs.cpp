@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +72,8 @@ private slots:
     void cleanup();
     void fileDialogBandIsTheFirstGridRow();
     void fileDialogCloseIconScalesCaptionDoesNot();
+    void saveNameTakesTheChosenFiltersSuffix_data();
+    void saveNameTakesTheChosenFiltersSuffix();
     void keyboardButtonStartsAfterHalfASecond();
     void keyboardButtonEnds_data();
     void keyboardButtonEnds();
@@ -141,6 +144,41 @@ void TestFileDialogs::fileDialogCloseIconScalesCaptionDoesNot()
     KtFileDialog dialog(nullptr, QStringLiteral("Save"));
     QCOMPARE(dialog.findChild<KtToolButton*>()->iconSize(), QSize(28, 28));
     QVERIFY(captionOf(&dialog)->styleSheet().contains(QLatin1String("font-size:14px")));
+}
+
+void TestFileDialogs::saveNameTakesTheChosenFiltersSuffix_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    const QString jpeg = QStringLiteral("JPEG (*.jpg;*.jpeg;*.jpe;*.jfif)");
+    const QString png = QStringLiteral("PNG (*.png)");
+    QTest::newRow("no suffix: the filter's") << png << "pages" << "pages.png";
+    QTest::newRow("no suffix: the filter's first") << jpeg << "pages" << "pages.jpg";
+    QTest::newRow("a suffix of the filter stays") << jpeg << "pages.jpeg" << "pages.jpeg";
+    QTest::newRow("a typed suffix is the teacher's") << png << "pages.bmp" << "pages.bmp";
+}
+
+void TestFileDialogs::saveNameTakesTheChosenFiltersSuffix()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    KtFileDialog dialog(nullptr, QStringLiteral("export"), dir.path());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("BMP (*.bmp; *.dib)"), QStringLiteral("JPEG (*.jpg;*.jpeg;*.jpe;*.jfif)"),
+                           QStringLiteral("PNG (*.png)")});
+    dialog.selectNameFilter(filter);
+    dialog.show();
+    // The name typed into the dialog's own name field, then its Save button.
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(typed);
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "accept"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(KtFileDialog::chosenSavePath(dialog), QDir(dir.path()).filePath(chosen));
 }
 
 void TestFileDialogs::keyboardButtonStartsAfterHalfASecond()

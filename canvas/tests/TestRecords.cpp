@@ -316,8 +316,9 @@ void TestRecords::roundTrip_data()
         text->setTextWidth(300);
         return text;
     }) << true;
-    QTest::newRow("empty text box shows the prompt only") << int(ElementType::ElementType_RichText) << QString()
-        << Build([] { return new TextElement; }) << true;
+    // The prompt is for editing on the board: a picture of an empty box is empty.
+    QTest::newRow("empty text box paints no prompt") << int(ElementType::ElementType_RichText) << QString()
+        << Build([] { return new TextElement; }) << false;
     QTest::newRow("picture") << int(ElementType::ElementType_Image) << png << Build([png] {
         auto* picture = new PictureElemnt(png);
         picture->resize(120, 90, false);

@@ -70,6 +70,7 @@ private slots:
     void clearDuringUndoWaitsForTheReplay();
     void clearDuringRedoEndsTheReplay();
     void undoDuringUndoIsIgnored();
+    void withdrawOnlyTheNewestStep();
 };
 
 // A script is a list of steps: p push, n push null, u / r undo / redo one step, U<k> / R<k> k
@@ -191,5 +192,37 @@ void TestUndoManager::undoDuringUndoIsIgnored()
     QVERIFY(manager.canUndo());
 }
 
+void TestUndoManager::withdrawOnlyTheNewestStep()
+{
+    QStringList log;
+    int alive = 0;
+    UndoManager manager;
+    auto* first = new LoggingAction(1, &log, &alive);
+    auto* second = new LoggingAction(2, &log, &alive);
+    manager.push(first);
+    manager.push(second);
+    QSignalSpy announced(&manager, &UndoManager::undoRedoEnableChange);
+
+    // Not the newest, or nothing given: nothing happens.
+    QVERIFY(!manager.withdrawNewest(first));
+    QVERIFY(!manager.withdrawNewest(nullptr));
+    QVERIFY(log.isEmpty());
+    // The newest is undone and forgotten: no redo brings it back.
+    QVERIFY(manager.withdrawNewest(second));
+    QCOMPARE(log, QStringList{QStringLiteral("u2")});
+    QCOMPARE(alive, 1);
+    QVERIFY(manager.canUndo());
+    QVERIFY(!manager.canRedo());
+    QCOMPARE(announced.size(), 1);
+    // With a step waiting to be redone the newest done step is not withdrawn.
+    auto* third = new LoggingAction(3, &log, &alive);
+    manager.push(third);
+    manager.undo(1);
+    QVERIFY(!manager.withdrawNewest(first));
+    QVERIFY(manager.canRedo());
+    QCOMPARE(alive, 2);
+}
+
 KT_TEST(TestUndoManager)
+
 #include "TestUndoManager.moc"

@@ -26,6 +26,8 @@
 
 #include <QSignalBlocker>
 
+#include <optional>
+
 namespace {
 
 // Transparent white: no fill colour.
@@ -49,7 +51,16 @@ using ElementStyle::Fill;
 // The fill of a figure or path; no fill state (type 0) for any other item.
 Fill fillOf(QGraphicsItem* item)
 {
-    return ElementStyle::fill(toElement(item)).value_or(Fill());
+    std::optional<Fill> fill = ElementStyle::fill(toElement(item));
+    if (!fill)
+        return Fill();
+    // A shape drawn without a fill colour has no fill state yet. It looks exactly like a solid
+    // fill of no colour, and taking it as one lets the first colour the teacher picks fill it.
+    if (!hasFillState(fill->type)) {
+        fill->type = Q_CANVAS_ENUM::FillType_Solid;
+        fill->solid = kStyleNoFill;
+    }
+    return *fill;
 }
 
 // The undo step that brings back the fill.

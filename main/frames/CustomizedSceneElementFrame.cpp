@@ -164,12 +164,14 @@ void CustomizedSceneElementFrame::setProportionalScale(bool, bool) {}
 
 void CustomizedSceneElementFrame::textItemEndEdit()
 {
+    // Taken first: a box left empty leaves the page, and the selection with it.
+    auto* text = dynamic_cast<TextElement*>(currentItem());
     SceneElementFrame::textItemEndEdit();
     if (m_bToolbarShown && m_pTextEditorToolbar) {
         m_pTextEditorToolbar->hide();
         m_pTextEditorToolbar->hideColorPanel();
     }
-    if (auto* text = dynamic_cast<TextElement*>(currentItem())) {
+    if (text) {
         text->setCursor(Qt::ArrowCursor);
         if (!m_bEndingTextEdit) {
             emit modeChanged(Q_CANVAS_ENUM::Mode_Select);

@@ -53,8 +53,8 @@ constexpr int kPanelWidth = 340;
 constexpr int kAnimationMs = 500;
 constexpr char kCheckBoxStyle[] =
     "QCheckBox::indicator{width: %1px;height: %1px;}"
-    "QCheckBox::indicator::unchecked {image: url(:/svg/images/svg/page/uncheck.svg);}"
-    "QCheckBox::indicator::checked {image: url(:/svg/images/svg/page/check.svg);}";
+    "QCheckBox::indicator:unchecked {image: url(:/svg/images/svg/page/uncheck.svg);}"
+    "QCheckBox::indicator:checked {image: url(:/svg/images/svg/page/check.svg);}";
 constexpr char kWhite[] = "rgb(255,255,255)";
 
 QWidget* centredLine(int width, int height)
@@ -174,7 +174,7 @@ void KtPageNavigationWidget::buildWidgets()
     m_pSelectAll->setObjectName(QStringLiteral("KtPageNavigationWidget_CheckBox"));
     m_pSelectAll->setFont(textFont);
     m_pSelectAll->setChecked(false);
-    m_pSelectAll->setStyleSheet(QLatin1String(kCheckBoxStyle).arg(scaledSingle(20)));
+    m_pSelectAll->setStyleSheet(QString::fromLatin1(kCheckBoxStyle).arg(scaledSingle(20)));
     connect(m_pSelectAll, &QCheckBox::toggled, this, &KtPageNavigationWidget::onCheckToggled);
     auto* promptRow = new QHBoxLayout;
     promptRow->addStretch();

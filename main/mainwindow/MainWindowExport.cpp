@@ -72,9 +72,9 @@ QString runFileDialog(QFileDialog& dialog)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     ModalDialogScope modal;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return dialog.selectedFiles().first();
+    return KtFileDialog::chosenSavePath(dialog);
 }
 
 // The page drawn into a white picture of that size, its proportions kept.
@@ -166,15 +166,19 @@ void MainWindow::onExportPicture()
     if (!mayWritePagePictures(folder, suffix, ids.size()))
         return;
     const DocumentOperations::Scope operation(m_documentOperations);
-    bool success = true;
+    // The first failure, told to the teacher.
+    QString failure;
     {
         KtProgressGuard busy(m_pProgressWidget.get(), tr("saving files"));
         QCoreApplication::processEvents();
-        if (!QDir().mkpath(folder))
+        if (!QDir().mkpath(folder)) {
             qCWarning(lcMainWindow) << "The export folder" << folder << "could not be made.";
+            failure = tr("The folder '%1' could not be made.").arg(QDir::toNativeSeparators(folder));
+        }
         // The engine loads the pictures of a page left for the cache again when it is painted.
         const int height = KtScreenProbe::primaryAvailableGeometry().height();
-        for (int n = 1; n <= ids.size(); ++n) {
+        const bool folderMade = failure.isEmpty();
+        for (int n = 1; folderMade && n <= ids.size(); ++n) {
             QCoreApplication::processEvents();
             Slide* slide = m_pBoard->getSlideById(ids[n - 1]);
             const QSize size = slide ? PageExportSizes::pictureSize(slide->sceneRect(), height) : QSize();
@@ -183,11 +187,13 @@ void MainWindow::onExportPicture()
                                                                      pictureName(folder, n, suffix));
             if (!saved) {
                 qCWarning(lcMainWindow).noquote() << "Export of page" << n << "failed:" << saved.error();
-                success = false;
+                if (failure.isEmpty())
+                    failure = tr("Page %1: %2").arg(n).arg(saved.error());
             }
         }
     }
-    askUser(success ? tr("Export Successful.") : tr("Export Failed."), KtMsgBox::OkOnly);
+    askUser(failure.isEmpty() ? tr("Export Successful.") : tr("Export Failed.") + QLatin1Char('\n') + failure,
+            KtMsgBox::OkOnly);
 }
 
 void MainWindow::onExportPDF()
@@ -205,7 +211,8 @@ void MainWindow::onExportPDF()
     }
     if (!written)
         qCWarning(lcMainWindow).noquote() << "PDF export to" << chosen << "failed:" << written.error();
-    askUser(written ? tr("Export Successful.") : tr("Export failed."), KtMsgBox::OkOnly);
+    askUser(written ? tr("Export Successful.") : tr("Export failed.") + QLatin1Char('\n') + written.error(),
+            KtMsgBox::OkOnly);
 }
 
 Status MainWindow::writePagesPdf(const QString& path)

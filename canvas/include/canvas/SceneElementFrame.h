@@ -16,6 +16,7 @@
 #include <memory>
 
 class SceneFrameButton;
+class TextElement;
 
 class CANVAS_EXPORT SceneElementFrame : public QObject, public QGraphicsRectItem,
                                         public ISceneElementFrame, public IUtilityElement
@@ -122,6 +123,8 @@ signals:
 private:
     // Emits the four format signals for the caret of the edited text.
     void emitCaretFormat();
+    // A box whose editing ended with no text leaves the page.
+    void removeEmptyText(TextElement* text);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -46,6 +46,10 @@ public:
     // True when the box holds no text (only the prompt shows).
     bool isEmptyText() const;
 
+    // The undo step that added the box: ending the editing of a box left empty withdraws it.
+    void setCreationStep(QObject* step);
+    QObject* creationStep() const;
+
     // false keeps the box in editing while the focus is in a toolbar control.
     void setCanFocusOut(bool canFocusOut);
     bool canFocusOut() const;

@@ -26,6 +26,9 @@ public:
     // Takes ownership of action without running it and deletes the redo branch. A null action is
     // ignored; an action pushed during a replay is deleted with a warning.
     virtual void push(IAction* action);
+    // Undoes and forgets the newest step when it is `action` and nothing waits to be redone: a
+    // change that came to nothing leaves no step behind. False, and nothing done, otherwise.
+    bool withdrawNewest(const IAction* action);
 
     bool canUndo() const;
     bool canRedo() const;

@@ -8,6 +8,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionGraphicsItem>
 #include <QGraphicsSceneMouseEvent>
@@ -41,6 +42,7 @@ struct TextElement::Private
     QColor background{0, 0, 0, 0};
     int lastPosition = -1;
     int lastAnchor = -1;
+    QPointer<QObject> creationStep;
 };
 
 TextElement::TextElement(QGraphicsItem* parent)
@@ -88,7 +90,9 @@ void TextElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
 {
     if (d->background.alpha() > 0)
         painter->fillRect(boundingRect(), d->background);
-    if (isEmptyText()) {
+    // The prompt guides typing on the board only: pictures, prints and thumbnails (painted without
+    // a widget) and boxes not being edited never show it.
+    if (isEmptyText() && widget && (textInteractionFlags() & Qt::TextEditable)) {
         const double margin = document()->documentMargin();
         painter->save();
         painter->setFont(font());
@@ -151,6 +155,16 @@ bool TextElement::hasTopLeftHandle() const { return false; }
 bool TextElement::hasTopRightHandle() const { return false; }
 bool TextElement::hasBottomRightHandle() const { return false; }
 bool TextElement::hasBottomLeftHandle() const { return false; }
+
+void TextElement::setCreationStep(QObject* step)
+{
+    d->creationStep = step;
+}
+
+QObject* TextElement::creationStep() const
+{
+    return d->creationStep;
+}
 
 void TextElement::setCanFocusOut(bool canFocusOut)
 {

@@ -5,6 +5,7 @@
 #include "canvas/IElement.h"
 #include "canvas/KrivoIntermediateElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
+#include "canvas/RemoveAction.h"
 #include "canvas/SceneFrameButton.h"
 #include "canvas/Slide.h"
 #include "canvas/TextElement.h"
@@ -389,6 +390,24 @@ void SceneElementFrame::textItemEndEdit()
     text->setTextInteractionFlags(Qt::NoTextInteraction);
     text->clearFocus();
     emit leaveTextEditor();
+    if (text->isEmptyText())
+        removeEmptyText(text);
+}
+
+void SceneElementFrame::removeEmptyText(TextElement* text)
+{
+    Board* board = d->board();
+    auto* slide = dynamic_cast<Slide*>(text->scene());
+    if (!board || !slide)
+        return;
+    if (text->isSelected())
+        board->setSelected(text, false);
+    // A box just made and left empty goes with its creation; an older one is one step of its own.
+    auto* created = dynamic_cast<IAction*>(text->creationStep());
+    if (!board->undoManager()->withdrawNewest(created)) {
+        slide->remove(text, false);
+        board->undoManager()->push(new RemoveAction(slide, text));
+    }
 }
 
 bool SceneElementFrame::isTextItemEditing() const

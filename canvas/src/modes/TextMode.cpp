@@ -28,7 +28,9 @@ bool TextMode::press(const Contact& contact, const QPointF& scenePos)
     auto* text = new TextElement;
     text->setPos(scenePos);
     slide->add(text, false);
-    board()->undoManager()->push(new AddAction(slide, text));
+    auto* added = new AddAction(slide, text);
+    text->setCreationStep(added);
+    board()->undoManager()->push(added);
     board()->setSelected(text, true);
     if (ISceneElementFrame* frame = slide->sceneElementFrame()) {
         frame->setDelegated(text);

@@ -94,6 +94,22 @@ void UndoManager::push(IAction* action)
     emit undoRedoEnableChange();
 }
 
+bool UndoManager::withdrawNewest(const IAction* action)
+{
+    if (!action || d->replaying || d->index == 0 || d->index != d->actions.size()
+        || d->actions.back().get() != action)
+        return false;
+    d->replaying = true;
+    d->actions.back()->undo();
+    --d->index;
+    std::unique_ptr<IAction> withdrawn = std::move(d->actions.back());
+    d->actions.pop_back();
+    d->endReplay(1);
+    withdrawn.reset();
+    emit undoRedoEnableChange();
+    return true;
+}
+
 bool UndoManager::canUndo() const
 {
     return d->index > 0;

@@ -6,6 +6,11 @@
 #include "FrameTestBoard.h"
 #include "frames/CustomizedElementFrame.h"
 #include "frames/CustomizedSceneElementFrame.h"
+#include "frames/KtColorFillPropertyPage.h"
+#include "frames/KtColorSelectionPanel.h"
+#include "frames/KtGeometryPropertyWidget.h"
+#include "platform/ScreenshotFolder.h"
+#include "widget/KtSvgToolButton.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/SlideServiceFixtures.h"
 #include "utils/tests/DesignScreen.h"
@@ -22,6 +27,7 @@
 
 #include "KtGuiWidget/KtSlider.h"
 
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -102,6 +108,7 @@ private slots:
     void groupAndUngroupReachTheSlideService();
     void styleSteps_data();
     void styleSteps();
+    void shapeDrawnWithoutFillIsFilledFromTheDialog();
     void sceneFrameActsOnlyOnItsSelectedItem();
     void everyCommandReachesThePageFile();
 };
@@ -388,6 +395,50 @@ void TestElementCommands::styleSteps()
     QCOMPARE(reported.size(), reports + steps * 2 + 1);
     w.undo()->redo(1);
     QCOMPARE(read(after), after);
+}
+
+void TestElementCommands::shapeDrawnWithoutFillIsFilledFromTheDialog()
+{
+    CommandWorld w;
+    // As the shape tool leaves a shape when no fill colour is chosen: a line, no fill state.
+    auto* e = new RectangleFigureElement;
+    e->setRect(QRectF(0, 0, 300, 200));
+    e->setPos(200, 200);
+    e->setForeground(QColor(10, 20, 30));
+    e->setLineWidth(3);
+    w.slide->add(e, false);
+    w.board.setSelected(e, true);
+
+    w.frame->onFill();
+    KtGeometryPropertyWidget* dialog = w.frame->geometryDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    KtColorFillPropertyPage* page = dialog->fillPage();
+    page->solidRadio()->click();
+    QVERIFY(page->solidRadio()->isChecked());
+    KtSvgToolButton* green = page->solidPanel()->buttons().value(3);
+    QVERIFY(green);
+    const QColor picked(green->iconColor());
+    QVERIFY(picked.isValid());
+    green->click();
+
+    QCOMPARE(e->backgroundColor().rgba(), picked.rgba());
+    QVERIFY(page->solidRadio()->isChecked());
+    QCOMPARE(page->solidPanel()->markedButton(), green);
+    // The shape shows filled: the middle of the rectangle is painted in the colour.
+    const auto painted = [&w] {
+        QImage shot(w.board.viewport()->size(), QImage::Format_ARGB32);
+        shot.fill(Qt::white);
+        w.board.viewport()->render(&shot);
+        return shot;
+    };
+    const QImage filled = painted();
+    Platform::saveScreenshot(filled, QStringLiteral("shape_filled_from_dialog.png"));
+    QCOMPARE(filled.pixelColor(350, 300).rgb(), picked.rgb());
+
+    // One step; undoing it leaves the shape unfilled again.
+    QCOMPARE(stepsOf(w.undo()), 1);
+    w.undo()->undo(1);
+    QCOMPARE(painted().pixelColor(350, 300).rgb(), QColor(Qt::white).rgb());
 }
 
 void TestElementCommands::sceneFrameActsOnlyOnItsSelectedItem()

@@ -9,6 +9,7 @@
 #include "utils/tests/DesignScreen.h"
 
 #include "canvas/Board.h"
+#include "canvas/IElement.h"
 #include "canvas/PictureElemnt.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/SceneFrameButton.h"
@@ -20,6 +21,7 @@
 
 #include "platform/FakeSoundPlayer.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -74,6 +76,8 @@ private slots:
     void customMenuInvisible();
     void editingHidesTheBarAndShowsTheToolbar();
     void endTextEditStateEmitsNoModeChange();
+    void textLeftEmptyLeavesThePage_data();
+    void textLeftEmptyLeavesThePage();
     void buttonsKeepTheirScreenSizeUnderZoom();
     void utilityHooks();
     void attachedSoundPlays();
@@ -181,6 +185,55 @@ void TestSceneElementFrame::endTextEditStateEmitsNoModeChange()
     QVERIFY(!world.frame->isTextItemEditing());
     QVERIFY(!world.frame->isFrameVisible());
     QCOMPARE(mode.count(), 0);
+}
+
+void TestSceneElementFrame::textLeftEmptyLeavesThePage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("nothing typed") << QString() << false;
+    QTest::newRow("a word") << QStringLiteral("word") << true;
+}
+
+void TestSceneElementFrame::textLeftEmptyLeavesThePage()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, stays);
+    SceneFrameWorld world;
+    UndoManager* undo = world.board.undoManager();
+    world.board.setMode(Q_CANVAS_ENUM::Mode_TextEditor);
+    QTest::mouseClick(world.board.viewport(), Qt::LeftButton, {}, QPoint(600, 400));
+    TextElement* text = nullptr;
+    for (IElement* e : world.slide->elements())
+        text = text ? text : dynamic_cast<TextElement*>(e->graphicsItem());
+    QVERIFY(text);
+    QVERIFY(world.frame->isTextItemEditing());
+    QVERIFY(undo->canUndo());
+    // While it is edited the board shows the prompt, but a picture of the page never does.
+    QImage page(1200, 800, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        world.slide->render(&painter, QRectF(page.rect()), QRectF(0, 0, 1200, 800));
+    }
+    // The prompt is light grey; the caret, which a picture may hold, is black.
+    bool noPrompt = true;
+    for (int y = 380; y < 480 && noPrompt; ++y)
+        for (int x = 580; x < 1000 && noPrompt; ++x) {
+            const int grey = qGray(page.pixel(x, y));
+            noPrompt = grey < 100 || grey > 235;
+        }
+    QVERIFY(noPrompt);
+
+    if (!typed.isEmpty())
+        QTest::keyClicks(world.board.viewport(), typed);
+    QCOMPARE(text->toPlainText(), typed);
+    world.frame->textItemEndEdit();
+
+    QCOMPARE(world.slide->elements().contains(text), stays);
+    // An empty box goes with its creation: no step is left to undo or redo.
+    QCOMPARE(undo->canUndo(), stays);
+    QVERIFY(!undo->canRedo());
 }
 
 void TestSceneElementFrame::buttonsKeepTheirScreenSizeUnderZoom()

@@ -43,6 +43,7 @@ class TestPageNavigator : public QObject
     Q_OBJECT
 
 private slots:
+    void startsWithoutStyleSheetWarnings();
     void setCurrentPage_data();
     void setCurrentPage();
     void allPageIds();
@@ -59,6 +60,35 @@ private slots:
     void snapshotPage();
     void snapshotPageAfterASwitch();
 };
+
+namespace {
+
+QStringList g_styleWarnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectStyleWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QLatin1String("stylesheet"), Qt::CaseInsensitive) || text.contains(QLatin1String("QCssParser")))
+        g_styleWarnings.append(text);
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
+} // namespace
+
+void TestPageNavigator::startsWithoutStyleSheetWarnings()
+{
+    g_styleWarnings.clear();
+    g_previousHandler = qInstallMessageHandler(collectStyleWarnings);
+    {
+        NavigatorWorld world;
+        // Every widget of the navigator, its deletion row too, has parsed its style sheet.
+        for (QWidget* widget : world.navigator()->findChildren<QWidget*>())
+            widget->ensurePolished();
+    }
+    qInstallMessageHandler(g_previousHandler);
+    QVERIFY2(g_styleWarnings.isEmpty(), qPrintable(g_styleWarnings.join(QLatin1Char('\n'))));
+}
 
 void TestPageNavigator::setCurrentPage_data()
 {

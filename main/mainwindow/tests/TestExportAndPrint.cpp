@@ -251,9 +251,9 @@ void TestExportAndPrint::exportPictures_data()
         << QStringList{};
     QTest::newRow("a page that cannot be written: the others are")
         << "x/lesson.png" << "2.png/" << QList<int>{QMessageBox::Yes, QMessageBox::Ok}
-        << QStringList{"already holds pictures", "Export Failed."} << QStringList{"1.png", "3.png"};
+        << QStringList{"already holds pictures", "Export Failed.\nPage 2: "} << QStringList{"1.png", "3.png"};
     QTest::newRow("a name without suffix names no format") << "x/lesson" << "" << ok
-                                                           << QStringList{"Export Failed."} << QStringList{};
+                                                           << QStringList{"Export Failed.\nPage 1: "} << QStringList{};
     QTest::newRow("cancelled") << "" << "" << QList<int>{} << QStringList{} << QStringList{};
 }
 
