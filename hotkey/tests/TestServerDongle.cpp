@@ -11,7 +11,6 @@
 #include "PrivateBus.h"
 #include "ProgramsOfThisTest.h"
 #include "hotkey/ServerConstants.h"
-#include "platform/ProgramWindows.h"
 #include "platform/ScreenshotFolder.h"
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/ICopyDataChannel.h"
@@ -28,6 +27,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
+#include <cstring>
 
 #include <xcb/xcb.h>
 
@@ -72,12 +74,64 @@ int workingPageCount()
     return count.hasMatch() ? count.captured(1).toInt() : -1;
 }
 
-// What a window manager does on a click: the window gets the input focus and so activates.
-void giveInputFocus(Platform::ProgramWindow window)
+// The board's main window: of the shown top-level windows with the board's title (its popups and
+// panels can carry it too), the largest. 0 while none is shown.
+xcb_window_t shownBoardWindow()
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, xcb_window_t(window), XCB_CURRENT_TIME);
-    xcb_flush(connection);
+    const auto guard = qScopeGuard([connection] { xcb_disconnect(connection); });
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto internAtom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return atom;
+    };
+    const xcb_atom_t netName = internAtom("_NET_WM_NAME");
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    if (!tree)
+        return 0;
+    const auto freeTree = qScopeGuard([tree] { free(tree); });
+    xcb_window_t best = 0;
+    int bestArea = 0;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        const xcb_window_t child = children[i];
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, child), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        if (!viewable)
+            continue;
+        xcb_get_property_reply_t* name = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, child, netName, XCB_ATOM_ANY, 0, 256), nullptr);
+        const QString title = name ? QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name)),
+                                                       xcb_get_property_value_length(name))
+                                   : QString();
+        free(name);
+        if (title != QLatin1String(Server::kBoardProgram))
+            continue;
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, child), nullptr);
+        const int area = geometry ? geometry->width * geometry->height : 0;
+        free(geometry);
+        if (area > bestArea) {
+            best = child;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+// What a window manager does on a click: the window gets the input focus and so activates.
+void giveInputFocus(xcb_window_t window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    // A checked request waits for the server's answer: a request only flushed before the
+    // connection closes may never be carried out on a loaded machine.
+    free(xcb_request_check(
+        connection, xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME)));
     xcb_disconnect(connection);
 }
 
@@ -144,9 +198,10 @@ void TestServerDongle::dongleOnTheRealServer()
     QCOMPARE(KtTests::programsOfThisTest(QLatin1String(Server::kBoardProgram)).size(), 1);
 
     // No window manager hands the board its first activation, after which it takes the pen
-    // buttons: the test gives its window the input focus.
-    QTRY_VERIFY_WITH_TIMEOUT(Platform::programWindows().findWindow(QLatin1String(Server::kBoardProgram)), 30000);
-    giveInputFocus(Platform::programWindows().findWindow(QLatin1String(Server::kBoardProgram)));
+    // buttons: the test gives its window the input focus, which only a shown window can take (a
+    // loaded machine maps it well after it has its title). The focus is given again before each
+    // press, to the main window as it is then.
+    QTRY_VERIFY_WITH_TIMEOUT(shownBoardWindow() != 0, 30000);
 
     // The up key of pen A, with no window in front, goes to the board: a second page. A press
     // that came before the board took the buttons is lost, so the key is pressed again until one
@@ -155,6 +210,7 @@ void TestServerDongle::dongleOnTheRealServer()
     const auto screen = [] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); };
     const QImage before = screen();
     for (int press = 0; press < 6 && workingPageCount() == 1; ++press) {
+        giveInputFocus(shownBoardWindow());
         dongle.send(buttonReport(5));
         QTest::qWaitFor([] { return workingPageCount() != 1; }, 10000);
     }

@@ -215,6 +215,9 @@ void MainWindow::connectServicesAndFrame()
 
 bool MainWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::ActivationChange)
+        qCDebug(lcMainWindow) << "activation change: active" << isActiveWindow() << "state" << m_lastWindowState
+                              << "first" << m_bFirstActivation;
     if (event->type() == QEvent::ActivationChange && m_bFirstActivation && m_lastWindowState == Qt::WindowMaximized) {
         m_bFirstActivation = false;
         m_nCurrentPenTraySlot = 0;
