@@ -1,6 +1,7 @@
 #pragma once
-// The pen dongle's collection as the HID tests name it: the enumeration's lower-case path, the
-// plug notification's form of the same collection, and another collection of the same identity.
+// The collections of the HID tests: the pen dongle's as the enumeration names it (lower case) and
+// as the plug notification does, another collection of the same identity, and the touch frames'
+// collections 1 and 3 in both forms.
 
 #include <QString>
 
@@ -14,5 +15,24 @@ inline const QString kDongleArrival = QStringLiteral(
     "\\\\?\\HID#VID_26E3&PID_AF02&Col02#7&1f2e3d4c&0&0001#{4d1e55b2-f16f-11cf-88cb-001111000030}");
 inline const QString kOtherArrival = QStringLiteral(
     "\\\\?\\HID#VID_26E3&PID_AF02&Col01#7&1f2e3d4c&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}");
+
+// A touch frame's collection `collection` (1-4), instance collection - 1, of the device part
+// `device` ("vid_1101&pid_0010"): in the enumeration's form, or in the notification's.
+inline QString frameCollection(const QString& device, int collection, bool notification = false)
+{
+    const QString path = QStringLiteral("\\\\?\\hid#%1&col%2#7&2a3b4c5d&0&%3#{4d1e55b2-f16f-11cf-88cb-001111000030}")
+                             .arg(device)
+                             .arg(collection, 2, 10, QLatin1Char('0'))
+                             .arg(collection - 1, 4, 10, QLatin1Char('0'));
+    if (!notification)
+        return path;
+    const int end = path.indexOf(QLatin1Char('#'), 8);
+    QString upper = path.left(end).toUpper();
+    upper.replace(QLatin1String("&COL"), QLatin1String("&Col"));
+    return upper + path.mid(end);
+}
+
+inline const QString kFourPointDevice = QStringLiteral("vid_1101&pid_0010");
+inline const QString kReceiverDevice = QStringLiteral("vid_0483&pid_5710");
 
 } // namespace HidTestPaths
