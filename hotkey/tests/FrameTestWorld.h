@@ -26,12 +26,9 @@ namespace FrameTests {
 inline const QString kFourPointPath = HidTestPaths::frameCollection(HidTestPaths::kFourPointDevice, 3);
 inline const QString kReceiverPath = HidTestPaths::frameCollection(HidTestPaths::kReceiverDevice, 3);
 
-// A 64-byte report: the bytes given (hexadecimal), then zeros.
 inline QByteArray report(const char* hex)
 {
-    QByteArray bytes = QByteArray::fromHex(hex);
-    bytes.append(QByteArray(qMax(0, 64 - bytes.size()), '\0'));
-    return bytes;
+    return HidTestPaths::frameReport(hex);
 }
 
 // The four-point frame's collections 1 to 3 (and so its third, where it talks).

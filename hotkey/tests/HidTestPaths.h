@@ -1,8 +1,9 @@
 #pragma once
 // The collections of the HID tests: the pen dongle's as the enumeration names it (lower case) and
 // as the plug notification does, another collection of the same identity, and the touch frames'
-// collections 1 and 3 in both forms.
+// collections in both forms, their 64-byte reports, and the four-point frame's report descriptor.
 
+#include <QByteArray>
 #include <QString>
 
 namespace HidTestPaths {
@@ -31,6 +32,21 @@ inline QString frameCollection(const QString& device, int collection, bool notif
     upper.replace(QLatin1String("&COL"), QLatin1String("&Col"));
     return upper + path.mid(end);
 }
+
+// A touch frame's 64-byte report: the bytes given (hexadecimal), then zeros.
+inline QByteArray frameReport(const char* hex)
+{
+    QByteArray bytes = QByteArray::fromHex(hex);
+    bytes.append(QByteArray(qMax(0, 64 - int(bytes.size())), '\0'));
+    return bytes;
+}
+
+// The four-point frame's node: a digitizer collection (report id 1), a mouse (id 2) and the
+// vendor collection with id FD, 63 bytes each way.
+inline const QByteArray kFourPointDescriptor = QByteArray::fromHex(
+    "050d0904a1018501750895088102c0"
+    "05010902a1018502750895038102c0"
+    "0600ff0901a10185fd7508953f8102953f9102c0");
 
 inline const QString kFourPointDevice = QStringLiteral("vid_1101&pid_0010");
 inline const QString kReceiverDevice = QStringLiteral("vid_0483&pid_5710");

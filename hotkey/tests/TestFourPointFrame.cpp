@@ -688,17 +688,11 @@ void TestFourPointFrame::plugHandling()
 
 void TestFourPointFrame::framesNodeOverHidraw()
 {
-    // The frame's node: a digitizer collection (id 1), a mouse (id 2) and the vendor collection
-    // with id FD, 63 bytes each way.
-    const QByteArray descriptor = QByteArray::fromHex(
-        "050d0904a1018501750895088102c0"
-        "05010902a1018502750895038102c0"
-        "0600ff0901a10185fd7508953f8102953f9102c0");
     QTemporaryDir root;
     QVERIFY(QDir().mkpath(root.path() + "/sys/class/hidraw"));
     KtTests::SocketNode node(root.path() + "/dev/hidraw0");
     QVERIFY(node.bound);
-    KtTests::addNode(root.path(), "hidraw0", "1101:0010", "4200", 1, 0, descriptor);
+    KtTests::addNode(root.path(), "hidraw0", "1101:0010", "4200", 1, 0, HidTestPaths::kFourPointDescriptor);
     const QByteArray previousRoot = qgetenv("KT_HID_ROOT");
     qputenv("KT_HID_ROOT", QFile::encodeName(root.path()));
     const auto restore = qScopeGuard([&] { qputenv("KT_HID_ROOT", previousRoot); });

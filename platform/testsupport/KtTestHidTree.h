@@ -76,11 +76,21 @@ public:
         for (int fd : m_peers)
             QCOMPARE(::send(fd, report.constData(), size_t(report.size()), 0), ssize_t(report.size()));
     }
+    // Only to the peers that have written nothing: a device's writing connection never reads,
+    // and reports queued on it would fill its buffer.
+    void sendToReaders(const QByteArray& report)
+    {
+        for (int fd : m_peers)
+            if (!m_writers.contains(fd))
+                QCOMPARE(::send(fd, report.constData(), size_t(report.size()), 0), ssize_t(report.size()));
+    }
     // What one peer wrote: the next packet of any connection.
     QByteArray received(int peer)
     {
         char buffer[256];
         const ssize_t got = ::recv(m_peers.at(peer), buffer, sizeof buffer, 0);
+        if (got > 0 && !m_writers.contains(m_peers.at(peer)))
+            m_writers << m_peers.at(peer);
         return got > 0 ? QByteArray(buffer, int(got)) : QByteArray();
     }
     // The next packet of any peer, taking the connections that arrive meanwhile; empty after
@@ -106,6 +116,7 @@ public:
 private:
     int m_listen = -1;
     QList<int> m_peers;
+    QList<int> m_writers;
 };
 
 } // namespace KtTests
