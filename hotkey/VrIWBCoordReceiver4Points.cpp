@@ -435,6 +435,19 @@ int VrIWBCoordReceiver4Points::exchange(std::initializer_list<uchar> bytes, int 
     return exchange(buildFrameCommand(bytes, length), reply);
 }
 
+int VrIWBCoordReceiver4Points::exchangeIfConnected(std::initializer_list<uchar> bytes, int length, QByteArray* reply)
+{
+    return connectedNow() ? exchange(bytes, length, reply) : 1;
+}
+
+int VrIWBCoordReceiver4Points::exchangeSteps(std::initializer_list<FrameCommand> steps)
+{
+    for (const FrameCommand& step : steps)
+        if (exchange(step) != 0)
+            return 1;
+    return 0;
+}
+
 bool VrIWBCoordReceiver4Points::enableMouseFunc()
 {
     const FrameCommand command = buildFrameCommand({0xFD, 0xA4, 0x00, 0x00, 0x00, 0xFF}, 6);
@@ -449,17 +462,13 @@ bool VrIWBCoordReceiver4Points::disableMouseFunc()
 
 int VrIWBCoordReceiver4Points::setModeOne()
 {
-    if (!connectedNow())
-        return 1;
-    return exchange({0xFD, 0xA4, 0x00, 0x00, 0x00, 0x01}, 6);
+    return exchangeIfConnected({0xFD, 0xA4, 0x00, 0x00, 0x00, 0x01}, 6);
 }
 
 int VrIWBCoordReceiver4Points::getLampNumber(int& x, int& y)
 {
-    if (!connectedNow())
-        return 1;
     QByteArray reply;
-    if (exchange({0xFD, 0xA5}, 3, &reply) != 0)
+    if (exchangeIfConnected({0xFD, 0xA5}, 3, &reply) != 0)
         return 1;
     x = replyLittleEndian16(reply, 6);
     y = replyLittleEndian16(reply, 8);
@@ -468,16 +477,12 @@ int VrIWBCoordReceiver4Points::getLampNumber(int& x, int& y)
 
 int VrIWBCoordReceiver4Points::openHotkeys()
 {
-    if (!connectedNow())
-        return 1;
-    return exchange({0xFD, 0xAB, 0x03, 0x00, 0x00, 0x01}, 6);
+    return exchangeIfConnected({0xFD, 0xAB, 0x03, 0x00, 0x00, 0x01}, 6);
 }
 
 int VrIWBCoordReceiver4Points::closeHotkeys()
 {
-    if (!connectedNow())
-        return 1;
-    return exchange({0xFD, 0xAB, 0x03, 0x00, 0x00, 0x00}, 6);
+    return exchangeIfConnected({0xFD, 0xAB, 0x03, 0x00, 0x00, 0x00}, 6);
 }
 
 int VrIWBCoordReceiver4Points::setHotkeyInfo(int index, const HotKeyInfo& info)
@@ -494,10 +499,8 @@ int VrIWBCoordReceiver4Points::setHotkeyInfo(int index, const HotKeyInfo& info)
 
 int VrIWBCoordReceiver4Points::getHotkeyInfo(int index, HotKeyInfo& info)
 {
-    if (!connectedNow())
-        return 1;
     QByteArray reply;
-    if (exchange({0xFD, 0xAB, 0x01, 0x00, 0x00, uchar(index)}, 6, &reply) != 0)
+    if (exchangeIfConnected({0xFD, 0xAB, 0x01, 0x00, 0x00, uchar(index)}, 6, &reply) != 0)
         return 1;
     info.enabled = replyByte(reply, 7) != 0;
     info.left = replyLittleEndian16(reply, 8);
@@ -511,24 +514,18 @@ int VrIWBCoordReceiver4Points::getHotkeyInfo(int index, HotKeyInfo& info)
 
 int VrIWBCoordReceiver4Points::startHotkeyCalibration()
 {
-    if (!connectedNow())
-        return 1;
-    return exchange({0xFD, 0xAB, 0x04, 0x00, 0x00, 0x01}, 6);
+    return exchangeIfConnected({0xFD, 0xAB, 0x04, 0x00, 0x00, 0x01}, 6);
 }
 
 int VrIWBCoordReceiver4Points::stopHotkeyCalibration()
 {
-    if (!connectedNow())
-        return 1;
-    return exchange({0xFD, 0xAB, 0x04, 0x00, 0x00, 0x00}, 6);
+    return exchangeIfConnected({0xFD, 0xAB, 0x04, 0x00, 0x00, 0x00}, 6);
 }
 
 int VrIWBCoordReceiver4Points::getPenStatus(STPENSTATUSC& status)
 {
-    if (!connectedNow())
-        return 1;
     QByteArray reply;
-    if (exchange({0xFD, kPenTray, 0x01}, 3, &reply) != 0)
+    if (exchangeIfConnected({0xFD, kPenTray, 0x01}, 3, &reply) != 0)
         return 1;
     // FD FE carries no slot states: the tray's own report, which reaches the board by itself,
     // tells them.
@@ -542,10 +539,8 @@ int VrIWBCoordReceiver4Points::getPenStatus(STPENSTATUSC& status)
 
 int VrIWBCoordReceiver4Points::getDeviceInfo(DEVICEINFOEXC& info)
 {
-    if (!connectedNow())
-        return 1;
     QByteArray reply;
-    if (exchange({0xFD, 0xA3}, 3, &reply) != 0)
+    if (exchangeIfConnected({0xFD, 0xA3}, 3, &reply) != 0)
         return 1;
     info.checkSum = replyLittleEndian16(reply, 8);
     info.maxTouchPoints = replyByte(reply, 11);

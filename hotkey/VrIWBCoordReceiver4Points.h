@@ -175,6 +175,10 @@ private:
     // Arms the wait for the command's acknowledgement, sends the command and waits.
     int exchange(const FrameCommand& command, QByteArray* reply = nullptr);
     int exchange(std::initializer_list<uchar> bytes, int length, QByteArray* reply = nullptr);
+    // 1 at once while the frame is not connected; otherwise exchange's result.
+    int exchangeIfConnected(std::initializer_list<uchar> bytes, int length, QByteArray* reply = nullptr);
+    // The steps one after another while each is acknowledged: 0, or 1 at the first that is not.
+    int exchangeSteps(std::initializer_list<FrameCommand> steps);
     int writeNinePointData(const STCALIBRATEDATA9& data);
     void probeTick();
     void retryTick();

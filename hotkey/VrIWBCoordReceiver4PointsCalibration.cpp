@@ -95,28 +95,20 @@ int VrIWBCoordReceiver4Points::enterCalibrationMode()
 {
     if (!connectedNow())
         return 1;
-    const FrameCommand steps[] = {buildFrameCommand({0xFD, 0xA4, 0x04}, 5),
-                                  buildFrameCommand({0xFD, 0xA4, 0x00, 0x00, 0x00, 0x02}, 6),
-                                  buildFrameCommand({0xFD, 0x04}, 3),
-                                  buildFrameCommand({0xFD, 0xA2, 0x12, 0x00, 0x00, 0x00}, 6)};
-    for (const FrameCommand& step : steps)
-        if (exchange(step) != 0)
-            return 1;
-    return 0;
+    return exchangeSteps({buildFrameCommand({0xFD, 0xA4, 0x04}, 5),
+                          buildFrameCommand({0xFD, 0xA4, 0x00, 0x00, 0x00, 0x02}, 6),
+                          buildFrameCommand({0xFD, 0x04}, 3),
+                          buildFrameCommand({0xFD, 0xA2, 0x12, 0x00, 0x00, 0x00}, 6)});
 }
 
 int VrIWBCoordReceiver4Points::exitCalibrationMode()
 {
     if (!connectedNow())
         return 1;
-    const FrameCommand steps[] = {buildFrameCommand({0xFD, 0xA4, 0x00, 0x00, 0x00, 0x03}, 6),
-                                  buildFrameCommand({0xFD, 0x04, 0x01}, 3),
-                                  buildFrameCommand({0xFD, 0x04, 0x01}, 3),
-                                  buildFrameCommand({0xFD, 0xA2, 0x12, 0x00, 0x00, 0x01}, 6)};
-    for (const FrameCommand& step : steps)
-        if (exchange(step) != 0)
-            return 1;
-    return 0;
+    return exchangeSteps({buildFrameCommand({0xFD, 0xA4, 0x00, 0x00, 0x00, 0x03}, 6),
+                          buildFrameCommand({0xFD, 0x04, 0x01}, 3),
+                          buildFrameCommand({0xFD, 0x04, 0x01}, 3),
+                          buildFrameCommand({0xFD, 0xA2, 0x12, 0x00, 0x00, 0x01}, 6)});
 }
 
 int VrIWBCoordReceiver4Points::saveCalibration()
@@ -135,17 +127,13 @@ int VrIWBCoordReceiver4Points::saveCalibration()
 
 int VrIWBCoordReceiver4Points::resetCalibrationData()
 {
-    if (!connectedNow())
-        return 1;
-    return exchange({0xFD, 0xA1, 0x04}, 3);
+    return exchangeIfConnected({0xFD, 0xA1, 0x04}, 3);
 }
 
 int VrIWBCoordReceiver4Points::getDeviceCalibrationData(STCALIBRATEDATA9& data)
 {
-    if (!connectedNow())
-        return 1;
     QByteArray reply;
-    if (exchange({0xFD, 0xA1, 0x03, 0x02}, 4, &reply) != 0)
+    if (exchangeIfConnected({0xFD, 0xA1, 0x03, 0x02}, 4, &reply) != 0)
         return 1;
     data = readNinePoints(reply);
     return 0;
@@ -186,10 +174,8 @@ int VrIWBCoordReceiver4Points::writeDefaultCalibration()
 
 int VrIWBCoordReceiver4Points::adjustTwoPointData(int item, int delta)
 {
-    if (!connectedNow())
-        return 1;
     QByteArray reply;
-    if (exchange({0xFD, 0xA1, 0x03, 0x01}, 4, &reply) != 0)
+    if (exchangeIfConnected({0xFD, 0xA1, 0x03, 0x01}, 4, &reply) != 0)
         return 1;
     // First x and y at bytes 6-9, second at 14-17; bytes 10-13 are not used.
     constexpr int kOffsets[4] = {6, 8, 14, 16};

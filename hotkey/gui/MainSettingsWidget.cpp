@@ -13,7 +13,6 @@
 #include "hotkey/gui/ControllerEvents.h"
 #include "hotkey/gui/CopyDataMessageRecvWidget.h"
 #include "hotkey/gui/DesktopLogoWidget.h"
-#include "hotkey/gui/IWBDevCaliWidget.h"
 #include "hotkey/gui/IWBVirtualMouseWidget.h"
 #include "hotkey/UIBase/MyTreeWidget.h"
 #include "hotkey/gui/SettingsTree.h"
