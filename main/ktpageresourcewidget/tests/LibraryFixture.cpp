@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QXmlStreamWriter>
 #include <QtTest>
@@ -92,17 +93,22 @@ void writeResourceIndex(const QString& language, const QList<FixtureResource>& r
                     writeFile(file);
             }
             if (!resource.thumbnail.isEmpty())
-                writePicture(absolute(resource.thumbnail), 97, 97, "steelblue");
+                writePicture(absolute(resource.thumbnail), 97, 97, "steelblue", resource.title);
         }
         xml.writeEndElement();
     });
 }
 
-void writePicture(const QString& path, int w, int h, const char* colour)
+void writePicture(const QString& path, int w, int h, const char* colour, const QString& label)
 {
     QDir().mkpath(QFileInfo(path).path());
     QImage picture(w, h, QImage::Format_RGB32);
     picture.fill(QColor(colour));
+    // Named on the picture, for the person who looks at a screenshot.
+    QPainter painter(&picture);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect(), Qt::AlignCenter | Qt::TextWordWrap, label.isEmpty() ? QFileInfo(path).completeBaseName() : label);
+    painter.end();
     // Qt writes no GIF: a PNG under that name still reads as a picture.
     QVERIFY(picture.save(path, "PNG"));
 }

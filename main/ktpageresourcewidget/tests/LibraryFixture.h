@@ -29,8 +29,9 @@ QString libraryFolder();
 // Writes CategoryIndex-<language>.xml (when categories is not empty or always is set).
 void writeCategoryIndex(const QString& language, const QList<FixtureCategory>& categories);
 void writeResourceIndex(const QString& language, const QList<FixtureResource>& resources);
-// A picture file of that colour (PNG or GIF by suffix), folders made.
-void writePicture(const QString& path, int w, int h, const char* colour);
+// A picture file of that colour with the label on it (the file's base name without one), folders
+// made; PNG data whatever the suffix.
+void writePicture(const QString& path, int w, int h, const char* colour, const QString& label = QString());
 void writeFile(const QString& path, const QByteArray& bytes = "x");
 // The three web activities' widget files in their library folders (700 high).
 void writeActivityConfigs();

@@ -7,12 +7,15 @@
 
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
+#include "core/ProgramFlags.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtTreeWidget.h"
 
+#include <QLayout>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QtTest>
 
@@ -60,6 +63,7 @@ private slots:
     void doubleClicks_data();
     void doubleClicks();
     void diskFileKinds();
+    void rightToLeftRow();
 };
 
 void TestLocalResources::englishFilesStandInForAMissingLanguage()
@@ -363,6 +367,19 @@ void TestLocalResources::diskFileKinds()
         emit tab.resourceList()->itemDoubleClicked(shownItem(tab.resourceList(), name));
     QCOMPARE(world.modes.calls,
              (QStringList{"audio README 0,0", "image loud.MP3 0,0", "image photo.Gif 0,0"}));
+}
+
+void TestLocalResources::rightToLeftRow()
+{
+    LocalWorld world;
+    for (bool rightToLeft : {false, true}) {
+        rightToLeftFlag = rightToLeft;
+        const auto reset = qScopeGuard([] { rightToLeftFlag = false; });
+        KtLocalResources& tab = world.build();
+        tab.resize(400, 600);
+        tab.layout()->activate();
+        QCOMPARE(tab.forwardButton()->x() < tab.backButton()->x(), rightToLeft);
+    }
 }
 
 KT_TEST(TestLocalResources)
