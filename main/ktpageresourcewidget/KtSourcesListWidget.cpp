@@ -71,13 +71,13 @@ void KtSourcesListWidget::startResourceDrag()
     QMimeData* data = createResourceMimeData(picture);
     if (!data)
         return;
+    // Qt deletes the drag once it is over.
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
     drag->setPixmap(picture);
     // Whatever the drop did, the item stays: nothing leaves the library by a drag.
     drag->exec(Qt::MoveAction);
-    drag->deleteLater();
 }
 
 QMimeData* KtSourcesListWidget::createResourceMimeData(QPixmap& dragPixmap)
