@@ -194,18 +194,15 @@ void KtLocalResources::showResources(QListWidget* list, const QString& categoryI
     for (int row = 0; row < files.size(); ++row) {
         const QFileInfo file(files.at(row));
         const QString suffix = file.suffix();
-        const char* kind = Format::kImageType;
-        QIcon icon;
         // Sounds first: a file without suffix is found in every pattern text and counts as one.
-        if (KtResourceKinds::isAudioKind(suffix)) {
-            kind = Format::kMusicType;
-        } else if (KtResourceKinds::isVideoKind(suffix)) {
-            kind = Format::kMovieType;
-        } else if (KtResourceKinds::isFlashPatternKind(suffix)) {
-            kind = Format::kFlashType;
-        }
-        icon = kind == Format::kImageType ? scaledPicture(file.filePath(), box, true) : typePicture(kind, box);
-        list->insertItem(row, newItem(icon, QLatin1String(kind), file.fileName(), file.filePath(), width, height));
+        const char* kind = KtResourceKinds::isAudioKind(suffix)          ? Format::kMusicType
+                           : KtResourceKinds::isVideoKind(suffix)        ? Format::kMovieType
+                           : KtResourceKinds::isFlashPatternKind(suffix) ? Format::kFlashType
+                                                                         : nullptr;
+        // Anything else is a picture, shown as it is.
+        const QIcon icon = kind ? typePicture(kind, box) : scaledPicture(file.filePath(), box, true);
+        list->insertItem(row, newItem(icon, QLatin1String(kind ? kind : Format::kImageType), file.fileName(),
+                                      file.filePath(), width, height));
     }
 }
 
