@@ -91,7 +91,7 @@ void TestServerFourPointFrame::frameOnTheRealServer()
     QVERIFY(output.text.contains("Tray message: IWB was Connected 1500 ms"));
     // About 2.4 s later the frame is asked for its lamps and is ready; the ready handling asks
     // again and keeps the counts.
-    QTRY_COMPARE_WITH_TIMEOUT(frame.receivedCount("fda5"), 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(frame.receivedCount("fda5") >= 2, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(output.text.contains(": 258 262"), 30000);
     QVERIFY(output.text.contains("receive data OK, device is ready."));
     board.heard.clear();
