@@ -282,12 +282,11 @@ void TestServerWindow::virtualMouseSwitch()
     frames.backend.setDevices({FrameTests::receiverCollection()});
     MainSettingsWidget controller;
     for (const QPointF& at : clicks) {
-        const int before = frames.backend.written(FrameTests::kReceiverPath).size();
+        // One command at a time: the next click once the last one's write is done.
+        QVERIFY(VrIWBCoordReceiver::instance()->waitForSendDone(10000));
         doubleClick(&controller, at, Qt::MouseButton(button));
-        // One command at a time: the next click once this one's is written.
-        if (before < mouseCommands.size())
-            QTRY_COMPARE_WITH_TIMEOUT(frames.backend.written(FrameTests::kReceiverPath).size(), before + 1, 10000);
     }
+    QTRY_COMPARE_WITH_TIMEOUT(frames.backend.written(FrameTests::kReceiverPath).size(), mouseCommands.size(), 10000);
     QCOMPARE(!controller.isVirtualMouseHidden(), shown);
     QCOMPARE(visibleNodes(controller.configTree()).contains("1 Virtual Mouse 20"), shown);
     QStringList commands;
