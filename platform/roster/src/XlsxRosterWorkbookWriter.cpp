@@ -502,8 +502,12 @@ Status XlsxRosterWorkbookWriter::writeFirstSheet(const QString& path, const Work
         out.cancelWriting();
         return failed(written.error());
     }
-    if (!out.commit())
-        return failed(out.errorString());
+    // Flushed first: a write that fails in the flush that commit() makes is not reported by it.
+    if (!out.flush() || !out.commit()) {
+        const QString why = out.errorString();
+        out.cancelWriting();
+        return failed(why);
+    }
     return Status::ok();
 }
 

@@ -4,6 +4,7 @@
 #include "KtTestRegistry.h"
 #include "WorkbookZip.h"
 
+#include "platform/FileSizeLimit.h"
 #include "platform/roster/XlsxRosterWorkbook.h"
 #include "platform/roster/XlsxRosterWorkbookWriter.h"
 
@@ -116,6 +117,7 @@ private slots:
     void existingWorkbookKeepsEverythingElse();
     void refusesAndLeavesTheFile_data();
     void refusesAndLeavesTheFile();
+    void fullDiskLeavesTheFile();
     void libreOfficeReadsTheCellsAsWritten();
 };
 
@@ -239,6 +241,28 @@ void TestRosterWorkbookWriter::refusesAndLeavesTheFile()
     QCOMPARE(bytesOf(path), before);
     // Nothing is left beside it either.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), content.isEmpty() ? 0 : 1);
+}
+
+void TestRosterWorkbookWriter::fullDiskLeavesTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("roster.xlsx"));
+    QVERIFY(writeZip(path, tenStudentWorkbook()));
+    const QByteArray before = bytesOf(path);
+    WorkbookRows many{{"ID"}};
+    for (int n = 0; n < 200; ++n)
+        many.append({QStringLiteral("student %1").arg(n), QStringLiteral("name %1").arg(n * 7919)});
+    Status written = Status::ok();
+    {
+        // The disk fills up in the middle of the write.
+        const Platform::ScopedFileSizeLimit full(before.size() / 2);
+        QVERIFY(full.isActive());
+        written = Platform::XlsxRosterWorkbookWriter().writeFirstSheet(path, many);
+    }
+    QVERIFY(!written);
+    QVERIFY2(written.error().endsWith(QStringLiteral("The file was left as it was.")), qPrintable(written.error()));
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("roster.xlsx")});
 }
 
 void TestRosterWorkbookWriter::libreOfficeReadsTheCellsAsWritten()
