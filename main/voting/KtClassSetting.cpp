@@ -1,6 +1,5 @@
 #include "voting/KtClassSetting.h"
 
-#include "core/ProgramFlags.h"
 #include "tools/KtToolsManagement.h"
 #include "voting/ClassRoomXml.h"
 #include "voting/KtClassRoom.h"
@@ -24,7 +23,6 @@
 #include <QBoxLayout>
 #include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardItemModel>
@@ -34,10 +32,6 @@ namespace {
 constexpr int kSampleStudents = 33;
 // Where the search for the lowest selected row starts (the roster's device numbers end at 400).
 constexpr int kRosterRowsSearchStart = 400;
-
-const char kTableHeaderStyle[] = "QHeaderView::section{background:rgb(170, 225, 255);}";
-const char kTableStyle[] = "QTableView{background-color: white;selection-background-color: rgb(170, 225, 255);"
-                           "alternate-background-color: rgb(241, 244, 248);}";
 
 // Hides the tool programs' windows while a file command runs and shows them again when it ends,
 // whichever way it ends.
@@ -71,19 +65,12 @@ void KtClassSetting::buildForm()
     m_pLabel->setFont(QFont(QStringLiteral("Arial"), 12, 75));
     m_pClassName = new KtLineEdit(tr("Sample Class"), this);
 
-    auto pictureButton = [this](const char* name, const char* picture) {
-        auto* button = new KtPushButton(this);
-        button->setObjectName(QLatin1String(name));
-        button->setFixedSize(32, 32);
-        button->setStyleSheet(pictureButtonStyle(QLatin1String(picture)));
-        return button;
-    };
-    btnKeyboard = pictureButton("btnKeyboard", kVotingKeyboardPicture);
-    btnAdd = pictureButton("btnAdd", kVotingAddStudentPicture);
-    btnDel = pictureButton("btnDel", kVotingRemoveStudentPicture);
-    btnImport = pictureButton("btnImport", kVotingImportPicture);
-    btnExport = pictureButton("btnExport", kVotingExportPicture);
-    btnGo = pictureButton("btnGo", kVotingGoPicture);
+    btnKeyboard = makePictureButton(this, "btnKeyboard", kVotingKeyboardPicture);
+    btnAdd = makePictureButton(this, "btnAdd", kVotingAddStudentPicture);
+    btnDel = makePictureButton(this, "btnDel", kVotingRemoveStudentPicture);
+    btnImport = makePictureButton(this, "btnImport", kVotingImportPicture);
+    btnExport = makePictureButton(this, "btnExport", kVotingExportPicture);
+    btnGo = makePictureButton(this, "btnGo", kVotingGoPicture);
 
     m_pTableView = new KtTableView(this);
     m_pProgress = new KtProgressBar(this);
@@ -115,10 +102,6 @@ void KtClassSetting::buildForm()
     btnGo->setToolTip(tr("Go"));
     m_pProgress->hide();
 
-    m_pTableView->horizontalHeader()->setStyleSheet(QLatin1String(kTableHeaderStyle));
-    m_pTableView->setAlternatingRowColors(true);
-    m_pTableView->setStyleSheet(QLatin1String(kTableStyle));
-
     m_pModel = new QStandardItemModel(0, ColumnCount, this);
     const QStringList headers{tr("Student ID"), tr("First Name"), tr("Last Name"), tr("Group No."), tr("Device No.")};
     for (int column = 0; column < ColumnCount; ++column)
@@ -127,13 +110,7 @@ void KtClassSetting::buildForm()
     const int widths[] = {130, 200, 200, 125};
     for (int column = 0; column < 4; ++column)
         m_pTableView->setColumnWidth(column, widths[column]);
-    QHeaderView* header = m_pTableView->horizontalHeader();
-    header->setStretchLastSection(true);
-    QFont headerFont = header->font();
-    headerFont.setWeight(75);
-    header->setFont(headerFont);
-    header->setDefaultAlignment(Qt::AlignLeft);
-    m_pTableView->verticalHeader()->hide();
+    applyVotingTableLook(m_pTableView);
 
     m_pTableView->setItemDelegateForColumn(GroupColumn, new SpinBoxDelegate(1, 99, this));
     m_pTableView->setItemDelegateForColumn(DeviceColumn, new SpinBoxDelegate(1, 400, this));
@@ -162,6 +139,23 @@ void KtClassSetting::appendRow(const QStringList& cells)
     for (const QString& cell : cells)
         items.append(new QStandardItem(cell));
     m_pModel->appendRow(items);
+}
+
+void KtClassSetting::appendStudent(const KtStudent& student)
+{
+    appendRow({student.Id(), student.FirstName(), student.LastName(), QString::number(student.GroupNo()),
+               QString::number(student.DeviceNo())});
+}
+
+KtStudent* KtClassSetting::studentFromRow(int row) const
+{
+    auto* student = new KtStudent;
+    student->setId(cellText(row, IdColumn));
+    student->setFirstName(cellText(row, FirstNameColumn));
+    student->setLastName(cellText(row, LastNameColumn));
+    student->setGroupNo(cellNumber(row, GroupColumn));
+    student->setDeviceNo(cellNumber(row, DeviceColumn));
+    return student;
 }
 
 QString KtClassSetting::cellText(int row, int column) const
@@ -193,8 +187,7 @@ void KtClassSetting::initTable(bool withSamples)
     m_pTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (m_pClassRoom) {
         for (const KtStudent* student : m_pClassRoom->LstStudents())
-            appendRow({student->Id(), student->FirstName(), student->LastName(), QString::number(student->GroupNo()),
-                       QString::number(student->DeviceNo())});
+            appendStudent(*student);
     }
     for (KtPushButton* button : {btnAdd, btnDel, btnImport, btnExport, btnGo})
         button->hide();
@@ -270,13 +263,7 @@ void KtClassSetting::on_btnGo_clicked()
         }
         ids.append(id);
         devices.append(device);
-        auto* student = new KtStudent;
-        student->setId(id);
-        student->setFirstName(cellText(row, FirstNameColumn));
-        student->setLastName(cellText(row, LastNameColumn));
-        student->setGroupNo(cellNumber(row, GroupColumn));
-        student->setDeviceNo(device);
-        students.append(student);
+        students.append(studentFromRow(row));
     }
     m_pClassRoom->setLstStudents(students);
     accept();
@@ -307,11 +294,7 @@ std::optional<KtClassSetting::ExportChoice> KtClassSetting::chooseExportPath()
 void KtClassSetting::on_btnImport_clicked()
 {
     const ToolWindowsHidden toolsHidden;
-    std::optional<QString> chosen;
-    {
-        ModalDialogScope modal;
-        chosen = chooseImportPath();
-    }
+    const std::optional<QString> chosen = underModalScope([this] { return chooseImportPath(); });
     if (!chosen)
         return;
     const QString path = *chosen;
@@ -349,8 +332,7 @@ void KtClassSetting::importRosterFile(const QString& path)
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pClassName->setText(read->ClassName());
     for (const KtStudent* student : read->LstStudents())
-        appendRow({student->Id(), student->FirstName(), student->LastName(), QString::number(student->GroupNo()),
-                   QString::number(student->DeviceNo())});
+        appendStudent(*student);
     m_pTableView->setCurrentIndex(m_pModel->index(0, 0));
     m_pTableView->sortByColumn(IdColumn, Qt::AscendingOrder);
     QApplication::restoreOverrideCursor();
@@ -364,11 +346,7 @@ void KtClassSetting::on_btnExport_clicked()
         return;
     }
     const ToolWindowsHidden toolsHidden;
-    std::optional<ExportChoice> chosen;
-    {
-        ModalDialogScope modal;
-        chosen = chooseExportPath();
-    }
+    const std::optional<ExportChoice> chosen = underModalScope([this] { return chooseExportPath(); });
     if (!chosen)
         return;
     setButtonsEnabled(false);
@@ -399,14 +377,8 @@ Status KtClassSetting::exportRosterFile(const QString& path)
     const auto dropStudents = qScopeGuard([&students] { qDeleteAll(students); });
     int groups = 0;
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
-        auto* student = new KtStudent;
-        students.append(student);
-        student->setId(cellText(row, IdColumn));
-        student->setFirstName(cellText(row, FirstNameColumn));
-        student->setLastName(cellText(row, LastNameColumn));
-        student->setGroupNo(cellNumber(row, GroupColumn));
-        student->setDeviceNo(cellNumber(row, DeviceColumn));
-        groups = std::max(groups, student->GroupNo());
+        students.append(studentFromRow(row));
+        groups = std::max(groups, students.last()->GroupNo());
     }
     room.setGroups(groups);
     room.setLstStudents(students);

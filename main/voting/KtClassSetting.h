@@ -24,6 +24,7 @@ class KtClassRoom;
 class KtLabel;
 class KtLineEdit;
 class KtProgressBar;
+class KtStudent;
 class KtPushButton;
 class KtTableView;
 class QStandardItemModel;
@@ -90,6 +91,9 @@ private slots:
 private:
     void buildForm();
     void appendRow(const QStringList& cells);
+    void appendStudent(const KtStudent& student);
+    // A new student of the table's row, which the caller owns.
+    KtStudent* studentFromRow(int row) const;
     QString cellText(int row, int column) const;
     int cellNumber(int row, int column) const;
     void importRosterFile(const QString& path);

@@ -9,7 +9,6 @@
 #include "KtGuiWidget/KtTableView.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -18,10 +17,6 @@ namespace {
 
 // Where the search for the lowest selected row starts.
 constexpr int kGradeRowsSearchStart = 100;
-
-const char kGradeHeaderStyle[] = "QHeaderView::section{background:rgb(170, 225, 255);}";
-const char kGradeTableStyle[] = "QTableView{background-color: white;selection-background-color: rgb(170, 225, 255);"
-                                "alternate-background-color: rgb(241, 244, 248);}";
 
 // "From_" and "To_" keep their underscore in the translation tables, to tell them from other
 // uses of the words; the header drops it and adds the unit.
@@ -41,17 +36,10 @@ KtLetterGrade::KtLetterGrade(QWidget* parent) : KtWidgetBase(parent)
 {
     setWindowTitle(tr("LetterGrade"));
     m_pTableView = new KtTableView;
-    auto pictureButton = [this](const char* name, const char* picture) {
-        auto* button = new KtPushButton(this);
-        button->setObjectName(QLatin1String(name));
-        button->setFixedSize(32, 32);
-        button->setStyleSheet(pictureButtonStyle(QLatin1String(picture)));
-        return button;
-    };
-    btnAdd = pictureButton("btnAdd", kVotingAddPicture);
-    btnDel = pictureButton("btnDel", kVotingRemovePicture);
-    btnKeyboard = pictureButton("btnKeyboard", kVotingKeyboardPicture);
-    btnGo = pictureButton("btnGo", kVotingGoPicture);
+    btnAdd = makePictureButton(this, "btnAdd", kVotingAddPicture);
+    btnDel = makePictureButton(this, "btnDel", kVotingRemovePicture);
+    btnKeyboard = makePictureButton(this, "btnKeyboard", kVotingKeyboardPicture);
+    btnGo = makePictureButton(this, "btnGo", kVotingGoPicture);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnAdd);
@@ -72,21 +60,12 @@ KtLetterGrade::KtLetterGrade(QWidget* parent) : KtWidgetBase(parent)
     btnGo->setToolTip(tr("Go"));
     setFixedSize(450, 378);
 
-    m_pTableView->horizontalHeader()->setStyleSheet(QLatin1String(kGradeHeaderStyle));
-    m_pTableView->setAlternatingRowColors(true);
-    m_pTableView->setStyleSheet(QLatin1String(kGradeTableStyle));
     m_pModel = new QStandardItemModel(0, 3, this);
     m_pModel->setHorizontalHeaderLabels({tr("Letter Grade"), percentHeader(tr("From_")), percentHeader(tr("To_"))});
     m_pTableView->setModel(m_pModel);
     m_pTableView->setColumnWidth(LetterColumn, 200);
     m_pTableView->setColumnWidth(FromColumn, 120);
-    QHeaderView* header = m_pTableView->horizontalHeader();
-    header->setStretchLastSection(true);
-    QFont headerFont = header->font();
-    headerFont.setWeight(75);
-    header->setFont(headerFont);
-    header->setDefaultAlignment(Qt::AlignLeft);
-    m_pTableView->verticalHeader()->hide();
+    applyVotingTableLook(m_pTableView);
     auto* percent = new SpinBoxDelegate(0, 100, this);
     m_pTableView->setItemDelegateForColumn(FromColumn, percent);
     m_pTableView->setItemDelegateForColumn(ToColumn, percent);

@@ -39,6 +39,14 @@ void KtOptions::setLetter(const QString& letter)
     m_pLetter->setText(letter);
 }
 
+void KtOptions::setVoteMode(bool vote)
+{
+    if (vote)
+        m_pCheck->setChecked(false);
+    m_pCheck->setVisible(!vote);
+    m_pPoints->setVisible(vote);
+}
+
 void KtOptions::setCheckedQuietly(bool checked)
 {
     disconnect(m_pCheck, &QCheckBox::stateChanged, this, &KtOptions::checkStateChanged);

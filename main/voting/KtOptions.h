@@ -22,6 +22,9 @@ public:
     KtCheckBox* checkBox() const { return m_pCheck; }
     KtComboBox* pointsList() const { return m_pPoints; }
     KtTextEdit* textEdit() const { return m_pText; }
+    // Vote mode: the box cleared (reported as any clearing is) and hidden, the points list shown;
+    // otherwise the box shown and the points list hidden.
+    void setVoteMode(bool vote);
     // Ticks or clears the box without the row reporting it.
     void setCheckedQuietly(bool checked);
 

@@ -143,17 +143,17 @@ KtTextEdit* KtPageQuestionWidget::questionEdit() const
     return qobject_cast<KtTextEdit*>(m_pRowsLayout->itemAt(0)->widget());
 }
 
+void KtPageQuestionWidget::removeLastRow()
+{
+    QLayoutItem* item = m_pRowsLayout->takeAt(m_pRowsLayout->count() - 1);
+    delete item->widget();
+    delete item;
+}
+
 KtOptions* KtPageQuestionWidget::makeRow(const KtOption& option)
 {
     auto* row = new KtOptions(this);
-    if (m_pQuestion->Mode() == Vote) {
-        row->checkBox()->setChecked(false);
-        row->checkBox()->hide();
-        row->pointsList()->show();
-    } else {
-        row->checkBox()->show();
-        row->pointsList()->hide();
-    }
+    row->setVoteMode(m_pQuestion->Mode() == Vote);
     connect(row, &KtOptions::sendCheck, this, &KtPageQuestionWidget::getCheck);
     row->setFixedHeight(45);
     row->setCheckedQuietly(option.Check());
@@ -165,11 +165,8 @@ KtOptions* KtPageQuestionWidget::makeRow(const KtOption& option)
 
 void KtPageQuestionWidget::SetQuestion(KtQuestion* question)
 {
-    while (m_pRowsLayout->count() > 0) {
-        QLayoutItem* item = m_pRowsLayout->takeAt(m_pRowsLayout->count() - 1);
-        delete item->widget();
-        delete item;
-    }
+    while (m_pRowsLayout->count() > 0)
+        removeLastRow();
     m_pMainLayout->removeItem(m_pSpacer);
     m_pMainLayout->removeWidget(m_pSettings);
     m_pMainLayout->removeItem(m_pButtonRow);
@@ -273,16 +270,8 @@ void KtPageQuestionWidget::modeIndexChanged(int index)
         m_pQuestion->setMode(Normal);
         emit sendAnswerFlag(false);
     }
-    for (KtOptions* row : rows()) {
-        if (index == 1) {
-            row->checkBox()->setChecked(false);
-            row->checkBox()->hide();
-            row->pointsList()->show();
-        } else {
-            row->checkBox()->show();
-            row->pointsList()->hide();
-        }
-    }
+    for (KtOptions* row : rows())
+        row->setVoteMode(index == 1);
 }
 
 void KtPageQuestionWidget::choicesIndexChanged(QString text)
@@ -307,9 +296,7 @@ void KtPageQuestionWidget::choicesIndexChanged(QString text)
         for (; r > n; --r) {
             if (!options.isEmpty())
                 options.removeLast();
-            QLayoutItem* item = m_pRowsLayout->takeAt(m_pRowsLayout->count() - 1);
-            delete item->widget();
-            delete item;
+            removeLastRow();
         }
     }
     if (options != m_pQuestion->LstOptions())

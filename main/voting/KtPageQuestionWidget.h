@@ -74,6 +74,8 @@ private:
     KtQuestion* collectQuestion();
     KtOptions* makeRow(const KtOption& option);
     KtOptions* rowAt(int i) const;  // i from 1
+    // Destroys the last row of the rows' layout (the question's text editor once it is the last).
+    void removeLastRow();
     KtComboBox* settingList(const QStringList& entries, bool editable);
 
     KtPushButton* m_pBtnSync = nullptr;

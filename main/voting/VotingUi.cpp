@@ -3,8 +3,10 @@
 #include "core/ProgramFlags.h"
 
 #include "KtGuiWidget/KtMsgBox.h"
+#include "KtGuiWidget/KtPushButton.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QSet>
 #include <QTableView>
@@ -46,6 +48,30 @@ QString pictureButtonStyle(const QString& picture)
     return QStringLiteral("QPushButton{border-image: url(%1);}QPushButton:pressed{background-color: "
                           "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #dadbde, stop: 1 #f6f7fa);}")
         .arg(picture);
+}
+
+KtPushButton* makePictureButton(QWidget* parent, const char* name, const char* picture)
+{
+    auto* button = new KtPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(32, 32);
+    button->setStyleSheet(pictureButtonStyle(QLatin1String(picture)));
+    return button;
+}
+
+void applyVotingTableLook(QTableView* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    header->setStyleSheet(QStringLiteral("QHeaderView::section{background:rgb(170, 225, 255);}"));
+    table->setAlternatingRowColors(true);
+    table->setStyleSheet(QStringLiteral("QTableView{background-color: white;selection-background-color: rgb(170, 225, 255);"
+                                        "alternate-background-color: rgb(241, 244, 248);}"));
+    header->setStretchLastSection(true);
+    QFont headerFont = header->font();
+    headerFont.setWeight(75);
+    header->setFont(headerFont);
+    header->setDefaultAlignment(Qt::AlignLeft);
+    table->verticalHeader()->hide();
 }
 
 QPoint clampToDesktop(const QPoint& target, const QSize& size, const QRect& desktop)
