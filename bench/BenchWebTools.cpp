@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -75,6 +76,8 @@ double median(const QString& name, const MakeWindow& make)
 int main(int argc, char** argv)
 {
     Bench::quietOffscreen();
+    // Each window says once that it has no board to link to.
+    QLoggingCategory::setFilterRules(QStringLiteral("kt.*.debug=false\nkt.*.info=false\nkt.tools.common.warning=false"));
     QApplication app(argc, argv);
     const ToolScreen::Override screen(QRect(0, 0, 1920, 1080));
     // No board to link to: the link gives up at once.

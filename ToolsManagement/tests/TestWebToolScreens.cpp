@@ -9,6 +9,7 @@
 #include "DrawingToolWorld.h"
 #include "BrowserResources.h"
 #include "KtBrowser.h"
+#include "KtLineEdit.h"
 #include "KtScreenCapture.h"
 #include "TSWebView.h"
 #include "ToolChart.h"
