@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
 #include <QtTest>
 
 #include <functional>
@@ -147,6 +149,14 @@ void TestWebToolWindows::sizeAndZoom()
     QVERIFY(world.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!world.window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(world.window->windowTitle().isEmpty());
+    // The page shown is a fresh one, with the engine's settings rather than those the view turned
+    // on for its first page.
+    QWebPage plain;
+    for (const QWebSettings::WebAttribute attribute :
+         {QWebSettings::JavaEnabled, QWebSettings::PluginsEnabled, QWebSettings::LocalStorageEnabled,
+          QWebSettings::OfflineWebApplicationCacheEnabled, QWebSettings::OfflineStorageDatabaseEnabled,
+          QWebSettings::JavascriptCanAccessClipboard, QWebSettings::DnsPrefetchEnabled})
+        QCOMPARE(world.window->view()->page()->settings()->testAttribute(attribute), plain.settings()->testAttribute(attribute));
 }
 
 void TestWebToolWindows::missingWidgetFileShowsWhichFolder()
