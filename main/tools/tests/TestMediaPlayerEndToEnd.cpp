@@ -1,0 +1,115 @@
+// A clip dropped on the running board program's page starts the real media player, which
+// registers over the tool link and plays; its Capture button, pressed with the real pointer, puts
+// the frame on the page as one picture, and the board's quit command ends the player.
+#include "tools/tests/RunningBoard.h"
+#include "tools/tests/XTestScreen.h"
+
+#include "KtTestClips.h"
+#include "KtTestPaths.h"
+#include "KtTestRegistry.h"
+#include "testsupport/ScreenShots.h"
+
+#include "canvas/PictureElemnt.h"
+
+#include "platform/ProgramWindows.h"
+#include "platform/X11ScreenGrab.h"
+#include "platform/messages/ToolLinkConstants.h"
+#include "platform/messages/ToolLinkPayload.h"
+
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+constexpr int kClipWidth = 320;
+constexpr int kClipHeight = 240;
+// The player registers without a tool type of its own.
+constexpr int kPlayerType = 0;
+// The capture button closes the player's control bar on the right: a square of 38 pixels (its
+// 32-pixel icon and padding) at the bar's right end, the bar the window's bottom 40 pixels.
+constexpr int kCaptureFromRight = 19;
+constexpr int kCaptureFromBottom = 20;
+
+QImage screenPictureOf(const QRect& area)
+{
+    return Platform::X11ScreenGrab().grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool showsBarsOnScreen(const QRect& area)
+{
+    const QImage shot = screenPictureOf(area);
+    const int enough = area.width() * area.height() / 40;
+    return KtTests::pixelsNear(shot, QColor(191, 191, 0)) > enough && KtTests::pixelsNear(shot, QColor(0, 191, 191)) > enough;
+}
+
+} // namespace
+
+class TestMediaPlayerEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void droppedClipPlaysAndItsFrameLandsOnThePage();
+};
+
+void TestMediaPlayerEndToEnd::droppedClipPlaysAndItsFrameLandsOnThePage()
+{
+    XTestScreen screen;
+    QVERIFY2(screen.available(), "no X display with the XTest extension");
+    screen.watchTopLevelWindows();
+    QTemporaryDir clips;
+    const QString clip = clips.filePath(QStringLiteral("lesson clip.ogv"));
+    const QString problem = KtTests::makeBarsClip(clip, QSize(kClipWidth, kClipHeight), 120);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    RunningBoard board(1, QRect(0, 0, 1920, 1080));
+    Platform::setProgramFolder(KtTests::programDir());
+    // The player hands its pictures over in the folder beside its own data folder that bears the
+    // board program's name: the board's data folder must be that one.
+    Platform::setDataLocation(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                              + QLatin1Char('/') + QLatin1String(Platform::ToolLink::kBoardApplicationName));
+    const int picturesBefore = board.elements<PictureElemnt>().size();
+    const int stepsBefore = undoStepsOf(board.board());
+
+    // The clip dropped from the file manager onto the page.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(clip)});
+    const QPoint at = board.board()->mapFromScene(QPointF(500, 400));
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    board.world.window->onDropEvent(&drop);
+
+    QTRY_VERIFY_WITH_TIMEOUT(board.tools->boardClients().contains(kPlayerType), 30000);
+    const QString title = QStringLiteral("lesson clip - VrMediaPlayer");
+    // The board answers the registration with a hide and a show: a click before the player has
+    // taken both could meet no window.
+    QTRY_VERIFY_WITH_TIMEOUT(screen.hiddenAndShownAgainByItsProgram(title), 30000);
+    const Platform::ProgramWindow window = Platform::programWindows().findWindow(title);
+    QVERIFY2(window != 0, "the player's window was not found by its title");
+    QRect area;
+    QTRY_VERIFY_WITH_TIMEOUT(!(area = screen.windowGeometry(window)).isEmpty(), 10000);
+    // It plays: the bars show in its window.
+    QTRY_VERIFY_WITH_TIMEOUT(showsBarsOnScreen(area), 20000);
+    shootScreenArea(area, QStringLiteral("mediaplayer_end_to_end_playing.png"));
+    QCOMPARE(board.elements<PictureElemnt>().size(), picturesBefore);
+
+    screen.click(QPoint(area.right() - kCaptureFromRight, area.bottom() - kCaptureFromBottom));
+    QTRY_COMPARE_WITH_TIMEOUT(board.elements<PictureElemnt>().size(), picturesBefore + 1, 15000);
+    QCOMPARE(undoStepsOf(board.board()), stepsBefore + 1);
+    PictureElemnt* picture = board.elements<PictureElemnt>().last();
+    const QImage frame(picture->imageSource());
+    QCOMPARE(frame.size(), QSize(kClipWidth, kClipHeight));
+    QVERIFY(KtTests::showsBars(frame));
+
+    // The board's quit command ends the player: its link drops and its window goes.
+    QVERIFY(board.tools->server()->sendToClient(
+        board.tools->boardClients().value(kPlayerType),
+        Platform::ToolLink::commandPayload(Platform::ToolLinkCommand::ToTool::Quit)));
+    QTRY_VERIFY_WITH_TIMEOUT(!board.tools->boardClients().contains(kPlayerType), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(Platform::programWindows().findWindow(title) == 0, 10000);
+}
+
+KT_TEST(TestMediaPlayerEndToEnd)
+#include "TestMediaPlayerEndToEnd.moc"
