@@ -61,6 +61,7 @@ private slots:
     void initTestCase();
     void greetingNamesTheBoardFolder_data();
     void greetingNamesTheBoardFolder();
+    void onlyTheLastSegmentOfTheOwnFolderIsReplaced();
     void commandsOfTheDrawingToolsAreIgnored_data();
     void commandsOfTheDrawingToolsAreIgnored();
     void hideAndShowSetTheTitleAgain();
@@ -113,6 +114,18 @@ void TestPlayerLink::greetingNamesTheBoardFolder()
     folders.removeAll(QStringLiteral("generic"));
     QCOMPARE(folders, QStringList{folder});
     QCOMPARE(player.quits.count(), 0);
+}
+
+void TestPlayerLink::onlyTheLastSegmentOfTheOwnFolderIsReplaced()
+{
+    LinkedPlayer player;
+    QVERIFY(player.ready());
+    // The player's own folder's name stands twice in its path.
+    Platform::setDataLocation(player.dir.filePath(QStringLiteral("data/lessons/data")));
+    const QString name = player.capture();
+    QVERIFY(!name.isEmpty());
+    QVERIFY(QFile::exists(player.dir.filePath(QStringLiteral("data/lessons/Sprel Pro V2/Cache/Temp/")) + name));
+    QVERIFY(!QFile::exists(player.dir.filePath(QStringLiteral("Sprel Pro V2"))));
 }
 
 void TestPlayerLink::commandsOfTheDrawingToolsAreIgnored_data()

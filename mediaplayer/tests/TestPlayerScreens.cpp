@@ -23,17 +23,10 @@ QImage grabScreen(const QRect& area)
     return Platform::X11ScreenGrab().grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The window's area of the screen once the bars show in it.
+// Waits until the bars show in that area of the screen.
 bool barsOnScreen(const QRect& area)
 {
-    return QTest::qWaitFor(
-        [&area] {
-            const QImage shot = grabScreen(area);
-            const int enough = area.width() * area.height() / 40;
-            return KtTests::pixelsNear(shot, QColor(191, 191, 0)) > enough
-                && KtTests::pixelsNear(shot, QColor(0, 191, 191)) > enough;
-        },
-        KtTests::kWaitMs);
+    return QTest::qWaitFor([&area] { return KtTests::showsBarsAmongOthers(grabScreen(area)); }, KtTests::kWaitMs);
 }
 
 } // namespace

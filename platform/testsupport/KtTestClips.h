@@ -83,8 +83,7 @@ inline bool showsBars(const QImage& picture, int tolerance = 40)
     return true;
 }
 
-// How many pixels of the picture lie near the colour: the bars found in a screen picture, where
-// they may be scaled and framed by other things.
+// How many pixels of the picture lie near the colour.
 inline int pixelsNear(const QImage& picture, const QColor& colour, int tolerance = 40)
 {
     int count = 0;
@@ -92,6 +91,14 @@ inline int pixelsNear(const QImage& picture, const QColor& colour, int tolerance
         for (int x = 0; x < picture.width(); ++x)
             count += nearColour(picture.pixelColor(x, y), colour, tolerance) ? 1 : 0;
     return count;
+}
+
+// Whether a screen picture shows the bars somewhere, scaled or framed by other things: enough of
+// it in their yellow and their cyan.
+inline bool showsBarsAmongOthers(const QImage& shot)
+{
+    const int enough = shot.width() * shot.height() / 40;
+    return pixelsNear(shot, barColours().at(1)) > enough && pixelsNear(shot, barColours().at(2)) > enough;
 }
 
 } // namespace KtTests

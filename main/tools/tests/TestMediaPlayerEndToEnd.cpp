@@ -33,16 +33,10 @@ constexpr int kPlayerType = 0;
 constexpr int kCaptureFromRight = 19;
 constexpr int kCaptureFromBottom = 20;
 
-QImage screenPictureOf(const QRect& area)
-{
-    return Platform::X11ScreenGrab().grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 bool showsBarsOnScreen(const QRect& area)
 {
-    const QImage shot = screenPictureOf(area);
-    const int enough = area.width() * area.height() / 40;
-    return KtTests::pixelsNear(shot, QColor(191, 191, 0)) > enough && KtTests::pixelsNear(shot, QColor(0, 191, 191)) > enough;
+    return KtTests::showsBarsAmongOthers(
+        Platform::X11ScreenGrab().grab(area).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace
@@ -67,10 +61,7 @@ void TestMediaPlayerEndToEnd::droppedClipPlaysAndItsFrameLandsOnThePage()
 
     RunningBoard board(1, QRect(0, 0, 1920, 1080));
     Platform::setProgramFolder(KtTests::programDir());
-    // The player hands its pictures over in the folder beside its own data folder that bears the
-    // board program's name: the board's data folder must be that one.
-    Platform::setDataLocation(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                              + QLatin1Char('/') + QLatin1String(Platform::ToolLink::kBoardApplicationName));
+    RunningBoard::takePicturesFromBesideTheTools();
     const int picturesBefore = board.elements<PictureElemnt>().size();
     const int stepsBefore = undoStepsOf(board.board());
 
