@@ -2008,6 +2008,53 @@ def write_ruler_items():
                                dark)]))
 
 
+# The resource panel: its five tab buttons (white drawings on the dark panel, pressed on a blue
+# tile), the history and search buttons beside the keyword box, the built-in thumbnails of the
+# library's films, sounds and Flash movies, and the category tree's folders by kind.
+RESOURCE_HEAD = {
+    "mycomputer": lambda s: (rc(8, 10, 48, 32, 4, s.line, s.paper) + ln(32, 42, 32, 52, s.line)
+                             + ln(20, 52, 44, 52, s.line) + rc(14, 16, 14, 10, 2, fill=s.accent)),
+    "mylocal": lambda s: (rc(8, 12, 48, 40, 5, s.line, s.paper) + ln(8, 24, 56, 24, s.line, 3)
+                          + rc(14, 30, 10, 14, 2, fill=s.accent) + rc(28, 30, 10, 14, 2, fill=s.soft)
+                          + rc(42, 30, 8, 14, 2, fill=s.soft)),
+    "mysource": lambda s: (pg([(6, 16), (24, 16), (30, 22), (58, 22), (58, 52), (6, 52)], s.paper, s.line, 4)
+                           + ci(32, 34, 6, fill=s.accent) + pa("M22 50 Q32 38 42 50", s.line, sw=3)),
+    "myserach": lambda s: g_magnifier(s),
+    "subject": lambda s: (ci(32, 32, 24, s.line, s.paper, 4) + ell(32, 32, 11, 24, s.line, "none", 3)
+                          + ln(8, 32, 56, 32, s.line, 3) + ci(48, 16, 5, fill=s.accent)),
+}
+PANEL_GLYPH = Style("#ffffff", "#ffd166", "#9c948f", "#5b524e")
+
+
+def write_resource_panel():
+    for name, glyph in RESOURCE_HEAD.items():
+        write_svg("resource/headbutton/" + name, svg_doc(glyph(PANEL_GLYPH)))
+        write_svg("resource/headbutton/" + name + "_pressed", icon_doc(glyph, ON))
+    for name, left, colour in (("preIcon", True, "#ffffff"), ("preIconEnable", True, "#7d7570"),
+                               ("nextIcon", False, "#ffffff"), ("nextIconEnable", False, "#7d7570")):
+        arrow = [(40, 12), (20, 32), (40, 52)] if left else [(24, 12), (44, 32), (24, 52)]
+        write_svg("resource/" + name, svg_doc(pl(arrow, colour, 8)))
+    write_svg("resource/searchIcon", svg_doc(ci(27, 27, 15, "#5b524e", "none", 5) + ln(38, 38, 54, 54, "#5b524e", 7)))
+    white, blue, amber = hex_rgba("#ffffff"), hex_rgba(BLUE), hex_rgba(AMBER)
+    card = [(4, 4), (92, 4), (92, 92), (4, 92)]
+    film = [[(14 + 14 * i, 12), (22 + 14 * i, 12), (22 + 14 * i, 18), (14 + 14 * i, 18)] for i in range(5)]
+    film += [[(14 + 14 * i, 78), (22 + 14 * i, 78), (22 + 14 * i, 84), (14 + 14 * i, 84)] for i in range(5)]
+    thumbnails = {
+        "Movie": [([card], blue), (film, white), ([[(38, 32), (64, 48), (38, 64)]], amber)],
+        "Music": [([card], blue), ([circle_poly(34, 68, 10), circle_poly(66, 60, 10)], white),
+                  ([thick_line(43, 68, 43, 22, 5), thick_line(75, 60, 75, 16, 5), thick_line(43, 24, 75, 18, 8)], white)],
+        "Flash": [([card], hex_rgba(RED)), ([[(58, 12), (30, 52), (48, 52), (38, 86), (68, 42), (50, 42)]], white)],
+    }
+    for name, shapes in thumbnails.items():
+        write_png(os.path.join(SVG_DIR, "resource", name + "Thumbnail.png"), raster(96, 96, shapes))
+    folder = [(2, 7), (12, 7), (15, 10), (30, 10), (30, 27), (2, 27)]
+    for kind, colour in (("Application", GREEN), ("Image", BLUE), ("Flash", RED), ("Movie", "#7a4fd8"),
+                         ("Music", AMBER)):
+        write_png(os.path.join(SVG_DIR, "resource", "Folder%sThumbnail.png" % kind),
+                  raster(32, 32, [([folder], hex_rgba("#c98a1c")), ([[(4, 12), (28, 12), (28, 25), (4, 25)]], hex_rgba("#ffd27a")),
+                                  ([circle_poly(16, 18, 5)], hex_rgba(colour))]))
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
              '<RCC version="1.0">']
@@ -2083,6 +2130,7 @@ def main():
     write_drawing_popups()
     write_desktop_two()
     write_ruler_items()
+    write_resource_panel()
     write_qrc()
 
 
