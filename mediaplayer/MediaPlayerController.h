@@ -51,6 +51,9 @@ public:
     QMediaPlaylist* playlist() const { return m_playlist; }
     MyVideoSurface* captureSurface() const { return m_surface; }
     bool isCapturing() const;
+    // How long a capture waits for its frame (MediaPlayer::kCaptureGiveUpMs; tests on a loaded
+    // machine give it longer).
+    void setCaptureGiveUpInterval(int ms) { m_captureGiveUp.setInterval(ms); }
     QImage lastCapturedImage() const { return m_lastCaptured; }
 
 signals:

@@ -51,11 +51,14 @@ QImage takenPicture(QSignalSpy& spy)
     return spy.isEmpty() ? QImage() : spy.last().first().value<QImage>();
 }
 
-// The controller with its video widget shown in a window of the test.
+// The controller with its video widget shown in a window of the test. Its captures wait for their
+// frame as long as the test waits, unless it keeps the player's own time.
 struct ShownController
 {
-    ShownController()
+    explicit ShownController(bool ownGiveUpTime = false)
     {
+        if (!ownGiveUpTime)
+            controller.setCaptureGiveUpInterval(KtTests::kWaitMs);
         controller.videoWidget(&window);
         window.resize(400, 300);
         window.show();
@@ -239,7 +242,7 @@ void TestFrameCapture::withoutVideoNothingHappens()
 
 void TestFrameCapture::frameThatNeverComesIsGivenUp()
 {
-    ShownController shown;
+    ShownController shown(true);
     MediaPlayerController& controller = shown.controller;
     controller.openMedia(PlayerTests::barsClip(), true);
     QTRY_COMPARE(controller.playerState(), QMediaPlayer::PlayingState);

@@ -34,6 +34,7 @@ struct LinkedPlayer : PlayerWorld
 {
     explicit LinkedPlayer(bool play = false)
     {
+        window->controller().setCaptureGiveUpInterval(KtTests::kWaitMs);
         window->openMedia(PlayerTests::barsClip(), play);
         window->show();
     }

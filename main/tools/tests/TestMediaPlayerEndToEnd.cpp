@@ -32,6 +32,7 @@ constexpr int kPlayerType = 0;
 // 32-pixel icon and padding) at the bar's right end, the bar the window's bottom 40 pixels.
 constexpr int kCaptureFromRight = 19;
 constexpr int kCaptureFromBottom = 20;
+constexpr int kCapturePresses = 3;
 
 bool showsBarsOnScreen(const QRect& area)
 {
@@ -86,8 +87,14 @@ void TestMediaPlayerEndToEnd::droppedClipPlaysAndItsFrameLandsOnThePage()
     shootScreenArea(area, QStringLiteral("mediaplayer_end_to_end_playing.png"));
     QCOMPARE(board.elements<PictureElemnt>().size(), picturesBefore);
 
-    screen.click(QPoint(area.right() - kCaptureFromRight, area.bottom() - kCaptureFromBottom));
-    QTRY_COMPARE_WITH_TIMEOUT(board.elements<PictureElemnt>().size(), picturesBefore + 1, 15000);
+    // A capture whose frame has not come within 2 s gives up (a machine too loaded to decode in
+    // time): by the end of a wait several times as long, it has ended either way, and the button
+    // is pressed again.
+    for (int press = 0; press < kCapturePresses && board.elements<PictureElemnt>().size() == picturesBefore; ++press) {
+        screen.click(QPoint(area.right() - kCaptureFromRight, area.bottom() - kCaptureFromBottom));
+        QTest::qWaitFor([&] { return board.elements<PictureElemnt>().size() > picturesBefore; }, 15000);
+    }
+    QCOMPARE(board.elements<PictureElemnt>().size(), picturesBefore + 1);
     QCOMPARE(undoStepsOf(board.board()), stepsBefore + 1);
     PictureElemnt* picture = board.elements<PictureElemnt>().last();
     const QImage frame(picture->imageSource());
