@@ -29,6 +29,9 @@ inline constexpr int kClipWidth = 320;
 inline constexpr int kClipHeight = 240;
 // Long enough to be playing still when a test looks, on a loaded machine too.
 inline constexpr int kClipSeconds = 120;
+// How long a test waits for what the media back end does: its first use in a test's home builds
+// GStreamer's plug-in registry anew, which takes many seconds on a loaded machine.
+inline constexpr int kMediaWaitMs = 60000;
 
 // A clip of the bars, made on first use and kept until the program ends; empty when ffmpeg
 // failed (the test then fails on QVERIFY2 of clipProblem()).
@@ -58,10 +61,10 @@ inline QString copyOfClip(const QString& folder, const QString& name)
     return QFile::copy(barsClip(), target) ? target : QString();
 }
 
-// Waits until the player has taken the file: its video is known (or it reports an error).
+// Waits until the player has taken the file and found its video.
 inline bool videoKnown(MediaPlayerController& controller)
 {
-    return QTest::qWaitFor([&controller] { return controller.isVideoAvailable(); }, KtTests::kWaitMs);
+    return QTest::qWaitFor([&controller] { return controller.isVideoAvailable(); }, PlayerTests::kMediaWaitMs);
 }
 
 class PlayerWorld

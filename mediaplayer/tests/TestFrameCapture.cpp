@@ -58,7 +58,7 @@ struct ShownController
     explicit ShownController(bool ownGiveUpTime = false)
     {
         if (!ownGiveUpTime)
-            controller.setCaptureGiveUpInterval(KtTests::kWaitMs);
+            controller.setCaptureGiveUpInterval(PlayerTests::kMediaWaitMs);
         controller.videoWidget(&window);
         window.resize(400, 300);
         window.show();
@@ -191,28 +191,28 @@ void TestFrameCapture::captureInEachState()
     ShownController shown;
     MediaPlayerController& controller = shown.controller;
     controller.openMedia(PlayerTests::barsClip(), true);
-    QTRY_COMPARE(controller.playerState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.playerState(), QMediaPlayer::PlayingState, PlayerTests::kMediaWaitMs);
     QVERIFY(PlayerTests::videoKnown(controller));
     // Some way into the clip, so that a stopped player's first frame differs in place.
-    QTRY_VERIFY(controller.position() > 300);
+    QTRY_VERIFY_WITH_TIMEOUT(controller.position() > 300, PlayerTests::kMediaWaitMs);
     if (state == QMediaPlayer::PausedState)
         controller.pause();
     else if (state == QMediaPlayer::StoppedState)
         controller.stop();
-    QTRY_COMPARE(controller.playerState(), state);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.playerState(), state, PlayerTests::kMediaWaitMs);
 
     QSignalSpy states(&controller, &MediaPlayerController::state_changed_signal);
     QSignalSpy taken(&controller, &MediaPlayerController::captured);
     const qint64 capturedAt = controller.position();
     controller.capture();
     QVERIFY(controller.isCapturing());
-    QTRY_COMPARE(taken.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(taken.count(), 1, PlayerTests::kMediaWaitMs);
     QVERIFY(!controller.isCapturing());
     const QImage picture = takenPicture(taken);
     QCOMPARE(picture.size(), QSize(PlayerTests::kClipWidth, PlayerTests::kClipHeight));
     QVERIFY(KtTests::showsBars(picture));
     QCOMPARE(controller.lastCapturedImage(), picture);
-    QTRY_COMPARE(controller.playerState(), state);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.playerState(), state, PlayerTests::kMediaWaitMs);
 
     QList<QMediaPlayer::State> passed;
     for (const QList<QVariant>& report : states)
@@ -220,7 +220,7 @@ void TestFrameCapture::captureInEachState()
     if (state == QMediaPlayer::PlayingState) {
         // Paused for the frame, then on again: it goes on playing from there.
         QCOMPARE(passed, (QList<QMediaPlayer::State>{QMediaPlayer::PausedState, QMediaPlayer::PlayingState}));
-        QTRY_VERIFY(controller.position() > capturedAt + 300);
+        QTRY_VERIFY_WITH_TIMEOUT(controller.position() > capturedAt + 300, PlayerTests::kMediaWaitMs);
     } else if (state == QMediaPlayer::PausedState) {
         QVERIFY(passed.isEmpty() || passed.last() == QMediaPlayer::PausedState);
         QVERIFY(qAbs(controller.position() - capturedAt) < 200);
@@ -245,7 +245,7 @@ void TestFrameCapture::frameThatNeverComesIsGivenUp()
     ShownController shown(true);
     MediaPlayerController& controller = shown.controller;
     controller.openMedia(PlayerTests::barsClip(), true);
-    QTRY_COMPARE(controller.playerState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.playerState(), QMediaPlayer::PlayingState, PlayerTests::kMediaWaitMs);
     QVERIFY(PlayerTests::videoKnown(controller));
     // The frames no longer reach the capture.
     auto* probe = controller.findChild<QVideoProbe*>();
@@ -255,9 +255,9 @@ void TestFrameCapture::frameThatNeverComesIsGivenUp()
     KtTests::CategoryLines log("kt.mediaplayer");
     controller.capture();
     QVERIFY(controller.isCapturing());
-    QTRY_VERIFY(!controller.isCapturing());
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.isCapturing(), PlayerTests::kMediaWaitMs);
     QCOMPARE(taken.count(), 0);
-    QTRY_COMPARE(controller.playerState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE_WITH_TIMEOUT(controller.playerState(), QMediaPlayer::PlayingState, PlayerTests::kMediaWaitMs);
     QVERIFY2(log.lines().filter(QStringLiteral("capture was given up")).size() == 1, qPrintable(log.lines().join('\n')));
 }
 

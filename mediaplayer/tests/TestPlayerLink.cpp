@@ -34,7 +34,7 @@ struct LinkedPlayer : PlayerWorld
 {
     explicit LinkedPlayer(bool play = false)
     {
-        window->controller().setCaptureGiveUpInterval(KtTests::kWaitMs);
+        window->controller().setCaptureGiveUpInterval(PlayerTests::kMediaWaitMs);
         window->openMedia(PlayerTests::barsClip(), play);
         window->show();
     }
@@ -44,7 +44,7 @@ struct LinkedPlayer : PlayerWorld
     {
         const int before = picturePayloads(board).size();
         window->onCapture();
-        if (!QTest::qWaitFor([&] { return picturePayloads(board).size() > before; }, KtTests::kWaitMs))
+        if (!QTest::qWaitFor([&] { return picturePayloads(board).size() > before; }, PlayerTests::kMediaWaitMs))
             return {};
         const QByteArray payload = picturePayloads(board).last();
         return kPicturePayload.match(QString::fromLatin1(payload)).hasMatch() ? QString::fromLatin1(payload.mid(2))
@@ -179,7 +179,7 @@ void TestPlayerLink::quitEndsThePlayerWhilePlaying()
 {
     LinkedPlayer player(true);
     QVERIFY(player.ready());
-    QTRY_COMPARE(player.window->controller().playerState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE_WITH_TIMEOUT(player.window->controller().playerState(), QMediaPlayer::PlayingState, PlayerTests::kMediaWaitMs);
     player.board.send({"6;"});
     QTRY_COMPARE(player.quits.count(), 1);
     QCOMPARE(player.board.received(), QByteArrayList());
@@ -221,7 +221,7 @@ void TestPlayerLink::folderThatCannotBeMadeSendsNothing()
     QSignalSpy taken(&player.window->controller(), &MediaPlayerController::captured);
     KtTests::CategoryLines log("kt.tools.common");
     player.window->onCapture();
-    QTRY_COMPARE(taken.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(taken.count(), 1, PlayerTests::kMediaWaitMs);
     QCOMPARE(player.board.roundTrip(), 0);
     QCOMPARE(player.board.received(), QByteArrayList{"0;0"});
     QVERIFY2(log.lines().filter(QStringLiteral("could not be made")).size() == 1, qPrintable(log.lines().join('\n')));

@@ -26,7 +26,7 @@ QImage grabScreen(const QRect& area)
 // Waits until the bars show in that area of the screen.
 bool barsOnScreen(const QRect& area)
 {
-    return QTest::qWaitFor([&area] { return KtTests::showsBarsAmongOthers(grabScreen(area)); }, KtTests::kWaitMs);
+    return QTest::qWaitFor([&area] { return KtTests::showsBarsAmongOthers(grabScreen(area)); }, PlayerTests::kMediaWaitMs);
 }
 
 } // namespace
@@ -55,9 +55,10 @@ void TestPlayerScreens::playingAndFullScreen()
     window.resize(640, 480 + window.toolbar()->sizeHint().height());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
-    QTRY_COMPARE(window.controller().playerState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE_WITH_TIMEOUT(window.controller().playerState(), QMediaPlayer::PlayingState, PlayerTests::kMediaWaitMs);
     // Some way in, with the time shown.
-    QTRY_VERIFY2(window.controller().reportedPosition() >= 2000, qPrintable(window.toolbar()->timeLabel()->text()));
+    QTRY_VERIFY2_WITH_TIMEOUT(window.controller().reportedPosition() >= 2000,
+                              qPrintable(window.toolbar()->timeLabel()->text()), PlayerTests::kMediaWaitMs);
     QVERIFY(KtTests::windowsSettled());
     const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
     QVERIFY(barsOnScreen(area));

@@ -16,6 +16,7 @@ class TestPlayerStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void commandLine_data();
     void commandLine();
     void endsWithOneBeforeAnyWindow_data();
@@ -23,6 +24,16 @@ private slots:
     void programWithoutAFileEndsSilently_data();
     void programWithoutAFileEndsSilently();
 };
+
+void TestPlayerStartup::initTestCase()
+{
+    // The first box of a process loads the fonts and the style's pictures, which takes long on a
+    // loaded machine: done before the usage box's answer starts waiting.
+    QMessageBox warm(QMessageBox::Information, QLatin1String(MediaPlayer::kTitle), QLatin1String(MediaPlayer::kUsageText),
+                     QMessageBox::Ok);
+    warm.ensurePolished();
+    warm.adjustSize();
+}
 
 void TestPlayerStartup::commandLine_data()
 {

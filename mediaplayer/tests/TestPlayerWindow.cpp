@@ -120,9 +120,9 @@ void TestPlayerWindow::timeLabelBeforeAndAfterTheFirstReport()
     // And from the player's own reports while it plays.
     world.window->openMedia(PlayerTests::barsClip(), true);
     // The clip's last frame starts at 01:59.9.
-    QTRY_VERIFY2(world.window->toolbar()->timeLabel()->text().endsWith(QStringLiteral("/01:59"))
-                     && !world.window->toolbar()->timeLabel()->text().startsWith(QStringLiteral("00:00")),
-                 qPrintable(world.window->toolbar()->timeLabel()->text()));
+    QTRY_VERIFY2_WITH_TIMEOUT(world.window->toolbar()->timeLabel()->text().endsWith(QStringLiteral("/01:59"))
+                                  && !world.window->toolbar()->timeLabel()->text().startsWith(QStringLiteral("00:00")),
+                              qPrintable(world.window->toolbar()->timeLabel()->text()), PlayerTests::kMediaWaitMs);
     QVERIFY(world.window->toolbar()->slider()->value() > 0);
 }
 
@@ -173,7 +173,7 @@ void TestPlayerWindow::drops()
     }
     QCOMPARE(QFileInfo(window.currentFilePath()).fileName(), current);
     QCOMPARE(window.controller().playlist()->currentIndex(), playlist.size() - 1);
-    QTRY_COMPARE(window.controller().playerState(), QMediaPlayer::PlayingState);
+    QTRY_COMPARE_WITH_TIMEOUT(window.controller().playerState(), QMediaPlayer::PlayingState, PlayerTests::kMediaWaitMs);
 }
 
 void TestPlayerWindow::dragEnterTakesUriLists()
@@ -276,7 +276,7 @@ void TestPlayerWindow::smallSeeksAreIgnored()
     QVERIFY(PlayerTests::videoKnown(world.window->controller()));
     if (from != 0) {
         world.window->onSlideValueChaged(from);
-        QTRY_COMPARE(world.window->controller().position(), qint64(from));
+        QTRY_COMPARE_WITH_TIMEOUT(world.window->controller().position(), qint64(from), PlayerTests::kMediaWaitMs);
     }
     world.window->onSlideValueChaged(to);
     // A stopped player takes a seek at once.

@@ -82,8 +82,9 @@ void TestMediaPlayerEndToEnd::droppedClipPlaysAndItsFrameLandsOnThePage()
     QVERIFY2(window != 0, "the player's window was not found by its title");
     QRect area;
     QTRY_VERIFY_WITH_TIMEOUT(!(area = screen.windowGeometry(window)).isEmpty(), 10000);
-    // It plays: the bars show in its window.
-    QTRY_VERIFY_WITH_TIMEOUT(showsBarsOnScreen(area), 20000);
+    // It plays: the bars show in its window (its first media of a fresh home builds GStreamer's
+    // plug-in registry first, which is slow on a loaded machine).
+    QTRY_VERIFY_WITH_TIMEOUT(showsBarsOnScreen(area), 60000);
     shootScreenArea(area, QStringLiteral("mediaplayer_end_to_end_playing.png"));
     QCOMPARE(board.elements<PictureElemnt>().size(), picturesBefore);
 
