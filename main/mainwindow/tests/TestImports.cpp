@@ -5,6 +5,7 @@
 // a fake presentation program and fake importers: the free-space rule, the connections, the
 // partial import and the end codes with their clean-up.
 
+#include "testsupport/ImportFixtures.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/PdfFixtures.h"
 #include "testsupport/ScreenShots.h"
@@ -44,56 +45,6 @@ using Platform::FakeProgramRunner;
 using Platform::ProgramRun;
 
 namespace {
-
-// The main window with the free space answered by the test.
-class ImportWindow : public FixtureMainWindow
-{
-public:
-    using FixtureMainWindow::FixtureMainWindow;
-    quint64 freeSpace = quint64(1) << 40;
-
-protected:
-    quint64 getSysDiskFreeSpace() const override { return freeSpace; }
-};
-
-// The main window's world at 1920 x 1080 with pages pages, the import window in it.
-struct ImportWorld
-{
-    explicit ImportWorld(int pages = 1)
-    {
-        PrimaryScreen::setOverride(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080));
-        world.makeWindow = [](IApplication* app) { return std::make_unique<ImportWindow>(app); };
-        world.start();
-        world.showAt(QRect(0, 0, 1920, 1080));
-        for (int i = 1; i < pages; ++i)
-            navigator()->addPage(TYPE_PAGE::WHITE_PAGE);
-    }
-    ~ImportWorld() { PrimaryScreen::clearOverride(); }
-
-    ImportWindow* window() const { return static_cast<ImportWindow*>(world.window.get()); }
-    KtPageNavigationWidget* navigator() const { return world.window->getPageNavigationWidget(); }
-    Slide* page(int index) const { return world.window->getBoard()->getSlideById(navigator()->getPageId(index)); }
-    // The page pictures on the page at index.
-    QList<PictureElemnt*> pictures(int index) const
-    {
-        QList<PictureElemnt*> found;
-        if (Slide* slide = page(index))
-            for (IElement* element : slide->elements())
-                if (auto* picture = dynamic_cast<PictureElemnt*>(element))
-                    found << picture;
-        return found;
-    }
-    // Runs the PDF import of pdf to its end.
-    bool importPdf(const QString& pdf)
-    {
-        window()->importPath = pdf;
-        window()->onImportPDF();
-        return QTest::qWaitFor([this] { return !window()->isPdfImportRunning(); }, 120000);
-    }
-
-    RecordingTools tools;
-    MainWindowWorld world;
-};
 
 bool hasPdftoppm()
 {

@@ -32,6 +32,12 @@ struct WindowEntry
     QString className;  // the class part of WM_CLASS (its second text); empty when it has none
     QString title;
     QRect geometry;     // on the screen
+
+    bool operator==(const WindowEntry& other) const
+    {
+        return window == other.window && className == other.className && title == other.title
+               && geometry == other.geometry;
+    }
 };
 
 class IProgramWindows
