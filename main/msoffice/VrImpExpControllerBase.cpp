@@ -64,6 +64,7 @@ void VrImpExpControllerBase::endThread()
 {
     if (!isRunning())
         return;
+    m_stopRequested = true;
     if (m_importer)
         m_importer->stop();
     disconnectImporterSignals();
@@ -79,8 +80,20 @@ void VrImpExpControllerBase::endThread()
 
 void VrImpExpControllerBase::run()
 {
-    if (m_importer)
-        m_importer->importFile(m_window, m_filePath);
+    runImport();
+}
+
+void VrImpExpControllerBase::runImport()
+{
+    if (!m_importer)
+        return;
+    // A stop left over from an import that had ended already must not end this one; a stop of
+    // this controller that came before the import began must. stop() sets its own flag first.
+    m_importer->clearStop();
+    if (m_stopRequested)
+        m_importer->stop();
+    m_importer->importFile(m_window, m_filePath);
+    m_importer->clearStop();
 }
 
 void VrImpExpControllerBase::disconnectImporterSignals()
@@ -92,6 +105,7 @@ void VrImpExpControllerBase::disconnectImporterSignals()
 void VrImpExpControllerBase::stop()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_stopRequested = true;
     if (m_importer)
         m_importer->stop();
     disconnectImporterSignals();

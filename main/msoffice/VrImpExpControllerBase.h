@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QTransform>
 
+#include <atomic>
+
 class DynamicImageElement;
 class FigureElement;
 class MainWindow;
@@ -79,9 +81,14 @@ protected:
     // Stops a running import and waits for its end, dropping the requests it waits for. Each
     // subclass's destructor calls it first, while the subclass's own run() may still be running.
     void endThread();
+    // On the controller's thread: the importer's import with a stop flag of this run's own: down
+    // at the start unless stop() came first, down again at the end.
+    void runImport();
 
 private:
     MainWindow* m_window;
     QString m_filePath;
     VrImpExpHelperBase* m_importer;
+    // Set by stop(): honoured by an import that starts after it.
+    std::atomic_bool m_stopRequested{false};
 };

@@ -45,6 +45,9 @@ signals:
     void askForPartialImport(bool* ok, int allowed);
 
 protected:
+    // The controller clears the flag before and after the import it runs.
+    friend class VrImpExpControllerBase;
+
     using QObject::QObject;
     bool stopRequested() const { return m_stop; }
     void clearStop() { m_stop = false; }

@@ -24,7 +24,7 @@ void VrImpExpPptAsPicController::run()
                 Qt::BlockingQueuedConnection);
     connect(importer, &VrImpExpPptAsPicHelper::sceneAddImage, this, &VrImpExpControllerBase::onSceneAddPixmap,
             Qt::BlockingQueuedConnection);
-    importer->importFile(mainWindow(), filePath());
+    runImport();
 }
 
 void VrImpExpPptAsPicController::disconnectImporterSignals()

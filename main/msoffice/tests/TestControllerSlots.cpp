@@ -7,7 +7,6 @@
 #include "testsupport/PptxWriter.h"
 
 #include "KtTestLog.h"
-#include "platform/FakeOfficeAutomation.h"
 #include "KtTestRegistry.h"
 
 #include "canvas/AudioElement.h"
@@ -24,6 +23,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGraphicsRectItem>
 #include <QtTest>
 
@@ -31,6 +31,38 @@
 #include <typeinfo>
 
 using Fixtures::PptxWriter;
+
+namespace {
+
+// An importer whose import, on the controller's thread, waits until it is stopped (or, with
+// waitForStop false, only looks at the flag once).
+class WaitingImporter : public VrImpExpPptAsPicHelper
+{
+public:
+    WaitingImporter() { setInstanceForTests(this); }
+    ~WaitingImporter() override { setInstanceForTests(nullptr); }
+
+    void importFile(MainWindow*, const QString&) override
+    {
+        started = true;
+        QDeadlineTimer limit(30000);
+        while (waitForStop && !stopRequested() && !limit.hasExpired())
+            QThread::msleep(2);
+        stopSeen = stopRequested();
+        emit errorOccured(4);
+    }
+    // The connections to the page and picture requests.
+    int requestReceivers() const
+    {
+        return receivers(SIGNAL(newWhiteSlideNeeded())) + receivers(SIGNAL(sceneAddImage(PictureElemnt**, QString, QPointF)));
+    }
+
+    std::atomic_bool waitForStop{true};
+    std::atomic_bool started{false};
+    std::atomic_bool stopSeen{false};
+};
+
+} // namespace
 
 class TestControllerSlots : public QObject
 {
@@ -218,18 +250,36 @@ void TestControllerSlots::linkBackgroundAndClipboard()
 
 void TestControllerSlots::stopRaisesTheFlag()
 {
+    WaitingImporter importer;
     World world;
-    Platform::FakeOfficeAutomation office;
-    world.controller.stop();
+    VrImpExpPptAsPicController controller(world.import.window(), QStringLiteral("lesson.pptx"));
+    controller.start();
+    QTRY_VERIFY(importer.started.load());
+    QCOMPARE(importer.requestReceivers(), 2);
+    controller.stop();
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
-    // The importer's next checkpoint ends it: an import started now ends with code 4 at once.
-    QSignalSpy ended(VrImpExpPptAsPicHelper::instance(), &VrImpExpHelperBase::errorOccured);
-    VrImpExpPptAsPicHelper::instance()->import(world.import.window(), QStringLiteral("lesson.pptx"));
-    QCOMPARE(ended.size(), 1);
-    QCOMPARE(ended.first().first().toInt(), 4);
-    QVERIFY(!office.calls().contains(QStringLiteral("open lesson.pptx")));
+    QVERIFY(controller.wait(30000));
+    QVERIFY(importer.stopSeen.load());
+    QCOMPARE(importer.requestReceivers(), 0);
+
+    // A stop of the controller before its import began ends the import at once; one left over
+    // from the import before does not end the next.
+    VrImpExpPptAsPicController early(world.import.window(), QStringLiteral("lesson.pptx"));
+    early.stop();
+    QApplication::restoreOverrideCursor();
+    importer.started = false;
+    importer.stopSeen = false;
+    early.start();
+    QVERIFY(early.wait(30000));
+    QVERIFY(importer.stopSeen.load());
+    importer.stop();
+    importer.waitForStop = false;
+    VrImpExpPptAsPicController next(world.import.window(), QStringLiteral("lesson.pptx"));
+    next.start();
+    QVERIFY(next.wait(30000));
+    QVERIFY(!importer.stopSeen.load());
 }
 
 KT_TEST(TestControllerSlots)

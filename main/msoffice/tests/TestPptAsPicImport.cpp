@@ -38,6 +38,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using Fixtures::PptxWriter;
 using Platform::FakeOfficeAutomation;
@@ -116,6 +117,18 @@ bool hasConverter()
 {
     return !QStandardPaths::findExecutable("soffice").isEmpty() && !QStandardPaths::findExecutable("pdftoppm").isEmpty()
            && !QStandardPaths::findExecutable("pdfinfo").isEmpty();
+}
+
+// A presentation of one slide a title, each with a blue circle below it.
+bool writeTitleSlides(const QString& path, const QStringList& titles)
+{
+    PptxWriter writer;
+    for (const QString& title : titles) {
+        const int slide = writer.addSlide();
+        writer.addShape(slide, PptxWriter::title(2, title, QRect(838200, 2286000, 10515600, 1600000)));
+        writer.addShape(slide, PptxWriter::autoShape(3, "ellipse", QRect(9000000, 4800000, 1500000, 1500000), "4F81BD"));
+    }
+    return writer.write(path);
 }
 
 } // namespace
@@ -352,14 +365,8 @@ void TestPresentationConverter::slidesBecomePages()
     ImportWorld world;
     temp.use();
     const QStringList titles{"Fractions", "Decimals", "Percent"};
-    PptxWriter writer;
-    for (const QString& title : titles) {
-        const int slide = writer.addSlide();
-        writer.addShape(slide, PptxWriter::title(2, title, QRect(838200, 2286000, 10515600, 1600000)));
-        writer.addShape(slide, PptxWriter::autoShape(3, "ellipse", QRect(9000000, 4800000, 1500000, 1500000), "4F81BD"));
-    }
     const QString file = world.world.dir.filePath("Numbers lesson.pptx");
-    QVERIFY(writer.write(file));
+    QVERIFY(writeTitleSlides(file, titles));
     QList<int> codes;
     QObject receiver;
     QObject::connect(VrImpExpPptAsPicHelper::instance(), &VrImpExpHelperBase::errorOccured, &receiver,
@@ -400,12 +407,26 @@ void TestPresentationScreenshots::dialogAndImportedPage()
         QSKIP("Needs a real X server: the test_msoffice_screens entry takes these pictures.");
     Startup::applyStyleSheet();
     const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
-    PictureImport import;
-    FakeOfficeAutomation::Presentation two;
-    two.slides = 2;
-    two.pictureSize = QSize(1280, 720);
-    const QString file = import.presentation(two);
-    import.world.window()->importPath = file;
+    OwnTempFolder temp;
+    ImportWorld world;
+    temp.use();
+    // The real converter's page where there is one, else the fake program's.
+    std::unique_ptr<FakeOfficeAutomation> office;
+    const QString file = world.world.dir.filePath("Numbers lesson.pptx");
+    if (hasConverter()) {
+        QVERIFY(writeTitleSlides(file, {"Fractions", "Decimals"}));
+    } else {
+        office = std::make_unique<FakeOfficeAutomation>();
+        FakeOfficeAutomation::Presentation two;
+        two.slides = 2;
+        QFile(file).open(QIODevice::WriteOnly);
+        office->addFile(file, two);
+    }
+    QList<int> codes;
+    QObject receiver;
+    QObject::connect(VrImpExpPptAsPicHelper::instance(), &VrImpExpHelperBase::errorOccured, &receiver,
+                     [&codes](int code) { codes << code; });
+    world.window()->importPath = file;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     bool shot = false;
     KtTests::whenShown(KtTests::isA<ImportPPTOptionDlg>(), [&shot, screen](QWidget& shown) {
@@ -416,12 +437,12 @@ void TestPresentationScreenshots::dialogAndImportedPage()
         dialog.picturesButton()->click();
     });
     MessageBoxAnswers boxes({QMessageBox::Ok});
-    import.world.window()->onImportPPT();
+    world.window()->onImportPPT();
     QVERIFY(shot);
-    QVERIFY(QTest::qWaitFor([&] { return !import.codes.isEmpty() && !import.world.window()->isImportInProgress(); },
-                            KtTests::kWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return !codes.isEmpty() && !world.window()->isImportInProgress(); }, 300000));
+    QCOMPARE(codes, QList<int>{0});
     QTRY_COMPARE(boxes.texts.size(), 1);
-    QCOMPARE(import.world.navigator()->currentPageIndex(), 1);
+    QCOMPARE(world.navigator()->currentPageIndex(), 1);
     shootScreenArea(screen, "presentation_imported_page.png");
 }
 
