@@ -60,14 +60,6 @@ QString convertToPdf(const QString& presentation, const QString& folder)
     return QFileInfo::exists(pdf) ? pdf : QString();
 }
 
-double bestOf(const std::function<double()>& run)
-{
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i)
-        best = std::min(best, run());
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,7 +81,7 @@ int main(int argc, char** argv)
     }
 
     int picturePages = 0;
-    const double picturesSeconds = bestOf([&] {
+    const double picturesSeconds = Bench::bestOf(kRuns, [&] {
         ImportWorld world;
         MessageBoxAnswers boxes({QMessageBox::Ok});
         QList<int> codes;
@@ -111,7 +103,7 @@ int main(int argc, char** argv)
     });
 
     int pdfPages = 0;
-    const double pdfSeconds = bestOf([&] {
+    const double pdfSeconds = Bench::bestOf(kRuns, [&] {
         ImportWorld world;
         MessageBoxAnswers boxes({QMessageBox::Ok});
         QElapsedTimer clock;

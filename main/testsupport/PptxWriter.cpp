@@ -1,8 +1,6 @@
 #include "testsupport/PptxWriter.h"
 
-#include <QBuffer>
 #include <QDebug>
-#include <QImage>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -361,27 +359,6 @@ bool PptxWriter::write(const QString& path) const
     }
     zip.close();
     return zip.getZipError() == 0;
-}
-
-QByteArray PptxWriter::pngBytes(const QSize& size, const QColor& colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-QByteArray PptxWriter::gifBytes()
-{
-    // A 1 x 1 picture in GIF89a, the toolkit having no GIF writer.
-    static const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00,
-                                        0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x00, 0x00, 0x00, 0x00,
-                                        0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02,
-                                        0x44, 0x01, 0x00, 0x3B};
-    return QByteArray(reinterpret_cast<const char*>(gif), int(sizeof(gif)));
 }
 
 } // namespace Fixtures

@@ -6,7 +6,6 @@
 // bytes of the test's own, for packages that are damaged or hostile on purpose.
 
 #include <QByteArray>
-#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -65,10 +64,6 @@ public:
     QList<QPair<QString, QByteArray>> entries() const;
     // Writes the package; false (with a warning) when it cannot be written.
     bool write(const QString& path) const;
-
-    // Picture files: a PNG of that size and colour, and the smallest animated-picture file.
-    static QByteArray pngBytes(const QSize& size, const QColor& colour);
-    static QByteArray gifBytes();
 
 private:
     struct Slide

@@ -6,6 +6,7 @@
 #include "testsupport/ImportFixtures.h"
 #include "testsupport/PptxWriter.h"
 
+#include "KtTestImages.h"
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
 
@@ -207,13 +208,13 @@ void TestControllerSlots::textBox()
 void TestControllerSlots::pictures()
 {
     World world;
-    const QString png = world.file("slide.png", PptxWriter::pngBytes(QSize(64, 36), Qt::darkGreen));
+    const QString png = world.file("slide.png", KtTests::pngBytes(QSize(64, 36), Qt::darkGreen));
     PictureElemnt* picture = nullptr;
     world.controller.onSceneAddPixmap(&picture, png, QPointF(71, 12));
     QVERIFY(picture);
     QCOMPARE(picture->scene(), world.page());
     QCOMPARE(picture->pos(), QPointF(71, 12));
-    const QString gif = world.file("anim.gif", PptxWriter::gifBytes());
+    const QString gif = world.file("anim.gif", KtTests::gifBytes());
     DynamicImageElement* animated = nullptr;
     world.controller.onSceneAddGifImage(&animated, gif, QPointF(5, 6), QSizeF(120, 90));
     QVERIFY(animated);
@@ -233,7 +234,7 @@ void TestControllerSlots::linkBackgroundAndClipboard()
     QCOMPARE(rectangle->linkActionValue(), QVariant(QStringLiteral("https://example.org/fractions")));
     world.controller.onItemSetHyperLink(nullptr, QStringLiteral("https://example.org"));
 
-    const QString png = world.file("back.png", PptxWriter::pngBytes(QSize(32, 18), Qt::yellow));
+    const QString png = world.file("back.png", KtTests::pngBytes(QSize(32, 18), Qt::yellow));
     world.controller.onSceneSetBackgroundImage(png);
     QVERIFY(!world.page()->backgroundImagePath().isEmpty());
     QVERIFY(!world.page()->backgroundImageScaled());

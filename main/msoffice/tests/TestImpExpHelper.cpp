@@ -8,6 +8,7 @@
 #include "msoffice/VrImpExpPptHelper.h"
 #include "testsupport/PptxWriter.h"
 
+#include "KtTestImages.h"
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
 
@@ -61,7 +62,7 @@ void titleSlides(PptxWriter& writer, int count)
 void videoPicture(PptxWriter& writer, int slide, int id, const QString& video)
 {
     const QString poster = writer.addMedia(slide, QStringLiteral("poster%1.png").arg(id),
-                                           PptxWriter::pngBytes(QSize(8, 8), Qt::blue), QLatin1String(PptxWriter::kImageRelation));
+                                           KtTests::pngBytes(QSize(8, 8), Qt::blue), QLatin1String(PptxWriter::kImageRelation));
     const QString clip = writer.addMedia(slide, video, "not really a video", QLatin1String(PptxWriter::kVideoRelation));
     writer.addShape(slide, PptxWriter::mediaPicture(id, poster, clip, QString(), kBox));
 }
@@ -71,7 +72,7 @@ Build videoTarget(const QString& target, const QString& id = QString(), bool ext
 {
     return [=](PptxWriter& writer) {
         const int slide = writer.addSlide();
-        const QString poster = writer.addMedia(slide, QStringLiteral("poster.png"), PptxWriter::pngBytes(QSize(8, 8), Qt::red),
+        const QString poster = writer.addMedia(slide, QStringLiteral("poster.png"), KtTests::pngBytes(QSize(8, 8), Qt::red),
                                                QLatin1String(PptxWriter::kImageRelation));
         const QString clip = writer.relate(slide, QLatin1String(PptxWriter::kVideoRelation), target, external, id);
         writer.setEntry(QStringLiteral("ppt/media/clip.mp4"), "a video");
@@ -233,7 +234,7 @@ void TestImpExpHelper::mediaLookup_data()
     }) << Expected{{}, one(5, "ppt/media/media1.mp4"), {}} << true << QString();
     QTest::newRow("video and audio on one picture: the video") << Build([](PptxWriter& writer) {
         const int slide = writer.addSlide();
-        const QString poster = writer.addMedia(slide, "p.png", PptxWriter::pngBytes(QSize(4, 4), Qt::green),
+        const QString poster = writer.addMedia(slide, "p.png", KtTests::pngBytes(QSize(4, 4), Qt::green),
                                                QLatin1String(PptxWriter::kImageRelation));
         const QString video = writer.addMedia(slide, "film.mp4", "v", QLatin1String(PptxWriter::kVideoRelation));
         const QString audio = writer.addMedia(slide, "song.mp3", "a", QLatin1String(PptxWriter::kAudioRelation));
@@ -242,7 +243,7 @@ void TestImpExpHelper::mediaLookup_data()
     }) << Expected{{{4, "ppt/media/film.mp4"}, {6, "ppt/media/song.mp3"}}} << true << QString();
     QTest::newRow("a picture in a group is not met") << Build([](PptxWriter& writer) {
         const int slide = writer.addSlide();
-        const QString poster = writer.addMedia(slide, "p.png", PptxWriter::pngBytes(QSize(4, 4), Qt::green),
+        const QString poster = writer.addMedia(slide, "p.png", KtTests::pngBytes(QSize(4, 4), Qt::green),
                                                QLatin1String(PptxWriter::kImageRelation));
         const QString video = writer.addMedia(slide, "film.mp4", "v", QLatin1String(PptxWriter::kVideoRelation));
         writer.addShape(slide, PptxWriter::group(3, {PptxWriter::mediaPicture(4, poster, video, QString(), kBox)}, kBox));
@@ -256,7 +257,7 @@ void TestImpExpHelper::mediaLookup_data()
         << videoTarget("../media/clip.mp4", "rId'7") << Expected{one(9, "ppt/media/clip.mp4")} << true << QString();
     QTest::newRow("a quote cannot reach another relationship") << Build([](PptxWriter& writer) {
         videoTarget("../media/clip.mp4", "rId30")(writer);
-        const QString poster = writer.addMedia(1, "q.png", PptxWriter::pngBytes(QSize(4, 4), Qt::green),
+        const QString poster = writer.addMedia(1, "q.png", KtTests::pngBytes(QSize(4, 4), Qt::green),
                                                QLatin1String(PptxWriter::kImageRelation));
         writer.addShape(1, PptxWriter::mediaPicture(12, poster, "x' or @Id='rId30", QString(), kBox));
     }) << Expected{one(9, "ppt/media/clip.mp4")} << true << QString();
@@ -306,15 +307,15 @@ void TestImpExpHelper::gifLookup()
     QTemporaryDir root;
     PptxWriter writer;
     const int first = writer.addSlide();
-    const QString gif = writer.addMedia(first, "anim.gif", PptxWriter::gifBytes(), QLatin1String(PptxWriter::kImageRelation));
-    const QString upper = writer.addMedia(first, "ANIM2.GIF", PptxWriter::gifBytes(), QLatin1String(PptxWriter::kImageRelation));
-    const QString png = writer.addMedia(first, "still.png", PptxWriter::pngBytes(QSize(4, 4), Qt::red),
+    const QString gif = writer.addMedia(first, "anim.gif", KtTests::gifBytes(), QLatin1String(PptxWriter::kImageRelation));
+    const QString upper = writer.addMedia(first, "ANIM2.GIF", KtTests::gifBytes(), QLatin1String(PptxWriter::kImageRelation));
+    const QString png = writer.addMedia(first, "still.png", KtTests::pngBytes(QSize(4, 4), Qt::red),
                                         QLatin1String(PptxWriter::kImageRelation));
     writer.addShape(first, PptxWriter::picture(3, gif, kBox));
     writer.addShape(first, PptxWriter::picture(4, upper, kBox));
     writer.addShape(first, PptxWriter::picture(5, png, kBox));
     const int second = writer.addSlide();
-    const QString grouped = writer.addMedia(second, "inner.gif", PptxWriter::gifBytes(), QLatin1String(PptxWriter::kImageRelation));
+    const QString grouped = writer.addMedia(second, "inner.gif", KtTests::gifBytes(), QLatin1String(PptxWriter::kImageRelation));
     writer.addShape(second, PptxWriter::group(2, {PptxWriter::picture(6, grouped, kBox)}, kBox));
     QVERIFY(writeUnpacked(writer, root.path()));
     SlideFileTable found;
@@ -328,7 +329,7 @@ void TestImpExpHelper::packageExtracted()
     PptxWriter writer;
     titleSlides(writer, 2);
     videoPicture(writer, 2, 7, QStringLiteral("media1.mp4"));
-    const QString gif = writer.addMedia(1, "anim.gif", PptxWriter::gifBytes(), QLatin1String(PptxWriter::kImageRelation));
+    const QString gif = writer.addMedia(1, "anim.gif", KtTests::gifBytes(), QLatin1String(PptxWriter::kImageRelation));
     writer.addShape(1, PptxWriter::picture(8, gif, kBox));
     const QString copy = root.filePath("5d1c.tmp");
     QVERIFY(writer.write(copy));
