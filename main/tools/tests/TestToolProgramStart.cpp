@@ -178,7 +178,13 @@ void TestToolProgramStart::dragOnTheCurtainsLeftHandleNarrowsIt()
     // The left handle's zone is the 60 px band along the left edge.
     world.screen.drag(QPoint(30, 540), QPoint(330, 540));
     QRect narrowed;
-    (void)QTest::qWaitFor([&] { return (narrowed = world.screen.windowGeometry(window)).left() >= 250; }, 20000);
+    // The window may be seen between its move and its resize: wait for both.
+    (void)QTest::qWaitFor(
+        [&] {
+            narrowed = world.screen.windowGeometry(window);
+            return narrowed.left() >= 250 && narrowed.right() == 1919;
+        },
+        20000);
     QVERIFY2(narrowed.width() <= 1670 && narrowed.right() == 1919,
              qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(narrowed.x()).arg(narrowed.y()).arg(narrowed.width())
                             .arg(narrowed.height())));
