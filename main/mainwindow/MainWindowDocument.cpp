@@ -45,6 +45,7 @@
 
 #include <QPixmap>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -645,6 +646,9 @@ void MainWindow::onImpExpError(int errorCode)
     };
     if (messages.contains(errorCode))
         askUser(messages.value(errorCode), KtMsgBox::OkOnly);
+    // A stopped import also takes back the wait cursor that its controller's stop put up.
+    if (errorCode == 4)
+        QApplication::restoreOverrideCursor();
     if (errorCode >= 0 && errorCode <= 5 && m_pProgressWidget) {
         m_pProgressWidget->setProgressText(QStringLiteral("0%"));
         m_pProgressWidget->hide();

@@ -2,6 +2,7 @@
 
 #include "document/KtXmlUtils.h"
 #include "msoffice/OfficeLog.h"
+#include "service/FileService.h"
 
 #include <QDir>
 #include <QDomElement>
@@ -16,16 +17,6 @@ bool isRelationship(const QDomElement& element)
     // Read without namespaces: the default namespace leaves the name bare, a prefix stays in it.
     const QString name = element.tagName();
     return name == QLatin1String("Relationship") || name.endsWith(QLatin1String(":Relationship"));
-}
-
-// Inside folder (both absolute and cleaned), also when the links are followed.
-bool isInside(const QString& path, const QString& folder)
-{
-    if (!path.startsWith(folder + QLatin1Char('/')))
-        return false;
-    const QString real = QFileInfo(path).canonicalFilePath();
-    const QString realFolder = QFileInfo(folder).canonicalFilePath();
-    return !real.isEmpty() && !realFolder.isEmpty() && real.startsWith(realFolder + QLatin1Char('/'));
 }
 
 } // namespace
@@ -78,6 +69,6 @@ PptPartRelations::Target PptPartRelations::target(const QString& id) const
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString base = relative.startsWith(QLatin1Char('/')) ? m_packageFolder : m_partFolder + QLatin1Char('/');
     target.path = QDir::cleanPath(base + relative);
-    target.usable = !relative.isEmpty() && isInside(target.path, m_packageFolder) && QFileInfo(target.path).isFile();
+    target.usable = !relative.isEmpty() && FileService::isInside(target.path, m_packageFolder) && QFileInfo(target.path).isFile();
     return target;
 }
