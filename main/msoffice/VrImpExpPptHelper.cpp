@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 #include "msoffice/OfficeLog.h"
 #include "msoffice/PptShapeConversion.h"
+#include "msoffice/PptxObjectModel.h"
 #include "msoffice/SlideToBoardMapper.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/FileService.h"
@@ -64,6 +65,8 @@ VrImpExpPptHelper::VrImpExpPptHelper(QObject* parent)
     : VrImpExpHelperBase(parent)
 {
     setAllowImportCount(std::numeric_limits<int>::max());
+    // The presentation program this import reads presentations with.
+    registerPresentationReader();
     // Read once, on the GUI thread that creates the importer.
     static const bool s_read = [] {
         if (QScreen* screen = QGuiApplication::primaryScreen())
