@@ -4,7 +4,9 @@
 
 #include "testsupport/MainWindowFixtures.h"
 
+#include <QDir>
 #include <QList>
+#include <QTemporaryDir>
 #include <QRect>
 #include <QString>
 
@@ -40,3 +42,31 @@ struct ImportWorld
     RecordingTools tools;
     MainWindowWorld world;
 };
+
+// The system's temporary folder, from use() to the end of the object's life, a folder of its
+// own: whatever the import leaves there is the import's.
+class OwnTempFolder
+{
+public:
+    OwnTempFolder()
+        : m_saved(qgetenv("TMPDIR"))
+    {
+    }
+    void use() { qputenv("TMPDIR", m_dir.path().toLocal8Bit()); }
+    ~OwnTempFolder()
+    {
+        if (m_saved.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_saved);
+    }
+    QStringList left() const
+    {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_saved;
+};
+

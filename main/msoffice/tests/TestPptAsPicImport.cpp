@@ -45,33 +45,6 @@ using Platform::FakeOfficeAutomation;
 
 namespace {
 
-// The system's temporary folder, from use() to the end of the object's life, a folder of its
-// own: whatever the import leaves there is the import's.
-class OwnTempFolder
-{
-public:
-    OwnTempFolder()
-        : m_saved(qgetenv("TMPDIR"))
-    {
-    }
-    void use() { qputenv("TMPDIR", m_dir.path().toLocal8Bit()); }
-    ~OwnTempFolder()
-    {
-        if (m_saved.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_saved);
-    }
-    QStringList left() const
-    {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_saved;
-};
-
 // One pictures import run through the main window's command to its end.
 struct PictureImport
 {

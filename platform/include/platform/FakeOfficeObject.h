@@ -35,6 +35,7 @@ public:
         m_properties.insert(name, value);
         return *this;
     }
+    QVariant value(const QByteArray& name) const { return m_properties.value(name); }
     // The sub-object of that name, made when missing.
     Node child(const QByteArray& name)
     {
