@@ -1,6 +1,6 @@
 // The stretch table: its sizes and default cells, resizing rows and columns by their borders (the
 // table growing with them), merged blocks, the keys it ignores, the shades over cells, and cells
-// drawn as the standard delegate draws them.
+// drawn as the standard delegate draws them, under the grid lines the view itself would draw.
 #include "KtFoucsLineEdit.h"
 #include "KtStrechCellControl.h"
 #include "KtStrechTableWidget.h"
@@ -75,6 +75,8 @@ private slots:
     void coveredDisc();
     void shadeTogglesOnlyInsideItsDisc();
     void cellsLookAsWithTheStandardDelegate();
+    void gridLinesAsTheViewDrawsThem_data();
+    void gridLinesAsTheViewDrawsThem();
 };
 
 void TestStretchTable::sizesAndDefaultCells_data()
@@ -388,6 +390,58 @@ void TestStretchTable::cellsLookAsWithTheStandardDelegate()
     table->setItemDelegate(standard);
     const QImage theirs = table->viewport()->grab().toImage();
     QCOMPARE(ours, theirs);
+}
+
+void TestStretchTable::gridLinesAsTheViewDrawsThem_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("merged");
+    QTest::addColumn<QRegion>("region");
+    const QRegion whole(0, 0, 2000, 2000);
+    // Rectangles that cut through cells, the merged blocks and the grid's last lines.
+    QRegion pieces = QRegion(13, 7, 150, 61) + QRegion(120, 80, 277, 95) + QRegion(0, 150, 40, 3)
+        + QRegion(300, 0, 1, 200);
+    for (bool rightToLeft : {false, true}) {
+        for (bool merged : {false, true}) {
+            const QByteArray name = QByteArray(rightToLeft ? "right to left" : "left to right")
+                + (merged ? ", merged" : "");
+            QTest::newRow(name + ", whole") << rightToLeft << merged << whole;
+            QTest::newRow(name + ", pieces") << rightToLeft << merged << pieces;
+        }
+    }
+}
+
+void TestStretchTable::gridLinesAsTheViewDrawsThem()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, merged);
+    QFETCH(QRegion, region);
+    Grid grid(6, 5);
+    KtStrechTableWidget* table = grid.table;
+    table->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    table->setColumnWidth(1, 37);
+    table->setRowHeight(2, 23);
+    table->item(1, 3)->setText(QStringLiteral("Owl"));
+    if (merged) {
+        // One block on the first row and column, one inside, one on the last row and column.
+        table->setSpan(0, 0, 2, 2);
+        table->setSpan(2, 2, 2, 2);
+        table->setSpan(4, 3, 2, 2);
+    }
+    QVERIFY(table->gridStyle() == Qt::NoPen);
+    auto picture = [&] {
+        QImage image(table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        table->viewport()->render(&image, QPoint(), region, QWidget::RenderFlags());
+        return image;
+    };
+    const QImage ours = picture();
+    // With a pen of its own the view draws its lines and the table none.
+    table->setGridStyle(Qt::SolidLine);
+    const QImage theirs = picture();
+    QCOMPARE(ours, theirs);
+    table->setShowGrid(false);
+    QVERIFY(picture() != theirs);
 }
 
 KT_TEST(TestStretchTable)
