@@ -1,5 +1,6 @@
 #include "KtStrechTableWidget.h"
 
+#include "BufferedPaint.h"
 #include "KtFoucsLineEdit.h"
 #include "KtStrechCellControl.h"
 #include "KtStrechTableWidgetItem.h"
@@ -532,6 +533,7 @@ void KtStrechTableWidget::mergeCells()
         addShade(block.top(), block.left(), anchor ? anchor->text() : QString());
     if (anchor)
         addMergeRecord(anchor, block.top(), block.left(), block.height(), block.width());
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::unmergeCells()
@@ -561,6 +563,7 @@ void KtStrechTableWidget::insertRow(int row)
     setMinimumFromCounts();
     rereadMergeRecords();
     emit on_resizeTable_signal(1);
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::insertColumn(int column)
@@ -756,4 +759,20 @@ void KtStrechTableWidget::paintEvent(QPaintEvent* event)
         QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
     QPainter painter(viewport());
     TableGrid::paint(*this, painter, event->region(), dirtyRegionOffset(), colour);
+}
+
+bool KtStrechTableWidget::event(QEvent* event)
+{
+    // With scroll bars the base class also paints the corner between them.
+    if (event->type() != QEvent::Paint || horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+        || verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        return QTableWidget::event(event);
+    // What the base classes do with the table's own paint event: the layout still pending, then
+    // the frame, here through buffers: its outline is a line of single pixels around the whole
+    // table, thousands of them on a large one.
+    executeDelayedItemsLayout();
+    BufferedPaint::paint(*this, static_cast<QPaintEvent*>(event)->region(), [this](QPainter& painter) {
+        drawFrame(&painter);
+    });
+    return true;
 }

@@ -142,6 +142,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
     // The cells as the view draws them, then the grid's lines.
     void paintEvent(QPaintEvent* event) override;
+    // The table's own paint event (its frame) is drawn through buffers.
+    bool event(QEvent* event) override;
 
 private:
     void createContextMenu();

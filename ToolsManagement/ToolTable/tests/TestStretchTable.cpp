@@ -1,9 +1,11 @@
 // The stretch table: its sizes and default cells, resizing rows and columns by their borders (the
 // table growing with them), merged blocks, the keys it ignores, the shades over cells, and cells
-// drawn as the standard delegate draws them, under the grid lines the view itself would draw.
+// drawn as the standard delegate draws them, under the grid lines the view itself would draw, and the
+// frame and shapes drawn through buffers as they are drawn directly.
 #include "KtFoucsLineEdit.h"
 #include "KtStrechCellControl.h"
 #include "KtStrechTableWidget.h"
+#include "BufferedPaint.h"
 #include "KtStrechTableWidgetItem.h"
 #include "KtTableToolbar.h"
 #include "TableCellDelegate.h"
@@ -15,6 +17,8 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
@@ -54,6 +58,39 @@ struct Grid
     KtStrechTableWidget* table;
 };
 
+// Overlapping anti-aliased shapes, an outline and a line on a transparent background, as a table
+// window and a table's frame draw them, directly or through buffers.
+class Shapes : public QWidget
+{
+public:
+    bool buffered = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        auto draw = [this](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(214, 214, 214));
+            painter.drawRoundedRect(QRectF(0, 0, width() - 1, height() - 1), 15.5, 15.5);
+            painter.setBrush(Qt::black);
+            painter.drawRoundedRect(QRectF(0, 0, width() - 1, 30.4), 15.5, 15.5);
+            painter.drawRect(QRectF(0, 15.5, width() - 1, 15.5));
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(QColor(90, 120, 200));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect().adjusted(20, 40, -21, -21));
+            painter.drawLine(5, height() - 9, width() - 6, height() - 9);
+        };
+        if (buffered) {
+            BufferedPaint::paint(*this, event->region(), draw);
+        } else {
+            QPainter painter(this);
+            draw(painter);
+        }
+    }
+};
+
 } // namespace
 
 class TestStretchTable : public QObject
@@ -77,6 +114,9 @@ private slots:
     void cellsLookAsWithTheStandardDelegate();
     void gridLinesAsTheViewDrawsThem_data();
     void gridLinesAsTheViewDrawsThem();
+    void frameAsThePlainViewDrawsIt();
+    void shapesThroughBuffersAsDrawnDirectly_data();
+    void shapesThroughBuffersAsDrawnDirectly();
 };
 
 void TestStretchTable::sizesAndDefaultCells_data()
@@ -442,6 +482,62 @@ void TestStretchTable::gridLinesAsTheViewDrawsThem()
     QCOMPARE(ours, theirs);
     table->setShowGrid(false);
     QVERIFY(picture() != theirs);
+}
+
+void TestStretchTable::frameAsThePlainViewDrawsIt()
+{
+    Grid grid(3, 4);
+    auto* plain = new QTableWidget(3, 4, &grid.window);
+    plain->horizontalHeader()->hide();
+    plain->verticalHeader()->hide();
+    plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain->setGeometry(grid.table->geometry().translated(0, grid.table->height() + 20));
+    plain->show();
+    grid.window.setFocus();
+    QTRY_VERIFY(plain->isVisible());
+    const QImage ours = grid.table->grab().toImage();
+    const QImage theirs = plain->grab().toImage();
+    QCOMPARE(ours.size(), theirs.size());
+    // The frame: every pixel outside the viewports.
+    const QRect inside = grid.table->viewport()->geometry();
+    QCOMPARE(inside, plain->viewport()->geometry());
+    int compared = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            if (inside.contains(x, y))
+                continue;
+            QCOMPARE(ours.pixel(x, y), theirs.pixel(x, y));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 0);
+}
+
+void TestStretchTable::shapesThroughBuffersAsDrawnDirectly_data()
+{
+    QTest::addColumn<QRegion>("region");
+    QTest::newRow("whole") << QRegion(0, 0, 400, 300);
+    QTest::newRow("margins") << (QRegion(0, 0, 400, 300) - QRegion(30, 40, 340, 230));
+    QTest::newRow("corner button") << QRegion(373, 2, 20, 20);
+    QTest::newRow("a corner") << QRegion(3, 5, 61, 77);
+    QTest::newRow("a column") << QRegion(200, 2, 1, 290);
+}
+
+void TestStretchTable::shapesThroughBuffersAsDrawnDirectly()
+{
+    QFETCH(QRegion, region);
+    Shapes shapes;
+    shapes.resize(400, 300);
+    auto picture = [&] {
+        QImage image(shapes.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        shapes.render(&image, QPoint(), region, QWidget::RenderFlags());
+        return image;
+    };
+    const QImage direct = picture();
+    shapes.buffered = true;
+    QCOMPARE(picture(), direct);
 }
 
 KT_TEST(TestStretchTable)
