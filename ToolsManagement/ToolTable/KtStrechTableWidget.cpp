@@ -546,6 +546,7 @@ void KtStrechTableWidget::unmergeCells()
     clearSpans();
     for (const MergeRecord& other : qAsConst(m_mergeRecords))
         setSpan(other.row, other.column, other.rowSpan, other.columnSpan);
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::setMinimumFromCounts()
@@ -563,6 +564,8 @@ void KtStrechTableWidget::insertRow(int row)
     setMinimumFromCounts();
     rereadMergeRecords();
     emit on_resizeTable_signal(1);
+    // The view would lay its rows out on a zero timer, after the paint of the change, and paint
+    // the whole table again; laid out now, one paint shows both. So after every change of shape.
     executeDelayedItemsLayout();
 }
 
@@ -575,6 +578,7 @@ void KtStrechTableWidget::insertColumn(int column)
     setMinimumFromCounts();
     rereadMergeRecords();
     emit on_resizeTable_signal(1);
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::on_insertRowTop_slot()
@@ -621,6 +625,7 @@ void KtStrechTableWidget::on_deleteRow_slot()
     resize(width(), height() - removed);
     rereadMergeRecords();
     emit on_resizeTable_signal(1);
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::on_deleteColumn_slot()
@@ -635,6 +640,7 @@ void KtStrechTableWidget::on_deleteColumn_slot()
     resize(width() - removed, height());
     rereadMergeRecords();
     emit on_resizeTable_signal(1);
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::rereadMergeRecords()
