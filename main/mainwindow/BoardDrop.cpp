@@ -1,12 +1,12 @@
 #include "mainwindow/BoardDrop.h"
 
 #include "CommonUtils.h"
-#include "core/CoreConstants.h"
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 #include "ktpageresourcewidget/KtResourceDrag.h"
+#include "ktpageresourcewidget/KtResourceKinds.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLog.h"
 #include "service/FileService.h"
@@ -313,11 +313,7 @@ QString BoardDrop::writeTemporaryPicture(const QImage& picture, const QString& s
 
 void BoardDrop::startMediaPlayer(const QString& path) const
 {
-    const Status started = Platform::programStarter().start(QLatin1String(Core::kMediaPlayerProgram),
-                                                            {QStringLiteral("-mediapath"), path,
-                                                             QStringLiteral("-autostart")});
-    if (!started)
-        qCWarning(lcMainWindow).noquote() << started.error();
+    KtResourceKinds::startMediaPlayer(path);
 }
 
 void BoardDrop::reportPersonalResource(const QString& path) const

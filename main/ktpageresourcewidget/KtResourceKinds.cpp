@@ -1,0 +1,38 @@
+#include "ktpageresourcewidget/KtResourceKinds.h"
+
+#include "core/CoreConstants.h"
+#include "ktpageresourcewidget/ResourcesLog.h"
+
+#include "platform/ProgramStarter.h"
+
+#include <QStringList>
+
+namespace KtResourceKinds {
+
+bool isVideoKind(const QString& kind)
+{
+    return QLatin1String(kVideoPatterns).contains(kind, Qt::CaseSensitive);
+}
+
+bool isAudioKind(const QString& kind)
+{
+    return QLatin1String(kAudioPatterns).contains(kind, Qt::CaseSensitive);
+}
+
+bool isFlashPatternKind(const QString& kind)
+{
+    return QLatin1String(kFlashPatterns).contains(kind, Qt::CaseSensitive);
+}
+
+bool startMediaPlayer(const QString& path)
+{
+    const Status started = Platform::programStarter().start(
+        QLatin1String(Core::kMediaPlayerProgram), {QStringLiteral("-mediapath"), path, QStringLiteral("-autostart")});
+    if (!started) {
+        qCWarning(lcResources).noquote() << started.error();
+        return false;
+    }
+    return true;
+}
+
+} // namespace KtResourceKinds
