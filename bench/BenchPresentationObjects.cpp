@@ -148,6 +148,8 @@ int main(int argc, char** argv)
     std::unique_ptr<Platform::FakeOfficeAutomation> office;
     const double fakeSeconds = Bench::bestOf(kRuns, [&] {
         return importOnce(fakePath, [&] {
+            // One fake at a time: the one going would put the Linux automation back.
+            office.reset();
             office = std::make_unique<Platform::FakeOfficeAutomation>();
             FakePresentationTree tree;
             buildTree(tree);
