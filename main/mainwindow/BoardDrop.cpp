@@ -316,8 +316,9 @@ void BoardDrop::startMediaPlayer(const QString& path) const
     const Status started = Platform::programStarter().start(QLatin1String(Core::kMediaPlayerProgram),
                                                             {QStringLiteral("-mediapath"), path,
                                                              QStringLiteral("-autostart")});
+    // Nothing else would show for the dropped video: the teacher is told why.
     if (!started)
-        qCWarning(lcMainWindow).noquote() << started.error();
+        tell(tr("The video '%1' cannot be played: %2").arg(QFileInfo(path).fileName(), started.error()));
 }
 
 void BoardDrop::reportPersonalResource(const QString& path) const
