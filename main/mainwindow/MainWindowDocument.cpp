@@ -43,6 +43,7 @@
 #include "canvas/Slide.h"
 
 #include "platform/OfficeAutomation.h"
+#include "utils/ScreenFill.h"
 
 #include <QPixmap>
 
@@ -290,7 +291,7 @@ void MainWindow::checkRecoverDocuments()
     // Placed over the whole screen before it goes full screen, so that it covers the screen also
     // where no window manager makes it full screen.
     m_pRecoverWidget->setGeometry(KtScreenProbe::screenUnderCursor());
-    m_pRecoverWidget->showFullScreen();
+    ScreenFill::showFullScreen(*m_pRecoverWidget);
 }
 
 KtRecoverDocumentWidget* MainWindow::recoverDocumentWidget() const
@@ -529,7 +530,7 @@ void MainWindow::onImportPDF()
     // Placed over the whole screen first, so that it covers it also where no window manager
     // makes it full screen.
     m_pProgressWidget->setGeometry(KtScreenProbe::screenUnderCursor());
-    m_pProgressWidget->showFullScreen();
+    ScreenFill::showFullScreen(*m_pProgressWidget);
     QCoreApplication::processEvents();
     const QString folder = files->getTempPath() + QStringLiteral("/tempPdf");
     if (!emptyPdfFolder(folder)) {

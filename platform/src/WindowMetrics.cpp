@@ -44,6 +44,32 @@ public:
             xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
         return owner && owner->owner != XCB_NONE;
     }
+
+    // An EWMH window manager names its check window on the root window and on that window itself;
+    // a name left behind by a manager that ended points to a window that is gone or says otherwise.
+    bool windowManagerRunning() override
+    {
+        if (!QX11Info::isPlatformX11())
+            return true;
+        xcb_connection_t* connection = QX11Info::connection();
+        if (!connection)
+            return false;
+        static const QByteArray name = QByteArrayLiteral("_NET_SUPPORTING_WM_CHECK");
+        const auto atom = take(xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 1, quint16(name.size()), name.constData()), nullptr));
+        if (!atom || atom->atom == XCB_ATOM_NONE)
+            return false;
+        const auto checkWindowOf = [connection, &atom](xcb_window_t window) -> xcb_window_t {
+            const auto reply = take(xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+            if (!reply || reply->type != XCB_ATOM_WINDOW || reply->format != 32
+                || xcb_get_property_value_length(reply.get()) < 4)
+                return XCB_NONE;
+            return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+        };
+        const xcb_window_t check = checkWindowOf(QX11Info::appRootWindow());
+        return check != XCB_NONE && checkWindowOf(check) == check;
+    }
 };
 
 using Metrics = ProcessWide<IWindowMetrics, LinuxWindowMetrics>;

@@ -20,6 +20,7 @@ private slots:
     void linuxAnswersWithoutAFrame();
     void fakeTakesThePlaceAndGivesItBack();
     void compositingManagerOwnsTheScreensSelection();
+    void windowManagerNamesItsCheckWindow();
 };
 
 void TestWindowMetrics::linuxAnswersWithoutAFrame()
@@ -45,6 +46,9 @@ void TestWindowMetrics::fakeTakesThePlaceAndGivesItBack()
         QVERIFY(Platform::windowMetrics().compositingManagerRunning());
         fake.compositing = false;
         QVERIFY(!Platform::windowMetrics().compositingManagerRunning());
+        QVERIFY(Platform::windowMetrics().windowManagerRunning());
+        fake.windowManager = false;
+        QVERIFY(!Platform::windowMetrics().windowManagerRunning());
     }
     QCOMPARE(Platform::windowMetrics().captionHeight(nullptr), 0);
 }
@@ -79,6 +83,51 @@ void TestWindowMetrics::compositingManagerOwnsTheScreensSelection()
     xcb_set_selection_owner(other, XCB_NONE, selection, XCB_CURRENT_TIME);
     std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
     QVERIFY(!Platform::windowMetrics().compositingManagerRunning());
+}
+
+// Another client plays the window manager: it names its check window on the root window and on
+// the window itself; a name left on the root window by a manager that has gone counts for nothing.
+void TestWindowMetrics::windowManagerNamesItsCheckWindow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    QVERIFY2(!Platform::windowMetrics().windowManagerRunning(), "Xvfb runs no window manager");
+
+    int screenNumber = 0;
+    xcb_connection_t* other = xcb_connect(nullptr, &screenNumber);
+    QVERIFY(other && !xcb_connection_has_error(other));
+    const auto closeOther = qScopeGuard([&] { xcb_disconnect(other); });
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(other));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
+    const xcb_window_t root = screens.data->root;
+    const xcb_window_t check = xcb_generate_id(other);
+    xcb_create_window(other, XCB_COPY_FROM_PARENT, check, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const QByteArray name("_NET_SUPPORTING_WM_CHECK");
+    xcb_intern_atom_reply_t* atom
+        = xcb_intern_atom_reply(other, xcb_intern_atom(other, 0, quint16(name.size()), name.constData()), nullptr);
+    QVERIFY(atom);
+    const xcb_atom_t property = atom->atom;
+    std::free(atom);
+    const auto roundTrip = [other] { std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr)); };
+    const auto clearRoot = qScopeGuard([&] {
+        xcb_delete_property(other, root, property);
+        roundTrip();
+    });
+    const auto name_ = [&](xcb_window_t on) {
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, on, property, XCB_ATOM_WINDOW, 32, 1, &check);
+    };
+
+    name_(root);
+    roundTrip();
+    QVERIFY2(!Platform::windowMetrics().windowManagerRunning(), "the check window does not name itself");
+    name_(check);
+    roundTrip();
+    QVERIFY(Platform::windowMetrics().windowManagerRunning());
+    xcb_destroy_window(other, check);
+    roundTrip();
+    QVERIFY2(!Platform::windowMetrics().windowManagerRunning(), "the manager's check window is gone");
 }
 
 KT_TEST(TestWindowMetrics)
