@@ -283,6 +283,7 @@ void MainWindow::onPrint()
         return;
     }
     QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(printOrientation());
     ModalDialogScope modal;
     if (runPrintDialog(printer))
         printPages(&printer);
