@@ -250,9 +250,11 @@ void TestFileDialogs::keyboardButtonRealProgram()
     QTemporaryDir tmp;
     Platform::FoldersOverride folders(tmp.path());
     const QString folder = Platform::programFolder();
+    // It writes its pid once the trap is set, so that a request to end made after the pid shows
+    // is always noted.
     QVERIFY(Platform::writeStandInProgram(folder + "/" + kKeypad,
-                                          "echo $$ > keypad.pid\n"
                                           "trap 'echo > keypad.term; exit 0' TERM\n"
+                                          "echo $$ > keypad.pid\n"
                                           "while true; do echo >> keypad.beats; sleep 0.05; done\n"));
     auto pid = [&] {
         QFile file(folder + "/keypad.pid");

@@ -1,12 +1,12 @@
 #include "mainwindow/BoardDrop.h"
 
 #include "CommonUtils.h"
-#include "core/CoreConstants.h"
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 #include "ktpageresourcewidget/KtResourceDrag.h"
+#include "ktpageresourcewidget/KtResourceKinds.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLog.h"
 #include "service/FileService.h"
@@ -313,12 +313,7 @@ QString BoardDrop::writeTemporaryPicture(const QImage& picture, const QString& s
 
 void BoardDrop::startMediaPlayer(const QString& path) const
 {
-    const Status started = Platform::programStarter().start(QLatin1String(Core::kMediaPlayerProgram),
-                                                            {QStringLiteral("-mediapath"), path,
-                                                             QStringLiteral("-autostart")});
-    // Nothing else would show for the dropped video: the teacher is told why.
-    if (!started)
-        tell(tr("The video '%1' cannot be played: %2").arg(QFileInfo(path).fileName(), started.error()));
+    KtResourceKinds::startMediaPlayer(path);
 }
 
 void BoardDrop::reportPersonalResource(const QString& path) const

@@ -42,7 +42,12 @@ QSS_DIR = os.path.join(HERE, "images", "qss")
 TEXT_EDITOR_DIR = os.path.join(HERE, "images", "texteditor")
 # The board's own cursors, reached as ":/images/Cursor/<name>".
 CURSOR_DIR = os.path.join(HERE, "images", "cursor")
-QRC_ALIASED_FOLDERS = [("images/cursor", "/images/Cursor")]
+# The classroom-response panels' buttons, reached as ":/images/Voting/<name>", and the page-question
+# panel's tab pictures, reached as ":/images/<name>".
+VOTING_DIR = os.path.join(HERE, "images", "voting")
+QUESTION_DIR = os.path.join(HERE, "images", "question")
+QRC_ALIASED_FOLDERS = [("images/cursor", "/images/Cursor"), ("images/voting", "/images/Voting"),
+                       ("images/question", "/images")]
 
 BLUE = "#2f7fd8"
 AMBER = "#f29d1e"
@@ -2008,6 +2013,141 @@ def write_ruler_items():
                                dark)]))
 
 
+# The resource panel: its five tab buttons (white drawings on the dark panel, pressed on a blue
+# tile), the history and search buttons beside the keyword box, the built-in thumbnails of the
+# library's films, sounds and Flash movies, and the category tree's folders by kind.
+RESOURCE_HEAD = {
+    "mycomputer": lambda s: (rc(8, 10, 48, 32, 4, s.line, s.paper) + ln(32, 42, 32, 52, s.line)
+                             + ln(20, 52, 44, 52, s.line) + rc(14, 16, 14, 10, 2, fill=s.accent)),
+    "mylocal": lambda s: (rc(8, 12, 48, 40, 5, s.line, s.paper) + ln(8, 24, 56, 24, s.line, 3)
+                          + rc(14, 30, 10, 14, 2, fill=s.accent) + rc(28, 30, 10, 14, 2, fill=s.soft)
+                          + rc(42, 30, 8, 14, 2, fill=s.soft)),
+    "mysource": lambda s: (pg([(6, 16), (24, 16), (30, 22), (58, 22), (58, 52), (6, 52)], s.paper, s.line, 4)
+                           + ci(32, 34, 6, fill=s.accent) + pa("M22 50 Q32 38 42 50", s.line, sw=3)),
+    "myserach": lambda s: g_magnifier(s),
+    "subject": lambda s: (ci(32, 32, 24, s.line, s.paper, 4) + ell(32, 32, 11, 24, s.line, "none", 3)
+                          + ln(8, 32, 56, 32, s.line, 3) + ci(48, 16, 5, fill=s.accent)),
+}
+PANEL_GLYPH = Style("#ffffff", "#ffd166", "#9c948f", "#5b524e")
+
+
+def write_resource_panel():
+    for name, glyph in RESOURCE_HEAD.items():
+        write_svg("resource/headbutton/" + name, svg_doc(glyph(PANEL_GLYPH)))
+        write_svg("resource/headbutton/" + name + "_pressed", icon_doc(glyph, ON))
+    for name, left, colour in (("preIcon", True, "#ffffff"), ("preIconEnable", True, "#7d7570"),
+                               ("nextIcon", False, "#ffffff"), ("nextIconEnable", False, "#7d7570")):
+        arrow = [(40, 12), (20, 32), (40, 52)] if left else [(24, 12), (44, 32), (24, 52)]
+        write_svg("resource/" + name, svg_doc(pl(arrow, colour, 8)))
+    write_svg("resource/searchIcon", svg_doc(ci(27, 27, 15, "#5b524e", "none", 5) + ln(38, 38, 54, 54, "#5b524e", 7)))
+    white, blue, amber = hex_rgba("#ffffff"), hex_rgba(BLUE), hex_rgba(AMBER)
+    card = [(4, 4), (92, 4), (92, 92), (4, 92)]
+    film = [[(14 + 14 * i, 12), (22 + 14 * i, 12), (22 + 14 * i, 18), (14 + 14 * i, 18)] for i in range(5)]
+    film += [[(14 + 14 * i, 78), (22 + 14 * i, 78), (22 + 14 * i, 84), (14 + 14 * i, 84)] for i in range(5)]
+    thumbnails = {
+        "Movie": [([card], blue), (film, white), ([[(38, 32), (64, 48), (38, 64)]], amber)],
+        "Music": [([card], blue), ([circle_poly(34, 68, 10), circle_poly(66, 60, 10)], white),
+                  ([thick_line(43, 68, 43, 22, 5), thick_line(75, 60, 75, 16, 5), thick_line(43, 24, 75, 18, 8)], white)],
+        "Flash": [([card], hex_rgba(RED)), ([[(58, 12), (30, 52), (48, 52), (38, 86), (68, 42), (50, 42)]], white)],
+    }
+    for name, shapes in thumbnails.items():
+        write_png(os.path.join(SVG_DIR, "resource", name + "Thumbnail.png"), raster(96, 96, shapes))
+    folder = [(2, 7), (12, 7), (15, 10), (30, 10), (30, 27), (2, 27)]
+    for kind, colour in (("Application", GREEN), ("Image", BLUE), ("Flash", RED), ("Movie", "#7a4fd8"),
+                         ("Music", AMBER)):
+        write_png(os.path.join(SVG_DIR, "resource", "Folder%sThumbnail.png" % kind),
+                  raster(32, 32, [([folder], hex_rgba("#c98a1c")), ([[(4, 12), (28, 12), (28, 25), (4, 25)]], hex_rgba("#ffd27a")),
+                                  ([circle_poly(16, 18, 5)], hex_rgba(colour))]))
+
+
+# The classroom-response panels: the roster editor's and the letter-grade table's 32 x 32 picture
+# buttons, the question timer's 16 x 16 pause and start icons, the page-question tab pictures.
+def person_polys(cx, top, scale=1.0):
+    head = circle_poly(cx, top + 6 * scale, 5 * scale)
+    body = [(cx - 10 * scale, top + 24 * scale), (cx - 8 * scale, top + 15 * scale), (cx - 3 * scale, top + 12.5 * scale),
+            (cx + 3 * scale, top + 12.5 * scale), (cx + 8 * scale, top + 15 * scale), (cx + 10 * scale, top + 24 * scale)]
+    return [head, body]
+
+
+def plus_polys(cx, cy, r, bar, with_vertical=True):
+    polys = [rect_poly(cx - r, cy - bar / 2, cx + r, cy + bar / 2)]
+    if with_vertical:
+        polys.append(rect_poly(cx - bar / 2, cy - r, cx + bar / 2, cy + r))
+    return polys
+
+
+def student_png(adding):
+    badge = GREEN if adding else RED
+    return raster(32, 32, [(person_polys(13, 3), hex_rgba(BLUE)),
+                           ([circle_poly(24, 23, 7.5)], hex_rgba(badge)),
+                           (plus_polys(24, 23, 4.5, 2.2, adding), hex_rgba("#ffffff"))])
+
+
+def tray_arrow_png(outward):
+    tray = [[(4, 18), (8, 18), (8, 25), (24, 25), (24, 18), (28, 18), (28, 29), (4, 29)]]
+    if outward:
+        arrow = [thick_line(16, 20, 16, 9, 4), [(16, 2), (23, 10), (9, 10)]]
+    else:
+        arrow = [thick_line(16, 3, 16, 14, 4), [(16, 21), (23, 13), (9, 13)]]
+    return raster(32, 32, [(tray, hex_rgba(BLUE)), (arrow, hex_rgba(AMBER if outward else GREEN))])
+
+
+def keyboard_png():
+    keys = []
+    for row, (y, n) in enumerate([(11, 6), (16, 6)]):
+        for k in range(n):
+            x = 6 + k * 3.6 + (row * 1.2)
+            keys.append(rect_poly(x, y, x + 2.4, y + 2.6))
+    keys.append(rect_poly(10, 21, 22, 23.5))
+    outer = [(2, 8), (30, 8), (30, 27), (2, 27)]
+    inner = [(4, 10), (28, 10), (28, 25), (4, 25)]
+    return raster(32, 32, [([outer, inner], hex_rgba(BLUE)), (keys, hex_rgba("#5a6570"))])
+
+
+def go_png():
+    return raster(32, 32, [([circle_poly(16, 16, 14)], hex_rgba(GREEN)),
+                           ([thick_line(9, 16, 21, 16, 4), [(25, 16), (17, 8), (17, 24)]], hex_rgba("#ffffff"))])
+
+
+def badge32_png(adding):
+    return raster(32, 32, [([circle_poly(16, 16, 13)], hex_rgba(GREEN if adding else RED)),
+                           (plus_polys(16, 16, 8, 3.6, adding), hex_rgba("#ffffff"))])
+
+
+def pause_png():
+    return raster(16, 16, [([rect_poly(3, 2, 6.5, 14), rect_poly(9.5, 2, 13, 14)], hex_rgba("#303030"))])
+
+
+def start_png():
+    return raster(16, 16, [([[(4, 2), (14, 8), (4, 14)]], hex_rgba("#303030"))])
+
+
+def question_tab_png(colour):
+    bubble = [circle_poly(24, 21, 17), [(12, 33), (9, 45), (22, 37)]]
+    bars = [rect_poly(15, 13, 33, 16), rect_poly(15, 19.5, 33, 22.5), rect_poly(15, 26, 27, 29)]
+    dots = [circle_poly(12, 14.5, 1.8), circle_poly(12, 21, 1.8), circle_poly(12, 27.5, 1.8)]
+    return raster(48, 48, [(bubble, hex_rgba(colour)), (bars + dots, hex_rgba("#ffffff"))])
+
+
+def write_voting():
+    pictures = {
+        "keyboard.png": keyboard_png(),
+        "AddStudent.png": student_png(True),
+        "RemoveStudent.png": student_png(False),
+        "Import.png": tray_arrow_png(False),
+        "Export.png": tray_arrow_png(True),
+        "Go.png": go_png(),
+        "Add.png": badge32_png(True),
+        "Remove.png": badge32_png(False),
+        "TimePause.png": pause_png(),
+        "Start.png": start_png(),
+    }
+    for name, img in pictures.items():
+        write_png(os.path.join(VOTING_DIR, name), img)
+    write_png(os.path.join(QUESTION_DIR, "pagesQuestionopen.png"), question_tab_png(BLUE))
+    write_png(os.path.join(QUESTION_DIR, "pagesQuestionclose.png"), question_tab_png("#9aa3ab"))
+
+
 def write_qrc():
     lines = ["<!DOCTYPE RCC>", "<!-- Written by make_pictures.py: every file of the resource folders. -->",
              '<RCC version="1.0">']
@@ -2083,6 +2223,8 @@ def main():
     write_drawing_popups()
     write_desktop_two()
     write_ruler_items()
+    write_resource_panel()
+    write_voting()
     write_qrc()
 
 

@@ -80,7 +80,16 @@ void TestDesktopModeScreens::mouseModeRegionAndPicture()
     QVERIFY(popup->isVisible());
     w.desktop->hide();
     QVERIFY(KtTests::windowsSettled());
-    QImage shot = Platform::X11ScreenGrab().grab(screen).toImage();
+    // The window below repaints what desktop mode uncovered when its expose event comes: the
+    // picture once it has.
+    const QColor belowExpected(0xf4, 0xf1, 0xe8);
+    QImage shot;
+    (void)QTest::qWaitFor(
+        [&] {
+            shot = Platform::X11ScreenGrab().grab(screen).toImage();
+            return !shot.isNull() && shot.pixelColor(5, 5) == belowExpected;
+        },
+        KtTests::kWaitMs);
     QVERIFY(!shot.isNull());
     const QColor belowColour = shot.pixelColor(5, 5);
     {
@@ -95,7 +104,7 @@ void TestDesktopModeScreens::mouseModeRegionAndPicture()
     Platform::saveScreenshot(shot, QStringLiteral("desktop_mode_pen.png"));
     // The window below shows through, and the red stroke is drawn over it.
     // (the board's background of alpha 1 shifts a channel by one at most)
-    QCOMPARE(belowColour, QColor(0xf4, 0xf1, 0xe8));
+    QCOMPARE(belowColour, belowExpected);
     const QColor seen = shot.pixelColor(5, 5);
     QVERIFY(qAbs(seen.red() - belowColour.red()) <= 1 && qAbs(seen.green() - belowColour.green()) <= 1
             && qAbs(seen.blue() - belowColour.blue()) <= 1);

@@ -2,6 +2,7 @@
 // page (asked of a recording mode service) or starts (a fake program starter), where it lands, how
 // file-manager pictures are scaled by the drag-size setting, and what is refused.
 #include "testsupport/MainWindowFixtures.h"
+#include "testsupport/RecordingModes.h"
 
 #include "KtTestRegistry.h"
 #include "KtTestLog.h"
@@ -30,51 +31,6 @@
 #include <functional>
 
 namespace {
-
-// The insertions asked for, one line each ("image small.png 400,350").
-class RecordingModes : public ModeService
-{
-public:
-    explicit RecordingModes(QString tempFolder) : m_temp(std::move(tempFolder)) {}
-
-    QGraphicsItem* insertImage(QString path, QPointF pos, bool select) override
-    {
-        calls << QStringLiteral("image %1 %2%3").arg(name(path), at(pos), select ? " selected" : "");
-        return &m_item;
-    }
-    void insertDynamicImage(QString path, QPointF pos) override
-    {
-        calls << QStringLiteral("gif %1 %2").arg(name(path), at(pos));
-    }
-    void insertAudio(QString path, QPointF pos) override { calls << QStringLiteral("audio %1 %2").arg(name(path), at(pos)); }
-    void insertFlash(QString path) override { calls << QStringLiteral("flash %1").arg(name(path)); }
-    void insertHtmlText(QString html, QPointF pos, Q_CANVAS_ENUM::SceneDisplayMode mode) override
-    {
-        calls << QStringLiteral("html %1 %2 board %3").arg(html, at(pos)).arg(mode);
-    }
-    void insertWebWidget(const WebWidgetInfo& info, QPointF pos, Q_CANVAS_ENUM::SceneDisplayMode mode) override
-    {
-        calls << QStringLiteral("web %1 %2 board %3")
-                     .arg(info.relativePath.isEmpty() ? QStringLiteral("default") : info.relativePath, at(pos))
-                     .arg(mode);
-    }
-
-    QStringList calls;
-
-private:
-    static QString at(const QPointF& pos) { return QStringLiteral("%1,%2").arg(pos.x()).arg(pos.y()); }
-    // A copy in the temporary folder is named by what it holds: "copy 2000x1500 jpg".
-    QString name(const QString& path) const
-    {
-        const QFileInfo file(path);
-        if (file.absolutePath() != m_temp)
-            return file.fileName();
-        const QImage picture(path);
-        return QStringLiteral("copy %1x%2 %3").arg(picture.width()).arg(picture.height()).arg(file.suffix());
-    }
-    QString m_temp;
-    QGraphicsRectItem m_item;
-};
 
 class RecordingCentre : public KtToolWidgetCenter
 {
@@ -338,7 +294,7 @@ void TestBoardDrop::drops()
     for (int id : window->centre->dispatched)
         happened << QStringLiteral("dispatch %1").arg(id);
     for (const QString& line : core.lines()) {
-        const QRegularExpression download("downloadSubjectResourceAt \\((-?\\d+), (-?\\d+)\\)");
+        const QRegularExpression download("downloadCurrentAt \\((-?\\d+), (-?\\d+)\\)");
         if (const auto match = download.match(line); match.hasMatch())
             happened << QStringLiteral("download %1,%2").arg(match.captured(1), match.captured(2));
     }

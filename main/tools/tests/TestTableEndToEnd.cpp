@@ -127,13 +127,15 @@ void TestTableEndToEnd::pickTypeAndClose()
     // lose keys.
     const QRect bar(window.left() + 40, window.top() + 5, 120, 20);
     const QImage withoutBar = grabArea(bar);
+    // The table program is a sanitised build of its own: on a loaded machine it may take a while
+    // to answer each step.
     screen.doubleClick(cell.center());
-    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) > bar.width() * bar.height() / 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) > bar.width() * bar.height() / 2, 30000);
     QVERIFY(screen.type(QStringLiteral("sum 42")));
     screen.click(cell.center() + QPoint(100, 30));
-    QTRY_VERIFY_WITH_TIMEOUT(darkPixels(inside) > 20, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(darkPixels(inside) > 20, 30000);
     // The press elsewhere ended the edit: the bar is gone again.
-    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) < bar.width() * bar.height() / 10, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) < bar.width() * bar.height() / 10, 30000);
     shootScreenArea(window.adjusted(-20, -20, 20, 20), QStringLiteral("table_end_to_end_typed.png"));
 
     // "6;" on the table window's link ends the program.

@@ -135,6 +135,10 @@ void TestToolProgramStart::aStartedToolRegistersAndObeys_data()
     QTest::newRow("curtain") << int(Platform::ToolsType::Curtain) << "ToolCurtain";
     QTest::newRow("magnifier") << int(Platform::ToolsType::Magnifier) << "ToolMagnifier";
     QTest::newRow("caption") << int(Platform::ToolsType::Subtitle) << "ToolSubtitle";
+    QTest::newRow("function plot") << int(Platform::ToolsType::Function) << "ToolFunction";
+    QTest::newRow("chart") << int(Platform::ToolsType::Chart) << "ToolChart";
+    QTest::newRow("chemistry") << int(Platform::ToolsType::Chemistry) << "ToolChemistry";
+    QTest::newRow("browser") << int(Platform::ToolsType::Browser) << "ToolBrowser";
 }
 
 void TestToolProgramStart::aStartedToolRegistersAndObeys()
@@ -173,7 +177,13 @@ void TestToolProgramStart::dragOnTheCurtainsLeftHandleNarrowsIt()
     // The left handle's zone is the 60 px band along the left edge.
     world.screen.drag(QPoint(30, 540), QPoint(330, 540));
     QRect narrowed;
-    (void)QTest::qWaitFor([&] { return (narrowed = world.screen.windowGeometry(window)).left() >= 250; }, 20000);
+    // The window may be seen between its move and its resize: wait for both.
+    (void)QTest::qWaitFor(
+        [&] {
+            narrowed = world.screen.windowGeometry(window);
+            return narrowed.left() >= 250 && narrowed.right() == 1919;
+        },
+        20000);
     QVERIFY2(narrowed.width() <= 1670 && narrowed.right() == 1919,
              qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(narrowed.x()).arg(narrowed.y()).arg(narrowed.width())
                             .arg(narrowed.height())));

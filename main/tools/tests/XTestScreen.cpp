@@ -1,6 +1,7 @@
 #include "tools/tests/XTestScreen.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QVector>
 
 #include <X11/Xlib.h>
@@ -131,6 +132,40 @@ void XTestScreen::drag(const QPoint& from, const QPoint& to, int steps)
     for (int i = 1; i <= steps; ++i)
         moveTo(from + (to - from) * i / steps);
     release();
+}
+
+bool XTestScreen::dragWithinOwnLoop(const QPoint& from, const QPoint& to, int steps,
+                                    const std::function<void(int)>& duringStep)
+{
+    // Each step is only sent and made sure of by a round trip: waiting here for events would
+    // nest the drag's loop inside this step, where the timer cannot fire again.
+    int next = 0;
+    const int last = steps + 2;
+    QTimer timer;
+    timer.setInterval(kStepPauseMs);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        if (next > last)
+            return;
+        if (next == 0) {
+            XTestFakeMotionEvent(m_display, -1, from.x(), from.y(), CurrentTime);
+        } else if (next == 1) {
+            XTestFakeButtonEvent(m_display, Button1, True, CurrentTime);
+        } else if (next <= steps + 1) {
+            const int step = next - 1;
+            if (duringStep)
+                duringStep(step);
+            const QPoint at = from + (to - from) * step / steps;
+            XTestFakeMotionEvent(m_display, -1, at.x(), at.y(), CurrentTime);
+        } else {
+            XTestFakeButtonEvent(m_display, Button1, False, CurrentTime);
+        }
+        XSync(m_display, False);
+        ++next;
+    });
+    timer.start();
+    const bool done = QTest::qWaitFor([&] { return next > last; }, 4 * 10000);
+    timer.stop();
+    return done;
 }
 
 QRect XTestScreen::windowGeometry(quint64 window) const

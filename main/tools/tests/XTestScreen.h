@@ -10,6 +10,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <functional>
+
 struct _XDisplay;
 
 class XTestScreen
@@ -36,6 +38,12 @@ public:
     bool type(const QString& text);
     // Press at from, move to to in steps, release; the event loop runs between the steps.
     void drag(const QPoint& from, const QPoint& to, int steps = 10);
+    // The same for a drag of this program's own (QDrag), whose loop runs inside the first move:
+    // the steps are sent from a timer, which fires in that loop too. Before each step after the
+    // press, duringStep (when given) runs with the step's number (1 .. steps). Returns once the
+    // button is released, false when the steps did not all go within the waiting limit.
+    bool dragWithinOwnLoop(const QPoint& from, const QPoint& to, int steps = 10,
+                           const std::function<void(int)>& duringStep = {});
     // The window's rectangle in screen coordinates; empty for a window that is not there.
     QRect windowGeometry(quint64 window) const;
     // Whether the window is mapped and all its ancestors too: it shows unless others cover it.

@@ -1,0 +1,46 @@
+#include "ktpageresourcewidget/KtResourceKinds.h"
+
+#include "core/CoreConstants.h"
+#include "ktpageresourcewidget/ResourcesLog.h"
+
+#include "widget/KtTimeMsgBox.h"
+
+#include "platform/ProgramStarter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace KtResourceKinds {
+
+bool isVideoKind(const QString& kind)
+{
+    return QLatin1String(kVideoPatterns).contains(kind, Qt::CaseSensitive);
+}
+
+bool isAudioKind(const QString& kind)
+{
+    return QLatin1String(kAudioPatterns).contains(kind, Qt::CaseSensitive);
+}
+
+bool isFlashPatternKind(const QString& kind)
+{
+    return QLatin1String(kFlashPatterns).contains(kind, Qt::CaseSensitive);
+}
+
+bool startMediaPlayer(const QString& path)
+{
+    const Status started = Platform::programStarter().start(
+        QLatin1String(Core::kMediaPlayerProgram), {QStringLiteral("-mediapath"), path, QStringLiteral("-autostart")});
+    if (!started) {
+        // Nothing else would show for the film: the teacher is told why.
+        const QString text = QCoreApplication::translate("KtResourceKinds", "The video '%1' cannot be played: %2")
+                                 .arg(QFileInfo(path).fileName(), started.error());
+        qCWarning(lcResources).noquote() << text;
+        KtTimeMsgBox::instance()->showMessage(text, -1000, -1000);
+        return false;
+    }
+    return true;
+}
+
+} // namespace KtResourceKinds
