@@ -44,6 +44,11 @@ public:
     void movePointer(const QPoint& at) override { m_display.movePointer(at); }
     bool leftClick() override { return m_display.leftClick(); }
     Platform::ForegroundWindow foregroundWindow() override { return m_display.foregroundWindow(); }
+    QList<Platform::WindowEntry> topLevelWindows() override { return m_display.topLevelWindows(); }
+    QList<Platform::WindowEntry> childWindows(Platform::ProgramWindow parent) override
+    {
+        return m_display.childWindows(parent);
+    }
 
     QMap<QString, Platform::ProgramWindow> found;
 
