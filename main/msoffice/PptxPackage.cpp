@@ -60,14 +60,13 @@ double defaultAdjustment(const QString& preset)
     return defaults.value(preset, 0.0);
 }
 
+// The package's preset dashes as Office numbers them; an unknown one is solid.
 int dashStyleOf(const QString& preset)
 {
-    static const QMap<QString, int> styles{{"solid", 1},        {"sysDot", 2},         {"dot", 3},
-                                           {"dash", 4},         {"dashDot", 5},        {"sysDashDotDot", 6},
-                                           {"lgDash", 7},       {"lgDashDot", 8},      {"lgDashDotDot", 9},
-                                           {"sysDash", 10},     {"sysDashDot", 12}};
-    if (preset == QLatin1String("sysDot"))
-        return 11;
+    static const QMap<QString, int> styles{{"solid", 1},        {"dot", 3},         {"dash", 4},
+                                           {"dashDot", 5},      {"sysDashDotDot", 6}, {"lgDash", 7},
+                                           {"lgDashDot", 8},    {"lgDashDotDot", 9}, {"sysDash", 10},
+                                           {"sysDot", 11},      {"sysDashDot", 12}};
     return styles.value(preset, 1);
 }
 
