@@ -597,7 +597,7 @@ QString PptxPackage::textHtml(const PptxSlide& slide, const PptxShape& shape) co
             const QString size = inherited(run, QStringLiteral("sz"));
             css << QStringLiteral("font-size:%1pt").arg(size.isEmpty() ? 18.0 : size.toDouble() / 100.0);
             if (isTrue(inherited(run, QStringLiteral("b"))))
-                css << QStringLiteral("font-weight:700");
+                css << QStringLiteral("font-weight:bold");   // Qt reads 700 as 700 / 8, heavier than Bold
             if (isTrue(inherited(run, QStringLiteral("i"))))
                 css << QStringLiteral("font-style:italic");
             const QString underline = inherited(run, QStringLiteral("u"));

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QList>
+#include <QPointF>
 #include <QTemporaryDir>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 
 class KtPageNavigationWidget;
@@ -38,10 +40,16 @@ struct ImportWorld
     QList<PictureElemnt*> pictures(int index) const;
     // Runs the PDF import of pdf to its end.
     bool importPdf(const QString& pdf);
+    // Where a presentation import places a point of a slide of that size (points): fitted into
+    // the board's area, through the board view's whole pixels.
+    QPointF slideToScene(const QPointF& point, const QSizeF& slide);
 
     RecordingTools tools;
     MainWindowWorld world;
 };
+
+// LibreOffice and Poppler, which the presentation imports convert and render with, are installed.
+bool hasPresentationConverter();
 
 // The system's temporary folder, from use() to the end of the object's life, a folder of its
 // own: whatever the import leaves there is the import's.

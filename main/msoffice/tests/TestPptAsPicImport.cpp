@@ -33,7 +33,6 @@
 #include <QMutex>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -85,12 +84,6 @@ struct PictureImport
     QList<int> codes;
     QList<QPair<int, int>> steps;
 };
-
-bool hasConverter()
-{
-    return !QStandardPaths::findExecutable("soffice").isEmpty() && !QStandardPaths::findExecutable("pdftoppm").isEmpty()
-           && !QStandardPaths::findExecutable("pdfinfo").isEmpty();
-}
 
 // A presentation of one slide a title, each with a blue circle below it.
 bool writeTitleSlides(const QString& path, const QStringList& titles)
@@ -332,7 +325,7 @@ private slots:
 
 void TestPresentationConverter::slidesBecomePages()
 {
-    if (!hasConverter())
+    if (!hasPresentationConverter())
         QSKIP("LibreOffice (libreoffice-impress) or Poppler (poppler-utils) is not installed");
     OwnTempFolder temp;
     ImportWorld world;
@@ -386,7 +379,7 @@ void TestPresentationScreenshots::dialogAndImportedPage()
     // The real converter's page where there is one, else the fake program's.
     std::unique_ptr<FakeOfficeAutomation> office;
     const QString file = world.world.dir.filePath("Numbers lesson.pptx");
-    if (hasConverter()) {
+    if (hasPresentationConverter()) {
         QVERIFY(writeTitleSlides(file, {"Fractions", "Decimals"}));
     } else {
         office = std::make_unique<FakeOfficeAutomation>();

@@ -5,7 +5,6 @@
 // package, and the files: every element's file kept with the lesson, nothing of the import's left
 // in the temporary folder, the system clipboard untouched.
 
-#include "msoffice/SlideToBoardMapper.h"
 #include "msoffice/VrImpExpPptHelper.h"
 #include "testsupport/FakePresentationTree.h"
 #include "testsupport/ImportFixtures.h"
@@ -17,8 +16,6 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/FileService.h"
-
-#include "KetloCommon/RectFit.h"
 
 #include "canvas/AudioElement.h"
 #include "canvas/Board.h"
@@ -37,7 +34,6 @@
 #include "platform/Folders.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -94,14 +90,7 @@ struct ObjectsImport
         return found;
     }
     // The board's mapping of a slide point, as the import places shapes.
-    QPointF scene(const QPointF& slidePoint)
-    {
-        const QRectF area = world.world.slides.getCurrentResolutionValidRect();
-        const QRectF slide(0, 0, 720, 540);
-        SlideToBoardMapper mapper(slide, fitRectKeepAspect(QRectF(0, 0, int(area.width()), int(area.height())), slide));
-        mapper.setUniformScale(true);
-        return world.window()->getBoard()->mapToScene(mapper.mapPoint(slidePoint).toPoint());
-    }
+    QPointF scene(const QPointF& slidePoint) { return world.slideToScene(slidePoint, QSizeF(720, 540)); }
     // A shape picture that Copy() gives.
     static QImage copied(const QColor& colour)
     {
@@ -449,7 +438,7 @@ void TestPptObjectsImport::textBoxes()
 {
     ObjectsImport import;
     const Node slide = import.tree.addSlide();
-    const QString html = "<html><body><p align=\"center\"><span style=\"font-size:20pt; font-weight:700;\">Fractions</span>"
+    const QString html = "<html><body><p align=\"center\"><span style=\"font-size:20pt; font-weight:bold;\">Fractions</span>"
                          "</p></body></html>";
     const Node upward = FakePresentationTree::addShape(slide, FakePresentationTree::TextBox, QRectF(72, 36, 144, 72), 2);
     upward->set("Rotation", 10.0);
@@ -524,13 +513,7 @@ void TestPptObjectsImport::linksSoundsAndAnimations()
     const QString poster = writer.addMedia(packageSlide, "poster.png", KtTests::pngBytes(QSize(8, 8), Qt::gray), PptxWriter::kImageRelation);
     const QString sound = writer.addMedia(packageSlide, "chime.mp3", QByteArray("ID3 sound"), PptxWriter::kAudioRelation);
     writer.addShape(packageSlide, PptxWriter::mediaPicture(7, poster, QString(), sound, QRect(0, 0, 12700, 12700)));
-    QImage frame(QSize(6, 6), QImage::Format_RGB32);
-    frame.fill(Qt::magenta);
-    QByteArray gif;
-    QBuffer buffer(&gif);
-    buffer.open(QIODevice::WriteOnly);
-    frame.save(&buffer, "GIF");
-    const QString animation = writer.addMedia(packageSlide, "spin.gif", gif, PptxWriter::kImageRelation);
+    const QString animation = writer.addMedia(packageSlide, "spin.gif", KtTests::gifBytes(), PptxWriter::kImageRelation);
     writer.addShape(packageSlide, PptxWriter::picture(8, animation, QRect(0, 0, 12700, 12700)));
     import.tree.presentation->onCall("SaveCopyAs", [&writer](const QVariantList& arguments) {
         return writer.write(arguments.value(0).toString());

@@ -17,6 +17,7 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
 
+#include "canvas/AudioElement.h"
 #include "canvas/Board.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/EllipseFigureElement.h"
@@ -27,7 +28,6 @@
 
 #include "platform/OfficeAutomation.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -99,17 +99,6 @@ QString xfrm(const QRect& box, const QString& attributes = QString())
 {
     return QStringLiteral("<a:xfrm %5><a:off x=\"%1\" y=\"%2\"/><a:ext cx=\"%3\" cy=\"%4\"/></a:xfrm>")
         .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).arg(attributes);
-}
-
-QByteArray gifBytes(const QSize& size)
-{
-    QImage frame(size, QImage::Format_RGB32);
-    frame.fill(Qt::magenta);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    frame.save(&buffer, "GIF");
-    return bytes;
 }
 
 // A PNG whose header says it is larger than any picture may be decoded.
@@ -452,8 +441,11 @@ void TestPptxReader::importedLessonKeepsItsFiles()
         writer.addShape(1, PptxWriter::autoShape(4, "ellipse", points(300, 120, 100, 100), "C0504D"));
         const QString picture = writer.addMedia(1, "photo.png", KtTests::pngBytes(QSize(64, 32), Qt::darkGreen), PptxWriter::kImageRelation);
         writer.addShape(1, PptxWriter::picture(5, picture, points(450, 120, 128, 64)));
-        const QString gif = writer.addMedia(1, "spin.gif", gifBytes(QSize(16, 16)), PptxWriter::kImageRelation);
+        const QString gif = writer.addMedia(1, "spin.gif", KtTests::gifBytes(), PptxWriter::kImageRelation);
         writer.addShape(1, PptxWriter::picture(6, gif, points(450, 250, 32, 32)));
+        const QString poster = writer.addMedia(1, "poster.png", KtTests::pngBytes(QSize(8, 8), Qt::gray), PptxWriter::kImageRelation);
+        const QString sound = writer.addMedia(1, "chime.mp3", QByteArray("ID3 sound"), PptxWriter::kAudioRelation);
+        writer.addShape(1, PptxWriter::mediaPicture(8, poster, QString(), sound, points(600, 250, 32, 32)));
         const QString web = writer.relate(1, PptxWriter::kHyperlinkRelation, "https://example.org/fractions", true);
         writer.addShape(1, sp(7, xfrm(points(60, 300, 300, 40)) + "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/>",
                               QStringLiteral("<p:txBody><a:bodyPr/><a:p><a:r><a:rPr sz=\"2000\"><a:hlinkClick r:id=\"%1\"/></a:rPr>"
@@ -471,8 +463,9 @@ void TestPptxReader::importedLessonKeepsItsFiles()
         QCOMPARE(codes, QList<int>{0});
         Slide* page = world.page(1);
         QVERIFY(page);
-        int rectangles = 0, ellipses = 0, texts = 0, pictures = 0, animations = 0;
+        int rectangles = 0, ellipses = 0, texts = 0, pictures = 0, animations = 0, sounds = 0;
         for (IElement* element : page->elements()) {
+            sounds += dynamic_cast<AudioElement*>(element) != nullptr;
             rectangles += dynamic_cast<RectangleFigureElement*>(element) != nullptr;
             ellipses += dynamic_cast<EllipseFigureElement*>(element) != nullptr;
             texts += dynamic_cast<TextElement*>(element) != nullptr;
@@ -487,10 +480,11 @@ void TestPptxReader::importedLessonKeepsItsFiles()
         QCOMPARE(texts, 2);
         QCOMPARE(pictures, 1);
         QCOMPARE(animations, 1);
+        QCOMPARE(sounds, 1);
         QCOMPARE(temp.left(), QStringList());
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             world.window()->onGotoPage(2);
-            QTest::qWait(0);
+            QTRY_COMPARE_WITH_TIMEOUT(world.navigator()->currentPageIndex(), 1, 10000);
             shootScreenArea(QGuiApplication::primaryScreen()->geometry(), "presentation_objects_page.png");
         }
         world.window()->savePath = lesson;
@@ -503,11 +497,17 @@ void TestPptxReader::importedLessonKeepsItsFiles()
     world.window()->onOpenFile();
     QCOMPARE(world.navigator()->pageCount(), 2);
     bool shown = false;
+    bool heard = false;
     for (IElement* element : world.page(1)->elements()) {
         if (auto* picture = dynamic_cast<PictureElemnt*>(element))
             shown = !QImage(picture->imageSource()).isNull();
+        if (auto* sound = dynamic_cast<AudioElement*>(element)) {
+            QFile file(sound->property(IElement::Property_SourcePath).toString());
+            heard = file.open(QIODevice::ReadOnly) && file.readAll() == "ID3 sound";
+        }
     }
     QVERIFY(shown);
+    QVERIFY(heard);
 }
 
 KT_TEST(TestPptxReader)
