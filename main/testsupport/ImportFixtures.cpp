@@ -2,6 +2,7 @@
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "msoffice/SlideToBoardMapper.h"
+#include "msoffice/VrImpExpPptHelper.h"
 #include "utils/PrimaryScreen.h"
 
 #include "KetloCommon/RectFit.h"
@@ -11,6 +12,7 @@
 #include "canvas/PictureElemnt.h"
 #include "canvas/Slide.h"
 
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -54,6 +56,20 @@ bool ImportWorld::importPdf(const QString& pdf)
     window()->importPath = pdf;
     window()->onImportPDF();
     return QTest::qWaitFor([this] { return !window()->isPdfImportRunning(); }, 120000);
+}
+
+QList<int> ImportWorld::importPresentationObjects(const QString& file, int waitMs)
+{
+    QList<int> codes;
+    QObject receiver;
+    QObject::connect(VrImpExpPptHelper::instance(), &VrImpExpHelperBase::errorOccured, &receiver,
+                     [&codes](int code) { codes << code; });
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    window()->importPath = file;
+    window()->onImportPPTAsObjects(98);
+    if (!QTest::qWaitFor([&] { return !codes.isEmpty() && !window()->isImportInProgress(); }, waitMs))
+        return {};
+    return codes;
 }
 
 QPointF ImportWorld::slideToScene(const QPointF& point, const QSizeF& slide)

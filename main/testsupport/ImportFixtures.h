@@ -40,6 +40,10 @@ struct ImportWorld
     QList<PictureElemnt*> pictures(int index) const;
     // Runs the PDF import of pdf to its end.
     bool importPdf(const QString& pdf);
+    // Runs the presentation import shape by shape of file through the main window's command up
+    // to its end, its messages answered with OK; the codes it ended with (none when it did not
+    // end within waitMs).
+    QList<int> importPresentationObjects(const QString& file, int waitMs);
     // Where a presentation import places a point of a slide of that size (points): fitted into
     // the board's area, through the board view's whole pixels.
     QPointF slideToScene(const QPointF& point, const QSizeF& slide);

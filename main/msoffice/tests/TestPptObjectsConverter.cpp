@@ -4,7 +4,6 @@
 // those elements in their boxes, and a group, which only a picture can show, comes as the part of
 // its slide that LibreOffice rendered.
 
-#include "msoffice/VrImpExpPptHelper.h"
 #include "testsupport/ImportFixtures.h"
 
 #include "KtTestImages.h"
@@ -22,7 +21,6 @@
 #include "platform/OfficeAutomation.h"
 
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -79,15 +77,12 @@ QByteArray flatPresentation()
                "</draw:page></office:presentation></office:body></office:document>\n");
 }
 
-// Every edge of found within a pixel of the edge expected.
-bool withinAPixel(const QRectF& found, const QRectF& expected)
+// "" when every edge of found is within a pixel of the edge expected, else both boxes.
+QString offByMoreThanAPixel(const QRectF& found, const QRectF& expected)
 {
-    return qAbs(found.left() - expected.left()) <= 1.0 && qAbs(found.top() - expected.top()) <= 1.0
-           && qAbs(found.right() - expected.right()) <= 1.0 && qAbs(found.bottom() - expected.bottom()) <= 1.0;
-}
-
-QString describe(const QRectF& found, const QRectF& expected)
-{
+    if (qAbs(found.left() - expected.left()) <= 1.0 && qAbs(found.top() - expected.top()) <= 1.0
+        && qAbs(found.right() - expected.right()) <= 1.0 && qAbs(found.bottom() - expected.bottom()) <= 1.0)
+        return QString();
     const auto text = [](const QRectF& r) { return QString("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
     return text(found) + " against " + text(expected);
 }
@@ -143,15 +138,8 @@ void TestPptObjectsConverter::convertedPresentations()
         QVERIFY(program->convert(file, format, saved));
         file = saved;
     }
-    QList<int> codes;
-    QObject receiver;
-    QObject::connect(VrImpExpPptHelper::instance(), &VrImpExpHelperBase::errorOccured, &receiver, [&codes](int code) { codes << code; });
-    MessageBoxAnswers boxes({QMessageBox::Ok});
-    world.window()->importPath = file;
-    world.window()->onImportPPTAsObjects(98);
-    // LibreOffice converts the presentation, then renders the group's slide: a fresh profile each time.
-    QVERIFY(QTest::qWaitFor([&] { return !codes.isEmpty() && !world.window()->isImportInProgress(); }, 600000));
-    QCOMPARE(codes, QList<int>{0});
+    // LibreOffice converts the presentation, then renders the group's slide.
+    QCOMPARE(world.importPresentationObjects(file, 600000), QList<int>{0});
     QCOMPARE(world.navigator()->pageCount(), 2);
     Slide* page = world.page(1);
     const auto box = [&world](double x, double y, double w, double h) {
@@ -163,18 +151,20 @@ void TestPptObjectsConverter::convertedPresentations()
         texts.insert(text->toPlainText().trimmed(), text);
     QVERIFY2(texts.contains("Fractions"), qPrintable(QStringList(texts.keys()).join(", ")));
     const QPointF titleAt = texts.value("Fractions")->pos();
-    QVERIFY2(withinAPixel(QRectF(titleAt, QSizeF()), box(72, 36, 0, 0)), qPrintable(describe(QRectF(titleAt, QSizeF()), box(72, 36, 0, 0))));
+    const QString titleOff = offByMoreThanAPixel(QRectF(titleAt, QSizeF()), box(72, 36, 0, 0));
+    QVERIFY2(titleOff.isEmpty(), qPrintable(titleOff));
 
     const QList<EllipseFigureElement*> ellipses = elementsOf<EllipseFigureElement>(page);
     QCOMPARE(ellipses.size(), 1);
     const QRectF ellipse = ellipses.first()->mapRectToScene(ellipses.first()->rect());
-    QVERIFY2(withinAPixel(ellipse, box(324, 144, 144, 108)), qPrintable(describe(ellipse, box(324, 144, 144, 108))));
+    const QString ellipseOff = offByMoreThanAPixel(ellipse, box(324, 144, 144, 108));
+    QVERIFY2(ellipseOff.isEmpty(), qPrintable(ellipseOff));
     QCOMPARE(ellipses.first()->backgroundColor().rgb(), QColor(Qt::red).rgb());
 
     const QList<PictureElemnt*> pictures = elementsOf<PictureElemnt>(page);
     const auto pictureAt = [&pictures](const QRectF& expected) -> PictureElemnt* {
         for (PictureElemnt* picture : pictures)
-            if (withinAPixel(QRectF(picture->pos(), picture->displaySize()), expected))
+            if (offByMoreThanAPixel(QRectF(picture->pos(), picture->displaySize()), expected).isEmpty())
                 return picture;
         return nullptr;
     };
@@ -194,7 +184,8 @@ void TestPptObjectsConverter::convertedPresentations()
         const QList<RectangleFigureElement*> rectangles = elementsOf<RectangleFigureElement>(page);
         QCOMPARE(rectangles.size(), 1);
         const QRectF rectangle = rectangles.first()->mapRectToScene(rectangles.first()->rect());
-        QVERIFY2(withinAPixel(rectangle, box(72, 144, 216, 108)), qPrintable(describe(rectangle, box(72, 144, 216, 108))));
+        const QString rectangleOff = offByMoreThanAPixel(rectangle, box(72, 144, 216, 108));
+        QVERIFY2(rectangleOff.isEmpty(), qPrintable(rectangleOff));
         QCOMPARE(rectangles.first()->backgroundColor().rgb(), QColor(Qt::blue).rgb());
         const QList<LineFigureElement*> lines = elementsOf<LineFigureElement>(page);
         QCOMPARE(lines.size(), 1);
@@ -204,7 +195,8 @@ void TestPptObjectsConverter::convertedPresentations()
         QVERIFY(QLineF(line.p2(), expected.p2()).length() <= 1.0);
         QVERIFY2(texts.contains("Halves and quarters"), qPrintable(QStringList(texts.keys()).join(", ")));
         const QPointF textAt = texts.value("Halves and quarters")->pos();
-        QVERIFY2(withinAPixel(QRectF(textAt, QSizeF()), box(72, 324, 0, 0)), qPrintable(describe(QRectF(textAt, QSizeF()), box(72, 324, 0, 0))));
+        const QString textOff = offByMoreThanAPixel(QRectF(textAt, QSizeF()), box(72, 324, 0, 0));
+        QVERIFY2(textOff.isEmpty(), qPrintable(textOff));
         QCOMPARE(pictures.size(), 2);
     }
     // LibreOffice's profiles, the converted package and the rendered slide are gone.

@@ -6,7 +6,6 @@
 // temporary folders are gone, and, on a real X server, an imported page for a person to look at.
 
 #include "msoffice/PptxObjectModel.h"
-#include "msoffice/VrImpExpPptHelper.h"
 #include "testsupport/ImportFixtures.h"
 #include "testsupport/PptxWriter.h"
 #include "testsupport/ScreenShots.h"
@@ -453,14 +452,7 @@ void TestPptxReader::importedLessonKeepsItsFiles()
                                .replace("<p:cNvSpPr/>", "<p:cNvSpPr txBox=\"1\"/>"));
         const QString file = world.world.dir.filePath("Shapes.pptx");
         QVERIFY(writer.write(file));
-        QList<int> codes;
-        QObject receiver;
-        QObject::connect(VrImpExpPptHelper::instance(), &VrImpExpHelperBase::errorOccured, &receiver, [&codes](int code) { codes << code; });
-        MessageBoxAnswers boxes({QMessageBox::Ok});
-        world.window()->importPath = file;
-        world.window()->onImportPPTAsObjects(98);
-        QVERIFY(QTest::qWaitFor([&] { return !codes.isEmpty() && !world.window()->isImportInProgress(); }, 60000));
-        QCOMPARE(codes, QList<int>{0});
+        QCOMPARE(world.importPresentationObjects(file, 60000), QList<int>{0});
         Slide* page = world.page(1);
         QVERIFY(page);
         int rectangles = 0, ellipses = 0, texts = 0, pictures = 0, animations = 0, sounds = 0;
