@@ -17,8 +17,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -112,14 +114,20 @@ double importOnce(const QString& path, const std::function<void()>& prepare, int
     prepare();
     MessageBoxAnswers boxes({QMessageBox::Ok});
     QList<int> codes;
-    QObject receiver;
-    QObject::connect(VrImpExpPptHelper::instance(), &VrImpExpHelperBase::errorOccured, &receiver,
-                     [&codes](int code) { codes << code; });
+    // An event loop of its own, not a polling wait: the import asks the GUI thread for every
+    // element and waits for the answer, and a poll's pauses would be counted as its time.
+    QEventLoop loop;
+    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+    QObject::connect(VrImpExpPptHelper::instance(), &VrImpExpHelperBase::errorOccured, &loop, [&codes, &loop](int code) {
+        codes << code;
+        loop.quit();
+    });
     world.window()->importPath = path;
     QElapsedTimer clock;
     clock.start();
     world.window()->onImportPPTAsObjects(98);
-    QTest::qWaitFor([&] { return !codes.isEmpty(); }, kWaitMs);
+    if (codes.isEmpty())
+        loop.exec();
     const double seconds = clock.nsecsElapsed() / 1e9;
     QTest::qWaitFor([&] { return !world.window()->isImportInProgress(); }, kWaitMs);
     if (codes != QList<int>{0})
