@@ -12,7 +12,6 @@
 #include "KtTestRegistry.h"
 
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
