@@ -141,8 +141,9 @@ void TestServerPages::pageRequestsReachTheController()
     emit hotkeys->hotkeyConfigFileChanged();
     emit hotkeys->shortcutWidget()->saved();
     QCOMPARE(linesStartingWith(lines.lines(), "MainSettingsWidget::"),
-             (QStringList{"MainSettingsWidget::handleIWBHotkeyConfigFileChanged: not built yet",
-                          "MainSettingsWidget::onShortcutWidgetSaved: not built yet"}));
+             (QStringList{"MainSettingsWidget::onShortcutWidgetSaved: not built yet"}));
+    // The zone file read again (its defaults: there is none).
+    QCOMPARE(controller.sideHotkeyInfos().size(), 12);
 
     auto* virtualMouse = qobject_cast<IWBVirtualMouseWidget*>(controller.page(CPT_VirtualMouse));
     QVERIFY(controller.showCoordinates() && !controller.showMoves() && controller.showCover());
