@@ -8,6 +8,7 @@
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
 #include "ktpageresourcewidget/KtResourceShortcut.h"
+#include "ktpageresourcewidget/KtResourceTabLayout.h"
 #include "ktpageresourcewidget/KtResourceThumbnails.h"
 #include "ktpageresourcewidget/KtSourceCombox.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
@@ -79,10 +80,7 @@ void KtAdvancedSearch::initView()
     m_findBtn->setIconSize(QSize(scaledSingle(28), scaledSingle(28)));
     m_findBtn->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
     m_findBtn->setStyleSheet(QStringLiteral("border:none;"));
-    auto* inEdit = new QHBoxLayout(m_lineEdit);
-    inEdit->addStretch();
-    inEdit->addWidget(m_findBtn);
-    inEdit->setContentsMargins(0, 0, 0, 0);
+    KtResourceTabLayout::placeInside(m_lineEdit, m_findBtn);
 
     auto* typeLabel = new KtLabel(tr("Type"));
     typeLabel->setStyleSheet(QLatin1String(kWhiteText));
@@ -99,6 +97,12 @@ void KtAdvancedSearch::initView()
     }
     auto* group = new KtGroupBox;
     auto* typeRow = new QHBoxLayout(group);
+    // The negative spacing draws the row towards the group's edge; a margin of its width keeps the
+    // first caption inside the frame, whatever margin the style would give.
+    if (rightToLeftFlag)
+        typeRow->setContentsMargins(0, 0, scaledWidth(20), 0);
+    else
+        typeRow->setContentsMargins(scaledWidth(20), 0, 0, 0);
     if (!rightToLeftFlag)
         typeRow->addSpacing(-scaledWidth(20));
     for (KtCheckBox* box : typeBoxes())
@@ -177,14 +181,48 @@ void KtAdvancedSearch::onLineEditChanged(QString text)
         searchLocalResource(row, text, types);
 }
 
+namespace {
+
+// The filters' suffixes, lower case, when every filter is "*.<suffix>" (what the type boxes give):
+// a file then matches by its name's end, which is what the filter's pattern says, without a
+// pattern match per file. Empty for any other filter.
+QStringList plainSuffixes(const QStringList& nameFilters)
+{
+    QStringList suffixes;
+    for (const QString& filter : nameFilters) {
+        const QString suffix = filter.mid(1);
+        if (!filter.startsWith(QLatin1String("*.")) || suffix.contains(QLatin1Char('*'))
+            || suffix.contains(QLatin1Char('?')) || suffix.contains(QLatin1Char('[')))
+            return {};
+        suffixes << suffix.toLower();
+    }
+    return suffixes;
+}
+
+bool endsWithOneOf(const QString& name, const QStringList& suffixes)
+{
+    for (const QString& suffix : suffixes)
+        if (name.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool KtAdvancedSearch::collectFiles(QDir dir, QStringList& out, const QStringList& nameFilters, int depth)
 {
+    const QStringList suffixes = plainSuffixes(nameFilters);
     bool complete = true;
-    const QFileInfoList entries = dir.entryInfoList(nameFilters, QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
-                                                    QDir::Name | QDir::IgnoreCase);
+    // Folders are listed whatever their names; the files by the filters.
+    const QFileInfoList entries =
+        suffixes.isEmpty() ? dir.entryInfoList(nameFilters, QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
+                                               QDir::Name | QDir::IgnoreCase)
+                           : dir.entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
+                                               QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         if (!entry.isDir()) {
-            out.append(entry.absoluteFilePath());
+            if (suffixes.isEmpty() || endsWithOneOf(entry.fileName(), suffixes))
+                out.append(entry.absoluteFilePath());
             continue;
         }
         // A link may lead out of the store or back up into it.
@@ -289,9 +327,7 @@ void KtAdvancedSearch::onListItemDoubleClicked(QListWidgetItem* item)
     if (!descriptor.isComplete())
         return;
     const QString& suffix = descriptor.kind;
-    QString path = descriptor.path;
-    if (KtResourceShortcut::isShortcut(path))
-        path = KtResourceShortcut::target(path);
+    const QString path = KtResourceShortcut::resolved(descriptor.path);
     if (KtResourceKinds::isVideoKind(suffix)) {
         KtResourceKinds::startMediaPlayer(path);
         return;

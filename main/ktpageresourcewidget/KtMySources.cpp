@@ -6,6 +6,7 @@
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
 #include "ktpageresourcewidget/KtResourceShortcut.h"
+#include "ktpageresourcewidget/KtResourceTabLayout.h"
 #include "ktpageresourcewidget/KtResourceThumbnails.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/KtSourcesMsgBox.h"
@@ -107,10 +108,7 @@ void KtMySources::initUi()
     m_keywordEdit->setFixedHeight(scaledHeight(25));
     m_searchButton = iconButton(ResourceIcons::kSearch, 28);
     m_searchButton->setToolTip(tr("Search"));
-    auto* inEdit = new QHBoxLayout(m_keywordEdit);
-    inEdit->addStretch();
-    inEdit->addWidget(m_searchButton);
-    inEdit->setContentsMargins(0, 0, 0, 0);
+    KtResourceTabLayout::placeInside(m_keywordEdit, m_searchButton);
 
     // The white bars lie over the bottom of the tree and of the list (placed by resizeEvent).
     m_addBar = new QWidget(m_folderTree);
@@ -139,23 +137,7 @@ void KtMySources::initUi()
 
     initFolderManagement();
 
-    auto* top = new QHBoxLayout;
-    top->addSpacing(scaledWidth(10));
-    if (rightToLeftFlag) {
-        top->addWidget(m_forwardButton);
-        top->addWidget(m_backButton);
-    } else {
-        top->addWidget(m_backButton);
-        top->addWidget(m_forwardButton);
-    }
-    top->addWidget(m_keywordEdit);
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(m_folderTree);
-    middle->addWidget(m_fileList);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(top);
-    column->addLayout(middle);
-    column->setContentsMargins(0, scaledHeight(10), scaledWidth(10), scaledHeight(20));
+    KtResourceTabLayout::browsingLayout(this, m_backButton, m_forwardButton, m_keywordEdit, m_folderTree, m_fileList);
 
     connect(m_fileList, &QListWidget::itemDoubleClicked, this, &KtMySources::onListItemDoubleClicked);
     connect(m_folderTree, &QTreeWidget::itemClicked, this, &KtMySources::onTreeWidgetItemClicked);
@@ -404,9 +386,7 @@ void KtMySources::onListItemDoubleClicked(QListWidgetItem* item)
     if (!descriptor.isComplete())
         return;
     const QString& suffix = descriptor.kind;
-    QString path = descriptor.path;
-    if (KtResourceShortcut::isShortcut(path))
-        path = KtResourceShortcut::target(path);
+    const QString path = KtResourceShortcut::resolved(descriptor.path);
     if (isOneOf(suffix, {"app", "txt", "doc", "docx", "ppt", "pptx"}))
         return;
     // Films are tested before sounds here: a file without suffix plays in the media player.

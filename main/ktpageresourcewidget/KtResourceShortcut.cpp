@@ -22,4 +22,9 @@ QString target(const QString& path)
     return Platform::shellLinks().target(path);
 }
 
+QString resolved(const QString& path)
+{
+    return isShortcut(path) ? target(path) : path;
+}
+
 } // namespace KtResourceShortcut

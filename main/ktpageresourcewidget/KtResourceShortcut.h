@@ -21,5 +21,7 @@ bool isShortcut(const QString& path);
 Names names(const QString& fileName);
 // What the shortcut points to, absolute; "" when the file is no link.
 QString target(const QString& path);
+// The target of a shortcut's path; any other path as it is.
+QString resolved(const QString& path);
 
 } // namespace KtResourceShortcut

@@ -57,7 +57,14 @@ QPixmap KtResourceThumbnails::picture(const QString& path, int side)
 
 QPixmap KtResourceThumbnails::typePicture(const char* type, int side)
 {
-    return picture(QLatin1String(ResourceIcons::kTypeThumbnail).arg(QLatin1String(type)), side);
+    // Decoded once per size: a listing shows them for many of its files.
+    static QHash<QString, QPixmap> s_decoded;
+    const QString path = QLatin1String(ResourceIcons::kTypeThumbnail).arg(QLatin1String(type));
+    const QString key = path + QLatin1Char('@') + QString::number(side);
+    auto known = s_decoded.constFind(key);
+    if (known == s_decoded.constEnd())
+        known = s_decoded.insert(key, picture(path, side));
+    return *known;
 }
 
 void KtResourceThumbnails::beginListing()
