@@ -339,6 +339,7 @@ void TestMySources::failedDeletionKeepsTheItem()
     QCOMPARE(tab.dialogs[1], QString("message Tip: Some resources could not be deleted. | visible 0 | modal 1"));
     QVERIFY(folderItem(tab, "Shared"));
     QVERIFY(!QFileInfo::exists(KtMySources::rootFolder() + "Shared/a.png"));
+    QVERIFY(QFileInfo::exists(KtMySources::rootFolder() + "Shared/.settings"));
     if (geteuid() == 0)
         QSKIP("The superuser deletes files from read-only folders.");
     // Files of a read-only folder keep their items; one message for the deletion.

@@ -110,14 +110,21 @@ void TestMySourcesFolders::nameDialog()
     QCOMPARE(box.nameEdit()->text(), QString());
     box.closeButton()->click();
     QVERIFY(!box.isVisible());
-    // Its modal run sets the flag.
+    // Its modal run sets the flag, and a message over it leaves it set until the dialog closes.
     bool flagWhileOpen = false;
-    KtTests::whenShown(KtTests::isModal(), [&](QWidget& shown) {
+    bool flagAfterMessage = false;
+    said.clear();
+    KtTests::whenShown(KtTests::isA<KtSourcesMsgBox>(), [&](QWidget& shown) {
         flagWhileOpen = modalDialogOpen;
+        answerMessageBox(&said);
+        box.okButton()->click();
+        flagAfterMessage = modalDialogOpen;
         qobject_cast<QDialog*>(&shown)->close();
     });
     box.execBox();
     QVERIFY(flagWhileOpen);
+    QCOMPARE(said, QString("Tip|File name cannot be empty modal 1"));
+    QVERIFY(flagAfterMessage);
     QVERIFY(!modalDialogOpen);
 }
 
