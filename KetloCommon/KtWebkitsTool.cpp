@@ -38,12 +38,19 @@ KtWebkitsTool* KtWebkitsTool::instance()
     return s_instance;
 }
 
+QString KtWebkitsTool::toolFolder(unsigned webToolType)
+{
+    if (webToolType >= std::size(kFolders))
+        return QString();
+    return QString::fromLatin1(kFolders[webToolType].folder).arg(Platform::programFolder());
+}
+
 WebToolConfig KtWebkitsTool::readWidgetConfig(unsigned webToolType) const
 {
     WebToolConfig config;
-    if (webToolType >= std::size(kFolders))
+    const QString folder = toolFolder(webToolType);
+    if (folder.isEmpty())
         return config;
-    const QString folder = QString::fromLatin1(kFolders[webToolType].folder).arg(Platform::programFolder());
     QFile file(folder + QLatin1String("/config.xml"));
     if (!file.open(QIODevice::ReadOnly))
         return config;

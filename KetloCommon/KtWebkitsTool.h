@@ -33,6 +33,10 @@ public:
 
     static KtWebkitsTool* instance();
 
+    // The folder of the pages of `webToolType` below the program folder's "Data", whether it exists
+    // or not; empty for a number that is no type.
+    static QString toolFolder(unsigned webToolType);
+
     // Reads the widget file of `webToolType` below the program folder's "Data" now. A start page
     // that is no file (a "content" without "src", a root other than "widget") gives the empty
     // record, as every other failure does.

@@ -73,7 +73,11 @@ TSWebView::TSWebView(const QString& language, const QString& toolFolder, QWidget
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-TSWebView::~TSWebView() = default;
+TSWebView::~TSWebView()
+{
+    // The page goes after this part of the view and may end a load as it goes: no call back here.
+    disconnect(this, &QWebView::loadFinished, this, &TSWebView::onLoadedFinished);
+}
 
 bool TSWebView::isToolPage(const QUrl& url) const
 {
@@ -81,6 +85,11 @@ bool TSWebView::isToolPage(const QUrl& url) const
         return false;
     const QString path = QDir::cleanPath(QFileInfo(url.toLocalFile()).absoluteFilePath());
     return path.startsWith(d->toolFolder + QLatin1Char('/'));
+}
+
+void TSWebView::useFreshPage()
+{
+    setPage(new ToolPage(*this));
 }
 
 void TSWebView::initView()

@@ -22,6 +22,10 @@ public:
 
     // True for a local file inside the tool's folder.
     bool isToolPage(const QUrl& url) const;
+    // Replaces the view's page by a new one of its own kind, with the web engine's default
+    // settings (those the constructor turned on are the old page's and go with it); the rule of
+    // what the view loads and bridges stays. The view owns the new page.
+    void useFreshPage();
 
 signals:
     void onInsetGrapSignal(const QString& name, const QString& svg);

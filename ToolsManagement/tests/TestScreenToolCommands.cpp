@@ -1,12 +1,17 @@
-// The board's commands to each screen tool window over its own link: the greeting answered with
-// the tool's type, hide, show, the drawing tools' pen commands ignored, quit.
+// The board's commands to each screen tool window (and the browser and web-page tools) over its own
+// link: the greeting answered with the tool's type, hide, show, the drawing tools' pen commands
+// ignored, quit.
 #include "KtTestRegistry.h"
 
 #include "DrawingToolWorld.h"
+#include "KtBrowser.h"
 #include "KtCurtainWidget.h"
 #include "KtMagnifier.h"
 #include "KtSpotLightWidget.h"
 #include "KtSubtitleRoll.h"
+#include "ToolChart.h"
+#include "ToolChemistry.h"
+#include "ToolFunction.h"
 
 #include "platform/FakeScreenGrab.h"
 
@@ -51,6 +56,19 @@ void TestScreenToolCommands::sharedCommands_data()
         window->moveToScreenTopLeft();
         return std::unique_ptr<QWidget>(std::move(window));
     }) << QByteArray("0;17");
+    // The web-page tools without their pages: the window opens all the same.
+    QTest::newRow("chart") << "ToolChart" << MakeWindow([] {
+        return std::unique_ptr<QWidget>(std::make_unique<ToolChart>(WebToolConfig(), QStringLiteral("1033")));
+    }) << QByteArray("0;13");
+    QTest::newRow("chemistry") << "ToolChemistry" << MakeWindow([] {
+        return std::unique_ptr<QWidget>(std::make_unique<ToolChemistry>(WebToolConfig(), QStringLiteral("1033")));
+    }) << QByteArray("0;14");
+    QTest::newRow("function plot") << "ToolFunction" << MakeWindow([] {
+        return std::unique_ptr<QWidget>(std::make_unique<ToolFunction>(WebToolConfig(), QStringLiteral("1033")));
+    }) << QByteArray("0;12");
+    QTest::newRow("browser") << "ToolBrowser" << MakeWindow([] {
+        return std::unique_ptr<QWidget>(std::make_unique<KtBrowser>());
+    }) << QByteArray("0;16");
 }
 
 void TestScreenToolCommands::sharedCommands()

@@ -21,6 +21,10 @@ namespace {
 // After a connection: start receiving keys at 100 ms, ask for the information again at 300 ms.
 constexpr int kStartReceiveKeyDelayMs = 100;
 constexpr int kSecondInfoDelayMs = 300;
+// How long a request of the connection waits for the one before it to be written: the dongle
+// takes one report at a time, and a request refused for that would be lost (a dongle that was
+// never told to start receiving keys leaves the pen buttons dead).
+constexpr int kConnectionWriteWaitMs = 500;
 
 // The pending requests of a hardware page.
 enum PendingRequest { PendingNone = 0, PendingSetChannel = 1, PendingMatchPen = 2, PendingCancelMatch = 3 };
@@ -68,12 +72,16 @@ void MainSettingsWidget::handleMyDeviceConnectionChanged(bool connected)
 
 void MainSettingsWidget::sendData1OnTavroConnection()
 {
+    if (m_dongle)
+        m_dongle->waitForSendDone(kConnectionWriteWaitMs);
     qCInfo(lcServer) << "send start receiveKey: 0xba 0xaa 0xff";
     sendDongleCommand(buildStartReceiveKeyCmd);
 }
 
 void MainSettingsWidget::sendData2OnTavroConnection()
 {
+    if (m_dongle)
+        m_dongle->waitForSendDone(kConnectionWriteWaitMs);
     qCInfo(lcServer) << "send get info: 0xba 0xaa 0xbb";
     sendDongleCommand(buildGetInfoCmd);
 }

@@ -15,7 +15,9 @@
 
 #include <QElapsedTimer>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <QtTest>
 
 using namespace HidTestPaths;
@@ -55,10 +57,14 @@ bool hasLine(const KtTests::CategoryLines& lines, const QString& line)
 // The controller with the dongle plugged after its start, its first three requests written.
 struct DongleWorld : ServerWindowWorld
 {
-    DongleWorld()
+    // With `holdWrites` the dongle takes no report until the test lets it.
+    explicit DongleWorld(bool holdWrites = false)
     {
+        backend.holdWrites(holdWrites);
         controller = std::make_unique<MainSettingsWidget>();
         backend.plug(true, Platform::HidNotificationInterface, kDongleArrival);
+        if (holdWrites)
+            return;
         // Each test starts once the connection's three requests are out.
         QVERIFY(waitForWrites(3));
         QVERIFY(controller->dongle()->waitForSendDone(10000));
@@ -89,6 +95,7 @@ class TestTavroDongle : public QObject
 
 private slots:
     void connectionRequests();
+    void aRequestWaitsForTheReportBeingWritten();
     void pageRequests_data();
     void pageRequests();
     void matchWaitsForItsConfirmation();
@@ -111,6 +118,24 @@ void TestTavroDongle::connectionRequests()
     QCOMPARE(world.backend.written(kDongleArrival).at(1), padded("baaaff"));
     QCOMPARE(world.backend.written(kDongleArrival).at(2), padded("baaabb"));
     QVERIFY2(second >= 100 && clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+}
+
+// The dongle takes one report at a time. The first request is still being written when the
+// second is due (a loaded machine): the second waits for it instead of being lost.
+void TestTavroDongle::aRequestWaitsForTheReportBeingWritten()
+{
+    DongleWorld world(true);
+    QTRY_COMPARE_WITH_TIMEOUT(world.backend.heldWrites(), 1, 10000);
+    // Let go from another thread while the request due at 100 ms waits on the GUI thread.
+    std::thread release([&world] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        world.backend.holdWrites(false);
+    });
+    const bool written = world.waitForWrites(3);
+    release.join();
+    QVERIFY(written);
+    QCOMPARE(world.backend.written(kDongleArrival),
+             (QList<QByteArray>{padded("baaabb"), padded("baaaff"), padded("baaabb")}));
 }
 
 void TestTavroDongle::pageRequests_data()

@@ -42,7 +42,12 @@ QSS_DIR = os.path.join(HERE, "images", "qss")
 TEXT_EDITOR_DIR = os.path.join(HERE, "images", "texteditor")
 # The board's own cursors, reached as ":/images/Cursor/<name>".
 CURSOR_DIR = os.path.join(HERE, "images", "cursor")
-QRC_ALIASED_FOLDERS = [("images/cursor", "/images/Cursor")]
+# The classroom-response panels' buttons, reached as ":/images/Voting/<name>", and the page-question
+# panel's tab pictures, reached as ":/images/<name>".
+VOTING_DIR = os.path.join(HERE, "images", "voting")
+QUESTION_DIR = os.path.join(HERE, "images", "question")
+QRC_ALIASED_FOLDERS = [("images/cursor", "/images/Cursor"), ("images/voting", "/images/Voting"),
+                       ("images/question", "/images")]
 
 BLUE = "#2f7fd8"
 AMBER = "#f29d1e"
@@ -1190,6 +1195,44 @@ def write_startup():
     spinner_gif(os.path.join(startup, "loading4k.gif"), 167, 198)
 
 
+# The presentation import dialog's button face (48 x 24, drawn as a nine-slice with 6-pixel
+# borders): a rounded blue tile lighter at the top, with a darker rim.
+def import_button_png():
+    w, h, r = 48, 24, 5.0
+    top, bottom, rim = (70, 150, 228), (34, 104, 184), (24, 82, 150)
+
+    def inside(px, py, inset):
+        x0, y0, x1, y1 = inset, inset, w - inset, h - inset
+        rr = max(0.0, r - inset)
+        cx = min(max(px, x0 + rr), x1 - rr)
+        cy = min(max(py, y0 + rr), y1 - rr)
+        return x0 <= px <= x1 and y0 <= py <= y1 and (px - cx) ** 2 + (py - cy) ** 2 <= rr * rr + 1e-9
+
+    n = 4
+    img = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            outer = face = 0
+            for sy in range(n):
+                for sx in range(n):
+                    px, py = x + (sx + 0.5) / n, y + (sy + 0.5) / n
+                    if inside(px, py, 0.0):
+                        outer += 1
+                        if inside(px, py, 1.0):
+                            face += 1
+            if not outer:
+                row.append((0, 0, 0, 0))
+                continue
+            k = y / float(h - 1)
+            fill = [top[i] + (bottom[i] - top[i]) * k for i in range(3)]
+            share = face / float(outer)
+            colour = [int(round(fill[i] * share + rim[i] * (1 - share))) for i in range(3)]
+            row.append((colour[0], colour[1], colour[2], int(round(255 * outer / float(n * n)))))
+        img.append(row)
+    return img
+
+
 def write_rasters():
     page = os.path.join(SVG_DIR, "page")
     write_png(os.path.join(page, "check.png"), check_box(True))
@@ -1204,6 +1247,7 @@ def write_rasters():
     write_png(os.path.join(TOOLS_DIR, "del.png"), badge_png(21, RED, False))
     write_png(os.path.join(TOOLS_DIR, "gray.png"), grey_png())
     write_png(os.path.join(TOOLS_DIR, "desktop", "switch.png"), switch_png())
+    write_png(os.path.join(SVG_DIR, "bg_btn.png"), import_button_png())
 
 
 # The rectangle capture overlay: white corner brackets opening into the selection (1 top-left,
@@ -2055,7 +2099,6 @@ def write_resource_panel():
                                   ([circle_poly(16, 18, 5)], hex_rgba(colour))]))
 
 
-
 # The Personal and Search tabs: the buttons under the folder tree and the file list (dark drawings
 # on the white bars; select-all pressed on a blue tile), the folder menu's pictures, the mark of a
 # selected file and the source box's drop button.
@@ -2083,6 +2126,94 @@ def write_personal_resources():
     write_png(os.path.join(SVG_DIR, "resource", "combox.png"),
               raster(24, 24, [([[(0, 0), (24, 0), (24, 24), (0, 24)]], hex_rgba("#e6e3e0")),
                               ([[(6, 9), (18, 9), (12, 16)]], hex_rgba(dark))]))
+
+
+# The classroom-response panels: the roster editor's and the letter-grade table's 32 x 32 picture
+# buttons, the question timer's 16 x 16 pause and start icons, the page-question tab pictures.
+def person_polys(cx, top, scale=1.0):
+    head = circle_poly(cx, top + 6 * scale, 5 * scale)
+    body = [(cx - 10 * scale, top + 24 * scale), (cx - 8 * scale, top + 15 * scale), (cx - 3 * scale, top + 12.5 * scale),
+            (cx + 3 * scale, top + 12.5 * scale), (cx + 8 * scale, top + 15 * scale), (cx + 10 * scale, top + 24 * scale)]
+    return [head, body]
+
+
+def plus_polys(cx, cy, r, bar, with_vertical=True):
+    polys = [rect_poly(cx - r, cy - bar / 2, cx + r, cy + bar / 2)]
+    if with_vertical:
+        polys.append(rect_poly(cx - bar / 2, cy - r, cx + bar / 2, cy + r))
+    return polys
+
+
+def student_png(adding):
+    badge = GREEN if adding else RED
+    return raster(32, 32, [(person_polys(13, 3), hex_rgba(BLUE)),
+                           ([circle_poly(24, 23, 7.5)], hex_rgba(badge)),
+                           (plus_polys(24, 23, 4.5, 2.2, adding), hex_rgba("#ffffff"))])
+
+
+def tray_arrow_png(outward):
+    tray = [[(4, 18), (8, 18), (8, 25), (24, 25), (24, 18), (28, 18), (28, 29), (4, 29)]]
+    if outward:
+        arrow = [thick_line(16, 20, 16, 9, 4), [(16, 2), (23, 10), (9, 10)]]
+    else:
+        arrow = [thick_line(16, 3, 16, 14, 4), [(16, 21), (23, 13), (9, 13)]]
+    return raster(32, 32, [(tray, hex_rgba(BLUE)), (arrow, hex_rgba(AMBER if outward else GREEN))])
+
+
+def keyboard_png():
+    keys = []
+    for row, (y, n) in enumerate([(11, 6), (16, 6)]):
+        for k in range(n):
+            x = 6 + k * 3.6 + (row * 1.2)
+            keys.append(rect_poly(x, y, x + 2.4, y + 2.6))
+    keys.append(rect_poly(10, 21, 22, 23.5))
+    outer = [(2, 8), (30, 8), (30, 27), (2, 27)]
+    inner = [(4, 10), (28, 10), (28, 25), (4, 25)]
+    return raster(32, 32, [([outer, inner], hex_rgba(BLUE)), (keys, hex_rgba("#5a6570"))])
+
+
+def go_png():
+    return raster(32, 32, [([circle_poly(16, 16, 14)], hex_rgba(GREEN)),
+                           ([thick_line(9, 16, 21, 16, 4), [(25, 16), (17, 8), (17, 24)]], hex_rgba("#ffffff"))])
+
+
+def badge32_png(adding):
+    return raster(32, 32, [([circle_poly(16, 16, 13)], hex_rgba(GREEN if adding else RED)),
+                           (plus_polys(16, 16, 8, 3.6, adding), hex_rgba("#ffffff"))])
+
+
+def pause_png():
+    return raster(16, 16, [([rect_poly(3, 2, 6.5, 14), rect_poly(9.5, 2, 13, 14)], hex_rgba("#303030"))])
+
+
+def start_png():
+    return raster(16, 16, [([[(4, 2), (14, 8), (4, 14)]], hex_rgba("#303030"))])
+
+
+def question_tab_png(colour):
+    bubble = [circle_poly(24, 21, 17), [(12, 33), (9, 45), (22, 37)]]
+    bars = [rect_poly(15, 13, 33, 16), rect_poly(15, 19.5, 33, 22.5), rect_poly(15, 26, 27, 29)]
+    dots = [circle_poly(12, 14.5, 1.8), circle_poly(12, 21, 1.8), circle_poly(12, 27.5, 1.8)]
+    return raster(48, 48, [(bubble, hex_rgba(colour)), (bars + dots, hex_rgba("#ffffff"))])
+
+
+def write_voting():
+    pictures = {
+        "keyboard.png": keyboard_png(),
+        "AddStudent.png": student_png(True),
+        "RemoveStudent.png": student_png(False),
+        "Import.png": tray_arrow_png(False),
+        "Export.png": tray_arrow_png(True),
+        "Go.png": go_png(),
+        "Add.png": badge32_png(True),
+        "Remove.png": badge32_png(False),
+        "TimePause.png": pause_png(),
+        "Start.png": start_png(),
+    }
+    for name, img in pictures.items():
+        write_png(os.path.join(VOTING_DIR, name), img)
+    write_png(os.path.join(QUESTION_DIR, "pagesQuestionopen.png"), question_tab_png(BLUE))
+    write_png(os.path.join(QUESTION_DIR, "pagesQuestionclose.png"), question_tab_png("#9aa3ab"))
 
 
 def write_qrc():
@@ -2161,6 +2292,7 @@ def main():
     write_desktop_two()
     write_ruler_items()
     write_resource_panel()
+    write_voting()
     write_personal_resources()
     write_qrc()
 

@@ -2,6 +2,7 @@
 
 #include "core/ButtonCatalogue.h"
 #include "core/CoreConstants.h"
+#include "core/ProgramFlags.h"
 #include "core/SettingsFiles.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
@@ -85,6 +86,7 @@ MessageBoxAnswers::MessageBoxAnswers(QList<int> answers)
                 if (!label->text().isEmpty())
                     shown.append(label->text());
             texts.append(shown.join(QLatin1Char('|')));
+            modalFlags.append(modalDialogOpen);
             switch (m_answers.takeFirst()) {
             case QMessageBox::Yes: box->onYes(); break;
             case QMessageBox::No: box->onNo(); break;

@@ -107,12 +107,13 @@ public:
 };
 
 // Answers every message box that opens while it lives with the button whose code is given, and
-// keeps the boxes' texts.
+// keeps the boxes' texts and whether modalDialogOpen was set while each was open.
 class MessageBoxAnswers : public QObject
 {
 public:
     explicit MessageBoxAnswers(QList<int> answers);
     QStringList texts;
+    QList<bool> modalFlags;
 
 private:
     QList<int> m_answers;

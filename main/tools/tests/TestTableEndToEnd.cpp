@@ -115,7 +115,11 @@ void TestTableEndToEnd::pickTypeAndClose()
     QRect window;
     QTRY_COMPARE_WITH_TIMEOUT((window = screen.windowGeometry(table)).size(), QSize(360, 130), 20000);
     QCOMPARE(window.topLeft(), picker.topLeft());
-    QTRY_VERIFY_WITH_TIMEOUT(screen.mappings(table).endsWith(QLatin1Char('M')), 20000);
+    // As for the creation window: the board's hide and show of the new registration obeyed
+    // before any press, or the hide would swallow it.
+    QTRY_VERIFY2_WITH_TIMEOUT(screen.mappings(table).contains(QLatin1Char('W'))
+                                  && screen.mappings(table).endsWith(QLatin1Char('M')),
+                              qPrintable(screen.mappings(table)), 20000);
     QVERIFY(!screen.isViewable(creation));
 
     // The first cell: 100 x 30 at (30, 40) of the window.
@@ -127,13 +131,15 @@ void TestTableEndToEnd::pickTypeAndClose()
     // lose keys.
     const QRect bar(window.left() + 40, window.top() + 5, 120, 20);
     const QImage withoutBar = grabArea(bar);
+    // The table program is a sanitised build of its own: on a loaded machine it may take a while
+    // to answer each step.
     screen.doubleClick(cell.center());
-    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) > bar.width() * bar.height() / 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) > bar.width() * bar.height() / 2, 30000);
     QVERIFY(screen.type(QStringLiteral("sum 42")));
     screen.click(cell.center() + QPoint(100, 30));
-    QTRY_VERIFY_WITH_TIMEOUT(darkPixels(inside) > 20, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(darkPixels(inside) > 20, 30000);
     // The press elsewhere ended the edit: the bar is gone again.
-    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) < bar.width() * bar.height() / 10, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(changedPixels(bar, withoutBar) < bar.width() * bar.height() / 10, 30000);
     shootScreenArea(window.adjusted(-20, -20, 20, 20), QStringLiteral("table_end_to_end_typed.png"));
 
     // "6;" on the table window's link ends the program.

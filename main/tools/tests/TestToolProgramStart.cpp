@@ -44,6 +44,11 @@ public:
     void movePointer(const QPoint& at) override { m_display.movePointer(at); }
     bool leftClick() override { return m_display.leftClick(); }
     Platform::ForegroundWindow foregroundWindow() override { return m_display.foregroundWindow(); }
+    QList<Platform::WindowEntry> topLevelWindows() override { return m_display.topLevelWindows(); }
+    QList<Platform::WindowEntry> childWindows(Platform::ProgramWindow parent) override
+    {
+        return m_display.childWindows(parent);
+    }
 
     QMap<QString, Platform::ProgramWindow> found;
 
@@ -135,6 +140,10 @@ void TestToolProgramStart::aStartedToolRegistersAndObeys_data()
     QTest::newRow("curtain") << int(Platform::ToolsType::Curtain) << "ToolCurtain";
     QTest::newRow("magnifier") << int(Platform::ToolsType::Magnifier) << "ToolMagnifier";
     QTest::newRow("caption") << int(Platform::ToolsType::Subtitle) << "ToolSubtitle";
+    QTest::newRow("function plot") << int(Platform::ToolsType::Function) << "ToolFunction";
+    QTest::newRow("chart") << int(Platform::ToolsType::Chart) << "ToolChart";
+    QTest::newRow("chemistry") << int(Platform::ToolsType::Chemistry) << "ToolChemistry";
+    QTest::newRow("browser") << int(Platform::ToolsType::Browser) << "ToolBrowser";
 }
 
 void TestToolProgramStart::aStartedToolRegistersAndObeys()

@@ -2,6 +2,7 @@
 // a used range that does not begin at A1, broken files refused with a reason, and workbooks made
 // to fill the memory or the stack refused before they do.
 #include "KtTestRegistry.h"
+#include "WorkbookZip.h"
 
 #include "platform/roster/RosterWorkbookReader.h"
 #include "platform/roster/XlsRosterWorkbook.h"
@@ -10,28 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <quazip.h>
-#include <quazipfile.h>
 
 namespace {
-
-using Parts = QList<QPair<QString, QByteArray>>;
-
-bool writeZip(const QString& path, const Parts& parts)
-{
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdCreate))
-        return false;
-    for (const auto& part : parts) {
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(part.first)))
-            return false;
-        file.write(part.second);
-        file.close();
-    }
-    zip.close();
-    return zip.getZipError() == 0;
-}
 
 const QByteArray kWorkbook =
     "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "

@@ -1,0 +1,9 @@
+// The function-plot program, started by the board program: its page from the program folder's
+// "Data" in a window beside the board.
+
+#include "ToolFunction.h"
+
+int main(int argc, char** argv)
+{
+    return runWebTool<ToolFunction>(argc, argv, "//Lang//TS%1.qm");
+}

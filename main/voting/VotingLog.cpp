@@ -1,0 +1,3 @@
+#include "voting/VotingLog.h"
+
+Q_LOGGING_CATEGORY(lcVoting, "kt.voting", QtInfoMsg)
