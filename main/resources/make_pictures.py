@@ -2099,6 +2099,35 @@ def write_resource_panel():
                                   ([circle_poly(16, 18, 5)], hex_rgba(colour))]))
 
 
+# The Personal and Search tabs: the buttons under the folder tree and the file list (dark drawings
+# on the white bars; select-all pressed on a blue tile), the folder menu's pictures, the mark of a
+# selected file and the source box's drop button.
+def write_personal_resources():
+    dark = "#5b524e"
+    folder = pg([(8, 16), (24, 16), (30, 22), (56, 22), (56, 52), (8, 52)], "#ffd27a", dark, 4)
+    plus = ln(44, 36, 44, 52, BLUE, 5) + ln(36, 44, 52, 44, BLUE, 5)
+    check_box = lambda c, fill: rc(10, 10, 44, 44, 6, c, fill, 4)
+    check = lambda c: pl([(20, 32), (29, 41), (45, 23)], c, 6)
+    pages = {
+        "addfileIcon": folder + ci(44, 44, 12, "none", "#ffffff") + plus,
+        "allselectIcon": check_box(dark, "#ffffff") + check(dark),
+        "delfileIcon": trash(RED),
+        "NewResources": (doc(NORMAL) + ci(44, 46, 12, "none", "#ffffff") + ln(44, 38, 44, 54, AMBER, 5)
+                         + ln(36, 46, 52, 46, AMBER, 5)),
+        "delete": trash(RED),
+        "Rename": (rc(8, 22, 40, 20, 3, dark, "#ffffff", 3) + ln(16, 32, 30, 32, BLUE, 4) + ln(52, 16, 52, 48, dark, 3)
+                   + ln(46, 16, 58, 16, dark, 3) + ln(46, 48, 58, 48, dark, 3)),
+        "selectflagIcon": ci(32, 32, 26, "#ffffff", "#2458d9", 4) + check("#ffffff"),
+    }
+    for name, body in pages.items():
+        write_svg("resource/" + name, svg_doc(body))
+    write_svg("resource/allselectIcon_pressed", svg_doc(tile(ON) + check_box("#ffffff", "none") + check("#ffffff")))
+    # The drop button's face, stretched over the button (border-image): a pale key with a dark arrow.
+    write_png(os.path.join(SVG_DIR, "resource", "combox.png"),
+              raster(24, 24, [([[(0, 0), (24, 0), (24, 24), (0, 24)]], hex_rgba("#e6e3e0")),
+                              ([[(6, 9), (18, 9), (12, 16)]], hex_rgba(dark))]))
+
+
 # The classroom-response panels: the roster editor's and the letter-grade table's 32 x 32 picture
 # buttons, the question timer's 16 x 16 pause and start icons, the page-question tab pictures.
 def person_polys(cx, top, scale=1.0):
@@ -2264,6 +2293,7 @@ def main():
     write_ruler_items()
     write_resource_panel()
     write_voting()
+    write_personal_resources()
     write_qrc()
 
 

@@ -6,6 +6,7 @@
 #include "ktpageresourcewidget/tests/LibraryFixture.h"
 #include "ktpageresourcewidget/tests/LocalWorld.h"
 
+#include "KtTestDialogs.h"
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
 #include "core/CoreConstants.h"
@@ -24,6 +25,8 @@
 
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtListWidget.h"
+#include "KtGuiWidget/KtMsgBox.h"
+#include "KtGuiWidget/KtTreeWidget.h"
 
 #include <QLabel>
 #include <QMetaMethod>
@@ -197,9 +200,8 @@ void TestResourcePanel::hidingResetsTheHistories()
     core.clear();
     panel.hidePanel();
     // The three histories in order; the list still shows the last category.
-    const QStringList resets = core.lines().filter("resetHistory");
-    QCOMPARE(resets.size(), 2);
-    QVERIFY(resets[0].contains("KtMySources") && resets[1].contains("KtMyComputer"));
+    QCOMPARE(core.lines().filter("KtMyComputer::resetHistory").size(), 1);
+    QCOMPARE(panel.mySources()->history().count(), 1);
     QVERIFY(!local->backButton()->isEnabled());
     QVERIFY(!local->forwardButton()->isEnabled());
     QCOMPARE(shownNames(local->resourceList()), (QStringList{"Dance", "Sunflower"}));
@@ -224,8 +226,13 @@ void TestResourcePanel::forwardsToTheTabs()
     panel.addMySourcesPath("/data/MyResources/Camera/b.mp4");
     QCOMPARE(panel.mySources()->mySourcesPaths(), panel.mySourcesPaths());
     QCOMPARE(panel.mySourcesPaths().size(), 2);
+    // The Personal tab lists its current folder again.
+    KtMySources* personal = panel.mySources();
+    personal->onTreeWidgetItemClicked(personal->folderTree()->topLevelItem(1), 0);
+    QCOMPARE(personal->fileList()->count(), 0);
+    writeFile(KtMySources::rootFolder() + "Camera/shot.png");
     panel.refreshMySources();
-    QVERIFY(core.lines().join('\n').contains("KtMySources::refreshCurrentFolder"));
+    QCOMPARE(personal->fileList()->count(), 1);
     QCOMPARE(panel.localResources(), panel.tab(KtPageResourceWidget::LocalTab));
 }
 
@@ -337,6 +344,8 @@ void TestResourcePanel::folderNameSignal()
 {
     KtSourcesMsgBox box("New folder");
     QSignalSpy created(&box, &KtSourcesMsgBox::signalCreateFile);
+    // An empty name is refused with a message.
+    KtTests::whenShown(KtTests::isA<KtMsgBox>(), [](QWidget& shown) { qobject_cast<KtMsgBox*>(&shown)->onOK(); });
     box.okButton()->click();
     QCOMPARE(created.count(), 0);
     box.nameEdit()->setText("Fractions");
