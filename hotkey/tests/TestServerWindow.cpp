@@ -2,8 +2,10 @@
 // and clicks, closing, the restart, the frames' arrivals and departures, the hidden "Virtual
 // Mouse" switch, the pen-button switch lookups and the hotkey reset.
 
+#include "ImpressTestWindows.h"
 #include "ServerWindowWorld.h"
 
+#include "hotkey/MsPPTWrapper.h"
 #include "hotkey/VrFCTIWBHidDevice.h"
 #include "hotkey/VrIWBCoordReceiver.h"
 #include "hotkey/VrIWBCoordReceiver4Points.h"
@@ -13,6 +15,7 @@
 
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
+#include "platform/FakeProgramWindows.h"
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/BoardLinkMessages.h"
 
@@ -171,7 +174,11 @@ void TestServerWindow::trayMenuAndClicks()
 void TestServerWindow::restart()
 {
     ServerWindowWorld world;
+    // The presentation program runs: the controller attaches to it at once.
+    Platform::FakeProgramWindows windows;
+    windows.shown.append(ImpressTestWindows::editing());
     MainSettingsWidget controller;
+    QVERIFY(controller.pptWrapper()->isAttached());
     const KtTests::CategoryLines lines("kt.server");
     controller.onRestart();
     QCOMPARE(world.starter.calls.size(), 1);
@@ -181,7 +188,7 @@ void TestServerWindow::restart()
     qint64 elapsed = 0;
     QVERIFY(quitsWithin(10000, &elapsed));
     QVERIFY2(elapsed >= 90, qPrintable(QString::number(elapsed)));
-    QCOMPARE(countOf(lines.lines(), "MsPPTWrapper::detachFromPowerPoint: not built yet"), 1);
+    QVERIFY(!controller.pptWrapper()->isAttached());
 }
 
 void TestServerWindow::restartWithoutHelperKeepsTheServer()

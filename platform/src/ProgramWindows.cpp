@@ -40,7 +40,7 @@ public:
             XCloseDisplay(m_xlib);
     }
 
-    ForegroundWindow foregroundWindow() override
+    TopLevelWindow foregroundWindow() override
     {
         if (!connected())
             return {};
@@ -50,15 +50,27 @@ public:
         const xcb_window_t window = *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
         if (window == XCB_WINDOW_NONE)
             return {};
-        ForegroundWindow front;
-        front.title = titleOf(window);
-        // WM_CLASS holds the instance name, then the class, each ended by a zero byte.
-        if (auto classes = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING); classes) {
-            const QList<QByteArray> names = propertyBytes(classes.get()).split('\0');
-            if (names.size() >= 2)
-                front.className = QString::fromLatin1(names.at(1));
+        return describe(window);
+    }
+
+    QList<TopLevelWindow> shownWindows() override
+    {
+        QList<TopLevelWindow> shown;
+        if (!connected())
+            return shown;
+        auto tree = take(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
+        if (!tree)
+            return shown;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        // The stacking order is bottom first.
+        for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+            if (!isViewable(children[i]))
+                continue;
+            // A window manager's frame holds the program's window one or two levels down.
+            if (const xcb_window_t client = clientWindow(children[i], kSearchDepth))
+                shown.append(describe(client));
         }
-        return front;
+        return shown;
     }
 
     QPoint pointerPosition() override
@@ -191,6 +203,68 @@ private:
         const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         m_atoms.insert(name, value);
         return value;
+    }
+
+    TopLevelWindow describe(xcb_window_t window)
+    {
+        TopLevelWindow described;
+        described.window = window;
+        described.title = titleOf(window);
+        described.className = classOf(window);
+        described.fullScreen = isFullScreen(window);
+        // Every window a client makes carries the client's resource base in its id.
+        described.program = window & ~xcb_get_setup(m_connection)->resource_id_mask;
+        return described;
+    }
+
+    // The window itself when it has a title or a class, else the first of its descendants that
+    // has, down to `depth` levels; 0 for none.
+    xcb_window_t clientWindow(xcb_window_t window, int depth)
+    {
+        if (!titleOf(window).isEmpty() || !classOf(window).isEmpty())
+            return window;
+        if (depth <= 1)
+            return 0;
+        auto tree = take(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+        if (!tree)
+            return 0;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+            if (const xcb_window_t found = clientWindow(children[i], depth - 1))
+                return found;
+        }
+        return 0;
+    }
+
+    // WM_CLASS holds the instance name, then the class, each ended by a zero byte.
+    QString classOf(xcb_window_t window)
+    {
+        if (auto classes = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING); classes) {
+            const QList<QByteArray> names = propertyBytes(classes.get()).split('\0');
+            if (names.size() >= 2)
+                return QString::fromLatin1(names.at(1));
+        }
+        return QString();
+    }
+
+    bool isFullScreen(xcb_window_t window)
+    {
+        const xcb_atom_t fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
+        if (auto states = property(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM); states && states->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
+            for (int i = 0; i < xcb_get_property_value_length(states.get()) / 4; ++i) {
+                if (atoms[i] == fullScreen)
+                    return true;
+            }
+        }
+        auto attributes = take(xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        if (!attributes || !attributes->override_redirect)
+            return false;
+        auto geometry = take(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+        auto screen = take(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_root), nullptr));
+        return geometry && screen && geometry->x <= 0 && geometry->y <= 0
+            && geometry->x + geometry->width >= screen->width && geometry->y + geometry->height >= screen->height;
     }
 
     // The window's _NET_WM_NAME, else its WM_NAME; null when it has neither.

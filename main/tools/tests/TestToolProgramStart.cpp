@@ -43,7 +43,8 @@ public:
     QPoint pointerPosition() override { return m_display.pointerPosition(); }
     void movePointer(const QPoint& at) override { m_display.movePointer(at); }
     bool leftClick() override { return m_display.leftClick(); }
-    Platform::ForegroundWindow foregroundWindow() override { return m_display.foregroundWindow(); }
+    Platform::TopLevelWindow foregroundWindow() override { return m_display.foregroundWindow(); }
+    QList<Platform::TopLevelWindow> shownWindows() override { return m_display.shownWindows(); }
 
     QMap<QString, Platform::ProgramWindow> found;
 

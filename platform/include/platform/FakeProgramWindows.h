@@ -1,7 +1,8 @@
 #pragma once
 // Records every call ("find ToolRuler", "hide 7", "show 7", "topmost 7", "move 10,20", "click")
-// instead of touching a window or the pointer, and finds the windows a test has given a title;
-// installs itself for its lifetime.
+// instead of touching a window or the pointer, finds the windows a test has given a title, and
+// answers the window in front and the shown windows that the test sets; installs itself for its
+// lifetime.
 
 #include "platform/ProgramWindows.h"
 
@@ -36,8 +37,10 @@ public:
         calls.append(QStringLiteral("click"));
         return clicks;
     }
-    ForegroundWindow foregroundWindow() override { return foreground; }
-    ForegroundWindow foreground;   // what the window in front is said to be
+    TopLevelWindow foregroundWindow() override { return foreground; }
+    QList<TopLevelWindow> shownWindows() override { return shown; }
+    TopLevelWindow foreground;     // what the window in front is said to be
+    QList<TopLevelWindow> shown;   // the shown windows, uppermost first
     QPoint pointer;
     bool clicks = true;  // false: a display without XTest
 

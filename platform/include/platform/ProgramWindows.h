@@ -3,8 +3,10 @@
 // of a tool program when the program registers. On X11 the title is _NET_WM_NAME, else WM_NAME;
 // hiding unmaps the window, showing maps it and asks the window manager to activate it, and
 // topmost raises it and asks for _NET_WM_STATE_ABOVE. It also moves the system pointer and clicks
-// with it. One process-wide layer, which tests replace with FakeProgramWindows. GUI thread only.
+// with it, and tells which window is in front and which windows are shown. One process-wide layer,
+// which tests replace with FakeProgramWindows. GUI thread only.
 
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
@@ -14,12 +16,19 @@ namespace Platform {
 // A native top-level window of any program; 0 is no window.
 using ProgramWindow = quint64;
 
-// The window in front: its title and its class (the second text of WM_CLASS); both empty when
-// no window is in front or no window manager tells which one is.
-struct ForegroundWindow
+// A program's top-level window as the window in front or a shown window: its title, its class
+// (the second text of WM_CLASS), whether it fills its screen (_NET_WM_STATE_FULLSCREEN; a window
+// that bypasses the window manager counts when it covers the whole screen, as a program's full-screen
+// window does without a window manager) and the program (the X client) that made it, so that a
+// window without a class of its own, such as a program's full-screen show, can be told by its
+// program's other windows. All empty, 0 and false for no window.
+struct TopLevelWindow
 {
+    ProgramWindow window = 0;
     QString title;
     QString className;
+    bool fullScreen = false;
+    quint64 program = 0;
 };
 
 class IProgramWindows
@@ -42,8 +51,12 @@ public:
     virtual QPoint pointerPosition() = 0;
     virtual void movePointer(const QPoint& at) = 0;
     virtual bool leftClick() = 0;
-    // The window the window manager names in front (_NET_ACTIVE_WINDOW).
-    virtual ForegroundWindow foregroundWindow() = 0;
+    // The window the window manager names in front (_NET_ACTIVE_WINDOW); no window when none is
+    // in front or no window manager tells which one is.
+    virtual TopLevelWindow foregroundWindow() = 0;
+    // The shown (mapped) top-level windows of every program that have a title or a class,
+    // uppermost first; empty without a display.
+    virtual QList<TopLevelWindow> shownWindows() = 0;
 };
 
 // The layer of this process: the X11 one unless a test has set another.
