@@ -47,6 +47,15 @@ void showImpress(Platform::FakeProgramWindows& windows, Front front, bool showRu
     windows.foreground = windowOf(front);
 }
 
+// The two layers and the control, with Impress shown as `showImpress` has it.
+struct WrapperWorld
+{
+    explicit WrapperWorld(Front front, bool showRuns = true) { showImpress(windows, front, showRuns); }
+    Platform::FakeProgramWindows windows;
+    Platform::FakeKeyHook keys;
+    MsPPTWrapper wrapper;
+};
+
 } // namespace
 
 class TestMsPPTWrapper : public QObject
@@ -108,13 +117,10 @@ void TestMsPPTWrapper::keysGoOnlyToTheirWindow()
     QFETCH(WrapperCall, call);
     QFETCH(int, front);
     QFETCH(QStringList, batches);
-    Platform::FakeProgramWindows windows;
-    showImpress(windows, Front(front));
-    Platform::FakeKeyHook keys;
-    MsPPTWrapper wrapper;
+    WrapperWorld world(Front{front});
     KtTests::CategoryLines lines("kt.server");
-    call(wrapper);
-    QCOMPARE(keys.typed(), batches);
+    call(world.wrapper);
+    QCOMPARE(world.keys.typed(), batches);
     // What is not sent says why.
     if (batches.isEmpty())
         QVERIFY(!lines.lines().filter("MsPPTWrapper::").isEmpty());
@@ -122,25 +128,22 @@ void TestMsPPTWrapper::keysGoOnlyToTheirWindow()
 
 void TestMsPPTWrapper::operationsWithoutKeyAreLoggedOnce()
 {
-    Platform::FakeProgramWindows windows;
-    showImpress(windows, Front::Show);
-    Platform::FakeKeyHook keys;
-    MsPPTWrapper wrapper;
+    WrapperWorld world(Front::Show);
     KtTests::CategoryLines lines("kt.server");
     for (int i = 0; i < 2; ++i) {
-        wrapper.penTool();
-        wrapper.togglePenTool(Qt::red);
-        wrapper.eraserTool();
-        wrapper.cursorTool();
-        wrapper.highlighterTool();
-        wrapper.laserTool();
-        wrapper.clearSlide();
-        wrapper.browseSlides();
-        wrapper.browseMode();
-        wrapper.zoomIn();
-        wrapper.zoomOut();
+        world.wrapper.penTool();
+        world.wrapper.togglePenTool(Qt::red);
+        world.wrapper.eraserTool();
+        world.wrapper.cursorTool();
+        world.wrapper.highlighterTool();
+        world.wrapper.laserTool();
+        world.wrapper.clearSlide();
+        world.wrapper.browseSlides();
+        world.wrapper.browseMode();
+        world.wrapper.zoomIn();
+        world.wrapper.zoomOut();
     }
-    QVERIFY(keys.batches.isEmpty());
+    QVERIFY(world.keys.batches.isEmpty());
     QCOMPARE(lines.lines().filter("has no key").size(), 11);
 }
 
@@ -178,53 +181,47 @@ void TestMsPPTWrapper::attachFindsImpressAndStartsNothing()
 
 void TestMsPPTWrapper::slideShowFoundAgain()
 {
-    Platform::FakeProgramWindows windows;
-    showImpress(windows, Front::Show);
-    Platform::FakeKeyHook keys;
-    MsPPTWrapper wrapper;
-    QVERIFY(wrapper.attachToPowerPoint());
-    QVERIFY(wrapper.currentInSlideShow());
+    WrapperWorld world(Front::Show);
+    QVERIFY(world.wrapper.attachToPowerPoint());
+    QVERIFY(world.wrapper.currentInSlideShow());
     // The show ends; the editing window is in front again.
-    showImpress(windows, Front::Editing, false);
-    QVERIFY(!wrapper.currentInSlideShow());
-    wrapper.nextSlideShow();
-    QVERIFY(keys.batches.isEmpty());
+    showImpress(world.windows, Front::Editing, false);
+    QVERIFY(!world.wrapper.currentInSlideShow());
+    world.wrapper.nextSlideShow();
+    QVERIFY(world.keys.batches.isEmpty());
     // A new show, with a window of its own, is found and steps.
     Platform::TopLevelWindow again = ImpressTestWindows::show();
     again.window += 0x100;
-    windows.shown.prepend(again);
-    windows.foreground = again;
-    QVERIFY(wrapper.currentInSlideShow());
-    wrapper.nextSlideShow();
-    wrapper.blackSlide();
-    QCOMPARE(keys.typed(), (QStringList{"d39 u39", "d66 u66"}));
+    world.windows.shown.prepend(again);
+    world.windows.foreground = again;
+    QVERIFY(world.wrapper.currentInSlideShow());
+    world.wrapper.nextSlideShow();
+    world.wrapper.blackSlide();
+    QCOMPARE(world.keys.typed(), (QStringList{"d39 u39", "d66 u66"}));
 }
 
 void TestMsPPTWrapper::restartedImpressFoundByTheRetry()
 {
-    Platform::FakeProgramWindows windows;
-    showImpress(windows, Front::Show);
-    Platform::FakeKeyHook keys;
-    MsPPTWrapper wrapper;
-    QVERIFY(wrapper.attachToPowerPoint());
+    WrapperWorld world(Front::Show);
+    QVERIFY(world.wrapper.attachToPowerPoint());
     // Impress was closed and started again: its windows are another client's now.
     const auto restarted = [](Platform::TopLevelWindow window) {
         window.window += 0x200000;
         window.program += 0x200000;
         return window;
     };
-    windows.shown = {restarted(ImpressTestWindows::show()), restarted(ImpressTestWindows::editing())};
-    windows.foreground = windows.shown.first();
+    world.windows.shown = {restarted(ImpressTestWindows::show()), restarted(ImpressTestWindows::editing())};
+    world.windows.foreground = world.windows.shown.first();
     // The operations without retry keep doing nothing until one with retry has attached again.
-    wrapper.blackSlide();
-    wrapper.exitSlideShow();
-    QVERIFY(keys.batches.isEmpty());
-    wrapper.nextSlideShow();
-    wrapper.blackSlide();
-    QCOMPARE(keys.typed(), (QStringList{"d39 u39", "d66 u66"}));
+    world.wrapper.blackSlide();
+    world.wrapper.exitSlideShow();
+    QVERIFY(world.keys.batches.isEmpty());
+    world.wrapper.nextSlideShow();
+    world.wrapper.blackSlide();
+    QCOMPARE(world.keys.typed(), (QStringList{"d39 u39", "d66 u66"}));
     // So does the question whether a show runs, which retries too.
-    windows.shown = {restarted(restarted(ImpressTestWindows::show())), restarted(restarted(ImpressTestWindows::editing()))};
-    QVERIFY(wrapper.currentInSlideShow());
+    world.windows.shown = {restarted(restarted(ImpressTestWindows::show())), restarted(restarted(ImpressTestWindows::editing()))};
+    QVERIFY(world.wrapper.currentInSlideShow());
 }
 
 void TestMsPPTWrapper::versionRead()
@@ -252,20 +249,17 @@ void TestMsPPTWrapper::versionRead()
 
 void TestMsPPTWrapper::operationsDuringTheVersionReadAreDropped()
 {
-    Platform::FakeProgramWindows windows;
-    showImpress(windows, Front::Show);
-    Platform::FakeKeyHook keys;
-    MsPPTWrapper wrapper;
-    QVERIFY(wrapper.attachToPowerPoint());
+    WrapperWorld world(Front::Show);
+    QVERIFY(world.wrapper.attachToPowerPoint());
     KtTests::CategoryLines lines("kt.server");
-    wrapper.clearVersionReady();
-    wrapper.nextSlideShow();
-    QVERIFY(!wrapper.currentInSlideShow());
-    QVERIFY(keys.batches.isEmpty());
+    world.wrapper.clearVersionReady();
+    world.wrapper.nextSlideShow();
+    QVERIFY(!world.wrapper.currentInSlideShow());
+    QVERIFY(world.keys.batches.isEmpty());
     QCOMPARE(lines.lines().filter("dropped").size(), 2);
-    wrapper.PPTVersion();
-    wrapper.nextSlideShow();
-    QCOMPARE(keys.typed(), QStringList{"d39 u39"});
+    world.wrapper.PPTVersion();
+    world.wrapper.nextSlideShow();
+    QCOMPARE(world.keys.typed(), QStringList{"d39 u39"});
 }
 
 KT_TEST(TestMsPPTWrapper)
