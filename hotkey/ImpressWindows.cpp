@@ -1,17 +1,19 @@
 #include "hotkey/ImpressWindows.h"
 
+#include <algorithm>
+
 namespace ImpressWindows {
 
 namespace {
 
-bool hasImpressClass(const Platform::TopLevelWindow& window)
+bool hasImpressClass(const Platform::WindowEntry& window)
 {
     return window.className == QLatin1String(kWindowClass);
 }
 
 } // namespace
 
-Kind kindOf(const Platform::TopLevelWindow& window, const QList<Platform::TopLevelWindow>& shown)
+Kind kindOf(const Platform::WindowEntry& window, const QList<Platform::WindowEntry>& shown)
 {
     if (!window.window)
         return Kind::None;
@@ -19,28 +21,35 @@ Kind kindOf(const Platform::TopLevelWindow& window, const QList<Platform::TopLev
         return hasImpressClass(window) ? Kind::Editing : Kind::None;
     if (hasImpressClass(window))
         return Kind::SlideShow;
-    for (const Platform::TopLevelWindow& other : shown) {
-        if (window.program && other.program == window.program && hasImpressClass(other))
+    for (const Platform::WindowEntry& other : shown) {
+        if (other.shown && window.program && other.program == window.program && hasImpressClass(other))
             return Kind::SlideShow;
     }
     return Kind::None;
 }
 
-QList<Platform::TopLevelWindow> windowsOf(Kind kind, const QList<Platform::TopLevelWindow>& shown)
+QList<Platform::WindowEntry> windowsOf(Kind kind, const QList<Platform::WindowEntry>& shown)
 {
-    QList<Platform::TopLevelWindow> found;
-    for (const Platform::TopLevelWindow& window : shown) {
-        if (kindOf(window, shown) == kind)
+    QList<Platform::WindowEntry> found;
+    for (const Platform::WindowEntry& window : shown) {
+        if (window.shown && kindOf(window, shown) == kind)
             found.append(window);
     }
     return found;
 }
 
-Kind kindOf(const Platform::TopLevelWindow& window)
+QList<Platform::WindowEntry> shownWindows()
+{
+    QList<Platform::WindowEntry> shown = Platform::programWindows().topLevelWindows();
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [](const Platform::WindowEntry& window) { return !window.shown; }),
+                shown.end());
+    return shown;
+}
+
+Kind kindOf(const Platform::WindowEntry& window)
 {
     // Only a full-screen window needs the others to tell its program.
-    return kindOf(window, window.fullScreen ? Platform::programWindows().shownWindows()
-                                            : QList<Platform::TopLevelWindow>());
+    return kindOf(window, window.fullScreen ? shownWindows() : QList<Platform::WindowEntry>());
 }
 
 Kind kindInFront()

@@ -8,7 +8,7 @@
 #include "platform/VirtualKeys.h"
 
 namespace VK = Platform::VirtualKey;
-using Platform::TopLevelWindow;
+using Platform::WindowEntry;
 
 namespace {
 
@@ -28,14 +28,14 @@ MsPPTWrapper::~MsPPTWrapper() = default;
 
 bool MsPPTWrapper::attachToPowerPoint()
 {
-    return attachTo(Platform::programWindows().shownWindows());
+    return attachTo(ImpressWindows::shownWindows());
 }
 
-bool MsPPTWrapper::attachTo(const QList<TopLevelWindow>& shown)
+bool MsPPTWrapper::attachTo(const QList<WindowEntry>& shown)
 {
     m_attached = false;
     m_program = 0;
-    for (const TopLevelWindow& window : shown) {
+    for (const WindowEntry& window : shown) {
         if (window.className == QLatin1String(ImpressWindows::kWindowClass)) {
             m_program = window.program;
             m_attached = true;
@@ -51,20 +51,20 @@ void MsPPTWrapper::detachFromPowerPoint()
     m_program = 0;
 }
 
-bool MsPPTWrapper::rootAnswers(const QList<TopLevelWindow>& shown) const
+bool MsPPTWrapper::rootAnswers(const QList<WindowEntry>& shown) const
 {
-    for (const TopLevelWindow& window : shown) {
+    for (const WindowEntry& window : shown) {
         if (window.program == m_program && window.className == QLatin1String(ImpressWindows::kWindowClass))
             return true;
     }
     return false;
 }
 
-QList<TopLevelWindow> MsPPTWrapper::windowsOf(Target target, const QList<TopLevelWindow>& shown) const
+QList<WindowEntry> MsPPTWrapper::windowsOf(Target target, const QList<WindowEntry>& shown) const
 {
     const auto kind = target == Target::SlideShow ? ImpressWindows::Kind::SlideShow : ImpressWindows::Kind::Editing;
-    QList<TopLevelWindow> found;
-    for (const TopLevelWindow& window : ImpressWindows::windowsOf(kind, shown)) {
+    QList<WindowEntry> found;
+    for (const WindowEntry& window : ImpressWindows::windowsOf(kind, shown)) {
         if (window.program == m_program)
             found.append(window);
     }
@@ -90,11 +90,11 @@ bool MsPPTWrapper::currentInSlideShow()
 {
     if (droppedDuringVersionRead("currentInSlideShow") || !m_attached)
         return false;
-    QList<TopLevelWindow> shown = Platform::programWindows().shownWindows();
+    QList<WindowEntry> shown = ImpressWindows::shownWindows();
     if (!rootAnswers(shown)) {
         // Impress was closed, or closed and started again: once more from the start.
         detachFromPowerPoint();
-        shown = Platform::programWindows().shownWindows();
+        shown = ImpressWindows::shownWindows();
         if (!attachTo(shown))
             return false;
     }
@@ -118,7 +118,7 @@ void MsPPTWrapper::sendKey(const char* operation, Target target, bool retry, int
     if (droppedDuringVersionRead(operation))
         return;
     Platform::IProgramWindows& windows = Platform::programWindows();
-    QList<TopLevelWindow> shown = windows.shownWindows();
+    QList<WindowEntry> shown = ImpressWindows::shownWindows();
     if (!m_attached && !attachTo(shown)) {
         logOperation(operation, "LibreOffice Impress shows no window; nothing was sent");
         return;
@@ -129,22 +129,22 @@ void MsPPTWrapper::sendKey(const char* operation, Target target, bool retry, int
             return;
         }
         detachFromPowerPoint();
-        shown = windows.shownWindows();
+        shown = ImpressWindows::shownWindows();
         if (!attachTo(shown)) {
             logOperation(operation, "LibreOffice Impress shows no window; nothing was sent");
             return;
         }
     }
-    const QList<TopLevelWindow> targets = windowsOf(target, shown);
+    const QList<WindowEntry> targets = windowsOf(target, shown);
     if (targets.isEmpty()) {
         logOperation(operation, target == Target::SlideShow ? "no slide show runs; nothing was sent"
                                                             : "LibreOffice Impress shows no editing window; nothing was sent");
         return;
     }
     // The keys would type into whatever has the keyboard: only the window they are for may.
-    const TopLevelWindow front = windows.foregroundWindow();
+    const WindowEntry front = windows.foregroundWindow();
     bool inFront = false;
-    for (const TopLevelWindow& window : targets)
+    for (const WindowEntry& window : targets)
         inFront = inFront || window.window == front.window;
     if (!inFront) {
         logOperation(operation, target == Target::SlideShow ? "the slide show is not in front; nothing was sent"

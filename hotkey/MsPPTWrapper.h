@@ -23,7 +23,7 @@
 #include <atomic>
 
 namespace Platform {
-struct TopLevelWindow;
+struct WindowEntry;
 }
 
 class MsPPTWrapper : public QObject
@@ -87,11 +87,11 @@ private:
     // operation has it.
     void sendKey(const char* operation, Target target, bool retry, int modifiers, int virtualKey);
     // Attaches to the Impress program among `shown`; false when it shows no window.
-    bool attachTo(const QList<Platform::TopLevelWindow>& shown);
+    bool attachTo(const QList<Platform::WindowEntry>& shown);
     // Whether the program attached to still shows an Impress window among `shown`.
-    bool rootAnswers(const QList<Platform::TopLevelWindow>& shown) const;
+    bool rootAnswers(const QList<Platform::WindowEntry>& shown) const;
     // The windows of the attached program of `target`, uppermost first.
-    QList<Platform::TopLevelWindow> windowsOf(Target target, const QList<Platform::TopLevelWindow>& shown) const;
+    QList<Platform::WindowEntry> windowsOf(Target target, const QList<Platform::WindowEntry>& shown) const;
     bool droppedDuringVersionRead(const char* operation) const;
     void notOnThisSystem(const char* operation);
 

@@ -75,7 +75,7 @@ const PenAction* penActionOf(int type)
 
 void MainSettingsWidget::handleTavroPenTrayButtonPressed(int type)
 {
-    Platform::TopLevelWindow front = Platform::programWindows().foregroundWindow();
+    Platform::WindowEntry front = Platform::programWindows().foregroundWindow();
     const ImpressWindows::Kind presentation = ImpressWindows::kindOf(front);
     front.title.truncate(kTitleLimit);
     front.className.truncate(kTitleLimit);

@@ -9,20 +9,33 @@ namespace ImpressTestWindows {
 
 inline constexpr quint64 kProgram = 0x400000;
 
-inline Platform::TopLevelWindow editing()
+inline Platform::WindowEntry shownWindow(Platform::ProgramWindow id, const char* title, const char* className,
+                                         bool fullScreen, quint64 program)
 {
-    return {0x400018, QStringLiteral("lesson.odp - LibreOffice Impress"), QStringLiteral("libreoffice-impress"), false,
-            kProgram};
+    Platform::WindowEntry window;
+    window.window = id;
+    window.title = QString::fromLatin1(title);
+    window.className = QString::fromLatin1(className);
+    window.geometry = fullScreen ? QRect(0, 0, 1920, 1080) : QRect(0, 0, 1280, 800);
+    window.shown = true;
+    window.fullScreen = fullScreen;
+    window.program = program;
+    return window;
 }
 
-inline Platform::TopLevelWindow show()
+inline Platform::WindowEntry editing()
 {
-    return {0x4008e8, QStringLiteral("Presenting: lesson"), QString(), true, kProgram};
+    return shownWindow(0x400018, "lesson.odp - LibreOffice Impress", "libreoffice-impress", false, kProgram);
 }
 
-inline Platform::TopLevelWindow otherProgram()
+inline Platform::WindowEntry show()
 {
-    return {0x700001, QStringLiteral("notes.txt - Editor"), QStringLiteral("Editor"), false, 0x700000};
+    return shownWindow(0x4008e8, "Presenting: lesson", "", true, kProgram);
+}
+
+inline Platform::WindowEntry otherProgram()
+{
+    return shownWindow(0x700001, "notes.txt - Editor", "Editor", false, 0x700000);
 }
 
 } // namespace ImpressTestWindows

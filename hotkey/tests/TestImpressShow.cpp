@@ -166,9 +166,9 @@ private:
     xcb_atom_t m_active = 0;
 };
 
-QList<Platform::TopLevelWindow> impressWindows(ImpressWindows::Kind kind)
+QList<Platform::WindowEntry> impressWindows(ImpressWindows::Kind kind)
 {
-    return ImpressWindows::windowsOf(kind, Platform::programWindows().shownWindows());
+    return ImpressWindows::windowsOf(kind, ImpressWindows::shownWindows());
 }
 
 bool near(const QColor& seen, const QColor& wanted)
@@ -255,7 +255,7 @@ void TestImpressShow::penPressesDriveTheShow()
                            QStringLiteral("--nofirststartwizard"), QStringLiteral("--impress"), lesson});
     QVERIFY(impress.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!impressWindows(ImpressWindows::Kind::Editing).isEmpty(), 120000);
-    const Platform::TopLevelWindow editing = impressWindows(ImpressWindows::Kind::Editing).first();
+    const Platform::WindowEntry editing = impressWindows(ImpressWindows::Kind::Editing).first();
     QVERIFY2(editing.title.contains(QStringLiteral("colours")), qPrintable(editing.title));
 
     MainSettingsWidget controller;

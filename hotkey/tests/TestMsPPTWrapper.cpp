@@ -24,7 +24,7 @@ namespace {
 
 enum class Front { None, Editing, Show, Other };
 
-Platform::TopLevelWindow windowOf(Front front)
+Platform::WindowEntry windowOf(Front front)
 {
     switch (front) {
     case Front::Editing: return ImpressTestWindows::editing();
@@ -39,11 +39,11 @@ Platform::TopLevelWindow windowOf(Front front)
 // the window in front as given.
 void showImpress(Platform::FakeProgramWindows& windows, Front front, bool showRuns = true)
 {
-    windows.shown.clear();
+    windows.topLevels.clear();
     if (showRuns)
-        windows.shown.append(ImpressTestWindows::show());
-    windows.shown.append(ImpressTestWindows::otherProgram());
-    windows.shown.append(ImpressTestWindows::editing());
+        windows.topLevels.append(ImpressTestWindows::show());
+    windows.topLevels.append(ImpressTestWindows::otherProgram());
+    windows.topLevels.append(ImpressTestWindows::editing());
     windows.foreground = windowOf(front);
 }
 
@@ -155,17 +155,17 @@ void TestMsPPTWrapper::attachFindsImpressAndStartsNothing()
     MsPPTWrapper wrapper;
     // Impress does not run: no attach, no look-up while detached, and nothing is started.
     QVERIFY(!wrapper.attachToPowerPoint());
-    windows.shown.append(ImpressTestWindows::show());
+    windows.topLevels.append(ImpressTestWindows::show());
     QVERIFY(!wrapper.currentInSlideShow());
     wrapper.nextSlideShow();
     QVERIFY(keys.batches.isEmpty());
     QVERIFY(world.starter.calls.isEmpty());
     QVERIFY(!wrapper.isAttached());
     // A window only titled like Impress is none of its.
-    Platform::TopLevelWindow lookalike = ImpressTestWindows::editing();
+    Platform::WindowEntry lookalike = ImpressTestWindows::editing();
     lookalike.className = QStringLiteral("XTerm");
     lookalike.program = 0x900000;
-    windows.shown = {lookalike};
+    windows.topLevels = {lookalike};
     QVERIFY(!wrapper.attachToPowerPoint());
 
     showImpress(windows, Front::Editing, false);
@@ -190,9 +190,9 @@ void TestMsPPTWrapper::slideShowFoundAgain()
     world.wrapper.nextSlideShow();
     QVERIFY(world.keys.batches.isEmpty());
     // A new show, with a window of its own, is found and steps.
-    Platform::TopLevelWindow again = ImpressTestWindows::show();
+    Platform::WindowEntry again = ImpressTestWindows::show();
     again.window += 0x100;
-    world.windows.shown.prepend(again);
+    world.windows.topLevels.prepend(again);
     world.windows.foreground = again;
     QVERIFY(world.wrapper.currentInSlideShow());
     world.wrapper.nextSlideShow();
@@ -205,13 +205,13 @@ void TestMsPPTWrapper::restartedImpressFoundByTheRetry()
     WrapperWorld world(Front::Show);
     QVERIFY(world.wrapper.attachToPowerPoint());
     // Impress was closed and started again: its windows are another client's now.
-    const auto restarted = [](Platform::TopLevelWindow window) {
+    const auto restarted = [](Platform::WindowEntry window) {
         window.window += 0x200000;
         window.program += 0x200000;
         return window;
     };
-    world.windows.shown = {restarted(ImpressTestWindows::show()), restarted(ImpressTestWindows::editing())};
-    world.windows.foreground = world.windows.shown.first();
+    world.windows.topLevels = {restarted(ImpressTestWindows::show()), restarted(ImpressTestWindows::editing())};
+    world.windows.foreground = world.windows.topLevels.first();
     // The operations without retry keep doing nothing until one with retry has attached again.
     world.wrapper.blackSlide();
     world.wrapper.exitSlideShow();
@@ -220,7 +220,7 @@ void TestMsPPTWrapper::restartedImpressFoundByTheRetry()
     world.wrapper.blackSlide();
     QCOMPARE(world.keys.typed(), (QStringList{"d39 u39", "d66 u66"}));
     // So does the question whether a show runs, which retries too.
-    world.windows.shown = {restarted(restarted(ImpressTestWindows::show())), restarted(restarted(ImpressTestWindows::editing()))};
+    world.windows.topLevels = {restarted(restarted(ImpressTestWindows::show())), restarted(restarted(ImpressTestWindows::editing()))};
     QVERIFY(world.wrapper.currentInSlideShow());
 }
 

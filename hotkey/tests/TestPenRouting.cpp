@@ -129,12 +129,14 @@ void TestPenRouting::routing()
                                       : QStringList{Link::kIwbReceiver2Title};
     Platform::FakeProgramWindows windows;
     if (impress >= 2)
-        windows.shown.append(ImpressTestWindows::show());
+        windows.topLevels.append(ImpressTestWindows::show());
     if (impress >= 1)
-        windows.shown.append(ImpressTestWindows::editing());
+        windows.topLevels.append(ImpressTestWindows::editing());
     // The window in front by its title and class; one of Impress's when both are its.
-    windows.foreground = {0x700001, title, className, false, 0x700000};
-    for (const Platform::TopLevelWindow& shown : qAsConst(windows.shown)) {
+    windows.foreground = ImpressTestWindows::shownWindow(0x700001, "", "", false, 0x700000);
+    windows.foreground.title = title;
+    windows.foreground.className = className;
+    for (const Platform::WindowEntry& shown : qAsConst(windows.topLevels)) {
         if (shown.title == title && shown.className == className)
             windows.foreground = shown;
     }

@@ -21,6 +21,9 @@ namespace {
 
 // Window managers put a client window one or two levels below the root, inside their frames.
 constexpr int kSearchDepth = 3;
+// A window list goes no deeper and grows no longer than this, whatever the tree holds.
+constexpr int kListDepth = 64;
+constexpr int kListLength = 20000;
 // Titles are read up to this many 32-bit units.
 constexpr uint32_t kTitleUnits = 1024;
 // _NET_WM_STATE client messages: add a state; the request comes from a pager-like program, which
@@ -40,7 +43,7 @@ public:
             XCloseDisplay(m_xlib);
     }
 
-    TopLevelWindow foregroundWindow() override
+    WindowEntry foregroundWindow() override
     {
         if (!connected())
             return {};
@@ -50,27 +53,7 @@ public:
         const xcb_window_t window = *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
         if (window == XCB_WINDOW_NONE)
             return {};
-        return describe(window);
-    }
-
-    QList<TopLevelWindow> shownWindows() override
-    {
-        QList<TopLevelWindow> shown;
-        if (!connected())
-            return shown;
-        auto tree = take(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr));
-        if (!tree)
-            return shown;
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        // The stacking order is bottom first.
-        for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
-            if (!isViewable(children[i]))
-                continue;
-            // A window manager's frame holds the program's window one or two levels down.
-            if (const xcb_window_t client = clientWindow(children[i], kSearchDepth))
-                shown.append(describe(client));
-        }
-        return shown;
+        return entryOf(window);
     }
 
     QPoint pointerPosition() override
@@ -110,6 +93,43 @@ public:
         XTestFakeButtonEvent(m_xlib, 1, False, CurrentTime);
         XSync(m_xlib, False);
         return true;
+    }
+
+    QList<WindowEntry> topLevelWindows() override
+    {
+        QList<WindowEntry> list;
+        if (!connected())
+            return list;
+        for (const xcb_window_t window : childrenTopFirst(m_root))
+            addClients(window, kSearchDepth, list);
+        return list;
+    }
+
+    QList<WindowEntry> childWindows(ProgramWindow parent) override
+    {
+        QList<WindowEntry> list;
+        if (!parent || !connected())
+            return list;
+        // Depth first without recursion: the next window to list is on top of the stack.
+        struct Pending
+        {
+            xcb_window_t window;
+            int depth;
+        };
+        QList<Pending> stack;
+        const auto push = [this, &stack](xcb_window_t window, int depth) {
+            const QList<xcb_window_t> children = childrenTopFirst(window);
+            for (auto it = children.crbegin(); it != children.crend(); ++it)
+                stack.append(Pending{*it, depth});
+        };
+        push(xcb_window_t(parent), 1);
+        while (!stack.isEmpty() && list.size() < kListLength) {
+            const Pending next = stack.takeLast();
+            list.append(entryOf(next.window));
+            if (next.depth < kListDepth)
+                push(next.window, next.depth + 1);
+        }
+        return list;
     }
 
     ProgramWindow findWindow(const QString& title) override
@@ -205,68 +225,6 @@ private:
         return value;
     }
 
-    TopLevelWindow describe(xcb_window_t window)
-    {
-        TopLevelWindow described;
-        described.window = window;
-        described.title = titleOf(window);
-        described.className = classOf(window);
-        described.fullScreen = isFullScreen(window);
-        // Every window a client makes carries the client's resource base in its id.
-        described.program = window & ~xcb_get_setup(m_connection)->resource_id_mask;
-        return described;
-    }
-
-    // The window itself when it has a title or a class, else the first of its descendants that
-    // has, down to `depth` levels; 0 for none.
-    xcb_window_t clientWindow(xcb_window_t window, int depth)
-    {
-        if (!titleOf(window).isEmpty() || !classOf(window).isEmpty())
-            return window;
-        if (depth <= 1)
-            return 0;
-        auto tree = take(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
-        if (!tree)
-            return 0;
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
-            if (const xcb_window_t found = clientWindow(children[i], depth - 1))
-                return found;
-        }
-        return 0;
-    }
-
-    // WM_CLASS holds the instance name, then the class, each ended by a zero byte.
-    QString classOf(xcb_window_t window)
-    {
-        if (auto classes = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING); classes) {
-            const QList<QByteArray> names = propertyBytes(classes.get()).split('\0');
-            if (names.size() >= 2)
-                return QString::fromLatin1(names.at(1));
-        }
-        return QString();
-    }
-
-    bool isFullScreen(xcb_window_t window)
-    {
-        const xcb_atom_t fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
-        if (auto states = property(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM); states && states->format == 32) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
-            for (int i = 0; i < xcb_get_property_value_length(states.get()) / 4; ++i) {
-                if (atoms[i] == fullScreen)
-                    return true;
-            }
-        }
-        auto attributes = take(xcb_get_window_attributes_reply(
-            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
-        if (!attributes || !attributes->override_redirect)
-            return false;
-        auto geometry = take(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
-        auto screen = take(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_root), nullptr));
-        return geometry && screen && geometry->x <= 0 && geometry->y <= 0
-            && geometry->x + geometry->width >= screen->width && geometry->y + geometry->height >= screen->height;
-    }
-
     // The window's _NET_WM_NAME, else its WM_NAME; null when it has neither.
     QString titleOf(xcb_window_t window)
     {
@@ -312,6 +270,96 @@ private:
             }
         }
         return 0;
+    }
+
+    // The children of a window in stacking order, the uppermost first; empty for one that has gone.
+    QList<xcb_window_t> childrenTopFirst(xcb_window_t parent)
+    {
+        QList<xcb_window_t> children;
+        auto tree = take(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr));
+        if (!tree)
+            return children;
+        const xcb_window_t* ids = xcb_query_tree_children(tree.get());
+        for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i)
+            children.append(ids[i]);
+        return children;
+    }
+
+    // The class part of WM_CLASS; null when the window has none.
+    QString classOf(xcb_window_t window)
+    {
+        auto classes = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+        if (!classes || classes->type == XCB_ATOM_NONE)
+            return QString();
+        // WM_CLASS holds the instance name, then the class, each ended by a zero byte.
+        const QList<QByteArray> names = propertyBytes(classes.get()).split('\0');
+        return names.size() >= 2 ? QString::fromLatin1(names.at(1)) : QString(QLatin1String(""));
+    }
+
+    WindowEntry entryOf(xcb_window_t window)
+    {
+        WindowEntry entry;
+        entry.window = window;
+        entry.className = classOf(window);
+        entry.title = titleOf(window);
+        auto geometry = take(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+        auto origin = take(xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+        if (geometry && origin)
+            entry.geometry = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        auto attributes = take(xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        entry.shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        entry.fullScreen = hasState(window, "_NET_WM_STATE_FULLSCREEN")
+            || (attributes && attributes->override_redirect && entry.geometry.contains(screenRect()));
+        // Every window a client makes carries the client's resource base in its id.
+        entry.program = window & ~xcb_get_setup(m_connection)->resource_id_mask;
+        return entry;
+    }
+
+    bool hasState(xcb_window_t window, const char* state)
+    {
+        const xcb_atom_t wanted = atom(state);
+        auto states = property(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        if (!states || states->format != 32)
+            return false;
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
+        for (int i = 0; i < xcb_get_property_value_length(states.get()) / 4; ++i) {
+            if (atoms[i] == wanted)
+                return true;
+        }
+        return false;
+    }
+
+    QRect screenRect()
+    {
+        auto screen = take(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_root), nullptr));
+        return screen ? QRect(0, 0, screen->width, screen->height) : QRect();
+    }
+
+    // The window itself when it is a client window, else the client windows inside it (a frame).
+    // A window right below the root that bypasses the window manager counts when it has a title:
+    // such a window, a program's full-screen show without a window manager among them, often
+    // carries no class.
+    void addClients(xcb_window_t window, int depth, QList<WindowEntry>& list)
+    {
+        if (list.size() >= kListLength)
+            return;
+        if (!classOf(window).isNull() || (depth == kSearchDepth && isTitledOverlay(window))) {
+            list.append(entryOf(window));
+            return;
+        }
+        if (depth <= 1)
+            return;
+        for (const xcb_window_t child : childrenTopFirst(window))
+            addClients(child, depth - 1, list);
+    }
+
+    bool isTitledOverlay(xcb_window_t window)
+    {
+        auto attributes = take(xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        return attributes && attributes->override_redirect && !titleOf(window).isEmpty();
     }
 
     bool isViewable(xcb_window_t window)

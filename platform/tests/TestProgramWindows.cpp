@@ -3,10 +3,10 @@
 
 #include <QGuiApplication>
 #include <QMap>
-#include <QScopeGuard>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QScopeGuard>
 #include <QUuid>
 #include <QWindow>
 #include <QtTest>
@@ -54,6 +54,23 @@ public:
         return window;
     }
 
+    // A window of that WM_CLASS class (and instance "kt"), or without one for a null class, below
+    // parent (the root window for 0), mapped.
+    xcb_window_t makeClassWindow(xcb_window_t parent, const QByteArray& windowClass, const QRect& geometry)
+    {
+        const xcb_window_t window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, parent ? parent : m_root, int16_t(geometry.x()),
+                          int16_t(geometry.y()), uint16_t(geometry.width()), uint16_t(geometry.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        if (!windowClass.isNull()) {
+            const QByteArray classes = QByteArray("kt") + '\0' + windowClass + '\0';
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                                uint32_t(classes.size()), classes.constData());
+        }
+        xcb_map_window(m_connection, window);
+        sync();
+        return window;
+    }
     // A mapped top-level window of this connection: its WM_CLASS ("instance\0class\0"), full
     // screen by its state or, bypassing the window manager, by its size.
     xcb_window_t makeProgramWindow(const QByteArray& wmClass, bool stateFullScreen, bool overlay, const QRect& geometry)
@@ -95,6 +112,12 @@ public:
         std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
             xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_root), nullptr), &std::free);
         return reply ? QSize(reply->width, reply->height) : QSize();
+    }
+
+    void destroy(xcb_window_t window)
+    {
+        xcb_destroy_window(m_connection, window);
+        sync();
     }
 
     bool isViewable(xcb_window_t window)
@@ -177,6 +200,7 @@ private slots:
     void findsHidesShowsAndRaisesByTitle();
     void readsTheOldTitleAndMarksAnUnmappedWindow();
     void clickHandsTheFocusToALineEdit();
+    void listsWindowsInStackingOrder();
     void describesTheWindowInFrontAndTheShownOnes();
     void fakeRecordsTheCalls();
 };
@@ -265,6 +289,48 @@ void TestProgramWindows::clickHandsTheFocusToALineEdit()
     QCOMPARE(windows.pointerPosition(), start);
 }
 
+void TestProgramWindows::listsWindowsInStackingOrder()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    XServer x;
+    QVERIFY(x.ok());
+    const QByteArray tag = freshTitle().toLatin1();
+    // A frame without a class holding a client window, then a plain window above it, which holds
+    // two children, the second with a child of its own.
+    const xcb_window_t frame = x.makeClassWindow(0, QByteArray(), QRect(10, 20, 300, 200));
+    const xcb_window_t framed = x.makeClassWindow(frame, tag + "Framed", QRect(5, 25, 290, 170));
+    const xcb_window_t top = x.makeClassWindow(0, tag + "Top", QRect(400, 300, 320, 240));
+    const xcb_window_t lower = x.makeClassWindow(top, tag + "Lower", QRect(0, 0, 100, 100));
+    const xcb_window_t upper = x.makeClassWindow(top, tag + "Upper", QRect(110, 10, 100, 100));
+    const xcb_window_t inner = x.makeClassWindow(upper, tag + "Inner", QRect(5, 6, 20, 20));
+    const auto cleanUp = qScopeGuard([&] {
+        x.destroy(top);
+        x.destroy(frame);
+    });
+
+    QList<WindowEntry> ours;
+    for (const WindowEntry& entry : programWindows().topLevelWindows())
+        if (entry.className.startsWith(QLatin1String(tag)))
+            ours << entry;
+    QCOMPARE(ours.size(), 2);
+    QCOMPARE(ours.at(0).window, ProgramWindow(top));
+    QCOMPARE(ours.at(0).className, QString::fromLatin1(tag + "Top"));
+    QCOMPARE(ours.at(0).geometry, QRect(400, 300, 320, 240));
+    // The client inside the frame stands for it, on the screen where it is shown.
+    QCOMPARE(ours.at(1).window, ProgramWindow(framed));
+    QCOMPARE(ours.at(1).geometry, QRect(15, 45, 290, 170));
+
+    const QList<WindowEntry> children = programWindows().childWindows(top);
+    QCOMPARE(children.size(), 3);
+    QCOMPARE(children.at(0).window, ProgramWindow(upper));
+    QCOMPARE(children.at(1).window, ProgramWindow(inner));
+    QCOMPARE(children.at(1).geometry, QRect(400 + 110 + 5, 300 + 10 + 6, 20, 20));
+    QCOMPARE(children.at(2).window, ProgramWindow(lower));
+    QCOMPARE(children.at(2).className, QString::fromLatin1(tag + "Lower"));
+    QCOMPARE(programWindows().childWindows(0), QList<WindowEntry>());
+}
+
 void TestProgramWindows::describesTheWindowInFrontAndTheShownOnes()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -290,7 +356,7 @@ void TestProgramWindows::describesTheWindowInFrontAndTheShownOnes()
     IProgramWindows& windows = programWindows();
     QCOMPARE(windows.foregroundWindow().window, ProgramWindow(0));
     x.setActiveWindow(show);
-    TopLevelWindow front = windows.foregroundWindow();
+    WindowEntry front = windows.foregroundWindow();
     QCOMPARE(front.window, ProgramWindow(show));
     QVERIFY(front.fullScreen);
     QVERIFY(front.className.isEmpty());
@@ -300,15 +366,18 @@ void TestProgramWindows::describesTheWindowInFrontAndTheShownOnes()
     QCOMPARE(front.title, QStringLiteral("window of office"));
     QVERIFY(!front.fullScreen);
 
-    QMap<ProgramWindow, TopLevelWindow> byWindow;
+    QMap<ProgramWindow, WindowEntry> byWindow;
     QList<ProgramWindow> order;
-    for (const TopLevelWindow& window : windows.shownWindows()) {
+    for (const WindowEntry& window : windows.topLevelWindows()) {
         byWindow.insert(window.window, window);
         order.append(window.window);
     }
     // Uppermost first: our window was mapped last.
     QVERIFY(order.indexOf(ProgramWindow(ours.winId())) < order.indexOf(ProgramWindow(document)));
     QVERIFY(order.indexOf(ProgramWindow(part)) < order.indexOf(ProgramWindow(asked)));
+    QVERIFY(byWindow.value(document).shown);
+    // The show has no class and bypasses the window manager: listed for its title.
+    QVERIFY(byWindow.contains(show));
     QVERIFY(byWindow.value(asked).fullScreen);
     QVERIFY(byWindow.value(show).fullScreen);
     QVERIFY(!byWindow.value(part).fullScreen);
@@ -335,8 +404,13 @@ void TestProgramWindows::fakeRecordsTheCalls()
         QVERIFY(windows.leftClick());
         fake.clicks = false;
         QVERIFY(!windows.leftClick());
+        fake.topLevels = {WindowEntry{7, QStringLiteral("OpusApp"), QStringLiteral("Lesson - Word"), QRect(0, 0, 800, 600)}};
+        fake.children.insert(7, {WindowEntry{9, QStringLiteral("_WwG"), QString(), QRect(10, 40, 780, 540)}});
+        QCOMPARE(windows.topLevelWindows().first().className, QStringLiteral("OpusApp"));
+        QCOMPARE(windows.childWindows(7).first().window, ProgramWindow(9));
+        QCOMPARE(windows.childWindows(9), QList<WindowEntry>());
         QCOMPARE(fake.calls, (QStringList{"find ToolRuler", "hide 7", "show 7", "topmost 7", "find ToolClock",
-                                          "move 10,20", "click", "click"}));
+                                          "move 10,20", "click", "click", "windows", "children 7", "children 9"}));
     }
     QVERIFY(dynamic_cast<FakeProgramWindows*>(&programWindows()) == nullptr);
 }
