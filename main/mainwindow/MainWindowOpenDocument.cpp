@@ -24,6 +24,7 @@
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
+#include "utils/ScreenFill.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -150,9 +151,9 @@ void MainWindow::onOPenKTFDocument(QString strDocPath)
     if (!strDocPath.isEmpty())
         setOpenRunFilePath(strDocPath, true);
     if (windowState() == Qt::WindowMaximized)
-        showMaximized();
+        ScreenFill::showMaximized(*this);
     else if (windowState() == Qt::WindowFullScreen)
-        showFullScreen();
+        ScreenFill::showFullScreen(*this);
     else
         showNormal();
 }
@@ -195,7 +196,7 @@ QString MainWindow::replaceDocument(const QString& package)
     QCoreApplication::processEvents();
     // The takeover deletes the folder once everything is copied, or keeps it and says why.
     unpacked.handOn();
-    if (!takeOverDocument(unpacked.folder()))
+    if (!takeOverDocument(unpacked.folder(), FolderOrigin::Unpacked))
         return QString();
     // Only a package that opened is the one a later Save writes.
     m_strDocumentPath = package;
