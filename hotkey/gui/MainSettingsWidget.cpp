@@ -83,7 +83,7 @@ MainSettingsWidget::MainSettingsWidget(QWidget* parent)
     m_bInit = true;
 
     // 2. The automation object; a presentation program that does not run is no error.
-    m_ppt = new MsPPTWrapper(this);
+    m_ppt = std::make_unique<MsPPTWrapper>();
     m_ppt->attachToPowerPoint();
 
     // 3. The receiver before the devices: the board program starts this server whenever it cannot
@@ -378,7 +378,9 @@ void MainSettingsWidget::handleComDeviceConnectionChange(bool connected, int por
 
 void MainSettingsWidget::onShortcutWidgetSaved()
 {
-    qCInfo(lcServer) << "MainSettingsWidget::onShortcutWidgetSaved: not built yet";
+    // The board program reads the Shortcut group again on this notice; while it does not run,
+    // it reads the group when it starts.
+    m_sender->sendConfigChanged();
 }
 
 void MainSettingsWidget::onPPTIsReady()

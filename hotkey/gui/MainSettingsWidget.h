@@ -115,7 +115,7 @@ public:
     DesktopLogoWidget* desktopLogo() const;
     // The page of node `id` once created; null before.
     QWidget* page(int id) const;
-    MsPPTWrapper* pptWrapper() const { return m_ppt; }
+    MsPPTWrapper* pptWrapper() const { return m_ppt.get(); }
     VrUsbHidWrapper* dongle() const { return m_dongle; }
 
     // A presentation function by its name ("NextSlide", "SwitchColor" ...) for pen 0 (A) or 1 (B);
@@ -254,7 +254,7 @@ private:
     // Devices and links.
     std::unique_ptr<CopyDataMessageRecvWidget> m_receiver;
     std::unique_ptr<SendMessageHelper> m_sender;
-    MsPPTWrapper* m_ppt = nullptr;                          // a child
+    std::unique_ptr<MsPPTWrapper> m_ppt;                    // parentless: it moves to the version thread
     VrUsbHidWrapper* m_dongle = nullptr;                    // a child
     VrIWBCoordReceiver* m_coordReceiver = nullptr;          // a child
     VrIWBCoordReceiver4Points* m_fourPointFrame = nullptr;  // the process's frame
