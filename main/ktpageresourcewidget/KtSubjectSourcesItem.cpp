@@ -9,6 +9,7 @@
 #include "mainwindow/MainWindow.h"
 #include "service/ModeService.h"
 #include "utils/KtFont.h"
+#include "utils/PictureFile.h"
 #include "utils/ScreenScale.h"
 
 #include "KtGuiWidget/KtMsgBox.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -171,7 +171,7 @@ void KtSubjectSourcesItem::openDownloadedFile(const QString& path)
     if (KtSubjectFormats::isPicture(format)) {
         if (dropped) {
             // Centred on the drop position; the size alone is read, not the picture.
-            const QSize size = QImageReader(path).size();
+            const QSize size = PictureFile::shownSize(path);
             m_dropX -= qMax(0, size.width()) / 2;
             m_dropY -= qMax(0, size.height()) / 2;
         }
