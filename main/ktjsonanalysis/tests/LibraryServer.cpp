@@ -5,9 +5,12 @@
 
 #include "platform/Folders.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTcpSocket>
 
 namespace {
@@ -127,6 +130,56 @@ void LibraryServer::sendMore(const QByteArray& prefix, int bytes)
         held.socket->flush();
         held.rest.remove(0, bytes);
     }
+}
+
+namespace {
+
+QByteArray pngOf(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+QByteArray LibraryServer::picture(int w, int h, const QColor& colour)
+{
+    QImage picture(w, h, QImage::Format_ARGB32);
+    picture.fill(colour);
+    return pngOf(picture);
+}
+
+QByteArray LibraryServer::noisyPicture(int w, int h)
+{
+    QImage picture(w, h, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            noise = noise * 1103515245u + 12345u;
+            picture.setPixel(x, y, noise >> 8);
+        }
+    return pngOf(picture);
+}
+
+QByteArray LibraryServer::fileRow(const char* id, const char* name, const char* format, const char* size,
+                                  const char* url)
+{
+    const QString path = url ? QString::fromUtf8(url)
+                             : QStringLiteral("/thumbs/%1.%2").arg(QLatin1String(id), QLatin1String(format));
+    return QStringLiteral(R"({"res_id":"%1","name":"%2","res_format":"%3","size":"%4","url":"%5"})")
+        .arg(QString::fromUtf8(id), QString::fromUtf8(name), QString::fromUtf8(format), QString::fromUtf8(size), path)
+        .toUtf8();
+}
+
+QByteArray LibraryServer::jsonArray(const QList<QByteArray>& entries)
+{
+    QByteArray json = "[";
+    for (const QByteArray& entry : entries)
+        json += (json.size() > 1 ? "," : "") + entry;
+    return json + "]";
 }
 
 QByteArray LibraryServer::catalogueTarget(int edition)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTcpServer>
 
+class QColor;
 class QTcpSocket;
 
 class LibraryServer : public QObject
@@ -60,6 +61,15 @@ public:
     void release(const QByteArray& prefix = QByteArray());
     // Sends the next bytes of the held answers whose target begins with prefix; they stay held.
     void sendMore(const QByteArray& prefix, int bytes);
+
+    // What the tests' servers hand out: PNG files of a plain colour, or of noise (large, so that
+    // it arrives in many parts); a file-list row (its thumbnail's path "/thumbs/<id>.<format>"
+    // unless url is given) and a JSON array of such rows.
+    static QByteArray picture(int w, int h, const QColor& colour);
+    static QByteArray noisyPicture(int w, int h);
+    static QByteArray fileRow(const char* id, const char* name, const char* format, const char* size = "1.5MB",
+                              const char* url = nullptr);
+    static QByteArray jsonArray(const QList<QByteArray>& entries);
 
     static QByteArray catalogueTarget(int edition);
     static QByteArray fileListTarget(int edition, const QByteArray& node);

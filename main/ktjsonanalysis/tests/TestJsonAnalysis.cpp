@@ -123,6 +123,7 @@ private slots:
     void fileListErrorsAreShown();
     void lateRepliesByTheirOwnKind();
     void noServerSendsNothing();
+    void noCacheFolderFetchesNothing();
     void thumbnails();
     void fourThumbnailsAtOnce();
 };
@@ -374,6 +375,22 @@ void TestJsonAnalysis::noServerSendsNothing()
     QVERIFY(!client.downloadThumbnail(QStringLiteral("/t/a.png"), QStringLiteral("a.png"), 1));
     QCOMPARE(linesWith(log, "is not used"), 1);
     QCOMPARE(linesWith(log, "Asked the resource server"), 0);
+}
+
+void TestJsonAnalysis::noCacheFolderFetchesNothing()
+{
+    ClientWorld w;
+    // A file where the cache folder belongs: no thumbnail is written anywhere else instead.
+    QVERIFY(QDir().mkpath(Platform::dataLocation()));
+    QFile blocker(Platform::dataLocation() + "/NetworkRources");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    KtTests::CategoryLines log("kt.resources");
+    KtJsonAnalysis client;
+    QCOMPARE(linesWith(log, "network sources path create error!"), 1);
+    QCOMPARE(client.thumbnailFolder(), QString());
+    QVERIFY(!client.downloadThumbnail("/t/a.png", "a.png", 1));
+    QVERIFY(!QFileInfo::exists("a.png"));
 }
 
 void TestJsonAnalysis::thumbnails()

@@ -27,36 +27,11 @@
 #include "canvas/PictureElemnt.h"
 #include "canvas/Slide.h"
 
-#include <QBuffer>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QtTest>
 
 namespace {
-
-QByteArray subjectPicture(int w, int h, const QColor& colour, bool noisy = false)
-{
-    QImage picture(w, h, QImage::Format_RGB32);
-    picture.fill(colour);
-    quint32 noise = 7;
-    for (int y = 0; noisy && y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            noise = noise * 1103515245u + 12345u;
-            picture.setPixel(x, y, noise >> 8);
-        }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
-QByteArray fileRow(const char* id, const char* name, const char* format, const char* size)
-{
-    return QStringLiteral(R"({"res_id":"%1","name":"%2","res_format":"%3","size":"%4","url":"/thumbs/%1.%3"})")
-        .arg(QLatin1String(id), QLatin1String(name), QLatin1String(format), QLatin1String(size))
-        .toUtf8();
-}
 
 const QByteArray kCatalogue = R"([
     {"id":"aa","text":"Geography","fullText":"Geography","leaf":false},
@@ -84,17 +59,18 @@ struct SubjectPanelWorld
     {
         server.install();
         server.answerJson(LibraryServer::catalogueTarget(14), kCatalogue);
-        const QList<QByteArray> rows{fileRow("v1", "Volcano", "png", "0.4MB"),  fileRow("v2", "Lava", "jpg", "0.2MB"),
-                                     fileRow("v3", "Ash cloud", "png", "0.5MB"), fileRow("v4", "Eruption", "mp4", "48MB"),
-                                     fileRow("v5", "Worksheet", "docx", "0.1MB"), fileRow("v6", "Quiz", "pptx", "2.2MB"),
-                                     fileRow("v7", "Rumble", "mp3", "1.1MB")};
-        QByteArray json = "[";
-        for (const QByteArray& row : rows)
-            json += (json.size() > 1 ? "," : "") + row;
-        server.answerJson(LibraryServer::fileListTarget(14, "aabbcc"), json + "]");
-        server.answer("/thumbs/v1.png", {200, subjectPicture(160, 120, QColor("#c0392b"))});
-        server.answer("/thumbs/v2.jpg", {200, subjectPicture(120, 160, QColor("#e67e22"))});
-        server.answer("/thumbs/v3.png", {200, subjectPicture(150, 100, QColor("#7f8c8d"))});
+        const auto row = &LibraryServer::fileRow;
+        const QList<QByteArray> rows{row("v1", "Volcano", "png", "0.4MB", nullptr),
+                                     row("v2", "Lava", "jpg", "0.2MB", nullptr),
+                                     row("v3", "Ash cloud", "png", "0.5MB", nullptr),
+                                     row("v4", "Eruption", "mp4", "48MB", nullptr),
+                                     row("v5", "Worksheet", "docx", "0.1MB", nullptr),
+                                     row("v6", "Quiz", "pptx", "2.2MB", nullptr),
+                                     row("v7", "Rumble", "mp3", "1.1MB", nullptr)};
+        server.answerJson(LibraryServer::fileListTarget(14, "aabbcc"), LibraryServer::jsonArray(rows));
+        server.answer("/thumbs/v1.png", {200, LibraryServer::picture(160, 120, QColor("#c0392b"))});
+        server.answer("/thumbs/v2.jpg", {200, LibraryServer::picture(120, 160, QColor("#e67e22"))});
+        server.answer("/thumbs/v3.png", {200, LibraryServer::picture(150, 100, QColor("#7f8c8d"))});
         world.start();
         world.showAt(QRect(0, 0, 1920, 1080));
         world.window->showSecondWidget(MainWindow::PopupResourcePanel, false);
@@ -145,7 +121,7 @@ private slots:
 void TestSubjectEndToEnd::itemDraggedOntoTheBoard()
 {
     SubjectPanelWorld w;
-    w.server.answer(LibraryServer::downloadTarget("v1"), {200, subjectPicture(400, 300, QColor("#2e86c1"))});
+    w.server.answer(LibraryServer::downloadTarget("v1"), {200, LibraryServer::picture(400, 300, QColor("#2e86c1"))});
     QVERIFY(w.screen.available());
     QVERIFY(w.settled());
     QVERIFY(w.showChapter());
@@ -180,7 +156,7 @@ void TestSubjectEndToEnd::screenshot()
     const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     SubjectPanelWorld w;
     LibraryServer::Answer slow;
-    slow.body = subjectPicture(400, 300, Qt::gray, true);
+    slow.body = LibraryServer::noisyPicture(400, 300);
     slow.mode = LibraryServer::Answer::Hold;
     w.server.answer(LibraryServer::downloadTarget("v3"), slow);
     QVERIFY(w.showChapter());

@@ -16,7 +16,6 @@
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtTreeWidget.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -40,30 +39,15 @@ const QByteArray kCatalogue = R"([
     {"id":"bbcc","text":"Drawing","fullText":"Art>Drawing","leaf":true}
 ])";
 
+// A file-list row without a thumbnail address unless one is given.
 QByteArray row(const char* id, const char* name, const char* format, const char* url = "")
 {
-    return QStringLiteral(R"({"res_id":"%1","name":"%2","res_format":"%3","size":"1.5MB","url":"%4"})")
-        .arg(QLatin1String(id), QString::fromUtf8(name), QLatin1String(format), QLatin1String(url))
-        .toUtf8();
+    return LibraryServer::fileRow(id, name, format, "1.5MB", url);
 }
 
 QByteArray rows(const QList<QByteArray>& entries)
 {
-    QByteArray json = "[";
-    for (const QByteArray& entry : entries)
-        json += (json.size() > 1 ? "," : "") + entry;
-    return json + "]";
-}
-
-QByteArray png(int w, int h, const QColor& colour)
-{
-    QImage picture(w, h, QImage::Format_ARGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return LibraryServer::jsonArray(entries);
 }
 
 QStringList texts(const QComboBox* combo)
@@ -114,6 +98,17 @@ QImage picture(const QString& path, bool keepAspect)
 QImage iconImage(const QIcon& icon)
 {
     return icon.pixmap(28, 28).toImage();
+}
+
+// The tab shown on the screen with the catalogue in and Math chosen (Unit1 and Review in the tree).
+bool showMath(KtSubjectResources& tab)
+{
+    tab.show();
+    if (!QTest::qWaitForWindowExposed(&tab)
+        || !QTest::qWaitFor([&tab] { return tab.subjectBox()->count() == 2; }, KtTests::kWaitMs))
+        return false;
+    tab.subjectBox()->setCurrentText("Math");
+    return true;
 }
 
 // A real click on the tree's entry, on its name (the column is far wider than the tree).
@@ -190,10 +185,7 @@ void TestSubjectResources::editionChangeKeepsTreeAndList()
     w.server.answerJson(LibraryServer::catalogueTarget(29), R"([{"id":"ss","text":"Science","fullText":"Science"}])");
     w.answerFiles("aabbdd", rows({row("k1", "Sheet", "xlsx")}));
     KtSubjectResources& tab = w.build();
-    tab.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    QTRY_COMPARE(tab.subjectBox()->count(), 2);
-    tab.subjectBox()->setCurrentText("Math");
+    QVERIFY(showMath(tab));
     click(tab.chapterTree(), chapter(tab.chapterTree(), "Review"));
     QTRY_COMPARE(shownFiles(tab), QStringList{"Sheet"});
     tab.editionBox()->setCurrentText(QString::fromUtf8("北师版"));
@@ -208,10 +200,7 @@ void TestSubjectResources::chapters()
     w.server.answerJson(LibraryServer::catalogueTarget(14), kCatalogue);
     w.answerFiles("aabbdd", "[]");
     KtSubjectResources& tab = w.build();
-    tab.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    QTRY_COMPARE(tab.subjectBox()->count(), 2);
-    tab.subjectBox()->setCurrentText("Math");
+    QVERIFY(showMath(tab));
     KtTreeWidget* tree = tab.chapterTree();
     QTreeWidgetItem* unit = chapter(tree, "Unit1");
     click(tree, unit);
@@ -237,10 +226,7 @@ void TestSubjectResources::keyword()
     w.answerFiles("aabbdd", rows({row("k1", "Volcano ab", "pptx"), row("k2", "Abacus", "pptx"), row("k3", "cab", "docx"),
                                   row("k4", "Map", "htm")}));
     KtSubjectResources& tab = w.build();
-    tab.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    QTRY_COMPARE(tab.subjectBox()->count(), 2);
-    tab.subjectBox()->setCurrentText("Math");
+    QVERIFY(showMath(tab));
     click(tab.chapterTree(), chapter(tab.chapterTree(), "Review"));
     QTRY_COMPARE(tab.fileList()->count(), 4);
     tab.keywordBox()->setText("ab");
@@ -270,9 +256,9 @@ void TestSubjectResources::listPictures()
     // A thumbnail in the cache is shown at once and never asked for.
     QFile cached(Library::cachedThumbnail({"c1", "", "JPG"}));
     QVERIFY(cached.open(QIODevice::WriteOnly));
-    cached.write(png(200, 100, Qt::red));
+    cached.write(LibraryServer::picture(200, 100, Qt::red));
     cached.close();
-    w.server.answer("/t/p1.png", {200, png(50, 50, Qt::blue)});
+    w.server.answer("/t/p1.png", {200, LibraryServer::picture(50, 50, Qt::blue)});
     tab.on_sourcesInfo_slot(true, Library::readResourceRows(rows({row("x1", "Sheet", "XLSX"), row("m1", "Song", "mp3"),
                                                           row("c1", "Cached", "JPG", "/t/c1.jpg"), row("z1", "Zip", "zip"),
                                                           row("d1", "Letter", "DOCX"), row("f1", "Film", "wmv"),
@@ -295,7 +281,7 @@ void TestSubjectResources::thumbnailsArriveLater()
     SubjectWorld w;
     KtSubjectResources& tab = w.build();
     LibraryServer::Answer later;
-    later.body = png(40, 80, Qt::green);
+    later.body = LibraryServer::picture(40, 80, Qt::green);
     later.mode = LibraryServer::Answer::Hold;
     later.partBytes = 10;
     w.server.answer("/t/g1.gif", later);
@@ -313,15 +299,12 @@ void TestSubjectResources::refusedRowsAndAddresses()
 {
     SubjectWorld w;
     w.server.answerJson(LibraryServer::catalogueTarget(14), kCatalogue);
-    w.server.answer("/t/ok.png", {200, png(20, 20, Qt::blue)});
+    w.server.answer("/t/ok.png", {200, LibraryServer::picture(20, 20, Qt::blue)});
     w.answerFiles("aabbdd", rows({row("../../x", "Up", "png", "/t/ok.png"), row("a", "Slash", "a/b", "/t/ok.png"),
                                   row("e1", "At", "png", "@evil/x"), row("e2", "Slashes", "png", "//evil/x"),
                                   row("ok", "Fine", "png", "/t/ok.png")}));
     KtSubjectResources& tab = w.build();
-    tab.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    QTRY_COMPARE(tab.subjectBox()->count(), 2);
-    tab.subjectBox()->setCurrentText("Math");
+    QVERIFY(showMath(tab));
     click(tab.chapterTree(), chapter(tab.chapterTree(), "Review"));
     QTRY_COMPARE(shownFiles(tab), (QStringList{"At", "Slashes", "Fine"}));
     QTRY_COMPARE(pictureOf(tab, "Fine").size(), QSize(93, 93));
@@ -342,10 +325,10 @@ void TestSubjectResources::thumbnailsOfARefilledList()
     KtSubjectResources& tab = w.build();
     LibraryServer::Answer later;
     later.mode = LibraryServer::Answer::Hold;
-    later.body = png(30, 30, Qt::red);
+    later.body = LibraryServer::picture(30, 30, Qt::red);
     w.server.answer("/t/a1.png", later);
     w.server.answer("/t/a2.png", later);
-    later.body = png(30, 30, Qt::blue);
+    later.body = LibraryServer::picture(30, 30, Qt::blue);
     w.server.answer("/t/b1.png", later);
     QSignalSpy ends(tab.client(), &KtJsonAnalysis::on_thumbnail_signal);
     tab.on_sourcesInfo_slot(true, Library::readResourceRows(rows({row("a1", "A one", "png", "/t/a1.png"),

@@ -9,7 +9,6 @@
 #include "ktjsonanalysis/KtLibraryProtocol.h"
 #include "ktpageresourcewidget/KtSubjectSourcesItem.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
@@ -22,23 +21,6 @@ namespace Library = KtLibraryProtocol;
 Q_DECLARE_METATYPE(LibraryServer::Answer)
 
 namespace {
-
-// Noisy, so that its file is large enough to arrive in many parts.
-QByteArray picture400x300()
-{
-    QImage picture(400, 300, QImage::Format_RGB32);
-    quint32 noise = 12345;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            noise = noise * 1103515245u + 12345u;
-            picture.setPixel(x, y, noise >> 8);
-        }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
 
 QStringList fileRow(const QString& format, const QString& size = QStringLiteral("1.5MB"))
 {
@@ -153,7 +135,7 @@ void TestSubjectSourcesItem::opening()
     // Downloaded before: opened at once, nothing asked of the server.
     QFile cached(item.cachedPath());
     QVERIFY(cached.open(QIODevice::WriteOnly));
-    cached.write(picture400x300());
+    cached.write(LibraryServer::noisyPicture(400, 300));
     cached.close();
     item.startDownload(drop.x(), drop.y());
     QTRY_COMPARE(outcome(w), done);
@@ -166,7 +148,7 @@ void TestSubjectSourcesItem::opening()
 void TestSubjectSourcesItem::downloadThenOpen()
 {
     ItemWorld w;
-    const QByteArray body = picture400x300();
+    const QByteArray body = LibraryServer::noisyPicture(400, 300);
     LibraryServer::Answer slow;
     slow.body = body;
     slow.mode = LibraryServer::Answer::Hold;
@@ -209,7 +191,7 @@ void TestSubjectSourcesItem::failedDownloads_data()
     moved.body = "elsewhere";
     QTest::newRow("a redirect is not followed") << moved;
     LibraryServer::Answer cut;
-    cut.body = picture400x300();
+    cut.body = LibraryServer::noisyPicture(400, 300);
     cut.mode = LibraryServer::Answer::Drop;
     cut.partBytes = 500;
     QTest::newRow("dropped midway") << cut;
@@ -231,7 +213,7 @@ void TestSubjectSourcesItem::failedDownloads()
     QVERIFY(!item.isDownloading());
     // Nothing stayed behind: the next double click downloads again.
     const int asked = w.server.countOf(LibraryServer::downloadTarget("r"));
-    w.server.answer(LibraryServer::downloadTarget("r"), {200, picture400x300()});
+    w.server.answer(LibraryServer::downloadTarget("r"), {200, LibraryServer::noisyPicture(400, 300)});
     item.startDownload(0, 0);
     QTRY_COMPARE(outcome(w), (QStringList{"image r.png 0,0", "box Tips|Download failed."}));
     QCOMPARE(w.server.countOf(LibraryServer::downloadTarget("r")), asked + 1);
