@@ -195,13 +195,13 @@ bool KtJsonAnalysis::downloadThumbnail(const QString& path, const QString& fileN
         return false;
     if (!address.isValid()) {
         if (!m_origin.isEmpty())
-            qCWarning(lcResources).noquote()
+            qCInfo(lcResources).noquote()
                 << QStringLiteral("The thumbnail '%1' is not a path on the resource server; it was not fetched.").arg(path);
         return false;
     }
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".")
         || fileName == QLatin1String("..")) {
-        qCWarning(lcResources) << "A thumbnail may not be saved as" << fileName << "; it was not fetched.";
+        qCWarning(lcResources).noquote() << QStringLiteral("A thumbnail may not be saved as '%1'; it was not fetched.").arg(fileName);
         return false;
     }
     auto fetch = std::make_unique<Thumbnail>();
