@@ -1,8 +1,11 @@
 // One frame capture of the media player at 1920 x 1080: present of an RGB32 frame on the capture
 // surface (the copy of its pixels, upright) and the hand-over of the picture to the board (the PNG
-// written whole into the board's "Cache/Temp", the packet queued). Two frames: the colour bars,
-// flat, and the bars under a gradient and noise, as a camera or a film gives them, which is the
-// harder one for PNG. The last line is that frame's median over one frame time at 25 fps (40 ms).
+// written whole into the board's "Cache/Temp", the packet queued). The player hands over in the
+// background: what holds up its GUI thread, and so the video, is present and the start of the
+// hand-over ("player"); the PNG is whole and its packet queued some time later ("file_ready").
+// Two frames: the colour bars, flat, and the bars under a gradient and noise, as a camera or a
+// film gives them, which is the harder one for PNG. The last line is the noisy frame's median
+// player time over one frame time at 25 fps (40 ms).
 
 #include "BenchSupport.h"
 #include "KtTcpSocket.h"
@@ -13,6 +16,7 @@
 #include "platform/Folders.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -73,17 +77,26 @@ double measure(const QString& name, const QImage& picture, KtTcpSocket& link, co
     QImage taken;
     QObject::connect(&surface, &MyVideoSurface::frameAvailable, &surface, [&taken](QImage image) { taken = image; });
     std::vector<double> presents;
-    std::vector<double> handOvers;
-    std::vector<double> totals;
+    std::vector<double> players;
+    std::vector<double> ready;
     qint64 bytes = 0;
     for (int run = 0; run < kRuns + kWarmUp; ++run) {
         surface.setCapturePending(true);
+        bool done = false;
+        Result<QString> sent = Result<QString>::fail(QString());
         QElapsedTimer timer;
         timer.start();
         surface.present(frame);
         const double presented = timer.nsecsElapsed() / 1e6;
-        const Result<QString> sent = ToolPictureHandOver::sendPicture(taken, link);
-        const double total = timer.nsecsElapsed() / 1e6;
+        ToolPictureHandOver::sendPictureInBackground(taken, link, ToolPictureHandOver::Page::Current,
+                                                     [&](const Result<QString>& result) {
+                                                         sent = result;
+                                                         done = true;
+                                                     });
+        const double player = timer.nsecsElapsed() / 1e6;
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double whole = timer.nsecsElapsed() / 1e6;
         if (!sent) {
             Bench::out() << "hand-over failed: " << sent.error() << "\n";
             return 0;
@@ -93,15 +106,15 @@ double measure(const QString& name, const QImage& picture, KtTcpSocket& link, co
         if (run < kWarmUp)
             continue;
         presents.push_back(presented);
-        handOvers.push_back(total - presented);
-        totals.push_back(total);
+        players.push_back(player);
+        ready.push_back(whole);
     }
     Bench::print(name + QStringLiteral("_present_p50_ms"), Bench::percentile(presents, 0.5), 3);
-    Bench::print(name + QStringLiteral("_hand_over_p50_ms"), Bench::percentile(handOvers, 0.5));
     Bench::print(name + QStringLiteral("_png_kib"), bytes / 1024.0, 0);
-    const double p50 = Bench::percentile(totals, 0.5);
-    Bench::print(name + QStringLiteral("_total_p50_ms"), p50);
-    Bench::print(name + QStringLiteral("_total_p95_ms"), Bench::percentile(totals, 0.95));
+    Bench::print(name + QStringLiteral("_file_ready_p50_ms"), Bench::percentile(ready, 0.5));
+    const double p50 = Bench::percentile(players, 0.5);
+    Bench::print(name + QStringLiteral("_player_p50_ms"), p50, 3);
+    Bench::print(name + QStringLiteral("_player_p95_ms"), Bench::percentile(players, 0.95), 3);
     return p50;
 }
 

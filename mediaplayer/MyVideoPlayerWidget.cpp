@@ -200,8 +200,9 @@ void MyVideoPlayerWidget::onCapture()
 
 void MyVideoPlayerWidget::handleCaptured(QImage image)
 {
+    // In the background: the encoding of a large frame would stall the video for half a second.
     // The hand-over logs why when nothing could be sent.
-    (void)ToolPictureHandOver::sendPicture(image, *m_link);
+    ToolPictureHandOver::sendPictureInBackground(image, *m_link);
 }
 
 void MyVideoPlayerWidget::onReceivePacket_Slot(QByteArray packet)
