@@ -75,7 +75,8 @@ KtJsonAnalysis::KtJsonAnalysis(QObject* parent)
     m_origin = Library::serverOrigin(&why);
     if (m_origin.isEmpty())
         qCInfo(lcResources).noquote() << QStringLiteral("The online resource library is not used: %1 (\"%2\" of %3).")
-                                             .arg(why, QLatin1String(Library::kServerKey), QLatin1String(Core::kLangConfigFile));
+                                             .arg(why, QLatin1String(Library::kServerKey),
+                                                  QLatin1String(Core::kLangConfigFile));
 
     m_requestManager = new QNetworkAccessManager(this);
     m_thumbnailManager = new QNetworkAccessManager(this);
@@ -113,7 +114,8 @@ void KtJsonAnalysis::sendRequest(const QString& url, bool catalogue)
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
         if (received <= Library::kMaxReplyBytes || reply->property(kLibraryAbortProperty).isValid())
             return;
-        reply->setProperty(kLibraryAbortProperty, QStringLiteral("the reply is larger than %1 bytes").arg(Library::kMaxReplyBytes));
+        reply->setProperty(kLibraryAbortProperty,
+                           QStringLiteral("the reply is larger than %1 bytes").arg(Library::kMaxReplyBytes));
         reply->abort();
     });
     m_timers[kind]->start();
@@ -169,8 +171,9 @@ void KtJsonAnalysis::timedOut(Kind kind)
 {
     m_latest[kind].timedOut = true;
     m_timers[kind]->stop();
-    qCWarning(lcResources) << "The resource server did not answer a" << (kind == CatalogueKind ? "catalogue" : "file-list")
-                           << "request within" << kRequestTimeoutMs << "ms; its reply will be dropped.";
+    qCWarning(lcResources) << "The resource server did not answer a"
+                           << (kind == CatalogueKind ? "catalogue" : "file-list") << "request within"
+                           << kRequestTimeoutMs << "ms; its reply will be dropped.";
     reportFailure(true);
 }
 
@@ -196,12 +199,14 @@ bool KtJsonAnalysis::downloadThumbnail(const QString& path, const QString& fileN
     if (!address.isValid()) {
         if (!m_origin.isEmpty())
             qCInfo(lcResources).noquote()
-                << QStringLiteral("The thumbnail '%1' is not a path on the resource server; it was not fetched.").arg(path);
+                << QStringLiteral("The thumbnail '%1' is not a path on the resource server; it was not fetched.")
+                       .arg(path);
         return false;
     }
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".")
         || fileName == QLatin1String("..")) {
-        qCWarning(lcResources).noquote() << QStringLiteral("A thumbnail may not be saved as '%1'; it was not fetched.").arg(fileName);
+        qCWarning(lcResources).noquote()
+            << QStringLiteral("A thumbnail may not be saved as '%1'; it was not fetched.").arg(fileName);
         return false;
     }
     auto fetch = std::make_unique<Thumbnail>();
@@ -239,7 +244,8 @@ void KtJsonAnalysis::startThumbnails()
         connect(reply, &QNetworkReply::readyRead, this, [this, running] { thumbnailData(*running); });
         connect(reply, &QNetworkReply::finished, this, [this, reply] { thumbnailEnded(reply); });
         QTimer::singleShot(kThumbnailTimeoutMs, reply, [reply] {
-            reply->setProperty(kLibraryAbortProperty, QStringLiteral("no answer within %1 ms").arg(kThumbnailTimeoutMs));
+            reply->setProperty(kLibraryAbortProperty,
+                               QStringLiteral("no answer within %1 ms").arg(kThumbnailTimeoutMs));
             reply->abort();
         });
     }
@@ -272,7 +278,8 @@ void KtJsonAnalysis::thumbnailEnded(QNetworkReply* reply)
         thumbnailData(*fetch);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QString failure = fetch->failure;
-    if (failure.isEmpty() && (reply->error() != QNetworkReply::NoError || reply->property(kLibraryAbortProperty).isValid()))
+    if (failure.isEmpty()
+        && (reply->error() != QNetworkReply::NoError || reply->property(kLibraryAbortProperty).isValid()))
         failure = libraryFailureOf(reply);
     if (failure.isEmpty() && status != 200)
         failure = QStringLiteral("the server answered with status %1").arg(status);
@@ -280,8 +287,8 @@ void KtJsonAnalysis::thumbnailEnded(QNetworkReply* reply)
         failure = fetch->file->errorString();
     if (!failure.isEmpty()) {
         fetch->file->cancelWriting();
-        qCInfo(lcResources).noquote() << QStringLiteral("The thumbnail %1 was not kept: %2.")
-                                             .arg(fetch->address.toString(), failure);
+        qCInfo(lcResources).noquote()
+            << QStringLiteral("The thumbnail %1 was not kept: %2.").arg(fetch->address.toString(), failure);
     }
     emit on_thumbnail_signal(fetch->listNumber, fetch->fileName, failure.isEmpty());
     startThumbnails();

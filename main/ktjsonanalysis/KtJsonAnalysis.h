@@ -57,7 +57,7 @@ public:
 
 signals:
     // Once per catalogue reply read (ok is always true).
-    void on_JsonInfo_signal(bool ok, map<QString, QStringList> subjects, map<QString, QList<S_jsonInfo> > children);
+    void on_JsonInfo_signal(bool ok, map<QString, QStringList> subjects, map<QString, QList<S_jsonInfo>> children);
     // Once per file-list reply read (ok is always true).
     void on_sourcesInfo_signal(bool ok, QList<QStringList> rows);
     // A thumbnail fetch has ended; saved: its file is in the cache, whole.

@@ -177,8 +177,8 @@ QList<QStringList> readResourceRows(const QByteArray& body)
     const QJsonArray files = libraryReplyArray(body);
     for (const QJsonValue& value : files) {
         const QJsonObject file = value.toObject();
-        const QStringList row{libraryField(file, "res_id"), libraryField(file, "name"), libraryField(file, "res_format"),
-                              libraryField(file, "size"), libraryField(file, "url")};
+        const QStringList row{libraryField(file, "res_id"), libraryField(file, "name"),
+                              libraryField(file, "res_format"), libraryField(file, "size"), libraryField(file, "url")};
         if (!isSafeName(row[ResId]) || !isSafeName(row[Format])) {
             qCWarning(lcResources).noquote()
                 << QStringLiteral("The file '%1' of the resource server was left out: its id '%2' or format '%3' "

@@ -19,8 +19,8 @@ class QByteArray;
 struct S_jsonInfo
 {
     QString id;
-    QString name;      // the last name of the entry's path
-    int hasChildren = 0;  // 1 unless the entry is a leaf
+    QString name;        // the last name of the entry's path
+    int hasChildren = 0; // 1 unless the entry is a leaf
 };
 Q_DECLARE_METATYPE(S_jsonInfo)
 
@@ -56,8 +56,8 @@ using ChildMap = std::map<QString, QList<S_jsonInfo>>;
 
 struct Catalogue
 {
-    SubjectMap subjects;  // subject -> its grades (second-level entries with children)
-    ChildMap children;    // "subject>", "subject>grade" or an entry's id -> the entries below
+    SubjectMap subjects; // subject -> its grades (second-level entries with children)
+    ChildMap children;   // "subject>", "subject>grade" or an entry's id -> the entries below
 };
 
 // The origin of the setting, "scheme://host[:port]" without a path; empty when it is not an http

@@ -14,8 +14,10 @@ KtNetworkDownload::KtNetworkDownload(const QStringList& row)
     : m_row(row)
 {
     const QString origin = Library::serverOrigin();
-    if (!origin.isEmpty() && Library::isSafeName(row.value(Library::ResId)) && Library::isSafeName(row.value(Library::Format))) {
-        m_address = QUrl(origin + QLatin1String(Library::kDownloadRequest) + row.value(Library::ResId), QUrl::TolerantMode);
+    if (!origin.isEmpty() && Library::isSafeName(row.value(Library::ResId))
+        && Library::isSafeName(row.value(Library::Format))) {
+        m_address = QUrl(origin + QLatin1String(Library::kDownloadRequest) + row.value(Library::ResId),
+                         QUrl::TolerantMode);
         m_path = Library::cachedDownload(row);
     }
     // Queued: the thread says it has finished from its own side; by then the object is back on
@@ -110,7 +112,8 @@ void KtNetworkDownload::on_downloadFinished_slot()
         m_manager = nullptr;
     }
     if (m_failure.isEmpty())
-        qCInfo(lcResources).noquote() << QStringLiteral("Downloaded '%1' into %2.").arg(m_row.value(Library::Name), m_path);
+        qCInfo(lcResources).noquote()
+            << QStringLiteral("Downloaded '%1' into %2.").arg(m_row.value(Library::Name), m_path);
     else
         qCWarning(lcResources).noquote() << QStringLiteral("The download of '%1' from %2 failed: %3. Nothing was kept.")
                                                 .arg(m_row.value(Library::Name), m_address.toString(), m_failure);

@@ -206,8 +206,7 @@ void KtSubjectResources::onFindBtnClicked()
 
 void KtSubjectResources::onLineEditChanged(QString text)
 {
-    m_findButton->setIcon(
-        QIcon(QLatin1String(text.isEmpty() ? ResourceIcons::kSearch : ResourceIcons::kClearSearch)));
+    m_findButton->setIcon(QIcon(QLatin1String(text.isEmpty() ? ResourceIcons::kSearch : ResourceIcons::kClearSearch)));
     fillSourceList(m_rows, text);
 }
 
@@ -274,7 +273,7 @@ void KtSubjectResources::on_gradeBox_Changed(QString text)
 }
 
 void KtSubjectResources::on_JsonInfo_slot(bool ok, map<QString, QStringList> subjects,
-                                          map<QString, QList<S_jsonInfo> > children)
+                                          map<QString, QList<S_jsonInfo>> children)
 {
     if (!ok)
         return;
@@ -334,7 +333,8 @@ void KtSubjectResources::fillSourceList(const QList<QStringList>& rows, const QS
         const QString url = row.value(Library::Url);
         auto* item = new QListWidgetItem;
         item->setToolTip(name);
-        KtResourceDescriptor::write(item, {row.value(Library::Format), name, url, QLatin1String(kSubjectResourcesTag)}, url);
+        KtResourceDescriptor::write(item, {row.value(Library::Format), name, url, QLatin1String(kSubjectResourcesTag)},
+                                    url);
         item->setSizeHint(QSize(side, side + scaledHeight(KtSubjectSourcesItem::kCaptionHeight)));
         m_list->insertItem(index, item);
         m_list->setItemWidget(item, new KtSubjectSourcesItem(m_pApp, listPicture(row), row));

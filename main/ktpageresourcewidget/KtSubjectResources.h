@@ -44,7 +44,7 @@ public:
     // The editions in combo order: the publishers' names (not translated) and their numbers.
     struct Edition
     {
-        const char* name;  // UTF-8
+        const char* name; // UTF-8
         int number;
     };
     static const QList<Edition>& editions();
@@ -78,7 +78,7 @@ public slots:
     void on_versionBox_Changed(QString text);
     void on_subjectBox_Changed(QString text);
     void on_gradeBox_Changed(QString text);
-    void on_JsonInfo_slot(bool ok, map<QString, QStringList> subjects, map<QString, QList<S_jsonInfo> > children);
+    void on_JsonInfo_slot(bool ok, map<QString, QStringList> subjects, map<QString, QList<S_jsonInfo>> children);
     void on_sourcesInfo_slot(bool ok, QList<QStringList> rows);
     // A thumbnail of the list numbered listNumber has been fetched (or not).
     void on_thumbnail_slot(int listNumber, QString fileName, bool saved);

@@ -127,8 +127,8 @@ void KtSubjectSourcesItem::startDownload(int x, int y)
     auto* download = new KtNetworkDownload(m_row);
     connect(download, &KtNetworkDownload::on_downloadFinished_signal, this,
             &KtSubjectSourcesItem::on_downloadFinished_slot, Qt::QueuedConnection);
-    connect(download, &KtNetworkDownload::on_updateProgress_signal, this,
-            &KtSubjectSourcesItem::on_updateProgress_slot, Qt::QueuedConnection);
+    connect(download, &KtNetworkDownload::on_updateProgress_signal, this, &KtSubjectSourcesItem::on_updateProgress_slot,
+            Qt::QueuedConnection);
     download->start();
 }
 
@@ -162,8 +162,8 @@ void KtSubjectSourcesItem::openDownloadedFile(const QString& path)
     const QString format = m_row.value(Library::Format);
     ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
     const bool dropped = m_dropX != 0 || m_dropY != 0;
-    const bool forTheBoard =
-        KtSubjectFormats::isPicture(format) || KtSubjectFormats::isAudio(format) || KtSubjectFormats::isFlash(format);
+    const bool forTheBoard = KtSubjectFormats::isPicture(format) || KtSubjectFormats::isAudio(format)
+                             || KtSubjectFormats::isFlash(format);
     if (forTheBoard && !modes) {
         qCWarning(lcResources) << "No mode service: the resource" << path << "was not inserted.";
         return;
@@ -191,7 +191,8 @@ void KtSubjectSourcesItem::openDownloadedFile(const QString& path)
     } else if (KtSubjectFormats::isFlash(format)) {
         modes->insertFlash(path);
     } else if (KtResourceKinds::isProgramKind(format)) {
-        qCWarning(lcResources) << "The downloaded file" << path << "is a program, a script or a launcher; it was not opened.";
+        qCWarning(lcResources) << "The downloaded file" << path
+                               << "is a program, a script or a launcher; it was not opened.";
         tell(tr("This kind of file cannot be opened."), tr("Open File"));
     } else if (const Status opened = Platform::programStarter().open(path); !opened) {
         qCWarning(lcResources).noquote() << opened.error();

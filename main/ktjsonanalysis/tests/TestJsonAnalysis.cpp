@@ -178,10 +178,12 @@ void TestJsonAnalysis::rows_data()
         << QStringList{"1234|Volcano|mp4|2.5|/f/1.png", "ok_1-A||JPG||"};
     QTest::newRow("ids and formats that could name another file are left out")
         << QByteArray(R"([{"res_id":"../../x","res_format":"png"},{"res_id":"a","res_format":"a/b"},
-                          {"res_id":"b","res_format":""},{"res_id":"","res_format":"png"},{"res_id":"c.d","res_format":"png"},
+                          {"res_id":"b","res_format":""},{"res_id":"","res_format":"png"},
+                          {"res_id":"c.d","res_format":"png"},
                           {"res_id":"é","res_format":"png"},{"res_id":"e","res_format":"png"}])")
         << QStringList{"e||png||"};
-    QTest::newRow("an object instead of an array") << QByteArray(R"({"res_id":"a","res_format":"png"})") << QStringList{};
+    QTest::newRow("an object instead of an array")
+        << QByteArray(R"({"res_id":"a","res_format":"png"})") << QStringList{};
     QTest::newRow("read up to a NUL byte")
         << QByteArray(R"([{"res_id":"a","res_format":"png"}])") + QByteArray(1, '\0') + "]]" << QStringList{"a||png||"};
 }

@@ -223,8 +223,8 @@ void TestSubjectResources::keyword()
 {
     SubjectWorld w;
     w.server.answerJson(LibraryServer::catalogueTarget(14), kCatalogue);
-    w.answerFiles("aabbdd", rows({row("k1", "Volcano ab", "pptx"), row("k2", "Abacus", "pptx"), row("k3", "cab", "docx"),
-                                  row("k4", "Map", "htm")}));
+    w.answerFiles("aabbdd", rows({row("k1", "Volcano ab", "pptx"), row("k2", "Abacus", "pptx"),
+                                  row("k3", "cab", "docx"), row("k4", "Map", "htm")}));
     KtSubjectResources& tab = w.build();
     QVERIFY(showMath(tab));
     click(tab.chapterTree(), chapter(tab.chapterTree(), "Review"));
@@ -259,10 +259,11 @@ void TestSubjectResources::listPictures()
     cached.write(LibraryServer::picture(200, 100, Qt::red));
     cached.close();
     w.server.answer("/t/p1.png", {200, LibraryServer::picture(50, 50, Qt::blue)});
-    tab.on_sourcesInfo_slot(true, Library::readResourceRows(rows({row("x1", "Sheet", "XLSX"), row("m1", "Song", "mp3"),
-                                                          row("c1", "Cached", "JPG", "/t/c1.jpg"), row("z1", "Zip", "zip"),
-                                                          row("d1", "Letter", "DOCX"), row("f1", "Film", "wmv"),
-                                                          row("p1", "Fetched", "png", "/t/p1.png")})));
+    const QByteArray files = rows({row("x1", "Sheet", "XLSX"), row("m1", "Song", "mp3"),
+                                   row("c1", "Cached", "JPG", "/t/c1.jpg"), row("z1", "Zip", "zip"),
+                                   row("d1", "Letter", "DOCX"), row("f1", "Film", "wmv"),
+                                   row("p1", "Fetched", "png", "/t/p1.png")});
+    tab.on_sourcesInfo_slot(true, Library::readResourceRows(files));
     const QString folder = QStringLiteral(":/svg/images/svg/subjectresources/");
     QCOMPARE(pictureOf(tab, "Sheet"), picture(folder + "xl.png", false));
     QCOMPARE(pictureOf(tab, "Song"), picture(folder + "music.png", false));
