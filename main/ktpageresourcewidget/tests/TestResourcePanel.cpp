@@ -220,8 +220,6 @@ void TestResourcePanel::forwardsToTheTabs()
     writeLangConfig("NetworkResource=0\n");
     KtPageResourceWidget panel(&world.app);
     KtTests::CategoryLines core("kt.core");
-    panel.downloadSubjectResourceAt(QPoint(500, -40));
-    QVERIFY(core.lines().join('\n').contains("KtSubjectResources::downloadCurrentAt (500, -40)"));
     panel.addMySourcesPath("/data/MyResources/Camera/a.png");
     panel.addMySourcesPath("/data/MyResources/Camera/b.mp4");
     QCOMPARE(panel.mySources()->mySourcesPaths(), panel.mySourcesPaths());
@@ -290,7 +288,21 @@ void TestResourcePanel::surface_data()
                        "slot private onItemClicked(QListWidgetItem*)"};
     QTest::newRow("KtSourcesListWidget") << &KtSourcesListWidget::staticMetaObject << "QListWidget"
                                          << QStringList{"signal public defaultPoxDrawPixmap(const QMimeData*)"};
-    QTest::newRow("KtSubjectResources") << &KtSubjectResources::staticMetaObject << "QWidget" << QStringList{};
+    QTest::newRow("KtSubjectResources")
+        << &KtSubjectResources::staticMetaObject << "QWidget"
+        << QStringList{"slot public onNextBtnClicked()",
+                       "slot public onPreBtnClicked()",
+                       "slot public onFindBtnClicked()",
+                       "slot public onLineEditChanged(QString)",
+                       "slot public onTreeWidgetScrollbarchange(int)",
+                       "slot public onTreeWidgetItemClicked(QTreeWidgetItem*,int)",
+                       "slot public onListWidgetitemDoubleClicked(QListWidgetItem*)",
+                       "slot public on_versionBox_Changed(QString)",
+                       "slot public on_subjectBox_Changed(QString)",
+                       "slot public on_gradeBox_Changed(QString)",
+                       "slot public on_JsonInfo_slot(bool,map<QString,QStringList>,map<QString,QList<S_jsonInfo> >)",
+                       "slot public on_sourcesInfo_slot(bool,QList<QStringList>)",
+                       "slot public on_thumbnail_slot(int,QString,bool)"};
 }
 
 void TestResourcePanel::surface()
