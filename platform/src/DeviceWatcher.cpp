@@ -67,9 +67,9 @@ private:
             m_fileWatch->addPath(m_mountTable);
             m_fileWatch->addPath(QFileInfo(m_mountTable).absolutePath());
             const auto changed = [this] {
-                // A file replaced by a rename is no longer watched as a file; its folder still is.
-                if (!m_fileWatch->files().contains(m_mountTable) && QFileInfo::exists(m_mountTable))
-                    m_fileWatch->addPath(m_mountTable);
+                // A file replaced by a rename is a new file: the watch goes to it.
+                m_fileWatch->removePath(m_mountTable);
+                m_fileWatch->addPath(m_mountTable);
                 compareMounts();
             };
             connect(m_fileWatch.get(), &QFileSystemWatcher::fileChanged, this, changed);
