@@ -63,7 +63,6 @@ QPixmap pictureThumbnail(const QString& path)
 {
     QImageReader reader(path);
     reader.setScaledSize(thumbnailBox());
-    reader.setQuality(100);
     const QImage picture = reader.read();
     if (picture.isNull())
         return QPixmap();
