@@ -7,10 +7,12 @@
 
 #include "KtTestRegistry.h"
 #include "KtTestWaits.h"
+#include "core/ProgramFlags.h"
 
 #include "KtGuiWidget/KtSToolButton.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -56,6 +58,7 @@ private slots:
     void goesWhileFfmpegStillRuns();
     void realFfmpegWithoutSuchDevice();
     void sizesFromQtMultimedia();
+    void comboLook();
 };
 
 void TestDeviceDialog::readsFrameSizes_data()
@@ -286,6 +289,25 @@ void TestDeviceDialog::sizesFromQtMultimedia()
     KtDeviceListWidget dialog;
     dialog.initCameraResolutionFromQt("no such camera");
     QCOMPARE(comboTexts(dialog.resolutionCombo()), (QStringList{"640*480", "800*600", "1024*768", "1920*1080"}));
+}
+
+// The combo boxes' own style sheet, or, right to left, the application's look by their name.
+void TestDeviceDialog::comboLook()
+{
+    CameraWorld world({kWebcam});
+    {
+        KtDeviceListWidget dialog;
+        QVERIFY(dialog.deviceCombo()->styleSheet().contains("QComboBox"));
+        QVERIFY(dialog.resolutionCombo()->styleSheet().contains("comboxicon.png"));
+        QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+    const bool saved = rightToLeftFlag;
+    const auto restore = qScopeGuard([saved] { rightToLeftFlag = saved; });
+    rightToLeftFlag = true;
+    KtDeviceListWidget dialog;
+    QCOMPARE(dialog.deviceCombo()->objectName(), QStringLiteral("ArabQComboBox"));
+    QCOMPARE(dialog.resolutionCombo()->objectName(), QStringLiteral("ArabQComboBox"));
+    QVERIFY(dialog.deviceCombo()->styleSheet().isEmpty());
 }
 
 KT_TEST(TestDeviceDialog)
