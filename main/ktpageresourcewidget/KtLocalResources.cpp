@@ -4,6 +4,7 @@
 #include "core/ProgramFlags.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
+#include "ktpageresourcewidget/KtResourceTabHead.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/ResourceIcons.h"
 #include "ktpageresourcewidget/ResourcesLog.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr int kThumbnailSize = 97;
 constexpr int kCaptionHeight = 20;
 constexpr char kListStyle[] = "QListWidget::item:selected {color:black;border:2px solid #2458d9;border-radius:6px;}";
-constexpr char kBorderless[] = "border:none;";
 
 int thumbnailSize()
 {
@@ -96,43 +96,18 @@ void KtLocalResources::initView()
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setFixedWidth(scaledWidth(235));
 
-    const auto historyButton = [this](void (KtLocalResources::*slot)()) {
-        auto* button = new QToolButton;
-        button->setIconSize(QSize(scaledSingle(28), scaledSingle(28)));
-        button->setStyleSheet(QLatin1String(kBorderless));
-        connect(button, &QToolButton::clicked, this, slot);
-        return button;
-    };
-    m_backButton = historyButton(&KtLocalResources::onPreBtnClicked);
-    m_forwardButton = historyButton(&KtLocalResources::onNextBtnClicked);
+    const KtResourceTabHead head = KtResourceTabHead::make(tr("Please input Keyword"), tr("Search"));
+    m_backButton = head.backButton;
+    m_forwardButton = head.forwardButton;
+    m_keywordBox = head.keywordBox;
+    m_searchButton = head.searchButton;
+    connect(m_backButton, &QToolButton::clicked, this, &KtLocalResources::onPreBtnClicked);
+    connect(m_forwardButton, &QToolButton::clicked, this, &KtLocalResources::onNextBtnClicked);
     m_history.setButtons(m_backButton, m_forwardButton);
-
-    m_keywordBox = new KtLineEdit;
-    m_keywordBox->setPlaceholderText(tr("Please input Keyword"));
-    m_keywordBox->setFixedHeight(scaledHeight(25));
     connect(m_keywordBox, &QLineEdit::textChanged, this, &KtLocalResources::onLineEditChanged);
-
-    m_searchButton = new KtToolButton;
-    m_searchButton->setToolTip(tr("Search"));
-    m_searchButton->setIconSize(QSize(scaledSingle(28), scaledSingle(28)));
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
-    m_searchButton->setStyleSheet(QLatin1String(kBorderless));
-    auto* inBox = new QHBoxLayout(m_keywordBox);
-    inBox->addStretch();
-    inBox->addWidget(m_searchButton);
-    inBox->setContentsMargins(0, 0, 0, 0);
     connect(m_searchButton, &QAbstractButton::clicked, this, &KtLocalResources::onFindBtnClicked);
-
-    auto* top = new QHBoxLayout;
+    QHBoxLayout* top = head.row;
     top->setSpacing(scaledWidth(10));
-    if (rightToLeftFlag) {
-        top->addWidget(m_forwardButton);
-        top->addWidget(m_backButton);
-    } else {
-        top->addWidget(m_backButton);
-        top->addWidget(m_forwardButton);
-    }
-    top->addWidget(m_keywordBox);
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_tree);

@@ -5,6 +5,7 @@
 #include "core/ProgramFlags.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
+#include "ktpageresourcewidget/KtResourceTabHead.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/ResourceIcons.h"
 #include "ktpageresourcewidget/ResourcesLog.h"
@@ -40,7 +41,6 @@ constexpr int kComputerCaptionHeight = 20;
 constexpr int kTreeIconSide = 30;
 constexpr char kComputerListStyle[] =
     "QListWidget::item:selected {color:black;border:2px solid #2458d9;border-radius:6px;}";
-constexpr char kComputerNoBorder[] = "border:none;";
 constexpr char kDesktopName[] = QT_TRANSLATE_NOOP("KtMyComputer", "Desktop");
 
 // The documents that open with the desktop's program.
@@ -102,41 +102,15 @@ void KtMyComputer::initView()
     m_list->setSpacing(scaledSingle(5));
     m_list->setFont(font());
 
-    const auto historyButton = [] {
-        auto* button = new QToolButton;
-        button->setIconSize(QSize(scaledSingle(28), scaledSingle(28)));
-        button->setStyleSheet(QLatin1String(kComputerNoBorder));
-        return button;
-    };
-    m_backButton = historyButton();
-    m_forwardButton = historyButton();
+    const KtResourceTabHead head = KtResourceTabHead::make(tr("Please input Keyword"), tr("Search"));
+    m_backButton = head.backButton;
+    m_forwardButton = head.forwardButton;
+    m_keywordBox = head.keywordBox;
+    m_searchButton = head.searchButton;
     // The history enables them and gives them the picture of their state from now on.
     m_history.setButtons(m_backButton, m_forwardButton);
-
-    m_keywordBox = new KtLineEdit;
-    m_keywordBox->setPlaceholderText(tr("Please input Keyword"));
-    m_keywordBox->setFixedHeight(scaledHeight(25));
-
-    m_searchButton = new KtToolButton;
-    m_searchButton->setToolTip(tr("Search"));
-    m_searchButton->setIconSize(QSize(scaledSingle(28), scaledSingle(28)));
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
-    m_searchButton->setStyleSheet(QLatin1String(kComputerNoBorder));
-    auto* inBox = new QHBoxLayout(m_keywordBox);
-    inBox->addStretch();
-    inBox->addWidget(m_searchButton);
-    inBox->setContentsMargins(0, 0, 0, 0);
-
-    auto* top = new QHBoxLayout;
-    top->addSpacing(scaledWidth(10));
-    if (rightToLeftFlag) {
-        top->addWidget(m_forwardButton);
-        top->addWidget(m_backButton);
-    } else {
-        top->addWidget(m_backButton);
-        top->addWidget(m_forwardButton);
-    }
-    top->addWidget(m_keywordBox);
+    QHBoxLayout* top = head.row;
+    top->insertSpacing(0, scaledWidth(10));
 
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_tree);
@@ -340,13 +314,11 @@ void KtMyComputer::onNextBtnClicked()
 
 void KtMyComputer::onLineEditChanged(QString text)
 {
-    if (text.isEmpty()) {
-        m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
+    m_searchButton->setIcon(QIcon(QLatin1String(text.isEmpty() ? ResourceIcons::kSearch : ResourceIcons::kClearSearch)));
+    if (text.isEmpty())
         clearList();
-        return;
-    }
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kClearSearch)));
-    listFolder(m_currentPath, text);
+    else
+        listFolder(m_currentPath, text);
 }
 
 void KtMyComputer::onFindBtnClicked()

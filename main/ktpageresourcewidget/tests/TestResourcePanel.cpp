@@ -24,6 +24,7 @@
 
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtListWidget.h"
+#include "KtGuiWidget/KtTreeWidget.h"
 
 #include <QLabel>
 #include <QMetaMethod>
@@ -194,12 +195,17 @@ void TestResourcePanel::hidingResetsTheHistories()
     local->onPreBtnClicked();
     QVERIFY(local->backButton()->isEnabled());
     QVERIFY(local->forwardButton()->isEnabled());
+    KtMyComputer* computer = panel.myComputer();
+    computer->onTreeWidgetItemClicked(computer->folderTree()->topLevelItem(0), 0);
+    QCOMPARE(computer->history().count(), 2);
     core.clear();
     panel.hidePanel();
-    // The three histories in order; the list still shows the last category.
+    // The three histories; the list still shows the last category.
     const QStringList resets = core.lines().filter("resetHistory");
-    QCOMPARE(resets.size(), 2);
-    QVERIFY(resets[0].contains("KtMySources") && resets[1].contains("KtMyComputer"));
+    QCOMPARE(resets.size(), 1);
+    QVERIFY(resets[0].contains("KtMySources"));
+    QCOMPARE(computer->history().count(), 1);
+    QCOMPARE(computer->history().current().key, computer->currentPath());
     QVERIFY(!local->backButton()->isEnabled());
     QVERIFY(!local->forwardButton()->isEnabled());
     QCOMPARE(shownNames(local->resourceList()), (QStringList{"Dance", "Sunflower"}));
