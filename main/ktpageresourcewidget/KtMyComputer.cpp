@@ -102,14 +102,10 @@ void KtMyComputer::initView()
     m_list->setSpacing(scaledSingle(5));
     m_list->setFont(font());
 
-    const KtResourceTabHead head = KtResourceTabHead::make(tr("Please input Keyword"), tr("Search"));
-    m_backButton = head.backButton;
-    m_forwardButton = head.forwardButton;
-    m_keywordBox = head.keywordBox;
-    m_searchButton = head.searchButton;
+    m_head = KtResourceTabHead::make(tr("Please input Keyword"), tr("Search"));
     // The history enables them and gives them the picture of their state from now on.
-    m_history.setButtons(m_backButton, m_forwardButton);
-    QHBoxLayout* top = head.row;
+    m_history.setButtons(m_head.backButton, m_head.forwardButton);
+    QHBoxLayout* top = m_head.row;
     top->insertSpacing(0, scaledWidth(10));
 
     auto* middle = new QHBoxLayout;
@@ -132,10 +128,10 @@ void KtMyComputer::initView()
     connect(m_list, &QListWidget::itemDoubleClicked, this, &KtMyComputer::onListItemDoubleClicked);
     connect(m_tree, &QTreeWidget::itemClicked, this, &KtMyComputer::onTreeWidgetItemClicked);
     connect(m_tree->horizontalScrollBar(), &QScrollBar::valueChanged, this, &KtMyComputer::onTreeWidgetScrollbarchange);
-    connect(m_backButton, &QToolButton::clicked, this, &KtMyComputer::onPreBtnClicked);
-    connect(m_forwardButton, &QToolButton::clicked, this, &KtMyComputer::onNextBtnClicked);
-    connect(m_searchButton, &QAbstractButton::clicked, this, &KtMyComputer::onFindBtnClicked);
-    connect(m_keywordBox, &QLineEdit::textChanged, this, &KtMyComputer::onLineEditChanged);
+    connect(m_head.backButton, &QToolButton::clicked, this, &KtMyComputer::onPreBtnClicked);
+    connect(m_head.forwardButton, &QToolButton::clicked, this, &KtMyComputer::onNextBtnClicked);
+    connect(m_head.searchButton, &QAbstractButton::clicked, this, &KtMyComputer::onFindBtnClicked);
+    connect(m_head.keywordBox, &QLineEdit::textChanged, this, &KtMyComputer::onLineEditChanged);
     connect(m_usbWatcher.get(), &KtDetectUSBCameraDevChangeWidget::connectionChangedUSB, this,
             &KtMyComputer::on_connectionChangedUSB_slot);
 }
@@ -314,7 +310,7 @@ void KtMyComputer::onNextBtnClicked()
 
 void KtMyComputer::onLineEditChanged(QString text)
 {
-    m_searchButton->setIcon(QIcon(QLatin1String(text.isEmpty() ? ResourceIcons::kSearch : ResourceIcons::kClearSearch)));
+    m_head.showKeywordTyped(!text.isEmpty());
     if (text.isEmpty())
         clearList();
     else
@@ -323,9 +319,9 @@ void KtMyComputer::onLineEditChanged(QString text)
 
 void KtMyComputer::onFindBtnClicked()
 {
-    m_keywordBox->clear();
+    m_head.keywordBox->clear();
     clearList();
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
+    m_head.showKeywordTyped(false);
 }
 
 void KtMyComputer::on_connectionChangedUSB_slot(bool connected, QString name)

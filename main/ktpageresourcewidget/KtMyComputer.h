@@ -14,6 +14,7 @@
 // with no parent and keeps it. GUI thread only.
 
 #include "ktpageresourcewidget/KtResourceHistory.h"
+#include "ktpageresourcewidget/KtResourceTabHead.h"
 #include "ktpageresourcewidget/KtTreeScrollRestore.h"
 
 #include <QFileIconProvider>
@@ -56,10 +57,10 @@ public:
     const KtResourceHistory& history() const { return m_history; }
     KtSourcesListWidget* resourceList() const { return m_list; }
     KtTreeWidget* folderTree() const { return m_tree; }
-    QToolButton* backButton() const { return m_backButton; }
-    QToolButton* forwardButton() const { return m_forwardButton; }
-    KtLineEdit* keywordBox() const { return m_keywordBox; }
-    KtToolButton* searchButton() const { return m_searchButton; }
+    QToolButton* backButton() const { return m_head.backButton; }
+    QToolButton* forwardButton() const { return m_head.forwardButton; }
+    KtLineEdit* keywordBox() const { return m_head.keywordBox; }
+    KtToolButton* searchButton() const { return m_head.searchButton; }
     // First frames asked for and not yet answered.
     int pendingThumbnails() const { return m_pendingThumbnails; }
 
@@ -94,10 +95,8 @@ private:
     IApplication* m_pApp;
     KtTreeWidget* m_tree = nullptr;
     KtSourcesListWidget* m_list = nullptr;
-    QToolButton* m_backButton = nullptr;
-    QToolButton* m_forwardButton = nullptr;
-    KtLineEdit* m_keywordBox = nullptr;
-    KtToolButton* m_searchButton = nullptr;
+    // The step buttons and the keyword box with its search button.
+    KtResourceTabHead m_head;
     QStringList m_fileFilters;
     QStringList m_imageSuffixes;
     QStringList m_videoSuffixes;

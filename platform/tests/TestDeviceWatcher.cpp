@@ -5,6 +5,7 @@
 #include "platform/FakeDeviceWatcher.h"
 #include "platform/FakeDrives.h"
 #include "KtTestLog.h"
+#include "KtTestMountTable.h"
 #include "KtTestRegistry.h"
 #include "KtTestWaits.h"
 
@@ -13,8 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
-
 using namespace Platform;
 
 namespace {
@@ -22,26 +21,17 @@ namespace {
 using Properties = QMap<QString, QString>;
 
 // Mount table lines as the kernel writes them.
-const QByteArray kRoot = "28 1 254:0 / / rw,relatime - ext4 /dev/vda rw,discard\n";
+const QByteArray kRoot = KtTests::kRootMount;
 const QByteArray kProc = "22 28 0:21 / /proc rw,relatime - proc proc rw\n";
 const QByteArray kBoot = "30 28 8:1 / /boot rw,relatime shared:2 - ext4 /dev/sda1 rw\n";
 const QByteArray kEfi = "31 30 8:2 / /boot/efi rw,relatime shared:3 - vfat /dev/sda2 rw,fmask=0077\n";
+// A blank in the mount point, written as the kernel does.
 const QByteArray kStick =
     "40 28 8:17 / /media/teacher/MY\\040STICK rw,nosuid,nodev shared:10 master:1 - vfat /dev/sdb1 rw,uid=1000\n";
-const QByteArray kTmpfs = "41 28 0:50 / /media/teacher/scratch rw,relatime shared:11 - tmpfs tmpfs rw,size=1024k\n";
+const QByteArray kTmpfs = KtTests::kTmpfsMount;
 // A file of the disk bound onto another path, as containers have their /etc/hosts.
 const QByteArray kBoundFile = "42 28 254:0 /var/lib/hosts /etc/hosts rw,relatime - ext4 /dev/vda rw\n";
 const QByteArray kSecondDisk = "43 28 8:33 / /srv/data rw,relatime - ext4 /dev/sdc1 rw\n";
-
-// Replaces the fixture whole, as the kernel's table changes at once: a rename over it.
-void rewrite(const QString& path, const QByteArray& table)
-{
-    QFile next(path + ".next");
-    QVERIFY(next.open(QIODevice::WriteOnly));
-    QCOMPARE(next.write(table), qint64(table.size()));
-    next.close();
-    QVERIFY(std::rename(QFile::encodeName(next.fileName()).constData(), QFile::encodeName(path).constData()) == 0);
-}
 
 } // namespace
 
@@ -135,7 +125,7 @@ void TestDeviceWatcher::reportsCamerasAndVolumes()
 {
     QTemporaryDir dir;
     const QString table = dir.filePath("mountinfo");
-    rewrite(table, kRoot + kProc + kBoot);
+    KtTests::replaceMountTable(table, kRoot + kProc + kBoot);
     FakeDeviceMonitor monitor;
     const std::unique_ptr<DeviceWatcher> watcher = makeSystemDeviceWatcher(monitor, table);
     QSignalSpy cameras(watcher.get(), &DeviceWatcher::cameraChanged);
@@ -149,22 +139,22 @@ void TestDeviceWatcher::reportsCamerasAndVolumes()
     QCOMPARE(cameras.at(0), (QVariantList{true, "/dev/video4 vid_046d&pid_0825"}));
     QCOMPARE(cameras.at(1), (QVariantList{false, "/dev/video4 vid_046d&pid_0825"}));
 
-    rewrite(table, kRoot + kProc + kBoot + kStick);
+    KtTests::replaceMountTable(table, kRoot + kProc + kBoot + kStick);
     QTRY_COMPARE(volumes.size(), 1);
     QCOMPARE(volumes.at(0), (QVariantList{true, "/media/teacher/MY STICK"}));
 
     // A tmpfs, and the same table again, are no news; a second disk is.
-    rewrite(table, kRoot + kProc + kBoot + kStick + kTmpfs);
-    rewrite(table, kRoot + kProc + kBoot + kStick + kTmpfs);
-    rewrite(table, kRoot + kProc + kBoot + kStick + kTmpfs + kSecondDisk);
+    KtTests::replaceMountTable(table, kRoot + kProc + kBoot + kStick + kTmpfs);
+    KtTests::replaceMountTable(table, kRoot + kProc + kBoot + kStick + kTmpfs);
+    KtTests::replaceMountTable(table, kRoot + kProc + kBoot + kStick + kTmpfs + kSecondDisk);
     QTRY_COMPARE(volumes.size(), 2);
     QCOMPARE(volumes.at(1), (QVariantList{true, "/srv/data"}));
 
-    rewrite(table, kRoot + kProc + kBoot + kSecondDisk);
+    KtTests::replaceMountTable(table, kRoot + kProc + kBoot + kSecondDisk);
     QTRY_COMPARE(volumes.size(), 3);
     QCOMPARE(volumes.at(2), (QVariantList{false, "/media/teacher/MY STICK"}));
     // The tmpfs went too, unreported; the file is still watched after the renames.
-    rewrite(table, kRoot + kProc + kBoot + kSecondDisk + kStick);
+    KtTests::replaceMountTable(table, kRoot + kProc + kBoot + kSecondDisk + kStick);
     QTRY_COMPARE(volumes.size(), 4);
     QCOMPARE(volumes.at(3), (QVariantList{true, "/media/teacher/MY STICK"}));
     QCOMPARE(cameras.size(), 2);
@@ -174,14 +164,14 @@ void TestDeviceWatcher::withoutDeviceManagerStillWatchesVolumes()
 {
     QTemporaryDir dir;
     const QString table = dir.filePath("mountinfo");
-    rewrite(table, kRoot);
+    KtTests::replaceMountTable(table, kRoot);
     FakeDeviceMonitor monitor;
     monitor.failWith = "no netlink";
     KtTests::CategoryLines lines("kt.platform.devices");
     const std::unique_ptr<DeviceWatcher> watcher = makeSystemDeviceWatcher(monitor, table);
     QVERIFY(lines.lines().join('\n').contains("No camera notifications: no netlink"));
     QSignalSpy volumes(watcher.get(), &DeviceWatcher::volumeChanged);
-    rewrite(table, kRoot + kStick);
+    KtTests::replaceMountTable(table, kRoot + kStick);
     QTRY_COMPARE(volumes.size(), 1);
 
     // A table that cannot be read says so and reports nothing.

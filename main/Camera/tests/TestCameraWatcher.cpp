@@ -8,6 +8,7 @@
 #include "tools/tests/TestableTools.h"
 
 #include "KtTestDialogs.h"
+#include "KtTestMountTable.h"
 #include "KtTestRegistry.h"
 #include "KtTestWaits.h"
 #include "testsupport/CoreFixtures.h"
@@ -17,36 +18,20 @@
 #include "platform/messages/ToolsType.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 const QMap<QString, QString> kWebcamProperties{{"ID_VENDOR_ID", "046d"}, {"ID_MODEL_ID", "0825"}, {"ID_BUS", "usb"}};
-const QByteArray kRootMount = "28 1 254:0 / / rw,relatime - ext4 /dev/vda rw\n";
-const QByteArray kStickMount = "40 28 8:17 / /media/teacher/STICK rw,nosuid shared:10 - vfat /dev/sdb1 rw\n";
-const QByteArray kTmpfsMount = "41 28 0:50 / /media/teacher/scratch rw shared:11 - tmpfs tmpfs rw\n";
-
-// Replaces the mount table fixture whole, by a rename, as the kernel's table changes at once.
-void writeMountTable(const QString& path, const QByteArray& table)
-{
-    QFile next(path + ".next");
-    QVERIFY(next.open(QIODevice::WriteOnly));
-    next.write(table);
-    next.close();
-    QVERIFY(std::rename(QFile::encodeName(next.fileName()).constData(), QFile::encodeName(path).constData()) == 0);
-}
-
 // The program-wide watcher made of a fake device monitor and a mount table file, for the test.
 struct WatchedWorld : CameraWorld
 {
     WatchedWorld()
     {
-        writeMountTable(mountTable, kRootMount);
+        KtTests::replaceMountTable(mountTable, KtTests::kRootMount);
         watcher = Platform::makeSystemDeviceWatcher(monitor, mountTable);
         Platform::setDeviceWatcher(watcher.get());
     }
@@ -131,12 +116,12 @@ void TestCameraWatcher::volumesByTheirMountPoints()
     QSignalSpy volumes(&watcher, &KtDetectUSBCameraDevChangeWidget::connectionChangedUSB);
     QSignalSpy cameras(&watcher, &KtDetectUSBCameraDevChangeWidget::connectionChanged);
 
-    writeMountTable(world.mountTable, kRootMount + kStickMount);
+    KtTests::replaceMountTable(world.mountTable, KtTests::kRootMount + KtTests::kStickMount);
     QTRY_COMPARE(volumes.size(), 1);
     QCOMPARE(volumes.at(0), (QVariantList{true, "/media/teacher/STICK"}));
     // A tmpfs comes and goes unreported, while the stick goes.
-    writeMountTable(world.mountTable, kRootMount + kStickMount + kTmpfsMount);
-    writeMountTable(world.mountTable, kRootMount);
+    KtTests::replaceMountTable(world.mountTable, KtTests::kRootMount + KtTests::kStickMount + KtTests::kTmpfsMount);
+    KtTests::replaceMountTable(world.mountTable, KtTests::kRootMount);
     QTRY_COMPARE(volumes.size(), 2);
     QCOMPARE(volumes.at(1), (QVariantList{false, "/media/teacher/STICK"}));
     QCOMPARE(cameras.size(), 0);

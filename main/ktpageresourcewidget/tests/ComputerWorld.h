@@ -1,34 +1,28 @@
 #pragma once
-// The world of the Computer tab tests: a design screen, folders of the test's own, the drives of
-// a fake listing (folders below the test's folder, one of them on USB), a device watcher that
-// reports only the volumes a test announces, ffmpeg faked to write a green first frame for every
-// video, the application with a recording mode service, a recording tool manager and a program
-// starter that only records, and the tab.
+// The world of the Computer tab tests: the Local's tab tests' world (a design screen, folders of
+// the test's own, the application with a recording mode service, a recording tool manager and a
+// program starter that only records), the drives of a fake listing (folders below the test's
+// folder, one of them on USB), a device watcher that reports only the volumes a test announces,
+// ffmpeg faked to write a green first frame for every video, and the Computer tab.
 
 #include "ktpageresourcewidget/KtMyComputer.h"
 #include "ktpageresourcewidget/tests/LibraryFixture.h"
-#include "testsupport/MainWindowFixtures.h"
-#include "testsupport/RecordingModes.h"
-#include "utils/tests/DesignScreen.h"
+#include "ktpageresourcewidget/tests/LocalWorld.h"
 
 #include "platform/FakeDeviceWatcher.h"
 #include "platform/FakeDrives.h"
 #include "platform/FakeProgramRunner.h"
-#include "platform/FakeProgramStarter.h"
-#include "platform/Folders.h"
 
 #include <QColor>
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <memory>
 
-struct ComputerWorld
+struct ComputerWorld : LocalWorld
 {
-    explicit ComputerWorld(const QRect& screen = QRect(0, 0, 1920, 1080)) : design(screen), folders(dir.path())
+    explicit ComputerWorld(const QRect& screen = QRect(0, 0, 1920, 1080)) : LocalWorld(screen)
     {
-        app.modeService = &modes;
         disk = dir.filePath("disk");
         stick = dir.filePath("stick");
         QDir().mkpath(disk);
@@ -44,21 +38,14 @@ struct ComputerWorld
     }
     KtMyComputer& build()
     {
-        tab = std::make_unique<KtMyComputer>(&app);
-        return *tab;
+        computer = std::make_unique<KtMyComputer>(&app);
+        return *computer;
     }
 
-    DesignScreen design;
-    QTemporaryDir dir;
-    Platform::FoldersOverride folders;
     QString disk;   // a drive of the tree
     QString stick;  // a drive on USB
     Platform::FakeDrives drives;
     Platform::FakeDeviceWatcher watcher;
     Platform::FakeProgramRunner runner;
-    RecordingTools tools;
-    RecordingModes modes;
-    Platform::FakeProgramStarter starter;
-    FakeApplication app;
-    std::unique_ptr<KtMyComputer> tab;
+    std::unique_ptr<KtMyComputer> computer;
 };

@@ -3,7 +3,6 @@
 // and forward history, and the volumes that come and go.
 
 #include "ktpageresourcewidget/tests/ComputerWorld.h"
-#include "ktpageresourcewidget/tests/LocalWorld.h"
 
 #include "KtTestRegistry.h"
 #include "KtTestWaits.h"
