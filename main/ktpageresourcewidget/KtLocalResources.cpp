@@ -106,17 +106,8 @@ void KtLocalResources::initView()
     m_history.setButtons(m_backButton, m_forwardButton);
     connect(m_keywordBox, &QLineEdit::textChanged, this, &KtLocalResources::onLineEditChanged);
     connect(m_searchButton, &QAbstractButton::clicked, this, &KtLocalResources::onFindBtnClicked);
-    QHBoxLayout* top = head.row;
-    top->setSpacing(scaledWidth(10));
-
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(m_tree);
-    middle->addWidget(m_list);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(middle);
-    layout->setContentsMargins(0, scaledHeight(10), scaledWidth(10), scaledHeight(20));
+    head.row->setSpacing(scaledWidth(10));
+    head.layOutTab(this, m_tree, m_list);
 
     readIndexFiles();
 

@@ -105,17 +105,8 @@ void KtMyComputer::initView()
     m_head = KtResourceTabHead::make(tr("Please input Keyword"), tr("Search"));
     // The history enables them and gives them the picture of their state from now on.
     m_history.setButtons(m_head.backButton, m_head.forwardButton);
-    QHBoxLayout* top = m_head.row;
-    top->insertSpacing(0, scaledWidth(10));
-
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(m_tree);
-    middle->addWidget(m_list);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(middle);
-    layout->setContentsMargins(0, scaledHeight(10), scaledWidth(10), scaledHeight(20));
+    m_head.row->insertSpacing(0, scaledWidth(10));
+    m_head.layOutTab(this, m_tree, m_list);
 
     m_fileFilters = QStringList{"*.doc", "*.docx", "*.ppt", "*.pptx", "*.xls", "*.xlsx", "*.txt", "*.jpg",
                                 "*.jpeg", "*.png", "*.bmp", "*.ico", "*.svg", "*.gif", "*.wav", "*.midi",

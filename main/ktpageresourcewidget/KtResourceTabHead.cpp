@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -61,6 +62,17 @@ KtResourceTabHead KtResourceTabHead::make(const QString& placeholder, const QStr
     }
     head.row->addWidget(head.keywordBox);
     return head;
+}
+
+void KtResourceTabHead::layOutTab(QWidget* tab, QWidget* tree, QWidget* list) const
+{
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(tree);
+    middle->addWidget(list);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(row);
+    layout->addLayout(middle);
+    layout->setContentsMargins(0, scaledHeight(10), scaledWidth(10), scaledHeight(20));
 }
 
 void KtResourceTabHead::showKeywordTyped(bool typed) const
