@@ -87,14 +87,6 @@ private:
     const QElapsedTimer& m_clock;
 };
 
-double bestOf(const std::function<double()>& run)
-{
-    double best = 1e30;
-    for (int i = 0; i < kRuns; ++i)
-        best = std::min(best, run());
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,7 +151,7 @@ int main(int argc, char** argv)
     }
 
     int imported = 0;
-    const double importSeconds = bestOf([&] {
+    const double importSeconds = Bench::bestOf(kRuns, [&] {
         RecordingTools tools;
         MainWindowWorld world;
         world.start();
@@ -177,7 +169,7 @@ int main(int argc, char** argv)
 
     const QString rendered = root.filePath("ppm");
     QDir().mkpath(rendered);
-    const double pdftoppmSeconds = bestOf([&] {
+    const double pdftoppmSeconds = Bench::bestOf(kRuns, [&] {
         QElapsedTimer clock;
         clock.start();
         QProcess converter;

@@ -30,6 +30,14 @@ void print(const QString& name, double value, int decimals)
     out() << name << ": " << QString::number(value, 'f', decimals) << Qt::endl;
 }
 
+double bestOf(int runs, const std::function<double()>& run)
+{
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, run());
+    return best;
+}
+
 double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());

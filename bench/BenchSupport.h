@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
 #include <vector>
 
 class QRandomGenerator;
@@ -20,6 +21,8 @@ QTextStream& out();
 // debug and info lines kept out of the figures.
 void quietOffscreen();
 void print(const QString& name, double value, int decimals = 2);
+// The shortest time of runs runs of run (each returns its seconds).
+double bestOf(int runs, const std::function<double()>& run);
 // The value below which the share p (0 to 1) of values lies; values must not be empty.
 double percentile(std::vector<double> values, double p);
 // The engine's record of an ink stroke of segments segments in one colour, somewhere on a

@@ -30,3 +30,17 @@ public:
     RecvPentrayDataEvent(const uchar* data, int length)
         : HidReportEvent<32>(kRecvPentrayDataEventType, data, length) {}
 };
+
+// The touch frames' reports: touches (1100, also the coordinate receiver's cover reports), the
+// four-point frame's pen tray (1101), zone status (1102) and zone calibration points (1103).
+inline constexpr int kRecvCoordDataEventType = 1100;
+inline constexpr int kRecvPenTrayEventType = 1101;
+inline constexpr int kRecvHotkeyStatusEventType = 1102;
+inline constexpr int kRecvHotkeyCalPointEventType = 1103;
+
+class RecvCoordDataEvent : public HidReportEvent<64>
+{
+public:
+    RecvCoordDataEvent(int type, const uchar* data, int length)
+        : HidReportEvent<64>(type, data, length) {}
+};

@@ -4,6 +4,7 @@
 #include "hotkey/MyLog.h"
 #include "hotkey/ServerConstants.h"
 #include "hotkey/ServerLog.h"
+#include "hotkey/TouchPointRecords.h"
 
 #include "OptionIni.h"
 #include "ToolScreen.h"
@@ -19,8 +20,6 @@ namespace {
 
 // What a report that did not arrive returns.
 constexpr qint64 kNotDelivered = 1;
-// The frames' logical range along both axes.
-constexpr double kFrameRange = 32767.0;
 
 constexpr qint32 kSlotInTray = 1;
 constexpr qint32 kSlotLifted = 2;
@@ -161,8 +160,8 @@ qint64 SendMessageHelper::sendPoint(const IWBPoint& point, quint64 kind, const c
     // Read at each touch: the screen may have changed since the last one.
     const QRect screen = ToolScreen::primaryGeometry();
     IWBPoint pixels = point;
-    pixels.x = qint32(point.x * screen.width() / kFrameRange);
-    pixels.y = qint32(point.y * screen.height() / kFrameRange);
+    pixels.x = qint32(point.x * screen.width() / kFrameTouchRange);
+    pixels.y = qint32(point.y * screen.height() / kFrameTouchRange);
     pixels.reserved = 0;
     qCDebug(lcServer).noquote() << name << "- ready";
     qCDebug(lcServer) << "state:" << pixels.state << "X,Y:" << pixels.x << pixels.y << "w, h" << pixels.width

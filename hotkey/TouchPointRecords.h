@@ -4,6 +4,9 @@
 
 #include <QtGlobal>
 
+// The touch frames' logical range along both axes, 0 to 32767.
+inline constexpr double kFrameTouchRange = 32767.0;
+
 // A cover record of the coordinate-receiver frame.
 struct IWBCoverRecord
 {

@@ -22,14 +22,6 @@ constexpr int kDongleVersion = 0x0200;
 constexpr char kDongleCollection[] = "Col02";
 constexpr char kDongleCollectionLower[] = "col02";   // the enumeration's letter case
 
-QString hexBytes(const uchar* data, int length)
-{
-    QString text;
-    for (int i = 0; i < length; ++i)
-        text += QStringLiteral("%1 ").arg(data[i], 2, 16, QLatin1Char('0'));
-    return text;
-}
-
 } // namespace
 
 VrUsbHidWrapper::VrUsbHidWrapper(QObject* parent)
@@ -82,10 +74,7 @@ bool VrUsbHidWrapper::isConnected()
             continue;
         if (!m_collection.isEmpty() && !device.path.contains(m_collection, Qt::CaseInsensitive))
             continue;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_devicePath = device.path;
-        }
+        setDevicePath(device.path);
         qCInfo(lcHid).noquote() << "find my device: " << '"' + device.path + '"';
         openReadWrite();
         break;
@@ -105,9 +94,25 @@ bool VrUsbHidWrapper::compareUsbID(const Platform::HidDeviceInfo& device, bool b
             && device.vendorId == vendorId && device.productId == productId && device.version == version;
     }
     // The plug notification's form: the collection in its own letter case, the ids in any.
-    return device.path.contains(QLatin1String(kDongleCollection), Qt::CaseSensitive)
-        && device.path.contains(QStringLiteral("VID_%1").arg(vendorId, 4, 16, QLatin1Char('0')), Qt::CaseInsensitive)
-        && device.path.contains(QStringLiteral("PID_%1").arg(productId, 4, 16, QLatin1Char('0')), Qt::CaseInsensitive);
+    return device.path.contains(QLatin1String(kDongleCollection), Qt::CaseSensitive) && pathNamesIdentity(device.path);
+}
+
+bool VrUsbHidWrapper::pathNamesIdentity(const QString& path) const
+{
+    int vendorId = 0;
+    int productId = 0;
+    int version = 0;
+    getUsbIDs(vendorId, productId, version);
+    return path.contains(QStringLiteral("VID_%1").arg(vendorId, 4, 16, QLatin1Char('0')), Qt::CaseInsensitive)
+        && path.contains(QStringLiteral("PID_%1").arg(productId, 4, 16, QLatin1Char('0')), Qt::CaseInsensitive);
+}
+
+QString VrUsbHidWrapper::rewritePath(QString path,
+                                     std::initializer_list<std::pair<const char*, const char*>> replacements)
+{
+    for (const auto& [from, to] : replacements)
+        path.replace(QLatin1String(from), QLatin1String(to), Qt::CaseSensitive);
+    return path;
 }
 
 void VrUsbHidWrapper::getUsbIDs(int& vendorId, int& productId, int& version) const
@@ -120,7 +125,7 @@ void VrUsbHidWrapper::getUsbIDs(int& vendorId, int& productId, int& version) con
 uint VrUsbHidWrapper::getWriteBuffer(uchar** buffer)
 {
     *buffer = m_output;
-    return kReportLength;
+    return uint(sizeof m_output);
 }
 
 QString VrUsbHidWrapper::devicePath() const
@@ -129,22 +134,33 @@ QString VrUsbHidWrapper::devicePath() const
     return m_devicePath;
 }
 
+void VrUsbHidWrapper::setDevicePath(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_devicePath = path;
+}
+
 bool VrUsbHidWrapper::openReadWrite()
 {
-    closeDriver();
     const QString path = devicePath();
+    return openPaths(path, path);
+}
+
+bool VrUsbHidWrapper::openPaths(const QString& readPath, const QString& writePath)
+{
+    closeDriver();
     QString readError;
     QString writeError;
-    std::shared_ptr<Platform::IHidConnection> read = Platform::hidBackend().open(path, false, &readError);
+    std::shared_ptr<Platform::IHidConnection> read = Platform::hidBackend().open(readPath, false, &readError);
     qCInfo(lcHid) << (read ? "Open the Device for Read , Done." : "Open the Device for Read, Failed.");
     std::shared_ptr<Platform::IHidConnection> write;
     if (read) {
-        write = Platform::hidBackend().open(path, true, &writeError);
+        write = Platform::hidBackend().open(writePath, true, &writeError);
         qCInfo(lcHid) << (write ? "Open the Device for Write , Done." : "Open the Device for Write, Failed.");
     }
     if (!read || !write) {
-        qCWarning(lcHid).noquote() << "Cannot open" << path << ":" << (read ? writeError : readError)
-                                   << "- waiting for the device to arrive again";
+        qCWarning(lcHid).noquote() << "Cannot open" << (read ? writePath : readPath) << ":"
+                                   << (read ? writeError : readError) << "- waiting for the device to arrive again";
         if (read)
             read->close();
         return false;
@@ -208,10 +224,7 @@ void VrUsbHidWrapper::onDeviceChanged(bool arrived, const Platform::HidNotificat
         if (!compareUsbID(device, false))
             return;
         qCInfo(lcHid) << "My Device Connected.";
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_devicePath = notification.name;
-        }
+        setDevicePath(notification.name);
         if (openReadWrite())
             emit myDeviceConnectionChanged(true);
         return;
@@ -251,7 +264,7 @@ bool VrUsbHidWrapper::SendData(const uchar* data, uint length)
     std::fill_n(buffer, reportLength, uchar(0));
     std::copy_n(data, std::min(length, reportLength), buffer);
     qCInfo(lcHid) << "Send Output Report:";
-    qCInfo(lcHid).noquote() << "Sending data:" << hexBytes(data, int(std::min(length, reportLength)));
+    qCInfo(lcHid).noquote() << "Sending data:" << hexText(data, int(std::min(length, reportLength)));
     m_sending = true;
     m_writePending = true;
     lock.unlock();
@@ -288,6 +301,9 @@ void VrUsbHidWrapper::writeLoop()
 
 void VrUsbHidWrapper::readLoop()
 {
+    // Each read asks for one report of the class's length.
+    uchar* unused = nullptr;
+    const int reportLength = std::min(int(getWriteBuffer(&unused)), kMaxReportLength);
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stop || (m_connected.load() && m_read && m_read.get() != m_failedRead); });
@@ -296,7 +312,7 @@ void VrUsbHidWrapper::readLoop()
         std::shared_ptr<Platform::IHidConnection> read = m_read;
         m_readerBusy = true;
         lock.unlock();
-        const int length = read->read(m_input, kReportLength);
+        const int length = read->read(m_input, reportLength);
         if (length > 0)
             postReport(m_input, length);
         lock.lock();
@@ -319,9 +335,17 @@ bool VrUsbHidWrapper::event(QEvent* event)
         return QObject::event(event);
     auto* report = static_cast<RecvPentrayDataEvent*>(event);
     qCInfo(lcHid) << "Read report length:" << report->length << "byte(s).";
-    qCInfo(lcHid).noquote() << "Received data: " << '"' + hexBytes(report->bytes, report->length) + '"';
+    qCInfo(lcHid).noquote() << "Received data: " << '"' + hexText(report->bytes, report->length) + '"';
     emit receiveData(report->bytes, uint(report->length));
     return true;
+}
+
+QString VrUsbHidWrapper::hexText(const uchar* data, int length)
+{
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += QStringLiteral("%1 ").arg(data[i], 2, 16, QLatin1Char('0'));
+    return text;
 }
 
 void VrUsbHidWrapper::logNotBuilt(const char* operation) const

@@ -17,9 +17,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 class DetectUsbDevChangeWidget;
 
@@ -74,14 +76,28 @@ protected:
     bool event(QEvent* event) override;
     // A read report, on the read thread: the dongle posts it as a RecvPentrayDataEvent.
     virtual void postReport(const uchar* data, int length);
+    // The text the start-up discovery requires in a collection's path, in any letter case.
+    void setCollection(const QString& collection) { m_collection = collection; }
+    void setDevicePath(const QString& path);
+    // Opens `readPath` for reading and `writePath` for writing; false (and disconnected) when
+    // either fails, with the reason logged. The frames open another collection than the one found.
+    bool openPaths(const QString& readPath, const QString& writePath);
     // "<class>::<operation>: not built yet" in the server's debug output.
     void logNotBuilt(const char* operation) const;
+    // Whether the path names this class's vendor and product ("VID_26e3", "PID_af02" in any case).
+    bool pathNamesIdentity(const QString& path) const;
+    // `path` with each pair's first text replaced by its second, in the order given, each
+    // compared case-sensitively: the frames open another collection of the device found.
+    // The bytes as two lower-case hexadecimal digits each, each followed by a blank.
+    static QString hexText(const uchar* data, int length);
+    static QString rewritePath(QString path, std::initializer_list<std::pair<const char*, const char*>> replacements);
 
 private:
     void readLoop();
     void writeLoop();
 
-    static constexpr int kReportLength = 32;
+    // The longest report of the device classes: the touch frames' 64 bytes.
+    static constexpr int kMaxReportLength = 64;
     static constexpr int kFlushLimitMs = 500;
 
     QString m_devicePath;
@@ -102,7 +118,7 @@ private:
     std::thread m_readThread;
     std::thread m_writeThread;
 
-    uchar m_input[kReportLength] = {};
-    uchar m_output[kReportLength] = {};
+    uchar m_input[kMaxReportLength] = {};
+    uchar m_output[32] = {};   // the dongle's reports
     DetectUsbDevChangeWidget* m_notifications = nullptr;
 };

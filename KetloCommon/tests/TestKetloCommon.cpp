@@ -1,6 +1,7 @@
 #include "CommonUtils.h"
 #include "FileUtils.h"
 #include "GuiUtils.h"
+#include "RectFit.h"
 
 #include "platform/FakeTouchKeyboard.h"
 #include "platform/ScreenshotFolder.h"
@@ -80,6 +81,10 @@ class TestKetloCommon : public QObject
 private slots:
     void extension_data();
     void extension();
+    void fitRectKeepAspect_data();
+    void fitRectKeepAspect();
+    void fitRectToRatio_data();
+    void fitRectToRatio();
     void mimeTypeFromFileName_data();
     void mimeTypeFromFileName();
     void mimeTypeFromString_data();
@@ -120,6 +125,52 @@ void TestKetloCommon::extension()
     QFETCH(QString, name);
     QFETCH(QString, extension);
     QCOMPARE(FileUtils::extension(name), extension);
+}
+
+void TestKetloCommon::fitRectKeepAspect_data()
+{
+    QTest::addColumn<QRectF>("target");
+    QTest::addColumn<QRectF>("source");
+    QTest::addColumn<QRectF>("fitted");
+    QTest::newRow("4:3 slide on a wide board") << QRectF(0, 0, 1920, 1000) << QRectF(0, 0, 720, 540)
+                                               << QRectF(880.0 / 3, 0, 4000.0 / 3, 1000);
+    QTest::newRow("wide source in a square") << QRectF(0, 0, 1000, 1000) << QRectF(0, 0, 200, 100)
+                                             << QRectF(0, 250, 1000, 500);
+    QTest::newRow("same proportions fill the target") << QRectF(10, 20, 1600, 900) << QRectF(5, 5, 16, 9)
+                                                      << QRectF(10, 20, 1600, 900);
+    QTest::newRow("source position is not used") << QRectF(100, 50, 400, 400) << QRectF(-70, 300, 100, 200)
+                                                 << QRectF(200, 50, 200, 400);
+    QTest::newRow("16:9 picture on 1920 x 1000") << QRectF(0, 0, 1920, 1000) << QRectF(0, 0, 1280, 720)
+                                                 << QRectF(640.0 / 9, 0, 16000.0 / 9, 1000);
+}
+
+void TestKetloCommon::fitRectKeepAspect()
+{
+    QFETCH(QRectF, target);
+    QFETCH(QRectF, source);
+    QFETCH(QRectF, fitted);
+    const QRectF result = ::fitRectKeepAspect(target, source);
+    QVERIFY2(qAbs(result.x() - fitted.x()) < 1e-9 && qAbs(result.y() - fitted.y()) < 1e-9
+                 && qAbs(result.width() - fitted.width()) < 1e-9 && qAbs(result.height() - fitted.height()) < 1e-9,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(result.x()).arg(result.y()).arg(result.width()).arg(result.height())));
+}
+
+void TestKetloCommon::fitRectToRatio_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QRectF>("fitted");
+    QTest::newRow("wider ratio takes the width") << QRectF(0, 0, 1000, 1000) << 2.0 << QRectF(0, 250, 1000, 500);
+    QTest::newRow("narrower ratio takes the height") << QRectF(100, 0, 1920, 1080) << 4.0 / 3
+                                                     << QRectF(340, 0, 1440, 1080);
+}
+
+void TestKetloCommon::fitRectToRatio()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(double, ratio);
+    QFETCH(QRectF, fitted);
+    QCOMPARE(::fitRectToRatio(rect, ratio), fitted);
 }
 
 void TestKetloCommon::mimeTypeFromFileName_data()

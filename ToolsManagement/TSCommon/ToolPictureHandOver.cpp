@@ -5,11 +5,15 @@
 #include "ToolProcess.h"
 
 #include "platform/messages/ToolLinkPayload.h"
+#include "platform/WholeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QUuid>
 
 namespace ToolPictureHandOver {
@@ -44,40 +48,120 @@ bool isPlainFileName(const QString& name)
     return true;
 }
 
-Result<QString> writeFile(const QString& fileName, const QByteArray& bytes)
+namespace {
+
+// Writes `bytes` whole as `path` (an earlier file is replaced only once the new one is complete).
+// Any thread.
+Result<QString> writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !Platform::commitWhole(file))
+        return failed<QString>(QStringLiteral("'%1' could not be written (%2)").arg(file.fileName(), file.errorString()));
+    return Result<QString>::ok(file.fileName());
+}
+
+// The picture as PNG bytes at the default quality. Any thread.
+Result<QByteArray> encodePng(const QImage& picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG"))
+        return failed<QByteArray>(QStringLiteral("the picture could not be encoded as PNG"));
+    return Result<QByteArray>::ok(png);
+}
+
+// Where a picture named `fileName` goes: checked and made on the calling thread (the board's name
+// that the folder follows belongs to it).
+Result<QString> pathFor(const QString& fileName)
 {
     if (!isPlainFileName(fileName))
         return failed<QString>(QStringLiteral("'%1' is no plain file name").arg(fileName));
     const Result<QString> folder = exchangeFolder();
     if (!folder)
         return folder;
-    QSaveFile file(folder.value() + QLatin1Char('/') + fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failed<QString>(QStringLiteral("'%1' could not be written (%2)").arg(file.fileName(), file.errorString()));
-    return Result<QString>::ok(file.fileName());
+    return Result<QString>::ok(folder.value() + QLatin1Char('/') + fileName);
+}
+
+void announce(KtTcpSocket& link, const QString& fileName, Page page)
+{
+    if (page == Page::New)
+        link.enqueuePacket(Platform::ToolLink::newPagePayload());
+    link.enqueuePacket(Platform::ToolLink::picturePayload(fileName));
+}
+
+QString freshPngName()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1String(".png");
+}
+
+} // namespace
+
+Result<QString> writeFile(const QString& fileName, const QByteArray& bytes)
+{
+    const Result<QString> path = pathFor(fileName);
+    return path ? writeWhole(path.value(), bytes) : path;
 }
 
 Result<QString> sendPicture(const QImage& picture, KtTcpSocket& link, Page page)
 {
-    return sendPicture(picture, QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1String(".png"), link, page);
+    return sendPicture(picture, freshPngName(), link, page);
 }
 
 Result<QString> sendPicture(const QImage& picture, const QString& fileName, KtTcpSocket& link, Page page)
 {
     if (picture.isNull())
         return failed<QString>(QStringLiteral("there is no picture"));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG"))
-        return failed<QString>(QStringLiteral("the picture could not be encoded as PNG"));
-    const Result<QString> written = writeFile(fileName, png);
+    const Result<QByteArray> png = encodePng(picture);
+    if (!png)
+        return Result<QString>::fail(png.error());
+    const Result<QString> written = writeFile(fileName, png.value());
     if (!written)
         return written;
-    if (page == Page::New)
-        link.enqueuePacket(Platform::ToolLink::newPagePayload());
-    link.enqueuePacket(Platform::ToolLink::picturePayload(fileName));
+    announce(link, fileName, page);
     return Result<QString>::ok(fileName);
+}
+
+void sendPictureInBackground(const QImage& picture, KtTcpSocket& link, Page page, Done done)
+{
+    const QString fileName = freshPngName();
+    const auto finish = [done](const Result<QString>& result) {
+        if (done)
+            done(result);
+    };
+    if (picture.isNull()) {
+        finish(failed<QString>(QStringLiteral("there is no picture")));
+        return;
+    }
+    const Result<QString> path = pathFor(fileName);
+    if (!path) {
+        finish(path);
+        return;
+    }
+    QPointer<KtTcpSocket> guarded(&link);
+    // The worker holds a shallow copy; the caller's picture may change meanwhile.
+    QThreadPool::globalInstance()->start([picture, file = path.value(), fileName, guarded, page, finish] {
+        const Result<QByteArray> png = encodePng(picture);
+        const Result<QString> written =
+            png ? writeWhole(file, png.value()) : Result<QString>::fail(png.error());
+        // Back on the application's thread: the link and the caller's state belong to it.
+        QMetaObject::invokeMethod(
+            qApp,
+            [written, fileName, guarded, page, finish] {
+                if (!written) {
+                    finish(written);
+                    return;
+                }
+                if (!guarded) {
+                    finish(failed<QString>(QStringLiteral("the link to the board ended before '%1' was written")
+                                               .arg(fileName)));
+                    return;
+                }
+                announce(*guarded, fileName, page);
+                finish(Result<QString>::ok(fileName));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 } // namespace ToolPictureHandOver

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class KtTcpSocket;
 class QImage;
 
@@ -37,5 +39,14 @@ Result<QString> sendPicture(const QImage& picture, KtTcpSocket& link, Page page 
 // The same under the caller's `fileName` (a plain file name ending in ".png").
 Result<QString> sendPicture(const QImage& picture, const QString& fileName, KtTcpSocket& link,
                             Page page = Page::Current);
+
+// What a hand-over in the background ended with: the file name sent, or why nothing was sent.
+using Done = std::function<void(const Result<QString>&)>;
+
+// As sendPicture under a fresh name, with the PNG made and written on a worker thread, so that the
+// calling thread goes on at once (a player showing video would stall for the encoding of a large
+// frame). The folder is made and checked here; the packets are queued from the event loop once
+// the file is whole, unless `link` is gone by then. `done`, when given, is called there too.
+void sendPictureInBackground(const QImage& picture, KtTcpSocket& link, Page page = Page::Current, Done done = {});
 
 } // namespace ToolPictureHandOver

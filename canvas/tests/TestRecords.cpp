@@ -43,6 +43,7 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
@@ -70,6 +71,7 @@ private slots:
     void groupMembersKeepTheirPlace();
     void textInitialScaleDoesNotCompound();
     void importedValuesAreRead();
+    void builtOnAWorkerThread();
 
 private:
     QTemporaryDir m_dir;
@@ -250,6 +252,13 @@ void TestRecords::roundTrip_data()
             return figure;
         }) << true;
     }
+    QTest::newRow("right triangle of given corners") << int(ElementType::ElementType_Figure) << QString() << Build([] {
+        auto* triangle = new VerticsPolygonFigureElement(3, QPointF(0, 0));
+        for (const QPointF& corner : {QPointF(10, 5), QPointF(10, 65), QPointF(90, 65), QPointF(10, 5)})
+            triangle->addVertex(corner);
+        triangle->setBackground(QColor(30, 120, 220));
+        return triangle;
+    }) << true;
     QTest::newRow("pentagon") << int(ElementType::ElementType_Figure) << QString() << Build([] {
         auto* pentagon = new VerticsPolygonFigureElement(5, QPointF(90, 80));
         pentagon->updatePath(QPointF(20, 10));
@@ -559,6 +568,55 @@ void TestRecords::importedValuesAreRead()
     std::unique_ptr<IElement> t(m_board.fromJson(text, ElementType::ElementType_RichText, QString()));
     QVERIFY(t);
     QCOMPARE(t->graphicsItem()->mapToScene(0, 0).toPoint(), QPoint(40, 40));
+}
+
+void TestRecords::builtOnAWorkerThread()
+{
+    // What an import does: a figure and a stroke made and set up away from the GUI thread, put on
+    // a page on the GUI thread, then stored and read back.
+    VerticsPolygonFigureElement* triangle = nullptr;
+    InkElement* ink = nullptr;
+    const QList<QLineF> stroke{QLineF(300, 200, 340, 230), QLineF(340, 230, 390, 215)};
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        triangle = new VerticsPolygonFigureElement(3, QPointF(0, 0));
+        triangle->setStartPoint(QPointF(100, 50));
+        for (const QPointF& corner : {QPointF(100, 50), QPointF(100, 170), QPointF(260, 170), QPointF(100, 50)})
+            triangle->addVertex(corner);
+        triangle->setBackground(QColor(250, 200, 0));
+        triangle->setForeground(QColor(20, 20, 160));
+        triangle->setLineWidth(3);
+        ink = new InkElement;
+        ink->addStrokeSegments(stroke, QColor(200, 30, 40), 4);
+    }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    QVERIFY(triangle && ink);
+    QCOMPARE(triangle->vertexCount(), 3);
+
+    Slide page;
+    page.add(triangle, false);
+    page.add(ink, false);
+    QCOMPARE(triangle->scene(), &page);
+    QCOMPARE(ink->scene(), &page);
+    const QPolygonF corners(QVector<QPointF>{QPointF(100, 50), QPointF(100, 170), QPointF(260, 170)});
+    QCOMPARE(triangle->mapToScene(triangle->vertices()), corners);
+
+    std::unique_ptr<IElement> figure(m_board.fromJson(stringified(m_board.toJson(triangle, ElementType::ElementType_Figure)),
+                                                      ElementType::ElementType_Figure, QString()));
+    auto* rebuilt = dynamic_cast<VerticsPolygonFigureElement*>(figure.get());
+    QVERIFY(rebuilt);
+    QCOMPARE(rebuilt->mapToScene(rebuilt->vertices()), corners);
+    QCOMPARE(rebuilt->backgroundColor(), QColor(250, 200, 0));
+    QCOMPARE(rebuilt->pen().color(), QColor(20, 20, 160));
+    QCOMPARE(rebuilt->pen().widthF(), 3.0);
+
+    std::unique_ptr<IElement> strokeBack(
+        m_board.fromJson(stringified(m_board.toJson(ink, ElementType::ElementType_Ink)), ElementType::ElementType_Ink, QString()));
+    auto* inkBack = dynamic_cast<InkElement*>(strokeBack.get());
+    QVERIFY(inkBack);
+    QCOMPARE(inkBack->childItems().size(), stroke.size());
+    QCOMPARE(inkBack->inkColor(), QColor(200, 30, 40));
+    QCOMPARE(inkBack->sceneBoundingRect(), ink->sceneBoundingRect());
 }
 
 KT_TEST(TestRecords)

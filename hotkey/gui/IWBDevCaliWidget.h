@@ -21,6 +21,8 @@ public:
 
     // The full-screen calibration screen while a calibration runs; null otherwise.
     QWidget* calibrateWidget() const { return m_calibrateWidget; }
+    // The screen shown while a calibration runs (not owned); null when none runs.
+    void setCalibrateWidget(QWidget* screen) { m_calibrateWidget = screen; }
     // True while one of its calibration screens is open.
     bool isCalibrating() const { return m_calibrating; }
     // Makes the nine-point calibration tab current.

@@ -28,6 +28,6 @@ void IWBVirtualMouseWidget::handleMyDeviceConnectionChanged(bool connected)
 
 void IWBVirtualMouseWidget::appendText(const QString& text)
 {
-    Q_UNUSED(text)
-    qCInfo(lcServer) << "IWBVirtualMouseWidget::appendText: not built yet";
+    if (!text.isEmpty())
+        m_lines.append(text);
 }

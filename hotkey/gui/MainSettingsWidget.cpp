@@ -13,7 +13,6 @@
 #include "hotkey/gui/ControllerEvents.h"
 #include "hotkey/gui/CopyDataMessageRecvWidget.h"
 #include "hotkey/gui/DesktopLogoWidget.h"
-#include "hotkey/gui/IWBDevCaliWidget.h"
 #include "hotkey/gui/IWBVirtualMouseWidget.h"
 #include "hotkey/UIBase/MyTreeWidget.h"
 #include "hotkey/gui/SettingsTree.h"
@@ -349,8 +348,8 @@ void MainSettingsWidget::handleIWBConnectionChanged(bool connected)
     if (auto* page = qobject_cast<IWBVirtualMouseWidget*>(m_pages.value(CPT_VirtualMouse)))
         page->handleMyDeviceConnectionChanged(connected);
     if (!connected) {
-        m_touchPoints.clear();
-        m_coverPoints.clear();
+        m_contacts.clear();
+        m_lastSentPoints.clear();
     }
 }
 
@@ -361,8 +360,8 @@ void MainSettingsWidget::handleIWB4PointsConnectionChanged(bool connected)
     if (auto* page = qobject_cast<IWBVirtualMouseWidget*>(m_pages.value(CPT_VirtualMouse)))
         page->handleMyDeviceConnectionChanged(connected);
     if (!connected) {
-        m_touchPoints.clear();
-        m_coverPoints.clear();
+        m_contacts.clear();
+        m_lastSentPoints.clear();
     }
 }
 
@@ -376,26 +375,6 @@ void MainSettingsWidget::handleComDeviceConnectionChange(bool connected, int por
 {
     Q_UNUSED(connected)
     Q_UNUSED(port)
-}
-
-void MainSettingsWidget::handleIWBReceiveCoordData(uchar* data, uint length)
-{
-    Q_UNUSED(data)
-    Q_UNUSED(length)
-    qCInfo(lcServer) << "MainSettingsWidget::handleIWBReceiveCoordData: not built yet";
-}
-
-void MainSettingsWidget::handleIWB4PointsReceiveCoordData(uchar* data, uint length)
-{
-    Q_UNUSED(data)
-    Q_UNUSED(length)
-    qCInfo(lcServer) << "MainSettingsWidget::handleIWB4PointsReceiveCoordData: not built yet";
-}
-
-void MainSettingsWidget::handleIWBDeviceReadyChanged(bool ready)
-{
-    Q_UNUSED(ready)
-    qCInfo(lcServer) << "MainSettingsWidget::handleIWBDeviceReadyChanged: not built yet";
 }
 
 void MainSettingsWidget::handleRecvHotkeyInfo(EHOTKEYSTATUSC status, int zone)
@@ -434,7 +413,7 @@ void MainSettingsWidget::handleIWBHotkeyResetRequest()
         HotKeyInfo zone;
         zone.id = index;
         zone.enabled = true;
-        allTaken = m_fourPointFrame->setHotkeyInfo(zone);
+        allTaken = m_fourPointFrame->setHotkeyInfo(index, zone) == 0;
     }
     if (allTaken)
         showMessageBox(this, QMessageBox::Information, tr("Hotkey data succesfully reset"));
@@ -637,15 +616,4 @@ bool MainSettingsWidget::event(QEvent* event)
         break;
     }
     return BaseWidget::event(event);
-}
-
-void MainSettingsWidget::handleRecvPenStatus(STPENSTATUSC status)
-{
-    qCDebug(lcServer) << "receive pen status changed...";
-    if (auto* calibration = qobject_cast<IWBDevCaliWidget*>(m_pages.value(CPT_IWBDevCali))) {
-        const QWidget* screen = calibration->calibrateWidget();
-        if (screen && screen->isVisible())
-            return;
-    }
-    m_sender->sendResult_PenStatusChanged(status);
 }

@@ -88,10 +88,11 @@ public:
     // A balloon from the tray icon with the server's title; also a line of the debug output.
     void showTrayMessage(const QString& text, int milliseconds);
 
-    // What the four-point frame's touch decoding keeps of the touches in progress (coordinate
-    // reports and cover reports), by touch id; emptied when a frame goes away.
-    QMap<int, IWBPoint>& liveTouchPoints() { return m_touchPoints; }
-    QMap<int, IWBPoint>& liveCoverPoints() { return m_coverPoints; }
+    // What the four-point frame's touch decoding keeps of the touches in progress, by contact id:
+    // the contacts down (true until their first move) and the last move sent of each; both
+    // emptied when a frame goes away.
+    QMap<int, bool>& liveContacts() { return m_contacts; }
+    QMap<int, IWBPoint>& lastSentPoints() { return m_lastSentPoints; }
     // The three options of the "Virtual Mouse" page: coordinates, moves, cover.
     bool showCoordinates() const { return m_showCoordinates; }
     bool showMoves() const { return m_showMoves; }
@@ -161,6 +162,9 @@ public slots:
     // Writes the 50 empty zones to the four-point frame, stopping at the first it does not take,
     // and tells the user how it went.
     void handleIWBHotkeyResetRequest();
+    // Reads the hotkey zones of the zone file and writes them into the four-point frame; with
+    // forceApply also when the frame holds them already.
+    void loadAndApplyIWBHotkeyConfigs(bool forceApply);
     void handleVirtualMouseShowOptionChanged();
     void onPPTIsReady();
     void onShortcutWidgetSaved();
@@ -218,6 +222,9 @@ private:
     // One dongle command from its builder; false when the dongle refused it.
     bool sendDongleCommand(int (*builder)(uchar**));
     bool isCalibrationScreenShown() const;
+    // The "Virtual Mouse" page when it exists and shows; null otherwise.
+    IWBVirtualMouseWidget* shownVirtualMousePage() const;
+    void logTouchOnPage(IWBVirtualMouseWidget* page, const IWBPoint& point);
     void deliverRequestResult(int pageIndex, QWidget* page, bool succeeded, const uchar* report);
     void handleReceiverInfo(const uchar* report);
     void showPage(QWidget* page);
@@ -268,8 +275,9 @@ private:
     bool m_showCoordinates = true;
     bool m_showMoves = false;
     bool m_showCover = true;
-    QMap<int, IWBPoint> m_touchPoints;
-    QMap<int, IWBPoint> m_coverPoints;
+    QMap<int, bool> m_contacts;
+    QMap<int, IWBPoint> m_lastSentPoints;
+    int m_touchLogLine = 1;   // numbers the lines of the "Virtual Mouse" page's log
     QMap<QScreen*, QPointer<DesktopLogoWidget>> m_desktopLogos;   // screen -> its logo (the primary one only)
 
     TavroConfig m_tavroConfig;

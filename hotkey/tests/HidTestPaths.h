@@ -1,7 +1,9 @@
 #pragma once
-// The pen dongle's collection as the HID tests name it: the enumeration's lower-case path, the
-// plug notification's form of the same collection, and another collection of the same identity.
+// The collections of the HID tests: the pen dongle's as the enumeration names it (lower case) and
+// as the plug notification does, another collection of the same identity, and the touch frames'
+// collections in both forms, their 64-byte reports, and the four-point frame's report descriptor.
 
+#include <QByteArray>
 #include <QString>
 
 namespace HidTestPaths {
@@ -14,5 +16,39 @@ inline const QString kDongleArrival = QStringLiteral(
     "\\\\?\\HID#VID_26E3&PID_AF02&Col02#7&1f2e3d4c&0&0001#{4d1e55b2-f16f-11cf-88cb-001111000030}");
 inline const QString kOtherArrival = QStringLiteral(
     "\\\\?\\HID#VID_26E3&PID_AF02&Col01#7&1f2e3d4c&0&0000#{4d1e55b2-f16f-11cf-88cb-001111000030}");
+
+// A touch frame's collection `collection` (1-4), instance collection - 1, of the device part
+// `device` ("vid_1101&pid_0010"): in the enumeration's form, or in the notification's.
+inline QString frameCollection(const QString& device, int collection, bool notification = false)
+{
+    const QString path = QStringLiteral("\\\\?\\hid#%1&col%2#7&2a3b4c5d&0&%3#{4d1e55b2-f16f-11cf-88cb-001111000030}")
+                             .arg(device)
+                             .arg(collection, 2, 10, QLatin1Char('0'))
+                             .arg(collection - 1, 4, 10, QLatin1Char('0'));
+    if (!notification)
+        return path;
+    const int end = path.indexOf(QLatin1Char('#'), 8);
+    QString upper = path.left(end).toUpper();
+    upper.replace(QLatin1String("&COL"), QLatin1String("&Col"));
+    return upper + path.mid(end);
+}
+
+// A touch frame's 64-byte report: the bytes given (hexadecimal), then zeros.
+inline QByteArray frameReport(const char* hex)
+{
+    QByteArray bytes = QByteArray::fromHex(hex);
+    bytes.append(QByteArray(qMax(0, 64 - int(bytes.size())), '\0'));
+    return bytes;
+}
+
+// The four-point frame's node: a digitizer collection (report id 1), a mouse (id 2) and the
+// vendor collection with id FD, 63 bytes each way.
+inline const QByteArray kFourPointDescriptor = QByteArray::fromHex(
+    "050d0904a1018501750895088102c0"
+    "05010902a1018502750895038102c0"
+    "0600ff0901a10185fd7508953f8102953f9102c0");
+
+inline const QString kFourPointDevice = QStringLiteral("vid_1101&pid_0010");
+inline const QString kReceiverDevice = QStringLiteral("vid_0483&pid_5710");
 
 } // namespace HidTestPaths

@@ -2,6 +2,7 @@
 // the frames, which are answered by reports of their own, which re-read the settings, and which do
 // nothing.
 
+#include "FrameTestWorld.h"
 #include "ServerTestWorld.h"
 
 #include "hotkey/gui/CopyDataMessageRecvWidget.h"
@@ -18,7 +19,7 @@ namespace Link = Platform::BoardLink;
 
 namespace {
 
-// The lines that the least forms of the frames and of the language change log.
+// The lines that the least forms of the language change log.
 QStringList notBuiltLines(const QStringList& lines)
 {
     const QString mark = QStringLiteral(": not built yet");
@@ -39,6 +40,7 @@ private slots:
     void receiverIsOpenUnderItsTitle();
     void commands_data();
     void commands();
+    void penStatusAnsweredByTheFrame();
     void shortRecordIsIgnored();
     void settingsChangedRereadsTheBoardPensOnly();
 
@@ -82,49 +84,103 @@ void TestServerCommands::receiverIsOpenUnderItsTitle()
 void TestServerCommands::commands_data()
 {
     QTest::addColumn<int>("command");
-    QTest::addColumn<qint64>("kind");          // the answer's kind; -1 none
+    QTest::addColumn<bool>("framesPresent");
+    QTest::addColumn<qint64>("kind");            // the answer's kind; -1 none
     QTest::addColumn<quint64>("tag");
-    QTest::addColumn<QStringList>("reached");  // the operations of the frames that were called
+    QTest::addColumn<QByteArray>("answer");      // its record
+    QTest::addColumn<QStringList>("expectedWrites");   // "<frame>: <report>", the reports written to the frames
 
-    QTest::newRow("9: coordinate receiver's mouse on") << 9 << qint64(-1) << quint64(0)
-                                                       << QStringList{"VrIWBCoordReceiver::enableMouseFunc"};
-    QTest::newRow("10: coordinate receiver's mouse off") << 10 << qint64(-1) << quint64(0)
-                                                         << QStringList{"VrIWBCoordReceiver::disableMouseFunc"};
-    QTest::newRow("14: four-point frame's mouse on") << 14 << qint64(-1) << quint64(0)
-                                                     << QStringList{"VrIWBCoordReceiver4Points::enableMouseFunc"};
-    QTest::newRow("15: four-point frame's mouse off") << 15 << qint64(-1) << quint64(0)
-                                                      << QStringList{"VrIWBCoordReceiver4Points::disableMouseFunc"};
-    QTest::newRow("11: kind 11 with 0") << 11 << qint64(11) << quint64(12) << QStringList{};
-    QTest::newRow("12: kind 12 with 0, tag 0") << 12 << qint64(12) << quint64(0) << QStringList{};
-    QTest::newRow("1: the frame is asked, no answer without it")
-        << 1 << qint64(-1) << quint64(0) << QStringList{"VrIWBCoordReceiver4Points::getPenStatus"};
+    const QByteArray one = Link::encodeInt32(1);
+    const QByteArray zero = Link::encodeInt32(0);
+    const auto padded = [](const char* hex) { return QString::fromLatin1(FrameTests::report(hex).toHex()); };
+    QTest::newRow("9: coordinate receiver's mouse on") << 9 << true << qint64(-1) << quint64(0) << QByteArray()
+                                                       << QStringList{"receiver: " + padded("fecc")};
+    QTest::newRow("10: coordinate receiver's mouse off") << 10 << true << qint64(-1) << quint64(0) << QByteArray()
+                                                         << QStringList{"receiver: " + padded("feff")};
+    QTest::newRow("14: four-point frame's mouse on") << 14 << true << qint64(-1) << quint64(0) << QByteArray()
+                                                     << QStringList{"four-point: " + padded("fda4000000ff")};
+    QTest::newRow("15: four-point frame's mouse off") << 15 << true << qint64(-1) << quint64(0) << QByteArray()
+                                                      << QStringList{"four-point: " + padded("fda4000000cc")};
+    QTest::newRow("14 without a frame: nothing") << 14 << false << qint64(-1) << quint64(0) << QByteArray()
+                                                 << QStringList{};
+    QTest::newRow("11: kind 11 with 1") << 11 << true << qint64(11) << quint64(12) << one << QStringList{};
+    QTest::newRow("11: kind 11 with 0") << 11 << false << qint64(11) << quint64(12) << zero << QStringList{};
+    QTest::newRow("12: kind 12 with 1, tag 0") << 12 << true << qint64(12) << quint64(0) << one << QStringList{};
+    QTest::newRow("12: kind 12 with 0, tag 0") << 12 << false << qint64(12) << quint64(0) << zero << QStringList{};
+    QTest::newRow("1: the frame asked, no answer from it") << 1 << true << qint64(-1) << quint64(0)
+                                                           << QByteArray() << QStringList{"four-point: " + padded("fdac01")};
+    QTest::newRow("1: no frame, no answer") << 1 << false << qint64(-1) << quint64(0) << QByteArray()
+                                            << QStringList{};
     for (int command : {0, 2, 3, 4, 5, 7, 8, 13, 16, -1, 4097})
-        QTest::addRow("%d: nothing", command) << command << qint64(-1) << quint64(0) << QStringList{};
+        QTest::addRow("%d: nothing", command) << command << true << qint64(-1) << quint64(0) << QByteArray()
+                                              << QStringList{};
 }
 
 void TestServerCommands::commands()
 {
     QFETCH(int, command);
+    QFETCH(bool, framesPresent);
     QFETCH(qint64, kind);
     ServerTestWorld world;
     world.channel.windows.append(Link::kIwbReceiverTitle);
+    FrameTests::FrameHidWorld frames;
+    if (framesPresent)
+        frames.backend.setDevices(FrameTests::fourPointCollections() << FrameTests::receiverCollection());
     const MainSettingsWidget controller;
-    const KtTests::CategoryLines lines("kt.server");
+    frames.backend.clearWritten(FrameTests::kFourPointPath);
+    frames.backend.clearWritten(FrameTests::kReceiverPath);
 
     QList<Platform::FakeCopyDataChannel::Sent> sent;
     deliverAndSettle(world, Link::commandMessage(Platform::windowHandleForTitle(Link::kIwbReceiverTitle), command), sent);
     if (QTest::currentTestFailed())
         return;
 
-    QTEST(notBuiltLines(lines.lines()), "reached");
+    // The writes go out on the frames' write threads.
+    const auto reached = [&] {
+        QStringList lines;
+        for (const QByteArray& written : frames.writtenHex(FrameTests::kReceiverPath))
+            lines << "receiver: " + QString::fromLatin1(written);
+        for (const QByteArray& written : frames.writtenHex(FrameTests::kFourPointPath))
+            lines << "four-point: " + QString::fromLatin1(written);
+        return lines;
+    };
+    QFETCH(QStringList, expectedWrites);
+    QTRY_COMPARE_WITH_TIMEOUT(reached(), expectedWrites, 10000);
     QCOMPARE(sent.size(), kind < 0 ? 0 : 1);
     if (kind >= 0) {
         QCOMPARE(sent.first().window, Platform::windowHandleForTitle(Link::kIwbReceiverTitle));
         QCOMPARE(sent.first().message.wParam, quint64(kind));
         QTEST(sent.first().message.dwData, "tag");
-        QCOMPARE(sent.first().message.data, Link::encodeInt32(0));
+        QTEST(sent.first().message.data, "answer");
     }
     QVERIFY(world.starter.calls.isEmpty());
+}
+
+void TestServerCommands::penStatusAnsweredByTheFrame()
+{
+    ServerTestWorld world;
+    world.channel.windows.append(Link::kIwbReceiverTitle);
+    FrameTests::FrameHidWorld frames;
+    frames.backend.setDevices(FrameTests::fourPointCollections());
+    FrameTests::ScriptedFrame fourPoint(frames.backend, FrameTests::kFourPointPath);
+    // The pen-tray report that answers the query: black pen and pointer lifted.
+    fourPoint.on("fdac01", {FrameTests::report("fdac000000010000000001")});
+    const MainSettingsWidget controller;
+    const int before = world.channel.sent.size();
+
+    QVERIFY(world.channel.deliver(Link::kServerReceiverTitle,
+                                  Link::commandMessage(Platform::windowHandleForTitle(Link::kIwbReceiverTitle),
+                                                       Link::kCmdGetPenStatus)));
+    // The answer to the command, and the tray's report itself, which reaches the board as every
+    // change of the tray does: kind 2 twice, each with the states as 1 and 2.
+    STPENSTATUSC lifted;
+    const qint32 states[6] = {2, 1, 1, 1, 1, 2};
+    std::copy_n(states, 6, lifted.status);
+    const Platform::CopyDataMessage expected{Link::kKindPenStatus, Link::kLinkTag, Link::encodePenStatus(lifted)};
+    QTRY_COMPARE_WITH_TIMEOUT(world.channel.sent.size(), before + 2, 10000);
+    for (const Platform::FakeCopyDataChannel::Sent& report : world.channel.sent.mid(before))
+        QCOMPARE(report.message, expected);
+    QCOMPARE(frames.writtenHex(FrameTests::kFourPointPath).count(FrameTests::report("fdac01").toHex()), 1);
 }
 
 void TestServerCommands::shortRecordIsIgnored()

@@ -2,6 +2,7 @@
 // and clicks, closing, the restart, the frames' arrivals and departures, the hidden "Virtual
 // Mouse" switch, the pen-button switch lookups and the hotkey reset.
 
+#include "FrameTestWorld.h"
 #include "ServerWindowWorld.h"
 
 #include "hotkey/VrFCTIWBHidDevice.h"
@@ -244,13 +245,13 @@ void TestServerWindow::departureUpdatesTheVirtualMousePage()
     auto* page = qobject_cast<IWBVirtualMouseWidget*>(controller.page(CPT_VirtualMouse));
     QVERIFY(page);
     page->handleMyDeviceConnectionChanged(true);
-    controller.liveTouchPoints().insert(1, IWBPoint{});
-    controller.liveCoverPoints().insert(2, IWBPoint{});
+    controller.liveContacts().insert(1, true);
+    controller.lastSentPoints().insert(2, IWBPoint{});
 
     emit frame->myDeviceConnectionChanged(false);
     QVERIFY(!page->isDeviceConnected());
-    QVERIFY(controller.liveTouchPoints().isEmpty());
-    QVERIFY(controller.liveCoverPoints().isEmpty());
+    QVERIFY(controller.liveContacts().isEmpty());
+    QVERIFY(controller.lastSentPoints().isEmpty());
 }
 
 void TestServerWindow::virtualMouseSwitch_data()
@@ -259,15 +260,15 @@ void TestServerWindow::virtualMouseSwitch_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QStringList>("mouseCommands");
-    QTest::newRow("(4, 4)") << QList<QPointF>{{4, 4}} << int(Qt::LeftButton) << true
-                            << QStringList{"VrIWBCoordReceiver::disableMouseFunc"};
+    const QString off = QString::fromLatin1(FrameTests::report("feff").toHex());
+    const QString on = QString::fromLatin1(FrameTests::report("fecc").toHex());
+    QTest::newRow("(4, 4)") << QList<QPointF>{{4, 4}} << int(Qt::LeftButton) << true << QStringList{off};
     QTest::newRow("(4.5, 4.4) rounds to (5, 4)") << QList<QPointF>{{4.5, 4.4}} << int(Qt::LeftButton) << false
                                                  << QStringList{};
     QTest::newRow("(5, 0)") << QList<QPointF>{{5, 0}} << int(Qt::LeftButton) << false << QStringList{};
     QTest::newRow("right button") << QList<QPointF>{{0, 0}} << int(Qt::RightButton) << false << QStringList{};
     QTest::newRow("two in a row") << QList<QPointF>{{0, 0}, {4, 4}} << int(Qt::LeftButton) << false
-                                  << QStringList{"VrIWBCoordReceiver::disableMouseFunc",
-                                                 "VrIWBCoordReceiver::enableMouseFunc"};
+                                  << QStringList{off, on};
 }
 
 void TestServerWindow::virtualMouseSwitch()
@@ -275,18 +276,23 @@ void TestServerWindow::virtualMouseSwitch()
     QFETCH(QList<QPointF>, clicks);
     QFETCH(int, button);
     QFETCH(bool, shown);
+    QFETCH(QStringList, mouseCommands);
     ServerWindowWorld world;
+    FrameTests::FrameHidWorld frames;
+    frames.backend.setDevices({FrameTests::receiverCollection()});
     MainSettingsWidget controller;
-    const KtTests::CategoryLines lines("kt.server");
-    for (const QPointF& at : clicks)
+    for (const QPointF& at : clicks) {
+        // One command at a time: the next click once the last one's write is done.
+        QVERIFY(VrIWBCoordReceiver::instance()->waitForSendDone(10000));
         doubleClick(&controller, at, Qt::MouseButton(button));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(frames.backend.written(FrameTests::kReceiverPath).size(), mouseCommands.size(), 10000);
     QCOMPARE(!controller.isVirtualMouseHidden(), shown);
     QCOMPARE(visibleNodes(controller.configTree()).contains("1 Virtual Mouse 20"), shown);
     QStringList commands;
-    for (const QString& line : lines.lines())
-        if (line.startsWith("VrIWBCoordReceiver::"))
-            commands << line.section(':', 0, 2);
-    QTEST(commands, "mouseCommands");
+    for (const QByteArray& written : frames.writtenHex(FrameTests::kReceiverPath))
+        commands << QString::fromLatin1(written);
+    QCOMPARE(commands, mouseCommands);
 }
 
 void TestServerWindow::switchLookups_data()
@@ -328,10 +334,11 @@ void TestServerWindow::hotkeyResetStopsAtTheFirstRefusal()
     controller.on_configTreeWidget_itemPressed(treeNode(controller.configTree(), CPT_IWBHotkeySettings), 0);
     auto* page = qobject_cast<IWBHotkeySettingsWidget*>(controller.page(CPT_IWBHotkeySettings));
     QVERIFY(page);
-    const KtTests::CategoryLines lines("kt.server");
+    const KtTests::CategoryLines lines("kt.hid");
     emit page->hotkeyResetRequest();
-    // The absent frame refuses the first zone: one attempt, and no success reported.
-    QCOMPARE(countOf(lines.lines(), "VrIWBCoordReceiver4Points::setHotkeyInfo: not built yet"), 1);
+    // The absent frame refuses the first zone at once, without waiting for an answer: no
+    // success reported.
+    QCOMPARE(countOf(lines.lines(), "readInputReport time out....."), 0);
     QCOMPARE(world.boxes.texts, QStringList{"The touch frame did not take the hotkey zones."});
 }
 

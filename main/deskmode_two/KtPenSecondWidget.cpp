@@ -4,6 +4,7 @@
 #include "inkcanvas/InkLog.h"
 
 #include "platform/Folders.h"
+#include "platform/WholeFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -122,7 +123,7 @@ QString KtPenSecondWidget::getPencilXmlData(QString path, QColor colour)
     stream.setCodec("UTF-8");
     document.save(stream, 4, QDomNode::EncodingFromTextStream);
     stream.flush();
-    if (!file.commit())
+    if (!Platform::commitWhole(file))
         return QString();
     return result;
 }

@@ -2,10 +2,10 @@
 
 #include "document/KtDocumentLog.h"
 
+#include "platform/PdfPages.h"
 #include "platform/ProgramRunner.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -13,8 +13,6 @@
 
 namespace {
 
-const char kPdfInfoReader[] = "pdfinfo";
-const char kPdfConverter[] = "pdftoppm";
 const char kPicturePrefix[] = "/temp-%1";
 // A PPM picture: three bytes a pixel, a short header.
 constexpr qint64 kPictureBytesPerPixel = 3;
@@ -53,24 +51,16 @@ void KtImportPDF::setStoreFolder(const QString& folder, qint64 reserveBytes)
 
 QStringList KtImportPDF::infoArguments() const
 {
-    return {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(m_nPages),
-            QFileInfo(m_strPdfPath).absoluteFilePath()};
+    return Platform::PdfPages::infoArguments(m_strPdfPath, m_nPages);
 }
 
 QStringList KtImportPDF::converterArguments(int page, const QSize& pixels) const
 {
-    QStringList arguments{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
-    if (pixels.isValid()) {
-        arguments << QStringLiteral("-scale-to-x") << QString::number(pixels.width()) << QStringLiteral("-scale-to-y")
-                  << QString::number(pixels.height());
-    } else {
-        // A page whose size the reader did not give: its longer side as long as the screen's.
-        arguments << QStringLiteral("-scale-to") << QString::number(std::max(m_screen.width(), m_screen.height()));
-    }
+    // A page whose size the reader did not give: its longer side as long as the screen's.
     const QString prefix = QString::fromLatin1(kPicturePrefix).arg(page, 3, 10, QLatin1Char('0'));
-    arguments << QStringLiteral("-singlefile") << QFileInfo(m_strPdfPath).absoluteFilePath()
-              << QFileInfo(m_strOutputPath).absoluteFilePath() + prefix;
-    return arguments;
+    return Platform::PdfPages::converterArguments(m_strPdfPath, page, page, pixels,
+                                                  std::max(m_screen.width(), m_screen.height()),
+                                                  Platform::PdfPages::Format::Ppm, true, m_strOutputPath + prefix);
 }
 
 QSize KtImportPDF::pictureSize(const QSizeF& points, int dpi, const QSize& screen)
@@ -110,7 +100,7 @@ bool KtImportPDF::readPageSizes(QList<QSizeF>& sizes)
     using Outcome = Platform::ProgramRun::Outcome;
     const QString file = QFileInfo(m_strPdfPath).fileName();
     const Platform::ProgramRun read =
-        Platform::programRunner().run(QLatin1String(kPdfInfoReader), infoArguments(), kTimeLimitPerPageMs, &m_cancel);
+        Platform::programRunner().run(QLatin1String(Platform::PdfPages::kInfoProgram), infoArguments(), kTimeLimitPerPageMs, &m_cancel);
     switch (read.outcome) {
     case Outcome::Finished:
         break;
@@ -137,30 +127,9 @@ bool KtImportPDF::readPageSizes(QList<QSizeF>& sizes)
         qCWarning(lcDocument).noquote() << read.problem;
         return true;
     }
-    const QString text = QString::fromLatin1(read.output);
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    static const QRegularExpression size(QStringLiteral("^Page\\s+(\\d+)\\s+size:\\s+([0-9.]+) x ([0-9.]+) pts"),
-                                         QRegularExpression::MultilineOption);
-    static const QRegularExpression rotation(QStringLiteral("^Page\\s+(\\d+)\\s+rot:\\s+(-?\\d+)"),
-                                             QRegularExpression::MultilineOption);
-    m_pageCount = pages.match(text).captured(1).toInt();
-    const int wanted = std::min(m_nPages, m_pageCount);
-    sizes = QList<QSizeF>();
-    for (int i = 0; i < wanted; ++i)
-        sizes << QSizeF();
-    for (auto it = size.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const int page = match.captured(1).toInt();
-        if (page >= 1 && page <= wanted)
-            sizes[page - 1] = QSizeF(match.captured(2).toDouble(), match.captured(3).toDouble());
-    }
-    // A page turned a quarter is shown, and rendered, the other way round.
-    for (auto it = rotation.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const int page = match.captured(1).toInt();
-        if (page >= 1 && page <= wanted && std::abs(match.captured(2).toInt()) % 180 == 90)
-            sizes[page - 1].transpose();
-    }
+    const Platform::PdfPages::Info info = Platform::PdfPages::readInfo(read.output, m_nPages);
+    m_pageCount = info.pageCount;
+    sizes = info.sizes;
     return true;
 }
 
@@ -197,7 +166,7 @@ void KtImportPDF::run()
                 break;
             }
             const Platform::ProgramRun converted = Platform::programRunner().run(
-                QLatin1String(kPdfConverter), converterArguments(page, pixels), kTimeLimitPerPageMs, &m_cancel);
+                QLatin1String(Platform::PdfPages::kConverterProgram), converterArguments(page, pixels), kTimeLimitPerPageMs, &m_cancel);
             if (converted.outcome == Outcome::Finished) {
                 if (!converted.succeeded()) {
                     qCWarning(lcDocument).noquote() << converted.problem;

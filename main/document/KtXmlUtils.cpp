@@ -3,6 +3,7 @@
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
 #include "platform/XmlNesting.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -176,7 +177,7 @@ Status KtXmlUtils::saveBytes(const QString& fileName, const QByteArrayList& part
         return Status::fail(QStringLiteral("Could not write '%1': %2. The previous file was kept.")
                                 .arg(fileName, reason));
     }
-    if (!file.commit()) {
+    if (!Platform::commitWhole(file)) {
         return Status::fail(QStringLiteral("Could not write '%1': %2. The previous file was kept.")
                                 .arg(fileName, file.errorString()));
     }

@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"
 #include "service/FileService.h"
+#include "platform/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -529,7 +530,7 @@ Status KtZipFile::packFolder(const QString& folder, const QString& destination)
         out.cancelWriting();
         return failed(packed.error());
     }
-    if (!out.commit())
+    if (!Platform::commitWhole(out))
         return failed(out.errorString());
     if (!FileService::deleteDirectory(folder, true))
         qCWarning(lcDocument) << "Saved" << destination << "but could not delete the folder" << folder;

@@ -28,6 +28,7 @@
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "KtGuiWidget/KtToolButton.h"
 #include "KtGuiWidget/KtVBoxLayout.h"
+#include "platform/WholeFile.h"
 
 #include <QColorDialog>
 #include <QDateTime>
@@ -367,7 +368,7 @@ void KtCustomToolsSetting::on_getcapturehead_slot(QPixmap picture)
             written = painter.end();
         }
     }
-    if (!written || !file.commit()) {
+    if (!written || !Platform::commitWhole(file)) {
         qCWarning(lcToolbar) << "The toolbar picture" << path << "could not be written:" << file.errorString();
         MainWindow::askUser(tr("Could not save the picture as '%1'. The toolbar keeps its picture.")
                                 .arg(QDir::toNativeSeparators(path)),

@@ -24,7 +24,7 @@ const QString kFolderIcon = QStringLiteral(":/svg/images/svg/resource/File.png")
 const QString kClearIcon = QStringLiteral(":/svg/images/svg/resource/delete.png");
 constexpr QDir::Filters kFolders = QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot;
 
-QString libraryFolder()
+QString personalLibraryFolder()
 {
     return Platform::dataLocation() + QStringLiteral("/MyResources/");
 }
@@ -38,7 +38,7 @@ KtSavetoResources::KtSavetoResources(QWidget* parent)
     resize4K(300, 300);
     buildView();
     setFont(KtFont(QStringLiteral("Arial"), 14, QFont::Bold));
-    m_selectedFolder = libraryFolder() + QStringLiteral("Camera");
+    m_selectedFolder = personalLibraryFolder() + QStringLiteral("Camera");
 }
 
 KtSavetoResources::~KtSavetoResources() = default;
@@ -142,7 +142,7 @@ QTreeWidgetItem* KtSavetoResources::makeItem(const QString& name, const QString&
 void KtSavetoResources::fillFolderTree()
 {
     m_pTree->clear();
-    const QFileInfoList folders = QDir(libraryFolder()).entryInfoList(kFolders, QDir::NoSort);
+    const QFileInfoList folders = QDir(personalLibraryFolder()).entryInfoList(kFolders, QDir::NoSort);
     for (const QFileInfo& folder : folders) {
         QString name = folder.fileName();
         if (name == QLatin1String("My Resource"))

@@ -25,6 +25,7 @@
 #include "document/KtCmdTimer.h"
 #include "document/KtImportPDF.h"
 #include "document/KtPdfPagePictures.h"
+#include "msoffice/ImportPPTOptionDlg.h"
 #include "msoffice/VrImpExpPptAsPicController.h"
 #include "msoffice/VrImpExpPptController.h"
 #include "service/FileService.h"

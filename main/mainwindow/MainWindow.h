@@ -79,6 +79,7 @@ class QPrinter;
 class QShortcut;
 class QTimer;
 class QVBoxLayout;
+class ImportPPTOptionDlg;
 class VrImpExpPptAsPicController;
 class VrImpExpPptController;
 class WebWidgetElement;
@@ -135,6 +136,8 @@ public:
 
     // Set in the constructor, never null afterwards.
     Board* getBoard() const { return m_pBoard; }
+    // The application object the window was made with; its services are reached through it.
+    IApplication* application() const { return m_pApp; }
     virtual KtPageNavigationWidget* getPageNavigationWidget() const;
     KtPagePropertyWidget* getPagePropertyWidget() const { return m_pPagePropertyWidget; }
     KtToolsWidget* getToolsWidget() const { return m_pToolsWidget.get(); }
@@ -649,6 +652,7 @@ private:
     std::unique_ptr<KtCmdTimer> m_pPdfStepTimer;
     // The pictures of the running PDF import, stored while the converter goes on.
     std::unique_ptr<KtPdfPagePictures> m_pPdfPagePictures;
+    std::unique_ptr<ImportPPTOptionDlg> m_pImportPPTOptionDlg;
     std::unique_ptr<VrImpExpPptAsPicController> m_pPptAsPicController;
     std::unique_ptr<VrImpExpPptController> m_pPptController;
     bool m_bAddingDefaultPage = false;

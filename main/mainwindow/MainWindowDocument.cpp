@@ -9,10 +9,10 @@
 #include "core/CoreConstants.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindowLog.h"
-#include "core/SprelProNotBuiltYet.h"
 #include "document/KtCmdTimer.h"
 #include "document/KtImportPDF.h"
 #include "document/KtPdfPagePictures.h"
+#include "msoffice/ImportPPTOptionDlg.h"
 #include "msoffice/VrImpExpHelperBase.h"
 #include "msoffice/VrImpExpPptAsPicController.h"
 #include "msoffice/VrImpExpPptController.h"
@@ -42,11 +42,14 @@
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
 
-#include "platform/OfficeAutomation.h"
 
 #include <QPixmap>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -567,12 +570,29 @@ void MainWindow::onImportPPT()
         askUser(tr("Page number has reached the upper limit."), KtMsgBox::OkOnly);
         return;
     }
-    // Without a program to read presentations with, no choice of the import's kind can succeed.
-    if (!Platform::officeAutomation().hasPresentationProgram()) {
-        onImpExpError(1);
-        return;
+    // Made once and kept: the last choice stays with it.
+    if (!m_pImportPPTOptionDlg)
+        m_pImportPPTOptionDlg = std::make_unique<ImportPPTOptionDlg>(nullptr);
+    ImportPPTOptionDlg* dialog = m_pImportPPTOptionDlg.get();
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        dialog->move(screen->geometry().center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+    int result = QDialog::Rejected;
+    {
+        ModalDialogScope modal;
+        result = dialog->exec();
     }
-    logNotBuiltYet("MainWindow::onImportPPT (the choice of the import's kind)");
+    if (result != QDialog::Accepted)
+        return;
+    // Without a converter the pictures import says so itself; the objects import reads ".pptx"
+    // without one.
+    const int allowed = PageTree::kMaxPages - pages->pageCount();
+    if (dialog->importChoice == ImportPPTOptionDlg::AsPictures)
+        onImportPPTAsPic(allowed);
+    else if (dialog->importChoice == ImportPPTOptionDlg::AsObjects)
+        onImportPPTAsObjects(allowed);
 }
 
 void MainWindow::onImportPPTAsPic(int allowImportCount)
@@ -622,10 +642,14 @@ void MainWindow::onImpExpError(int errorCode)
         {1, tr("No presentation converter is installed.")},
         {2, tr("Microsoft Word is not installed.")},
         {3, tr("Unable to open the file.")},
+        {5, tr("The presentation could not be converted to pictures.")},
     };
     if (messages.contains(errorCode))
         askUser(messages.value(errorCode), KtMsgBox::OkOnly);
-    if (errorCode >= 0 && errorCode <= 4 && m_pProgressWidget) {
+    // A stopped import also takes back the wait cursor that its controller's stop put up.
+    if (errorCode == 4)
+        QApplication::restoreOverrideCursor();
+    if (errorCode >= 0 && errorCode <= 5 && m_pProgressWidget) {
         m_pProgressWidget->setProgressText(QStringLiteral("0%"));
         m_pProgressWidget->hide();
     }

@@ -26,6 +26,7 @@
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
+#include "platform/WholeFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -268,7 +269,7 @@ Status MainWindow::writePagesPdf(const QString& path)
     painter.end();
     if (!success)
         return Status::fail(QStringLiteral("A new page could not be started."));
-    if (!out.commit())
+    if (!Platform::commitWhole(out))
         return Status::fail(out.errorString());
     return Status::ok();
 }

@@ -11,7 +11,7 @@
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
-#include "msoffice/TempFilePath.h"
+#include "msoffice/ImpExpHelper.h"
 #include "service/ModeService.h"
 #include "tools/KtToolsManagement.h"
 #include "utils/KtStyleSheets.h"

@@ -8,6 +8,18 @@
 
 #include <atomic>
 
+class MainWindow;
+
+// The code of errorOccured, the last signal of every import.
+enum ImpExpResult {
+    ImpExpDone = 0,
+    ImpExpNoPresentationProgram = 1,
+    ImpExpNoWordProcessor = 2,
+    ImpExpCannotOpen = 3,
+    ImpExpStopped = 4,  // stopped, or a partial import declined: no message
+    ImpExpNotConverted = 5,  // the presentation gave fewer slide pictures than pages to import
+};
+
 class VrImpExpHelperBase : public QObject
 {
     Q_OBJECT
@@ -17,8 +29,9 @@ public:
     void setAllowImportCount(int count) { m_allowImportCount = count; }
     int allowImportCount() const { return m_allowImportCount; }
 
-    // On the controller's thread: imports the presentation, ending with exactly one errorOccured.
-    virtual void importFile(const QString& filePath) = 0;
+    // On the controller's thread: imports the presentation onto window's board, ending with
+    // exactly one errorOccured.
+    virtual void importFile(MainWindow* window, const QString& filePath) = 0;
 
 public slots:
     // From any thread: the import ends at its next checkpoint with code 4.
@@ -26,16 +39,20 @@ public slots:
 
 signals:
     void stepChanged(int currentStep, int totalSteps);
-    // 0 done, 1 no presentation program, 2 no word processor, 3 the file cannot be opened,
-    // 4 stopped or a partial import declined.
+    // An ImpExpResult.
     void errorOccured(int errorCode);
     // The presentation has more slides than allowed pages; *ok (false before) gets the answer.
     void askForPartialImport(bool* ok, int allowed);
 
 protected:
+    // The controller clears the flag before and after the import it runs.
+    friend class VrImpExpControllerBase;
+
     using QObject::QObject;
     bool stopRequested() const { return m_stop; }
     void clearStop() { m_stop = false; }
+    // The flag itself, for the programs an import runs: raised, they are stopped.
+    const std::atomic_bool* stopFlag() const { return &m_stop; }
 
 private:
     std::atomic_int m_allowImportCount{0};

@@ -1195,6 +1195,44 @@ def write_startup():
     spinner_gif(os.path.join(startup, "loading4k.gif"), 167, 198)
 
 
+# The presentation import dialog's button face (48 x 24, drawn as a nine-slice with 6-pixel
+# borders): a rounded blue tile lighter at the top, with a darker rim.
+def import_button_png():
+    w, h, r = 48, 24, 5.0
+    top, bottom, rim = (70, 150, 228), (34, 104, 184), (24, 82, 150)
+
+    def inside(px, py, inset):
+        x0, y0, x1, y1 = inset, inset, w - inset, h - inset
+        rr = max(0.0, r - inset)
+        cx = min(max(px, x0 + rr), x1 - rr)
+        cy = min(max(py, y0 + rr), y1 - rr)
+        return x0 <= px <= x1 and y0 <= py <= y1 and (px - cx) ** 2 + (py - cy) ** 2 <= rr * rr + 1e-9
+
+    n = 4
+    img = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            outer = face = 0
+            for sy in range(n):
+                for sx in range(n):
+                    px, py = x + (sx + 0.5) / n, y + (sy + 0.5) / n
+                    if inside(px, py, 0.0):
+                        outer += 1
+                        if inside(px, py, 1.0):
+                            face += 1
+            if not outer:
+                row.append((0, 0, 0, 0))
+                continue
+            k = y / float(h - 1)
+            fill = [top[i] + (bottom[i] - top[i]) * k for i in range(3)]
+            share = face / float(outer)
+            colour = [int(round(fill[i] * share + rim[i] * (1 - share))) for i in range(3)]
+            row.append((colour[0], colour[1], colour[2], int(round(255 * outer / float(n * n)))))
+        img.append(row)
+    return img
+
+
 def write_rasters():
     page = os.path.join(SVG_DIR, "page")
     write_png(os.path.join(page, "check.png"), check_box(True))
@@ -1209,6 +1247,7 @@ def write_rasters():
     write_png(os.path.join(TOOLS_DIR, "del.png"), badge_png(21, RED, False))
     write_png(os.path.join(TOOLS_DIR, "gray.png"), grey_png())
     write_png(os.path.join(TOOLS_DIR, "desktop", "switch.png"), switch_png())
+    write_png(os.path.join(SVG_DIR, "bg_btn.png"), import_button_png())
 
 
 # The rectangle capture overlay: white corner brackets opening into the selection (1 top-left,

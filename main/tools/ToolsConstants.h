@@ -13,9 +13,11 @@ inline constexpr char kListenErrorText[] = "server listen error!";
 // Connections served at once by the tool link server; the second constructor's limit.
 inline constexpr int kMaxToolClients = 30;
 inline constexpr int kMaxToolClientsOfHostPort = 5;
-// A tool program answers the greeting at once; a connection that has not registered after this
-// long is closed, so that idle connections never take the places of the tool programs.
-inline constexpr int kRegistrationTimeoutMs = 10000;
+// A tool program answers the greeting once its event loop runs; a connection that has not
+// registered after this long is closed, so that idle connections never take the places of the
+// tool programs. The time allows for a tool that starts slowly on a busy classroom computer (a
+// curtain scales a picture of the whole screen before it reads the greeting).
+inline constexpr int kRegistrationTimeoutMs = 30000;
 
 // The camera's pictures go to this folder of the data location, in its sub-folder named by the
 // translated "Camera"; the resource panel's personal tab shows it.

@@ -1,4 +1,5 @@
 #include "utils/PictureFile.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,7 +94,7 @@ Status write(const QImage& picture, const QString& path)
         file.cancelWriting();
         return Status::fail(QStringLiteral("Could not write '%1': %2.").arg(shown, reason));
     }
-    if (!file.commit())
+    if (!Platform::commitWhole(file))
         return Status::fail(QStringLiteral("Could not write '%1': %2.").arg(shown, file.errorString()));
     return Status::ok();
 }

@@ -18,6 +18,7 @@
 
 #include "platform/roster/RosterWorkbookReader.h"
 #include "platform/roster/XlsxRosterWorkbookWriter.h"
+#include "platform/WholeFile.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -383,8 +384,7 @@ Status KtClassSetting::exportRosterFile(const QString& path)
     room.setGroups(groups);
     room.setLstStudents(students);
     const QByteArray bytes = classRoomToXml(room).toUtf8();
-    // Flushed first: a write that fails in the flush that commit() makes is not reported by it.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !Platform::commitWhole(file)) {
         const QString why = file.errorString();
         file.cancelWriting();
         return Status::fail(tr("The roster could not be written to '%1': %2. Nothing was changed.")

@@ -1,14 +1,246 @@
 #include "platform/OfficeAutomation.h"
 
+#include "platform/PdfPages.h"
 #include "platform/ProcessWide.h"
+#include "platform/ProgramRunner.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcOfficeAutomation, "kt.platform.office", QtInfoMsg)
 
 namespace Platform {
 namespace {
 
+constexpr char kConverter[] = "soffice";
+// LibreOffice's first start in a fresh profile takes some seconds; a large file takes longer.
+constexpr int kConvertBaseMs = 90000;
+constexpr int kConvertMsPerMiB = 10000;
+constexpr int kConvertMaxMs = 30 * 60 * 1000;
+constexpr int kInfoMs = 30000;
+constexpr int kRenderMsPerPage = 30000;
+constexpr qint64 kMiB = 1024 * 1024;
+
+int convertTimeLimitMs(qint64 bytes)
+{
+    return int(std::min<qint64>(kConvertMaxMs, kConvertBaseMs + bytes / kMiB * kConvertMsPerMiB));
+}
+
+// What LibreOffice made of one presentation file.
+struct Converted
+{
+    QString source;  // the file converted, in the program's folder
+    QString pdf;
+    int pages = 0;
+    QSizeF pageSize;  // points; invalid when pdfinfo gave none
+};
+
+// The program's folder, deleted with the last object that works in it: the user profile of its
+// LibreOffice and every file converted or rendered for the import.
+struct Workspace
+{
+    QTemporaryDir dir{QDir(QDir::tempPath()).filePath(QStringLiteral("kt-presentation-XXXXXX"))};
+    int nextFolder = 0;
+    PresentationProgramOptions options;
+    OfficeExceptionHandler handler;
+
+    QString profile() const { return dir.filePath(QStringLiteral("profile")); }
+    QString newFolder()
+    {
+        const QString folder = dir.filePath(QStringLiteral("file%1").arg(++nextFolder));
+        QDir().mkpath(folder);
+        return folder;
+    }
+    void fail(int code, const QString& source, const QString& why) const
+    {
+        qCWarning(lcOfficeAutomation).noquote() << source << ":" << why;
+        if (handler)
+            handler(OfficeException{code, source, why, QString()});
+    }
+};
+
+// A copy that SaveCopyAs wrote: opened again unchanged, it is the presentation already converted.
+struct SavedCopy
+{
+    QString path;
+    qint64 size = 0;
+    QDateTime modified;
+    std::shared_ptr<Converted> converted;
+};
+
+bool sameFile(const QFileInfo& file, const SavedCopy& copy)
+{
+    return file.absoluteFilePath() == copy.path && file.size() == copy.size && file.lastModified() == copy.modified;
+}
+
+class LinuxPresentation : public IOfficePresentation
+{
+public:
+    LinuxPresentation(std::shared_ptr<Workspace> workspace, std::shared_ptr<Converted> converted,
+                      std::shared_ptr<QList<SavedCopy>> copies)
+        : m_workspace(std::move(workspace))
+        , m_converted(std::move(converted))
+        , m_copies(std::move(copies))
+    {
+    }
+
+    int slideCount() override { return m_converted->pages; }
+
+    bool saveCopyAs(const QString& path) override
+    {
+        QFile::remove(path);
+        if (!QFile::copy(m_converted->source, path)) {
+            m_workspace->fail(1, QStringLiteral("SaveCopyAs"), QStringLiteral("'%1' could not be written.").arg(path));
+            return false;
+        }
+        const QFileInfo written(path);
+        m_copies->append(SavedCopy{written.absoluteFilePath(), written.size(), written.lastModified(), m_converted});
+        return true;
+    }
+
+    bool saveAsPictures(const QString& pngPath, int slides) override
+    {
+        QString folder = pngPath;
+        if (folder.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            folder.chop(4);
+        if (!QDir().mkpath(folder)) {
+            m_workspace->fail(1, QStringLiteral("SaveAs"), QStringLiteral("'%1' could not be made.").arg(folder));
+            return false;
+        }
+        const int count = std::min(slides, m_converted->pages);
+        if (count <= 0)
+            return true;
+        const QSize box = m_workspace->options.pictureBox.expandedTo(QSize(1, 1));
+        QSize pixels;
+        if (m_converted->pageSize.isValid() && !m_converted->pageSize.isEmpty())
+            pixels = m_converted->pageSize.scaled(QSizeF(box), Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
+        const QStringList arguments = PdfPages::converterArguments(
+            m_converted->pdf, 1, count, pixels, std::max(box.width(), box.height()), PdfPages::Format::Png, false,
+            QDir(folder).filePath(QStringLiteral("Slide")));
+        const ProgramRun run = programRunner().run(QLatin1String(PdfPages::kConverterProgram), arguments,
+                                                   kRenderMsPerPage * count, m_workspace->options.cancel);
+        if (!run.succeeded()) {
+            m_workspace->fail(run.exitCode, QLatin1String(PdfPages::kConverterProgram), run.problem);
+            return false;
+        }
+        return true;
+    }
+
+    void close() override {}
+
+private:
+    std::shared_ptr<Workspace> m_workspace;
+    std::shared_ptr<Converted> m_converted;
+    std::shared_ptr<QList<SavedCopy>> m_copies;
+};
+
+class LinuxPresentationProgram : public IPresentationProgram
+{
+public:
+    explicit LinuxPresentationProgram(const PresentationProgramOptions& options)
+        : m_workspace(std::make_shared<Workspace>())
+        , m_copies(std::make_shared<QList<SavedCopy>>())
+    {
+        m_workspace->options = options;
+    }
+
+    void setExceptionHandler(OfficeExceptionHandler handler) override { m_workspace->handler = std::move(handler); }
+
+    std::unique_ptr<IOfficePresentation> open(const QString& path) override
+    {
+        if (!m_workspace->dir.isValid()) {
+            m_workspace->fail(1, QStringLiteral("Open"), QStringLiteral("No working folder could be made in '%1'.")
+                                                              .arg(QDir::tempPath()));
+            return nullptr;
+        }
+        const QFileInfo file(path);
+        for (const SavedCopy& copy : qAsConst(*m_copies)) {
+            if (sameFile(file, copy))
+                return std::make_unique<LinuxPresentation>(m_workspace, copy.converted, m_copies);
+        }
+        auto converted = convert(file);
+        if (!converted)
+            return nullptr;
+        return std::make_unique<LinuxPresentation>(m_workspace, std::move(converted), m_copies);
+    }
+
+private:
+    std::shared_ptr<Converted> convert(const QFileInfo& file)
+    {
+        const QString folder = m_workspace->newFolder();
+        // LibreOffice reads a copy of its own: nothing it does (lock files, a strange name) ever
+        // reaches the teacher's folder. The type is told by the contents.
+        const QString suffix = file.suffix().toLower();
+        auto converted = std::make_shared<Converted>();
+        converted->source = QDir(folder).filePath(QStringLiteral("presentation.") + (suffix.isEmpty() ? QStringLiteral("pptx") : suffix));
+        if (!file.isFile() || !QFile::copy(file.absoluteFilePath(), converted->source)) {
+            m_workspace->fail(2, QStringLiteral("Open"), QStringLiteral("'%1' cannot be read.").arg(file.filePath()));
+            return nullptr;
+        }
+        const QString outFolder = QDir(folder).filePath(QStringLiteral("pdf"));
+        QDir().mkpath(outFolder);
+        const QStringList arguments{QStringLiteral("--headless"),
+                                    QStringLiteral("--norestore"),
+                                    QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_workspace->profile()).toString(QUrl::FullyEncoded),
+                                    QStringLiteral("--convert-to"),
+                                    QStringLiteral("pdf"),
+                                    QStringLiteral("--outdir"),
+                                    outFolder,
+                                    converted->source};
+        const ProgramRun run = programRunner().run(QLatin1String(kConverter), arguments,
+                                                   convertTimeLimitMs(file.size()), m_workspace->options.cancel);
+        const QStringList pdfs = QDir(outFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (!run.succeeded() || pdfs.isEmpty()) {
+            // LibreOffice ends with 0 also when it could not load the file: no PDF tells.
+            const QString why = run.succeeded() ? QStringLiteral("'%1' could not be converted: %2")
+                                                      .arg(file.fileName(), QString::fromLocal8Bit(run.errorOutput.trimmed().right(400)))
+                                                : run.problem;
+            m_workspace->fail(run.exitCode, QLatin1String(kConverter), why);
+            return nullptr;
+        }
+        converted->pdf = QDir(outFolder).filePath(pdfs.first());
+        const ProgramRun info = programRunner().run(QLatin1String(PdfPages::kInfoProgram),
+                                                    PdfPages::infoArguments(converted->pdf, 1), kInfoMs,
+                                                    m_workspace->options.cancel);
+        if (!info.succeeded()) {
+            m_workspace->fail(info.exitCode, QLatin1String(PdfPages::kInfoProgram), info.problem);
+            return nullptr;
+        }
+        const PdfPages::Info pages = PdfPages::readInfo(info.output, 1);
+        converted->pages = pages.pageCount;
+        if (!pages.sizes.isEmpty())
+            converted->pageSize = pages.sizes.first();
+        qCDebug(lcOfficeAutomation) << file.fileName() << "converted:" << converted->pages << "slides of" << converted->pageSize;
+        return converted;
+    }
+
+    std::shared_ptr<Workspace> m_workspace;
+    std::shared_ptr<QList<SavedCopy>> m_copies;
+};
+
 class LinuxOfficeAutomation : public IOfficeAutomation
 {
 public:
-    bool hasPresentationProgram() const override { return false; }
+    bool hasPresentationProgram() const override
+    {
+        return !QStandardPaths::findExecutable(QLatin1String(kConverter)).isEmpty();
+    }
+
+    std::unique_ptr<IPresentationProgram> startPresentationProgram(const PresentationProgramOptions& options) override
+    {
+        if (!hasPresentationProgram())
+            return nullptr;
+        return std::make_unique<LinuxPresentationProgram>(options);
+    }
 };
 
 using Automations = ProcessWide<IOfficeAutomation, LinuxOfficeAutomation>;

@@ -21,6 +21,9 @@ namespace {
 
 // Window managers put a client window one or two levels below the root, inside their frames.
 constexpr int kSearchDepth = 3;
+// A window list goes no deeper and grows no longer than this, whatever the tree holds.
+constexpr int kListDepth = 64;
+constexpr int kListLength = 20000;
 // Titles are read up to this many 32-bit units.
 constexpr uint32_t kTitleUnits = 1024;
 // _NET_WM_STATE client messages: add a state; the request comes from a pager-like program, which
@@ -52,12 +55,7 @@ public:
             return {};
         ForegroundWindow front;
         front.title = titleOf(window);
-        // WM_CLASS holds the instance name, then the class, each ended by a zero byte.
-        if (auto classes = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING); classes) {
-            const QList<QByteArray> names = propertyBytes(classes.get()).split('\0');
-            if (names.size() >= 2)
-                front.className = QString::fromLatin1(names.at(1));
-        }
+        front.className = classOf(window);
         return front;
     }
 
@@ -98,6 +96,43 @@ public:
         XTestFakeButtonEvent(m_xlib, 1, False, CurrentTime);
         XSync(m_xlib, False);
         return true;
+    }
+
+    QList<WindowEntry> topLevelWindows() override
+    {
+        QList<WindowEntry> list;
+        if (!connected())
+            return list;
+        for (const xcb_window_t window : childrenTopFirst(m_root))
+            addClients(window, kSearchDepth, list);
+        return list;
+    }
+
+    QList<WindowEntry> childWindows(ProgramWindow parent) override
+    {
+        QList<WindowEntry> list;
+        if (!parent || !connected())
+            return list;
+        // Depth first without recursion: the next window to list is on top of the stack.
+        struct Pending
+        {
+            xcb_window_t window;
+            int depth;
+        };
+        QList<Pending> stack;
+        const auto push = [this, &stack](xcb_window_t window, int depth) {
+            const QList<xcb_window_t> children = childrenTopFirst(window);
+            for (auto it = children.crbegin(); it != children.crend(); ++it)
+                stack.append(Pending{*it, depth});
+        };
+        push(xcb_window_t(parent), 1);
+        while (!stack.isEmpty() && list.size() < kListLength) {
+            const Pending next = stack.takeLast();
+            list.append(entryOf(next.window));
+            if (next.depth < kListDepth)
+                push(next.window, next.depth + 1);
+        }
+        return list;
     }
 
     ProgramWindow findWindow(const QString& title) override
@@ -238,6 +273,59 @@ private:
             }
         }
         return 0;
+    }
+
+    // The children of a window in stacking order, the uppermost first; empty for one that has gone.
+    QList<xcb_window_t> childrenTopFirst(xcb_window_t parent)
+    {
+        QList<xcb_window_t> children;
+        auto tree = take(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr));
+        if (!tree)
+            return children;
+        const xcb_window_t* ids = xcb_query_tree_children(tree.get());
+        for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i)
+            children.append(ids[i]);
+        return children;
+    }
+
+    // The class part of WM_CLASS; null when the window has none.
+    QString classOf(xcb_window_t window)
+    {
+        auto classes = property(window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+        if (!classes || classes->type == XCB_ATOM_NONE)
+            return QString();
+        // WM_CLASS holds the instance name, then the class, each ended by a zero byte.
+        const QList<QByteArray> names = propertyBytes(classes.get()).split('\0');
+        return names.size() >= 2 ? QString::fromLatin1(names.at(1)) : QString(QLatin1String(""));
+    }
+
+    WindowEntry entryOf(xcb_window_t window)
+    {
+        WindowEntry entry;
+        entry.window = window;
+        entry.className = classOf(window);
+        entry.title = titleOf(window);
+        auto geometry = take(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+        auto origin = take(xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
+        if (geometry && origin)
+            entry.geometry = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        return entry;
+    }
+
+    // The window itself when it is a client window, else the client windows inside it (a frame).
+    void addClients(xcb_window_t window, int depth, QList<WindowEntry>& list)
+    {
+        if (list.size() >= kListLength)
+            return;
+        if (!classOf(window).isNull()) {
+            list.append(entryOf(window));
+            return;
+        }
+        if (depth <= 1)
+            return;
+        for (const xcb_window_t child : childrenTopFirst(window))
+            addClients(child, depth - 1, list);
     }
 
     bool isViewable(xcb_window_t window)

@@ -1,7 +1,9 @@
 #include "platform/FakeProgramStarter.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Folders.h"
 #include "platform/Result.h"
 #include "platform/StandInProgram.h"
+#include "platform/WholeFile.h"
 #include "KtTestRegistry.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -29,6 +32,7 @@ private slots:
     void childEndsWhenAskedOrKilledWithItsHandle();
     void childReportsMissingProgram();
     void fakeStarterRecordsAndRestores();
+    void fullDiskLeavesTheSavedFileAsItWas();
 };
 
 void TestPlatform::foldersOverrideRestores()
@@ -223,6 +227,39 @@ void TestPlatform::fakeStarterRecordsAndRestores()
                                                   "kill KeypadLauncher"}));
     }
     QVERIFY(dynamic_cast<Platform::FakeProgramStarter*>(&Platform::programStarter()) == nullptr);
+}
+
+// The disk runs full while the last, buffered bytes are written (the whole write is smaller than
+// the file's buffer): the document stays as it was, and nothing says it was saved.
+void TestPlatform::fullDiskLeavesTheSavedFileAsItWas()
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(QStringLiteral("lesson.txt"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the lesson as it was");
+    old.close();
+
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(10000, 'x')), qint64(10000));
+    {
+        Platform::ScopedFileSizeLimit full(4096);
+        QVERIFY(full.isActive());
+        QVERIFY(!Platform::commitWhole(file));
+    }
+    QVERIFY(!file.errorString().isEmpty());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the lesson as it was"));
+    old.close();
+
+    // With room, the same steps replace it.
+    QSaveFile again(path);
+    QVERIFY(again.open(QIODevice::WriteOnly));
+    again.write(QByteArray(10000, 'y'));
+    QVERIFY(Platform::commitWhole(again));
+    QCOMPARE(QFileInfo(path).size(), qint64(10000));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("lesson.txt")});
 }
 
 KT_TEST(TestPlatform)

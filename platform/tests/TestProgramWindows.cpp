@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QScopeGuard>
 #include <QUuid>
 #include <QWindow>
 #include <QtTest>
@@ -50,6 +51,29 @@ public:
             xcb_map_window(m_connection, window);
         sync();
         return window;
+    }
+
+    // A window of that WM_CLASS class (and instance "kt"), or without one for a null class, below
+    // parent (the root window for 0), mapped.
+    xcb_window_t makeClassWindow(xcb_window_t parent, const QByteArray& windowClass, const QRect& geometry)
+    {
+        const xcb_window_t window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, parent ? parent : m_root, int16_t(geometry.x()),
+                          int16_t(geometry.y()), uint16_t(geometry.width()), uint16_t(geometry.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        if (!windowClass.isNull()) {
+            const QByteArray classes = QByteArray("kt") + '\0' + windowClass + '\0';
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                                uint32_t(classes.size()), classes.constData());
+        }
+        xcb_map_window(m_connection, window);
+        sync();
+        return window;
+    }
+    void destroy(xcb_window_t window)
+    {
+        xcb_destroy_window(m_connection, window);
+        sync();
     }
 
     bool isViewable(xcb_window_t window)
@@ -132,6 +156,7 @@ private slots:
     void findsHidesShowsAndRaisesByTitle();
     void readsTheOldTitleAndMarksAnUnmappedWindow();
     void clickHandsTheFocusToALineEdit();
+    void listsWindowsInStackingOrder();
     void fakeRecordsTheCalls();
 };
 
@@ -219,6 +244,48 @@ void TestProgramWindows::clickHandsTheFocusToALineEdit()
     QCOMPARE(windows.pointerPosition(), start);
 }
 
+void TestProgramWindows::listsWindowsInStackingOrder()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    XServer x;
+    QVERIFY(x.ok());
+    const QByteArray tag = freshTitle().toLatin1();
+    // A frame without a class holding a client window, then a plain window above it, which holds
+    // two children, the second with a child of its own.
+    const xcb_window_t frame = x.makeClassWindow(0, QByteArray(), QRect(10, 20, 300, 200));
+    const xcb_window_t framed = x.makeClassWindow(frame, tag + "Framed", QRect(5, 25, 290, 170));
+    const xcb_window_t top = x.makeClassWindow(0, tag + "Top", QRect(400, 300, 320, 240));
+    const xcb_window_t lower = x.makeClassWindow(top, tag + "Lower", QRect(0, 0, 100, 100));
+    const xcb_window_t upper = x.makeClassWindow(top, tag + "Upper", QRect(110, 10, 100, 100));
+    const xcb_window_t inner = x.makeClassWindow(upper, tag + "Inner", QRect(5, 6, 20, 20));
+    const auto cleanUp = qScopeGuard([&] {
+        x.destroy(top);
+        x.destroy(frame);
+    });
+
+    QList<WindowEntry> ours;
+    for (const WindowEntry& entry : programWindows().topLevelWindows())
+        if (entry.className.startsWith(QLatin1String(tag)))
+            ours << entry;
+    QCOMPARE(ours.size(), 2);
+    QCOMPARE(ours.at(0).window, ProgramWindow(top));
+    QCOMPARE(ours.at(0).className, QString::fromLatin1(tag + "Top"));
+    QCOMPARE(ours.at(0).geometry, QRect(400, 300, 320, 240));
+    // The client inside the frame stands for it, on the screen where it is shown.
+    QCOMPARE(ours.at(1).window, ProgramWindow(framed));
+    QCOMPARE(ours.at(1).geometry, QRect(15, 45, 290, 170));
+
+    const QList<WindowEntry> children = programWindows().childWindows(top);
+    QCOMPARE(children.size(), 3);
+    QCOMPARE(children.at(0).window, ProgramWindow(upper));
+    QCOMPARE(children.at(1).window, ProgramWindow(inner));
+    QCOMPARE(children.at(1).geometry, QRect(400 + 110 + 5, 300 + 10 + 6, 20, 20));
+    QCOMPARE(children.at(2).window, ProgramWindow(lower));
+    QCOMPARE(children.at(2).className, QString::fromLatin1(tag + "Lower"));
+    QCOMPARE(programWindows().childWindows(0), QList<WindowEntry>());
+}
+
 void TestProgramWindows::fakeRecordsTheCalls()
 {
     {
@@ -235,8 +302,13 @@ void TestProgramWindows::fakeRecordsTheCalls()
         QVERIFY(windows.leftClick());
         fake.clicks = false;
         QVERIFY(!windows.leftClick());
+        fake.topLevels = {WindowEntry{7, QStringLiteral("OpusApp"), QStringLiteral("Lesson - Word"), QRect(0, 0, 800, 600)}};
+        fake.children.insert(7, {WindowEntry{9, QStringLiteral("_WwG"), QString(), QRect(10, 40, 780, 540)}});
+        QCOMPARE(windows.topLevelWindows().first().className, QStringLiteral("OpusApp"));
+        QCOMPARE(windows.childWindows(7).first().window, ProgramWindow(9));
+        QCOMPARE(windows.childWindows(9), QList<WindowEntry>());
         QCOMPARE(fake.calls, (QStringList{"find ToolRuler", "hide 7", "show 7", "topmost 7", "find ToolClock",
-                                          "move 10,20", "click", "click"}));
+                                          "move 10,20", "click", "click", "windows", "children 7", "children 9"}));
     }
     QVERIFY(dynamic_cast<FakeProgramWindows*>(&programWindows()) == nullptr);
 }

@@ -41,8 +41,12 @@ inline void addNode(const QString& root, const QString& node, const QByteArray& 
     writeFile(interfaceDir + "/bInterfaceNumber", QByteArray::number(interfaceNumber).rightJustified(2, '0') + "\n");
     writeFile(hid + "/uevent", "DRIVER=hid-generic\nHID_ID=0003:0000" + hidId.left(4) + ":0000" + hidId.mid(5) + "\nHID_NAME=Pen Receiver\n");
     writeFile(hid + "/report_descriptor", descriptor);
-    QDir().mkpath(root + "/sys/class/hidraw/" + node);
-    QVERIFY(QFile::link(hid, root + "/sys/class/hidraw/" + node + "/device"));
+    // Whole at once: a watcher that looks as soon as the entry's folder appears finds its link.
+    const QString staging = root + "/sys/class/.staging-" + node;
+    QDir().mkpath(staging);
+    QVERIFY(QFile::link(hid, staging + "/device"));
+    QDir().mkpath(root + "/sys/class/hidraw");
+    QVERIFY(QDir().rename(staging, root + "/sys/class/hidraw/" + node));
 }
 
 // The device end of a node: a listening SOCK_SEQPACKET socket whose accepted connections get
@@ -76,11 +80,26 @@ public:
         for (int fd : m_peers)
             QCOMPARE(::send(fd, report.constData(), size_t(report.size()), 0), ssize_t(report.size()));
     }
+    // Only to the peers that have written nothing: a device's writing connection never reads,
+    // and reports queued on it would fill its buffer.
+    // A connection the other end has closed is dropped, not an error: a device is reopened.
+    void sendToReaders(const QByteArray& report)
+    {
+        const QList<int> peers = m_peers;
+        for (int fd : peers) {
+            if (m_writers.contains(fd))
+                continue;
+            if (::send(fd, report.constData(), size_t(report.size()), MSG_NOSIGNAL) != ssize_t(report.size()))
+                drop(fd);
+        }
+    }
     // What one peer wrote: the next packet of any connection.
     QByteArray received(int peer)
     {
         char buffer[256];
         const ssize_t got = ::recv(m_peers.at(peer), buffer, sizeof buffer, 0);
+        if (got > 0 && !m_writers.contains(m_peers.at(peer)))
+            m_writers << m_peers.at(peer);
         return got > 0 ? QByteArray(buffer, int(got)) : QByteArray();
     }
     // The next packet of any peer, taking the connections that arrive meanwhile; empty after
@@ -94,8 +113,18 @@ public:
             if (::poll(fds.data(), nfds_t(fds.size()), timeoutMs) <= 0)
                 return {};
             for (size_t i = 1; i < fds.size(); ++i) {
-                if (fds[i].revents & POLLIN)
-                    return received(int(i) - 1);
+                if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                char buffer[256];
+                const ssize_t got = ::recv(fds[i].fd, buffer, sizeof buffer, 0);
+                if (got > 0) {
+                    if (!m_writers.contains(fds[i].fd))
+                        m_writers << fds[i].fd;
+                    return QByteArray(buffer, int(got));
+                }
+                // Closed by the other end (the device was closed or reopened): gone for good, and
+                // no longer in the way of the connections that follow it.
+                drop(fds[i].fd);
             }
             if (fds[0].revents & POLLIN)
                 m_peers << ::accept(m_listen, nullptr, nullptr);
@@ -104,8 +133,16 @@ public:
     bool bound = false;
 
 private:
+    void drop(int fd)
+    {
+        m_peers.removeAll(fd);
+        m_writers.removeAll(fd);
+        ::close(fd);
+    }
+
     int m_listen = -1;
     QList<int> m_peers;
+    QList<int> m_writers;
 };
 
 } // namespace KtTests

@@ -110,6 +110,7 @@ private slots:
     void quitGoesThroughTheWindowsHook();
     void pictureGoesAsAFileThenItsName();
     void pictureThatCannotBeWrittenSendsNothing();
+    void pictureHandedOverInTheBackground();
 };
 
 void TestToolLink::twoPayloadsInOneReadArriveInOrder()
@@ -335,6 +336,38 @@ void TestToolLink::pictureThatCannotBeWrittenSendsNothing()
     QVERIFY(!ToolPictureHandOver::sendPicture(QImage(), tool.link));
     // A picture's name would arrive before the answer to the next greeting.
     QCOMPARE(tool.board.roundTrip(), 0);
+}
+
+// The player's road: the PNG is made and written on a worker; the caller goes on at once, and the
+// new page's "2;" and the name come once the file is whole.
+void TestToolLink::pictureHandedOverInTheBackground()
+{
+    DataFolders folders;
+    LinkedTool tool(QStringLiteral("ToolPickout"));
+    ToolProcess::setBoardApplicationName(QStringLiteral("Sprel Pro V2"));
+    QVERIFY(tool.board.accept());
+    QImage picture(1920, 1080, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QList<Result<QString>> results;
+    const auto record = [&results](const Result<QString>& result) { results.append(result); };
+    ToolPictureHandOver::sendPictureInBackground(picture, tool.link, ToolPictureHandOver::Page::New, record);
+    QVERIFY(results.isEmpty());
+    QTRY_COMPARE(results.size(), 1);
+    QVERIFY2(results.first(), qPrintable(results.first().error()));
+    const QString name = results.first().value();
+    QTRY_COMPARE(tool.board.received(), (QByteArrayList{"2;", "1;" + name.toLatin1()}));
+    QCOMPARE(QImage(folders.boardTemp() + QLatin1Char('/') + name).size(), QSize(1920, 1080));
+
+    // A folder that cannot be made is known at once: nothing goes to a worker, nothing is sent.
+    QFile blocker(folders.dir.filePath(QStringLiteral("Sprel Pro V2/Cache")));
+    QVERIFY(QDir(blocker.fileName()).removeRecursively());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ToolPictureHandOver::sendPictureInBackground(picture, tool.link, ToolPictureHandOver::Page::Current, record);
+    QCOMPARE(results.size(), 2);
+    QVERIFY(!results.last());
+    // Nothing came after the first picture's packets before the answer to a greeting.
+    QCOMPARE(tool.board.roundTrip(), 2);
 }
 
 KT_TEST(TestToolLink)

@@ -1,7 +1,6 @@
 #include "canvas/VerticsPolygonFigureElement.h"
 
 #include "canvas/Q_CANVAS_ENUM.h"
-#include "common/CanvasNotBuiltYet.h"
 #include "elements/FigureGeometry.h"
 
 namespace {
@@ -30,6 +29,9 @@ struct VerticsPolygonFigureElement::Private
     QPolygonF unitShape;
     // Item coordinates: the box runs from here to each end point, on whichever side it lies.
     QPointF start;
+    // Corners given one by one (item coordinates): once there is one, the polygon is these, fitted
+    // into the box, which they span when given.
+    QPolygonF explicitCorners;
 };
 
 VerticsPolygonFigureElement::VerticsPolygonFigureElement(int vertexCount, const QPointF& start, QGraphicsItem* parent)
@@ -49,6 +51,7 @@ IElement* VerticsPolygonFigureElement::clone() const
 {
     auto* copy = new VerticsPolygonFigureElement(d->corners, QPointF());
     copy->d->start = d->start;
+    copy->d->explicitCorners = d->explicitCorners;
     copyFigureTo(copy);
     return copy;
 }
@@ -64,18 +67,31 @@ void VerticsPolygonFigureElement::updatePath(const QPointF& end)
     setBox(QRectF(d->start, mapFromScene(end)));
 }
 
-void VerticsPolygonFigureElement::addVertex(const QPointF&)
+void VerticsPolygonFigureElement::addVertex(const QPointF& cornerInElementCoords)
 {
-    // Explicit corners come with the presentation import.
-    notBuiltYet(Q_FUNC_INFO);
+    QPolygonF& corners = d->explicitCorners;
+    // The first corner again closes the outline, which is closed anyway.
+    if (corners.size() > 1 && cornerInElementCoords == corners.first())
+        return;
+    if (corners.size() >= kMaxPolygonCorners)
+        return;
+    corners.append(cornerInElementCoords);
+    setBox(corners.boundingRect());
 }
 
 QPolygonF VerticsPolygonFigureElement::vertices() const
 {
-    return FigureGeometry::fitted(d->unitShape, box());
+    const QPolygonF& corners = d->explicitCorners;
+    if (corners.isEmpty())
+        return FigureGeometry::fitted(d->unitShape, box());
+    // Corners along a line span no box to fit them into: they stay as given.
+    const QRectF span = corners.boundingRect();
+    if (span.width() <= 0 || span.height() <= 0)
+        return corners;
+    return FigureGeometry::fitted(corners, box());
 }
 
 int VerticsPolygonFigureElement::vertexCount() const
 {
-    return d->corners;
+    return d->explicitCorners.isEmpty() ? d->corners : d->explicitCorners.size();
 }

@@ -97,6 +97,24 @@ QString verticesText(const QPolygonF& corners)
     return points.join(QLatin1Char(';'));
 }
 
+// The corners of verticesText; empty at the first that is not two numbers.
+QPolygonF verticesOf(const QString& text)
+{
+    QPolygonF corners;
+    const QStringList points = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& point : points) {
+        const QStringList xy = point.split(QLatin1Char(','));
+        bool okX = false;
+        bool okY = false;
+        const double x = xy.value(0).toDouble(&okX);
+        const double y = xy.value(1).toDouble(&okY);
+        if (xy.size() != 2 || !okX || !okY || !qIsFinite(x) || !qIsFinite(y))
+            return QPolygonF();
+        corners.append(QPointF(x, y));
+    }
+    return corners;
+}
+
 // The element that draws a figure record, with its geometry.
 FigureElement* readGeometry(const QJsonObject& record, int figureType)
 {
@@ -139,6 +157,14 @@ FigureElement* readGeometry(const QJsonObject& record, int figureType)
         break;
     }
     const QRectF box = readBox(record);
+    // A polygon of given corners (an imported triangle) keeps them; a regular one is drawn anew.
+    const QPolygonF given = verticesOf(text(record, ElementRecord::kVertices));
+    if (given.size() >= 3 && !FigureKinds::regularCornersOf(figureType)) {
+        auto* polygon = new VerticsPolygonFigureElement(given.size(), QPointF());
+        for (const QPointF& corner : given)
+            polygon->addVertex(corner);
+        return polygon;
+    }
     if (const int corners = FigureKinds::regularCornersOf(figureType)) {
         auto* polygon = new VerticsPolygonFigureElement(corners, box.topLeft());
         polygon->updatePath(box.bottomRight());

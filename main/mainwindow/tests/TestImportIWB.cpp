@@ -5,6 +5,7 @@
 #include "testsupport/ScreenShots.h"
 #include "testsupport/ZipFixtures.h"
 
+#include "KtTestImages.h"
 #include "KtTestRegistry.h"
 #include "core/CoreConstants.h"
 #include "core/Startup.h"
@@ -50,19 +51,12 @@ QByteArray content(const QStringList& pages, const QString& outside = QString())
 
 QByteArray png(const QColor& colour, const QSize& size = QSize(40, 30))
 {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return KtTests::pngBytes(size, colour);
 }
 
-// A one-pixel animated-picture file (Qt writes none).
 QByteArray gif()
 {
-    return QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b");
+    return KtTests::gifBytes();
 }
 
 // The package as a file in dir.

@@ -5,18 +5,23 @@
 // a fake presentation program and fake importers: the free-space rule, the connections, the
 // partial import and the end codes with their clean-up.
 
+#include "testsupport/ImportFixtures.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/PdfFixtures.h"
 #include "testsupport/ScreenShots.h"
 
+#include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
 #include "core/Startup.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "msoffice/ImportButton.h"
+#include "msoffice/ImportPPTOptionDlg.h"
 #include "msoffice/VrImpExpPptAsPicController.h"
 #include "msoffice/VrImpExpPptAsPicHelper.h"
 #include "msoffice/VrImpExpPptHelper.h"
 #include "utils/PrimaryScreen.h"
 #include "widget/KtProgressWidget.h"
+#include "widget/KtSvgToolButton.h"
 
 #include "canvas/Board.h"
 #include "canvas/IElement.h"
@@ -40,56 +45,6 @@ using Platform::FakeProgramRunner;
 using Platform::ProgramRun;
 
 namespace {
-
-// The main window with the free space answered by the test.
-class ImportWindow : public FixtureMainWindow
-{
-public:
-    using FixtureMainWindow::FixtureMainWindow;
-    quint64 freeSpace = quint64(1) << 40;
-
-protected:
-    quint64 getSysDiskFreeSpace() const override { return freeSpace; }
-};
-
-// The main window's world at 1920 x 1080 with pages pages, the import window in it.
-struct ImportWorld
-{
-    explicit ImportWorld(int pages = 1)
-    {
-        PrimaryScreen::setOverride(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080));
-        world.makeWindow = [](IApplication* app) { return std::make_unique<ImportWindow>(app); };
-        world.start();
-        world.showAt(QRect(0, 0, 1920, 1080));
-        for (int i = 1; i < pages; ++i)
-            navigator()->addPage(TYPE_PAGE::WHITE_PAGE);
-    }
-    ~ImportWorld() { PrimaryScreen::clearOverride(); }
-
-    ImportWindow* window() const { return static_cast<ImportWindow*>(world.window.get()); }
-    KtPageNavigationWidget* navigator() const { return world.window->getPageNavigationWidget(); }
-    Slide* page(int index) const { return world.window->getBoard()->getSlideById(navigator()->getPageId(index)); }
-    // The page pictures on the page at index.
-    QList<PictureElemnt*> pictures(int index) const
-    {
-        QList<PictureElemnt*> found;
-        if (Slide* slide = page(index))
-            for (IElement* element : slide->elements())
-                if (auto* picture = dynamic_cast<PictureElemnt*>(element))
-                    found << picture;
-        return found;
-    }
-    // Runs the PDF import of pdf to its end.
-    bool importPdf(const QString& pdf)
-    {
-        window()->importPath = pdf;
-        window()->onImportPDF();
-        return QTest::qWaitFor([this] { return !window()->isPdfImportRunning(); }, 120000);
-    }
-
-    RecordingTools tools;
-    MainWindowWorld world;
-};
 
 bool hasPdftoppm()
 {
@@ -120,7 +75,7 @@ public:
     ScriptedImporter() { Helper::setInstanceForTests(this); }
     ~ScriptedImporter() override { Helper::setInstanceForTests(nullptr); }
 
-    void importFile(const QString& filePath) override
+    void importFile(MainWindow*, const QString& filePath) override
     {
         imported = filePath;
         const auto done = qScopeGuard([this] { ended = true; });
@@ -167,6 +122,8 @@ private slots:
     void pdfCancelButton();
     void pageLimitRefusesEveryImport();
     void presentationWithoutConverter();
+    void presentationOptionChoice_data();
+    void presentationOptionChoice();
     void presentationDiskRule_data();
     void presentationDiskRule();
     void presentationEndCodes_data();
@@ -394,14 +351,65 @@ void TestImports::pageLimitRefusesEveryImport()
 
 void TestImports::presentationWithoutConverter()
 {
+    // The pictures import is chosen as always; without LibreOffice it says so.
     ImportWorld world;
+    Platform::FakeOfficeAutomation office;
+    office.presentationProgram = false;
+    world.window()->importPath = world.world.dir.filePath("lesson.pptx");
+    QFile(world.window()->importPath).open(QIODevice::WriteOnly);
+    KtTests::whenShown(KtTests::isA<ImportPPTOptionDlg>(),
+                       [](QWidget& dialog) { static_cast<ImportPPTOptionDlg&>(dialog).picturesButton()->click(); });
     MessageBoxAnswers boxes({QMessageBox::Ok});
     world.window()->onImportPPT();
     QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().contains("No presentation converter is installed."), qPrintable(boxes.texts.first()));
-    QVERIFY(world.window()->importFilters.isEmpty());
-    QVERIFY(!world.window()->isImportInProgress());
+    QTRY_VERIFY_WITH_TIMEOUT(!world.window()->isImportInProgress(), 10000);
     QVERIFY(!world.window()->getProgressWidget()->isVisible());
+    QCOMPARE(world.navigator()->pageCount(), 1);
+}
+
+void TestImports::presentationOptionChoice_data()
+{
+    QTest::addColumn<QString>("choice");   // the button pressed, "" for the close button
+    QTest::newRow("whole pictures") << "pictures";
+    QTest::newRow("shapes one by one") << "objects";
+    QTest::newRow("closed") << "";
+}
+
+void TestImports::presentationOptionChoice()
+{
+    QFETCH(QString, choice);
+    ImportWorld world(3);
+    Platform::FakeOfficeAutomation office;
+    ScriptedImporter<VrImpExpPptAsPicHelper> pictures;
+    ScriptedImporter<VrImpExpPptHelper> shapes;
+    pictures.window = shapes.window = world.window();
+    world.window()->importPath = world.world.dir.filePath("lesson.pptx");
+    QFile(world.window()->importPath).open(QIODevice::WriteOnly);
+    KtTests::whenShown(KtTests::isA<ImportPPTOptionDlg>(), [choice](QWidget& shown) {
+        auto& dialog = static_cast<ImportPPTOptionDlg&>(shown);
+        if (choice == QLatin1String("pictures"))
+            dialog.picturesButton()->click();
+        else if (choice == QLatin1String("objects"))
+            dialog.objectsButton()->click();
+        else
+            dialog.getCloseButton()->click();
+    });
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    world.window()->onImportPPT();
+    if (choice.isEmpty()) {
+        // Nothing is asked and nothing starts.
+        QCOMPARE(world.window()->importFilters, QStringList());
+        QVERIFY(!world.window()->isImportInProgress());
+        return;
+    }
+    auto& chosen = choice == QLatin1String("pictures") ? static_cast<VrImpExpHelperBase&>(pictures) : shapes;
+    QTRY_VERIFY(choice == QLatin1String("pictures") ? pictures.ended.load() : shapes.ended.load());
+    QCOMPARE(chosen.allowImportCount(), 96);
+    QCOMPARE((choice == QLatin1String("pictures") ? pictures.imported : shapes.imported), world.window()->importPath);
+    QVERIFY((choice == QLatin1String("pictures") ? shapes.imported : pictures.imported).isEmpty());
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!world.window()->isImportInProgress(), 10000);
 }
 
 void TestImports::presentationDiskRule_data()
@@ -455,6 +463,7 @@ void TestImports::presentationEndCodes_data()
     QTest::newRow("2") << true << 2 << "Microsoft Word is not installed.";
     QTest::newRow("3") << false << 3 << "Unable to open the file.";
     QTest::newRow("4") << true << 4 << "";
+    QTest::newRow("5") << false << 5 << "The presentation could not be converted to pictures.";
 }
 
 void TestImports::presentationEndCodes()

@@ -6,7 +6,7 @@
 
 #include "KtTestRegistry.h"
 #include "core/ProgramFlags.h"
-#include "msoffice/TempFilePath.h"
+#include "msoffice/ImpExpHelper.h"
 #include "widget/KtMultiScreenWidget.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"

@@ -13,6 +13,10 @@
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
 
+#include "platform/Folders.h"
+#include "platform/messages/ToolLinkConstants.h"
+
+#include <QStandardPaths>
 
 
 #include <memory>
@@ -84,6 +88,13 @@ public:
     }
 
     quint16 port() const { return tools->server()->serverPort(); }
+    // A tool program (and the media player) hands its pictures over in the folder beside its own
+    // data folder that bears the board program's name: the board's data folder becomes that one.
+    static void takePicturesFromBesideTheTools()
+    {
+        Platform::setDataLocation(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                  + QLatin1Char('/') + QLatin1String(Platform::ToolLink::kBoardApplicationName));
+    }
     // The board of the window mode, where the tools' results land.
     Board* board() const { return desktop ? desktop->board() : world.window->getBoard(); }
     Slide* page() const { return board()->currentSlide(); }

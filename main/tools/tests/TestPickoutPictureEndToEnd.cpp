@@ -43,10 +43,7 @@ void TestPickoutPictureEndToEnd::snapshotButtonInsertsThePicture()
     screen.watchTopLevelWindows();
     RunningBoard board(1, QRect(0, 0, 1920, 1080));
     Platform::setProgramFolder(KtTests::programDir());
-    // The tool hands its picture over in the folder beside its own data folder that bears the
-    // board program's name: the board's data folder must be that one.
-    Platform::setDataLocation(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                              + QLatin1Char('/') + QLatin1String(Platform::ToolLink::kBoardApplicationName));
+    RunningBoard::takePicturesFromBesideTheTools();
     const int picturesBefore = board.elements<PictureElemnt>().size();
     const int stepsBefore = undoStepsOf(board.board());
 

@@ -115,7 +115,11 @@ void TestTableEndToEnd::pickTypeAndClose()
     QRect window;
     QTRY_COMPARE_WITH_TIMEOUT((window = screen.windowGeometry(table)).size(), QSize(360, 130), 20000);
     QCOMPARE(window.topLeft(), picker.topLeft());
-    QTRY_VERIFY_WITH_TIMEOUT(screen.mappings(table).endsWith(QLatin1Char('M')), 20000);
+    // As for the creation window: the board's hide and show of the new registration obeyed
+    // before any press, or the hide would swallow it.
+    QTRY_VERIFY2_WITH_TIMEOUT(screen.mappings(table).contains(QLatin1Char('W'))
+                                  && screen.mappings(table).endsWith(QLatin1Char('M')),
+                              qPrintable(screen.mappings(table)), 20000);
     QVERIFY(!screen.isViewable(creation));
 
     // The first cell: 100 x 30 at (30, 40) of the window.

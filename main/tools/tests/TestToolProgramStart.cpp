@@ -44,6 +44,11 @@ public:
     void movePointer(const QPoint& at) override { m_display.movePointer(at); }
     bool leftClick() override { return m_display.leftClick(); }
     Platform::ForegroundWindow foregroundWindow() override { return m_display.foregroundWindow(); }
+    QList<Platform::WindowEntry> topLevelWindows() override { return m_display.topLevelWindows(); }
+    QList<Platform::WindowEntry> childWindows(Platform::ProgramWindow parent) override
+    {
+        return m_display.childWindows(parent);
+    }
 
     QMap<QString, Platform::ProgramWindow> found;
 
@@ -81,7 +86,8 @@ struct StartWorld
     {
         if (!tools.selectTooltoShow(type))
             return 0;
-        if (!QTest::qWaitFor([&] { return tools.desktopClients().contains(int(type)); }, 20000))
+        // As long as the board gives a connection to register, and a little more.
+        if (!QTest::qWaitFor([&] { return tools.desktopClients().contains(int(type)); }, 40000))
             return 0;
         const Platform::ProgramWindow window = windows.found.value(program);
         return QTest::qWaitFor([&] { return obeyed(window, 1, true); }, 20000) ? window : 0;

@@ -7,6 +7,7 @@
 #include "widget/KtThumnailTreeWidget/KtPageTreeLog.h"
 
 #include "canvas/Slide.h"
+#include "platform/WholeFile.h"
 
 #include <QGraphicsItem>
 #include <QPainter>
@@ -88,7 +89,7 @@ Result<QString> save(const QImage& picture, const QString& folder, const QString
         file.cancelWriting();
         return failed(reason);
     }
-    if (!file.commit())
+    if (!Platform::commitWhole(file))
         return failed(file.errorString());
     return path;
 }

@@ -45,7 +45,14 @@ public:
                 *error = m_closed ? QStringLiteral("closed") : m_owner->m_writeFailure;
             return false;
         }
-        m_owner->m_written[m_path].append(QByteArray(reinterpret_cast<const char*>(data), length));
+        const QByteArray report(reinterpret_cast<const char*>(data), length);
+        m_owner->m_written[m_path].append(report);
+        const Responder answer = m_owner->m_responders.value(m_path);
+        if (answer) {
+            for (const QByteArray& reply : answer(report))
+                m_owner->queueReport(m_path, reply);
+            m_owner->m_changed.notify_all();
+        }
         return true;
     }
 
@@ -105,14 +112,34 @@ void FakeHidBackend::failOpen(const QString& path, bool forWrite, const QString&
     m_openFailures.insert((forWrite ? "w:" : "r:") + path, reason);
 }
 
-void FakeHidBackend::sendReport(const QString& path, const QByteArray& report)
+void FakeHidBackend::queueReport(const QString& path, const QByteArray& report)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     for (Connection* connection : qAsConst(m_connections)) {
         if (!connection->m_forWrite && !connection->m_closed && connection->m_path == path)
             connection->m_queue.push_back(report);
     }
+}
+
+void FakeHidBackend::sendReport(const QString& path, const QByteArray& report)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    queueReport(path, report);
     m_changed.notify_all();
+}
+
+void FakeHidBackend::setResponder(const QString& path, Responder answer)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (answer)
+        m_responders.insert(path, std::move(answer));
+    else
+        m_responders.remove(path);
+}
+
+void FakeHidBackend::clearWritten(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_written.remove(path);
 }
 
 QList<QByteArray> FakeHidBackend::written(const QString& path) const

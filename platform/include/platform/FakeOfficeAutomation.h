@@ -1,19 +1,169 @@
 #pragma once
-// Answers as the test says; installs itself for its lifetime.
+// Answers as the test says and records the calls; installs itself for its lifetime. The files that
+// open are the ones the test lists, each with its slides and the pictures SaveAs writes of them
+// (plain coloured pictures that show the slide's number). The import calls it from its worker
+// thread: the record is kept under a lock.
 
 #include "platform/OfficeAutomation.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QMap>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace Platform {
 
 class FakeOfficeAutomation : public IOfficeAutomation
 {
 public:
+    // What a file that opens is.
+    struct Presentation
+    {
+        int slides = 0;
+        QSize pictureSize{1280, 720};
+        // The pictures SaveAs writes: -1 one for each slide asked for, else this many.
+        int pictures = -1;
+        // Their names, %1 the slide's number.
+        QString pictureName = QStringLiteral("Slide%1.PNG");
+        // The copy SaveCopyAs writes opens again.
+        bool copyOpens = true;
+    };
+
     FakeOfficeAutomation() { setOfficeAutomation(this); }
     ~FakeOfficeAutomation() override { setOfficeAutomation(nullptr); }
 
     bool hasPresentationProgram() const override { return presentationProgram; }
 
+    std::unique_ptr<IPresentationProgram> startPresentationProgram(const PresentationProgramOptions& options) override
+    {
+        record(QStringLiteral("start"));
+        {
+            QMutexLocker lock(&m_mutex);
+            m_options = options;
+        }
+        if (!presentationProgram)
+            return nullptr;
+        return std::make_unique<Program>(this);
+    }
+
+    // Before the import starts: the files that open, by path.
+    void addFile(const QString& path, const Presentation& presentation)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_files.insert(QFileInfo(path).absoluteFilePath(), presentation);
+    }
+    // "start", "open <path>", "count", "saveCopyAs <path>", "saveAs <path> <slides>", "close",
+    // "end" (the program destroyed), in order.
+    QStringList calls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_calls;
+    }
+    PresentationProgramOptions options() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_options;
+    }
+
     bool presentationProgram = true;
+
+private:
+    class Document : public IOfficePresentation
+    {
+    public:
+        Document(FakeOfficeAutomation* fake, Presentation presentation)
+            : m_fake(fake)
+            , m_presentation(std::move(presentation))
+        {
+        }
+        int slideCount() override
+        {
+            m_fake->record(QStringLiteral("count"));
+            return m_presentation.slides;
+        }
+        bool saveCopyAs(const QString& path) override
+        {
+            m_fake->record(QStringLiteral("saveCopyAs ") + path);
+            QFile copy(path);
+            if (!copy.open(QIODevice::WriteOnly) || copy.write("PK fake copy") < 0)
+                return false;
+            if (m_presentation.copyOpens)
+                m_fake->addFile(path, m_presentation);
+            return true;
+        }
+        bool saveAsPictures(const QString& pngPath, int slides) override
+        {
+            m_fake->record(QStringLiteral("saveAs %1 %2").arg(pngPath).arg(slides));
+            QString folder = pngPath;
+            folder.chop(4);
+            QDir().mkpath(folder);
+            const int count = m_presentation.pictures < 0 ? std::min(slides, m_presentation.slides)
+                                                          : m_presentation.pictures;
+            for (int slide = 1; slide <= count; ++slide) {
+                QImage picture(m_presentation.pictureSize, QImage::Format_RGB32);
+                picture.fill(QColor::fromHsv((slide * 47) % 360, 90, 235));
+                QPainter painter(&picture);
+                QFont font(QStringLiteral("Liberation Sans"));
+                font.setPixelSize(std::max(8, picture.height() / 5));
+                painter.setFont(font);
+                painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Slide %1").arg(slide));
+                painter.end();
+                picture.save(QDir(folder).filePath(m_presentation.pictureName.arg(slide)), "PNG");
+            }
+            return true;
+        }
+        void close() override { m_fake->record(QStringLiteral("close")); }
+
+    private:
+        FakeOfficeAutomation* m_fake;
+        Presentation m_presentation;
+    };
+
+    class Program : public IPresentationProgram
+    {
+    public:
+        explicit Program(FakeOfficeAutomation* fake) : m_fake(fake) {}
+        ~Program() override { m_fake->record(QStringLiteral("end")); }
+        std::unique_ptr<IOfficePresentation> open(const QString& path) override
+        {
+            m_fake->record(QStringLiteral("open ") + path);
+            QMutexLocker lock(&m_fake->m_mutex);
+            const auto found = m_fake->m_files.constFind(QFileInfo(path).absoluteFilePath());
+            if (found == m_fake->m_files.constEnd()) {
+                lock.unlock();
+                if (m_handler)
+                    m_handler(OfficeException{-2147352567, QStringLiteral("Presentations.Open"),
+                                              QStringLiteral("'%1' cannot be opened.").arg(path), QString()});
+                return nullptr;
+            }
+            return std::make_unique<Document>(m_fake, *found);
+        }
+        void setExceptionHandler(OfficeExceptionHandler handler) override { m_handler = std::move(handler); }
+
+    private:
+        FakeOfficeAutomation* m_fake;
+        OfficeExceptionHandler m_handler;
+    };
+
+    void record(const QString& call)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_calls.append(call);
+    }
+
+    mutable QMutex m_mutex;
+    QMap<QString, Presentation> m_files;
+    QStringList m_calls;
+    PresentationProgramOptions m_options;
 };
 
 } // namespace Platform

@@ -1,7 +1,7 @@
 #pragma once
-// Records every call ("find ToolRuler", "hide 7", "show 7", "topmost 7", "move 10,20", "click")
-// instead of touching a window or the pointer, and finds the windows a test has given a title;
-// installs itself for its lifetime.
+// Records every call ("find ToolRuler", "hide 7", "show 7", "topmost 7", "move 10,20", "click",
+// "windows", "children 7") instead of touching a window or the pointer, finds the windows a test
+// has given a title and lists the window tree a test has given; installs itself for its lifetime.
 
 #include "platform/ProgramWindows.h"
 
@@ -37,12 +37,25 @@ public:
         return clicks;
     }
     ForegroundWindow foregroundWindow() override { return foreground; }
+    QList<WindowEntry> topLevelWindows() override
+    {
+        calls.append(QStringLiteral("windows"));
+        return topLevels;
+    }
+    QList<WindowEntry> childWindows(ProgramWindow parent) override
+    {
+        record("children", parent);
+        return children.value(parent);
+    }
     ForegroundWindow foreground;   // what the window in front is said to be
     QPoint pointer;
     bool clicks = true;  // false: a display without XTest
 
     // Title to window: what findWindow answers; 0 for any other title.
     QMap<QString, ProgramWindow> windows;
+    // What topLevelWindows lists, uppermost first, and what childWindows lists under a window.
+    QList<WindowEntry> topLevels;
+    QMap<ProgramWindow, QList<WindowEntry>> children;
     QStringList calls;
 
 private:

@@ -3,9 +3,12 @@
 // of a tool program when the program registers. On X11 the title is _NET_WM_NAME, else WM_NAME;
 // hiding unmaps the window, showing maps it and asks the window manager to activate it, and
 // topmost raises it and asks for _NET_WM_STATE_ABOVE. It also moves the system pointer and clicks
-// with it. One process-wide layer, which tests replace with FakeProgramWindows. GUI thread only.
+// with it. It also lists the windows of the desktop, as the desktop's window lists give them.
+// One process-wide layer, which tests replace with FakeProgramWindows. GUI thread only.
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,6 +23,21 @@ struct ForegroundWindow
 {
     QString title;
     QString className;
+};
+
+// One window of a window list.
+struct WindowEntry
+{
+    ProgramWindow window = 0;
+    QString className;  // the class part of WM_CLASS (its second text); empty when it has none
+    QString title;
+    QRect geometry;     // on the screen
+
+    bool operator==(const WindowEntry& other) const
+    {
+        return window == other.window && className == other.className && title == other.title
+               && geometry == other.geometry;
+    }
 };
 
 class IProgramWindows
@@ -44,6 +62,14 @@ public:
     virtual bool leftClick() = 0;
     // The window the window manager names in front (_NET_ACTIVE_WINDOW).
     virtual ForegroundWindow foregroundWindow() = 0;
+
+    // The top-level windows of every program in stacking order, the uppermost first: the client
+    // windows (those with a WM_CLASS), also those a window manager keeps inside its frames.
+    // Empty without a display.
+    virtual QList<WindowEntry> topLevelWindows() = 0;
+    // Every window below parent, depth first: each child, the uppermost first, before its own
+    // children. Empty for window 0 or a window that has gone.
+    virtual QList<WindowEntry> childWindows(ProgramWindow parent) = 0;
 };
 
 // The layer of this process: the X11 one unless a test has set another.

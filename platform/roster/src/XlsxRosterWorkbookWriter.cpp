@@ -2,6 +2,7 @@
 
 #include "UsedRange.h"
 #include "XlsxParts.h"
+#include "platform/WholeFile.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -502,8 +503,7 @@ Status XlsxRosterWorkbookWriter::writeFirstSheet(const QString& path, const Work
         out.cancelWriting();
         return failed(written.error());
     }
-    // Flushed first: a write that fails in the flush that commit() makes is not reported by it.
-    if (!out.flush() || !out.commit()) {
+    if (!Platform::commitWhole(out)) {
         const QString why = out.errorString();
         out.cancelWriting();
         return failed(why);

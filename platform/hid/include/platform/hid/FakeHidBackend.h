@@ -1,7 +1,8 @@
 #pragma once
 // A HID backend for tests: the devices a test lists, input reports it sends to every open reading
-// connection of a path, output reports captured per path, opens and writes that fail on demand,
-// writes held until released, and plug notifications. Installs itself for its lifetime.
+// connection of a path, output reports captured per path, a scripted device that answers the
+// reports written to its path, opens and writes that fail on demand, writes held until released,
+// and plug notifications. Installs itself for its lifetime.
 // Thread-safe: the device classes read and write on their own threads.
 
 #include "platform/hid/IHidBackend.h"
@@ -10,6 +11,7 @@
 #include <QSet>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace Platform {
@@ -31,6 +33,12 @@ public:
     void sendReport(const QString& path, const QByteArray& report);
     // The output reports written to `path`, in order.
     QList<QByteArray> written(const QString& path) const;
+    void clearWritten(const QString& path);
+    // The device of `path` answers each report written to it with the reports `answer` returns,
+    // which go to its reading connections as sendReport's do. Called on the writing thread with
+    // the backend locked: it must not call the backend. An empty function ends the script.
+    using Responder = std::function<QList<QByteArray>(const QByteArray& written)>;
+    void setResponder(const QString& path, Responder answer);
     // Writes fail with `reason` (empty: they succeed).
     void failWrites(const QString& reason);
     // Held writes wait until released; waiting() tells how many wait.
@@ -43,12 +51,15 @@ public:
 private:
     class Connection;
     friend class Connection;
+    // With the lock held.
+    void queueReport(const QString& path, const QByteArray& report);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     QList<HidDeviceInfo> m_devices;
     QMap<QString, QString> m_openFailures;   // "r:" or "w:" and the path -> reason
     QMap<QString, QList<QByteArray>> m_written;
+    QMap<QString, Responder> m_responders;
     QList<Connection*> m_connections;
     QString m_writeFailure;
     bool m_holdWrites = false;

@@ -1,0 +1,120 @@
+#pragma once
+// A scripted four-point frame on a HID tree of a test's own (the server's KT_HID_ROOT): its hidraw
+// node is a Unix socket served on a thread of its own, which answers each report written to it by
+// the report's first bytes and sends the reports the test hands it; what was written is kept.
+// plug() writes the node's entries, which announces the frame to a server watching the tree.
+// Reports go to the connections that never wrote: the server's reading one.
+
+#include "HidTestPaths.h"
+#include "KtTestHidTree.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include <signal.h>
+
+class FrameNodeServer
+{
+public:
+    explicit FrameNodeServer(const QString& root) : m_root(root), m_node(root + QStringLiteral("/dev/hidraw0"))
+    {
+        // A connection the server closed must not end the test with SIGPIPE.
+        ::signal(SIGPIPE, SIG_IGN);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~FrameNodeServer() { stopServing(); }
+    FrameNodeServer(const FrameNodeServer&) = delete;
+    FrameNodeServer& operator=(const FrameNodeServer&) = delete;
+
+    bool bound() const { return m_node.bound; }
+    void plug()
+    {
+        KtTests::addNode(m_root, QStringLiteral("hidraw0"), "1101:0010", "4200", 1, 0, HidTestPaths::kFourPointDescriptor);
+    }
+    // The frame answers a report beginning with `commandHex` with `replies`.
+    void on(const QByteArray& commandHex, const QList<QByteArray>& replies)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_answers.insert(QByteArray::fromHex(commandHex), replies);
+    }
+    // Sent by the serving thread on its next turn; once it has stopped, at once.
+    void send(const QByteArray& report)
+    {
+        if (!m_thread.joinable()) {
+            m_node.sendToReaders(report);
+            return;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_outbox.append(report);
+    }
+    // How many reports beginning with `commandHex` were written to the node.
+    int receivedCount(const QByteArray& commandHex) const
+    {
+        const QByteArray prefix = QByteArray::fromHex(commandHex);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int count = 0;
+        for (const QByteArray& report : m_received)
+            count += report.startsWith(prefix);
+        return count;
+    }
+    QList<QByteArray> received() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_received;
+    }
+    // Ends the serving thread: from then on the test sends on its own thread, nothing is answered
+    // and no new connection is taken.
+    void stopServing()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    void serve()
+    {
+        while (!m_stop) {
+            QList<QByteArray> outbox;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                outbox.swap(m_outbox);
+            }
+            for (const QByteArray& report : outbox)
+                m_node.sendToReaders(report);
+            const QByteArray written = m_node.receivedAny(kTurnMs);
+            if (written.isEmpty())
+                continue;
+            QList<QByteArray> replies;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_received.append(written);
+                QByteArray best;
+                for (auto it = m_answers.constBegin(); it != m_answers.constEnd(); ++it)
+                    if (written.startsWith(it.key()) && it.key().size() > best.size())
+                        best = it.key();
+                if (!best.isEmpty())
+                    replies = m_answers.value(best);
+            }
+            for (const QByteArray& reply : replies)
+                m_node.sendToReaders(reply);
+        }
+    }
+
+    static constexpr int kTurnMs = 10;
+
+    QString m_root;
+    KtTests::SocketNode m_node;
+    mutable std::mutex m_mutex;
+    QMap<QByteArray, QList<QByteArray>> m_answers;
+    QList<QByteArray> m_outbox;
+    QList<QByteArray> m_received;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};

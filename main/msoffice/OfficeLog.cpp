@@ -1,0 +1,3 @@
+#include "msoffice/OfficeLog.h"
+
+Q_LOGGING_CATEGORY(lcMsOffice, "kt.msoffice", QtInfoMsg)

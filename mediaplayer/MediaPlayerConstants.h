@@ -1,0 +1,54 @@
+#pragma once
+// The media player's fixed texts, resource paths and times. The board program starts the player
+// with these options, and the captions are the player's own.
+
+namespace MediaPlayer {
+
+// The program's name (its data folder's name) and the title it shows ("Player" with a capital P,
+// unlike the program file).
+inline constexpr char kProgramName[] = "VrMediaplayer";
+inline constexpr char kTitle[] = "VrMediaPlayer";
+inline constexpr char kTitleSuffix[] = " - VrMediaPlayer";
+
+// The command line, every option compared by prefix.
+inline constexpr char kMediaPathOption[] = "-mediapath";
+inline constexpr char kAutoStartOption[] = "-autostart";
+inline constexpr char kHelpOption[] = "-help";
+inline constexpr char kHelpShortOption[] = "/?";
+inline constexpr char kUsageText[] = "Parameters:\n-mediapath \"[path]\"\n-autostart\n";
+// The exit code of the usage box and of a start without a file.
+inline constexpr int kNoMediaExitCode = 1;
+
+// Pictures and style sheets.
+inline constexpr char kThumbnailPicture[] = ":/resource/MovieThumbnail.png";
+inline constexpr char kPlayIcon[] = ":/resource/v_play.svg";
+inline constexpr char kPauseIcon[] = ":/resource/v_pause.svg";
+inline constexpr char kStopIcon[] = ":/resource/v_stop.svg";
+inline constexpr char kCaptureIcon[] = ":/resource/v_capture.svg";
+inline constexpr char kSliderStyleSheet[] = ":/StyleSheet/resource/qslider.css";
+inline constexpr char kButtonStyleSheet[] = ":/StyleSheet/resource/pushbutton.css";
+inline constexpr char kWindowObjectName[] = "MyVideoPlayerWidget";
+inline constexpr char kWindowStyleSheet[] = "#MyVideoPlayerWidget {background-color:black;}";
+inline constexpr char kVideoWidgetStyleSheet[] = "QVideoWidget { background-color:black; }";
+inline constexpr char kTimeLabelStyleSheet[] = "QLabel { color: white }";
+inline constexpr char kTimeLabelStart[] = "0:0/0:0";
+
+// Drops.
+inline constexpr char kUriListFormat[] = "text/uri-list";
+inline constexpr char kFileScheme[] = "file://";
+
+// Design sizes for a 1920 x 1080 desktop (PlayerScale).
+inline constexpr int kIconSize = 32;
+inline constexpr int kThumbnailMinimumSize = 200;
+inline constexpr int kToolbarLeftMargin = 5;
+inline constexpr int kTimeLabelHeight = 12;
+inline constexpr int kSliderHeight = 22;
+inline constexpr int kToolbarCornerRadius = 16;
+
+// Times, in milliseconds.
+inline constexpr int kStationaryIntervalMs = 2000;  // the bar hides after a tick without movement
+inline constexpr int kMovePollIntervalMs = 100;     // and comes back at the first poll with one
+inline constexpr int kSmallestSeekMs = 100;         // a slider change closer than this is no seek
+inline constexpr int kCaptureGiveUpMs = 2000;       // a capture whose frame has not come gives up
+
+} // namespace MediaPlayer

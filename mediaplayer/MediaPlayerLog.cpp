@@ -1,0 +1,3 @@
+#include "MediaPlayerLog.h"
+
+Q_LOGGING_CATEGORY(lcMediaPlayer, "kt.mediaplayer", QtInfoMsg)

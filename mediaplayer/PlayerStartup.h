@@ -1,0 +1,30 @@
+#pragma once
+// The media player's start-up, after its application object exists: it reads the command line
+// ("-mediapath" and the file, "-autostart", "-help" or "/?", every option matched by prefix),
+// shows the usage box where asked, finds the tool link's port as the tool programs do, opens the
+// window on the file and runs the event loop. The board program starts the player with
+// "-mediapath", the file and "-autostart".
+
+#include <QString>
+#include <QStringList>
+
+namespace PlayerStartup {
+
+struct Options
+{
+    QString mediaPath;
+    bool autoStart = false;
+    bool usage = false;  // the usage box is asked for, or the program was given nothing
+};
+
+// arguments: the program path first, as QCoreApplication::arguments gives them.
+Options parse(const QStringList& arguments);
+
+// The usage box, modal, without a parent.
+void showUsage();
+
+// Runs the player; the exit code. The usage box and a start without a file end with
+// MediaPlayer::kNoMediaExitCode before any window is made.
+int run(const QStringList& arguments);
+
+} // namespace PlayerStartup
