@@ -45,7 +45,7 @@ QComboBox* newCombo()
         combo->setObjectName(QLatin1String(Camera::kRightToLeftComboName));
         return combo;
     }
-    QFile style(QLatin1String(Camera::kComboStyleSheet));
+    QFile style(QString::fromLatin1(Camera::kComboStyleSheet));
     combo->setStyleSheet(style.open(QIODevice::ReadOnly) ? QString::fromUtf8(style.readAll()) : QString());
     return combo;
 }

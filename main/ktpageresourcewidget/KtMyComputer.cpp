@@ -241,7 +241,7 @@ void KtMyComputer::addSubfolders(QTreeWidgetItem* item)
 {
     const QString path = item->text(1);
     const QDir folder(path, QString(), QDir::Name | QDir::IgnoreCase, QDir::Dirs | QDir::NoSymLinks | QDir::NoDotAndDotDot);
-    const QIcon folderIcon(QLatin1String(ResourceIcons::kSubCategory));
+    const QIcon folderIcon(QString::fromLatin1(ResourceIcons::kSubCategory));
     for (const QFileInfo& child : folder.entryInfoList()) {
         auto* entry = new QTreeWidgetItem(item, QStringList{child.fileName(), child.filePath()});
         entry->setIcon(0, folderIcon);
