@@ -1,11 +1,13 @@
 #include "KtStrechTableWidget.h"
 
+#include "BufferedPaint.h"
 #include "KtFoucsLineEdit.h"
 #include "KtStrechCellControl.h"
 #include "KtStrechTableWidgetItem.h"
 #include "KtTableToolbar.h"
 #include "KtTables.h"
 #include "TableCellDelegate.h"
+#include "TableGrid.h"
 #include "TableLog.h"
 
 #include "platform/ProgramWindows.h"
@@ -15,6 +17,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QSet>
 #include <QTimer>
 #include <QVector>
@@ -56,19 +60,17 @@ KtStrechTableWidget::KtStrechTableWidget(int rows, int columns, const TableEnvir
                                          QWidget* parent)
     : QTableWidget(rows, columns, parent)
     , m_environment(environment)
+    , m_toolbarParent(parent)
     , m_cellControl(new KtStrechCellControl(environment.rule, this))
 {
     // Stays a child widget of its window.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     m_cellControl->setTableWidget(this);
     setItemDelegate(new TableCellDelegate(this));
+    // The view's grid lines are drawn a pixel at a time; paintEvent draws the same ones as rectangles.
+    setGridStyle(Qt::NoPen);
     initTable(rows, columns);
-    // The toolbar is a window of its own, owned by the table's window and shown while a cell is
-    // edited.
     createContextMenu();
-    m_toolbar = new KtTableToolbar(environment, parentWidget());
-    m_toolbar->hide();
-    connectToolbar();
     connect(m_cellControl, &KtStrechCellControl::on_cellResize_signal, this, &KtStrechTableWidget::on_cellResize_slot);
     viewport()->installEventFilter(this);
 }
@@ -81,15 +83,26 @@ KtStrechTableWidget::~KtStrechTableWidget()
     delete m_rowMenu;
     delete m_columnMenu;
     // Without a parent widget nobody else owns the toolbar.
-    if (!m_toolbar->parent())
+    if (m_toolbar && !m_toolbar->parent())
         delete m_toolbar;
+}
+
+KtTableToolbar* KtStrechTableWidget::toolbar() const
+{
+    if (!m_toolbar)
+        const_cast<KtStrechTableWidget*>(this)->makeToolbar();
+    return m_toolbar;
 }
 
 QTableWidgetItem* KtStrechTableWidget::createDefaultItem() const
 {
     auto* item = new QTableWidgetItem;
     const int points = m_environment.rule.factors().single > 1.0f ? 20 : 10;
-    item->setData(Qt::FontRole, QFont(QStringLiteral("Arial"), points, QFont::Normal, false));
+    if (m_defaultFontPoints != points) {
+        m_defaultFont = QFont(QStringLiteral("Arial"), points, QFont::Normal, false);
+        m_defaultFontPoints = points;
+    }
+    item->setData(Qt::FontRole, m_defaultFont);
     item->setData(Qt::ForegroundRole, QColor(Qt::black));
     return item;
 }
@@ -167,10 +180,14 @@ QLineEdit* KtStrechTableWidget::currentEditor() const
 void KtStrechTableWidget::showToolbar(bool show)
 {
     if (!show) {
-        m_toolbar->hideColorPanel(0);
-        m_toolbar->hide();
+        // A toolbar never made has nothing to hide.
+        if (m_toolbar) {
+            m_toolbar->hideColorPanel(0);
+            m_toolbar->hide();
+        }
         return;
     }
+    toolbar();
     const Vorin::Common::ScreenRule& rule = m_environment.rule;
     const QPoint p = mapToGlobal(pos());
     m_toolbar->move(int(p.x() - rule.widthF(40)), int(p.y() - rule.heightF(80)));
@@ -189,6 +206,8 @@ void KtStrechTableWidget::showToolbar(bool show)
 
 void KtStrechTableWidget::closeToolbar()
 {
+    if (!m_toolbar)
+        return;
     m_toolbar->hideColorPanel(1);
     m_toolbar->close();
 }
@@ -410,8 +429,11 @@ void KtStrechTableWidget::createContextMenu()
     connect(m_copyAction, &QAction::triggered, this, &KtStrechTableWidget::on_copyTable_slot);
 }
 
-void KtStrechTableWidget::connectToolbar()
+void KtStrechTableWidget::makeToolbar()
 {
+    // A window of its own, owned by the table's window and shown while a cell is edited.
+    m_toolbar = new KtTableToolbar(m_environment, m_toolbarParent);
+    m_toolbar->hide();
     connect(m_toolbar, &KtTableToolbar::on_foregroundColor_signal, this, &KtStrechTableWidget::on_foregroundColor_slot);
     connect(m_toolbar, &KtTableToolbar::on_backgroundColor_signal, this, &KtStrechTableWidget::on_backgroundColor_slot);
     connect(m_toolbar, &KtTableToolbar::on_textFont_signal, this, &KtStrechTableWidget::on_textFont_slot);
@@ -511,6 +533,7 @@ void KtStrechTableWidget::mergeCells()
         addShade(block.top(), block.left(), anchor ? anchor->text() : QString());
     if (anchor)
         addMergeRecord(anchor, block.top(), block.left(), block.height(), block.width());
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::unmergeCells()
@@ -523,6 +546,7 @@ void KtStrechTableWidget::unmergeCells()
     clearSpans();
     for (const MergeRecord& other : qAsConst(m_mergeRecords))
         setSpan(other.row, other.column, other.rowSpan, other.columnSpan);
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::setMinimumFromCounts()
@@ -540,6 +564,9 @@ void KtStrechTableWidget::insertRow(int row)
     setMinimumFromCounts();
     rereadMergeRecords();
     emit on_resizeTable_signal(1);
+    // The view would lay its rows out on a zero timer, after the paint of the change, and paint
+    // the whole table again; laid out now, one paint shows both. So after every change of shape.
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::insertColumn(int column)
@@ -551,6 +578,7 @@ void KtStrechTableWidget::insertColumn(int column)
     setMinimumFromCounts();
     rereadMergeRecords();
     emit on_resizeTable_signal(1);
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::on_insertRowTop_slot()
@@ -597,6 +625,7 @@ void KtStrechTableWidget::on_deleteRow_slot()
     resize(width(), height() - removed);
     rereadMergeRecords();
     emit on_resizeTable_signal(1);
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::on_deleteColumn_slot()
@@ -611,6 +640,7 @@ void KtStrechTableWidget::on_deleteColumn_slot()
     resize(width() - removed, height());
     rereadMergeRecords();
     emit on_resizeTable_signal(1);
+    executeDelayedItemsLayout();
 }
 
 void KtStrechTableWidget::rereadMergeRecords()
@@ -713,7 +743,7 @@ bool KtStrechTableWidget::eventFilter(QObject* watched, QEvent* event)
 void KtStrechTableWidget::keyPressEvent(QKeyEvent* event)
 {
     // Return in a cell editor arrives here too: the editor passes it on after returnPressed.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_toolbar)
         m_toolbar->hide();
     // Every other key is dropped: no cursor movement, no built-in item editor.
 }
@@ -723,4 +753,32 @@ bool KtStrechTableWidget::viewportEvent(QEvent* event)
     if (m_cellControl->handleViewportEvent(event))
         return true;
     return QTableWidget::viewportEvent(event);
+}
+
+void KtStrechTableWidget::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    if (!showGrid() || gridStyle() != Qt::NoPen)
+        return;
+    const QStyleOptionViewItem option = viewOptions();
+    const QColor colour =
+        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter painter(viewport());
+    TableGrid::paint(*this, painter, event->region(), dirtyRegionOffset(), colour);
+}
+
+bool KtStrechTableWidget::event(QEvent* event)
+{
+    // With scroll bars the base class also paints the corner between them.
+    if (event->type() != QEvent::Paint || horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+        || verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        return QTableWidget::event(event);
+    // What the base classes do with the table's own paint event: the layout still pending, then
+    // the frame, here through buffers: its outline is a line of single pixels around the whole
+    // table, thousands of them on a large one.
+    executeDelayedItemsLayout();
+    BufferedPaint::paint(*this, static_cast<QPaintEvent*>(event)->region(), [this](QPainter& painter) {
+        drawFrame(&painter);
+    });
+    return true;
 }

@@ -5,15 +5,19 @@
 // and shrinks as a whole by the same amount, so that its window can fit itself around it. Every
 // cell holds an item with its text, font, colours and alignment; cells can be merged into blocks
 // (view spans and merge records) and covered by shades. Keys typed while the table has the focus
-// do nothing, except Return and Enter, which hide the toolbar.
+// do nothing, except Return and Enter, which hide the toolbar. Its solid grid is drawn by the
+// table itself (TableGrid), the view's own grid pen being NoPen; another grid style set on it is
+// drawn by the view alone.
 //
-// It makes its floating format toolbar hidden, owned by its own parent widget. The table lives as
-// long as its window. GUI thread only.
+// Its floating format toolbar is made when first asked for (a cell edited, `toolbar()`), hidden and
+// owned by the table's parent widget. The table lives as long as its window. GUI thread only.
 
 #include "MergeRecord.h"
 #include "TableEnvironment.h"
 
+#include <QFont>
 #include <QMap>
+#include <QPointer>
 #include <QRect>
 #include <QTableWidget>
 #include <QtGlobal>
@@ -52,7 +56,9 @@ public:
     void addMergeRecord(QTableWidgetItem* anchor, int row, int column, int rowSpan, int columnSpan);
     const MergeRecords& mergeRecords() const { return m_mergeRecords; }
 
-    KtTableToolbar* toolbar() const { return m_toolbar; }
+    // Made on first use: most table windows are never edited, and the toolbar's buttons, pictures
+    // and font list cost more to make than the table's cells.
+    KtTableToolbar* toolbar() const;
     KtStrechCellControl* cellControl() const { return m_cellControl; }
     // Restarted by every cell press; its time-out commits the edit in progress.
     QTimer* pressTimer() const { return m_pressTimer; }
@@ -134,10 +140,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Border dragging sees the viewport's events first.
     bool viewportEvent(QEvent* event) override;
+    // The cells as the view draws them, then the grid's lines.
+    void paintEvent(QPaintEvent* event) override;
+    // The table's own paint event (its frame) is drawn through buffers.
+    bool event(QEvent* event) override;
 
 private:
     void createContextMenu();
-    void connectToolbar();
+    void makeToolbar();
     void removeShade(int row, int column);
     // Runs `change` on the current item and, with the same font or value, on its open editor; every
     // formatting choice ends with the focus click.
@@ -152,7 +162,13 @@ private:
     void setMinimumFromCounts();
 
     const TableEnvironment m_environment;
+    // The toolbar's parent: the table's own at its construction. Null when it had none.
+    const QPointer<QWidget> m_toolbarParent;
     KtTableToolbar* m_toolbar = nullptr;
+    // The font of the last new cell and its size (0 before the first), shared by the next ones of
+    // that size.
+    mutable QFont m_defaultFont;
+    mutable int m_defaultFontPoints = 0;
     KtStrechCellControl* m_cellControl = nullptr;
     QTimer* m_pressTimer = nullptr;
     MergeRecords m_mergeRecords;

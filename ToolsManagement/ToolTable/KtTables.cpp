@@ -1,6 +1,7 @@
 #include "KtTables.h"
 
 #include "KtStrechTableWidget.h"
+#include "BufferedPaint.h"
 #include "KtStrechTableWidgetItem.h"
 #include "ToolScreen.h"
 #include "platform/ProcessMemory.h"
@@ -145,18 +146,21 @@ QPoint KtTables::copyPlace(const QWidget& source, const QSize& copySize, const V
     return place;
 }
 
-void KtTables::paintEvent(QPaintEvent*)
+void KtTables::paintEvent(QPaintEvent* event)
 {
-    const Vorin::Common::ScreenRule& rule = m_options.environment.rule;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const qreal radius = rule.singleF(15);
-    painter.setBrush(QColor(214, 214, 214));
-    painter.drawRoundedRect(QRectF(0, 0, width() - 1, height() - 1), radius, radius);
-    painter.setBrush(Qt::black);
-    painter.drawRoundedRect(QRectF(0, 0, width() - 1, rule.heightF(30)), radius, radius);
-    painter.drawRect(QRectF(0, radius, width() - 1, radius));
+    // The margins of a large window are thousands of rows of anti-aliased edges: drawn through
+    // buffers (the window is translucent, so each pixel starts transparent: the same pixels).
+    BufferedPaint::paint(*this, event->region(), [this](QPainter& painter) {
+        const Vorin::Common::ScreenRule& rule = m_options.environment.rule;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const qreal radius = rule.singleF(15);
+        painter.setBrush(QColor(214, 214, 214));
+        painter.drawRoundedRect(QRectF(0, 0, width() - 1, height() - 1), radius, radius);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(0, 0, width() - 1, rule.heightF(30)), radius, radius);
+        painter.drawRect(QRectF(0, radius, width() - 1, radius));
+    });
 }
 
 void KtTables::resizeEvent(QResizeEvent* event)

@@ -26,9 +26,9 @@ void addRelation(QDomElement& root, const QString& path, const QString& id)
     root.appendChild(relation);
 }
 
-void saveOrWarn(const QString& path, const QDomDocument& doc)
+void saveOrWarn(const QString& path, const QDomDocument& doc, KtXmlUtils::Sync sync)
 {
-    const Status saved = KtXmlUtils::saveFileContent(path, doc);
+    const Status saved = KtXmlUtils::saveFileContent(path, doc, KtXmlUtils::LineEnd::Platform, sync);
     if (!saved)
         qCWarning(lcDocument).noquote() << "Relation change lost:" << saved.error();
 }
@@ -56,7 +56,7 @@ void KtSaveSlideRelationFile::editFile(const QString& slideId, Edit edit)
         return;
     }
     edit(root);
-    saveOrWarn(path.value(), doc);
+    saveOrWarn(path.value(), doc, m_sync);
 }
 
 void KtSaveSlideRelationFile::onCreateFile(QString strFileName, QSizeF)
@@ -69,7 +69,7 @@ void KtSaveSlideRelationFile::onCreateFile(QString strFileName, QSizeF)
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(QLatin1String(kXmlTarget), QLatin1String(kXmlDeclaration)));
     doc.appendChild(doc.createElement(QLatin1String(kRelationRoot)));
-    saveOrWarn(path.value(), doc);
+    saveOrWarn(path.value(), doc, m_sync);
 }
 
 void KtSaveSlideRelationFile::onAddRelation(QString strFileName, QString strPath, QString strID)

@@ -5,6 +5,7 @@
 // edits it and writes it back once. A missing file is never created by an edit.
 
 #include "document/KtFileRequests.h"
+#include "document/KtXmlUtils.h"
 
 #include <QDomElement>
 #include <QObject>
@@ -17,6 +18,8 @@ class KtSaveSlideRelationFile : public QObject
 
 public:
     explicit KtSaveSlideRelationFile(QString folder, QObject* parent = nullptr);
+    // How its writes reach the disk (KtXmlUtils::Sync); synced unless set.
+    void setSync(KtXmlUtils::Sync sync) { m_sync = sync; }
 
 public slots:
     // The size is not used; the same signal creates the page's slide file.
@@ -31,4 +34,5 @@ private:
     void editFile(const QString& slideId, Edit edit);
 
     const QString m_folder;
+    KtXmlUtils::Sync m_sync = KtXmlUtils::Sync::Synced;
 };

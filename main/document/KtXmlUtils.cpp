@@ -6,9 +6,13 @@
 #include "platform/WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTextCodec>
+
+#include <cstdio>
 
 namespace {
 
@@ -50,6 +54,58 @@ void markTextLineBreaks(QDomNode node)
             markTextLineBreaks(child);
         }
     }
+}
+
+// Writes the parts one after the other and flushes them. Small parts go out in blocks of about a
+// megabyte: a write for each would cost more than the copy, and a copy of a whole large file is
+// not needed. The last block waits in the file's buffer, and a commit or close does not notice
+// when writing it fails, so it is flushed here.
+bool writeParts(QFileDevice& file, const QByteArrayList& parts)
+{
+    constexpr int kBlock = 1 << 20;
+    const auto put = [&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
+    QByteArray block;
+    bool written = true;
+    for (auto part = parts.cbegin(); written && part != parts.cend(); ++part) {
+        if (block.isEmpty() && part->size() >= kBlock) {
+            written = put(*part);
+            continue;
+        }
+        if (block.capacity() < kBlock)
+            block.reserve(kBlock);
+        block += *part;
+        if (block.size() >= kBlock) {
+            written = put(block);
+            block.resize(0);
+        }
+    }
+    return written && put(block) && file.flush();
+}
+
+// A temporary file in the file's folder, renamed over it once complete, without waiting for the
+// disk. It gets the permissions of the file it replaces, or those of a new file (read and write
+// for the owner, read for the others).
+Status saveUnsynced(const QString& fileName, const QByteArrayList& parts)
+{
+    QTemporaryFile file(fileName + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return Status::fail(QStringLiteral("Could not write '%1': %2.").arg(fileName, file.errorString()));
+    const QFileInfo old(fileName);
+    file.setPermissions(old.exists() ? old.permissions()
+                                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                           | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!writeParts(file, parts)) {
+        return Status::fail(QStringLiteral("Could not write '%1': %2. The previous file was kept.")
+                                .arg(fileName, file.errorString()));
+    }
+    file.close();
+    // The C library's rename replaces the old file in one step.
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(fileName).constData()) != 0)
+        return Status::fail(QStringLiteral("Could not write '%1': it cannot take the place of the previous file, "
+                                           "which was kept.")
+                                .arg(fileName));
+    file.setAutoRemove(false);
+    return Status::ok();
 }
 
 } // namespace
@@ -135,9 +191,9 @@ QByteArray KtXmlUtils::toFileBytes(const QDomDocument& doc, LineEnd lineEnd)
     return codecOf(doc)->fromUnicode(withXmlCharactersOnly(text));
 }
 
-Status KtXmlUtils::saveFileContent(QString strFileName, QDomDocument doc, LineEnd lineEnd)
+Status KtXmlUtils::saveFileContent(QString strFileName, QDomDocument doc, LineEnd lineEnd, Sync sync)
 {
-    return saveBytes(strFileName, toFileBytes(doc, lineEnd));
+    return saveBytes(strFileName, QByteArrayList{toFileBytes(doc, lineEnd)}, sync);
 }
 
 Status KtXmlUtils::saveBytes(const QString& fileName, const QByteArray& bytes)
@@ -145,33 +201,14 @@ Status KtXmlUtils::saveBytes(const QString& fileName, const QByteArray& bytes)
     return saveBytes(fileName, QByteArrayList{bytes});
 }
 
-Status KtXmlUtils::saveBytes(const QString& fileName, const QByteArrayList& parts)
+Status KtXmlUtils::saveBytes(const QString& fileName, const QByteArrayList& parts, Sync sync)
 {
+    if (sync == Sync::Unsynced)
+        return saveUnsynced(fileName, parts);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return Status::fail(QStringLiteral("Could not write '%1': %2.").arg(fileName, file.errorString()));
-    // Small parts go out in blocks of about a megabyte: a write for each would cost more than
-    // the copy, and a copy of a whole large file is not needed.
-    constexpr int kBlock = 1 << 20;
-    const auto put = [&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
-    QByteArray block;
-    bool written = true;
-    for (auto part = parts.cbegin(); written && part != parts.cend(); ++part) {
-        if (block.isEmpty() && part->size() >= kBlock) {
-            written = put(*part);
-            continue;
-        }
-        if (block.capacity() < kBlock)
-            block.reserve(kBlock);
-        block += *part;
-        if (block.size() >= kBlock) {
-            written = put(block);
-            block.resize(0);
-        }
-    }
-    // The last block waits in the file's buffer; commit does not notice when writing it fails
-    // and would put a cut file in the place of the old one, so it is flushed here.
-    if (!written || !put(block) || !file.flush()) {
+    if (!writeParts(file, parts)) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return Status::fail(QStringLiteral("Could not write '%1': %2. The previous file was kept.")

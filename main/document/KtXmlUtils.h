@@ -16,6 +16,11 @@ class KtXmlUtils : public QObject
 
 public:
     enum class LineEnd { Platform, CrLf };
+    // How a write reaches the disk. Synced: the new file is on the disk before it takes the old
+    // one's place, so that even a power cut leaves one of them whole. Unsynced: the system writes
+    // it when it will (a crash of the program still leaves one of them whole), for files that a
+    // copy elsewhere backs, such as those of a lesson just opened from its package.
+    enum class Sync { Synced, Unsynced };
 
     // The parsed file, or a null document when the file is missing, unreadable or does not parse
     // from start to end or is nested deeper than Platform::kMaxXmlDepth levels: a half-parsed file
@@ -29,10 +34,10 @@ public:
     // one only once it is complete: a crash or a full disk leaves the previous file as it was.
     // Fails when the folder does not exist or the write does not complete; nothing is created then.
     static Status saveFileContent(QString strFileName, QDomDocument doc,
-                                  LineEnd lineEnd = LineEnd::Platform);
+                                  LineEnd lineEnd = LineEnd::Platform, Sync sync = Sync::Synced);
     // Writes bytes over the file in the same way; the parts one after the other.
     static Status saveBytes(const QString& fileName, const QByteArray& bytes);
-    static Status saveBytes(const QString& fileName, const QByteArrayList& parts);
+    static Status saveBytes(const QString& fileName, const QByteArrayList& parts, Sync sync = Sync::Synced);
 
     // The bytes saveFileContent writes: indented by 4, encoded as the document's XML declaration
     // says (UTF-8 without one), characters that XML 1.0 forbids taken out.

@@ -12,7 +12,10 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
+#include <QThread>
+#include <QThreadPool>
 #include <QVector>
 
 #include <quazip.h>
@@ -22,6 +25,7 @@
 #include <unzip.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +37,11 @@ namespace {
 
 constexpr qint64 kChunkSize = 256 * 1024;
 constexpr qint64 kMiB = 1024 * 1024;
+// A package is unpacked on up to this many threads, each with this many file entries at least.
+constexpr int kMaxUnpackThreads = 8;
+constexpr int kMinEntriesAThread = 8;
+// How often the loop runs while threads unpack.
+constexpr int kEventsEveryMs = 20;
 
 void letEventsRun()
 {
@@ -271,6 +280,23 @@ private:
 
     Status unpackEntries()
     {
+        // A package whose entries name distinct files, none of them where another entry needs a
+        // folder, is unpacked on several threads: what an entry writes then depends on that
+        // entry alone. Any other is unpacked in its order, as its clashes depend on the order.
+        QVector<FileEntry> files;
+        QStringList folders;
+        if (!listEntries(files, folders) || !distinctTargets(files, folders) || files.size() < 2 * kMinEntriesAThread
+            || QThread::idealThreadCount() < 2)
+            return unpackInOrder();
+        for (const QString& folder : qAsConst(folders)) {
+            if (!QDir().mkpath(m_stage + QLatin1Char('/') + folder))
+                return Status::fail(QStringLiteral("the folder '%1' cannot be created").arg(folder));
+        }
+        return unpackOnThreads(files);
+    }
+
+    Status unpackInOrder()
+    {
         for (bool more = m_zip.goToFirstFile(); more; more = m_zip.goToNextFile()) {
             letEventsRun();
             Status unpacked = unpackCurrent();
@@ -282,6 +308,109 @@ private:
             return Status::fail(QStringLiteral("it is damaged"));
         }
         return Status::ok();
+    }
+
+    // A file entry: its place in the package and the file it becomes below the staging folder.
+    struct FileEntry
+    {
+        int index = 0;
+        QString name;
+        QString relative;
+    };
+
+    // The file entries and every folder they and the folder entries need; false when the list
+    // cannot be read or names an entry that is refused (unpackInOrder then finds why).
+    bool listEntries(QVector<FileEntry>& files, QStringList& folders)
+    {
+        QSet<QString> needed;
+        int index = 0;
+        for (bool more = m_zip.goToFirstFile(); more; more = m_zip.goToNextFile(), ++index) {
+            QuaZipFileInfo64 info;
+            if (!m_zip.getCurrentFileInfo(&info))
+                return false;
+            const Result<QString> relative = entryPath(info.name);
+            if (!relative)
+                return false;
+            if (isFolderEntry(info.name)) {
+                needed.insert(relative.value());
+                continue;
+            }
+            files.append({index, info.name, relative.value()});
+            const QString folder = QFileInfo(relative.value()).path();
+            if (folder != QLatin1String("."))
+                needed.insert(folder);
+        }
+        if (m_zip.getZipError() != UNZ_OK && m_zip.getZipError() != UNZ_END_OF_LIST_OF_FILE)
+            return false;
+        folders = needed.values();
+        std::sort(folders.begin(), folders.end());
+        return true;
+    }
+
+    static bool distinctTargets(const QVector<FileEntry>& files, const QStringList& folders)
+    {
+        QSet<QString> targets;
+        for (const FileEntry& file : files) {
+            if (targets.contains(file.relative))
+                return false;
+            targets.insert(file.relative);
+        }
+        for (const QString& folder : folders) {
+            // A file where a folder, or a folder above it, is needed.
+            for (QString above = folder; !above.isEmpty() && above != QLatin1String(".");
+                 above = QFileInfo(above).path()) {
+                if (targets.contains(above))
+                    return false;
+                if (!above.contains(QLatin1Char('/')))
+                    break;
+            }
+        }
+        return true;
+    }
+
+    // Each thread opens the package itself and unpacks every n-th file entry; the failure of the
+    // first entry in the package's order that failed is the package's, as in order.
+    Status unpackOnThreads(const QVector<FileEntry>& files)
+    {
+        const int threads = qMin(kMaxUnpackThreads, qMin(QThread::idealThreadCount(), files.size() / kMinEntriesAThread));
+        QVector<Status> results(files.size(), Status::ok());
+        std::atomic<int> firstFailure{files.size()};
+        QThreadPool pool;
+        pool.setMaxThreadCount(threads);
+        for (int thread = 0; thread < threads; ++thread) {
+            pool.start([this, thread, threads, &files, &results, &firstFailure] {
+                QuaZip zip(m_packageName);
+                zip.setFileNameCodec("UTF-8");
+                if (!zip.open(QuaZip::mdUnzip)) {
+                    results[thread] = Status::fail(QStringLiteral("it is damaged"));
+                    lowerTo(firstFailure, thread);
+                    return;
+                }
+                for (int i = thread; i < files.size(); i += threads) {
+                    if (i > firstFailure)
+                        break;
+                    const FileEntry& file = files[i];
+                    results[i] = zip.setCurrentFile(file.name)
+                        ? copyCurrent(zip, printable(file.name), m_stage + QLatin1Char('/') + file.relative)
+                        : Status::fail(QStringLiteral("it is damaged"));
+                    if (!results[i])
+                        lowerTo(firstFailure, i);
+                }
+                zip.close();
+            });
+        }
+        // The loop goes on meanwhile, as between the entries of an unpacking in order.
+        while (!pool.waitForDone(kEventsEveryMs))
+            letEventsRun();
+        const int failed = firstFailure;
+        return failed < files.size() ? results[failed] : Status::ok();
+    }
+
+    static void lowerTo(std::atomic<int>& value, int to)
+    {
+        int now = value;
+        while (to < now && !value.compare_exchange_weak(now, to)) {
+        }
     }
 
     Status unpackCurrent()
@@ -302,18 +431,19 @@ private:
         }
         if (!QDir().mkpath(QFileInfo(target).path()))
             return Status::fail(QStringLiteral("the folder of '%1' cannot be created").arg(relative.value()));
-        return copyCurrent(printable(info.name), target);
+        return copyCurrent(m_zip, printable(info.name), target);
     }
 
-    Status copyCurrent(const QString& name, const QString& target)
+    // The current entry of zip into the file target; its folder exists.
+    static Status copyCurrent(QuaZip& zip, const QString& name, const QString& target)
     {
-        QuaZipFile in(&m_zip);
+        QuaZipFile in(&zip);
         if (!in.open(QIODevice::ReadOnly)) {
-            qCWarning(lcDocument) << "ZIP expand failed. Cause: file.open(): " << m_zip.getZipError();
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: file.open(): " << zip.getZipError();
             return Status::fail(QStringLiteral("the entry '%1' cannot be read").arg(name));
         }
         if (in.getZipError() != UNZ_OK) {
-            qCWarning(lcDocument) << "ZIP expand failed. Cause: file.getFileName(): " << m_zip.getZipError();
+            qCWarning(lcDocument) << "ZIP expand failed. Cause: file.getFileName(): " << zip.getZipError();
             return Status::fail(QStringLiteral("the entry '%1' cannot be read").arg(name));
         }
         // NewOnly: the folder is fresh, so a file already there is a second entry of that name.

@@ -256,10 +256,16 @@ public:
     // prebuilt, when given, is the page's slide file read ahead (its ink strokes built, or left
     // for the page's first use), used instead of reading the file. With drawMissingThumbnail false a page without a picture in the folder
     // gets none drawn now (thumbnailPath names the file still to draw).
+    // Where a document folder that is taken over comes from. LeftOver: a working folder left by an
+    // earlier run, the lesson's only copy until the takeover is complete: its files are copied,
+    // and what is written for them reaches the disk before the takeover goes on. Unpacked: a
+    // package unpacked for the open, which the package backs and which goes afterwards: its files
+    // are moved, and what is written for them is left to the system to write out.
+    enum class FolderOrigin { LeftOver, Unpacked };
     Slide* loadSlideFiles(const QString& docFolder, const QString& slideId, const QString& destSlidesFolder,
                           const QString& destResourcesFolder, QString& thumbnailPath,
                           QStringList* unshown = nullptr, KtPagePrebuild::Page* prebuilt = nullptr,
-                          bool drawMissingThumbnail = true);
+                          bool drawMissingThumbnail = true, FolderOrigin origin = FolderOrigin::LeftOver);
     // Set while a document left over from an earlier run is taken over: only then are the
     // folder's own relation files read.
     bool recoveringDocument() const { return m_bRecoveringDocument; }
@@ -569,22 +575,25 @@ private:
     void closeRecoverDocumentWidget();
     // Takes over the document of a left-over working folder; "" on success, else what to tell
     // the teacher (the folder is then kept). unshown gets what could not be shown.
-    QString recoverFolder(const QString& folder, KtProgressGuard& busy, QStringList& unshown);
+    QString recoverFolder(const QString& folder, KtProgressGuard& busy, QStringList& unshown,
+                          FolderOrigin origin = FolderOrigin::LeftOver);
     // Takes over the document folder (recovery and opening); false, the teacher told and a new
     // document started when none is open, when it could not be taken over.
-    bool takeOverDocument(const QString& folder);
+    bool takeOverDocument(const QString& folder, FolderOrigin origin = FolderOrigin::LeftOver);
     void tellUnshown(const QStringList& unshown);
-    // Copies every file and folder of from into to, one already there left as it is; the names
-    // that could not be copied. progress(done, all) after each.
+    // Copies every file and folder of from into to (moves them from an unpacked folder), one
+    // already there left as it is; the names that could not be copied. progress(done, all) after
+    // each.
     static QStringList copyResourceEntries(const QString& from, const QString& to,
-                                           const std::function<void(int, int)>& progress = {});
+                                           const std::function<void(int, int)>& progress = {},
+                                           FolderOrigin origin = FolderOrigin::LeftOver);
     // One page of the folder rebuilt into the working folder and inserted into the board at
     // boardIndex, with the thumbnail for the page panel; null when the id names no file.
     // With a prebuild, the page comes from it, and a page without a picture gets a white one now and
     // its own once the loop is idle (drawThumbnailsLater).
     Slide* buildPageFromFolder(const QString& folder, const QString& id, int boardIndex, QPixmap& thumbnail,
                                QStringList* unshown, KtPagePrebuild* prebuild = nullptr,
-                               QStringList* thumbnailsToDraw = nullptr);
+                               QStringList* thumbnailsToDraw = nullptr, FolderOrigin origin = FolderOrigin::LeftOver);
     // Draws the page-list pictures of those pages, one each time the loop is idle, and shows them
     // on their rows; a page that is gone or has a picture by then is passed over.
     void drawThumbnailsLater(QStringList ids);

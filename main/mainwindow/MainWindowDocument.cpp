@@ -54,6 +54,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSet>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -324,7 +325,7 @@ void MainWindow::onRecoverDocument(QString strDocPath)
     takeOverDocument(strDocPath);
 }
 
-bool MainWindow::takeOverDocument(const QString& folder)
+bool MainWindow::takeOverDocument(const QString& folder, FolderOrigin origin)
 {
     const DocumentOperations::Scope operation(m_documentOperations);
     closeRecoverDocumentWidget();
@@ -333,7 +334,7 @@ bool MainWindow::takeOverDocument(const QString& folder)
     QStringList unshown;
     {
         KtProgressGuard busy(getProgressWidget(), tr("loading files"));
-        problem = recoverFolder(folder, busy, unshown);
+        problem = recoverFolder(folder, busy, unshown, origin);
     }
     if (!problem.isEmpty()) {
         // The folder stays for the next start; the teacher goes on with a new document.
@@ -357,7 +358,7 @@ void MainWindow::tellUnshown(const QStringList& unshown)
 }
 
 QStringList MainWindow::copyResourceEntries(const QString& from, const QString& to,
-                                            const std::function<void(int, int)>& progress)
+                                            const std::function<void(int, int)>& progress, FolderOrigin origin)
 {
     QDir().mkpath(to);
     const QFileInfoList entries =
@@ -366,9 +367,13 @@ QStringList MainWindow::copyResourceEntries(const QString& from, const QString& 
     for (int i = 0; i < entries.size(); ++i) {
         const QFileInfo& entry = entries[i];
         const QString target = to + QLatin1Char('/') + entry.fileName();
-        // An entry already there stays as it is: the document may use it.
-        const bool copied = entry.isDir() ? FileService::copyDirectory(entry.absoluteFilePath(), target)
-                                          : (QFile::copy(entry.absoluteFilePath(), target) || QFileInfo(target).isFile());
+        // An entry already there stays as it is: the document may use it. A rename moves nothing
+        // over an entry already there either.
+        const bool moved = origin == FolderOrigin::Unpacked && !QFileInfo::exists(target)
+            && QDir().rename(entry.absoluteFilePath(), target);
+        const bool copied = moved
+            || (entry.isDir() ? FileService::copyDirectory(entry.absoluteFilePath(), target)
+                              : (QFile::copy(entry.absoluteFilePath(), target) || QFileInfo(target).isFile()));
         if (!copied)
             notCopied << entry.fileName();
         if (progress)
@@ -379,22 +384,34 @@ QStringList MainWindow::copyResourceEntries(const QString& from, const QString& 
 }
 
 Slide* MainWindow::buildPageFromFolder(const QString& folder, const QString& id, int boardIndex, QPixmap& thumbnail,
-                                       QStringList* unshown, KtPagePrebuild* prebuild, QStringList* thumbnailsToDraw)
+                                       QStringList* unshown, KtPagePrebuild* prebuild, QStringList* thumbnailsToDraw,
+                                       FolderOrigin origin)
 {
     FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     if (!files || !m_pBoard)
         return nullptr;
     const QString working = files->getWorkingPath();
     QString thumbnailPath;
+    KtPagePrebuild::Page* prebuilt = prebuild ? prebuild->page(id) : nullptr;
     Slide* slide = loadSlideFiles(folder, id,
                                   working + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder) + QLatin1Char('/'),
                                   working + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder),
-                                  thumbnailPath, unshown, prebuild ? prebuild->page(id) : nullptr, !prebuild);
+                                  thumbnailPath, unshown, prebuilt, !prebuild, origin);
     if (!slide)
         return nullptr;
     slide->setID(id);
     m_pBoard->insert(slide, boardIndex, false);
-    slide->setRawBackgroundRect(slide->getRawBackgroundRectOnRead());
+    const QRectF area = slide->getRawBackgroundRectOnRead();
+    if (prebuilt && prebuilt->read && !area.isEmpty() && prebuilt->authoredRect == area) {
+        // The page's file records this very area: told of it, the page writer would read and
+        // write the whole page again for nothing. The page counts as changed all the same.
+        if (slide->getRawBackgroundRect() != area)
+            slide->m_bChanged = true;
+        const QSignalBlocker quiet(slide);
+        slide->setRawBackgroundRect(area);
+    } else {
+        slide->setRawBackgroundRect(area);
+    }
     thumbnail = QPixmap(thumbnailPath);
     if (thumbnail.isNull()) {
         thumbnail = QPixmap(300, 160);
@@ -405,7 +422,8 @@ Slide* MainWindow::buildPageFromFolder(const QString& folder, const QString& id,
     return slide;
 }
 
-QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, QStringList& unshown)
+QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, QStringList& unshown,
+                                  FolderOrigin origin)
 {
     FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     KtPageNavigationWidget* pages = getPageNavigationWidget();
@@ -429,6 +447,17 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
         if (!KtDocumentPaths::slideFile(destSlides, id))
             return damaged;
 
+    // The pages' files are read and their strokes built on worker threads, in the order the pages
+    // are put together below, from now on while the resources are taken over; their pictures for
+    // the page list are drawn once the lesson is open.
+    QStringList order;
+    if (board.m_mapGroupName.isEmpty())
+        order = ids;
+    else
+        for (const QString& groupId : qAsConst(board.m_lsGroupIDs))
+            order << board.m_mapGroupSlides.value(groupId);
+    KtPagePrebuild prebuild(m_pBoard, folder + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder), order);
+
     pages->setGrouped(false);
     QFile::remove(working + QLatin1Char('/') + QLatin1String(KtDocument::kMarkerFile));
     busy.setProgress(10);
@@ -437,11 +466,13 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
     // Resources: a file or folder that cannot be copied keeps the source folder.
     const QStringList notCopied =
         copyResourceEntries(folder + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder), destResources,
-                            [&busy](int done, int all) { busy.setProgress(int(10 + 20.0 * done / all)); });
+                            [&busy](int done, int all) { busy.setProgress(int(10 + 20.0 * done / all)); }, origin);
 
     const QString workingBoard = working + QLatin1Char('/') + QLatin1String(KtDocument::kBoardFile);
     QFile::remove(workingBoard);
-    if (!QFile::copy(sourceBoard, workingBoard))
+    const bool boardTaken = origin == FolderOrigin::Unpacked ? QFile::rename(sourceBoard, workingBoard)
+                                                             : QFile::copy(sourceBoard, workingBoard);
+    if (!boardTaken)
         return tr("The lesson in '%1' could not be copied into the working folder. It is kept and offered again "
                   "at the next start.")
             .arg(QDir::toNativeSeparators(folder));
@@ -449,21 +480,12 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
     QCoreApplication::processEvents();
 
     const double step = ids.isEmpty() ? 0.0 : 70.0 / ids.size();
-    // The pages' files are read and their strokes built on worker threads, in the order the pages
-    // are put together here; their pictures for the page list are drawn once the lesson is open.
-    QStringList order;
-    if (board.m_mapGroupName.isEmpty())
-        order = ids;
-    else
-        for (const QString& groupId : qAsConst(board.m_lsGroupIDs))
-            order << board.m_mapGroupSlides.value(groupId);
-    KtPagePrebuild prebuild(m_pBoard, folder + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder), order);
     QStringList thumbnailsToDraw;
     int built = 0;
     auto buildPage = [&](const QString& id, QTreeWidgetItem* group, int row) {
         QCoreApplication::processEvents();
         QPixmap thumbnail;
-        if (!buildPageFromFolder(folder, id, built, thumbnail, &unshown, &prebuild, &thumbnailsToDraw))
+        if (!buildPageFromFolder(folder, id, built, thumbnail, &unshown, &prebuild, &thumbnailsToDraw, origin))
             return;
         pages->insertPageItem(group, row, thumbnail, id, board.m_mapSlideNote.value(id));
         // The first page is shown while the others are put together.

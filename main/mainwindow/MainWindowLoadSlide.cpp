@@ -71,7 +71,7 @@ QImage drawThumbnail(Slide* slide)
 
 Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slideId, const QString& destSlidesFolder,
                                   const QString& destResourcesFolder, QString& thumbnailPath, QStringList* unshown,
-                                  KtPagePrebuild::Page* prebuilt, bool drawMissingThumbnail)
+                                  KtPagePrebuild::Page* prebuilt, bool drawMissingThumbnail, FolderOrigin origin)
 {
     SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
     const QString sourceSlides = docFolder + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder);
@@ -136,12 +136,19 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
     slides->rebuildElements(slide, authoredRect, records, tags, resources, relations, &used, unshown,
                             prebuilt ? &prebuilt->ink : nullptr, prebuilt && prebuilt->strokesOnFirstUse);
 
+    // An unpacked package's files are moved: it goes after the open.
+    const bool unpacked = origin == FolderOrigin::Unpacked;
+    const auto takeFile = [unpacked](const QString& from, const QString& to) {
+        return unpacked ? QFile::rename(from, to) : QFile::copy(from, to);
+    };
     if (QFile::exists(source.value()))
-        QFile::copy(source.value(), dest.value());
+        takeFile(source.value(), dest.value());
     // The relation file is always written anew: the relations the page uses, into the working
     // folder's resources.
     QFile::remove(destRelations);
     KtSaveSlideRelationFile relationWriter(destSlidesFolder);
+    if (unpacked)
+        relationWriter.setSync(KtXmlUtils::Sync::Unsynced);
     relationWriter.onCreateFile(slideId, slide->sceneRect().size());
     if (!used.ids.isEmpty())
         relationWriter.onAddMultipleRelation(slideId, used.paths, used.ids);
@@ -149,7 +156,7 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
     thumbnailPath = QDir::cleanPath(dest.value()) + QStringLiteral(".png");
     const QString sourceThumbnail = source.value() + QStringLiteral(".png");
     if (QFile::exists(sourceThumbnail))
-        QFile::copy(sourceThumbnail, thumbnailPath);
+        takeFile(sourceThumbnail, thumbnailPath);
     else if (drawMissingThumbnail && !QFile::exists(thumbnailPath))
         drawThumbnail(slide).save(thumbnailPath);
 

@@ -195,7 +195,7 @@ QString MainWindow::replaceDocument(const QString& package)
     QCoreApplication::processEvents();
     // The takeover deletes the folder once everything is copied, or keeps it and says why.
     unpacked.handOn();
-    if (!takeOverDocument(unpacked.folder()))
+    if (!takeOverDocument(unpacked.folder(), FolderOrigin::Unpacked))
         return QString();
     // Only a package that opened is the one a later Save writes.
     m_strDocumentPath = package;

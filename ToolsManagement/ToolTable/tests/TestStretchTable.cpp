@@ -1,9 +1,11 @@
 // The stretch table: its sizes and default cells, resizing rows and columns by their borders (the
 // table growing with them), merged blocks, the keys it ignores, the shades over cells, and cells
-// drawn as the standard delegate draws them.
+// drawn as the standard delegate draws them, under the grid lines the view itself would draw, and the
+// frame and shapes drawn through buffers as they are drawn directly.
 #include "KtFoucsLineEdit.h"
 #include "KtStrechCellControl.h"
 #include "KtStrechTableWidget.h"
+#include "BufferedPaint.h"
 #include "KtStrechTableWidgetItem.h"
 #include "KtTableToolbar.h"
 #include "TableCellDelegate.h"
@@ -15,6 +17,8 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
@@ -54,6 +58,39 @@ struct Grid
     KtStrechTableWidget* table;
 };
 
+// Overlapping anti-aliased shapes, an outline and a line on a transparent background, as a table
+// window and a table's frame draw them, directly or through buffers.
+class Shapes : public QWidget
+{
+public:
+    bool buffered = false;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        auto draw = [this](QPainter& painter) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(214, 214, 214));
+            painter.drawRoundedRect(QRectF(0, 0, width() - 1, height() - 1), 15.5, 15.5);
+            painter.setBrush(Qt::black);
+            painter.drawRoundedRect(QRectF(0, 0, width() - 1, 30.4), 15.5, 15.5);
+            painter.drawRect(QRectF(0, 15.5, width() - 1, 15.5));
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(QColor(90, 120, 200));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect().adjusted(20, 40, -21, -21));
+            painter.drawLine(5, height() - 9, width() - 6, height() - 9);
+        };
+        if (buffered) {
+            BufferedPaint::paint(*this, event->region(), draw);
+        } else {
+            QPainter painter(this);
+            draw(painter);
+        }
+    }
+};
+
 } // namespace
 
 class TestStretchTable : public QObject
@@ -75,6 +112,11 @@ private slots:
     void coveredDisc();
     void shadeTogglesOnlyInsideItsDisc();
     void cellsLookAsWithTheStandardDelegate();
+    void gridLinesAsTheViewDrawsThem_data();
+    void gridLinesAsTheViewDrawsThem();
+    void frameAsThePlainViewDrawsIt();
+    void shapesThroughBuffersAsDrawnDirectly_data();
+    void shapesThroughBuffersAsDrawnDirectly();
 };
 
 void TestStretchTable::sizesAndDefaultCells_data()
@@ -388,6 +430,114 @@ void TestStretchTable::cellsLookAsWithTheStandardDelegate()
     table->setItemDelegate(standard);
     const QImage theirs = table->viewport()->grab().toImage();
     QCOMPARE(ours, theirs);
+}
+
+void TestStretchTable::gridLinesAsTheViewDrawsThem_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("merged");
+    QTest::addColumn<QRegion>("region");
+    const QRegion whole(0, 0, 2000, 2000);
+    // Rectangles that cut through cells, the merged blocks and the grid's last lines.
+    QRegion pieces = QRegion(13, 7, 150, 61) + QRegion(120, 80, 277, 95) + QRegion(0, 150, 40, 3)
+        + QRegion(300, 0, 1, 200);
+    for (bool rightToLeft : {false, true}) {
+        for (bool merged : {false, true}) {
+            const QByteArray name = QByteArray(rightToLeft ? "right to left" : "left to right")
+                + (merged ? ", merged" : "");
+            QTest::newRow(name + ", whole") << rightToLeft << merged << whole;
+            QTest::newRow(name + ", pieces") << rightToLeft << merged << pieces;
+        }
+    }
+}
+
+void TestStretchTable::gridLinesAsTheViewDrawsThem()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, merged);
+    QFETCH(QRegion, region);
+    Grid grid(6, 5);
+    KtStrechTableWidget* table = grid.table;
+    table->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    table->setColumnWidth(1, 37);
+    table->setRowHeight(2, 23);
+    table->item(1, 3)->setText(QStringLiteral("Owl"));
+    if (merged) {
+        // One block on the first row and column, one inside, one on the last row and column.
+        table->setSpan(0, 0, 2, 2);
+        table->setSpan(2, 2, 2, 2);
+        table->setSpan(4, 3, 2, 2);
+    }
+    QVERIFY(table->gridStyle() == Qt::NoPen);
+    auto picture = [&] {
+        QImage image(table->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        table->viewport()->render(&image, QPoint(), region, QWidget::RenderFlags());
+        return image;
+    };
+    const QImage ours = picture();
+    // With a pen of its own the view draws its lines and the table none.
+    table->setGridStyle(Qt::SolidLine);
+    const QImage theirs = picture();
+    QCOMPARE(ours, theirs);
+    table->setShowGrid(false);
+    QVERIFY(picture() != theirs);
+}
+
+void TestStretchTable::frameAsThePlainViewDrawsIt()
+{
+    Grid grid(3, 4);
+    auto* plain = new QTableWidget(3, 4, &grid.window);
+    plain->horizontalHeader()->hide();
+    plain->verticalHeader()->hide();
+    plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain->setGeometry(grid.table->geometry().translated(0, grid.table->height() + 20));
+    plain->show();
+    grid.window.setFocus();
+    QTRY_VERIFY(plain->isVisible());
+    const QImage ours = grid.table->grab().toImage();
+    const QImage theirs = plain->grab().toImage();
+    QCOMPARE(ours.size(), theirs.size());
+    // The frame: every pixel outside the viewports.
+    const QRect inside = grid.table->viewport()->geometry();
+    QCOMPARE(inside, plain->viewport()->geometry());
+    int compared = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            if (inside.contains(x, y))
+                continue;
+            QCOMPARE(ours.pixel(x, y), theirs.pixel(x, y));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 0);
+}
+
+void TestStretchTable::shapesThroughBuffersAsDrawnDirectly_data()
+{
+    QTest::addColumn<QRegion>("region");
+    QTest::newRow("whole") << QRegion(0, 0, 400, 300);
+    QTest::newRow("margins") << (QRegion(0, 0, 400, 300) - QRegion(30, 40, 340, 230));
+    QTest::newRow("corner button") << QRegion(373, 2, 20, 20);
+    QTest::newRow("a corner") << QRegion(3, 5, 61, 77);
+    QTest::newRow("a column") << QRegion(200, 2, 1, 290);
+}
+
+void TestStretchTable::shapesThroughBuffersAsDrawnDirectly()
+{
+    QFETCH(QRegion, region);
+    Shapes shapes;
+    shapes.resize(400, 300);
+    auto picture = [&] {
+        QImage image(shapes.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        shapes.render(&image, QPoint(), region, QWidget::RenderFlags());
+        return image;
+    };
+    const QImage direct = picture();
+    shapes.buffered = true;
+    QCOMPARE(picture(), direct);
 }
 
 KT_TEST(TestStretchTable)

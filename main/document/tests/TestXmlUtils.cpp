@@ -16,6 +16,8 @@
 
 using namespace Fixtures;
 
+Q_DECLARE_METATYPE(KtXmlUtils::Sync)
+
 class TestXmlUtils : public QObject
 {
     Q_OBJECT
@@ -29,7 +31,9 @@ private slots:
     void deepNestingIsRefused();
     void nestingAtTheLimitIsRead();
     void declarationAndEncoding();
+    void shorterDocumentLeavesNoTrace_data();
     void shorterDocumentLeavesNoTrace();
+    void saveIntoMissingFolderFails_data();
     void saveIntoMissingFolderFails();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
@@ -38,6 +42,7 @@ private slots:
     void crLfLineEnds();
 
 private:
+    static void syncRows();
     QString path(const QString& name) const { return m_dir->path() + QLatin1Char('/') + name; }
     static QDomDocument document(const QString& rootName, const QString& text, bool declaration);
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -184,16 +189,42 @@ void TestXmlUtils::declarationAndEncoding()
     QCOMPARE(KtXmlUtils::getFileContent(path("without.xml")).documentElement().firstChildElement().text(), text);
 }
 
+void TestXmlUtils::syncRows()
+{
+    QTest::addColumn<KtXmlUtils::Sync>("sync");
+    QTest::newRow("synced") << KtXmlUtils::Sync::Synced;
+    QTest::newRow("unsynced") << KtXmlUtils::Sync::Unsynced;
+}
+
+void TestXmlUtils::shorterDocumentLeavesNoTrace_data()
+{
+    syncRows();
+}
+
 void TestXmlUtils::shorterDocumentLeavesNoTrace()
 {
-    QVERIFY(KtXmlUtils::saveFileContent(path("f.xml"), document("Board", QString(5000, 'x'), false)));
-    QVERIFY(KtXmlUtils::saveFileContent(path("f.xml"), document("Board", "y", false)));
-    QCOMPARE(readBytes(path("f.xml")), KtXmlUtils::toFileBytes(document("Board", "y", false), KtXmlUtils::LineEnd::Platform));
+    QFETCH(KtXmlUtils::Sync, sync);
+    const auto lineEnd = KtXmlUtils::LineEnd::Platform;
+    QVERIFY(KtXmlUtils::saveFileContent(path("f.xml"), document("Board", QString(5000, 'x'), false), lineEnd, sync));
+    QVERIFY(QFile::setPermissions(path("f.xml"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(KtXmlUtils::saveFileContent(path("f.xml"), document("Board", "y", false), lineEnd, sync));
+    QCOMPARE(readBytes(path("f.xml")), KtXmlUtils::toFileBytes(document("Board", "y", false), lineEnd));
+    // The new file takes the old one's place with its permissions, and nothing else is left.
+    QCOMPARE(QFile::permissions(path("f.xml")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"f.xml"});
+}
+
+void TestXmlUtils::saveIntoMissingFolderFails_data()
+{
+    syncRows();
 }
 
 void TestXmlUtils::saveIntoMissingFolderFails()
 {
-    const Status saved = KtXmlUtils::saveFileContent(path("no/such/folder/f.xml"), document("Board", "x", false));
+    QFETCH(KtXmlUtils::Sync, sync);
+    const Status saved = KtXmlUtils::saveFileContent(path("no/such/folder/f.xml"), document("Board", "x", false),
+                                                     KtXmlUtils::LineEnd::Platform, sync);
     QVERIFY(!saved);
     QVERIFY(!saved.error().isEmpty());
     QVERIFY(!QFileInfo::exists(path("no")));
@@ -203,16 +234,21 @@ void TestXmlUtils::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<int>("textSize");
     QTest::addColumn<int>("room");   // bytes the disk takes before it is full
-    QTest::newRow("large file") << 64 * 1024 << 16 * 1024;
-    QTest::newRow("file of several megabytes") << 3 * 1024 * 1024 << 2 * 1024 * 1024;
-    // Small enough to wait in the file's buffer until the end: the failure comes at the last flush.
-    QTest::newRow("small file") << 4 * 1024 << 1024;
+    QTest::addColumn<KtXmlUtils::Sync>("sync");
+    for (const auto sync : {KtXmlUtils::Sync::Synced, KtXmlUtils::Sync::Unsynced}) {
+        const QByteArray how = sync == KtXmlUtils::Sync::Synced ? ", synced" : ", unsynced";
+        QTest::newRow("large file" + how) << 64 * 1024 << 16 * 1024 << sync;
+        QTest::newRow("file of several megabytes" + how) << 3 * 1024 * 1024 << 2 * 1024 * 1024 << sync;
+        // Small enough to wait in the file's buffer until the end: the failure comes at the last flush.
+        QTest::newRow("small file" + how) << 4 * 1024 << 1024 << sync;
+    }
 }
 
 void TestXmlUtils::failedWriteKeepsOldFile()
 {
     QFETCH(int, textSize);
     QFETCH(int, room);
+    QFETCH(KtXmlUtils::Sync, sync);
     QVERIFY(KtXmlUtils::saveFileContent(path("page"), document("Slide", "the lesson so far", true)));
     const QByteArray before = readBytes(path("page"));
     const QDomDocument bigger = document("Slide", QString(textSize, 'z'), true);
@@ -221,7 +257,7 @@ void TestXmlUtils::failedWriteKeepsOldFile()
         // The disk runs full half-way through the new file.
         Platform::ScopedFileSizeLimit diskFull(room);
         QVERIFY(diskFull.isActive());
-        saved = KtXmlUtils::saveFileContent(path("page"), bigger);
+        saved = KtXmlUtils::saveFileContent(path("page"), bigger, KtXmlUtils::LineEnd::Platform, sync);
     }
     QVERIFY(!saved);
     QCOMPARE(readBytes(path("page")), before);

@@ -119,6 +119,8 @@ private slots:
     void unpackReplacesAndReportsWhatItCannotWrite();
     void folderEntriesAndBackslashes();
     void failedUnpackTakesBackWhatItCreated();
+    void manyEntriesAsInOrder_data();
+    void manyEntriesAsInOrder();
     void sizeThatLiesIsNotBelieved();
     void hostilePackage_data();
     void hostilePackage();
@@ -285,6 +287,56 @@ void TestZipFile::failedUnpackTakesBackWhatItCreated()
     QVERIFY(!third);
     QVERIFY2(third.error().contains("Slides/s2") && third.error().contains("left as it was"), qPrintable(third.error()));
     QCOMPARE(snapshot(m_dir->path()), before);
+}
+
+void TestZipFile::manyEntriesAsInOrder_data()
+{
+    QTest::addColumn<QStringList>("damaged");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("whole") << QStringList() << QString();
+    // Unpacked on several threads; the failure named is that of the first damaged entry.
+    QTest::newRow("two damaged entries") << QStringList{"Slides/p40", "Slides/p07"} << "Slides/p07";
+    QTest::newRow("the last entry damaged") << QStringList{"Resources/r9"} << "Resources/r9";
+}
+
+void TestZipFile::manyEntriesAsInOrder()
+{
+    QFETCH(QStringList, damaged);
+    QFETCH(QString, named);
+    ZipEntries entries{{"Board.xml", "<Board/>"}};
+    for (int i = 0; i < 50; ++i)
+        entries.append({QString::asprintf("Slides/p%02d", i), pageText(30000 + 997 * i)});
+    for (int i = 0; i < 10; ++i)
+        entries.append({QStringLiteral("Resources/r%1").arg(i), noise(5000 + 13 * i, quint32(i))});
+    // Pages of text: a flipped run of bytes lands inside their streams.
+    for (const QString& name : qAsConst(damaged)) {
+        for (auto& entry : entries)
+            if (entry.first == name)
+                entry.second = pageText(200000);
+    }
+    writeZip(at("p.KTF"), entries);
+    QByteArray bytes = readBytes(at("p.KTF"));
+    for (const QString& name : qAsConst(damaged)) {
+        const int data = bytes.indexOf(name.toUtf8()) + name.size() + 20000;
+        for (int i = 0; i < 64; ++i)
+            bytes[data + i] = char(~bytes[data + i]);
+    }
+    writeBytes(at("p.KTF"), bytes);
+    writeBytes(at("open/keep.txt"), "was here before");
+
+    const Status opened = KtZipFile::expandZipToDir(QFile(at("p.KTF")), QDir(at("open")));
+    if (!damaged.isEmpty()) {
+        QVERIFY(!opened);
+        QVERIFY2(opened.error().contains("'" + named + "'") && opened.error().contains("damaged"),
+                 qPrintable(opened.error()));
+        QCOMPARE(snapshot(at("open")), (QMap<QString, QByteArray>{{"keep.txt", "was here before"}}));
+        return;
+    }
+    QVERIFY2(opened, qPrintable(opened.error()));
+    QMap<QString, QByteArray> expected{{"keep.txt", "was here before"}};
+    for (const auto& entry : qAsConst(entries))
+        expected.insert(entry.first, entry.second);
+    QCOMPARE(snapshot(at("open")), expected);
 }
 
 void TestZipFile::sizeThatLiesIsNotBelieved()

@@ -7,8 +7,10 @@
 
 #include "KtTestRegistry.h"
 #include "document/KtDocumentConstants.h"
+#include "document/KtReadSlideFile.h"
 #include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "service/DrawingArea.h"
 
 #include "canvas/Board.h"
 #include "canvas/IElement.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -109,6 +112,7 @@ private slots:
     void hostilePackagesAreRefused_data();
     void hostilePackagesAreRefused();
     void damagedPartsAreNamed();
+    void openedPagesKeepTheirFiles();
     void mainRoad();
 
 private:
@@ -480,6 +484,56 @@ void TestOpenDocument::damagedPartsAreNamed()
     QVERIFY(first && first->elements().isEmpty());
     QCOMPARE(world.window->documentPath(), package);
     QCOMPARE(bytesOf(package), packageBytes);
+}
+
+void TestOpenDocument::openedPagesKeepTheirFiles()
+{
+    // The lesson unpacked, its second page's area made one that needs fitting, and packed again.
+    QTemporaryDir unpacked;
+    QVERIFY(KtZipFile::expandZipToDir(QFile(m_lesson), QDir(unpacked.path())));
+    const QString slides = unpacked.path() + "/" + KtDocument::kSlidesFolder + "/";
+    QByteArray second = bytesOf(slides + m_lessonIds[1]);
+    const QRegularExpression area(QStringLiteral("<%1>[^<]*</%1>").arg(KtDocument::kBackgroundRect));
+    QVERIFY(area.match(QString::fromUtf8(second)).hasMatch());
+    second = QString::fromUtf8(second)
+                 .replace(area, QStringLiteral("<%1>0,0,1000,1000</%1>").arg(KtDocument::kBackgroundRect))
+                 .toUtf8();
+    {
+        QFile file(slides + m_lessonIds[1]);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(second), qint64(second.size()));
+    }
+    const QString package = m_dir.filePath("Fitted.KTF");
+    Fixtures::writeZip(package, entriesOf(unpacked.path()));
+    const QByteArray packed = bytesOf(package);
+
+    MainWindowWorld world;
+    world.start();
+    const QStringList cacheBefore = cacheLeftOvers(world);
+    world.window->openPath = package;
+    world.window->onOpenFile();
+    QCOMPARE(pageIdsOf(world), m_lessonIds);
+    world.files.flush();
+    const QString working = world.files.getSlidesPath() + "/";
+    // A page whose file records its area as it is keeps its file byte for byte; the other gets
+    // its fitted area written.
+    for (const QString& id : {m_lessonIds[0], m_lessonIds[2]})
+        QCOMPARE(bytesOf(working + id), bytesOf(slides + id));
+    KtReadSlideFile reader(world.files.getSlidesPath());
+    QVERIFY(reader.onReadFileCount(m_lessonIds[1], QString()));
+    // (written with six decimals)
+    const QRectF written = reader.getBackgroundRect();
+    const QRectF fitted = DrawingArea::authoredPageRect(QRectF(0, 0, 1000, 1000));
+    QVERIFY(fitted != QRectF(0, 0, 1000, 1000));
+    for (const auto& [got, wanted] : {std::pair{written.x(), fitted.x()}, {written.y(), fitted.y()},
+                                      {written.width(), fitted.width()}, {written.height(), fitted.height()}})
+        QVERIFY2(qAbs(got - wanted) < 1e-5, qPrintable(QString::number(got)));
+    // The pictures come with the lesson; the package stays as it was.
+    const QString resources = QStringLiteral("/") + KtDocument::kResourcesFolder;
+    QCOMPARE(QDir(world.files.getWorkingPath() + resources).entryList(QDir::Files),
+             QDir(unpacked.path() + resources).entryList(QDir::Files));
+    QCOMPARE(bytesOf(package), packed);
+    QCOMPARE(cacheLeftOvers(world), cacheBefore);
 }
 
 void TestOpenDocument::mainRoad()
