@@ -1,7 +1,6 @@
 #include "ktpageresourcewidget/KtLocalResources.h"
 
 #include "core/IApplication.h"
-#include "core/ProgramFlags.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
 #include "ktpageresourcewidget/KtResourceTabHead.h"
@@ -25,12 +24,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace Format = Vorin::Common::ResourceIndexFormat;
 
@@ -106,7 +103,6 @@ void KtLocalResources::initView()
     m_history.setButtons(m_backButton, m_forwardButton);
     connect(m_keywordBox, &QLineEdit::textChanged, this, &KtLocalResources::onLineEditChanged);
     connect(m_searchButton, &QAbstractButton::clicked, this, &KtLocalResources::onFindBtnClicked);
-    head.row->setSpacing(scaledWidth(10));
     head.layOutTab(this, m_tree, m_list);
 
     readIndexFiles();
@@ -234,13 +230,10 @@ void KtLocalResources::onNextBtnClicked()
 
 void KtLocalResources::onLineEditChanged(QString text)
 {
-    if (text.isEmpty()) {
-        m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
-        m_list->clear();
-        return;
-    }
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kClearSearch)));
+    KtResourceTabHead::showKeywordTyped(m_searchButton, !text.isEmpty());
     m_list->clear();
+    if (text.isEmpty())
+        return;
     const int size = thumbnailSize();
     for (const LocalResourceInfo& info : qAsConst(m_resourcesByName)) {
         if (!info.name.contains(text, Qt::CaseInsensitive) || info.thumbnailPath.isEmpty()
@@ -255,7 +248,7 @@ void KtLocalResources::onFindBtnClicked()
 {
     m_keywordBox->clear();
     m_list->clear();
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
+    KtResourceTabHead::showKeywordTyped(m_searchButton, false);
 }
 
 void KtLocalResources::insertWebActivity(const QString& name)

@@ -105,6 +105,8 @@ void KtMyComputer::initView()
     m_head = KtResourceTabHead::make(tr("Please input Keyword"), tr("Search"));
     // The history enables them and gives them the picture of their state from now on.
     m_history.setButtons(m_head.backButton, m_head.forwardButton);
+    // This tab's row keeps the style's spacing between its widgets, after a gap of 10 before them.
+    m_head.row->setSpacing(-1);
     m_head.row->insertSpacing(0, scaledWidth(10));
     m_head.layOutTab(this, m_tree, m_list);
 

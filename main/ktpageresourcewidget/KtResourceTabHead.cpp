@@ -17,16 +17,16 @@ namespace {
 constexpr int kHeadIconSide = 28;
 constexpr char kHeadBorderless[] = "border:none;";
 
-QSize headIconSize()
+void styleHeadButton(QToolButton* button)
 {
-    return QSize(scaledSingle(kHeadIconSide), scaledSingle(kHeadIconSide));
+    button->setIconSize(QSize(scaledSingle(kHeadIconSide), scaledSingle(kHeadIconSide)));
+    button->setStyleSheet(QLatin1String(kHeadBorderless));
 }
 
 QToolButton* newStepButton()
 {
     auto* button = new QToolButton;
-    button->setIconSize(headIconSize());
-    button->setStyleSheet(QLatin1String(kHeadBorderless));
+    styleHeadButton(button);
     return button;
 }
 
@@ -41,27 +41,37 @@ KtResourceTabHead KtResourceTabHead::make(const QString& placeholder, const QStr
     head.keywordBox = new KtLineEdit;
     head.keywordBox->setPlaceholderText(placeholder);
     head.keywordBox->setFixedHeight(scaledHeight(25));
-
-    head.searchButton = new KtToolButton;
-    head.searchButton->setToolTip(searchTip);
-    head.searchButton->setIconSize(headIconSize());
-    head.searchButton->setStyleSheet(QLatin1String(kHeadBorderless));
-    head.showKeywordTyped(false);
-    auto* inBox = new QHBoxLayout(head.keywordBox);
-    inBox->addStretch();
-    inBox->addWidget(head.searchButton);
-    inBox->setContentsMargins(0, 0, 0, 0);
+    head.searchButton = addSearchButton(head.keywordBox, searchTip);
 
     head.row = new QHBoxLayout;
-    if (rightToLeftFlag) {
-        head.row->addWidget(head.forwardButton);
-        head.row->addWidget(head.backButton);
-    } else {
-        head.row->addWidget(head.backButton);
-        head.row->addWidget(head.forwardButton);
-    }
+    head.row->setSpacing(scaledWidth(10));
+    head.row->addWidget(rightToLeftFlag ? head.forwardButton : head.backButton);
+    head.row->addWidget(rightToLeftFlag ? head.backButton : head.forwardButton);
     head.row->addWidget(head.keywordBox);
     return head;
+}
+
+KtToolButton* KtResourceTabHead::addSearchButton(QLineEdit* keywordBox, const QString& searchTip)
+{
+    auto* button = new KtToolButton;
+    button->setToolTip(searchTip);
+    styleHeadButton(button);
+    showKeywordTyped(button, false);
+    auto* inBox = new QHBoxLayout(keywordBox);
+    inBox->addStretch();
+    inBox->addWidget(button);
+    inBox->setContentsMargins(0, 0, 0, 0);
+    return button;
+}
+
+void KtResourceTabHead::showKeywordTyped(QAbstractButton* searchButton, bool typed)
+{
+    searchButton->setIcon(QIcon(QLatin1String(typed ? ResourceIcons::kClearSearch : ResourceIcons::kSearch)));
+}
+
+void KtResourceTabHead::showKeywordTyped(bool typed) const
+{
+    showKeywordTyped(searchButton, typed);
 }
 
 void KtResourceTabHead::layOutTab(QWidget* tab, QWidget* tree, QWidget* list) const
@@ -73,9 +83,4 @@ void KtResourceTabHead::layOutTab(QWidget* tab, QWidget* tree, QWidget* list) co
     layout->addLayout(row);
     layout->addLayout(middle);
     layout->setContentsMargins(0, scaledHeight(10), scaledWidth(10), scaledHeight(20));
-}
-
-void KtResourceTabHead::showKeywordTyped(bool typed) const
-{
-    searchButton->setIcon(QIcon(QLatin1String(typed ? ResourceIcons::kClearSearch : ResourceIcons::kSearch)));
 }

@@ -65,11 +65,6 @@ QStringList topLevelTexts(const QTreeWidget* tree)
     return texts;
 }
 
-QImage iconImage(const QIcon& icon)
-{
-    return icon.pixmap(97, 97).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
 // The desktop's picture of the file's type, as a thumbnail.
 QImage typeIcon(const QFileInfo& file)
 {

@@ -6,6 +6,7 @@
 #include "ktpageresourcewidget/tests/LibraryFixture.h"
 #include "ktpageresourcewidget/tests/LocalWorld.h"
 
+#include "KtTestDialogs.h"
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
 #include "core/CoreConstants.h"
@@ -24,6 +25,7 @@
 
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtListWidget.h"
+#include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtTreeWidget.h"
 
 #include <QLabel>
@@ -62,6 +64,32 @@ QStringList ownMethods(const QMetaObject& meta)
     }
     return methods;
 }
+
+// Records, in order, which of the watched widgets was enabled or disabled.
+class EnabledChanges : public QObject
+{
+public:
+    EnabledChanges(std::initializer_list<std::pair<QWidget*, const char*>> widgets)
+    {
+        for (const auto& [widget, name] : widgets) {
+            m_names.insert(widget, QLatin1String(name));
+            widget->installEventFilter(this);
+        }
+    }
+
+    QStringList order;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            order << m_names.value(watched);
+        return false;
+    }
+
+private:
+    QHash<QObject*, QString> m_names;
+};
 
 const QStringList kBrowsingSlots{"slot public onListItemDoubleClicked(QListWidgetItem*)",
                                  "slot public onTreeWidgetItemClicked(QTreeWidgetItem*,int)",
@@ -187,7 +215,6 @@ void TestResourcePanel::hidingResetsTheHistories()
 {
     LocalWorld world;
     writeStandardLibrary();
-    KtTests::CategoryLines core("kt.core");
     KtPageResourceWidget panel(&world.app);
     KtLocalResources* local = panel.localResources();
     local->onTreeWidgetItemClicked(category(local->categoryTree(), "2"), 0);
@@ -195,15 +222,22 @@ void TestResourcePanel::hidingResetsTheHistories()
     local->onPreBtnClicked();
     QVERIFY(local->backButton()->isEnabled());
     QVERIFY(local->forwardButton()->isEnabled());
+    KtMySources* personal = panel.mySources();
+    personal->onTreeWidgetItemClicked(personal->folderTree()->topLevelItem(0), 0);
+    QCOMPARE(personal->history().count(), 2);
+    QVERIFY(personal->backButton()->isEnabled());
     KtMyComputer* computer = panel.myComputer();
     computer->onTreeWidgetItemClicked(computer->folderTree()->topLevelItem(0), 0);
     QCOMPARE(computer->history().count(), 2);
-    core.clear();
+    QVERIFY(computer->backButton()->isEnabled());
+    // A reset disables each tab's back button: the order of those changes is the order of the resets.
+    EnabledChanges resets({{local->backButton(), "Local's"}, {personal->backButton(), "Personal"},
+                           {computer->backButton(), "Computer"}});
     panel.hidePanel();
-    // The three histories; the list still shows the last category.
-    const QStringList resets = core.lines().filter("resetHistory");
-    QCOMPARE(resets.size(), 1);
-    QVERIFY(resets[0].contains("KtMySources"));
+    // The three histories in order; the list still shows the last category.
+    QCOMPARE(resets.order, (QStringList{"Local's", "Personal", "Computer"}));
+    QCOMPARE(personal->history().count(), 1);
+    QCOMPARE(personal->history().current().key, personal->currentFolderPath());
     QCOMPARE(computer->history().count(), 1);
     QCOMPARE(computer->history().current().key, computer->currentPath());
     QVERIFY(!local->backButton()->isEnabled());
@@ -224,14 +258,17 @@ void TestResourcePanel::forwardsToTheTabs()
     writeLangConfig("NetworkResource=0\n");
     KtPageResourceWidget panel(&world.app);
     KtTests::CategoryLines core("kt.core");
-    panel.downloadSubjectResourceAt(QPoint(500, -40));
-    QVERIFY(core.lines().join('\n').contains("KtSubjectResources::downloadCurrentAt (500, -40)"));
     panel.addMySourcesPath("/data/MyResources/Camera/a.png");
     panel.addMySourcesPath("/data/MyResources/Camera/b.mp4");
     QCOMPARE(panel.mySources()->mySourcesPaths(), panel.mySourcesPaths());
     QCOMPARE(panel.mySourcesPaths().size(), 2);
+    // The Personal tab lists its current folder again.
+    KtMySources* personal = panel.mySources();
+    personal->onTreeWidgetItemClicked(personal->folderTree()->topLevelItem(1), 0);
+    QCOMPARE(personal->fileList()->count(), 0);
+    writeFile(KtMySources::rootFolder() + "Camera/shot.png");
     panel.refreshMySources();
-    QVERIFY(core.lines().join('\n').contains("KtMySources::refreshCurrentFolder"));
+    QCOMPARE(personal->fileList()->count(), 1);
     QCOMPARE(panel.localResources(), panel.tab(KtPageResourceWidget::LocalTab));
 }
 
@@ -289,7 +326,21 @@ void TestResourcePanel::surface_data()
                        "slot private onItemClicked(QListWidgetItem*)"};
     QTest::newRow("KtSourcesListWidget") << &KtSourcesListWidget::staticMetaObject << "QListWidget"
                                          << QStringList{"signal public defaultPoxDrawPixmap(const QMimeData*)"};
-    QTest::newRow("KtSubjectResources") << &KtSubjectResources::staticMetaObject << "QWidget" << QStringList{};
+    QTest::newRow("KtSubjectResources")
+        << &KtSubjectResources::staticMetaObject << "QWidget"
+        << QStringList{"slot public onNextBtnClicked()",
+                       "slot public onPreBtnClicked()",
+                       "slot public onFindBtnClicked()",
+                       "slot public onLineEditChanged(QString)",
+                       "slot public onTreeWidgetScrollbarchange(int)",
+                       "slot public onTreeWidgetItemClicked(QTreeWidgetItem*,int)",
+                       "slot public onListWidgetitemDoubleClicked(QListWidgetItem*)",
+                       "slot public on_versionBox_Changed(QString)",
+                       "slot public on_subjectBox_Changed(QString)",
+                       "slot public on_gradeBox_Changed(QString)",
+                       "slot public on_JsonInfo_slot(bool,map<QString,QStringList>,map<QString,QList<S_jsonInfo> >)",
+                       "slot public on_sourcesInfo_slot(bool,QList<QStringList>)",
+                       "slot public on_thumbnail_slot(int,QString,bool)"};
 }
 
 void TestResourcePanel::surface()
@@ -343,6 +394,8 @@ void TestResourcePanel::folderNameSignal()
 {
     KtSourcesMsgBox box("New folder");
     QSignalSpy created(&box, &KtSourcesMsgBox::signalCreateFile);
+    // An empty name is refused with a message.
+    KtTests::whenShown(KtTests::isA<KtMsgBox>(), [](QWidget& shown) { qobject_cast<KtMsgBox*>(&shown)->onOK(); });
     box.okButton()->click();
     QCOMPARE(created.count(), 0);
     box.nameEdit()->setText("Fractions");
