@@ -114,11 +114,16 @@ void TestDeviceDialog::asksForTheSelectedCamerasDeviceFile()
     dialog.deviceCombo()->setCurrentIndex(index);
     QTRY_VERIFY(!dialog.isListingResolutions());
     const QString node = index == 0 ? kWebcam.node : kHostileCamera.node;
-    QCOMPARE(world.runner.calls().last().program, QStringLiteral("ffmpeg"));
-    QCOMPARE(world.runner.calls().last().arguments, queryFor(node));
-    QCOMPARE(world.runner.calls().last().timeLimitMs, 30000);
-    for (const auto& call : world.runner.calls())
+    // The first camera's query, sent when the dialog opened, runs on a worker thread too: the calls
+    // are recorded in the order they ran, not in the order they were asked for.
+    bool askedForNode = false;
+    for (const auto& call : world.runner.calls()) {
+        QCOMPARE(call.program, QStringLiteral("ffmpeg"));
+        QCOMPARE(call.timeLimitMs, 30000);
         QVERIFY(!call.arguments.join(' ').contains("/tmp/f"));
+        askedForNode = askedForNode || call.arguments == queryFor(node);
+    }
+    QVERIFY(askedForNode);
     QCOMPARE(comboTexts(dialog.resolutionCombo()),
              index == 0 ? (QStringList{"640x480", "1280x720"}) : QStringList{"800x600"});
 
