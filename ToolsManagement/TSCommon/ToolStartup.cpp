@@ -33,6 +33,18 @@ TranslationLoad lastTranslationLoad()
     return s_translationLoad;
 }
 
+TranslationLoad installTranslation(QTranslator& translator, const char* translationName, const QString& language)
+{
+    TranslationLoad load;
+    load.file = Platform::programFolder() + QString::fromLatin1(translationName).arg(language);
+    load.loaded = translator.load(load.file);
+    if (load.loaded)
+        QCoreApplication::installTranslator(&translator);
+    else
+        qCDebug(lcTSCommon).noquote() << "No translation" << load.file;
+    return load;
+}
+
 int run(int argc, char** argv, const char* translationName,
         const std::function<std::unique_ptr<QWidget>()>& makeWindow)
 {
@@ -60,13 +72,7 @@ int run(int argc, char** argv, const char* translationName,
     ToolProcess::setLinkPort(Platform::ToolLink::portForTool(*advance));
 
     QTranslator translator;
-    const QString translation = Platform::programFolder() + QString::fromLatin1(translationName).arg(language);
-    s_translationLoad.file = translation;
-    s_translationLoad.loaded = translator.load(translation);
-    if (s_translationLoad.loaded)
-        app.installTranslator(&translator);
-    else
-        qCDebug(lcTSCommon).noquote() << "No translation" << translation;
+    s_translationLoad = installTranslation(translator, translationName, language);
 
     const bool rightToLeft = language == QLatin1String(kRightToLeftLanguage);
     ToolProcess::setRightToLeft(rightToLeft);

@@ -6,6 +6,7 @@
 // window (whose constructor opens the link) and runs the event loop.
 
 #include <QString>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
@@ -35,6 +36,11 @@ struct TranslationLoad
     QString file;
 };
 TranslationLoad lastTranslationLoad();
+
+// Loads the program's translation for the language (`translationName` as for `run`) from the
+// program folder and installs it on the application when it loads; otherwise the built-in texts
+// stay. The translator must outlive its use.
+TranslationLoad installTranslation(QTranslator& translator, const char* translationName, const QString& language);
 
 // Runs a tool program. `translationName` is the program's fixed translation file below its folder,
 // "%1" the language id ("//Lang//ToolRuler%1.qm"); `makeWindow` builds, resets and shows the window.

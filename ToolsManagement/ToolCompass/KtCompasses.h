@@ -16,6 +16,9 @@
 
 #include <memory>
 
+// The program's translation file below its folder, "%1" the language id (the doubled slashes stay).
+inline constexpr char kToolCompassTranslation[] = "//Lang//ToolCompass%1.qm";
+
 class KtBackGroundWidget;
 class KtTcpSocket;
 class QAction;

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    return ToolStartup::run(argc, argv, "//Lang//ToolCompass%1.qm", [] {
+    return ToolStartup::run(argc, argv, kToolCompassTranslation, [] {
         auto window = std::make_unique<KtCompasses>();
         window->resetGeometry();
         window->show();

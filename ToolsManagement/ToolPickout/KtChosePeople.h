@@ -13,6 +13,9 @@
 
 #include <memory>
 
+// The program's translation file below its folder, "%1" the language id (the doubled slashes stay).
+inline constexpr char kToolPickoutTranslation[] = "//Lang//ToolPickout%1.qm";
+
 class buoyButton;
 class KtChosePeopleSetting;
 class KtPhotoManage;

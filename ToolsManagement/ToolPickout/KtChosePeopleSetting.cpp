@@ -126,9 +126,29 @@ QToolButton* KtChosePeopleSetting::createFileButton()
     return button;
 }
 
+QString KtChosePeopleSetting::panelStyle() const
+{
+    // White texts on the dark panel. The indicators are drawn by the sheet too: the style draws the
+    // checked mark in the text colour, white on a white box, so no choice would show as chosen.
+    const PickScale scale(m_variant);
+    const int side = scale.single(12);
+    const int ring = qMax(1, scale.single(3));
+    return QStringLiteral("* {color:white;}"
+                          "QCheckBox::indicator, QRadioButton::indicator {width:%1px;height:%1px;"
+                          "border:1px solid rgb(200,200,200);background-color:white;}"
+                          "QRadioButton::indicator {border-radius:%2px;}"
+                          "QCheckBox::indicator:checked, QRadioButton::indicator:checked {border:%3px solid white;"
+                          "background-color:rgb(58,122,182);width:%4px;height:%4px;}"
+                          "QRadioButton::indicator:checked {border-radius:%2px;}")
+        .arg(side)
+        .arg((side + 2) / 2)
+        .arg(ring)
+        .arg(side + 2 - 2 * ring);
+}
+
 void KtChosePeopleSetting::initUi()
 {
-    setStyleSheet(QStringLiteral("color:white;"));
+    setStyleSheet(panelStyle());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buildTopBar());

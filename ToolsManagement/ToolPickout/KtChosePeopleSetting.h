@@ -94,6 +94,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The panel's style sheet: white texts, and check marks that show on the dark panel.
+    QString panelStyle() const;
     void initUi();
     QWidget* buildTopBar();
     QWidget* buildSettingArea();

@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    return ToolStartup::run(argc, argv, "//Lang//ToolPickout%1.qm", [] {
+    return ToolStartup::run(argc, argv, kToolPickoutTranslation, [] {
         auto window = std::make_unique<KtChosePeople>();
         window->placeOnCursorScreen();
         window->show();

@@ -1,6 +1,7 @@
 // Pictures of the classroom tool programs over a desktop, taken from an Xvfb screen: the stopwatch
 // counting down, the clock as a dial and as digits, the score board with points, pick-a-student
 // after a draw of numbers and of students, and its demo.
+#include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "KtTestScreen.h"
 #include "KtTestSockets.h"
@@ -17,8 +18,10 @@
 #include "StopwatchCount.h"
 #include "StudentRoster.h"
 #include "ToolProcess.h"
+#include "ToolStartup.h"
 
 #include "platform/FakeSoundPlayer.h"
+#include "platform/Folders.h"
 #include "platform/ScreenshotFolder.h"
 #include "platform/X11ScreenGrab.h"
 
@@ -27,6 +30,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -40,6 +44,24 @@ void shoot(QWidget& window, const QString& name)
     QCOMPARE(shot.size(), area.size());
     Platform::saveScreenshot(shot, name);
 }
+
+// Pick-a-student as it starts under English (1033): its English translation from the program
+// folder, as the program loads it.
+struct EnglishPickout
+{
+    EnglishPickout()
+    {
+        Platform::setProgramFolder(KtTests::programDir());
+        loaded = ToolStartup::installTranslation(translator, kToolPickoutTranslation, QStringLiteral("1033")).loaded;
+    }
+    ~EnglishPickout()
+    {
+        QCoreApplication::removeTranslator(&translator);
+        Platform::setProgramFolder(QString());
+    }
+    QTranslator translator;
+    bool loaded = false;
+};
 
 class Desktop : public QWidget
 {
@@ -143,6 +165,8 @@ void TestClassToolScreens::scoreBoard()
 
 void TestClassToolScreens::pickNumbers()
 {
+    const EnglishPickout english;
+    QVERIFY(english.loaded);
     KtChosePeople window;
     window.on_sendSettingParameter_slot(ChangeNumber, 2);
     S_ChoseSetting setting = window.settingsPanel()->currentSetting();
@@ -175,6 +199,8 @@ void TestClassToolScreens::pickStudents()
         rows.append({names.at(i), 2001 + i * 3, QStringLiteral("Group %1").arg(i % 3 + 1), path});
     }
     QVERIFY(studentRoster().import(rows));
+    const EnglishPickout english;
+    QVERIFY(english.loaded);
     KtChosePeople window;
     window.settingsPanel()->excelRadio->setChecked(true);
     window.on_sendSettingParameter_slot(ChangeNumber, 3);

@@ -109,6 +109,7 @@ private slots:
     void nothingReadWritesNothing();
     void defaultRecognizerReadsAWord();
     void languageWithoutDataWritesNothingAndSaysWhy();
+    void recognizerReleasedWhenTheProgramQuits();
 };
 
 void TestHandwriting::writesAtTheCaretOfTheEditedText()
@@ -265,6 +266,25 @@ void TestHandwriting::languageWithoutDataWritesNothingAndSaysWhy()
     QTRY_COMPARE(world.writtenStrokes(), 0);
     QVERIFY(world.texts().isEmpty());
     QVERIFY2(log.lines().join('\n').contains(QStringLiteral("tesseract-ocr-chi-sim")), qPrintable(log.lines().join('\n')));
+}
+
+// The board program quits with its boards alive; the recogniser must not outlive the program's
+// end, or tesseract reports its data as leaked at exit.
+void TestHandwriting::recognizerReleasedWhenTheProgramQuits()
+{
+    struct Released : IHandwritingRecognizer
+    {
+        explicit Released(bool& flag) : m_flag(flag) {}
+        ~Released() override { m_flag = true; }
+        QString recognize(const QImage&, const QString&) override { return QStringLiteral("abc"); }
+        bool& m_flag;
+    };
+    bool released = false;
+    Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
+    board.setHandwritingRecognizer(std::make_unique<Released>(released));
+    QVERIFY(!released);
+    QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    QVERIFY(released);
 }
 
 KT_TEST(TestHandwriting)

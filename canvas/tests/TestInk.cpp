@@ -95,6 +95,8 @@ private slots:
     void writingBrushLeavesToolsAlone();
     void pencilBoardShowsEveryChange_data();
     void pencilBoardShowsEveryChange();
+    void finishedStrokesHaveSmoothEdges_data();
+    void finishedStrokesHaveSmoothEdges();
 };
 
 void TestInk::brushPoints_data()
@@ -434,6 +436,59 @@ void TestInk::pencilBoardShowsEveryChange()
     const QImage painted = look();
     QVERIFY(painted != before);
     QCOMPARE(pictured, painted);
+}
+
+
+void TestInk::finishedStrokesHaveSmoothEdges_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pencil stroke") << "pencil";
+    QTest::newRow("a writing-brush stroke") << "brush";
+    QTest::newRow("a segment on its own") << "segment";
+}
+
+// A finished stroke on the board has the soft edges the live ink had: a slanted black stroke on
+// the white page leaves grey pixels along its edges, where a stroke drawn without antialiasing
+// shows only black and white.
+void TestInk::finishedStrokesHaveSmoothEdges()
+{
+    QFETCH(QString, kind);
+    Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
+    auto* slide = new Slide;
+    layOutPlainBoard(board, slide, QSize(400, 300));
+    board.setBackgroundBrush(Qt::white);
+    board.boardState()->setInkColor(Qt::black);
+    board.boardState()->setInkThickness(6);
+    board.boardState()->setWritingBrushThickness(8);
+    board.boardState()->setWritingBrushColor(Qt::black);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board, KtTests::kWaitMs));
+    const QList<QPoint> points{{60, 60}, {140, 110}, {220, 160}, {300, 210}};
+    if (kind == "segment") {
+        auto* segment = new PolygonInkElement(QLineF(points.first(), points.last()), 6, false, false);
+        segment->setColor(Qt::black);
+        slide->addItem(segment);
+    } else {
+        board.setMode(kind == "pencil" ? Q_CANVAS_ENUM::Mode_Pencil : Q_CANVAS_ENUM::Mode_WritingBrush);
+        QTest::mousePress(board.viewport(), Qt::LeftButton, {}, points.first());
+        for (const QPoint& p : points.mid(1))
+            QTest::mouseMove(board.viewport(), p);
+        QTest::mouseRelease(board.viewport(), Qt::LeftButton, {}, points.last());
+        QCOMPARE(slide->elements().size(), 1);
+        board.setMode(Q_CANVAS_ENUM::Mode_Select);
+    }
+    board.viewport()->update();
+    const QImage shown = board.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int dark = 0;
+    int grey = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const int level = qGray(shown.pixel(x, y));
+            dark += level < 128;
+            grey += level > 16 && level < 240;
+        }
+    QVERIFY2(dark > 500, qPrintable(QStringLiteral("%1 dark pixels").arg(dark)));
+    QVERIFY2(grey > 100, qPrintable(QStringLiteral("%1 grey edge pixels beside %2 dark ones").arg(grey).arg(dark)));
 }
 
 KT_TEST(TestInk)

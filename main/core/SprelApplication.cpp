@@ -19,6 +19,7 @@
 #include "KtGuiWidget/KtScaleRule.h"
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "canvas/IElement.h"
+#include "utils/ScreenFill.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -130,7 +131,7 @@ SprelApplication::SprelApplication(StartupFactory& factory)
     splash.reset();
 
     m_pMainWindow->move(KtScreenProbe::screenUnderCursor().topLeft());
-    m_pMainWindow->showMaximized();
+    ScreenFill::showMaximized(*m_pMainWindow);
 
     KtVavadavServerManager::instance()->initPentray();
 }

@@ -18,6 +18,7 @@
 #include "canvas/Board.h"
 #include "platform/Folders.h"
 #include "platform/HelpViewer.h"
+#include "utils/ScreenFill.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -278,9 +279,9 @@ void KtMenuWidget::dispatchCommand(int id)
     case kFull:
         closePopups(window);
         if (id == kWindow)
-            window->showMaximized();
+            ScreenFill::showMaximized(*window);
         else
-            window->showFullScreen();
+            ScreenFill::showFullScreen(*window);
         setHighlighted(kMode, false);
         if (id == kWindow)
             emit signal_PreLesson();

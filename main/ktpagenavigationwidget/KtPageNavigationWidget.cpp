@@ -33,6 +33,7 @@
 #include "KtGuiWidget/KtCheckBox.h"
 #include "KtGuiWidget/KtLabel.h"
 #include "KtGuiWidget/KtToolButton.h"
+#include "utils/ScreenFill.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -604,7 +605,7 @@ void KtPageNavigationWidget::onViewPage()
     m_pPageView.reset();
     const QList<QPixmap> thumbnails = collectThumbnails();
     m_pPageView = std::make_unique<KtPageViewWidget>(m_pApp, thumbnails, tr("Page Preview"), nullptr);
-    m_pPageView->showFullScreen();
+    ScreenFill::showFullScreen(*m_pPageView);
 }
 
 void KtPageNavigationWidget::onPlayPage()

@@ -3,8 +3,12 @@
 #include "core/CoreConstants.h"
 #include "ktpageresourcewidget/ResourcesLog.h"
 
+#include "widget/KtTimeMsgBox.h"
+
 #include "platform/ProgramStarter.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace KtResourceKinds {
@@ -29,7 +33,11 @@ bool startMediaPlayer(const QString& path)
     const Status started = Platform::programStarter().start(
         QLatin1String(Core::kMediaPlayerProgram), {QStringLiteral("-mediapath"), path, QStringLiteral("-autostart")});
     if (!started) {
-        qCWarning(lcResources).noquote() << started.error();
+        // Nothing else would show for the film: the teacher is told why.
+        const QString text = QCoreApplication::translate("KtResourceKinds", "The video '%1' cannot be played: %2")
+                                 .arg(QFileInfo(path).fileName(), started.error());
+        qCWarning(lcResources).noquote() << text;
+        KtTimeMsgBox::instance()->showMessage(text, -1000, -1000);
         return false;
     }
     return true;

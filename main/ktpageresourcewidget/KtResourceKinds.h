@@ -25,7 +25,8 @@ bool isAudioKind(const QString& kind);
 bool isFlashPatternKind(const QString& kind);
 
 // Starts the media player of the program folder with "-mediapath", the file and "-autostart",
-// detached; false when it could not start (logged). Paths keep "/".
+// detached; false when it could not start, which the teacher is told in a timed message, with the
+// reason, and the log too. Paths keep "/".
 bool startMediaPlayer(const QString& path);
 
 } // namespace KtResourceKinds

@@ -190,9 +190,10 @@ void MainWindow::createBoard()
 {
     m_pBoard = new Board(Q_CANVAS_ENUM::SceneDisplay_Main, this);
     // The board is the whole window: the page is moved by the roaming tools, never by scroll
-    // bars along the window's edges.
+    // bars along the window's edges, and shown to its edges, without a frame over them.
     m_pBoard->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pBoard->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pBoard->setFrameShape(QFrame::NoFrame);
     auto* frame = new CustomizedElementFrame(m_pBoard);
     frame->showFrame(false);
     m_pBoard->setElementFrame(frame);

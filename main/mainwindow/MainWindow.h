@@ -26,6 +26,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QPageLayout>
 #include <QMap>
 #include <QPixmap>
 #include <QPointer>
@@ -275,8 +276,10 @@ public:
     // True, with a log line naming what, when a document operation is running and what must wait.
     bool refusedDuringDocumentOperation(const char* what) const;
     // Prints every page from the first to the last of the printer's range (all pages when the
-    // range is 0 to 0), one page of paper each, its proportions kept.
+    // range is 0 to 0), one page of paper each, its proportions kept, in the middle of the sheet.
     void printPages(QPrinter* printer);
+    // The sheets' orientation for the document's pages: landscape for pages wider than high.
+    QPageLayout::Orientation printOrientation() const;
     // The picture on one page of paper, its proportions kept and centred.
     static void printPicture(QPrinter* printer, const QPixmap& picture);
 

@@ -40,6 +40,7 @@
 #include "canvas/MyLog.h"
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
+#include "utils/ScreenFill.h"
 
 #include <QApplication>
 #include <QHash>
@@ -53,7 +54,7 @@ void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*
         m_pInkCanvas->connectInkSignals(true);
     }
     m_pBoard->hideFlashPlayers();
-    showMaximized();
+    ScreenFill::showMaximized(*this);
     // In front of the windows the teacher used in desktop mode, without staying above them.
     Platform::windowStacking().bringToFront(windowHandle());
     activateWindow();

@@ -42,6 +42,7 @@
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
 
+#include "utils/ScreenFill.h"
 
 #include <QPixmap>
 
@@ -294,7 +295,7 @@ void MainWindow::checkRecoverDocuments()
     // Placed over the whole screen before it goes full screen, so that it covers the screen also
     // where no window manager makes it full screen.
     m_pRecoverWidget->setGeometry(KtScreenProbe::screenUnderCursor());
-    m_pRecoverWidget->showFullScreen();
+    ScreenFill::showFullScreen(*m_pRecoverWidget);
 }
 
 KtRecoverDocumentWidget* MainWindow::recoverDocumentWidget() const
@@ -554,7 +555,7 @@ void MainWindow::onImportPDF()
     // Placed over the whole screen first, so that it covers it also where no window manager
     // makes it full screen.
     m_pProgressWidget->setGeometry(KtScreenProbe::screenUnderCursor());
-    m_pProgressWidget->showFullScreen();
+    ScreenFill::showFullScreen(*m_pProgressWidget);
     QCoreApplication::processEvents();
     const QString folder = files->getTempPath() + QStringLiteral("/tempPdf");
     if (!emptyPdfFolder(folder)) {

@@ -2,7 +2,8 @@
 // the chosen file, all pages into one PDF file, printing with the system dialog; and where the
 // desktop picture goes when desktop annotation mode ends (the current page, a new page, a file).
 // Every export runs as a document operation: pending events are processed between pages so that
-// the progress window paints, and a hand-over or a close must wait meanwhile.
+// the progress window paints, and a hand-over or a close must wait meanwhile. The teacher's input
+// waits for the export's end, and reaches the board before the closing message.
 
 #include "mainwindow/MainWindow.h"
 
@@ -76,6 +77,20 @@ QString runFileDialog(QFileDialog& dialog)
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return KtFileDialog::chosenSavePath(dialog);
+}
+
+// Between the pages the progress window paints and timers run, but the teacher's clicks and
+// strokes wait: handled in the middle of an export, a stroke was cut off by the message that
+// closes it, and a click could change the pages being written.
+void paintWhileExporting()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The input that waited reaches the board once the export has ended, before its message opens.
+void deliverHeldInput()
+{
+    QCoreApplication::processEvents();
 }
 
 // The page drawn into a white picture of that size, its proportions kept.
@@ -171,7 +186,7 @@ void MainWindow::onExportPicture()
     QString failure;
     {
         KtProgressGuard busy(m_pProgressWidget.get(), tr("saving files"));
-        QCoreApplication::processEvents();
+        paintWhileExporting();
         if (!QDir().mkpath(folder)) {
             qCWarning(lcMainWindow) << "The export folder" << folder << "could not be made.";
             failure = tr("The folder '%1' could not be made.").arg(QDir::toNativeSeparators(folder));
@@ -180,7 +195,7 @@ void MainWindow::onExportPicture()
         const int height = KtScreenProbe::primaryAvailableGeometry().height();
         const bool folderMade = failure.isEmpty();
         for (int n = 1; folderMade && n <= ids.size(); ++n) {
-            QCoreApplication::processEvents();
+            paintWhileExporting();
             Slide* slide = m_pBoard->getSlideById(ids[n - 1]);
             const QSize size = slide ? PageExportSizes::pictureSize(slide->sceneRect(), height) : QSize();
             const Status saved = size.isEmpty() ? Status::fail(QStringLiteral("Page %1 has nothing to draw.").arg(n))
@@ -193,6 +208,7 @@ void MainWindow::onExportPicture()
             }
         }
     }
+    deliverHeldInput();
     askUser(failure.isEmpty() ? tr("Export Successful.") : tr("Export Failed.") + QLatin1Char('\n') + failure,
             KtMsgBox::OkOnly);
 }
@@ -207,11 +223,12 @@ void MainWindow::onExportPDF()
     Status written = Status::ok();
     {
         KtProgressGuard busy(m_pProgressWidget.get(), tr("saving files"));
-        QCoreApplication::processEvents();
+        paintWhileExporting();
         written = writePagesPdf(chosen);
     }
     if (!written)
         qCWarning(lcMainWindow).noquote() << "PDF export to" << chosen << "failed:" << written.error();
+    deliverHeldInput();
     askUser(written ? tr("Export Successful.") : tr("Export failed.") + QLatin1Char('\n') + written.error(),
             KtMsgBox::OkOnly);
 }
@@ -229,7 +246,7 @@ Status MainWindow::writePagesPdf(const QString& path)
     const QSize paper = PageExportSizes::pdfPaperPoints(desktop->physicalDpiX(), desktop->physicalDpiY());
     pdf.setPageLayout(QPageLayout(QPageSize(paper, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF()));
-    QCoreApplication::processEvents();
+    paintWhileExporting();
     QPainter painter;
     if (!painter.begin(&pdf)) {
         qCWarning(lcMainWindow) << "failed to open file, is it writable?";
@@ -239,7 +256,7 @@ Status MainWindow::writePagesPdf(const QString& path)
     bool success = true;
     bool scaled = false;
     for (int i = 0; i < ids.size(); ++i) {
-        QCoreApplication::processEvents();
+        paintWhileExporting();
         Slide* slide = m_pBoard->getSlideById(ids[i]);
         QGraphicsItem* background = slide ? slide->backgroundItem() : nullptr;
         const QRectF area = background ? background->sceneBoundingRect() : QRectF();
@@ -284,6 +301,7 @@ void MainWindow::onPrint()
         return;
     }
     QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(printOrientation());
     ModalDialogScope modal;
     if (runPrintDialog(printer))
         printPages(&printer);

@@ -35,6 +35,7 @@
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
+#include "utils/ScreenFill.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -279,8 +280,8 @@ void MainWindow::finishScreenPicture(const QString& pageId, const QRect& screen,
 {
     const QPixmap desktop = Platform::screenGrab().grab(screen);
     if (isFullScreen()) {
-        showMaximized();
-        showFullScreen();
+        ScreenFill::showMaximized(*this);
+        ScreenFill::showFullScreen(*this);
     } else {
         setVisible(true);
     }

@@ -24,6 +24,7 @@
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
 #include "canvas/UndoManager.h"
+#include "utils/ScreenFill.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -150,9 +151,9 @@ void MainWindow::onOPenKTFDocument(QString strDocPath)
     if (!strDocPath.isEmpty())
         setOpenRunFilePath(strDocPath, true);
     if (windowState() == Qt::WindowMaximized)
-        showMaximized();
+        ScreenFill::showMaximized(*this);
     else if (windowState() == Qt::WindowFullScreen)
-        showFullScreen();
+        ScreenFill::showFullScreen(*this);
     else
         showNormal();
 }

@@ -22,6 +22,7 @@
 #include "canvas/Board.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/Slide.h"
+#include "utils/ScreenFill.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,8 +40,8 @@ constexpr int kWindowStateSettleMs = 500;
 void MainWindow::on_pageplay_slot(QList<QPixmap> lsPixmaps, QStringList lsSlideIDs)
 {
     m_bPagePlayActive = true;
-    showMaximized();
-    showFullScreen();
+    ScreenFill::showMaximized(*this);
+    ScreenFill::showFullScreen(*this);
     if (m_pToolWidgetLeft)
         m_pToolWidgetLeft->hide();
     if (m_pToolWidgetRight) {
@@ -64,7 +65,7 @@ void MainWindow::exitPagePlay()
     m_bPagePlayActive = false;
     if (m_pPlayPageWidget)
         m_pPlayPageWidget->hide();
-    showMaximized();
+    ScreenFill::showMaximized(*this);
     showSecondWidget(PopupCloseAll, false);
     m_bPagePlayAutoPlaying = false;
     // The play button would otherwise still show "Pause" at the next page play, with nothing

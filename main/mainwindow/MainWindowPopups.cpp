@@ -8,6 +8,7 @@
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindowLog.h"
+#include "mainwindow/PageExportSizes.h"
 #include "core/ProgramFlags.h"
 #include "inkcanvas/MultiInkCanvas.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
@@ -42,6 +43,7 @@
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
+#include "utils/ScreenFill.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -128,15 +130,23 @@ void toggle(QWidget* widget)
 
 // Runs the print preview; paint draws the pages on the printer the preview asks for. Without a
 // parent: the preview's frameless flags would make it a child widget of one, never shown.
-void runPrintPreview(const std::function<void(QPrinter*)>& paint)
+void runPrintPreview(const std::function<void(QPrinter*)>& paint, QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(orientation);
     KtPrintPreviewDialog preview(&printer);
     // Above the full-screen board, and resizable though it has no frame.
     preview.setWindowFlags(preview.windowFlags() | Qt::WindowStaysOnTopHint);
     if (auto* box = qobject_cast<QBoxLayout*>(preview.layout()))
         box->addWidget(new QSizeGrip(&preview), 0, Qt::AlignBottom | Qt::AlignRight);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
+    // The dialog's own start size cuts its tool bar off and shows the sheet as a stamp: it opens at
+    // three quarters of the screen under the cursor, never smaller than its tool bar needs.
+    const QRect screen = KtScreenProbe::screenUnderCursor();
+    if (!screen.isEmpty()) {
+        const QSize wanted = (screen.size() * 3 / 4).expandedTo(preview.sizeHint()).boundedTo(screen.size());
+        preview.setGeometry(QRect(screen.center() - QPoint(wanted.width() / 2, wanted.height() / 2), wanted));
+    }
     ModalDialogScope modal;
     preview.exec();
 }
@@ -423,7 +433,7 @@ void MainWindow::enterDesktopMode()
 {
     if (windowState() & Qt::WindowFullScreen) {
         showSecondWidget(PopupCloseAll, false);
-        showMaximized();
+        ScreenFill::showMaximized(*this);
         QTimer::singleShot(kDesktopRefitDelayMs, this, &MainWindow::onMenuMaximizedWindowDelay);
     }
     m_pBoard->hideFlashPlayers();
@@ -474,7 +484,7 @@ void MainWindow::showProgressDelay()
     if (!m_pProgressWidget || !m_bImportInProgress)
         return;
     m_pProgressWidget->setGrabDesktop(true);
-    m_pProgressWidget->showFullScreen();
+    ScreenFill::showFullScreen(*m_pProgressWidget);
 }
 
 void MainWindow::onImpExpProgressChanged(int currentStep, int totalSteps)
@@ -524,15 +534,24 @@ void MainWindow::printPages(QPrinter* printer)
     const int end = printer->toPage() > 0 ? printer->toPage() : (navigator ? navigator->pageCount() : 0);
     QPainter painter(printer);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF sheet(painter.viewport());
     for (int i = first; i < end; ++i) {
         if (i > first)
             printer->newPage();
         // A page the board no longer has leaves its sheet empty.
         if (Slide* slide = navigator ? m_pBoard->getSlideById(navigator->getPageId(i)) : nullptr) {
             slide->buildStrokes();
-            slide->render(&painter, QRectF(), slide->sceneRect(), Qt::KeepAspectRatio);
+            const QRectF page = slide->sceneRect();
+            slide->render(&painter, PageExportSizes::placeOnSheet(page.size(), sheet), page, Qt::KeepAspectRatio);
         }
     }
+}
+
+QPageLayout::Orientation MainWindow::printOrientation() const
+{
+    KtPageNavigationWidget* navigator = getPageNavigationWidget();
+    Slide* first = navigator && navigator->pageCount() > 0 ? m_pBoard->getSlideById(navigator->getPageId(0)) : nullptr;
+    return first ? PageExportSizes::sheetOrientation(first->sceneRect().size()) : QPageLayout::Landscape;
 }
 
 void MainWindow::printPicture(QPrinter* printer, const QPixmap& picture)
@@ -549,7 +568,7 @@ void MainWindow::printPicture(QPrinter* printer, const QPixmap& picture)
 
 void MainWindow::onPrintView()
 {
-    runPrintPreview([this](QPrinter* printer) { onPaintRequested(printer); });
+    runPrintPreview([this](QPrinter* printer) { onPaintRequested(printer); }, printOrientation());
 }
 
 void MainWindow::onPrintSelectArea()
@@ -579,5 +598,6 @@ void MainWindow::onCaptureFinishPixmap(QPixmap pixmap, MenuClickedType type)
 {
     if (type != CaptureOk || pixmap.isNull())
         return;
-    runPrintPreview([pixmap](QPrinter* printer) { printPicture(printer, pixmap); });
+    runPrintPreview([pixmap](QPrinter* printer) { printPicture(printer, pixmap); },
+                    PageExportSizes::sheetOrientation(pixmap.size()));
 }

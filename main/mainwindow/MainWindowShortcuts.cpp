@@ -47,6 +47,8 @@ const ConfigurableShortcut kConfigurableShortcuts[] = {
 };
 
 constexpr int kToggleDesktopMode = 4108;
+constexpr int kPreviousPage = 4097;
+constexpr int kNextPage = 4098;
 
 QString shortcutKey(const char* key)
 {
@@ -125,6 +127,13 @@ void MainWindow::onShortcutActivated()
             DrawingStateMgr::instance()->setPenColorNormal(entry.penColor);
         if (entry.hotkey == kToggleDesktopMode)
             qCDebug(lcMainWindow) << "VAVADAV_HOTKEY_ToggleDesktopMode...";
+        // Page play holds every hotkey, but its pages are turned by the page keys, which a
+        // presenter's remote sends, as by the pens' Previous and Next.
+        if (isPagePlayActive() && (entry.hotkey == kPreviousPage || entry.hotkey == kNextPage)) {
+            namespace Fn = Platform::BoardLink::FunctionName;
+            TavroCommandRunner(*this, m_pApp).run(QLatin1String(entry.hotkey == kNextPage ? Fn::kNext : Fn::kPrevious));
+            return;
+        }
         on_handleHotkeyReceivedEvent_slot(entry.hotkey);
         return;
     }

@@ -25,4 +25,18 @@ QSize pdfPaperPoints(int dpiX, int dpiY)
     return QSize(int(dpi * kPaperWidthPerDpi), int(dpi * kPaperHeightPerDpi));
 }
 
+QPageLayout::Orientation sheetOrientation(const QSizeF& page)
+{
+    return page.width() > page.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QRectF placeOnSheet(const QSizeF& page, const QRectF& sheet)
+{
+    if (!(page.width() > 0) || !(page.height() > 0))
+        return sheet;
+    const QSizeF size = page.scaled(sheet.size(), Qt::KeepAspectRatio);
+    return QRectF(sheet.x() + (sheet.width() - size.width()) / 2, sheet.y() + (sheet.height() - size.height()) / 2,
+                  size.width(), size.height());
+}
+
 } // namespace PageExportSizes

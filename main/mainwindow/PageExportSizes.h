@@ -1,7 +1,9 @@
 #pragma once
-// The sizes of exported pages: the picture of a page as the picture export writes it, and the
-// paper of the PDF export, which follows the desktop's resolution so that a page fills it.
+// The sizes of exported pages: the picture of a page as the picture export writes it, the paper of
+// the PDF export, which follows the desktop's resolution so that a page fills it, and the place of
+// a printed page on its sheet.
 
+#include <QPageLayout>
 #include <QRectF>
 #include <QSize>
 
@@ -13,5 +15,11 @@ QSize pictureSize(const QRectF& sceneRect, int availableHeight);
 
 // The PDF paper in points for a desktop of those physical resolutions (dots per inch).
 QSize pdfPaperPoints(int dpiX, int dpiY);
+
+// The sheet a page is printed on: landscape for a page wider than it is high, so that a board
+// page does not fill only the top of an upright sheet.
+QPageLayout::Orientation sheetOrientation(const QSizeF& page);
+// The page at the largest size that fits the sheet, its proportions kept, in the sheet's middle.
+QRectF placeOnSheet(const QSizeF& page, const QRectF& sheet);
 
 } // namespace PageExportSizes

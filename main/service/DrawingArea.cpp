@@ -20,28 +20,42 @@ int toolbarAllowance(int scalingScreenHeight)
     return factor > 1.0f ? static_cast<int>(kAllowance * factor) : kAllowance;
 }
 
-QRectF validRect(const Screen& screen)
+QRectF boardArea(const Screen& screen)
 {
     const QRect& geometry = screen.fullScreen ? screen.full : screen.available;
     const int w = geometry.width();
     int h = geometry.height();
     if (!screen.fullScreen)
         h -= screen.captionHeight;
-    return QRectF(0, 0, w, h - toolbarAllowance(screen.scalingScreenHeight));
+    return QRectF(0, 0, w, h);
 }
+
+QRectF validRect(const Screen& screen)
+{
+    const QRectF area = boardArea(screen);
+    return QRectF(0, 0, area.width(), area.height() - toolbarAllowance(screen.scalingScreenHeight));
+}
+
+namespace {
+
+// A page area measured in whole or float pixels misses 16:9 by a fraction of a pixel at most.
+bool isPageShaped(const QRectF& rect)
+{
+    return qAbs(rect.width() / kPageRatio - rect.height()) < 1.0;
+}
+
+} // namespace
 
 QRectF backgroundRect(const Screen& screen)
 {
-    return fitAspectRect(validRect(screen), kPageRatio, true);
+    // A 16:9 board is the page itself, to the pixel.
+    const QRectF area = boardArea(screen);
+    return isPageShaped(area) ? area : fitAspectRect(area, kPageRatio, true);
 }
 
 QRectF authoredPageRect(const QRectF& stored)
 {
-    if (stored.isEmpty())
-        return stored;
-    // A page area measured in whole or float pixels misses 16:9 by a fraction of a pixel at most.
-    const double pageHeight = stored.width() / kPageRatio;
-    if (qAbs(pageHeight - stored.height()) < 1.0)
+    if (stored.isEmpty() || isPageShaped(stored))
         return stored;
     return fitAspectRect(stored, kPageRatio, true);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The two rectangles every page is laid out in, from the screen: the drawing area (the screen less
 // the window caption and a band kept for the toolbars) and the page background rectangle (the
-// largest 16:9 rectangle centred in it). Pure arithmetic; the slide service measures the screen.
+// largest 16:9 rectangle centred in the board's area, the screen less the caption: the toolbars lie
+// over the page's lower edge). Pure arithmetic; the slide service measures the screen.
 
 #include <QRect>
 #include <QRectF>
@@ -27,9 +28,13 @@ struct Screen
     int scalingScreenHeight = 1080;
 };
 
-// (0, 0, W, H - allowance), W and H from the available geometry less the caption, or from the full
-// geometry in full screen.
+// (0, 0, W, H): the available geometry less the caption, or the full geometry in full screen.
+QRectF boardArea(const Screen& screen);
+// The board's area less the toolbar allowance at its foot.
 QRectF validRect(const Screen& screen);
+// The largest 16:9 rectangle centred in the board's area. The page the teacher writes on is the
+// board: cut to the area above the toolbars, it left margins beside the page whose background
+// stayed white and whose ink no picture of the page showed.
 QRectF backgroundRect(const Screen& screen);
 
 // The page area a slide file's background rectangle stands for. A page area is always 16:9; a

@@ -16,6 +16,7 @@
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "KtGuiWidget/KtToolButton.h"
 #include "KtGuiWidget/KtVBoxLayout.h"
+#include "utils/ScreenFill.h"
 
 #include <QVBoxLayout>
 
@@ -187,7 +188,7 @@ void KtMultiScreenWidget::on_ok_slot()
     if (auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr)) {
         window->showSecondWidget(kMultiScreenHidePopups, 0);
         if (window->getLastWindowState() != kFullScreenState)
-            window->showFullScreen();
+            ScreenFill::showFullScreen(*window);
     }
     emit starmultiscreen_signal(m_nScreenCount, m_strBackground);
 }

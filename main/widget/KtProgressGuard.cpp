@@ -1,6 +1,7 @@
 #include "widget/KtProgressGuard.h"
 
 #include "widget/KtProgressWidget.h"
+#include "utils/ScreenFill.h"
 
 KtProgressGuard::KtProgressGuard(KtProgressWidget* window, const QString& text, Backdrop backdrop)
     : m_window(window)
@@ -11,7 +12,7 @@ KtProgressGuard::KtProgressGuard(KtProgressWidget* window, const QString& text, 
     m_window->setText(text);
     if (m_grabbedDesktop)
         m_window->setGrabDesktop(true);
-    m_window->showFullScreen();
+    ScreenFill::showFullScreen(*m_window);
 }
 
 KtProgressGuard::~KtProgressGuard()

@@ -9,6 +9,7 @@
 #include "KtGuiWidget/KtMovieLabel.h"
 #include "KtGuiWidget/KtScaleRule.h"
 #include "platform/ScreenGrab.h"
+#include "utils/ScreenFill.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -90,7 +91,7 @@ void KtProgressWidget::setText(const QString& text)
 void KtProgressWidget::onShowWidget(QString text)
 {
     setText(text);
-    showFullScreen();
+    ScreenFill::showFullScreen(*this);
 }
 
 void KtProgressWidget::setProgressText(const QString& text)

@@ -1,5 +1,7 @@
 #include "platform/DeviceMonitor.h"
 
+#include "UdevProperties.h"
+
 #include <QRegularExpression>
 #include <QSocketNotifier>
 
@@ -39,11 +41,7 @@ private:
             event.subsystem = QString::fromUtf8(udev_device_get_subsystem(device));
             event.name = QString::fromUtf8(udev_device_get_sysname(device));
             event.node = QString::fromUtf8(udev_device_get_devnode(device));
-            for (udev_list_entry* entry = udev_device_get_properties_list_entry(device); entry;
-                 entry = udev_list_entry_get_next(entry)) {
-                event.properties.insert(QString::fromUtf8(udev_list_entry_get_name(entry)),
-                                        QString::fromUtf8(udev_list_entry_get_value(entry)));
-            }
+            event.properties = udevProperties(device);
             udev_device_unref(device);
             // "change", "bind" and the like leave the device where it was.
             if (event.added || action == "remove")

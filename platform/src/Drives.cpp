@@ -3,6 +3,8 @@
 #include "platform/DeviceMonitor.h"
 #include "platform/ProcessWide.h"
 
+#include "UdevProperties.h"
+
 #include <QFile>
 
 #include <libudev.h>
@@ -70,11 +72,7 @@ private:
             return false;
         QMap<QString, QString> properties;
         if (udev_device* device = udev_device_new_from_devnum(context, 'b', makedev(major, minor))) {
-            for (udev_list_entry* entry = udev_device_get_properties_list_entry(device); entry;
-                 entry = udev_list_entry_get_next(entry)) {
-                properties.insert(QString::fromUtf8(udev_list_entry_get_name(entry)),
-                                  QString::fromUtf8(udev_list_entry_get_value(entry)));
-            }
+            properties = udevProperties(device);
             udev_device_unref(device);
         }
         udev_unref(context);

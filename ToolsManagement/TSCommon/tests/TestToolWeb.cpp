@@ -61,11 +61,14 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
+// A sanitised web engine on a loaded machine may take several seconds for a page.
+constexpr int kPageLoadMs = 30000;
+
 bool loaded(TSWebView& view, const QUrl& url)
 {
     QSignalSpy finished(&view, &QWebView::loadFinished);
     view.load(url);
-    return finished.wait(10000);
+    return finished.wait(kPageLoadMs);
 }
 
 } // namespace
@@ -171,7 +174,7 @@ void TestToolWeb::bridgeAndLanguageAfterEveryLoad()
     QCOMPARE(view.title(), QStringLiteral("number 1025"));
     QSignalSpy reloaded(&view, &QWebView::loadFinished);
     view.reload();
-    QVERIFY(reloaded.wait(10000));
+    QVERIFY(reloaded.wait(kPageLoadMs));
     QCOMPARE(view.title(), QStringLiteral("number 1025"));
     // The bridge is there after the reload too, and relays one call as one signal.
     view.page()->mainFrame()->evaluateJavaScript(

@@ -2,9 +2,10 @@
 """Draws the compasses' own pictures (":/images/<name>") and writes ToolCompass.qrc, with the tool
 framework's helpers (../../TSCommon/resources/make_pictures.py). The buttons on the legs must stay
 where the program's hit bands are: the cross 192 to 220 and the menu sign 126 to 154 design pixels
-above the needle, the turning sign 62 to 90 above the pencil's point. The pencil cursor is red:
-the program turns its red into the pen's colour. Run it after changing a drawing and commit what
-it wrote."""
+above the needle, the turning sign 62 to 90 above the pencil's point, and the double arrow of the
+opening band between it and the hinge points the way that band is dragged, sideways. The pencil
+cursor is red: the program turns its red into the pen's colour. Run it after changing a drawing and
+commit what it wrote."""
 
 import importlib.util
 import os
@@ -39,8 +40,9 @@ def pen_leg_svg():
     pencil = P.pg([(0, 300), (14, 300), (14, 326), (1, 344), (0, 344)], "#f2c14e", EDGE, 1.2)
     turning = button(12, 344 - 76, P.pa("M 6 268 A 6 6 0 1 1 12 274", stroke="#2b6cb0", sw=2)
                      + P.pg([(12, 270), (12, 278), (8, 274)], "#2b6cb0"))
-    arrows = button(12, 172, P.ln(12, 164, 12, 180, EDGE, 2) + P.pg([(12, 160), (8, 166), (16, 166)], EDGE)
-                    + P.pg([(12, 184), (8, 178), (16, 178)], EDGE))
+    # The opening drag's sign: the leg is pulled sideways, away from the needle or towards it.
+    arrows = button(12, 172, P.ln(4, 172, 20, 172, EDGE, 2) + P.pg([(0, 172), (6, 168), (6, 176)], EDGE)
+                    + P.pg([(24, 172), (18, 168), (18, 176)], EDGE))
     return P.svg_doc(body + pencil + turning + arrows, 29, 344)
 
 

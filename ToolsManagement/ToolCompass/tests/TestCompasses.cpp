@@ -1,13 +1,18 @@
 // The compasses: opening to a radius and its limits, turning without drawing, arcs of several
 // turns either way, a tap, the board's commands, a primary screen beside another one, and the
 // shape that takes the pointer.
+#include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 
 #include "DrawingToolWorld.h"
 #include "KtBackGroundWidget.h"
 #include "KtCompasses.h"
+#include "ToolStartup.h"
+
+#include "platform/Folders.h"
 
 #include <QMenu>
+#include <QTranslator>
 #include <QtMath>
 #include <QtTest>
 
@@ -87,6 +92,7 @@ private slots:
     void tapSendsNothing();
     void boardCommands();
     void inputShapeIsWhatIsPainted();
+    void openedByPullingItsDoubleArrowTheWayItPoints();
 };
 
 void TestCompasses::startsClosedInTheMiddle()
@@ -222,6 +228,47 @@ void TestCompasses::inputShapeIsWhatIsPainted()
     QVERIFY(held.contains(onNeedleLeg(compasses, 100)));
     QVERIFY(!held.contains(QPoint(200, 200)));
     QVERIFY(!held.contains(inFrame(compasses, QPointF(100, 100))));  // below the opened legs
+}
+
+// The pen leg's double arrow marks the opening band and points the way to pull it: a drag from the
+// arrow along the arrow's own direction opens the compasses, as the README tells the teacher. The
+// direction is read from what the window paints there, under the English texts of 1033.
+void TestCompasses::openedByPullingItsDoubleArrowTheWayItPoints()
+{
+    Platform::setProgramFolder(KtTests::programDir());
+    const auto restoreFolder = qScopeGuard([] { Platform::setProgramFolder(QString()); });
+    QTranslator translator;
+    QVERIFY(ToolStartup::installTranslation(translator, kToolCompassTranslation, QStringLiteral("1033")).loaded);
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    DrawingToolWorld world;
+    KtCompasses compasses;
+    compasses.resetGeometry();
+    QCOMPARE(compasses.radiusText(), QStringLiteral("0.0cm"));
+
+    // The arrow's button sits about 172 design pixels below the hinge of the 345-pixel leg, its
+    // middle 12 of the picture's 29 from the leg's line; inside its ring only the arrow is dark.
+    const QPoint arrow = inFrame(compasses, QPointF(12.0 * 30 / 29, -(345 - 172.5)));
+    const int reach = 8;
+    const QImage painted = compasses.grab(QRect(arrow - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)))
+                               .toImage()
+                               .convertToFormat(QImage::Format_ARGB32);
+    QRect dark;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const QRgb pixel = painted.pixel(x, y);
+            if (qAlpha(pixel) > 200 && qGray(pixel) < 110)
+                dark |= QRect(x, y, 1, 1);
+        }
+    QVERIFY2(dark.width() >= 12 || dark.height() >= 12, "no double arrow painted on the pen leg");
+    const QPoint along = dark.width() > dark.height() ? QPoint(200, 0) : QPoint(0, -200);
+
+    sendMouse(compasses, QEvent::MouseButtonPress, arrow);
+    for (int step = 1; step <= 10; ++step)
+        sendMouse(compasses, QEvent::MouseMove, arrow + along * step / 10, Qt::NoButton, Qt::LeftButton);
+    sendMouse(compasses, QEvent::MouseButtonRelease, arrow + along);
+    QCOMPARE(compasses.radius(), 200);
+    QCOMPARE(compasses.radiusText(), QStringLiteral("5.0cm"));
+    QCOMPARE(compasses.pivot(), QPointF(960, 712));
 }
 
 KT_TEST(TestCompasses)

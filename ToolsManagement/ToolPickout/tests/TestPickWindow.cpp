@@ -1,5 +1,6 @@
 // The pick-a-student window: its first place, the panel's requests, shrinking to the floating
 // button and back, the board's show and hide around the button, and the picture for the board.
+#include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "KtTestSockets.h"
 
@@ -10,9 +11,14 @@
 #include "ToolPictureHandOver.h"
 #include "ToolProcess.h"
 #include "ToolScreen.h"
+#include "ToolStartup.h"
+#include "platform/Folders.h"
 #include "buoyButton.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QStyleOptionButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -30,6 +36,7 @@ private slots:
     void shrinkAndComeBack();
     void boardShowAndHide();
     void pictureGoesToTheBoardsTempFolder();
+    void firstStartInEnglishWithItsDefaultsShown();
 };
 
 void TestPickWindow::initTestCase()
@@ -142,6 +149,80 @@ void TestPickWindow::pictureGoesToTheBoardsTempFolder()
     const QImage picture(temp.filePath(name));
     const QWidget* view = window.resultView();
     QCOMPARE(picture.size(), QSize(view->width() - 1, view->height() - 42));
+}
+
+namespace {
+
+// The indicator of a check box or radio button as it is painted now.
+QImage indicatorOf(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.state |= button->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    option.text = button->text();
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    const QRect box = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                                            : QStyle::SE_CheckBoxIndicator, &option, button);
+    return button->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How much darker the darkest pixel of one indicator is than the same pixel of the other.
+int darkestDifference(const QImage& marked, const QImage& plain)
+{
+    int most = 0;
+    for (int y = 0; y < qMin(marked.height(), plain.height()); ++y)
+        for (int x = 0; x < qMin(marked.width(), plain.width()); ++x)
+            most = qMax(most, qGray(plain.pixel(x, y)) - qGray(marked.pixel(x, y)));
+    return most;
+}
+
+} // namespace
+
+// Started under English (1033) the program loads its English translation from the program folder
+// as every tool program does, so none of its own (Chinese) texts show; the panel's first choices
+// are automatic picking, the custom range and the preset sound, each marked so that it can be seen
+// on the dark panel.
+void TestPickWindow::firstStartInEnglishWithItsDefaultsShown()
+{
+    // The tool programs' own folder, where the build ships the translations.
+    Platform::setProgramFolder(KtTests::programDir());
+    const auto restoreFolder = qScopeGuard([] { Platform::setProgramFolder(QString()); });
+    QTranslator translator;
+    const ToolStartup::TranslationLoad load =
+        ToolStartup::installTranslation(translator, kToolPickoutTranslation, QStringLiteral("1033"));
+    QVERIFY2(load.loaded, qPrintable(load.file));
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    ToolScreen::Override screen(QRect(0, 0, 1920, 1080));
+    KtChosePeople window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
+    KtChosePeopleSetting* panel = window.settingsPanel();
+
+    QStringList texts;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (QLabel* label : window.findChildren<QLabel*>())
+        texts << label->text();
+    const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    for (const QString& text : qAsConst(texts))
+        QVERIFY2(!text.contains(chinese), qPrintable(text));
+    QCOMPARE(panel->autoRadio->text(), QStringLiteral("Auto"));
+    QCOMPARE(panel->rangeRadio->text(), QStringLiteral("Custom range"));
+    QCOMPARE(panel->repeatCheck->text(), QStringLiteral("Repeat picks"));
+
+    const QList<QAbstractButton*> chosen{panel->autoRadio, panel->rangeRadio, panel->presetMusicRadio};
+    const QList<QAbstractButton*> others{panel->manualRadio, panel->excelRadio, panel->customMusicRadio};
+    for (int i = 0; i < chosen.size(); ++i) {
+        QVERIFY(chosen[i]->isChecked());
+        QVERIFY(!others[i]->isChecked());
+        const int contrast = darkestDifference(indicatorOf(chosen[i]), indicatorOf(others[i]));
+        QVERIFY2(contrast >= 100, qPrintable(QStringLiteral("'%1' shows its mark only %2 grey levels darker")
+                                                 .arg(chosen[i]->text()).arg(contrast)));
+    }
+    QVERIFY(!panel->repeatCheck->isChecked());
+    const QImage unchecked = indicatorOf(panel->repeatCheck);
+    panel->repeatCheck->setChecked(true);
+    QVERIFY(darkestDifference(indicatorOf(panel->repeatCheck), unchecked) >= 100);
 }
 
 KT_TEST(TestPickWindow)

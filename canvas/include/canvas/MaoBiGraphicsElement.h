@@ -23,6 +23,8 @@ public:
 
     int type() const override;
     IElement* clone() const override;
+    // Antialiased: the board view itself paints without antialiasing.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // Extends the outline; finish true closes it and caches the path.
     void addPoints(const QList<PointNode>& points, bool finish = true);

@@ -21,6 +21,8 @@ public:
     ~PolygonInkElement() override;
 
     int type() const override;
+    // Antialiased, as an ink element paints its segments.
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // Sets the brush.
     void setColor(const QColor& color);

@@ -260,6 +260,10 @@ Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
     viewport()->grabGesture(Qt::PinchGesture);
     d->modeObject = d->modeObjectFor(this, d->mode);
     d->modeObject->activate();
+    // The program ends with its boards still alive: the recogniser goes before the libraries'
+    // own statics do, since tesseract reports the data it still holds then as leaked.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { d->recognizer.reset(); });
 }
 
 Board::~Board()

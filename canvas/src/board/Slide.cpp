@@ -535,12 +535,18 @@ void Slide::clearBackgroundGrid()
 
 void Slide::ensureBackgroundItem(const QRectF& pageRect, bool fromBoard)
 {
+    // The scene holds its whole page: pictures of the page (exports, prints) render the scene.
+    const auto coverPage = [this, &pageRect] {
+        if (!pageRect.isEmpty())
+            setSceneRect(sceneRect().united(pageRect));
+    };
     if (!d->background) {
         d->background = new BackgroundItem(pageRect);
         addItem(d->background);
         d->provisionalArea = !fromBoard;
         if (d->rawBackgroundRect.isEmpty())
             d->rawBackgroundRect = pageRect;  // the page is authored in the area it first gets
+        coverPage();
         return;
     }
     if (!fromBoard || !d->provisionalArea || pageRect.isEmpty())
@@ -550,4 +556,5 @@ void Slide::ensureBackgroundItem(const QRectF& pageRect, bool fromBoard)
         d->rawBackgroundRect = pageRect;
     d->background->setPageRect(pageRect);
     d->provisionalArea = false;
+    coverPage();
 }

@@ -147,6 +147,8 @@ void InkElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
 {
     const QRectF exposed = option->exposedRect;
     painter->save();
+    // Smooth edges as the live ink had them: the board view itself paints without antialiasing.
+    painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     // The segments are straight, but the pen's live ink was a curve through their points: the
     // stroke is painted as that curve, so that it keeps its shape when it is lifted.

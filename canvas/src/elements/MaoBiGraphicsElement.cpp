@@ -2,6 +2,7 @@
 
 #include "canvas/Q_CANVAS_ENUM.h"
 
+#include <QPainter>
 #include <QPen>
 #include <QtMath>
 
@@ -54,6 +55,12 @@ MaoBiGraphicsElement::~MaoBiGraphicsElement() = default;
 int MaoBiGraphicsElement::type() const
 {
     return Q_CANVAS_ENUM::ElementType_WritingBrush;
+}
+
+void MaoBiGraphicsElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    QGraphicsPathItem::paint(painter, option, widget);
 }
 
 IElement* MaoBiGraphicsElement::clone() const

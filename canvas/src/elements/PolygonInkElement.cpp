@@ -3,6 +3,7 @@
 #include "canvas/InkElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 
+#include <QPainter>
 #include <QPen>
 #include <QPolygonF>
 #include <QtMath>
@@ -87,6 +88,12 @@ PolygonInkElement::~PolygonInkElement() = default;
 int PolygonInkElement::type() const
 {
     return Q_CANVAS_ENUM::ElementType_PolygonInk;
+}
+
+void PolygonInkElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    QGraphicsPolygonItem::paint(painter, option, widget);
 }
 
 void PolygonInkElement::setColor(const QColor& color)

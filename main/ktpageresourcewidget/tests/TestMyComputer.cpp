@@ -65,14 +65,6 @@ QStringList topLevelTexts(const QTreeWidget* tree)
     return texts;
 }
 
-QStringList historyPaths(const KtResourceHistory& history)
-{
-    QStringList paths;
-    for (int position = 1; position <= history.count(); ++position)
-        paths << history.at(position).key;
-    return paths;
-}
-
 QImage iconImage(const QIcon& icon)
 {
     return icon.pixmap(97, 97).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -128,7 +120,7 @@ void TestMyComputer::treeAtStart()
     QCOMPARE(iconImage(tree->topLevelItem(1)->icon(0)), iconImage(tree->topLevelItem(2)->icon(0)));
     QCOMPARE(tab.currentPath(), QStringLiteral("/"));
     QCOMPARE(tab.resourceList()->count(), 0);
-    QCOMPARE(historyPaths(tab.history()), QStringList{"/"});
+    QCOMPARE(historyKeys(tab.history()), QStringList{"/"});
     QVERIFY(!tab.backButton()->isEnabled());
     QVERIFY(!tab.forwardButton()->isEnabled());
 }
@@ -345,7 +337,7 @@ void TestMyComputer::history()
     const QString c = world.disk + "/Cherries";
     click(tab, world.disk);
     click(tab, world.disk);
-    QCOMPARE(historyPaths(tab.history()), (QStringList{"/", world.disk}));
+    QCOMPARE(historyKeys(tab.history()), (QStringList{"/", world.disk}));
     click(tab, a);
     click(tab, b);
     click(tab, c);
@@ -357,7 +349,7 @@ void TestMyComputer::history()
     QVERIFY(tab.forwardButton()->isEnabled());
     // A click continues from the last position: nothing is cut.
     click(tab, world.disk + "/notes.doc");
-    QCOMPARE(historyPaths(tab.history()), (QStringList{"/", world.disk, a, b, c, world.disk + "/notes.doc"}));
+    QCOMPARE(historyKeys(tab.history()), (QStringList{"/", world.disk, a, b, c, world.disk + "/notes.doc"}));
     QCOMPARE(tab.history().position(), 6);
     QVERIFY(tab.backButton()->isEnabled());
     QVERIFY(!tab.forwardButton()->isEnabled());
@@ -376,7 +368,7 @@ void TestMyComputer::history()
 
     // A reset (the panel hides) starts again at the folder shown now.
     tab.resetHistory();
-    QCOMPARE(historyPaths(tab.history()), QStringList{c});
+    QCOMPARE(historyKeys(tab.history()), QStringList{c});
     QVERIFY(!tab.backButton()->isEnabled());
     QVERIFY(!tab.forwardButton()->isEnabled());
 }
@@ -422,7 +414,7 @@ void TestMyComputer::volumesComeAndGo()
     // An unknown volume's removal changes nothing; the list and the history neither.
     world.watcher.announceVolume(false, "/media/never");
     QCOMPARE(tab.folderTree()->topLevelItemCount(), 5);
-    QCOMPARE(historyPaths(tab.history()), QStringList{"/"});
+    QCOMPARE(historyKeys(tab.history()), QStringList{"/"});
 }
 
 // The history keeps paths: a step onto a volume unmounted meanwhile makes no entry current (it

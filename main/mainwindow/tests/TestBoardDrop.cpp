@@ -146,6 +146,7 @@ private slots:
     void drops();
     void otherFileThatCannotBeOpened();
     void webPictureThatCannotBeSaved();
+    void movieWhosePlayerCannotStartIsTold();
 };
 
 void TestBoardDrop::drops_data()
@@ -349,6 +350,32 @@ void TestBoardDrop::webPictureThatCannotBeSaved()
     QVERIFY(modes.calls.isEmpty());
     QVERIFY(KtTimeMsgBox::instance()->isVisible());
     KtTimeMsgBox::instance()->hide();
+}
+
+// A dropped video shows nothing on the page: without its player the teacher would see nothing
+// happen, so the message says why.
+void TestBoardDrop::movieWhosePlayerCannotStartIsTold()
+{
+    Platform::FakeProgramStarter starter;
+    const QString reason = QStringLiteral("Could not start 'VrMediaplayer': no such program in '%1'.")
+                               .arg(Platform::programFolder());
+    starter.failWith = reason;
+    MainWindowWorld world;
+    world.start();
+    KtTimeMsgBox::instance()->hide();
+    const DropFiles files = makeFiles(world.dir.path());
+    std::unique_ptr<QMimeData> data(urls({file(files.movie)}));
+    QDropEvent drop(QPointF(300, 200), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    world.window->onDropEvent(&drop);
+    QCOMPARE(starter.calls.size(), 1);
+    QVERIFY(KtTimeMsgBox::instance()->isVisible());
+    QStringList told;
+    for (QLabel* label : KtTimeMsgBox::instance()->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            told << label->text();
+    QCOMPARE(told, QStringList{"The video 'lesson.mp4' cannot be played: " + reason});
+    KtTimeMsgBox::instance()->hide();
+    QVERIFY(!modalDialogOpen);
 }
 
 KT_TEST(TestBoardDrop)

@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QSizeGrip>
+#include <QToolBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -208,6 +209,9 @@ private slots:
     void printing_data();
     void printing();
     void previewStaysOnTopWithASizeGrip();
+    void previewOpensAtAUsableSize();
+    void pagesFillLandscapeSheets_data();
+    void pagesFillLandscapeSheets();
     void desktopPicture_data();
     void desktopPicture();
     void reopenedLessonExportsTheSamePages();
@@ -417,6 +421,81 @@ void TestExportAndPrint::previewStaysOnTopWithASizeGrip()
     QVERIFY(onTop);
     QVERIFY(grip);
     QVERIFY(!modalDialogOpen);
+}
+
+// The preview opens at a size that shows its whole tool bar and a readable sheet, and lays the
+// board's wide pages on landscape sheets.
+void TestExportAndPrint::previewOpensAtAUsableSize()
+{
+    ExportWorld w;
+    QSize opened;
+    bool toolBarWhole = false;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<KtPrintPreviewDialog*>(top); preview && preview->isVisible()) {
+                opened = preview->size();
+                const QToolBar* bar = preview->findChild<QToolBar*>();
+                toolBarWhole = bar && bar->width() >= bar->sizeHint().width();
+                orientation = preview->printer()->pageLayout().orientation();
+                preview->reject();
+            }
+    });
+    answer.start(20);
+    w.window->onPrintView();
+    QVERIFY2(opened.width() >= 1920 * 3 / 4 && opened.height() >= 1080 * 3 / 4,
+             qPrintable(QStringLiteral("%1 x %2").arg(opened.width()).arg(opened.height())));
+    QVERIFY(toolBarWhole);
+    QCOMPARE(orientation, QPageLayout::Landscape);
+}
+
+void TestExportAndPrint::pagesFillLandscapeSheets_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("printing") << "print";
+    QTest::newRow("the preview's sheets") << "preview";
+}
+
+// A wide page goes onto a landscape sheet, as large as the sheet allows and in its middle.
+void TestExportAndPrint::pagesFillLandscapeSheets()
+{
+    QFETCH(QString, road);
+    ExportWorld w;
+    w.page(0)->setBackgroundColor(Qt::blue);
+    const QString printed = w.path("printed.pdf");
+    if (road == "print") {
+        w.window->printTo = printed;
+        w.window->onPrint();
+    } else {
+        // What the preview's printer gets, drawn into a PDF file of the same sheets.
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPageOrientation(w.window->printOrientation());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        w.window->onPaintRequested(&printer);
+    }
+    const QList<QImage> sheets = renderPdfPages(printed, w.path("sheets"), 4);
+    QCOMPARE(sheets.size(), 1);
+    const QImage& sheet = sheets.first();
+    QVERIFY2(sheet.width() > sheet.height(), "an upright sheet");
+    QRect blue;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QColor c = sheet.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                blue |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(!blue.isEmpty());
+    const int left = blue.left();
+    const int right = sheet.width() - 1 - blue.right();
+    const int top = blue.top();
+    const int bottom = sheet.height() - 1 - blue.bottom();
+    const QString margins = QStringLiteral("margins %1 %2 %3 %4 on %5 x %6")
+                                .arg(left).arg(top).arg(right).arg(bottom).arg(sheet.width()).arg(sheet.height());
+    // Across the sheet's printable width, and as far from its top as from its bottom.
+    QVERIFY2(blue.width() > sheet.width() * 8 / 10, qPrintable(margins));
+    QVERIFY2(qAbs(left - right) <= 3 && qAbs(top - bottom) <= 3, qPrintable(margins));
 }
 
 void TestExportAndPrint::desktopPicture_data()

@@ -1,25 +1,29 @@
 // Pictures of the exports and of drops for a person to look at, on a real X server: the first
-// picture of a picture export, the first page of a PDF export rendered back, and the board after a
-// picture and a sound were dropped on it from the file manager.
+// picture of a picture export, the first page of a PDF export rendered back, the print preview of
+// the lesson, and the board after a picture and a sound were dropped on it from the file manager.
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/RenderedPdf.h"
 #include "testsupport/ScreenShots.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 #include "core/Startup.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
+#include "KtGuiWidget/KtPrintPreviewDialog.h"
 #include "platform/ScreenshotFolder.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
@@ -92,6 +96,24 @@ void TestExportScreenshots::exportsAndDrops()
     const QList<QImage> sheets = renderPdfPages(world.dir.filePath("export/lesson.pdf"), world.dir.filePath("sheets"));
     QCOMPARE(sheets.size(), 2);
     Platform::saveScreenshot(sheets.first(), QStringLiteral("export_pdf_first_page.png"));
+
+    // The print preview of the two pages, as it opens.
+    bool previewShot = false;
+    QTimer previewShown;
+    connect(&previewShown, &QTimer::timeout, this, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<KtPrintPreviewDialog*>(top); preview && preview->isVisible()) {
+                previewShown.stop();
+                if (QTest::qWaitForWindowExposed(preview, KtTests::kWaitMs) && KtTests::windowsSettled()) {
+                    shootScreenArea(screen, QStringLiteral("print_preview.png"));
+                    previewShot = true;
+                }
+                preview->reject();
+            }
+    });
+    previewShown.start(50);
+    window->onPrintView();
+    QVERIFY(previewShot);
 
     // A new page, and a picture and a sound dropped on it from the file manager.
     window->getPageNavigationWidget()->addPage(TYPE_PAGE::WHITE_PAGE);

@@ -78,6 +78,8 @@ private slots:
     void pageListAtEitherEdge();
     void turningAndJumping_data();
     void turningAndJumping();
+    void pageKeysTurnThePagesInPlay_data();
+    void pageKeysTurnThePagesInPlay();
     void liveStrokeWidthFollowsTheZoom_data();
     void liveStrokeWidthFollowsTheZoom();
     void enteringTwiceKeepsTheFirstSavedSet();
@@ -263,6 +265,41 @@ void TestPagePlay::turningAndJumping()
     QCOMPARE(play.page(), expected);
     QCOMPARE(changed.count(), expected == start ? 0 : 1);
     QCOMPARE(play.board->currentSlide()->getID(), play.navigator->getPageId(expected - 1));
+}
+
+void TestPagePlay::pageKeysTurnThePagesInPlay_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("Page Down: the next page") << int(Qt::Key_PageDown) << 0 << 3 << 5;
+    QTest::newRow("Page Up: the page before") << int(Qt::Key_PageUp) << 0 << 1 << 5;
+    // Page play holds the other shortcuts' hotkeys.
+    QTest::newRow("Alt+B adds no page") << int(Qt::Key_B) << int(Qt::AltModifier) << 2 << 5;
+}
+
+// In page play the teacher (or a presenter's remote) turns the pages with Page Down and Page Up,
+// and the switch bars stay shown.
+void TestPagePlay::pageKeysTurnThePagesInPlay()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    QFETCH(int, pages);
+    PlayWorld play(5);
+    play.navigator->onPlayPage();
+    QVERIFY(play.window->isPagePlayActive());
+    play.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(play.window, KtTests::kWaitMs));
+    play.navigator->setCurrentPage(1);
+    QCOMPARE(play.page(), 2);
+    QTest::keyClick(play.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(play.page(), expected);
+    QCOMPARE(play.navigator->pageCount(), pages);
+    QCOMPARE(play.board->currentSlide()->getID(), play.navigator->getPageId(expected - 1));
+    QVERIFY(play.window->getPageSwitchWidgetLeft()->isVisible());
+    QVERIFY(play.window->isPagePlayActive());
 }
 
 void TestPagePlay::liveStrokeWidthFollowsTheZoom_data()

@@ -57,14 +57,16 @@ void TestDrawingArea::rectangles_data()
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<int>("scalingHeight");
     QTest::addColumn<QRectF>("valid");
-    QTest::addColumn<double>("backgroundX");
-    QTest::addColumn<double>("backgroundWidth");
-    // A 1920 x 1080 screen with a 40-pixel task bar and a 23-pixel caption.
-    QTest::newRow("window on a 1080-line screen") << false << 1080 << QRectF(0, 0, 1920, 923) << 139.56 << 1640.89;
-    QTest::newRow("full screen") << true << 1080 << QRectF(0, 0, 1920, 986) << 83.56 << 1752.89;
-    QTest::newRow("2160-line scaling screen: 188 for the toolbars") << false << 2160 << QRectF(0, 0, 1920, 829) << 223.11
-                                                                   << 1473.78;
-    QTest::newRow("900-line scaling screen: still 94") << false << 900 << QRectF(0, 0, 1920, 923) << 139.56 << 1640.89;
+    QTest::addColumn<QRectF>("background");
+    // A 1920 x 1080 screen with a 40-pixel task bar and a 23-pixel caption. The toolbars' band is
+    // kept below the drawing area only; the page reaches under the toolbars, over the whole board.
+    const QRectF windowPage(56, 0, 1808, 1017);
+    QTest::newRow("window on a 1080-line screen") << false << 1080 << QRectF(0, 0, 1920, 923) << windowPage;
+    QTest::newRow("full screen: the page is the screen") << true << 1080 << QRectF(0, 0, 1920, 986)
+                                                          << QRectF(0, 0, 1920, 1080);
+    QTest::newRow("2160-line scaling screen: 188 for the toolbars") << false << 2160 << QRectF(0, 0, 1920, 829)
+                                                                   << windowPage;
+    QTest::newRow("900-line scaling screen: still 94") << false << 900 << QRectF(0, 0, 1920, 923) << windowPage;
 }
 
 void TestDrawingArea::rectangles()
@@ -72,8 +74,7 @@ void TestDrawingArea::rectangles()
     QFETCH(bool, fullScreen);
     QFETCH(int, scalingHeight);
     QFETCH(QRectF, valid);
-    QFETCH(double, backgroundX);
-    QFETCH(double, backgroundWidth);
+    QFETCH(QRectF, background);
     DrawingArea::Screen screen;
     screen.available = QRect(0, 0, 1920, 1040);
     screen.full = QRect(0, 0, 1920, 1080);
@@ -81,10 +82,10 @@ void TestDrawingArea::rectangles()
     screen.captionHeight = 23;
     screen.scalingScreenHeight = scalingHeight;
     QCOMPARE(DrawingArea::validRect(screen), valid);
-    const QRectF background = DrawingArea::backgroundRect(screen);
-    QCOMPARE(background.height(), valid.height());
-    QVERIFY(qAbs(background.x() - backgroundX) < 0.01);
-    QVERIFY(qAbs(background.width() - backgroundWidth) < 0.01);
+    const QRectF page = DrawingArea::backgroundRect(screen);
+    QVERIFY2(qAbs(page.x() - background.x()) < 0.01 && qAbs(page.y() - background.y()) < 0.01
+                 && qAbs(page.width() - background.width()) < 0.01 && qAbs(page.height() - background.height()) < 0.01,
+             qPrintable(QString("%1,%2 %3x%4").arg(page.x()).arg(page.y()).arg(page.width()).arg(page.height())));
 }
 
 void TestDrawingArea::authoredPageRect_data()
@@ -115,8 +116,9 @@ void TestDrawingArea::serviceMeasuresTheScreen()
     const QRectF valid = w.slides->getCurrentResolutionValidRect();
     QCOMPARE(valid, QRectF(0, 0, available.width(), available.height() - 23 - 94));
     QVERIFY(!caption.asked.isEmpty());
+    const QRectF board(0, 0, available.width(), available.height() - 23);
     QCOMPARE(w.slides->getCurrentResolutionBackgroundItemRect(),
-             fitAspectRect(valid, double(DrawingArea::kPageRatio), true));
+             fitAspectRect(board, double(DrawingArea::kPageRatio), true));
     QRectF asked;
     w.window->onNeedCurrentResolutionValidRect(asked);
     QCOMPARE(asked, valid);

@@ -83,6 +83,14 @@ void XTestScreen::click(const QPoint& screenPoint)
     release();
 }
 
+void XTestScreen::queueClick(const QPoint& screenPoint)
+{
+    XTestFakeMotionEvent(m_display, -1, screenPoint.x(), screenPoint.y(), CurrentTime);
+    XTestFakeButtonEvent(m_display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, Button1, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 void XTestScreen::doubleClick(const QPoint& screenPoint)
 {
     moveTo(screenPoint);

@@ -30,6 +30,9 @@ public:
     void click(const QPoint& screenPoint);
     // Two clicks in a row, well within a double click's time.
     void doubleClick(const QPoint& screenPoint);
+    // A click the X server has taken when this returns, without running the event loop: the
+    // program meets it at its next turn of the loop.
+    void queueClick(const QPoint& screenPoint);
     // Presses and releases the keys of the text's letters, digits and spaces (lower case: no
     // shift), one by one; false for a character the keyboard map lacks, typing nothing.
     bool type(const QString& text);

@@ -1,5 +1,5 @@
 #pragma once
-// Answers a caption height and a compositing manager the test sets, and records the windows it
+// Answers a caption height, a compositing manager and a window manager the test sets, and records the windows it
 // was asked about; installs itself for its lifetime.
 
 #include "platform/WindowMetrics.h"
@@ -21,9 +21,11 @@ public:
     }
 
     bool compositingManagerRunning() override { return compositing; }
+    bool windowManagerRunning() override { return windowManager; }
 
     int caption;
     bool compositing = true;
+    bool windowManager = true;
     QList<const QWindow*> asked;
 };
 
