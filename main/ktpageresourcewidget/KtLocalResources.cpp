@@ -1,7 +1,6 @@
 #include "ktpageresourcewidget/KtLocalResources.h"
 
 #include "core/IApplication.h"
-#include "core/ProgramFlags.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
 #include "ktpageresourcewidget/KtResourceTabHead.h"
@@ -25,12 +24,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace Format = Vorin::Common::ResourceIndexFormat;
 
