@@ -65,7 +65,7 @@ QStringList topLevelTexts(const QTreeWidget* tree)
     return texts;
 }
 
-QImage iconImage(const QIcon& icon)
+QImage computerIconImage(const QIcon& icon)
 {
     return icon.pixmap(97, 97).toImage().convertToFormat(QImage::Format_ARGB32);
 }
@@ -74,13 +74,13 @@ QImage iconImage(const QIcon& icon)
 QImage typeIcon(const QFileInfo& file)
 {
     const QPixmap icon = QFileIconProvider().icon(file).pixmap(30, 30, QIcon::Active, QIcon::Off);
-    return iconImage(QIcon(icon.scaled(97, 97, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    return computerIconImage(QIcon(icon.scaled(97, 97, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 // Near the top left corner, away from the label that a fixture picture has in its middle.
 QColor thumbnailColour(const QListWidgetItem* item)
 {
-    const QImage image = iconImage(item->icon());
+    const QImage image = computerIconImage(item->icon());
     return image.isNull() ? QColor() : image.pixelColor(6, 6);
 }
 
@@ -116,8 +116,8 @@ void TestMyComputer::treeAtStart()
     QCOMPARE(tree->topLevelItem(0)->text(1), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     QCOMPARE(tree->topLevelItem(2)->text(1), world.disk);
     // The stick has the USB picture, the disks the other one.
-    QVERIFY(iconImage(tree->topLevelItem(3)->icon(0)) != iconImage(tree->topLevelItem(2)->icon(0)));
-    QCOMPARE(iconImage(tree->topLevelItem(1)->icon(0)), iconImage(tree->topLevelItem(2)->icon(0)));
+    QVERIFY(computerIconImage(tree->topLevelItem(3)->icon(0)) != computerIconImage(tree->topLevelItem(2)->icon(0)));
+    QCOMPARE(computerIconImage(tree->topLevelItem(1)->icon(0)), computerIconImage(tree->topLevelItem(2)->icon(0)));
     QCOMPARE(tab.currentPath(), QStringLiteral("/"));
     QCOMPARE(tab.resourceList()->count(), 0);
     QCOMPARE(historyKeys(tab.history()), QStringList{"/"});
@@ -164,11 +164,11 @@ void TestMyComputer::thumbnails()
     QCOMPARE(thumbnailColour(shownItem(list, "photo.jpg")), QColor("#d02020"));
     const QColor upper = thumbnailColour(shownItem(list, "PHOTO.JPG"));
     QVERIFY(upper != QColor("#d02020"));
-    QCOMPARE(iconImage(shownItem(list, "PHOTO.JPG")->icon()), typeIcon(QFileInfo(world.disk + "/PHOTO.JPG")));
+    QCOMPARE(computerIconImage(shownItem(list, "PHOTO.JPG")->icon()), typeIcon(QFileInfo(world.disk + "/PHOTO.JPG")));
     // A folder shows the folder picture, not a document's.
-    const QImage folder = iconImage(shownItem(list, "notes.doc")->icon());
+    const QImage folder = computerIconImage(shownItem(list, "notes.doc")->icon());
     QCOMPARE(folder, typeIcon(QFileInfo(world.disk + "/notes.doc")));
-    QVERIFY(folder != iconImage(shownItem(list, "readme.txt")->icon()));
+    QVERIFY(folder != computerIconImage(shownItem(list, "readme.txt")->icon()));
     // Videos get their first frame when it comes; CLIP.MP4 is no video to this tab.
     QTRY_COMPARE(tab.pendingThumbnails(), 0);
     QCOMPARE(thumbnailColour(shownItem(list, "clip.mp4")), QColor(0, 160, 0));
@@ -402,7 +402,7 @@ void TestMyComputer::volumesComeAndGo()
     QCOMPARE(topLevelTexts(tab.folderTree()).last(), mounted);
     QCOMPARE(tab.folderTree()->topLevelItem(4)->text(1), mounted);
     // Always the USB picture.
-    QCOMPARE(iconImage(tab.folderTree()->topLevelItem(4)->icon(0)), iconImage(tab.folderTree()->topLevelItem(3)->icon(0)));
+    QCOMPARE(computerIconImage(tab.folderTree()->topLevelItem(4)->icon(0)), computerIconImage(tab.folderTree()->topLevelItem(3)->icon(0)));
     world.watcher.announceVolume(false, mounted);
     QCOMPARE(topLevelTexts(tab.folderTree()), (QStringList{"Desktop", "/", world.disk, world.stick}));
 
