@@ -49,6 +49,8 @@ KtViewWidget::KtViewWidget(const QString& resolution, QWidget* parent)
     m_pCurtain->hide();
 
     m_stopWait.setSingleShot(true);
+    // The whole wait: a coarse timer may end it a twentieth early.
+    m_stopWait.setTimerType(Qt::PreciseTimer);
     m_stopWait.setInterval(kStopWaitMs);
     connect(&m_stopWait, &QTimer::timeout, this, [this] {
         qCWarning(lcCamera) << "The camera did not report its stop within" << kStopWaitMs / 1000
