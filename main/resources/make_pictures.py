@@ -2365,6 +2365,37 @@ def write_desktop_one():
                               ([pen], hex_rgba(AMBER))]))
 
 
+# ------------------------------------------------------------------------------------------------
+# The document camera's popups and curtain handle.
+
+def g_magnifier_minus(s):
+    return (ci(26, 26, 16, s.line, s.paper) + ln(38, 38, 55, 55, s.line, 7) + ln(18, 26, 34, 26, s.accent, 4))
+
+
+def g_reset_zoom(s):
+    return (pa("M16 20 A19 19 0 1 1 13 38", s.line) + arrow_head(16, 20, 250, 13, s.line)
+            + tx(33, 38, "1:1", 14, s.accent))
+
+
+def curtain_handle_png():
+    """The tab at the curtain's edge, 28 x 82: a rounded tab with three grip lines."""
+    w, h = 28, 82
+    body = [(0, 4), (18, 4)] + [(18 + 8 * math.cos(a), 12 + 8 * math.sin(a))
+                               for a in [(-math.pi / 2) + k * math.pi / 12 for k in range(7)]][1:]
+    body += [(26, 70)] + [(18 + 8 * math.cos(a), 70 + 8 * math.sin(a)) for a in [k * math.pi / 12 for k in range(7)]][1:]
+    body += [(0, 78)]
+    grips = [thick_line(9 + 5 * i, 30, 9 + 5 * i, 52, 2.2) for i in range(3)]
+    return raster(w, h, [([body], hex_rgba(BLUE)), (grips, hex_rgba("#ffffff"))])
+
+
+def write_camera():
+    # The file names are the other way round: "zoomin" shows the minus sign, "zoomout" the plus.
+    write_svg("camera/zoomin", icon_doc(g_magnifier_minus, NORMAL))
+    write_svg("camera/zoomout", icon_doc(lambda st: g_magnifier(st, True), NORMAL))
+    write_svg("camera/reset", icon_doc(g_reset_zoom, NORMAL))
+    write_png(os.path.join(SVG_DIR, "camera", "tabs_r.png"), curtain_handle_png())
+
+
 def main():
     write_icons()
     write_pens()
@@ -2391,6 +2422,7 @@ def main():
     write_subject_resources()
     write_voting()
     write_personal_resources()
+    write_camera()
     write_qrc()
 
 
