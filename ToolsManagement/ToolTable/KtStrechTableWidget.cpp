@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -73,6 +74,7 @@ KtStrechTableWidget::KtStrechTableWidget(int rows, int columns, const TableEnvir
     createContextMenu();
     connect(m_cellControl, &KtStrechCellControl::on_cellResize_signal, this, &KtStrechTableWidget::on_cellResize_slot);
     viewport()->installEventFilter(this);
+    updateViewportBackground();
 }
 
 KtStrechTableWidget::~KtStrechTableWidget()
@@ -752,12 +754,61 @@ bool KtStrechTableWidget::viewportEvent(QEvent* event)
 {
     if (m_cellControl->handleViewportEvent(event))
         return true;
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        m_hover = indexAt(static_cast<QHoverEvent*>(event)->pos());
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        m_hover = QPersistentModelIndex();
+        break;
+    default:
+        break;
+    }
     return QTableWidget::viewportEvent(event);
+}
+
+void KtStrechTableWidget::updateViewportBackground()
+{
+    // A large table's viewport is millions of pixels; a selected block (a merge leaves one) covers
+    // its background with the highlight, so the background is painted with the cells, around the
+    // block. Only a plain opaque colour is painted so, the viewport then counting as opaque as before.
+    QWidget* port = viewport();
+    const QBrush background = port->palette().brush(port->backgroundRole());
+    const bool opaque = background.style() == Qt::SolidPattern && background.color().alpha() == 255
+        && !port->testAttribute(Qt::WA_StyledBackground);
+    port->setAutoFillBackground(!opaque);
+    port->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void KtStrechTableWidget::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        updateViewportBackground();
 }
 
 void KtStrechTableWidget::paintEvent(QPaintEvent* event)
 {
-    QTableWidget::paintEvent(event);
+    QWidget* port = viewport();
+    if (port->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        const QBrush background = port->palette().brush(port->backgroundRole());
+        bool painted = false;
+        {
+            QPainter painter(port);
+            painted = TableGrid::paintCells(*this, painter, event->region(), dirtyRegionOffset(), viewOptions(),
+                                            m_hover, background);
+            if (!painted) {
+                for (const QRect& rect : event->region())
+                    painter.fillRect(rect, background);
+            }
+        }
+        if (!painted)
+            QTableWidget::paintEvent(event);
+    } else {
+        QTableWidget::paintEvent(event);
+    }
     if (!showGrid() || gridStyle() != Qt::NoPen)
         return;
     const QStyleOptionViewItem option = viewOptions();

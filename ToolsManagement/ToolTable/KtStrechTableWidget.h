@@ -17,6 +17,7 @@
 
 #include <QFont>
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QRect>
 #include <QTableWidget>
@@ -144,6 +145,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // The table's own paint event (its frame) is drawn through buffers.
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createContextMenu();
@@ -160,6 +162,8 @@ private:
     // After an insert or a delete: the records again from the view's spans.
     void rereadMergeRecords();
     void setMinimumFromCounts();
+    // The viewport's background is painted with its cells (TableGrid) while it is opaque.
+    void updateViewportBackground();
 
     const TableEnvironment m_environment;
     // The toolbar's parent: the table's own at its construction. Null when it had none.
@@ -174,6 +178,8 @@ private:
     MergeRecords m_mergeRecords;
     QTableWidgetItem* m_editItem = nullptr;
     QTableWidgetItem* m_lineEditItem = nullptr;
+    // The cell under the pointer, followed as the view follows it.
+    QPersistentModelIndex m_hover;
     QMenu* m_menu = nullptr;
     QMenu* m_rowMenu = nullptr;
     QMenu* m_columnMenu = nullptr;
