@@ -21,9 +21,11 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVector>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -98,15 +100,15 @@ KtTableToolbar* KtStrechTableWidget::toolbar() const
 
 QTableWidgetItem* KtStrechTableWidget::createDefaultItem() const
 {
-    auto* item = new QTableWidgetItem;
     const int points = m_environment.rule.factors().single > 1.0f ? 20 : 10;
     if (m_defaultFontPoints != points) {
-        m_defaultFont = QFont(QStringLiteral("Arial"), points, QFont::Normal, false);
+        m_defaultItem = std::make_unique<QTableWidgetItem>();
+        m_defaultItem->setData(Qt::FontRole, QFont(QStringLiteral("Arial"), points, QFont::Normal, false));
+        m_defaultItem->setData(Qt::ForegroundRole, QColor(Qt::black));
         m_defaultFontPoints = points;
     }
-    item->setData(Qt::FontRole, m_defaultFont);
-    item->setData(Qt::ForegroundRole, QColor(Qt::black));
-    return item;
+    // A copy shares the first item's values until it is changed itself.
+    return new QTableWidgetItem(*m_defaultItem);
 }
 
 void KtStrechTableWidget::initTable(int rows, int columns)
@@ -120,9 +122,14 @@ void KtStrechTableWidget::initTable(int rows, int columns)
     verticalHeader()->setStretchLastSection(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
-            setItem(row, column, createDefaultItem());
+    {
+        // Nothing shows the cells yet: the model's change signal for each new item (thousands on a
+        // large table) would only have the view and its headers look at a cell not shown.
+        const QSignalBlocker quiet(model());
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                setItem(row, column, createDefaultItem());
+    }
     setMinimumHeight(rule.height(rows * 30));
     setMinimumWidth(rule.width(100 * columns));
     resize(rule.width(100 * columns), rule.height(30 * rows));

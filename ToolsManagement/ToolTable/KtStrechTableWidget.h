@@ -24,6 +24,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 class KtFoucsLineEdit;
 class KtStrechCellControl;
@@ -169,9 +170,9 @@ private:
     // The toolbar's parent: the table's own at its construction. Null when it had none.
     const QPointer<QWidget> m_toolbarParent;
     KtTableToolbar* m_toolbar = nullptr;
-    // The font of the last new cell and its size (0 before the first), shared by the next ones of
-    // that size.
-    mutable QFont m_defaultFont;
+    // The last new cell as made (its font and colour) and its font size (0 before the first): the
+    // next ones of that size are copies of it.
+    mutable std::unique_ptr<QTableWidgetItem> m_defaultItem;
     mutable int m_defaultFontPoints = 0;
     KtStrechCellControl* m_cellControl = nullptr;
     QTimer* m_pressTimer = nullptr;
