@@ -798,14 +798,20 @@ void KtStrechTableWidget::changeEvent(QEvent* event)
 
 void KtStrechTableWidget::paintEvent(QPaintEvent* event)
 {
+    const QStyleOptionViewItem option = viewOptions();
+    const bool ownGrid = showGrid() && gridStyle() == Qt::NoPen;
+    const QColor colour = ownGrid
+        ? QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)))
+        : QColor();
+    QRegion columnLinesDrawn;
     QWidget* port = viewport();
     if (port->testAttribute(Qt::WA_OpaquePaintEvent)) {
         const QBrush background = port->palette().brush(port->backgroundRole());
         bool painted = false;
         {
             QPainter painter(port);
-            painted = TableGrid::paintCells(*this, painter, event->region(), dirtyRegionOffset(), viewOptions(),
-                                            m_hover, background);
+            painted = TableGrid::paintCells(*this, painter, event->region(), dirtyRegionOffset(), option, m_hover,
+                                            background, colour, &columnLinesDrawn);
             if (!painted) {
                 for (const QRect& rect : event->region())
                     painter.fillRect(rect, background);
@@ -816,13 +822,10 @@ void KtStrechTableWidget::paintEvent(QPaintEvent* event)
     } else {
         QTableWidget::paintEvent(event);
     }
-    if (!showGrid() || gridStyle() != Qt::NoPen)
+    if (!ownGrid)
         return;
-    const QStyleOptionViewItem option = viewOptions();
-    const QColor colour =
-        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
     QPainter painter(viewport());
-    TableGrid::paint(*this, painter, event->region(), dirtyRegionOffset(), colour);
+    TableGrid::paint(*this, painter, event->region(), dirtyRegionOffset(), colour, columnLinesDrawn);
 }
 
 bool KtStrechTableWidget::event(QEvent* event)

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QRegion>
@@ -135,7 +136,7 @@ int firstRowOf(const QTableView& view, const QRect& dirty, int bottom)
 namespace TableGrid {
 
 void paint(const QTableView& view, QPainter& painter, const QRegion& region, const QPoint& offset,
-           const QColor& colour)
+           const QColor& colour, const QRegion& columnLinesDrawn)
 {
     const QHeaderView* rows = view.verticalHeader();
     const QHeaderView* columns = view.horizontalHeader();
@@ -163,6 +164,15 @@ void paint(const QTableView& view, QPainter& painter, const QRegion& region, con
     };
     if (clip.isEmpty())
         return;
+    const QRegion columnClip = columnLinesDrawn.isEmpty() ? clip : clip.subtracted(columnLinesDrawn);
+    auto fillColumnLine = [&](const QRect& line) {
+        if (columnLinesDrawn.isEmpty()) {
+            fill(line);
+            return;
+        }
+        for (const QRect& part : columnClip.intersected(line))
+            painter.fillRect(part, colour);
+    };
 
     for (QRect dirty : area) {
         dirty.setBottom(qMin(dirty.bottom(), y));
@@ -204,7 +214,7 @@ void paint(const QTableView& view, QPainter& painter, const QRegion& region, con
             int lineX = view.columnViewportPosition(column) + offset.x();
             if (!rightToLeft)
                 lineX += view.columnWidth(column) - 1;
-            fill(QRect(QPoint(lineX, dirty.top()), QPoint(lineX, dirty.bottom())));
+            fillColumnLine(QRect(QPoint(lineX, dirty.top()), QPoint(lineX, dirty.bottom())));
         }
     }
 }
@@ -233,8 +243,10 @@ struct CellPaint
 namespace TableGrid {
 
 bool paintCells(const QTableView& view, QPainter& painter, const QRegion& region, const QPoint& offset,
-                const QStyleOptionViewItem& option, const QModelIndex& hover, const QBrush& background)
+                const QStyleOptionViewItem& option, const QModelIndex& hover, const QBrush& background,
+                const QColor& gridColour, QRegion* columnLinesDrawn)
 {
+    *columnLinesDrawn = QRegion();
     const QStyle* style = view.style();
     const QHeaderView* rows = view.verticalHeader();
     const QHeaderView* columns = view.horizontalHeader();
@@ -270,6 +282,8 @@ bool paintCells(const QTableView& view, QPainter& painter, const QRegion& region
     QVector<CellPaint> cells;
     QRegion covered;
     QStyleOptionViewItem probe = option;
+    bool ownDelegates = true;
+    QRegion spanRects;
     // The cell's state as the view gives it; false when drawing it would leave every pixel as it is.
     auto add = [&](const QModelIndex& index, const QRect& rect) {
         QStyle::State state = option.state;
@@ -289,6 +303,7 @@ bool paintCells(const QTableView& view, QPainter& painter, const QRegion& region
         if (focus && index == current)
             state |= QStyle::State_HasFocus;
         const bool ownDelegate = qobject_cast<const TableCellDelegate*>(view.itemDelegate(index)) != nullptr;
+        ownDelegates = ownDelegates && ownDelegate;
         bool rowPanel = false;
         if (state & QStyle::State_Selected) {
             probe.rect = rect;
@@ -317,6 +332,7 @@ bool paintCells(const QTableView& view, QPainter& painter, const QRegion& region
         if (!area.intersects(rect))
             continue;
         add(span.anchor, rect);
+        spanRects += rect;
         const int spanRows = view.rowSpan(span.anchor.row(), span.anchor.column());
         const int spanColumns = view.columnSpan(span.anchor.row(), span.anchor.column());
         for (int row = span.anchor.row(); row < span.anchor.row() + spanRows; ++row) {
@@ -370,8 +386,37 @@ bool paintCells(const QTableView& view, QPainter& painter, const QRegion& region
         }
     }
 
-    // The background where no cell covers it, then the cells over it.
-    for (const QRect& rect : covered.isEmpty() ? region : region.subtracted(covered))
+    // The background where no cell covers it, then the cells over it. Over the rows the grid's
+    // column lines are written with the background, row by row: drawn after it, down each column,
+    // each of their pixels met memory the background had left. Only where nothing else draws on
+    // those pixels: no span (its inner lines are not drawn), our delegate (which keeps to its
+    // cell's rectangle), no scroll offset.
+    const QRegion uncovered = covered.isEmpty() ? region : region.subtracted(covered);
+    QRegion plain = uncovered;
+    if (gridColour.isValid() && gridColour.alpha() == 255 && ownDelegates && offset.isNull()) {
+        QRegion patterned = uncovered & QRect(0, 0, x + 1, y + 1);
+        if (!spanRects.isEmpty())
+            patterned -= spanRects;
+        if (!patterned.isEmpty()) {
+            QImage row(x + 1, 1, QImage::Format_RGB32);
+            row.fill(background.color());
+            const QRgb line = gridColour.rgba();
+            for (int visual = 0; visual < columns->count(); ++visual) {
+                const int column = columns->logicalIndex(visual);
+                if (columns->isSectionHidden(column))
+                    continue;
+                const int lineX = view.columnViewportPosition(column) + view.columnWidth(column) - 1;
+                if (lineX >= 0 && lineX <= x)
+                    row.setPixel(lineX, 0, line);
+            }
+            const QBrush pattern(row);
+            for (const QRect& rect : patterned)
+                painter.fillRect(rect, pattern);
+            plain -= patterned;
+            *columnLinesDrawn = patterned;
+        }
+    }
+    for (const QRect& rect : plain)
         painter.fillRect(rect, background);
     QStyleOptionViewItem cellOption = option;
     for (const CellPaint& cell : qAsConst(cells)) {
