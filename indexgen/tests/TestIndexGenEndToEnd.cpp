@@ -9,7 +9,9 @@
 
 #include "IndexGenConstants.h"
 
+#include "KtGuiWidget/KtTreeWidget.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
+#include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/tests/LibraryFixture.h"
 #include "ktpageresourcewidget/tests/LocalWorld.h"
 #include "testsupport/ScreenShots.h"
@@ -94,6 +96,7 @@ void TestIndexGenEndToEnd::generatedPairFillsTheLocalTab()
     environment.insert("PATH", bin + ':' + environment.value("PATH"));
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir.filePath("no-bus"));
     environment.remove("XDG_CURRENT_DESKTOP");
+    environment.insert("QT_LOGGING_RULES", "kt.*.debug=true");
     generator.setProcessEnvironment(environment);
     generator.setWorkingDirectory(work);
     generator.setProcessChannelMode(QProcess::MergedChannels);
@@ -112,6 +115,7 @@ void TestIndexGenEndToEnd::generatedPairFillsTheLocalTab()
     QTRY_COMPARE_WITH_TIMEOUT((area = screen.windowGeometry(window)).size(), size, 30000);
     twin.resize(area.size());
     twin.layout()->activate();
+    twin.centralWidget()->layout()->activate();
     const QPoint button = twin.generateButton()->mapTo(&twin, twin.generateButton()->rect().center());
     // The button is enabled once the window has read its settings, before it is shown.
     screen.click(area.topLeft() + button);
@@ -163,16 +167,8 @@ void TestIndexGenScreens::windowWithTwoColumns()
     QVERIFY2(!QFontDatabase().families(QFontDatabase::SimplifiedChinese).isEmpty(),
              "no font for the Chinese captions (fonts-wqy-microhei)");
     IndexGenWorld world;
-    QVERIFY(QDir().mkpath(world.library()));
-    const QString workbook = world.path("words.xlsx");
-    QVERIFY(writeTranslationWorkbook(workbook));
     AnsweredWindow window;
-    window.folders << world.library();
-    window.onBrowse();
-    window.workbooks << workbook;
-    window.onBrowseTrans();
-    window.sheetChooser()->setCurrentIndex(1);
-    window.valuesChooser()->setCurrentIndex(1);
+    chooseTranslationColumns(world, window);
     window.resize(600, 420);
     window.move(40, 40);
     window.show();

@@ -188,15 +188,8 @@ void TestTranslation::generationThroughTheTable()
     IndexGenWorld world;
     makeFile(world.library() + "/Image/Animals/Apple (green).png");
     makeFile(world.library() + "/Image/Animals/Clock-2.png");
-    const QString workbook = world.path("words.xlsx");
-    QVERIFY(writeTranslationWorkbook(workbook));
     AnsweredWindow window;
-    window.folders << world.library();
-    window.onBrowse();
-    window.workbooks << workbook;
-    window.onBrowseTrans();
-    window.sheetChooser()->setCurrentIndex(1);
-    window.valuesChooser()->setCurrentIndex(1);
+    chooseTranslationColumns(world, window);
     QVERIFY(window.generateTranslatedButton()->isEnabled());
     window.generateTranslatedButton()->click();
     QVERIFY(window.messages.isEmpty());

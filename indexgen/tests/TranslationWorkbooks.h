@@ -2,9 +2,11 @@
 // Translation workbooks the generator's tests make: two sheets, the second holding its table of
 // names and translations from C3 on, as ".xlsx" or ".xls".
 
+#include "IndexGenFixture.h"
 #include "WorkbookZip.h"
 #include "XlsWorkbook.h"
 
+#include <QComboBox>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -46,4 +48,19 @@ inline bool writeTranslationWorkbook(const QString& path)
         "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>nothing here</t></is></c></row></sheetData></worksheet>";
     return writeZip(path, {{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", relations},
                            {"xl/worksheets/sheet1.xml", notes}, {"xl/worksheets/sheet2.xml", sheet}});
+}
+
+// The window of the world with its library folder chosen and the translation workbook written and
+// chosen, its second sheet loaded, the names on the left and the translations on the right.
+inline void chooseTranslationColumns(IndexGenWorld& world, AnsweredWindow& window)
+{
+    const QString workbook = world.path("words.xlsx");
+    QVERIFY(QDir().mkpath(world.library()));
+    QVERIFY(writeTranslationWorkbook(workbook));
+    window.folders << world.library();
+    window.onBrowse();
+    window.workbooks << workbook;
+    window.onBrowseTrans();
+    window.sheetChooser()->setCurrentIndex(1);
+    window.valuesChooser()->setCurrentIndex(1);
 }
