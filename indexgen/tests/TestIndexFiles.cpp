@@ -3,6 +3,8 @@
 #include "IndexGenFixture.h"
 #include "KtTestRegistry.h"
 
+#include "platform/XmlNesting.h"
+
 #include "ResourceIndexFormat.h"
 
 #include <QtTest>
@@ -26,6 +28,7 @@ private slots:
     void failedWriteKeepsTheOldPair_data();
     void failedWriteKeepsTheOldPair();
     void fileTypesBySuffix();
+    void deepTreeStopsWhereTheLibraryStopsReading();
 
 private:
     // The tree of everyRule, written once.
@@ -267,6 +270,28 @@ void TestIndexFiles::fileTypesBySuffix()
     QCOMPARE(fileTypeOfSuffix("readme.txt"), QString("Unknown"));
     QCOMPARE(fileTypeOfSuffix("png"), QString("Unknown"));
     QCOMPARE(categoryTypeOf("Image"), QString("Type_Image"));
+}
+
+// A tree deeper than the resource library reads gives an index it reads: the folders below that
+// depth are left out, and the scan's recursion ends there.
+void TestIndexFiles::deepTreeStopsWhereTheLibraryStopsReading()
+{
+    IndexGenWorld world;
+    QString folder = world.library() + "/Image";
+    for (int level = 0; level < Platform::kMaxXmlDepth + 20; ++level)
+        folder += "/d";
+    makeFile(folder + "/deep.png");
+    makeFile(world.library() + "/Image/d/near.png");
+    QVERIFY(world.generate(world.library()));
+    const Status readable = Platform::checkXmlNesting(fileBytes(categoryIndexPath()), "CategoryIndex.xml");
+    QVERIFY2(readable, qPrintable(readable.error()));
+    int depth = 0;
+    for (QDomElement e = world.categories().documentElement(); !e.isNull(); e = e.firstChildElement())
+        ++depth;
+    QCOMPARE(depth, Platform::kMaxXmlDepth);
+    const QList<WrittenResource> resources = writtenResources(world.resources());
+    QCOMPARE(resources.size(), 1);
+    QCOMPARE(resources.first().text("Source"), QString("Image\\d\\near.png"));
 }
 
 KT_TEST(TestIndexFiles)
