@@ -27,7 +27,7 @@ namespace {
 // The COM numbers of this process's fake ports: its own, so that no other test's lock files meet them.
 int comNumber(int k)
 {
-    return 600 + int(QCoreApplication::applicationPid() % 300) + k;
+    return int(QCoreApplication::applicationPid()) * 4 + k + 1;
 }
 
 // A host of model 5 or 6 that answers the detect, the host information (channel 7 or 9, ID

@@ -249,7 +249,7 @@ void TestResponsePort::onlyTheFirstAnsweringPortIsAdded()
 {
     ResponseWorld world;
     // Numbers of this process's own, so that no other test's lock files meet them.
-    const int first = 100 + int(QCoreApplication::applicationPid() % 500);
+    const int first = int(QCoreApplication::applicationPid()) * 4;
     PtyHost& silent = world.addHost();
     PtyHost& answering = world.addHost();
     PtyHost& later = world.addHost();
