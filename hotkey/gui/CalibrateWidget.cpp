@@ -4,6 +4,7 @@
 #include "hotkey/ScreenChangeEventHandler.h"
 #include "hotkey/ServerLog.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
+#include "hotkey/gui/SvgPixmap.h"
 
 #include "ToolScreen.h"
 
@@ -59,6 +60,9 @@ CalibrateWidget::CalibrateWidget(int mode, QWidget* parent)
     setCursor(Qt::CrossCursor);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowState(windowState() | Qt::WindowFullScreen | Qt::WindowActive);
+    // The primary screen's place and size also where no window manager makes a window full
+    // screen: the points are taken in window coordinates.
+    setGeometry(ToolScreen::primaryGeometry());
     layoutTargets();
     buildWidgets();
     MySubClassButtonsHelper::instance()->subclassButtons(this);

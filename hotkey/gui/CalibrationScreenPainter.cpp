@@ -1,5 +1,7 @@
 #include "hotkey/gui/CalibrationScreenPainter.h"
 
+#include "hotkey/gui/SvgPixmap.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -16,6 +18,7 @@ const QColor kPainterDoneColor(0x00, 0xff, 0x00);
 
 CalibrationScreenPainter::CalibrationScreenPainter()
 {
+    initServerResources();
     for (int i = 0; i < 4; ++i) {
         m_pictures[i].load(QStringLiteral(":/res/frame%1.bmp").arg(i + 1, 3, 10, QLatin1Char('0')));
         m_masks[i] = QBitmap(QStringLiteral(":/res/frame%1_mask.bmp").arg(i + 1, 3, 10, QLatin1Char('0')));

@@ -4,6 +4,8 @@
 #include "hotkey/VrFCTIWBHidDevice.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
 
+#include "ToolScreen.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +33,9 @@ FCTCalibrateWidget::FCTCalibrateWidget(QWidget* parent)
     connect(m_frame, &VrUsbHidWrapper::myDeviceConnectionChanged, this, &FCTCalibrateWidget::onConnectionChanged);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowState(windowState() | Qt::WindowFullScreen | Qt::WindowActive);
+    // The primary screen's place and size also where no window manager makes a window full
+    // screen: the points are taken in window coordinates.
+    setGeometry(ToolScreen::primaryGeometry());
     layoutTargets();
     buildWidgets();
     MySubClassButtonsHelper::instance()->subclassButtons(this);

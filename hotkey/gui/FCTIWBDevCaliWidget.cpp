@@ -3,6 +3,7 @@
 #include "hotkey/ServerConstants.h"
 #include "hotkey/VrFCTIWBHidDevice.h"
 #include "hotkey/gui/FCTCalibrateWidget.h"
+#include "hotkey/gui/SvgPixmap.h"
 
 #include "ui_FCTIWBDevCaliWidget.h"
 
@@ -13,6 +14,7 @@ FCTIWBDevCaliWidget::FCTIWBDevCaliWidget(QWidget* parent)
     , ConfigPage(0)
     , m_ui(std::make_unique<Ui::FCTIWBDevCaliWidget>())
 {
+    initServerResources();
     m_ui->setupUi(this);
     m_screen = std::make_unique<FCTCalibrateWidget>();
     connect(m_screen.get(), &FCTCalibrateWidget::exitEvent, this, &FCTIWBDevCaliWidget::handle_exit_calibration_widget);

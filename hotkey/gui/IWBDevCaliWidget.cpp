@@ -5,6 +5,7 @@
 #include "hotkey/ServerConstants.h"
 #include "hotkey/VrIWBCoordReceiver4Points.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
+#include "hotkey/gui/SvgPixmap.h"
 #include "hotkey/UIBase/PageScaling.h"
 #include "hotkey/gui/CalibrateWidget.h"
 
@@ -26,6 +27,7 @@ IWBDevCaliWidget::IWBDevCaliWidget(QWidget* parent)
     , ConfigPage(0)
     , m_ui(std::make_unique<Ui::IWBDevCaliWidget>())
 {
+    initServerResources();
     m_ui->setupUi(this);
     m_ui->tabWidget->hide();
     m_ui->horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
