@@ -4,6 +4,7 @@
 #include "hotkey/ScreenChangeEventHandler.h"
 #include "hotkey/ServerLog.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
+#include "hotkey/gui/CalibrationSavePanel.h"
 #include "hotkey/gui/SvgPixmap.h"
 
 #include "ToolScreen.h"
@@ -26,7 +27,6 @@ constexpr int kScreenNinePoints = 2;
 constexpr int kScreenTwoPoints = 1;
 constexpr int kScreenIconSide = 60;
 constexpr int kScreenPanelSpacing = 200;
-constexpr int kScreenQuestionPixels = 24;
 constexpr float kScreenMarginShare = 0.03125f;
 constexpr float kScreenHalf = 0.5f;
 // A move of more than this on either axis starts the 50 ms stage of a press again.
@@ -73,35 +73,11 @@ CalibrateWidget::~CalibrateWidget() = default;
 void CalibrateWidget::buildWidgets()
 {
     const int iconSide = int(kScreenIconSide * getScreenScaleFactor());
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch();
-    layout->addSpacing(kScreenPanelSpacing);
-    auto* row = new QHBoxLayout;
-    layout->addLayout(row);
-    layout->addStretch();
-
-    m_savePanel = new QWidget(this);
-    m_savePanel->hide();
-    m_savePanel->setMinimumSize(m_messageRect.size());
-    auto* saveLayout = new QVBoxLayout(m_savePanel);
-    m_question = new QLabel(tr("Do you want to save the calibration data?"), m_savePanel);
-    QFont questionFont = m_question->font();
-    questionFont.setPixelSize(kScreenQuestionPixels);
-    m_question->setFont(questionFont);
-    m_question->setWordWrap(true);
-    saveLayout->addWidget(m_question);
-    saveLayout->addSpacing(kScreenPanelSpacing);
-    auto* answers = new QHBoxLayout;
-    saveLayout->addLayout(answers);
-    answers->addStretch();
-    m_yes = new QPushButton(tr("Yes"), m_savePanel);
-    m_no = new QPushButton(tr("No"), m_savePanel);
-    m_cancel = new QPushButton(tr("Cancel"), m_savePanel);
-    for (QPushButton* button : {m_yes, m_no, m_cancel})
-        answers->addWidget(button);
-    connect(m_yes, &QPushButton::clicked, this, &CalibrateWidget::handle_ok);
-    connect(m_no, &QPushButton::clicked, this, &CalibrateWidget::handle_recalibrate);
-    connect(m_cancel, &QPushButton::clicked, this, &CalibrateWidget::handle_cancel);
+    m_savePanel = new CalibrationSavePanel(m_messageRect.size(), kScreenPanelSpacing, this);
+    m_savePanel->setTexts(tr("Do you want to save the calibration data?"), tr("Yes"), tr("No"), tr("Cancel"));
+    connect(m_savePanel->yes, &QPushButton::clicked, this, &CalibrateWidget::handle_ok);
+    connect(m_savePanel->no, &QPushButton::clicked, this, &CalibrateWidget::handle_recalibrate);
+    connect(m_savePanel->cancel, &QPushButton::clicked, this, &CalibrateWidget::handle_cancel);
 
     m_closePanel = new QWidget(this);
     auto* closeLayout = new QHBoxLayout(m_closePanel);
@@ -124,10 +100,7 @@ void CalibrateWidget::buildWidgets()
     connect(m_recovery, &QToolButton::clicked, this, &CalibrateWidget::onRestart);
     m_reset->installEventFilter(this);
 
-    row->addStretch();
-    row->addWidget(m_savePanel);
-    row->addWidget(m_closePanel);
-    row->addStretch();
+    m_savePanel->layOutOn(this, kScreenPanelSpacing, m_closePanel);
 }
 
 void CalibrateWidget::setMode(int mode)
@@ -192,10 +165,7 @@ void CalibrateWidget::beginCalibration()
         m_calibrationPoints[i] = QPoint(point.x, point.y);
     }
     m_savePanel->hide();
-    m_question->show();
-    m_yes->show();
-    m_no->show();
-    m_cancel->show();
+    m_savePanel->showContents();
     // The page starts a run after reset() has started one: one animation at a time.
     stopTimer(m_animationTimerId);
     m_animationTimerId = startTimer(m_animationMs, Qt::CoarseTimer);
@@ -516,13 +486,10 @@ void CalibrateWidget::onReceiveCoordData(uchar* data, uint length)
 
 void CalibrateWidget::retranslateUI()
 {
-    m_yes->setText(tr("Yes"));
-    m_no->setText(tr("No"));
-    m_cancel->setText(tr("Cancel"));
+    m_savePanel->setTexts(tr("Do you want to save the calibration data?"), tr("Yes"), tr("No"), tr("Cancel"));
     qCDebug(lcServer) << QStringLiteral("\"%1\"").arg(tr("Close"));
     m_close->setText(tr("Close"));
     m_reset->setText(tr("Reset"));
-    m_question->setText(tr("Do you want to save the calibration data?"));
     setStartTexts();
     update();
 }

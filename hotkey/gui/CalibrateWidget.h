@@ -8,6 +8,7 @@
 // calibration the frame had before back into it. Top-level, without parent; GUI thread, where
 // each frame command waits for the frame's answer.
 
+#include "hotkey/gui/CalibrationSavePanel.h"
 #include "hotkey/gui/CalibrationScreenPainter.h"
 
 #include <QPoint>
@@ -17,7 +18,7 @@
 
 #include "hotkey/VrIWBCoordReceiver4Points.h"
 
-class QLabel;
+
 class QPushButton;
 class QToolButton;
 
@@ -115,13 +116,9 @@ private:
     int m_holdTimerId = -1;
     int m_armTimerId = -1;
     bool m_armed = false;
-    QWidget* m_savePanel = nullptr;
+    CalibrationSavePanel* m_savePanel = nullptr;
     QWidget* m_closePanel = nullptr;
     bool m_pressed = false;
-    QLabel* m_question = nullptr;
-    QPushButton* m_yes = nullptr;
-    QPushButton* m_no = nullptr;
-    QPushButton* m_cancel = nullptr;
     QToolButton* m_close = nullptr;
     QToolButton* m_reset = nullptr;
     QToolButton* m_recovery = nullptr;

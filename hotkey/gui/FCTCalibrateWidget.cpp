@@ -1,5 +1,7 @@
 #include "hotkey/gui/FCTCalibrateWidget.h"
 
+#include "hotkey/gui/CalibrationSavePanel.h"
+
 #include "hotkey/ServerLog.h"
 #include "hotkey/VrFCTIWBHidDevice.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
@@ -22,7 +24,6 @@ constexpr float kFctNearShare = 0.15f;
 constexpr float kFctFarShare = 0.85f;
 constexpr float kFctMessageShare = 0.5f;
 constexpr int kFctCloseTopMargin = 200;
-constexpr int kFctQuestionPixels = 24;
 
 } // namespace
 
@@ -45,33 +46,11 @@ FCTCalibrateWidget::~FCTCalibrateWidget() = default;
 
 void FCTCalibrateWidget::buildWidgets()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch();
-    auto* row = new QHBoxLayout;
-    layout->addLayout(row);
-    layout->addStretch();
-
-    m_savePanel = new QWidget(this);
-    m_savePanel->hide();
-    m_savePanel->setMinimumSize(m_messageRect.size());
-    auto* saveLayout = new QVBoxLayout(m_savePanel);
-    m_question = new QLabel(tr("Do you want to save the calibration data?"), m_savePanel);
-    QFont font = m_question->font();
-    font.setPixelSize(kFctQuestionPixels);
-    m_question->setFont(font);
-    m_question->setWordWrap(true);
-    saveLayout->addWidget(m_question);
-    auto* answers = new QHBoxLayout;
-    saveLayout->addLayout(answers);
-    answers->addStretch();
-    m_yes = new QPushButton(tr("Yes"), m_savePanel);
-    m_no = new QPushButton(tr("No"), m_savePanel);
-    m_cancel = new QPushButton(tr("Cancel"), m_savePanel);
-    for (QPushButton* button : {m_yes, m_no, m_cancel})
-        answers->addWidget(button);
-    connect(m_yes, &QPushButton::clicked, this, &FCTCalibrateWidget::handle_ok);
-    connect(m_no, &QPushButton::clicked, this, &FCTCalibrateWidget::handle_recalibrate);
-    connect(m_cancel, &QPushButton::clicked, this, &FCTCalibrateWidget::handle_cancel);
+    m_savePanel = new CalibrationSavePanel(m_messageRect.size(), 0, this);
+    m_savePanel->setTexts(tr("Do you want to save the calibration data?"), tr("Yes"), tr("No"), tr("Cancel"));
+    connect(m_savePanel->yes, &QPushButton::clicked, this, &FCTCalibrateWidget::handle_ok);
+    connect(m_savePanel->no, &QPushButton::clicked, this, &FCTCalibrateWidget::handle_recalibrate);
+    connect(m_savePanel->cancel, &QPushButton::clicked, this, &FCTCalibrateWidget::handle_cancel);
 
     m_closePanel = new QWidget(this);
     auto* closeLayout = new QHBoxLayout(m_closePanel);
@@ -89,10 +68,7 @@ void FCTCalibrateWidget::buildWidgets()
     connect(m_reset, &QPushButton::clicked, this, &FCTCalibrateWidget::reset);
     m_reset->installEventFilter(this);
 
-    row->addStretch();
-    row->addWidget(m_savePanel);
-    row->addWidget(m_closePanel);
-    row->addStretch();
+    m_savePanel->layOutOn(this, 0, m_closePanel);
 }
 
 void FCTCalibrateWidget::layoutTargets()
@@ -128,10 +104,7 @@ void FCTCalibrateWidget::beginCalibration()
     m_closePanel->show();
     m_frame->startCalibration();
     m_savePanel->hide();
-    m_question->show();
-    m_yes->show();
-    m_no->show();
-    m_cancel->show();
+    m_savePanel->showContents();
     if (m_timerId != -1)
         killTimer(m_timerId);
     m_timerId = startTimer(m_animationMs, Qt::CoarseTimer);
@@ -297,12 +270,9 @@ void FCTCalibrateWidget::handle_close()
 
 void FCTCalibrateWidget::retranslateUI()
 {
-    m_yes->setText(tr("Yes"));
-    m_no->setText(tr("No"));
-    m_cancel->setText(tr("Cancel"));
+    m_savePanel->setTexts(tr("Do you want to save the calibration data?"), tr("Yes"), tr("No"), tr("Cancel"));
     m_close->setText(tr("Close"));
     m_reset->setText(tr("Reset"));
-    m_question->setText(tr("Do you want to save the calibration data?"));
     m_message = tr("Press ESC key or press the Close button to exit calibration.");
     update();
 }

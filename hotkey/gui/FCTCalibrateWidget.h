@@ -5,6 +5,7 @@
 // cannot use start a new run. Close, Esc, a system close and the frame going away all emit
 // exitEvent() once. Top-level, without parent; GUI thread.
 
+#include "hotkey/gui/CalibrationSavePanel.h"
 #include "hotkey/gui/CalibrationScreenPainter.h"
 
 #include <QPoint>
@@ -12,7 +13,7 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
+
 class QPushButton;
 class VrFCTIWBHidDevice;
 
@@ -85,12 +86,8 @@ private:
     QRect m_messageRect;
     bool m_finished = false;
     int m_timerId = -1;
-    QWidget* m_savePanel = nullptr;
+    CalibrationSavePanel* m_savePanel = nullptr;
     QWidget* m_closePanel = nullptr;
-    QLabel* m_question = nullptr;
-    QPushButton* m_yes = nullptr;
-    QPushButton* m_no = nullptr;
-    QPushButton* m_cancel = nullptr;
     QPushButton* m_close = nullptr;
     QPushButton* m_reset = nullptr;
     bool m_resetGuard = false;

@@ -59,6 +59,22 @@ CalibrateWidget* startOn(IWBDevCaliWidget& page)
     return screen;
 }
 
+// A nine-point screen started by its page on the frame, shown.
+struct RunningScreen
+{
+    RunningScreen()
+    {
+        world.connectFourPointFrame();
+        page = std::make_unique<IWBDevCaliWidget>();
+        screen = startOn(*page);
+    }
+    bool shown() const { return screen && QTest::qWaitForWindowExposed(screen, 10000); }
+
+    CalibrationWorld world;
+    std::unique_ptr<IWBDevCaliWidget> page;
+    CalibrateWidget* screen = nullptr;
+};
+
 QPushButton* buttonWithText(QWidget* root, const QString& text)
 {
     for (QPushButton* button : root->findChildren<QPushButton*>())
@@ -135,12 +151,11 @@ void TestCalibrationScreens::leavingWithoutYes()
 {
     QFETCH(QString, way);
     QFETCH(bool, restored);
-    CalibrationWorld world;
-    world.connectFourPointFrame();
-    IWBDevCaliWidget page;
-    CalibrateWidget* screen = startOn(page);
-    QVERIFY(screen);
-    QVERIFY(QTest::qWaitForWindowExposed(screen, 10000));
+    RunningScreen run;
+    QVERIFY(run.shown());
+    CalibrationWorld& world = run.world;
+    IWBDevCaliWidget& page = *run.page;
+    CalibrateWidget* screen = run.screen;
     QVERIFY(holdMouse(screen, kTargets.at(0)));
     world.takeWritten();
     QSignalSpy exits(screen, &CalibrateWidget::exitEvent);
@@ -174,12 +189,11 @@ void TestCalibrationScreens::leavingWithoutYes()
 
 void TestCalibrationScreens::resetAndNoOnTheScreen()
 {
-    CalibrationWorld world;
-    world.connectFourPointFrame();
-    IWBDevCaliWidget page;
-    CalibrateWidget* screen = startOn(page);
-    QVERIFY(screen);
-    QVERIFY(QTest::qWaitForWindowExposed(screen, 10000));
+    RunningScreen run;
+    QVERIFY(run.shown());
+    CalibrationWorld& world = run.world;
+    IWBDevCaliWidget& page = *run.page;
+    CalibrateWidget* screen = run.screen;
     QVERIFY(holdMouse(screen, kTargets.at(0)));
     world.takeWritten();
 
@@ -227,12 +241,10 @@ void TestCalibrationScreens::holds()
 {
     QFETCH(QString, input);
     QFETCH(bool, taken);
-    CalibrationWorld world;
-    world.connectFourPointFrame();
-    IWBDevCaliWidget page;
-    CalibrateWidget* screen = startOn(page);
-    QVERIFY(screen);
-    QVERIFY(QTest::qWaitForWindowExposed(screen, 10000));
+    RunningScreen run;
+    QVERIFY(run.shown());
+    CalibrationWorld& world = run.world;
+    CalibrateWidget* screen = run.screen;
     world.takeWritten();
     // Registered with the window system for the rest of the program: never deleted.
     static QTouchDevice* const s_touchScreen = QTest::createTouchDevice();
