@@ -35,6 +35,10 @@ inline constexpr FunctionShortcut kFunctionShortcuts[] = {
     {Fn::kThinning, "Alt+Ctrl+I"}, {Fn::kEnterPlayMode, "Alt+Ctrl+L"}, {Fn::kExitPlayMode, "Alt+Ctrl+K"},
 };
 
+// The functions a pen button can run in the first desktop mode: the board functions 5598 to 5621,
+// every one but the writing brush (5627).
+QMap<int, QString> penButtonFunctions();
+
 // Board function number to name, all of Platform::BoardLink::kBoardFunctions.
 QMap<int, QString> commandMap();
 

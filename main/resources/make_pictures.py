@@ -2300,6 +2300,32 @@ def write_desktop_two():
     write_svg("desktop_two/Pen", desktop_pencil_doc())
 
 
+# The first desktop mode's tool column: the two arcs (160 x 80), the centre panel's background, the
+# logo, the move handle, the expand button, and the picture of the Office insertion window: a
+# document with a pen, no product's mark.
+def write_desktop_one():
+    c = BLUE
+    panel = "#f4f7fb"
+    edge = "#c9d6e6"
+    write_svg("desktop/top", svg_doc(pa("M4 80 L4 70 A76 66 0 0 1 156 70 L156 80 Z", edge, panel, 2), 160, 80))
+    write_svg("desktop/bottom", svg_doc(pa("M4 0 L4 10 A76 66 0 0 0 156 10 L156 0 Z", edge, panel, 2), 160, 80))
+    write_svg("desktop/center", svg_doc(rc(4, 0, 152, 64, 0, "none", panel) + ln(4, 0, 4, 64, edge, 2)
+                                        + ln(156, 0, 156, 64, edge, 2), 160, 64))
+    write_svg("desktop/sprel", svg_doc(ci(32, 32, 26, c, "#cfe3fa", 4) + pa("M20 42 C26 26 34 22 46 20", c, sw=5)
+                                       + ci(46, 20, 5, fill=AMBER)))
+    write_svg("desktop/move", svg_doc(ln(32, 8, 32, 56, c, 4) + ln(8, 32, 56, 32, c, 4)
+                                      + pl([(26, 14), (32, 8), (38, 14)], c, 4) + pl([(26, 50), (32, 56), (38, 50)], c, 4)
+                                      + pl([(14, 26), (8, 32), (14, 38)], c, 4) + pl([(50, 26), (56, 32), (50, 38)], c, 4)))
+    write_svg("desktop/expand", svg_doc(pl([(18, 24), (32, 38), (46, 24)], c, 6) + ln(18, 46, 46, 46, c, 4)))
+    page = [(6, 4), (24, 4), (30, 10), (30, 32), (6, 32)]
+    fold = [(24, 4), (30, 10), (24, 10)]
+    pen = [(20, 30), (32, 14), (35, 17), (23, 33), (19, 34)]
+    lines = [[(10, 14 + 5 * i), (22, 14 + 5 * i), (22, 16 + 5 * i), (10, 16 + 5 * i)] for i in range(3)]
+    write_png(os.path.join(SVG_DIR, "toolbar", "office_insert.png"),
+              raster(36, 36, [([page], hex_rgba("#ffffff")), ([fold], hex_rgba(edge)), (lines, hex_rgba(c)),
+                              ([pen], hex_rgba(AMBER))]))
+
+
 def main():
     write_icons()
     write_pens()
@@ -2319,6 +2345,7 @@ def main():
     write_text_editor()
     write_drawing_popups()
     write_desktop_two()
+    write_desktop_one()
     write_ruler_items()
     write_resource_panel()
     write_subject_resources()
