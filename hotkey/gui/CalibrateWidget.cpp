@@ -246,6 +246,10 @@ void CalibrateWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void CalibrateWidget::devicePress(const QPoint& position)
 {
+    // The run's points are sent already: a press on the question's screen takes none, which
+    // would replace the last point of the data the question is about.
+    if (m_finished)
+        return;
     m_pressed = true;
     m_armed = false;
     stopTimer(m_armTimerId);
@@ -299,8 +303,6 @@ void CalibrateWidget::timerEvent(QTimerEvent* event)
         stopTimer(m_armTimerId);
         m_holdTimerId = startTimer(m_holdMs, Qt::CoarseTimer);
     } else if (id == m_holdTimerId) {
-        // A press on the finished screen (its question showing) takes no point: the points of
-        // the run are sent already and stay as they were.
         if (!m_pressed || m_finished) {
             stopTimer(m_holdTimerId);
             return;

@@ -127,6 +127,11 @@ void TestCalibrationScreens::startHoldsAndYes()
     QVERIFY(screen->savePanel()->isVisible());
     QVERIFY(!screen->closePanel()->isVisible());
     QVERIFY(!world.storedResolution().isValid());
+    // A hold on the question's screen takes nothing: the points sent stay those of the run.
+    QTest::mousePress(screen, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!screen->isHolding());
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(screen->calibrationPoints()[8], CalibrateWidget::toFramePoint(kTargets.at(8)));
 
     buttonWithText(screen->savePanel(), "Yes")->click();
     QCOMPARE(world.takeWritten(), padded(kSave + kExitMode));
