@@ -85,12 +85,15 @@ void TestDeskModeEndToEnd::clickDrawHotkeyAndLeave()
     below.show();
     QVERIFY(QTest::qWaitForWindowExposed(&below, KtTests::kWaitMs));
 
-    // The pen draws through the ink capture library, as in the program.
+    // The pen draws through the ink capture library, as in the program: the binding loads it from
+    // the build's program folder before the world's first use of it.
     QVERIFY(useRealQuillmark());
     const int savedWindowMode = boardWindowMode;
     const auto restoreWindowMode = qScopeGuard([savedWindowMode] { boardWindowMode = savedWindowMode; });
     boardWindowMode = 0;
     DeskModeWorld w({}, screen, DeskModeWorld::RealDisplay);
+    // The library's class registration lives in the user's data folder, which the world replaced.
+    QVERIFY(useRealQuillmark());
     // A tool program open over the desktop, which leaving must close.
     ToolClient tool(w.linkedTools->server()->serverPort());
     QVERIFY(tool.connected());
