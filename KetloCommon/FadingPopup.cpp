@@ -173,7 +173,9 @@ void FadingPopup::setOriSize(const int& w, const int& h, int pointerSide)
 void FadingPopup::setOriPos(const int& x, const int& y)
 {
     QPoint origin(x, y);
-    if (d->options.origin == Origin::MappedFromParent) {
+    // A popup that is a window of its own (a tool window with an owner) is placed on the screen:
+    // its point is already global.
+    if (d->options.origin == Origin::MappedFromParent && !(parentWidget() && isWindow())) {
         // A popup without a parent is a caller's bug; it is then a window of its own, whose
         // position is already a global point.
         KT_CHECK(parentWidget(), );

@@ -41,7 +41,7 @@ public:
     static constexpr char kCloseSvg[] = ":/svg/images/svg/close.svg";
 
     // How setOriPos takes its point: a global point mapped into the parent (a popup inside a
-    // window), or as it is given to move.
+    // window; a popup that is a window of its own keeps the global point), or as it is given to move.
     enum class Origin { MappedFromParent, AsGiven };
     struct Options
     {

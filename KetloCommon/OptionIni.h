@@ -44,4 +44,34 @@ inline constexpr char kBoardPenColorsAKey[] = "TavroAFunction/PenColor";
 inline constexpr char kBoardPenColorsBKey[] = "TavroBFunction/PenColor";
 inline constexpr char kDefaultBoardPenColors[] = "#FF0000+#00FF00+#0000FF+#000000";
 
+// The board's eleven keyboard shortcuts, in the row order of the device server's shortcut table,
+// which alone writes them: each a text that the toolkit reads as a key sequence ("Alt+A", "PgUp"),
+// under its name in group "Shortcut". The board program's main window and desktop mode read them
+// with these defaults.
+inline constexpr char kShortcutGroup[] = "Shortcut";
+struct BoardShortcut
+{
+    const char* name;
+    const char* defaultKeys;
+};
+inline constexpr BoardShortcut kBoardShortcuts[] = {
+    {"DevCali", "Alt+A"},     // the touch frame's calibration
+    {"Prev", "PgUp"},         // previous page
+    {"Next", "PgDown"},       // next page
+    {"WhitePage", "Alt+B"},   // new page
+    {"BlackPen", "Alt+G"},
+    {"RedPen", "Alt+H"},
+    {"BluePen", "Alt+E"},
+    {"Save", "Alt+C"},
+    {"Undo", "Alt+O"},
+    {"Eraser", "Alt+F"},
+    {"DesktopMode", "Alt+N"},
+};
+inline constexpr int kBoardShortcutCount = int(sizeof(kBoardShortcuts) / sizeof(kBoardShortcuts[0]));
+// "Shortcut/<name>", the shortcut's key in the file.
+inline QString shortcutKey(const char* name)
+{
+    return QLatin1String(kShortcutGroup) + QLatin1Char('/') + QLatin1String(name);
+}
+
 } // namespace Vorin::Common::OptionIni

@@ -1,8 +1,8 @@
 #pragma once
-// A command of the touch frames' 0xFD set as it is handed to SendData: a zeroed 64-byte buffer,
-// the command's bytes at its start, and the number of bytes that count (SendData pads the rest of
-// the report with zeros). The 16-bit fields of the set are little-endian, except the calibration
-// values, which travel high byte first.
+// A command of the touch frames (the four-point frame's 0xFD set, the FCT frame's 0xA1 reports)
+// as it is handed to SendData: a zeroed 64-byte buffer, the command's bytes at its start, and the
+// number of bytes that count (SendData pads the rest of the report with zeros). The 16-bit fields
+// of the 0xFD set are little-endian, except the calibration values, which travel high byte first.
 
 #include <QtGlobal>
 

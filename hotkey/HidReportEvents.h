@@ -44,3 +44,10 @@ public:
     RecvCoordDataEvent(int type, const uchar* data, int length)
         : HidReportEvent<64>(type, data, length) {}
 };
+
+// The FCT frame's reports: a touched hotkey zone of its frame collection (1200) and a report of
+// its pen tray's collection (1201).
+inline constexpr int kRecvFctHotkeyEventType = 1200;
+inline constexpr int kRecvFctPentrayEventType = 1201;
+
+using RecvDataEvent = HidReportEvent<64>;

@@ -1,19 +1,30 @@
 #pragma once
-// The presentation program's automation object, one for the controller. Least form: attaching
-// always fails, the version read stores -1 and sets the done flag, and the presentation slots do
-// nothing; each is logged as not built yet.
-// TODO(#74): the automation of the running presentation program.
+// The slide-show control of the presentation program the teacher runs, one for the controller,
+// parentless and kept for the settings window's life. On Linux the program is LibreOffice Impress,
+// driven by its own keys: attaching finds its windows (it is never started), and each operation
+// looks them up afresh. Every key goes only where it belongs: the slide-show keys (Right, Left, B,
+// W, Escape) only to Impress's slide show while it runs and is in front, the editing keys (Page
+// Down, Page Up, Shift+F5) only to its editing window in front; otherwise nothing is sent and a
+// line is logged. Operations that Impress has no key for do nothing and are logged once.
 //
 // The version is read on a thread of its own (the page must not freeze while the presentation
-// program starts); the object goes back to the thread it came from at the end of the read, so
-// that its later calls, timers and queued slots run on the GUI thread again.
+// program answers); the object goes back to the thread it came from at the end of the read, so
+// that its later calls run on the GUI thread again. Operations that arrive while the read runs,
+// from clearVersionReady() to its end, are dropped and logged. GUI thread otherwise.
 
+#include <QByteArray>
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
 
 #include <atomic>
+
+namespace Platform {
+struct WindowEntry;
+}
 
 class MsPPTWrapper : public QObject
 {
@@ -23,43 +34,72 @@ public:
     explicit MsPPTWrapper(QObject* parent = nullptr);
     ~MsPPTWrapper() override;
 
-    // True when attached to a running presentation program; false and detached otherwise.
+    // True when Impress shows a window now, which it keeps attached to; false and detached
+    // otherwise. Starts nothing.
     bool attachToPowerPoint();
     // Safe when detached.
     void detachFromPowerPoint();
+    bool isAttached() const { return m_attached; }
 
     // The major version read last; -1 while none could be read.
-    int version() const { return m_version; }
-    bool isDone() const { return m_done.load(); }
-    void clearDone() { m_done.store(false); }
+    int version() const { return m_version.load(std::memory_order_acquire); }
+    // Set when a version read ends, whatever its outcome (written after the version).
+    bool versionReady() const { return m_versionReady.load(std::memory_order_acquire); }
+    // Before a version read: clears the flag, and operations are dropped until the read ends.
+    void clearVersionReady();
     // Where the object goes at the end of PPTVersion (its present thread when not set).
     void setReturnThread(QThread* thread) { m_returnThread = thread; }
-    bool currentInSlideShow();
 
 public slots:
-    // Reads the major version, sets the done flag and moves the object to its return thread.
-    void PPTVersion();
+    // Whether Impress's slide show runs: false at once while detached, without looking.
+    bool currentInSlideShow();
+    // Impress tells no version to another program: -1, with the version read before kept; sets
+    // the ready flag and moves the object to its return thread.
+    int PPTVersion();
+
+    // The slide show: next and previous step, black and white screen, end.
+    void nextSlideShow();
+    void previousSlideShow();
+    void blackSlide();
+    void whiteSlide();
+    void exitSlideShow();
+    // The editing window: next and previous slide, the show from the current slide.
+    void nextSlide();
+    void previousSlide();
+    void enterSlideShow();
+
+    // Without a key in Impress: logged once each, nothing else.
+    void penTool();
     void togglePenTool(const QColor& color);
     void eraserTool();
     void cursorTool();
-    void clearSlide();
-    void blackSlide();
-    void whiteSlide();
-    void browseSlides();
+    void highlighterTool();
     void laserTool();
-    void enterSlideShow();
-    void exitSlideShow();
+    void clearSlide();
+    void browseSlides();
+    void browseMode();
     void zoomIn();
     void zoomOut();
-    void previousSlideShow();
-    void nextSlideShow();
-    void previousSlide();
-    void nextSlide();
 
 private:
-    void logNotBuilt(const char* operation) const;
+    enum class Target { Editing, SlideShow };
+    // One key, with modifiers, for the Impress window of `target` in front; `retry` as the
+    // operation has it.
+    void sendKey(const char* operation, Target target, bool retry, int modifiers, int virtualKey);
+    // Attaches to the Impress program among `shown`; false when it shows no window.
+    bool attachTo(const QList<Platform::WindowEntry>& shown);
+    // Whether the program attached to still shows an Impress window among `shown`.
+    bool rootAnswers(const QList<Platform::WindowEntry>& shown) const;
+    // The windows of the attached program of `target`, uppermost first.
+    QList<Platform::WindowEntry> windowsOf(Target target, const QList<Platform::WindowEntry>& shown) const;
+    bool droppedDuringVersionRead(const char* operation) const;
+    void notOnThisSystem(const char* operation);
 
+    bool m_attached = false;
+    quint64 m_program = 0;   // the X client of the Impress attached to; 0 detached
+    QSet<QByteArray> m_toldWithoutKey;
     std::atomic<int> m_version{-1};
-    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_versionReady{false};
+    std::atomic<bool> m_versionReading{false};
     QPointer<QThread> m_returnThread;
 };

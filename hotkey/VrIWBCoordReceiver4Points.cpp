@@ -490,10 +490,11 @@ int VrIWBCoordReceiver4Points::setHotkeyInfo(int index, const HotKeyInfo& info)
     if (!connectedNow())
         return 1;
     FrameCommand command = buildFrameCommand({0xFD, 0xAB, 0x00, 0x00, 0x00, 0x01, uchar(index), info.enabled ? uchar(1) : uchar(0)}, 16);
-    // The frame counts 32 zone units a lamp.
+    // The frame counts 32 zone units a lamp. Edges can be negative (the default zones' lowest
+    // reach below the frame's edge): multiplied, not shifted, and sent as their low 16 bits.
     const int edges[4] = {info.left, info.top, info.right, info.bottom};
     for (int i = 0; i < 4; ++i)
-        putLittleEndian16(command.bytes + 8 + 2 * i, edges[i] << 5);
+        putLittleEndian16(command.bytes + 8 + 2 * i, edges[i] * 32);
     return exchange(command);
 }
 

@@ -266,10 +266,32 @@ bool VrUsbHidWrapper::SendData(const uchar* data, uint length)
     qCInfo(lcHid) << "Send Output Report:";
     qCInfo(lcHid).noquote() << "Sending data:" << hexText(data, int(std::min(length, reportLength)));
     m_sending = true;
+    if (m_synchronousWrites)
+        return writeNow(lock, buffer, int(reportLength));
     m_writePending = true;
     lock.unlock();
     m_wake.notify_all();
     return true;
+}
+
+bool VrUsbHidWrapper::writeNow(std::unique_lock<std::mutex>& lock, const uchar* report, int length)
+{
+    // The connection stays open meanwhile: a close waits for the writer to leave.
+    std::shared_ptr<Platform::IHidConnection> write = m_write;
+    m_writerBusy = true;
+    lock.unlock();
+    QString error;
+    const bool written = write->write(report, length, &error);
+    lock.lock();
+    m_writerBusy = false;
+    m_sending = false;
+    lock.unlock();
+    m_wake.notify_all();
+    if (written)
+        qCInfo(lcHid) << "Succeeded to send";
+    else
+        qCWarning(lcHid).noquote() << "Cannot write to device:" << error;
+    return written;
 }
 
 void VrUsbHidWrapper::writeLoop()

@@ -54,7 +54,7 @@ public:
     // connections.
     void closeDriver();
     // Closes the connections, then wakes and joins the threads; at exit.
-    void shutdown();
+    virtual void shutdown();
     void closeDevice() { closeDriver(); }
     QString devicePath() const;
     bool connectedNow() const { return m_connected.load(); }
@@ -78,6 +78,9 @@ protected:
     virtual void postReport(const uchar* data, int length);
     // The text the start-up discovery requires in a collection's path, in any letter case.
     void setCollection(const QString& collection) { m_collection = collection; }
+    // SendData writes on the calling thread and returns when the report is written (true) or the
+    // write failed, instead of handing it to the write thread.
+    void setSynchronousWrites(bool synchronous) { m_synchronousWrites = synchronous; }
     void setDevicePath(const QString& path);
     // Opens `readPath` for reading and `writePath` for writing; false (and disconnected) when
     // either fails, with the reason logged. The frames open another collection than the one found.
@@ -95,6 +98,8 @@ protected:
 private:
     void readLoop();
     void writeLoop();
+    // A synchronous write of the staging buffer, entered with the lock held and left without it.
+    bool writeNow(std::unique_lock<std::mutex>& lock, const uchar* report, int length);
 
     // The longest report of the device classes: the touch frames' 64 bytes.
     static constexpr int kMaxReportLength = 64;
@@ -104,6 +109,7 @@ private:
     QString m_collection;   // a text the start-up discovery requires in the path; empty for the dongle
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_sending{false};
+    bool m_synchronousWrites = false;
 
     // Guards the connections and the threads' hand-over state below.
     mutable std::mutex m_mutex;

@@ -169,13 +169,6 @@ void MainSettingsWidget::handleIWBDeviceReadyChanged(bool ready)
     loadAndApplyIWBHotkeyConfigs(false);
 }
 
-// TODO(#64): the zones of the zone file written into the four-point frame.
-void MainSettingsWidget::loadAndApplyIWBHotkeyConfigs(bool forceApply)
-{
-    qCInfo(lcServer).nospace() << "MainSettingsWidget::loadAndApplyIWBHotkeyConfigs(" << forceApply
-                               << "): not built yet";
-}
-
 void MainSettingsWidget::handleRecvPenStatus(STPENSTATUSC status)
 {
     qCDebug(lcServer) << "receive pen status changed...";

@@ -305,7 +305,7 @@ void MainSettingsWidget::preparePptPage(TavroPptWidget* page, bool created)
     // The version is read once per run of the server, with the page's first press.
     if (created)
         readPptVersion();
-    page->setPPTVersion(m_ppt->isDone() ? m_ppt->version() : -1);
+    page->setPPTVersion(m_ppt->versionReady() ? m_ppt->version() : -1);
 }
 
 void MainSettingsWidget::readPptVersion()
@@ -315,29 +315,29 @@ void MainSettingsWidget::readPptVersion()
     setEnabled(false);
     QCoreApplication::processEvents();
 
-    m_ppt->clearDone();
+    m_ppt->clearVersionReady();
     m_ppt->setReturnThread(thread());
     m_ppt->moveToThread(m_versionThread);
     const QMetaObject::Connection started =
-        connect(m_versionThread, &QThread::started, m_ppt, &MsPPTWrapper::PPTVersion);
+        connect(m_versionThread, &QThread::started, m_ppt.get(), &MsPPTWrapper::PPTVersion);
     m_versionThread->start();
 
     QEventLoop loop;
     QTimer poll;
     connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (m_ppt->isDone())
+        if (m_ppt->versionReady())
             loop.quit();
     });
     poll.start(kVersionPollMs);
     QTimer::singleShot(kVersionReadLimitMs, &loop, &QEventLoop::quit);
-    if (!m_ppt->isDone())
+    if (!m_ppt->versionReady())
         loop.exec();
     poll.stop();
 
     setEnabled(true);
     disconnect(started);
     m_versionThread->quit();
-    if (m_ppt->isDone()) {
+    if (m_ppt->versionReady()) {
         // The object is back on this thread; the thread has nothing left to do.
         m_versionThread->wait();
         delete m_versionThread.data();

@@ -4,7 +4,8 @@
 
 #include "hotkey/CommonUtils.h"
 #include "hotkey/ForegroundProgram.h"
-#include "hotkey/KeyCombination.h"
+#include "hotkey/ImpressWindows.h"
+#include "hotkey/InputSimulator.h"
 #include "hotkey/MsPPTWrapper.h"
 #include "hotkey/SendMessageHelper.h"
 #include "hotkey/ServerLog.h"
@@ -74,7 +75,8 @@ const PenAction* penActionOf(int type)
 
 void MainSettingsWidget::handleTavroPenTrayButtonPressed(int type)
 {
-    Platform::ForegroundWindow front = Platform::programWindows().foregroundWindow();
+    Platform::WindowEntry front = Platform::programWindows().foregroundWindow();
+    const ImpressWindows::Kind presentation = ImpressWindows::kindOf(front);
     front.title.truncate(kTitleLimit);
     front.className.truncate(kTitleLimit);
 
@@ -113,7 +115,7 @@ void MainSettingsWidget::handleTavroPenTrayButtonPressed(int type)
             tray->onPenButtonPressed(action->pen, action->testButton);
     }
 
-    switch (classifyForegroundWindow(front.title, front.className)) {
+    switch (classifyForegroundWindow(front.title, front.className, presentation)) {
     case ForegroundProgram::PowerPointEditing:
         if (!isPPTButtonBlocked(type))
             handleTavroPentryButtonPressed_PPT(true, false, type);

@@ -52,7 +52,6 @@ constexpr char kRestartDelayMs[] = "3000";
 constexpr int kExitAfterRestartMs = 100;
 constexpr int kPptReadyMessageMs = 10000;
 constexpr int kExitSendLimitMs = 500;
-constexpr int kHotkeyZoneCount = 50;
 
 // The pen messages of the switch lookups, pen A and pen B, each in the order short press, up,
 // down, eraser long press, its release, eraser short press, pen long press, its release, up long
@@ -84,7 +83,7 @@ MainSettingsWidget::MainSettingsWidget(QWidget* parent)
     m_bInit = true;
 
     // 2. The automation object; a presentation program that does not run is no error.
-    m_ppt = new MsPPTWrapper(this);
+    m_ppt = std::make_unique<MsPPTWrapper>();
     m_ppt->attachToPowerPoint();
 
     // 3. The receiver before the devices: the board program starts this server whenever it cannot
@@ -377,27 +376,11 @@ void MainSettingsWidget::handleComDeviceConnectionChange(bool connected, int por
     Q_UNUSED(port)
 }
 
-void MainSettingsWidget::handleRecvHotkeyInfo(EHOTKEYSTATUSC status, int zone)
-{
-    Q_UNUSED(status)
-    Q_UNUSED(zone)
-    qCInfo(lcServer) << "MainSettingsWidget::handleRecvHotkeyInfo: not built yet";
-}
-
-void MainSettingsWidget::handleFctRecvHotkeyInfo(int zone)
-{
-    Q_UNUSED(zone)
-    qCInfo(lcServer) << "MainSettingsWidget::handleFctRecvHotkeyInfo: not built yet";
-}
-
-void MainSettingsWidget::handleIWBHotkeyConfigFileChanged()
-{
-    qCInfo(lcServer) << "MainSettingsWidget::handleIWBHotkeyConfigFileChanged: not built yet";
-}
-
 void MainSettingsWidget::onShortcutWidgetSaved()
 {
-    qCInfo(lcServer) << "MainSettingsWidget::onShortcutWidgetSaved: not built yet";
+    // The board program reads the Shortcut group again on this notice; while it does not run,
+    // it reads the group when it starts.
+    m_sender->sendConfigChanged();
 }
 
 void MainSettingsWidget::onPPTIsReady()
@@ -408,14 +391,7 @@ void MainSettingsWidget::onPPTIsReady()
 void MainSettingsWidget::handleIWBHotkeyResetRequest()
 {
     // A zone the frame does not take leaves it half reset: say so rather than report success.
-    bool allTaken = true;
-    for (int index = 0; index < kHotkeyZoneCount && allTaken; ++index) {
-        HotKeyInfo zone;
-        zone.id = index;
-        zone.enabled = true;
-        allTaken = m_fourPointFrame->setHotkeyInfo(index, zone) == 0;
-    }
-    if (allTaken)
+    if (writeEmptyHotkeySlots())
         showMessageBox(this, QMessageBox::Information, tr("Hotkey data succesfully reset"));
     else
         showMessageBox(this, QMessageBox::Warning, tr("The touch frame did not take the hotkey zones."));

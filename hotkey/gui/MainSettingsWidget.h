@@ -11,6 +11,7 @@
 // 11 and 12 through events the controller posts to itself, whose answers (kinds 2, 11 and 12) go
 // back as reports of their own.
 
+#include "hotkey/HotKeyInfo.h"
 #include "hotkey/TavroConfig.h"
 #include "hotkey/VrIWBCoordReceiver4Points.h"
 #include "hotkey/UIBase/BaseWidget.h"
@@ -19,6 +20,7 @@
 #include "platform/messages/IWBPoint.h"
 #include "platform/messages/STPENSTATUSC.h"
 
+#include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QString>
@@ -77,6 +79,11 @@ public:
     const TavroConfig& tavroConfig() const { return m_tavroConfig; }
     SendMessageHelper* sendMessageHelper() const { return m_sender.get(); }
     CopyDataMessageRecvWidget* copyDataReceiver() const { return m_receiver.get(); }
+    // The hotkey zones as last loaded from the zone file (the bottom zones renumbered into their
+    // slots), and its layout.
+    const QList<tagHotKeyInfo>& sideHotkeyInfos() const { return _sideHotkeyInfos; }
+    const QList<tagHotKeyInfo>& bottomHotkeyInfos() const { return _bottomHotkeyInfos; }
+    int hotkeyBoardVersion() const { return _hotkeyBoardVersion; }
 
     // Whether the switch of Option.ini blocks pen message `message` (4-11, 17-24, 48, 49, 52, 53)
     // in its context; a message number of no switch is not blocked, except the releases 8, 11,
@@ -108,7 +115,7 @@ public:
     DesktopLogoWidget* desktopLogo() const;
     // The page of node `id` once created; null before.
     QWidget* page(int id) const;
-    MsPPTWrapper* pptWrapper() const { return m_ppt; }
+    MsPPTWrapper* pptWrapper() const { return m_ppt.get(); }
     VrUsbHidWrapper* dongle() const { return m_dongle; }
 
     // A presentation function by its name ("NextSlide", "SwitchColor" ...) for pen 0 (A) or 1 (B);
@@ -156,14 +163,24 @@ public slots:
     void handleIWBReceiveCoordData(uchar* data, uint length);
     void handleIWB4PointsReceiveCoordData(uchar* data, uint length);
     void handleIWBDeviceReadyChanged(bool ready);
+    // A press (1) or release (3) on a zone slot of the four-point frame: a release on the slot
+    // pressed last runs the zone's function, unless the frame's calibration screen shows.
     void handleRecvHotkeyInfo(EHOTKEYSTATUSC status, int zone);
+    // A touched zone of the FCT frame, 0-23: its function; another index is dropped.
     void handleFctRecvHotkeyInfo(int zone);
+    // The hotkey page changed the zone file: the zones are written into the four-point frame.
     void handleIWBHotkeyConfigFileChanged();
+    // The hotkey function of a released zone slot of the four-point frame, to the board program
+    // (which is started instead while it does not run); a slot of no zone sends nothing.
+    void processHotkey(int zone);
     // Writes the 50 empty zones to the four-point frame, stopping at the first it does not take,
     // and tells the user how it went.
     void handleIWBHotkeyResetRequest();
-    // Reads the hotkey zones of the zone file and writes them into the four-point frame; with
-    // forceApply also when the frame holds them already.
+    // Reads the hotkey zones of the zone file and writes them into the four-point frame: the side
+    // zones in slots 0 up, their mirrors on the right side in slots 49 down and, with layout 1,
+    // the bottom zones in the middle slots; then the frame's zones off and on. Without forceApply
+    // (the frame became ready) a frame of version 0x4202 or later keeps the zones it holds. The
+    // writes stop at the first the frame does not take.
     void loadAndApplyIWBHotkeyConfigs(bool forceApply);
     void handleVirtualMouseShowOptionChanged();
     void onPPTIsReady();
@@ -222,6 +239,9 @@ private:
     // One dongle command from its builder; false when the dongle refused it.
     bool sendDongleCommand(int (*builder)(uchar**));
     bool isCalibrationScreenShown() const;
+    // Every zone slot of the four-point frame empty and enabled, in slot order; false at the first
+    // slot the frame does not take.
+    bool writeEmptyHotkeySlots();
     // The "Virtual Mouse" page when it exists and shows; null otherwise.
     IWBVirtualMouseWidget* shownVirtualMousePage() const;
     void logTouchOnPage(IWBVirtualMouseWidget* page, const IWBPoint& point);
@@ -234,7 +254,7 @@ private:
     // Devices and links.
     std::unique_ptr<CopyDataMessageRecvWidget> m_receiver;
     std::unique_ptr<SendMessageHelper> m_sender;
-    MsPPTWrapper* m_ppt = nullptr;                          // a child
+    std::unique_ptr<MsPPTWrapper> m_ppt;                    // parentless: it moves to the version thread
     VrUsbHidWrapper* m_dongle = nullptr;                    // a child
     VrIWBCoordReceiver* m_coordReceiver = nullptr;          // a child
     VrIWBCoordReceiver4Points* m_fourPointFrame = nullptr;  // the process's frame
@@ -279,6 +299,14 @@ private:
     QMap<int, IWBPoint> m_lastSentPoints;
     int m_touchLogLine = 1;   // numbers the lines of the "Virtual Mouse" page's log
     QMap<QScreen*, QPointer<DesktopLogoWidget>> m_desktopLogos;   // screen -> its logo (the primary one only)
+
+    // The four-point frame's hotkey zones (named as the zone handling's log lines name them) and
+    // the press waiting for its release.
+    QList<tagHotKeyInfo> _sideHotkeyInfos;
+    QList<tagHotKeyInfo> _bottomHotkeyInfos;
+    int _hotkeyBoardVersion = 0;
+    bool _hotkeyPressDn = false;
+    int _hotkeyPressDnIdx = -1;
 
     TavroConfig m_tavroConfig;
     bool m_pptReady = false;

@@ -1,9 +1,10 @@
 #pragma once
-// A scripted four-point frame on a HID tree of a test's own (the server's KT_HID_ROOT): its hidraw
-// node is a Unix socket served on a thread of its own, which answers each report written to it by
-// the report's first bytes and sends the reports the test hands it; what was written is kept.
-// plug() writes the node's entries, which announces the frame to a server watching the tree.
-// Reports go to the connections that never wrote: the server's reading one.
+// A scripted touch frame on a HID tree of a test's own (the server's KT_HID_ROOT), by default the
+// four-point frame's node: its hidraw node is a Unix socket served on a thread of its own, which
+// answers each report written to it by the report's first bytes and sends the reports the test
+// hands it; what was written is kept. plug() writes the node's entries, which announces the frame
+// to a server watching the tree. Reports go to the connections that never wrote: the server's
+// reading ones.
 
 #include "HidTestPaths.h"
 #include "KtTestHidTree.h"
@@ -16,13 +17,38 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <signal.h>
+
+// The entries of one hidraw node (see KtTests::addNode).
+struct FrameNode
+{
+    QString node;
+    QByteArray hidId;
+    QByteArray version;
+    int interfaces = 1;
+    int interfaceNumber = 0;
+    QByteArray descriptor;
+    QString usbDevice;
+
+    static FrameNode fourPoint()
+    {
+        return {QStringLiteral("hidraw0"), "1101:0010", "4200", 1, 0, HidTestPaths::kFourPointDescriptor, QString()};
+    }
+    // Interface 0 of the FCT frame (its interface 1 beside it is the test's to add).
+    static FrameNode fctInterface0()
+    {
+        return {QStringLiteral("hidraw1"), "28E1:B006", "0105", 2, 0, HidTestPaths::kFctInterface0Descriptor,
+                QStringLiteral("fct")};
+    }
+};
 
 class FrameNodeServer
 {
 public:
-    explicit FrameNodeServer(const QString& root) : m_root(root), m_node(root + QStringLiteral("/dev/hidraw0"))
+    explicit FrameNodeServer(const QString& root, FrameNode node = FrameNode::fourPoint())
+        : m_root(root), m_entries(std::move(node)), m_node(root + QStringLiteral("/dev/") + m_entries.node)
     {
         // A connection the server closed must not end the test with SIGPIPE.
         ::signal(SIGPIPE, SIG_IGN);
@@ -35,7 +61,8 @@ public:
     bool bound() const { return m_node.bound; }
     void plug()
     {
-        KtTests::addNode(m_root, QStringLiteral("hidraw0"), "1101:0010", "4200", 1, 0, HidTestPaths::kFourPointDescriptor);
+        KtTests::addNode(m_root, m_entries.node, m_entries.hidId, m_entries.version, m_entries.interfaces,
+                         m_entries.interfaceNumber, m_entries.descriptor, m_entries.usbDevice);
     }
     // The frame answers a report beginning with `commandHex` with `replies`.
     void on(const QByteArray& commandHex, const QList<QByteArray>& replies)
@@ -110,6 +137,7 @@ private:
     static constexpr int kTurnMs = 10;
 
     QString m_root;
+    FrameNode m_entries;
     KtTests::SocketNode m_node;
     mutable std::mutex m_mutex;
     QMap<QByteArray, QList<QByteArray>> m_answers;

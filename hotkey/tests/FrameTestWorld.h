@@ -1,15 +1,16 @@
 #pragma once
 // What the touch-frame tests share: the fake HID backend with the frames' collections, a test's
 // clock for the device timers, scripted frames that answer the commands written to them, and the
-// process's four-point frame (which outlives every test) closed, deaf to plug notifications until
-// a controller starts it again, and quiet again before the backend goes, with the lamp counts as
-// they were.
+// process's four-point and FCT frames (which outlive every test) closed, deaf to plug
+// notifications until a controller starts them again, and quiet again before the backend goes,
+// with the lamp counts as they were.
 
 #include "HidTestPaths.h"
 #include "FakeDeviceTimers.h"
 
 #include "hotkey/DetectUsbDevChangeWidget.h"
 #include "hotkey/HotKeyInfo.h"
+#include "hotkey/VrFCTIWBHidDevice.h"
 #include "hotkey/VrIWBCoordReceiver4Points.h"
 
 #include "platform/hid/FakeHidBackend.h"
@@ -37,6 +38,20 @@ inline QList<Platform::HidDeviceInfo> fourPointCollections()
     QList<Platform::HidDeviceInfo> devices;
     for (int collection = 1; collection <= 3; ++collection)
         devices.append({HidTestPaths::frameCollection(HidTestPaths::kFourPointDevice, collection), 0x1101, 0x0010, 0x4200});
+    return devices;
+}
+
+// The FCT frame's collections: its interface 0 with the frame's (2) and the pen tray's (4), and
+// its interface 1; its USB device's version 0x01AB.
+inline const QString kFctFramePath = HidTestPaths::fctCollection(2);
+inline const QString kFctPentrayPath = HidTestPaths::fctCollection(4);
+constexpr int kFctVersion = 0x01AB;
+
+inline QList<Platform::HidDeviceInfo> fctCollections()
+{
+    QList<Platform::HidDeviceInfo> devices;
+    for (int collection : {1, 2, 3, 4, 0})
+        devices.append({HidTestPaths::fctCollection(collection), 0x28E1, 0xB006, kFctVersion});
     return devices;
 }
 
@@ -119,6 +134,10 @@ private:
         frame->closeDriver();
         frame->setDeviceReady(false);
         frame->setReadyOnPenStatus(false);
+        VrFCTIWBHidDevice* fct = VrFCTIWBHidDevice::instance();
+        QObject::disconnect(DetectUsbDevChangeWidget::instance(), nullptr, fct, nullptr);
+        fct->closeDriver();
+        fct->closePentray();
     }
 
     LampCounts m_lampCounts = lampCounts();

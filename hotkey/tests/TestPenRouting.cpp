@@ -2,6 +2,7 @@
 // functions by name: what reaches the board program, the camera program, the presentation
 // program's automation and the keyboard.
 
+#include "ImpressTestWindows.h"
 #include "ServerTestWorld.h"
 
 #include "hotkey/TavroConfig.h"
@@ -22,7 +23,8 @@ namespace Link = Platform::BoardLink;
 namespace {
 
 // What a press did, in order: "<window> <kind> <number>" for each report, "ppt <operation>" for
-// each automation call, "key <virtual key>" for each typed key, "start", "lock".
+// each call of the slide-show control that it logged, "keys <events>" for each batch of typed keys
+// (FakeKeyHook::typed), "start", "lock".
 QStringList effects(const Platform::FakeCopyDataChannel& channel, const KtTests::CategoryLines& lines,
                     const Platform::FakeKeyHook& keys, const Platform::FakeProgramStarter& starter,
                     const Platform::FakeSessionLock& lock)
@@ -36,11 +38,11 @@ QStringList effects(const Platform::FakeCopyDataChannel& channel, const KtTests:
         out << QStringLiteral("%1 %2 %3").arg(window).arg(sent.message.wParam).arg(number);
     }
     for (const QString& line : lines.lines()) {
-        if (line.startsWith("MsPPTWrapper::") && !line.contains("currentInSlideShow") && !line.contains("attach"))
+        if (line.startsWith("MsPPTWrapper::") && !line.startsWith("MsPPTWrapper::PPTVersion"))
             out << "ppt " + line.mid(14).section(':', 0, 0);
     }
-    for (quint8 key : keys.strokes)
-        out << QStringLiteral("key %1").arg(key);
+    for (const QString& batch : keys.typed())
+        out << "keys " + batch;
     if (!starter.calls.isEmpty())
         out << "start";
     if (lock.locks > 0)
@@ -67,6 +69,7 @@ void TestPenRouting::routing_data()
     QTest::addColumn<QByteArray>("option");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("impress");   // 0 not running, 1 its editing window shown, 2 and a show
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("boardRuns");
     QTest::addColumn<QStringList>("expected");
@@ -75,25 +78,39 @@ void TestPenRouting::routing_data()
     const QString camera = Link::kIwbReceiver2Title;
     const QString boardClass = "Sprel Pro V2";
     QTest::newRow("split screen over a presentation")
-        << QByteArray() << "Microsoft PowerPoint - [lesson.pptx]" << "" << 16 << true << QStringList{board + " 4 5626"};
-    QTest::newRow("up in the board") << QByteArray() << "Sprel Pro V2.0" << boardClass << 5 << true
+        << QByteArray() << "Microsoft PowerPoint - [lesson.pptx]" << "" << 0 << 16 << true << QStringList{board + " 4 5626"};
+    QTest::newRow("up in the board") << QByteArray() << "Sprel Pro V2.0" << boardClass << 0 << 5 << true
                                      << QStringList{board + " 17 5605"};
-    QTest::newRow("up in a slide show") << QByteArray() << "PowerPoint Slide Show - [lesson]" << "" << 5 << true
-                                        << QStringList{"ppt previousSlide"};
-    QTest::newRow("board title, another class") << QByteArray() << "Sprel Pro" << "XTerm" << 5 << true
+    QTest::newRow("up in a slide show without Impress") << QByteArray() << "PowerPoint Slide Show - [lesson]" << "" << 0
+                                                        << 5 << true << QStringList{"ppt previousSlide"};
+    QTest::newRow("board title, another class") << QByteArray() << "Sprel Pro" << "XTerm" << 0 << 5 << true
                                                 << QStringList{board + " 17 5605"};
     QTest::newRow("Enter into an editor, then the board")
         << QByteArray("[TavroAForPPTFunction]\nPenShortPress=Enter\n[TavroAFunction]\nPenShortPress=NewSlide\n")
-        << "notes.txt - Editor" << "Editor" << 4 << true << QStringList{board + " 17 5614", "key 13"};
-    QTest::newRow("camera") << QByteArray("[TavroBForCameraFunction]\nDown=NewSlide\n") << "Ovilo Camera" << "" << 19
-                            << true << QStringList{camera + " 17 5614"};
-    QTest::newRow("releases reach no program") << QByteArray() << "Sprel Pro" << boardClass << 8 << true << QStringList{};
-    QTest::newRow("pen B release") << QByteArray() << "notes.txt" << "" << 24 << true << QStringList{};
-    QTest::newRow("outside the table") << QByteArray() << "Sprel Pro" << boardClass << 99 << true << QStringList{};
-    QTest::newRow("lock with the board") << QByteArray() << "" << "" << 30 << true << QStringList{board + " 4 4605"};
-    QTest::newRow("lock without the board") << QByteArray() << "" << "" << 30 << false << QStringList{"lock"};
-    QTest::newRow("long eraser press in a slide show") << QByteArray() << "PowerPoint Slide Show" << "" << 7 << true
+        << "notes.txt - Editor" << "Editor" << 0 << 4 << true << QStringList{board + " 17 5614", "keys d13 u13"};
+    QTest::newRow("camera") << QByteArray("[TavroBForCameraFunction]\nDown=NewSlide\n") << "Ovilo Camera" << "" << 0
+                            << 19 << true << QStringList{camera + " 17 5614"};
+    QTest::newRow("releases reach no program") << QByteArray() << "Sprel Pro" << boardClass << 0 << 8 << true
+                                               << QStringList{};
+    QTest::newRow("pen B release") << QByteArray() << "notes.txt" << "" << 0 << 24 << true << QStringList{};
+    QTest::newRow("outside the table") << QByteArray() << "Sprel Pro" << boardClass << 0 << 99 << true << QStringList{};
+    QTest::newRow("lock with the board") << QByteArray() << "" << "" << 0 << 30 << true << QStringList{board + " 4 4605"};
+    QTest::newRow("lock without the board") << QByteArray() << "" << "" << 0 << 30 << false << QStringList{"lock"};
+    QTest::newRow("long eraser press in a slide show") << QByteArray() << "PowerPoint Slide Show" << "" << 0 << 7 << true
                                                        << QStringList{};
+    // LibreOffice Impress: its editing window and its show are the presentation's context.
+    QTest::newRow("down in Impress's editing window")
+        << QByteArray() << ImpressTestWindows::editing().title << ImpressTestWindows::editing().className << 1 << 6 << true
+        << QStringList{"ppt nextSlide", "keys d34 u34"};
+    QTest::newRow("long down press starts the show")
+        << QByteArray() << ImpressTestWindows::editing().title << ImpressTestWindows::editing().className << 1 << 49 << true
+        << QStringList{"ppt enterSlideShow", "keys d16 d116 u116 u16"};
+    QTest::newRow("up in Impress's slide show") << QByteArray() << ImpressTestWindows::show().title << ImpressTestWindows::show().className << 2
+                                                << 5 << true << QStringList{"ppt previousSlideShow", "keys d37 u37"};
+    QTest::newRow("split screen over Impress") << QByteArray() << ImpressTestWindows::show().title << ImpressTestWindows::show().className << 2
+                                               << 16 << true << QStringList{board + " 4 5626"};
+    QTest::newRow("a window only titled like Impress is another program")
+        << QByteArray() << ImpressTestWindows::editing().title << "XTerm" << 1 << 5 << true << QStringList{board + " 17 5605"};
 }
 
 void TestPenRouting::routing()
@@ -101,6 +118,7 @@ void TestPenRouting::routing()
     QFETCH(QByteArray, option);
     QFETCH(QString, title);
     QFETCH(QString, className);
+    QFETCH(int, impress);
     QFETCH(int, type);
     QFETCH(bool, boardRuns);
     QFETCH(QStringList, expected);
@@ -110,7 +128,18 @@ void TestPenRouting::routing()
     world.channel.windows = boardRuns ? QStringList{Link::kIwbReceiverTitle, Link::kIwbReceiver2Title}
                                       : QStringList{Link::kIwbReceiver2Title};
     Platform::FakeProgramWindows windows;
-    windows.foreground = {title, className};
+    if (impress >= 2)
+        windows.topLevels.append(ImpressTestWindows::show());
+    if (impress >= 1)
+        windows.topLevels.append(ImpressTestWindows::editing());
+    // The window in front by its title and class; one of Impress's when both are its.
+    windows.foreground = ImpressTestWindows::shownWindow(0x700001, "", "", false, 0x700000);
+    windows.foreground.title = title;
+    windows.foreground.className = className;
+    for (const Platform::WindowEntry& shown : qAsConst(windows.topLevels)) {
+        if (shown.title == title && shown.className == className)
+            windows.foreground = shown;
+    }
     Platform::FakeKeyHook keys;
     Platform::FakeSessionLock lock;
     MainSettingsWidget controller;

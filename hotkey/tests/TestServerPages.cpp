@@ -139,10 +139,17 @@ void TestServerPages::pageRequestsReachTheController()
 
     auto* hotkeys = qobject_cast<IWBHotkeySettingsWidget*>(controller.page(CPT_IWBHotkeySettings));
     emit hotkeys->hotkeyConfigFileChanged();
-    emit hotkeys->shortcutWidget()->saved();
     QCOMPARE(linesStartingWith(lines.lines(), "MainSettingsWidget::"),
-             (QStringList{"MainSettingsWidget::handleIWBHotkeyConfigFileChanged: not built yet",
-                          "MainSettingsWidget::onShortcutWidgetSaved: not built yet"}));
+             QStringList{});
+    // The zone file read again (its defaults: there is none).
+    QCOMPARE(controller.sideHotkeyInfos().size(), 12);
+    // A saved shortcut table: the board program hears that the settings changed (kind 7).
+    world.channel.windows = QStringList{Link::kIwbReceiverTitle};
+    world.channel.sent.clear();
+    emit hotkeys->shortcutWidget()->saved();
+    QCOMPARE(world.channel.sent.size(), 1);
+    QCOMPARE(world.channel.sent.first().window, Platform::windowHandleForTitle(Link::kIwbReceiverTitle));
+    QCOMPARE(world.channel.sent.first().message.wParam, quint64(Link::kKindConfigChanged));
 
     auto* virtualMouse = qobject_cast<IWBVirtualMouseWidget*>(controller.page(CPT_VirtualMouse));
     QVERIFY(controller.showCoordinates() && !controller.showMoves() && controller.showCover());
@@ -186,7 +193,7 @@ void TestServerPages::presentationVersionIsReadOnce()
     press(controller, CPT_Tavro_PPT);
     press(controller, CPT_Tavro_Board);
     press(controller, CPT_Tavro_PPT);
-    QCOMPARE(lines.lines().count("MsPPTWrapper::PPTVersion: not built yet"), 1);
+    QCOMPARE(linesStartingWith(lines.lines(), "MsPPTWrapper::PPTVersion:").size(), 1);
     auto* page = qobject_cast<TavroPptWidget*>(controller.page(CPT_Tavro_PPT));
     QCOMPARE(page->pptVersion(), -1);
     QCOMPARE(controller.pageStack()->currentWidget(), page);

@@ -3,8 +3,10 @@
 // Mouse" switch, the pen-button switch lookups and the hotkey reset.
 
 #include "FrameTestWorld.h"
+#include "ImpressTestWindows.h"
 #include "ServerWindowWorld.h"
 
+#include "hotkey/MsPPTWrapper.h"
 #include "hotkey/VrFCTIWBHidDevice.h"
 #include "hotkey/VrIWBCoordReceiver.h"
 #include "hotkey/VrIWBCoordReceiver4Points.h"
@@ -14,6 +16,7 @@
 
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
+#include "platform/FakeProgramWindows.h"
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/BoardLinkMessages.h"
 
@@ -172,7 +175,11 @@ void TestServerWindow::trayMenuAndClicks()
 void TestServerWindow::restart()
 {
     ServerWindowWorld world;
+    // The presentation program runs: the controller attaches to it at once.
+    Platform::FakeProgramWindows windows;
+    windows.topLevels.append(ImpressTestWindows::editing());
     MainSettingsWidget controller;
+    QVERIFY(controller.pptWrapper()->isAttached());
     const KtTests::CategoryLines lines("kt.server");
     controller.onRestart();
     QCOMPARE(world.starter.calls.size(), 1);
@@ -182,7 +189,7 @@ void TestServerWindow::restart()
     qint64 elapsed = 0;
     QVERIFY(quitsWithin(10000, &elapsed));
     QVERIFY2(elapsed >= 90, qPrintable(QString::number(elapsed)));
-    QCOMPARE(countOf(lines.lines(), "MsPPTWrapper::detachFromPowerPoint: not built yet"), 1);
+    QVERIFY(!controller.pptWrapper()->isAttached());
 }
 
 void TestServerWindow::restartWithoutHelperKeepsTheServer()

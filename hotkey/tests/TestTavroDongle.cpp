@@ -270,6 +270,10 @@ void TestTavroDongle::exitTellsTheDongle()
 {
     DongleWorld world;
     world.controller->handleExit();
+    // The quit asked outside the application's loop would end every later loop of this program
+    // at once (the message boxes' of later tests): the application's own loop takes it.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     QCOMPARE(world.lastWrite(), padded("baaacc"));
     QCOMPARE(world.backend.openConnections(kDongleArrival, false), 0);
     QCOMPARE(world.backend.openConnections(kDongleArrival, true), 0);

@@ -290,8 +290,8 @@ void TestTouchFrames::readyFrameReadsItsLamps()
     emit world.frame->deviceReadyChanged(true);
     QTEST(lampCounts().x, "lampX");
     QTEST(lampCounts().y, "lampY");
-    // The zones are loaded either way.
-    QCOMPARE(lines.lines().count("MainSettingsWidget::loadAndApplyIWBHotkeyConfigs(false): not built yet"), 1);
+    // The zones are loaded either way (the defaults: there is no zone file).
+    QCOMPARE(world.controller->sideHotkeyInfos().size(), 12);
 }
 
 KT_TEST(TestTouchFrames)

@@ -11,14 +11,18 @@ extern bool rightToLeftFlag;
 // server. Whoever opens such a window sets it; the window or its opener clears it when it closes.
 extern bool modalDialogOpen;
 
-// Sets modalDialogOpen for the life of a modal run of the board program's own.
+// Sets modalDialogOpen for the life of a modal run of the board program's own. Scopes nest: a
+// message box over a modal dialog leaves the flag set for the dialog when it closes.
 class ModalDialogScope
 {
 public:
-    ModalDialogScope() { modalDialogOpen = true; }
-    ~ModalDialogScope() { modalDialogOpen = false; }
+    ModalDialogScope() : m_outer(modalDialogOpen) { modalDialogOpen = true; }
+    ~ModalDialogScope() { modalDialogOpen = m_outer; }
     ModalDialogScope(const ModalDialogScope&) = delete;
     ModalDialogScope& operator=(const ModalDialogScope&) = delete;
+
+private:
+    bool m_outer;
 };
 
 // The current drawing pen: its colour and width are the drawing colour and width that the ink

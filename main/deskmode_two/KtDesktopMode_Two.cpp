@@ -54,18 +54,8 @@ const QColor kCatchingBackground(127, 127, 127, 1);
 const QColor kCatchingAfterMouse(127, 0, 0, 1);
 const QColor kPassingBackground(127, 127, 127, 0);
 
-// The shortcut rows: Option.ini key and default keys, in the order of m_shortcuts.
-struct ShortcutRow
-{
-    const char* key;
-    const char* defaultKeys;
-};
-constexpr ShortcutRow kShortcutRows[] = {
-    {"Shortcut/DevCali", "Alt+A"},   {"Shortcut/Prev", "PgUp"},       {"Shortcut/Next", "PgDown"},
-    {"Shortcut/WhitePage", "Alt+B"}, {"Shortcut/BlackPen", "Alt+G"},  {"Shortcut/RedPen", "Alt+H"},
-    {"Shortcut/BluePen", "Alt+E"},   {"Shortcut/Save", "Alt+C"},      {"Shortcut/Undo", "Alt+O"},
-    {"Shortcut/Eraser", "Alt+F"},    {"Shortcut/DesktopMode", "Alt+N"},
-};
+// The rows of Option.ini's shortcuts (Vorin::Common::OptionIni::kBoardShortcuts), in the order of
+// m_shortcuts.
 enum ShortcutIndex { DevCali, Prev, Next, WhitePage, BlackPen, RedPen, BluePen, Save, Undo, EraserKey, DesktopMode };
 
 // The pen colours of tray slots 1 to 4.
@@ -444,9 +434,10 @@ void KtDesktopMode_Two::loadShortcuts()
     const auto option = SettingsFiles::readOptionSettings();
     const bool first = m_shortcuts.isEmpty();
     int i = 0;
-    for (const ShortcutRow& row : kShortcutRows) {
+    for (const Vorin::Common::OptionIni::BoardShortcut& row : Vorin::Common::OptionIni::kBoardShortcuts) {
         const QKeySequence keys = QKeySequence::fromString(
-            option->value(QLatin1String(row.key), QLatin1String(row.defaultKeys)).toString(), QKeySequence::NativeText);
+            option->value(Vorin::Common::OptionIni::shortcutKey(row.name), QLatin1String(row.defaultKeys)).toString(),
+            QKeySequence::NativeText);
         if (first)
             m_shortcuts.append(new QShortcut(keys, this, SLOT(onShortcutActivated()), nullptr, Qt::WindowShortcut));
         else

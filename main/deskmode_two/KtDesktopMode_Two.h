@@ -6,6 +6,7 @@
 // trays, the frame hotkeys, the pen buttons and the Option.ini shortcuts act on it while it is
 // shown. Built once at start-up, hidden, with no parent, and never deleted. GUI thread only.
 
+#include "core/IDesktopBoard.h"
 #include "platform/messages/STPENSTATUSC.h"
 
 #include <QList>
@@ -22,16 +23,18 @@ class MultiInkCanvas;
 class QShortcut;
 class QTimer;
 
-class KtDesktopMode_Two : public QWidget
+class KtDesktopMode_Two : public QWidget, public IDesktopBoard
 {
     Q_OBJECT
+    Q_INTERFACES(IDesktopBoard)
 
 public:
     KtDesktopMode_Two(IApplication* app, QWidget* parent = nullptr);
     ~KtDesktopMode_Two() override;
 
     // Desktop mode's own board (display mode 0); set at construction, never changed.
-    virtual Board* board() const;
+    Board* board() const override;
+    void showInkCanvas(bool show) override { showDesktopMultiInkCanvas(show); }
     virtual MultiInkCanvas* inkCanvas() const;
     // The pen-tray slot whose pen is in the teacher's hand: 0 none, 1 black, 2 red, 3 green, 4 blue,
     // 5 eraser.

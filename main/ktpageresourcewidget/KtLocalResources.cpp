@@ -1,9 +1,9 @@
 #include "ktpageresourcewidget/KtLocalResources.h"
 
 #include "core/IApplication.h"
-#include "core/ProgramFlags.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
+#include "ktpageresourcewidget/KtResourceTabLayout.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/ResourceIcons.h"
 #include "ktpageresourcewidget/ResourcesLog.h"
@@ -24,12 +24,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace Format = Vorin::Common::ResourceIndexFormat;
 
@@ -117,31 +115,9 @@ void KtLocalResources::initView()
     m_searchButton->setIconSize(QSize(scaledSingle(28), scaledSingle(28)));
     m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
     m_searchButton->setStyleSheet(QLatin1String(kBorderless));
-    auto* inBox = new QHBoxLayout(m_keywordBox);
-    inBox->addStretch();
-    inBox->addWidget(m_searchButton);
-    inBox->setContentsMargins(0, 0, 0, 0);
+    KtResourceTabLayout::placeInside(m_keywordBox, m_searchButton);
     connect(m_searchButton, &QAbstractButton::clicked, this, &KtLocalResources::onFindBtnClicked);
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(scaledWidth(10));
-    if (rightToLeftFlag) {
-        top->addWidget(m_forwardButton);
-        top->addWidget(m_backButton);
-    } else {
-        top->addWidget(m_backButton);
-        top->addWidget(m_forwardButton);
-    }
-    top->addWidget(m_keywordBox);
-
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(m_tree);
-    middle->addWidget(m_list);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(middle);
-    layout->setContentsMargins(0, scaledHeight(10), scaledWidth(10), scaledHeight(20));
+    KtResourceTabLayout::browsingLayout(this, m_backButton, m_forwardButton, m_keywordBox, m_tree, m_list);
 
     readIndexFiles();
 

@@ -2,6 +2,7 @@
 
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
+#include "ktpageresourcewidget/KtResourceShortcut.h"
 
 #include "ResourceIndexFormat.h"
 
@@ -51,7 +52,7 @@ DragContent dragContentFor(const KtResourceDescriptor& d, const std::function<QS
     }
     if (d.tag == QLatin1String(kMySourcesTag) || d.tag == QLatin1String(kAdvancedSearchTag)) {
         QString path = d.path;
-        if (afterLastDot(path) == QLatin1String("lnk"))
+        if (KtResourceShortcut::isShortcut(path))
             path = linkTarget ? linkTarget(path) : QString();
         if (isOneOf(d.kind, {"app", "txt", "doc", "docx", "ppt", "pptx"}))
             return {};

@@ -28,6 +28,13 @@ bool isFlashPatternKind(const QString& kind)
     return QLatin1String(kFlashPatterns).contains(kind, Qt::CaseSensitive);
 }
 
+bool isProgramKind(const QString& kind)
+{
+    static const QStringList s_programs{"desktop", "sh",  "exe", "jar", "py",  "appimage", "run", "bin",
+                                        "deb",     "bat", "cmd", "msi", "js",  "vbs",      "ps1"};
+    return s_programs.contains(kind, Qt::CaseInsensitive);
+}
+
 bool startMediaPlayer(const QString& path)
 {
     const Status started = Platform::programStarter().start(

@@ -23,6 +23,9 @@ inline constexpr char kOpenFileFilter[] =
 bool isVideoKind(const QString& kind);
 bool isAudioKind(const QString& kind);
 bool isFlashPatternKind(const QString& kind);
+// A kind that names a program, a script or a desktop launcher ("desktop", "sh", "exe" ...; any
+// case): such a file is never handed to the desktop to open.
+bool isProgramKind(const QString& kind);
 
 // Starts the media player of the program folder with "-mediapath", the file and "-autostart",
 // detached; false when it could not start, which the teacher is told in a timed message, with the

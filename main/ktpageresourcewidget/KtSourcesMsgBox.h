@@ -1,13 +1,16 @@
 #pragma once
-// The small dialog of the Personal tab in which the teacher names a new folder or gives a folder a
-// new name. OK hands the text on through signalCreateFile, only when it is not empty; its look and
-// title row come with the folder management.
+// The small frameless dialog of the Personal tab in which the teacher names a new folder or gives
+// a folder a new name: a title row with a close button, the name field, OK and Reset. OK with an
+// empty name says so; otherwise it hands the name on through signalCreateFile and empties the
+// field. The dialog does not close itself: the receiver hides it when it took the name, so a
+// refused name leaves it open for another try. Built hidden by the tab and kept for its life.
 
 #include <QDialog>
 #include <QString>
 
 class KtLineEdit;
-class QPushButton;
+class QLabel;
+class QToolButton;
 
 class KtSourcesMsgBox : public QDialog
 {
@@ -16,8 +19,14 @@ class KtSourcesMsgBox : public QDialog
 public:
     explicit KtSourcesMsgBox(const QString& title, QWidget* parent = nullptr);
 
+    // Runs the dialog modally, with the program's modal-dialog flag set meanwhile.
+    void execBox();
+
     KtLineEdit* nameEdit() const { return m_nameEdit; }
-    QPushButton* okButton() const { return m_okButton; }
+    QToolButton* okButton() const { return m_okButton; }
+    QToolButton* resetButton() const { return m_resetButton; }
+    QToolButton* closeButton() const { return m_closeButton; }
+    QLabel* titleLabel() const { return m_titleLabel; }
 
 signals:
     void signalCreateFile(QString filename);
@@ -26,7 +35,12 @@ private slots:
     void on_btnOk_slot();
 
 private:
+    void initUi();
+
+    KtLineEdit* m_nameEdit = nullptr;
+    QToolButton* m_closeButton = nullptr;
+    QToolButton* m_okButton = nullptr;
+    QToolButton* m_resetButton = nullptr;
+    QLabel* m_titleLabel = nullptr;
     QString m_title;
-    KtLineEdit* m_nameEdit;
-    QPushButton* m_okButton;
 };

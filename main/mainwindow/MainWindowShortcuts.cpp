@@ -12,8 +12,12 @@
 #include "platform/Folders.h"
 #include "platform/ProgramStarter.h"
 
+#include "OptionIni.h"
+
 #include <QSettings>
 #include <QShortcut>
+
+#include <iterator>
 
 namespace {
 
@@ -23,37 +27,33 @@ constexpr char kCalibrationProgram[] = "touchscreen_dashboard-0.4.7.exe";
 
 constexpr int kCalibrate = 0;   // no hotkey: DevCali starts the calibration program
 
-struct ConfigurableShortcut
+namespace ShortcutOption = Vorin::Common::OptionIni;
+
+// What each of the Option.ini shortcuts does, in their row order.
+struct ShortcutAction
 {
-    const char* key;            // in group "Shortcut" of Option.ini, as the device server writes it
-    const char* defaultKeys;
     int hotkey;
     QColor penColor;            // invalid: the pen colour stays
 };
 
-// In this order: the first shortcut equal to the sender runs.
-const ConfigurableShortcut kConfigurableShortcuts[] = {
-    {"DevCali", "Alt+A", kCalibrate, {}},
-    {"Prev", "PgUp", 4097, {}},              // previous page
-    {"Next", "PgDown", 4098, {}},            // next page
-    {"WhitePage", "Alt+B", 4099, {}},        // new white page
-    {"BlackPen", "Alt+G", 4113, Qt::black},  // the pen
-    {"RedPen", "Alt+H", 4113, Qt::red},
-    {"BluePen", "Alt+E", 4113, Qt::blue},
-    {"Save", "Alt+C", 4105, {}},
-    {"Undo", "Alt+O", 4106, {}},
-    {"Eraser", "Alt+F", 4107, {}},           // the object eraser
-    {"DesktopMode", "Alt+N", 4108, {}},      // desktop mode on or off
+const ShortcutAction kShortcutActions[] = {
+    {kCalibrate, {}},    // DevCali
+    {4097, {}},          // previous page
+    {4098, {}},          // next page
+    {4099, {}},          // new white page
+    {4113, Qt::black},   // the pen
+    {4113, Qt::red},
+    {4113, Qt::blue},
+    {4105, {}},          // save
+    {4106, {}},          // undo
+    {4107, {}},          // the object eraser
+    {4108, {}},          // desktop mode on or off
 };
+static_assert(std::size(kShortcutActions) == std::size(ShortcutOption::kBoardShortcuts));
 
 constexpr int kToggleDesktopMode = 4108;
 constexpr int kPreviousPage = 4097;
 constexpr int kNextPage = 4098;
-
-QString shortcutKey(const char* key)
-{
-    return QLatin1String(TavroCommands::kShortcutGroup) + QLatin1Char('/') + QLatin1String(key);
-}
 
 // Qt reads a text it does not know as the "unknown" key, which a key press that Qt cannot map
 // produces too: such a text gives no key at all, so that its shortcut never fires.
@@ -68,10 +68,10 @@ QKeySequence keySequenceOf(const QString& text)
 
 QKeySequence readSequence(const QSettings& option, const char* key, const char* defaultKeys)
 {
-    const QString text = option.value(shortcutKey(key), QLatin1String(defaultKeys)).toString();
+    const QString text = option.value(ShortcutOption::shortcutKey(key), QLatin1String(defaultKeys)).toString();
     const QKeySequence sequence = keySequenceOf(text);
     if (sequence.isEmpty() && !text.isEmpty())
-        qCWarning(lcMainWindow).noquote() << "Option.ini" << shortcutKey(key) << "is no key sequence:" << text
+        qCWarning(lcMainWindow).noquote() << "Option.ini" << ShortcutOption::shortcutKey(key) << "is no key sequence:" << text
                                           << "; that shortcut is off.";
     return sequence;
 }
@@ -93,9 +93,9 @@ void MainWindow::reloadShortcuts()
     // Read afresh: the device server rewrites the file while the board runs, and a changed key
     // must take effect without a restart.
     const auto option = SettingsFiles::readOptionSettings();
-    for (const ConfigurableShortcut& entry : kConfigurableShortcuts) {
-        const QKeySequence sequence = readSequence(*option, entry.key, entry.defaultKeys);
-        const QString key = QLatin1String(entry.key);
+    for (const ShortcutOption::BoardShortcut& entry : ShortcutOption::kBoardShortcuts) {
+        const QKeySequence sequence = readSequence(*option, entry.name, entry.defaultKeys);
+        const QString key = QLatin1String(entry.name);
         if (QShortcut* shortcut = m_configurableShortcuts.value(key, nullptr)) {
             shortcut->setKey(sequence);
             continue;
@@ -115,9 +115,10 @@ QShortcut* MainWindow::configurableShortcut(const QString& key) const
 void MainWindow::onShortcutActivated()
 {
     const QObject* activated = sender();
-    for (const ConfigurableShortcut& entry : kConfigurableShortcuts) {
-        if (activated != configurableShortcut(QLatin1String(entry.key)))
+    for (int row = 0; row < ShortcutOption::kBoardShortcutCount; ++row) {
+        if (activated != configurableShortcut(QLatin1String(ShortcutOption::kBoardShortcuts[row].name)))
             continue;
+        const ShortcutAction& entry = kShortcutActions[row];
         if (entry.hotkey == kCalibrate) {
             startCalibration();
             return;

@@ -6,6 +6,7 @@
 #include "inkcanvas/InkLog.h"
 #include "core/QUIControls.h"
 #include "pen/TavroCommands.h"
+#include "pen/PenWidthStep.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
@@ -22,69 +23,11 @@
 
 namespace {
 
-// Line widths of the pens and shapes, and the pixel eraser's size, in board pixels.
-constexpr int kWidthStep = 5;
-constexpr int kLaserThinningStep = 10;
-constexpr int kMinWidth = 1;
-constexpr int kMaxWidth = 50;
-constexpr int kEraserStep = 10;
-constexpr int kMinEraserSize = 5;
-constexpr int kMaxEraserSize = 200;
-
 constexpr auto kMainBoard = Q_CANVAS_ENUM::SceneDisplay_Main;
 
 int toolId(QUIControls control)
 {
     return static_cast<int>(control);
-}
-
-// The width that Thicker and Thinning change for the board record's pen or shapes, with its
-// setter; none for the pixel eraser and for a tool without a width.
-struct LineWidth
-{
-    int width = 0;
-    int thinningStep = kWidthStep;
-    std::function<void(int)> write;
-};
-
-bool lineWidthOf(const DrawingState& state, qreal viewScale, LineWidth& line)
-{
-    DrawingStateMgr* record = DrawingStateMgr::instance();
-    if (state.currentTool == DrawingTool::Shapes) {
-        line = {state.shapePen.width(), kWidthStep, [](int width) { normalState.shapePen.setWidth(width); }};
-        return true;
-    }
-    if (state.currentTool != DrawingTool::Pens)
-        return false;
-    switch (state.penType) {
-    case PenType::Pencil:
-        line = {state.pen.width(), kWidthStep,
-                [record, viewScale](int width) { record->setPenWidthNormal(width, viewScale); }};
-        return true;
-    case PenType::Highlighter:
-        line = {state.highlighterPen.width(), kWidthStep,
-                [record](int width) { record->setHighlighterWidthNormal(width); }};
-        return true;
-    case PenType::TexturePen:
-        line = {state.textureWidth, kWidthStep, [record](int width) { record->setTextureWidthNormal(width); }};
-        return true;
-    case PenType::LaserPen:
-        line = {state.laserPen.width(), kLaserThinningStep,
-                [record](int width) { record->setLaserPenWidthNormal(width); }};
-        return true;
-    case PenType::RecognitionPen:
-        line = {state.recognitionPen.width(), kWidthStep,
-                [record](int width) { record->setRecognitionPenWidthNormal(width); }};
-        return true;
-    default:
-        return false;   // the writing brush keeps its width
-    }
-}
-
-QString limitTip(bool thicker)
-{
-    return thicker ? QCoreApplication::translate("MainWindow", "Thickness to Maximum")
-                   : QCoreApplication::translate("MainWindow", "Thickness to Minimum");
 }
 
 } // namespace
@@ -294,36 +237,17 @@ void TavroCommandRunner::stepColor(bool listB)
 void TavroCommandRunner::stepWidth(bool thicker)
 {
     DrawingState& state = normalState;
-    const bool pixelEraser = state.currentTool == DrawingTool::Eraser && state.eraserType == EraserKind::Pixel;
-    LineWidth line;
-    if (lineWidthOf(state, m_window.getBoard()->transform().m11(), line)) {
+    const PenWidthStep::Step step = PenWidthStep::step(state, thicker, m_window.getBoard()->transform().m11());
+    if (step.target != PenWidthStep::Target::None)
         closePopups();
-        if (line.width == (thicker ? kMaxWidth : kMinWidth)) {
-            m_window.showBoardTip(limitTip(thicker));
-            return;
-        }
-        line.write(thicker ? qMin(line.width + kWidthStep, kMaxWidth)
-                           : qMax(line.width - line.thinningStep, kMinWidth));
-        if (!thicker && state.currentTool == DrawingTool::Pens && state.penType == PenType::Pencil)
-            showPageSwitchBarsInPagePlay();
-    } else if (pixelEraser) {
-        closePopups();
-        // A record without a size yet erases with the default: the step starts there.
-        if (state.eraserWidth <= 0)
-            state.eraserWidth = state.eraserHeight = kDefaultPixelEraserSize;
-        if (state.eraserWidth == (thicker ? kMaxEraserSize : kMinEraserSize)) {
-            m_window.showBoardTip(limitTip(thicker));
-            return;
-        }
-        const int step = thicker ? kEraserStep : -kEraserStep;
-        state.eraserWidth += step;
-        state.eraserHeight += step;
-        if (thicker && state.eraserWidth > kMaxEraserSize)
-            state.eraserWidth = state.eraserHeight = kMaxEraserSize;
-        if (!thicker && state.eraserWidth < kMinEraserSize)
-            state.eraserWidth = state.eraserHeight = kMinEraserSize;
+    if (step.outcome == PenWidthStep::Outcome::AtLimit) {
+        m_window.showBoardTip(PenWidthStep::limitTip(thicker));
+        return;
     }
-    if (pixelEraser) {
+    if (step.target == PenWidthStep::Target::Line && !thicker && state.currentTool == DrawingTool::Pens
+        && state.penType == PenType::Pencil)
+        showPageSwitchBarsInPagePlay();
+    if (step.target == PenWidthStep::Target::PixelEraser) {
         if (!thicker)
             qCDebug(lcInk) << "Pixel Size:" << state.eraserWidth;
         if (ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr)

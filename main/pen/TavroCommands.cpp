@@ -17,6 +17,13 @@ QMap<int, QString> commandMap()
     return map;
 }
 
+QMap<int, QString> penButtonFunctions()
+{
+    QMap<int, QString> map = commandMap();
+    map.remove(Platform::BoardLink::kBoardFunctions[Platform::BoardLink::kBoardFunctionCount - 1].number);
+    return map;
+}
+
 QStringList readColorList(const QSettings& option, const char* key)
 {
     const QString fallback = QLatin1String(Vorin::Common::OptionIni::kDefaultBoardPenColors);

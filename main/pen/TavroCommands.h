@@ -22,7 +22,8 @@ struct FunctionShortcut
     const char* defaultKeys;  // QKeySequence text
 };
 
-// The function shortcuts, each read from the key of group "Shortcut" that bears its name.
+// The function shortcuts, each read from the key of group "Shortcut" (Vorin::Common::OptionIni)
+// that bears its name.
 inline constexpr FunctionShortcut kFunctionShortcuts[] = {
     {Fn::kPen, "Alt+Ctrl+Shift+P"}, {Fn::kSwitchcolorA, "Alt+A"}, {Fn::kSwitchcolorB, "Alt+B"},
     {Fn::kHighlighter, "Alt+Ctrl+Shift+H"}, {Fn::kTexture, "Alt+Ctrl+Shift+T"}, {Fn::kHandwrite, "Alt+Ctrl+H"},
@@ -34,8 +35,9 @@ inline constexpr FunctionShortcut kFunctionShortcuts[] = {
     {Fn::kThinning, "Alt+Ctrl+I"}, {Fn::kEnterPlayMode, "Alt+Ctrl+L"}, {Fn::kExitPlayMode, "Alt+Ctrl+K"},
 };
 
-// Option.ini: the group of the shortcuts.
-inline constexpr char kShortcutGroup[] = "Shortcut";
+// The functions a pen button can run in the first desktop mode: the board functions 5598 to 5621,
+// every one but the writing brush (5627).
+QMap<int, QString> penButtonFunctions();
 
 // Board function number to name, all of Platform::BoardLink::kBoardFunctions.
 QMap<int, QString> commandMap();

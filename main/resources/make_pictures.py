@@ -2099,6 +2099,64 @@ def write_resource_panel():
                                   ([circle_poly(16, 18, 5)], hex_rgba(colour))]))
 
 
+# The Personal and Search tabs: the buttons under the folder tree and the file list (dark drawings
+# on the white bars; select-all pressed on a blue tile), the folder menu's pictures, the mark of a
+# selected file and the source box's drop button.
+def write_personal_resources():
+    dark = "#5b524e"
+    folder = pg([(8, 16), (24, 16), (30, 22), (56, 22), (56, 52), (8, 52)], "#ffd27a", dark, 4)
+    plus = ln(44, 36, 44, 52, BLUE, 5) + ln(36, 44, 52, 44, BLUE, 5)
+    check_box = lambda c, fill: rc(10, 10, 44, 44, 6, c, fill, 4)
+    check = lambda c: pl([(20, 32), (29, 41), (45, 23)], c, 6)
+    pages = {
+        "addfileIcon": folder + ci(44, 44, 12, "none", "#ffffff") + plus,
+        "allselectIcon": check_box(dark, "#ffffff") + check(dark),
+        "delfileIcon": trash(RED),
+        "NewResources": (doc(NORMAL) + ci(44, 46, 12, "none", "#ffffff") + ln(44, 38, 44, 54, AMBER, 5)
+                         + ln(36, 46, 52, 46, AMBER, 5)),
+        "delete": trash(RED),
+        "Rename": (rc(8, 22, 40, 20, 3, dark, "#ffffff", 3) + ln(16, 32, 30, 32, BLUE, 4) + ln(52, 16, 52, 48, dark, 3)
+                   + ln(46, 16, 58, 16, dark, 3) + ln(46, 48, 58, 48, dark, 3)),
+        "selectflagIcon": ci(32, 32, 26, "#ffffff", "#2458d9", 4) + check("#ffffff"),
+    }
+    for name, body in pages.items():
+        write_svg("resource/" + name, svg_doc(body))
+    write_svg("resource/allselectIcon_pressed", svg_doc(tile(ON) + check_box("#ffffff", "none") + check("#ffffff")))
+    # The drop button's face, stretched over the button (border-image): a pale key with a dark arrow.
+    write_png(os.path.join(SVG_DIR, "resource", "combox.png"),
+              raster(24, 24, [([[(0, 0), (24, 0), (24, 24), (0, 24)]], hex_rgba("#e6e3e0")),
+                              ([[(6, 9), (18, 9), (12, 16)]], hex_rgba(dark))]))
+
+
+# The Subject tab: the combo boxes' arrow and the pictures of files without a thumbnail (a picture
+# still on its way, spreadsheets, presentations, documents, Flash, web pages, sounds, films).
+def write_subject_resources():
+    white = hex_rgba("#ffffff")
+    card = [(4, 4), (92, 4), (92, 92), (4, 92)]
+    lines = lambda top, n, left=20, right=76: [thick_line(left, top + 12 * i, right, top + 12 * i, 5) for i in range(n)]
+    grid = [thick_line(20, y, 76, y, 4) for y in (24, 40, 56, 72)] + [thick_line(x, 24, x, 72, 4) for x in (20, 48, 76)]
+    holes = [[(14 + 14 * i, y), (22 + 14 * i, y), (22 + 14 * i, y + 6), (14 + 14 * i, y + 6)]
+             for i in range(5) for y in (12, 78)]
+    globe = [thick_line(18, 48, 78, 48, 4), thick_line(48, 18, 48, 78, 4)]
+    ring = circle_poly(48, 48, 30) + circle_poly(48, 48, 26)[::-1]
+    pictures = {
+        "picture": [([card], hex_rgba("#8a8480")), ([[(12, 80), (38, 44), (56, 68), (66, 56), (84, 80)]], white),
+                    ([circle_poly(66, 28, 9)], hex_rgba(AMBER))],
+        "xl": [([card], hex_rgba(GREEN)), (grid, white)],
+        "ppt": [([card], hex_rgba("#d8572a")), ([[(16, 18), (80, 18), (80, 62), (16, 62)]], white),
+                ([thick_line(26, 76, 70, 76, 6)], white), ([[(24, 52), (36, 36), (48, 52)]], hex_rgba("#d8572a"))],
+        "word": [([card], hex_rgba(BLUE)), (lines(22, 5), white)],
+        "swf": [([card], hex_rgba(RED)), ([[(58, 12), (30, 52), (48, 52), (38, 86), (68, 42), (50, 42)]], white)],
+        "htm": [([card], hex_rgba("#1f9aa6")), ([ring], white), (globe, white),
+                ([[(36, 20), (60, 20), (60, 24), (36, 24)], [(36, 72), (60, 72), (60, 76), (36, 76)]], white)],
+        "music": [([card], hex_rgba(AMBER)), ([circle_poly(34, 68, 10), circle_poly(66, 60, 10)], white),
+                  ([thick_line(43, 68, 43, 22, 5), thick_line(75, 60, 75, 16, 5), thick_line(43, 24, 75, 18, 8)], white)],
+        "video": [([card], hex_rgba("#7a4fd8")), (holes, white), ([[(38, 32), (64, 48), (38, 64)]], white)],
+    }
+    for name, shapes in pictures.items():
+        write_png(os.path.join(SVG_DIR, "subjectresources", name + ".png"), raster(96, 96, shapes))
+    write_png(os.path.join(SVG_DIR, "resource", "downIcon.png"), raster(16, 16, [([[(3, 5), (13, 5), (8, 11)]], white)]))
+
 # The classroom-response panels: the roster editor's and the letter-grade table's 32 x 32 picture
 # buttons, the question timer's 16 x 16 pause and start icons, the page-question tab pictures.
 def person_polys(cx, top, scale=1.0):
@@ -2242,6 +2300,32 @@ def write_desktop_two():
     write_svg("desktop_two/Pen", desktop_pencil_doc())
 
 
+# The first desktop mode's tool column: the two arcs (160 x 80), the centre panel's background, the
+# logo, the move handle, the expand button, and the picture of the Office insertion window: a
+# document with a pen, no product's mark.
+def write_desktop_one():
+    c = BLUE
+    panel = "#f4f7fb"
+    edge = "#c9d6e6"
+    write_svg("desktop/top", svg_doc(pa("M4 80 L4 70 A76 66 0 0 1 156 70 L156 80 Z", edge, panel, 2), 160, 80))
+    write_svg("desktop/bottom", svg_doc(pa("M4 0 L4 10 A76 66 0 0 0 156 10 L156 0 Z", edge, panel, 2), 160, 80))
+    write_svg("desktop/center", svg_doc(rc(4, 0, 152, 64, 0, "none", panel) + ln(4, 0, 4, 64, edge, 2)
+                                        + ln(156, 0, 156, 64, edge, 2), 160, 64))
+    write_svg("desktop/sprel", svg_doc(ci(32, 32, 26, c, "#cfe3fa", 4) + pa("M20 42 C26 26 34 22 46 20", c, sw=5)
+                                       + ci(46, 20, 5, fill=AMBER)))
+    write_svg("desktop/move", svg_doc(ln(32, 8, 32, 56, c, 4) + ln(8, 32, 56, 32, c, 4)
+                                      + pl([(26, 14), (32, 8), (38, 14)], c, 4) + pl([(26, 50), (32, 56), (38, 50)], c, 4)
+                                      + pl([(14, 26), (8, 32), (14, 38)], c, 4) + pl([(50, 26), (56, 32), (50, 38)], c, 4)))
+    write_svg("desktop/expand", svg_doc(pl([(18, 24), (32, 38), (46, 24)], c, 6) + ln(18, 46, 46, 46, c, 4)))
+    page = [(6, 4), (24, 4), (30, 10), (30, 32), (6, 32)]
+    fold = [(24, 4), (30, 10), (24, 10)]
+    pen = [(20, 30), (32, 14), (35, 17), (23, 33), (19, 34)]
+    lines = [[(10, 14 + 5 * i), (22, 14 + 5 * i), (22, 16 + 5 * i), (10, 16 + 5 * i)] for i in range(3)]
+    write_png(os.path.join(SVG_DIR, "toolbar", "office_insert.png"),
+              raster(36, 36, [([page], hex_rgba("#ffffff")), ([fold], hex_rgba(edge)), (lines, hex_rgba(c)),
+                              ([pen], hex_rgba(AMBER))]))
+
+
 def main():
     write_icons()
     write_pens()
@@ -2261,9 +2345,12 @@ def main():
     write_text_editor()
     write_drawing_popups()
     write_desktop_two()
+    write_desktop_one()
     write_ruler_items()
     write_resource_panel()
+    write_subject_resources()
     write_voting()
+    write_personal_resources()
     write_qrc()
 
 

@@ -6,7 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "core/QUIControls.h"
 #include "pen/QuillmarkLib.h"
-#include "deskmode_two/KtDesktopMode_Two.h"
+#include "core/IDesktopBoard.h"
 #include "widget/KtTimeMsgBox.h"
 #include "toolbar/KtToolWidgetCenter.h"
 
@@ -66,7 +66,7 @@ void ModeService::initialize()
         connect(m_pMainBoard, &Board::beforeModeChanged, this, &ModeService::onBeforeModeChanged);
         connect(m_pMainBoard, &Board::afterModeChanged, this, &ModeService::onAfterModeChanged);
     }
-    auto* desktopMode = qobject_cast<KtDesktopMode_Two*>(app->getDesktopMode());
+    auto* desktopMode = qobject_cast<IDesktopBoard*>(app->getDesktopMode());
     if (!desktopMode)
         return;
     m_pDesktopBoard = desktopMode->board();
@@ -453,7 +453,7 @@ void ModeService::onAfterModeChanged()
 void ModeService::onAfterModeChanged_Desktop()
 {
     IApplication* app = getApplication();
-    auto* desktopMode = app ? qobject_cast<KtDesktopMode_Two*>(app->getDesktopMode()) : nullptr;
+    auto* desktopMode = app ? qobject_cast<IDesktopBoard*>(app->getDesktopMode()) : nullptr;
     if (desktopMode && m_pDesktopBoard)
-        desktopMode->showDesktopMultiInkCanvas(m_pDesktopBoard->getModeType() == Mode_Pencil);
+        desktopMode->showInkCanvas(m_pDesktopBoard->getModeType() == Mode_Pencil);
 }

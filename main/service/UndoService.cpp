@@ -2,7 +2,7 @@
 
 #include "core/IApplication.h"
 #include "mainwindow/MainWindow.h"
-#include "deskmode_two/KtDesktopMode_Two.h"
+#include "core/IDesktopBoard.h"
 
 #include "canvas/Board.h"
 #include "canvas/UndoManager.h"
@@ -19,7 +19,7 @@ void UndoService::initialize()
         return;
     if (auto* mainWindow = qobject_cast<MainWindow*>(app->getMainWindow()))
         m_pMainBoard = mainWindow->getBoard();
-    if (auto* desktopMode = qobject_cast<KtDesktopMode_Two*>(app->getDesktopMode()))
+    if (auto* desktopMode = qobject_cast<IDesktopBoard*>(app->getDesktopMode()))
         m_pDesktopBoard = desktopMode->board();
 }
 

@@ -43,6 +43,7 @@ MainWindowWorld::~MainWindowWorld()
     window.reset();
     normalState = savedNormalState;
     desktopState = savedDesktopState;
+    modalDialogOpen = savedModalDialogOpen;
 }
 
 void MainWindowWorld::start(bool newDocument)

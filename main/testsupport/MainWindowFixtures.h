@@ -4,6 +4,7 @@
 // window built, wired and started on its default page as the application object does it.
 
 #include "testsupport/CoreFixtures.h"
+#include "core/ProgramFlags.h"
 #include "pen/DrawingStateMgr.h"
 #include "mainwindow/MainWindow.h"
 #include "service/FileService.h"
@@ -136,6 +137,9 @@ struct MainWindowWorld
     // pen chosen in one test does not switch the next test's board to the pencil.
     DrawingState savedNormalState = normalState;
     DrawingState savedDesktopState = desktopState;
+    // So is the modal-dialog flag: a window left open by a test (the split-screen chooser) keeps
+    // it set.
+    bool savedModalDialogOpen = modalDialogOpen;
     DesignScreen design;
     QTemporaryDir dir;
     Platform::FoldersOverride folders{dir.path()};

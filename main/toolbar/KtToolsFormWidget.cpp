@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using Tools = Platform::ToolsType;
@@ -297,12 +299,10 @@ void KtToolsFormWidget::runTool(int id)
                                     [id](const PanelTool& t) { return static_cast<int>(t.id) == id; });
     if (tool == std::end(kPanelTools))
         return;
-    if (tool->id == QUIControls::Magnifier)
-        // The magnifier grabs the screen: it starts once this panel is gone.
-        QTimer::singleShot(kMagnifierDelayMs, this, &KtToolsFormWidget::on_startMagniger_slot);
-    else if (tool->id == QUIControls::Multiscreen)
+    const bool magnifier = tool->id == QUIControls::Magnifier;
+    if (tool->id == QUIControls::Multiscreen)
         emit on_startMultiScreen_signal();
-    else
+    else if (!magnifier) // the magnifier starts below, once this panel is gone
         KtToolsManagement::instance()->selectTooltoShow(tool->tool);
 
     on_pagefirst_slot();
@@ -313,6 +313,12 @@ void KtToolsFormWidget::runTool(int id)
     while (QTime::currentTime() < until)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
     window->showSecondWidget(MainWindow::PopupCloseAll, false);
+    // The magnifier grabs the screen, so it must not see this panel: its delay counts from the
+    // click, but it never starts before the panel is gone (a busy settle loop may pass the whole
+    // delay).
+    if (magnifier)
+        QTimer::singleShot(std::max(0, kMagnifierDelayMs - kSettleMs), this,
+                           &KtToolsFormWidget::on_startMagniger_slot);
 }
 
 void KtToolsFormWidget::on_startMagniger_slot()

@@ -4,7 +4,7 @@
 #include "tools/PageResults.h"
 
 #include "core/IApplication.h"
-#include "deskmode_two/KtDesktopMode_Two.h"
+#include "core/IDesktopBoard.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "pen/DrawingStateMgr.h"
@@ -102,7 +102,7 @@ Board* currentModeBoard(IApplication* app)
         if (auto* window = qobject_cast<MainWindow*>(app->getMainWindow()))
             return window->getBoard();
     } else if (boardWindowMode == 0) {
-        if (auto* desktop = qobject_cast<KtDesktopMode_Two*>(app->getDesktopMode()))
+        if (auto* desktop = qobject_cast<IDesktopBoard*>(app->getDesktopMode()))
             return desktop->board();
     }
     return nullptr;

@@ -43,7 +43,7 @@ public:
             XCloseDisplay(m_xlib);
     }
 
-    ForegroundWindow foregroundWindow() override
+    WindowEntry foregroundWindow() override
     {
         if (!connected())
             return {};
@@ -53,10 +53,7 @@ public:
         const xcb_window_t window = *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get()));
         if (window == XCB_WINDOW_NONE)
             return {};
-        ForegroundWindow front;
-        front.title = titleOf(window);
-        front.className = classOf(window);
-        return front;
+        return entryOf(window);
     }
 
     QPoint pointerPosition() override
@@ -310,15 +307,45 @@ private:
             m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
         if (geometry && origin)
             entry.geometry = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+        auto attributes = take(xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        entry.shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        entry.fullScreen = hasState(window, "_NET_WM_STATE_FULLSCREEN")
+            || (attributes && attributes->override_redirect && entry.geometry.contains(screenRect()));
+        // Every window a client makes carries the client's resource base in its id.
+        entry.program = window & ~xcb_get_setup(m_connection)->resource_id_mask;
         return entry;
     }
 
+    bool hasState(xcb_window_t window, const char* state)
+    {
+        const xcb_atom_t wanted = atom(state);
+        auto states = property(window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        if (!states || states->format != 32)
+            return false;
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
+        for (int i = 0; i < xcb_get_property_value_length(states.get()) / 4; ++i) {
+            if (atoms[i] == wanted)
+                return true;
+        }
+        return false;
+    }
+
+    QRect screenRect()
+    {
+        auto screen = take(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_root), nullptr));
+        return screen ? QRect(0, 0, screen->width, screen->height) : QRect();
+    }
+
     // The window itself when it is a client window, else the client windows inside it (a frame).
+    // A window right below the root that bypasses the window manager counts when it has a title:
+    // such a window, a program's full-screen show without a window manager among them, often
+    // carries no class.
     void addClients(xcb_window_t window, int depth, QList<WindowEntry>& list)
     {
         if (list.size() >= kListLength)
             return;
-        if (!classOf(window).isNull()) {
+        if (!classOf(window).isNull() || (depth == kSearchDepth && isTitledOverlay(window))) {
             list.append(entryOf(window));
             return;
         }
@@ -326,6 +353,13 @@ private:
             return;
         for (const xcb_window_t child : childrenTopFirst(window))
             addClients(child, depth - 1, list);
+    }
+
+    bool isTitledOverlay(xcb_window_t window)
+    {
+        auto attributes = take(xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        return attributes && attributes->override_redirect && !titleOf(window).isEmpty();
     }
 
     bool isViewable(xcb_window_t window)

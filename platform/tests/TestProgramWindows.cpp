@@ -2,6 +2,7 @@
 #include "KtTestRegistry.h"
 
 #include <QGuiApplication>
+#include <QMap>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -70,6 +71,49 @@ public:
         sync();
         return window;
     }
+    // A mapped top-level window of this connection: its WM_CLASS ("instance\0class\0"), full
+    // screen by its state or, bypassing the window manager, by its size.
+    xcb_window_t makeProgramWindow(const QByteArray& wmClass, bool stateFullScreen, bool overlay, const QRect& geometry)
+    {
+        const xcb_window_t window = xcb_generate_id(m_connection);
+        const uint32_t overrideRedirect = overlay ? 1 : 0;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, m_root, int16_t(geometry.x()), int16_t(geometry.y()),
+                          uint16_t(geometry.width()), uint16_t(geometry.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+        if (!wmClass.isEmpty())
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                                uint32_t(wmClass.size()), wmClass.constData());
+        const QByteArray name = "window of " + wmClass.left(wmClass.indexOf('\0'));
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            uint32_t(name.size()), name.constData());
+        if (stateFullScreen) {
+            const xcb_atom_t fullScreen = atom("_NET_WM_STATE_FULLSCREEN");
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1,
+                                &fullScreen);
+        }
+        xcb_map_window(m_connection, window);
+        sync();
+        return window;
+    }
+
+    // What a window manager says of the window in front; 0 takes the property away.
+    void setActiveWindow(xcb_window_t window)
+    {
+        if (window)
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW,
+                                32, 1, &window);
+        else
+            xcb_delete_property(m_connection, m_root, atom("_NET_ACTIVE_WINDOW"));
+        sync();
+    }
+
+    QSize screenSize()
+    {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_root), nullptr), &std::free);
+        return reply ? QSize(reply->width, reply->height) : QSize();
+    }
+
     void destroy(xcb_window_t window)
     {
         xcb_destroy_window(m_connection, window);
@@ -157,6 +201,7 @@ private slots:
     void readsTheOldTitleAndMarksAnUnmappedWindow();
     void clickHandsTheFocusToALineEdit();
     void listsWindowsInStackingOrder();
+    void describesTheWindowInFrontAndTheShownOnes();
     void fakeRecordsTheCalls();
 };
 
@@ -284,6 +329,63 @@ void TestProgramWindows::listsWindowsInStackingOrder()
     QCOMPARE(children.at(2).window, ProgramWindow(lower));
     QCOMPARE(children.at(2).className, QString::fromLatin1(tag + "Lower"));
     QCOMPARE(programWindows().childWindows(0), QList<WindowEntry>());
+}
+
+void TestProgramWindows::describesTheWindowInFrontAndTheShownOnes()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    XServer x;
+    QVERIFY(x.ok());
+    const QRect screen(QPoint(0, 0), x.screenSize());
+    // One program's document window, its full-screen show without a class (bypassing the window
+    // manager), a window that asks for full screen, and an overlay that covers only a part.
+    const xcb_window_t document = x.makeProgramWindow(QByteArray("office\0office-show\0", 19), false, false,
+                                                      QRect(10, 10, 300, 200));
+    const xcb_window_t show = x.makeProgramWindow(QByteArray(), false, true, screen);
+    const xcb_window_t asked = x.makeProgramWindow(QByteArray("player\0Player\0", 14), true, false,
+                                                   QRect(20, 20, 200, 100));
+    const xcb_window_t part = x.makeProgramWindow(QByteArray("tip\0Tip\0", 8), false, true, QRect(0, 0, 50, 50));
+    QWindow ours;
+    ours.setTitle(freshTitle());
+    ours.setGeometry(100, 100, 200, 100);
+    ours.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ours, KtTests::kWaitMs));
+    const auto noActive = qScopeGuard([&x] { x.setActiveWindow(0); });
+
+    IProgramWindows& windows = programWindows();
+    QCOMPARE(windows.foregroundWindow().window, ProgramWindow(0));
+    x.setActiveWindow(show);
+    WindowEntry front = windows.foregroundWindow();
+    QCOMPARE(front.window, ProgramWindow(show));
+    QVERIFY(front.fullScreen);
+    QVERIFY(front.className.isEmpty());
+    x.setActiveWindow(document);
+    front = windows.foregroundWindow();
+    QCOMPARE(front.className, QStringLiteral("office-show"));
+    QCOMPARE(front.title, QStringLiteral("window of office"));
+    QVERIFY(!front.fullScreen);
+
+    QMap<ProgramWindow, WindowEntry> byWindow;
+    QList<ProgramWindow> order;
+    for (const WindowEntry& window : windows.topLevelWindows()) {
+        byWindow.insert(window.window, window);
+        order.append(window.window);
+    }
+    // Uppermost first: our window was mapped last.
+    QVERIFY(order.indexOf(ProgramWindow(ours.winId())) < order.indexOf(ProgramWindow(document)));
+    QVERIFY(order.indexOf(ProgramWindow(part)) < order.indexOf(ProgramWindow(asked)));
+    QVERIFY(byWindow.value(document).shown);
+    // The show has no class and bypasses the window manager: listed for its title.
+    QVERIFY(byWindow.contains(show));
+    QVERIFY(byWindow.value(asked).fullScreen);
+    QVERIFY(byWindow.value(show).fullScreen);
+    QVERIFY(!byWindow.value(part).fullScreen);
+    QCOMPARE(byWindow.value(part).className, QStringLiteral("Tip"));
+    // One client's windows share their program, another's do not.
+    QVERIFY(byWindow.value(document).program != 0);
+    QCOMPARE(byWindow.value(show).program, byWindow.value(document).program);
+    QVERIFY(byWindow.value(ProgramWindow(ours.winId())).program != byWindow.value(document).program);
 }
 
 void TestProgramWindows::fakeRecordsTheCalls()

@@ -30,11 +30,14 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
 }
 
 // One hidraw node of a USB device; its class entry last, as a device watcher would see it appear.
+// The interfaces of one composite device name the same `usbDevice` (by default the node's name).
 inline void addNode(const QString& root, const QString& node, const QByteArray& hidId, const QByteArray& version,
-                    int interfaces, int interfaceNumber, const QByteArray& descriptor)
+                    int interfaces, int interfaceNumber, const QByteArray& descriptor, QString usbDevice = QString())
 {
-    const QString usb = root + "/sys/devices/pci0000:00/usb1/1-" + node;
-    const QString interfaceDir = usb + QStringLiteral("/1-%1:1.%2").arg(node).arg(interfaceNumber);
+    if (usbDevice.isEmpty())
+        usbDevice = node;
+    const QString usb = root + "/sys/devices/pci0000:00/usb1/1-" + usbDevice;
+    const QString interfaceDir = usb + QStringLiteral("/1-%1:1.%2").arg(usbDevice).arg(interfaceNumber);
     const QString hid = interfaceDir + "/0003:" + hidId + ".0001";
     writeFile(usb + "/bcdDevice", version + "\n");
     writeFile(usb + "/bNumInterfaces", " " + QByteArray::number(interfaces) + "\n");

@@ -1,4 +1,5 @@
 #include "canvas/Board.h"
+#include "canvas/InkElement.h"
 
 #include "canvas/BoardState.h"
 #include "canvas/CanvasMetaTypes.h"
@@ -572,6 +573,19 @@ void Board::clearCurrentSlide(bool undoable)
     for (IElement* e : elements)
         items.insert(e->graphicsItem());
     d->undo->push(new RemoveAction(s, items));
+}
+
+void Board::clearInkElements()
+{
+    Slide* s = d->current;
+    if (!s)
+        return;
+    QList<IElement*> ink;
+    for (IElement* e : s->elements())
+        if (dynamic_cast<InkElement*>(e))
+            ink.append(e);
+    if (!ink.isEmpty())
+        s->remove(ink, false);
 }
 
 QGraphicsItem* Board::insertImage(const QString& path, const QPointF& pos)

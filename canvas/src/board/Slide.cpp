@@ -558,3 +558,63 @@ void Slide::ensureBackgroundItem(const QRectF& pageRect, bool fromBoard)
     d->provisionalArea = false;
     coverPage();
 }
+
+namespace {
+
+// The slide's ink strokes (the writing brush draws ink elements too).
+QList<InkElement*> slideInk(const QList<IElement*>& elements)
+{
+    QList<InkElement*> ink;
+    for (IElement* e : elements)
+        if (auto* stroke = dynamic_cast<InkElement*>(e))
+            ink.append(stroke);
+    return ink;
+}
+
+QRectF strokeSceneRect(InkElement* stroke)
+{
+    return stroke->mapRectToScene(stroke->boundingRect() | stroke->childrenBoundingRect());
+}
+
+void paintWithChildren(QPainter& painter, const QTransform& base, QGraphicsItem* item)
+{
+    if (!item->isVisible())
+        return;
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    painter.setTransform(item->sceneTransform() * base);
+    item->paint(&painter, &option, nullptr);
+    for (QGraphicsItem* child : item->childItems())
+        paintWithChildren(painter, base, child);
+}
+
+} // namespace
+
+QRectF Slide::inkElementBoundingRect() const
+{
+    QRectF bounds;
+    for (InkElement* stroke : slideInk(elements()))
+        bounds |= strokeSceneRect(stroke);
+    return bounds;
+}
+
+QImage Slide::captureStrokesImage() const
+{
+    const QList<InkElement*> ink = slideInk(elements());
+    const QRectF bounds = inkElementBoundingRect();
+    if (ink.isEmpty() || bounds.isEmpty())
+        return QImage();
+    // At the size the board shows the slide.
+    const qreal scale = d->board ? d->board->transform().m11() : 1.0;
+    const QSize size = (bounds.size() * scale).toSize().expandedTo(QSize(1, 1));
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QTransform base;
+    base.scale(scale, scale);
+    base.translate(-bounds.left(), -bounds.top());
+    for (InkElement* stroke : ink)
+        paintWithChildren(painter, base, stroke);
+    return picture;
+}

@@ -192,7 +192,9 @@ void TestResourceDrag::dragPicture()
     QListWidgetItem* personal = drag.add("png;own;/p/own.png;KtMySources");
     drag.list.setItemWidget(personal, new KtMySourcesItem(own, "own"));
     drag.dataAt(personal, &picture);
-    QCOMPARE(picture.size(), QSize(50, 50));
+    // At the item's thumbnail size.
+    QCOMPARE(picture.size(), QSize(97, 97));
+    QCOMPARE(picture.toImage().pixelColor(48, 48), QColor(Qt::green));
     QListWidgetItem* computer = drag.add("png;own;/p/own.png;KtMyComputer");
     drag.list.setItemWidget(computer, new KtMySourcesItem(own, "own"));
     drag.dataAt(computer, &picture);

@@ -1,7 +1,8 @@
 // The resource panel in the running main window on a real X server: items of every kind dragged
 // from the Local's list onto the board with the real pointer, a list refusing its own items during
 // a real drag, a film double-clicked into the program folder's media player (a stand-in that
-// writes down its arguments), and screenshots of the Local's tab for a person to look at.
+// writes down its arguments), a personal picture dragged onto the board, and screenshots of the
+// Local's, Personal and Search tabs for a person to look at.
 
 #include "ktpageresourcewidget/tests/LibraryFixture.h"
 
@@ -9,11 +10,16 @@
 #include "KtTestScreen.h"
 #include "core/Startup.h"
 #include "ktpageresourcewidget/KtButtonGroup.h"
+#include "ktpageresourcewidget/KtAdvancedSearch.h"
 #include "ktpageresourcewidget/KtLocalResources.h"
+#include "ktpageresourcewidget/KtMySources.h"
+#include "ktpageresourcewidget/KtMySourcesItem.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 #include "ktpageresourcewidget/KtResourceDrag.h"
 #include "ktpageresourcewidget/KtResourceHistory.h"
+#include "ktpageresourcewidget/KtSourceCombox.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
+#include "ktpageresourcewidget/KtSourcesMsgBox.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/ScreenShots.h"
 #include "tools/tests/XTestScreen.h"
@@ -22,6 +28,8 @@
 #include "widget/KtTimeMsgBox.h"
 
 #include "KtGuiWidget/KtLineEdit.h"
+#include "KtGuiWidget/KtListWidget.h"
+#include "KtGuiWidget/KtToolButton.h"
 #include "KtGuiWidget/KtTreeWidget.h"
 
 #include "platform/FakeProgramStarter.h"
@@ -37,6 +45,7 @@
 
 #include <QDragMoveEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -65,7 +74,11 @@ struct PanelWorld
         panel->buttonGroup()->button(KtPageResourceWidget::LocalTab)->getToolButton()->click();
         local = panel->localResources();
     }
-    bool settled() const { return panel->isVisible() && local->isVisible() && KtTests::windowsSettled(); }
+    // The panel shows the tab (the Local's one when none is given) and the windows have settled.
+    bool settled(const QWidget* tab = nullptr) const
+    {
+        return panel->isVisible() && (tab ? tab : local)->isVisible() && KtTests::windowsSettled();
+    }
     void show(const QString& categoryId)
     {
         local->onTreeWidgetItemClicked(KtResourceHistory::findItem(local->categoryTree(), categoryId, 1), 0);
@@ -79,6 +92,20 @@ struct PanelWorld
         return list->viewport()->mapToGlobal(list->visualItemRect(found.first()).center());
     }
     Slide* page() const { return world.window->getBoard()->currentSlide(); }
+    void showTab(int index)
+    {
+        panel->buttonGroup()->button(index)->getToolButton()->click();
+    }
+    // The Personal tab with its "My Resource" folder listed.
+    KtMySources* personalFolder()
+    {
+        showTab(KtPageResourceWidget::PersonalTab);
+        KtMySources* personal = panel->mySources();
+        QTreeWidgetItem* folder = personal->folderTree()->topLevelItem(0);
+        personal->folderTree()->setCurrentItem(folder);
+        personal->onTreeWidgetItemClicked(folder, 0);
+        return personal;
+    }
 
     MainWindowWorld world;
     KtPageResourceWidget* panel = nullptr;
@@ -116,7 +143,9 @@ private slots:
     void everyKindDraggedOntoTheBoard();
     void ownItemsAreRefused();
     void filmStartsTheMediaPlayer();
+    void personalPictureDraggedOntoTheBoard();
     void screenshots();
+    void personalAndSearchScreenshots();
 };
 
 void TestResourceEndToEnd::everyKindDraggedOntoTheBoard()
@@ -223,6 +252,72 @@ void TestResourceEndToEnd::screenshots()
     w.local->keywordBox()->setText("at");
     QVERIFY(w.settled());
     shootScreenArea(area, "resource_panel_local_search.png");
+}
+
+void TestResourceEndToEnd::personalPictureDraggedOntoTheBoard()
+{
+    PanelWorld w;
+    writePicture(KtMySources::rootFolder() + "My Resource/leaf.png", 60, 40, "green");
+    KtMySources* personal = w.personalFolder();
+    QVERIFY(w.settled(personal));
+    KtSourcesListWidget* list = personal->fileList();
+    QCOMPARE(list->count(), 1);
+    const QPoint from = list->viewport()->mapToGlobal(list->visualItemRect(list->item(0)).center());
+    Board* board = w.world.window->getBoard();
+    const QPoint target = board->mapToGlobal(QPoint(board->width() * 3 / 4, board->height() / 2));
+    const int pictures = countOf<PictureElemnt>(w.page());
+    QVERIFY(w.screen.dragWithinOwnLoop(from, target, 12));
+    QTRY_COMPARE(countOf<PictureElemnt>(w.page()), pictures + 1);
+    // Pressed through its widget: the release also selected it, and the item is still there.
+    QCOMPARE(list->count(), 1);
+}
+
+void TestResourceEndToEnd::personalAndSearchScreenshots()
+{
+    Startup::applyStyleSheet();
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    PanelWorld w;
+    const QString mine = KtMySources::rootFolder() + "My Resource/";
+    const char* colours[] = {"orange", "steelblue", "seagreen", "crimson", "goldenrod", "slateblue"};
+    const char* names[] = {"Sunflower", "Harbour", "Forest", "Volcano", "Desert", "Glacier"};
+    for (int index = 0; index < 6; ++index)
+        writePicture(mine + QString(names[index]) + ".png", 160, 120, colours[index]);
+    writeFile(mine + "birdsong.mp3");
+    KtMySources* personal = w.personalFolder();
+    // Made as the teacher makes them: the tree was read when the panel was built.
+    for (const char* folder : {"Fractions", "Weather", "Animals"})
+        personal->onCreateFolder(folder);
+    KtSourcesListWidget* list = personal->fileList();
+    for (int row : {0, 2, 3})
+        qobject_cast<KtMySourcesItem*>(list->itemWidget(list->item(row)))->setSelected(true);
+    QTreeWidgetItem* fractions = KtResourceHistory::findItem(personal->folderTree(), KtMySources::rootFolder() + "Fractions", 1);
+    QVERIFY(fractions);
+    QVERIFY(w.settled(personal));
+    const QRect row = personal->folderTree()->visualItemRect(fractions);
+    personal->folderMenu()->popup(personal->folderTree()->viewport()->mapToGlobal(QPoint(row.left() + 40, row.center().y())));
+    QTRY_VERIFY(personal->folderMenu()->isVisible());
+    QVERIFY(w.settled(personal));
+    const QRect area(w.panel->mapToGlobal(QPoint(0, 0)), w.panel->size());
+    shootScreenArea(area.united(personal->folderMenu()->geometry()), "resource_panel_personal.png");
+    personal->folderMenu()->hide();
+
+    KtSourcesMsgBox* box = personal->newFolderBox();
+    box->nameEdit()->setText("Geometry");
+    box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QVERIFY(w.settled(box));
+    shootScreenArea(box->frameGeometry(), "resource_panel_name_dialog.png");
+    box->hide();
+
+    w.showTab(KtPageResourceWidget::SearchTab);
+    KtAdvancedSearch* search = w.panel->advancedSearch();
+    search->keywordEdit()->setText("a");
+    search->sourceBox()->dropButton()->click();
+    QTRY_VERIFY(search->sourceBox()->popupList()->isVisible());
+    QVERIFY(w.settled(search));
+    shootScreenArea(area.united(search->sourceBox()->popupList()->geometry()), "resource_panel_search.png");
+    search->sourceBox()->dropButton()->click();
 }
 
 KT_TEST(TestResourceEndToEnd)

@@ -6,6 +6,7 @@
 #include "ktpageresourcewidget/tests/LibraryFixture.h"
 #include "ktpageresourcewidget/tests/LocalWorld.h"
 
+#include "KtTestDialogs.h"
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
 #include "core/CoreConstants.h"
@@ -24,6 +25,8 @@
 
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtListWidget.h"
+#include "KtGuiWidget/KtMsgBox.h"
+#include "KtGuiWidget/KtTreeWidget.h"
 
 #include <QLabel>
 #include <QMetaMethod>
@@ -197,9 +200,8 @@ void TestResourcePanel::hidingResetsTheHistories()
     core.clear();
     panel.hidePanel();
     // The three histories in order; the list still shows the last category.
-    const QStringList resets = core.lines().filter("resetHistory");
-    QCOMPARE(resets.size(), 2);
-    QVERIFY(resets[0].contains("KtMySources") && resets[1].contains("KtMyComputer"));
+    QCOMPARE(core.lines().filter("KtMyComputer::resetHistory").size(), 1);
+    QCOMPARE(panel.mySources()->history().count(), 1);
     QVERIFY(!local->backButton()->isEnabled());
     QVERIFY(!local->forwardButton()->isEnabled());
     QCOMPARE(shownNames(local->resourceList()), (QStringList{"Dance", "Sunflower"}));
@@ -218,14 +220,17 @@ void TestResourcePanel::forwardsToTheTabs()
     writeLangConfig("NetworkResource=0\n");
     KtPageResourceWidget panel(&world.app);
     KtTests::CategoryLines core("kt.core");
-    panel.downloadSubjectResourceAt(QPoint(500, -40));
-    QVERIFY(core.lines().join('\n').contains("KtSubjectResources::downloadCurrentAt (500, -40)"));
     panel.addMySourcesPath("/data/MyResources/Camera/a.png");
     panel.addMySourcesPath("/data/MyResources/Camera/b.mp4");
     QCOMPARE(panel.mySources()->mySourcesPaths(), panel.mySourcesPaths());
     QCOMPARE(panel.mySourcesPaths().size(), 2);
+    // The Personal tab lists its current folder again.
+    KtMySources* personal = panel.mySources();
+    personal->onTreeWidgetItemClicked(personal->folderTree()->topLevelItem(1), 0);
+    QCOMPARE(personal->fileList()->count(), 0);
+    writeFile(KtMySources::rootFolder() + "Camera/shot.png");
     panel.refreshMySources();
-    QVERIFY(core.lines().join('\n').contains("KtMySources::refreshCurrentFolder"));
+    QCOMPARE(personal->fileList()->count(), 1);
     QCOMPARE(panel.localResources(), panel.tab(KtPageResourceWidget::LocalTab));
 }
 
@@ -283,7 +288,21 @@ void TestResourcePanel::surface_data()
                        "slot private onItemClicked(QListWidgetItem*)"};
     QTest::newRow("KtSourcesListWidget") << &KtSourcesListWidget::staticMetaObject << "QListWidget"
                                          << QStringList{"signal public defaultPoxDrawPixmap(const QMimeData*)"};
-    QTest::newRow("KtSubjectResources") << &KtSubjectResources::staticMetaObject << "QWidget" << QStringList{};
+    QTest::newRow("KtSubjectResources")
+        << &KtSubjectResources::staticMetaObject << "QWidget"
+        << QStringList{"slot public onNextBtnClicked()",
+                       "slot public onPreBtnClicked()",
+                       "slot public onFindBtnClicked()",
+                       "slot public onLineEditChanged(QString)",
+                       "slot public onTreeWidgetScrollbarchange(int)",
+                       "slot public onTreeWidgetItemClicked(QTreeWidgetItem*,int)",
+                       "slot public onListWidgetitemDoubleClicked(QListWidgetItem*)",
+                       "slot public on_versionBox_Changed(QString)",
+                       "slot public on_subjectBox_Changed(QString)",
+                       "slot public on_gradeBox_Changed(QString)",
+                       "slot public on_JsonInfo_slot(bool,map<QString,QStringList>,map<QString,QList<S_jsonInfo> >)",
+                       "slot public on_sourcesInfo_slot(bool,QList<QStringList>)",
+                       "slot public on_thumbnail_slot(int,QString,bool)"};
 }
 
 void TestResourcePanel::surface()
@@ -337,6 +356,8 @@ void TestResourcePanel::folderNameSignal()
 {
     KtSourcesMsgBox box("New folder");
     QSignalSpy created(&box, &KtSourcesMsgBox::signalCreateFile);
+    // An empty name is refused with a message.
+    KtTests::whenShown(KtTests::isA<KtMsgBox>(), [](QWidget& shown) { qobject_cast<KtMsgBox*>(&shown)->onOK(); });
     box.okButton()->click();
     QCOMPARE(created.count(), 0);
     box.nameEdit()->setText("Fractions");

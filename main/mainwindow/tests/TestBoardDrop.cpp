@@ -5,10 +5,12 @@
 #include "testsupport/RecordingModes.h"
 
 #include "KtTestRegistry.h"
-#include "KtTestLog.h"
 #include "core/ProgramFlags.h"
+#include "ktjsonanalysis/KtLibraryProtocol.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 #include "ktpageresourcewidget/KtResourceDrag.h"
+#include "ktpageresourcewidget/KtSourcesListWidget.h"
+#include "ktpageresourcewidget/KtSubjectResources.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "widget/KtTimeMsgBox.h"
 #include "widget/KtToolDrag.h"
@@ -155,7 +157,7 @@ void TestBoardDrop::drops_data()
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QByteArray>("dragSize");
     QTest::addColumn<Payload>("payload");
-    // What happened, in order: insertions, starts, reports to the resource panel, tools, downloads.
+    // What happened, in order: insertions, starts, reports to the resource panel, tools.
     QTest::addColumn<QStringList>("effects");
     const QRect hd(0, 0, 1920, 1080);
     const QRect uhd(0, 0, 3840, 2160);
@@ -211,8 +213,8 @@ void TestBoardDrop::drops_data()
         {"audio bell.mp3 350,256"});
     row("another file opens with the desktop", hd, half,
         [](const DropFiles&) { return resource(kOtherFormat, {"/lessons/notes.odt"}); }, {"open notes.odt"});
-    row("a subject resource is downloaded to the point", hd, half,
-        [](const DropFiles&) { return resource(kSubjectResourcesFormat, {"item"}); }, {"download 500,400"});
+    row("a subject resource downloaded before is centred on the point", hd, half,
+        [](const DropFiles&) { return resource(kSubjectResourcesFormat, {"item"}); }, {"image s1.png 400,350"});
     row("an item without its path does nothing", hd, half,
         [](const DropFiles&) { return resource(kMovieFormat, {}); }, {});
     row("a tool key that is unknown starts nothing", hd, half,
@@ -268,6 +270,12 @@ void TestBoardDrop::drops()
     KtPageResourceWidget* resources = window->getPageResourceWidget();
     const QStringList personalBefore = resources->mySourcesPaths();
     KtTimeMsgBox::instance()->hide();
+    // The Subject tab lists one picture, already downloaded, as its current item.
+    const QStringList subjectRow{"s1", "Lava", "png", "0.1MB", ""};
+    QDir().mkpath(KtLibraryProtocol::downloadFolder());
+    QVERIFY(QImage(200, 100, QImage::Format_RGB32).save(KtLibraryProtocol::cachedDownload(subjectRow)));
+    resources->subjectResources()->on_sourcesInfo_slot(true, {subjectRow});
+    resources->subjectResources()->fileList()->setCurrentRow(0);
 
     // The drop at scene point (500, 400) of the page.
     Board* board = window->getBoard();
@@ -275,7 +283,6 @@ void TestBoardDrop::drops()
     QCOMPARE(board->mapToScene(at), QPointF(500, 400));
     std::unique_ptr<QMimeData> data(payload(files));
     QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    KtTests::CategoryLines core("kt.core");
     window->onDropEvent(&drop);
 
     QStringList happened = modes.calls;
@@ -293,11 +300,6 @@ void TestBoardDrop::drops()
         happened << "reported " + QFileInfo(path).fileName();
     for (int id : window->centre->dispatched)
         happened << QStringLiteral("dispatch %1").arg(id);
-    for (const QString& line : core.lines()) {
-        const QRegularExpression download("downloadCurrentAt \\((-?\\d+), (-?\\d+)\\)");
-        if (const auto match = download.match(line); match.hasMatch())
-            happened << QStringLiteral("download %1,%2").arg(match.captured(1), match.captured(2));
-    }
     if (KtTimeMsgBox::instance()->isVisible())
         for (QLabel* label : KtTimeMsgBox::instance()->findChildren<QLabel*>())
             if (!label->text().isEmpty())

@@ -43,7 +43,7 @@ public:
     QPoint pointerPosition() override { return m_display.pointerPosition(); }
     void movePointer(const QPoint& at) override { m_display.movePointer(at); }
     bool leftClick() override { return m_display.leftClick(); }
-    Platform::ForegroundWindow foregroundWindow() override { return m_display.foregroundWindow(); }
+    Platform::WindowEntry foregroundWindow() override { return m_display.foregroundWindow(); }
     QList<Platform::WindowEntry> topLevelWindows() override { return m_display.topLevelWindows(); }
     QList<Platform::WindowEntry> childWindows(Platform::ProgramWindow parent) override
     {

@@ -107,7 +107,9 @@ void TestToolsCamera::capturesAreSavedAndPlaced()
 void TestToolsCamera::aPictureThatCannotBeSavedIsNotInserted()
 {
     CameraWorld camera;
-    // A file where the resource folder belongs: no folder can be made below it.
+    // A file where the resource folder belongs (the Personal tab made the folder at its start):
+    // no folder can be made below it.
+    QVERIFY(QDir(Platform::dataLocation() + QStringLiteral("/MyResources")).removeRecursively());
     QFile blocker(Platform::dataLocation() + QStringLiteral("/MyResources"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();

@@ -1,12 +1,14 @@
 #pragma once
 // Plays key downs into the handler that the code under test hooked, with the Ctrl and Shift state
-// the test gives; installs itself for its lifetime.
+// the test gives, and records the key batches it is asked to type; installs itself for its
+// lifetime.
 
 #include "platform/KeyHook.h"
 
 #include <QList>
-
 #include <QSet>
+#include <QString>
+#include <QStringList>
 
 namespace Platform {
 
@@ -22,12 +24,30 @@ public:
         m_handler = std::move(handler);
     }
     bool isKeyDown(quint8 virtualKey) const override { return held.contains(virtualKey); }
-    bool sendKeyStroke(quint8 virtualKey) override
+    int inject(const KeyEvent* events, int count) override
     {
-        strokes.append(virtualKey);
-        return true;
+        batches.append(QList<KeyEvent>());
+        for (int i = 0; i < count; ++i)
+            batches.last().append(events[i]);
+        return accepts ? count : 0;
     }
-    QList<quint8> strokes;   // the keys typed, in order
+    // The batches typed, in order.
+    QList<QList<KeyEvent>> batches;
+    // false: a display without XTest, which sends nothing.
+    bool accepts = true;
+
+    // The batches in short: "d13 u13" per batch, d for down and u for up.
+    QStringList typed() const
+    {
+        QStringList out;
+        for (const QList<KeyEvent>& batch : batches) {
+            QStringList events;
+            for (const KeyEvent& event : batch)
+                events.append(QLatin1Char(event.down ? 'd' : 'u') + QString::number(event.virtualKey));
+            out.append(events.join(QLatin1Char(' ')));
+        }
+        return out;
+    }
 
     // One key down with Ctrl and Shift held or not; false when nothing is hooked or the handler
     // let the key go on.

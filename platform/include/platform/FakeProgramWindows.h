@@ -36,7 +36,7 @@ public:
         calls.append(QStringLiteral("click"));
         return clicks;
     }
-    ForegroundWindow foregroundWindow() override { return foreground; }
+    WindowEntry foregroundWindow() override { return foreground; }
     QList<WindowEntry> topLevelWindows() override
     {
         calls.append(QStringLiteral("windows"));
@@ -47,7 +47,7 @@ public:
         record("children", parent);
         return children.value(parent);
     }
-    ForegroundWindow foreground;   // what the window in front is said to be
+    WindowEntry foreground;   // what the window in front is said to be
     QPoint pointer;
     bool clicks = true;  // false: a display without XTest
 

@@ -1,0 +1,119 @@
+// The shortcut table end to end: this test is the device server (its settings window with the
+// hotkey page, on the real window link), the real board program runs beside it. The table saves
+// Alt+K for a new page, the settings window tells the board, and Alt+K typed through real XTest
+// adds a page there while Alt+B no longer does.
+
+#include "NoSessionBus.h"
+#include "ProgramsOfThisTest.h"
+#include "RunningBoardProgram.h"
+#include "ServerWindowWorld.h"
+
+#include "hotkey/InputSimulator.h"
+#include "hotkey/gui/IWBHotkeySettingsWidget.h"
+#include "hotkey/gui/KtShortcutWidget.h"
+#include "hotkey/gui/MainSettingsWidget.h"
+
+#include "KtTestLog.h"
+#include "KtTestPaths.h"
+#include "KtTestRegistry.h"
+#include "OptionIni.h"
+#include "platform/hid/FakeHidBackend.h"
+#include "platform/messages/BoardLinkConstants.h"
+#include "platform/messages/ICopyDataChannel.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QtTest>
+
+namespace {
+
+bool boardRuns()
+{
+    return Platform::copyDataChannel().findWindow(Platform::BoardLink::kIwbReceiverTitle).isOk();
+}
+
+// Types the shortcut into the board's main window until the page count leaves `before`: a key
+// that comes before the board has taken its keys is lost. The count it left for.
+int typeIntoTheBoard(const QString& shortcut, int before)
+{
+    for (int attempt = 0; attempt < 6 && workingPageCount() == before; ++attempt) {
+        giveInputFocus(shownBoardWindow());
+        sendShortcutString(shortcut);
+        QTest::qWaitFor([before] { return workingPageCount() != before; }, 10000);
+    }
+    return workingPageCount();
+}
+
+} // namespace
+
+class TestShortcutsOnTheBoard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void savedShortcutBindsOnTheBoard();
+};
+
+void TestShortcutsOnTheBoard::savedShortcutBindsOnTheBoard()
+{
+    QVERIFY2(!boardRuns(), "a board program of another test runs in this test's runtime folder");
+    const NoSessionBus noBus;
+    // The real folders of this test's home: the board program shares them.
+    QDir().mkpath(Vorin::Common::OptionIni::folder());
+    QFile::remove(Vorin::Common::OptionIni::path());
+    QDir(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Sprel Pro V2/Cache")).removeRecursively();
+    Platform::FakeHidBackend devices;   // no device: the server's own part is its window link
+    MainSettingsWidget controller;
+    const KtTests::CategoryLines serverLines("kt.server");
+
+    QProcess board;
+    board.setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto endBoard = qScopeGuard([&board] {
+        board.kill();
+        board.waitForFinished();
+    });
+    board.start(KtTests::programDir() + QStringLiteral("/Sprel Pro V2.0"), QStringList{});
+    QVERIFY(board.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(boardRuns(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownBoardWindow() != 0, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(workingPageCount(), 1, 30000);
+    // The server started by the board is this test: no second one.
+    QVERIFY(KtTests::programsOfThisTest(QStringLiteral("Sprel Pro Server")).isEmpty());
+    // The board wires its end of the link when its window is first activated, and then asks about
+    // the touch frames: a notice before would find nobody to read the shortcuts again.
+    const auto wired = [&serverLines] {
+        return serverLines.lines().contains(QStringLiteral("IWB4Pt_IsConnected cmd received"));
+    };
+    for (int attempt = 0; attempt < 6 && !wired(); ++attempt) {
+        giveInputFocus(shownBoardWindow());
+        QTest::qWaitFor(wired, 10000);
+    }
+    QVERIFY(wired());
+
+    // The table of the hotkey page: new page on Alt+K.
+    QTreeWidgetItem* node = treeNode(controller.configTree(), CPT_IWBHotkeySettings);
+    QVERIFY(node);
+    controller.on_configTreeWidget_itemPressed(node, 0);
+    auto* page = qobject_cast<IWBHotkeySettingsWidget*>(controller.page(CPT_IWBHotkeySettings));
+    QVERIFY(page);
+    KtShortcutWidget* table = page->shortcutWidget();
+    constexpr int kWhitePage = 3;
+    QTest::keyClick(table->row(kWhitePage).keyEdit, Qt::Key_K);
+    QCOMPARE(table->row(kWhitePage).keyEdit->text(), QStringLiteral("K"));
+    table->saveButton()->click();
+    QCOMPARE(Vorin::Common::OptionIni::open()->value(QStringLiteral("Shortcut/WhitePage")).toString(),
+             QStringLiteral("Alt+K"));
+
+    QCOMPARE(typeIntoTheBoard(QStringLiteral("Alt+K"), 1), 2);
+    // Alt+B, then the undo shortcut: had Alt+B added a page, the undo would take that one and
+    // leave two; without, it takes Alt+K's and leaves one.
+    giveInputFocus(shownBoardWindow());
+    sendShortcutString(QStringLiteral("Alt+B"));
+    sendShortcutString(QStringLiteral("Alt+O"));
+    QTRY_COMPARE_WITH_TIMEOUT(workingPageCount(), 1, 30000);
+}
+
+KT_TEST(TestShortcutsOnTheBoard)
+#include "TestShortcutsOnTheBoard.moc"
