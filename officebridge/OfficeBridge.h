@@ -8,7 +8,7 @@ struct IDispatch;   // an Office automation object, opaque to us
 extern "C" {
 // Copies the point of one freeform-shape node into x and y, each room for one element of the
 // node's point array (a 4-byte float for PowerPoint); leaves them as they are when the node
-// cannot be read.
+// cannot be read. On this desktop node is a Platform::IOfficeObject of the office layer.
 typedef void (*GetShapeNodePointsFunction)(IDispatch* node, void* x, void* y);
 // True while the touch keyboard occupies a part of the screen; false on every failure.
 typedef bool (*IsScreenKeyboardActiveFunction)();

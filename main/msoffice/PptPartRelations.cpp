@@ -47,6 +47,8 @@ Result<PptPartRelations> PptPartRelations::read(const QString& packageFolder, co
             continue;
         Relation relation;
         relation.target = element.attribute(QStringLiteral("Target"));
+        relation.type = element.attribute(QStringLiteral("Type"));
+        relations.m_order.append(id);
         relation.external = element.attribute(QStringLiteral("TargetMode")).compare(QLatin1String("External"),
                                                                                    Qt::CaseInsensitive) == 0;
         relations.m_relations.insert(id, relation);
@@ -62,8 +64,10 @@ PptPartRelations::Target PptPartRelations::target(const QString& id) const
         return target;
     target.known = true;
     target.external = found->external;
-    if (target.external)
+    if (target.external) {
+        target.address = found->target;
         return target;
+    }
     // A target is a URI; writers on Windows sometimes separate its parts with backslashes.
     QString relative = QUrl::fromPercentEncoding(found->target.toUtf8());
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -71,4 +75,14 @@ PptPartRelations::Target PptPartRelations::target(const QString& id) const
     target.path = QDir::cleanPath(base + relative);
     target.usable = !relative.isEmpty() && FileService::isInside(target.path, m_packageFolder) && QFileInfo(target.path).isFile();
     return target;
+}
+
+QStringList PptPartRelations::idsOfType(const QString& typeEnding) const
+{
+    QStringList ids;
+    for (const QString& id : m_order) {
+        if (m_relations.value(id).type.endsWith(typeEnding))
+            ids.append(id);
+    }
+    return ids;
 }

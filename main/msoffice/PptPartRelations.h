@@ -9,6 +9,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class PptPartRelations
 {
@@ -18,6 +19,7 @@ public:
         bool known = false;     // the part has a relationship of that id
         bool external = false;  // TargetMode="External": a link to outside the package
         QString path;           // the resolved, cleaned path (for the log); empty when not known
+        QString address;        // an external one's target as written (a web address)
         bool usable = false;    // a file inside the package folder
     };
 
@@ -28,15 +30,19 @@ public:
 
     // The relationship whose Id is exactly id, compared as text.
     Target target(const QString& id) const;
+    // The ids of the relationships whose type ends with typeEnding ("/slideLayout"), in order.
+    QStringList idsOfType(const QString& typeEnding) const;
 
 private:
     struct Relation
     {
         QString target;
+        QString type;
         bool external = false;
     };
 
     QString m_packageFolder;  // absolute, cleaned
     QString m_partFolder;
     QMap<QString, Relation> m_relations;
+    QStringList m_order;  // the ids as the part lists them
 };

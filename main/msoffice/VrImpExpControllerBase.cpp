@@ -24,7 +24,6 @@
 #include "platform/KtCheck.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -114,7 +113,9 @@ void VrImpExpControllerBase::stop()
 void VrImpExpControllerBase::onClipBoardImageNeeded(QImage* image)
 {
     KT_CHECK(image, return);
-    *image = QGuiApplication::clipboard()->image(QClipboard::Clipboard);
+    // The shape's picture comes through the import's own slot: the system clipboard stays the
+    // teacher's.
+    *image = m_importer ? m_importer->pictureSlot().picture() : QImage();
 }
 
 namespace {

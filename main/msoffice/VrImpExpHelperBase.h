@@ -4,9 +4,14 @@
 // thread of the controller that calls it and emits these signals there, so the main window
 // gets them queued (askForPartialImport blocking: the import waits for the answer).
 
+#include "platform/OfficeObject.h"
+
+#include <QMetaObject>
 #include <QObject>
+#include <QThread>
 
 #include <atomic>
+#include <utility>
 
 class MainWindow;
 
@@ -33,6 +38,21 @@ public:
     // exactly one errorOccured.
     virtual void importFile(MainWindow* window, const QString& filePath) = 0;
 
+    // What a shape's Copy() gave, in place of the system clipboard: filled on the import's
+    // thread, read by the controller on the GUI thread.
+    Platform::OfficePictureSlot& pictureSlot() { return m_pictureSlot; }
+
+    // Runs call on the thread of context (the GUI thread) and waits for it; at once when already
+    // there.
+    template <typename Call>
+    static void onGuiThread(QObject* context, Call&& call)
+    {
+        if (QThread::currentThread() == context->thread())
+            call();
+        else
+            QMetaObject::invokeMethod(context, std::forward<Call>(call), Qt::BlockingQueuedConnection);
+    }
+
 public slots:
     // From any thread: the import ends at its next checkpoint with code 4.
     void stop() { m_stop = true; }
@@ -55,6 +75,7 @@ protected:
     const std::atomic_bool* stopFlag() const { return &m_stop; }
 
 private:
+    Platform::OfficePictureSlot m_pictureSlot;
     std::atomic_int m_allowImportCount{0};
     std::atomic_bool m_stop{false};
 };

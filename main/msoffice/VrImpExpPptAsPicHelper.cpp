@@ -35,16 +35,6 @@ VrImpExpPptAsPicHelper*& pptAsPicReplacement()
     return s_replacement;
 }
 
-// Runs call on the thread of context (the GUI thread) and waits for it; at once when already there.
-template <typename Call>
-void onGuiThread(QObject* context, Call&& call)
-{
-    if (QThread::currentThread() == context->thread())
-        call();
-    else
-        QMetaObject::invokeMethod(context, std::forward<Call>(call), Qt::BlockingQueuedConnection);
-}
-
 // GUI thread: the area of the board view that a slide picture is fitted into: its width and the
 // height of the drawing area.
 QRect boardArea(MainWindow* window)
@@ -97,11 +87,7 @@ QRectF VrImpExpPptAsPicHelper::fittedPicture(const QRect& area, const QSize& pic
 
 void VrImpExpPptAsPicHelper::onException(int code, QString source, QString desc, QString help)
 {
-    // A code with its top bit set reads as a minus sign and the digits of its magnitude.
-    qCDebug(lcMsOffice) << "code:" << QString::number(code, 16);
-    qCDebug(lcMsOffice) << "source:" << source;
-    qCDebug(lcMsOffice) << "desc:" << desc;
-    qCDebug(lcMsOffice) << "help:" << help;
+    logOfficeException(code, source, desc, help);
 }
 
 bool VrImpExpPptAsPicHelper::finish(int code)

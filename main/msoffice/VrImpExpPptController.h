@@ -1,7 +1,9 @@
 #pragma once
 // The controller of one presentation import as editable objects: the thread on which
-// VrImpExpPptHelper imports the file. The main window's import operation creates it, owns it
-// and deletes it after it has finished.
+// VrImpExpPptHelper imports the file. Its run() connects the importer's page and element
+// requests, blocking, to the main window's new-page slot and to its own element slots, then runs
+// the import. The main window's import operation creates it, owns it and deletes it after it has
+// finished.
 
 #include "msoffice/VrImpExpControllerBase.h"
 
@@ -11,4 +13,11 @@ class VrImpExpPptController : public VrImpExpControllerBase
 
 public:
     VrImpExpPptController(MainWindow* window, const QString& filePath);
+    ~VrImpExpPptController() override;
+
+    // Removes exactly the ten connections run() made.
+    void disconnectImporterSignals() override;
+
+protected:
+    void run() override;
 };

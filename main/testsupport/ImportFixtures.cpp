@@ -1,13 +1,19 @@
 #include "testsupport/ImportFixtures.h"
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "msoffice/SlideToBoardMapper.h"
+#include "msoffice/VrImpExpPptHelper.h"
 #include "utils/PrimaryScreen.h"
+
+#include "KetloCommon/RectFit.h"
 
 #include "canvas/Board.h"
 #include "canvas/IElement.h"
 #include "canvas/PictureElemnt.h"
 #include "canvas/Slide.h"
 
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 
 ImportWorld::ImportWorld(int pages)
@@ -50,4 +56,33 @@ bool ImportWorld::importPdf(const QString& pdf)
     window()->importPath = pdf;
     window()->onImportPDF();
     return QTest::qWaitFor([this] { return !window()->isPdfImportRunning(); }, 120000);
+}
+
+QList<int> ImportWorld::importPresentationObjects(const QString& file, int waitMs)
+{
+    QList<int> codes;
+    QObject receiver;
+    QObject::connect(VrImpExpPptHelper::instance(), &VrImpExpHelperBase::errorOccured, &receiver,
+                     [&codes](int code) { codes << code; });
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    window()->importPath = file;
+    window()->onImportPPTAsObjects(98);
+    if (!QTest::qWaitFor([&] { return !codes.isEmpty() && !window()->isImportInProgress(); }, waitMs))
+        return {};
+    return codes;
+}
+
+QPointF ImportWorld::slideToScene(const QPointF& point, const QSizeF& slide)
+{
+    const QRectF area = world.slides.getCurrentResolutionValidRect();
+    const QRectF slideRect(QPointF(0, 0), slide);
+    SlideToBoardMapper mapper(slideRect, fitRectKeepAspect(QRectF(0, 0, int(area.width()), int(area.height())), slideRect));
+    mapper.setUniformScale(true);
+    return window()->getBoard()->mapToScene(mapper.mapPoint(point).toPoint());
+}
+
+bool hasPresentationConverter()
+{
+    return !QStandardPaths::findExecutable("soffice").isEmpty() && !QStandardPaths::findExecutable("pdftoppm").isEmpty()
+           && !QStandardPaths::findExecutable("pdfinfo").isEmpty();
 }

@@ -1,5 +1,6 @@
 #include "OfficeBridgeLoader.h"
 
+#include "platform/FakeOfficeObject.h"
 #include "platform/FakeTouchKeyboard.h"
 #include "platform/Folders.h"
 
@@ -37,6 +38,7 @@ class TestOfficeBridge : public QObject
 private slots:
     void exportsResolveByName();
     void shapeNodePointsLeaveOutputs();
+    void shapeNodePointsReadTheLayersNode();
     void screenKeyboardAsksTouchKeyboard();
     void missingLibraryIsReported();
     void missingExportIsReported();
@@ -61,6 +63,25 @@ void TestOfficeBridge::shapeNodePointsLeaveOutputs()
     getShapeNodePoints.value()(nullptr, &x, &y);
     QCOMPARE(x, 120.5f);
     QCOMPARE(y, 64.0f);
+}
+
+void TestOfficeBridge::shapeNodePointsReadTheLayersNode()
+{
+    BridgeFolder folder(KT_BRIDGE);
+    const auto getShapeNodePoints = OfficeBridgeLoader::getShapeNodePoints();
+    QVERIFY2(getShapeNodePoints.isOk(), qPrintable(getShapeNodePoints.error()));
+    const Platform::FakeOfficeObject::Node node = Platform::FakeOfficeObject::make();
+    node->set("Points", QVariantList{QVariant(QVariantList{72.5, 36.25})});
+    const std::unique_ptr<Platform::IOfficeObject> object = node->object();
+    float x = 0;
+    float y = 0;
+    getShapeNodePoints.value()(reinterpret_cast<IDispatch*>(object.get()), &x, &y);
+    QCOMPARE(x, 72.5f);
+    QCOMPARE(y, 36.25f);
+    // A node without points leaves the values.
+    const std::unique_ptr<Platform::IOfficeObject> empty = Platform::FakeOfficeObject::make()->object();
+    getShapeNodePoints.value()(reinterpret_cast<IDispatch*>(empty.get()), &x, &y);
+    QCOMPARE(x, 72.5f);
 }
 
 void TestOfficeBridge::screenKeyboardAsksTouchKeyboard()

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QList>
 #include <QLoggingCategory>
+#include <QMap>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -135,6 +137,32 @@ public:
         return true;
     }
 
+    bool saveSlideAsPicture(int slide, const QString& pngFile) override
+    {
+        if (slide < 1 || slide > m_converted->pages) {
+            m_workspace->fail(1, QStringLiteral("SaveAs"), QStringLiteral("The presentation has no slide %1.").arg(slide));
+            return false;
+        }
+        QString base = pngFile;
+        if (base.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+            base.chop(4);
+        const QSize box = m_workspace->options.pictureBox.expandedTo(QSize(1, 1));
+        QSize pixels;
+        if (m_converted->pageSize.isValid() && !m_converted->pageSize.isEmpty())
+            pixels = m_converted->pageSize.scaled(QSizeF(box), Qt::KeepAspectRatio).toSize().expandedTo(QSize(1, 1));
+        const QStringList arguments =
+            PdfPages::converterArguments(m_converted->pdf, slide, slide, pixels, std::max(box.width(), box.height()),
+                                         PdfPages::Format::Png, true, base);
+        const ProgramRun run = programRunner().run(QLatin1String(PdfPages::kConverterProgram), arguments,
+                                                   kRenderMsPerPage, m_workspace->options.cancel);
+        if (!run.succeeded() || !QFileInfo(base + QStringLiteral(".png")).isFile()) {
+            m_workspace->fail(run.exitCode, QLatin1String(PdfPages::kConverterProgram),
+                              run.succeeded() ? QStringLiteral("No picture of slide %1 was made.").arg(slide) : run.problem);
+            return false;
+        }
+        return true;
+    }
+
     void close() override {}
 
 private:
@@ -173,41 +201,70 @@ public:
         return std::make_unique<LinuxPresentation>(m_workspace, std::move(converted), m_copies);
     }
 
+    bool convert(const QString& path, const QString& format, const QString& target) override
+    {
+        if (!m_workspace->dir.isValid()) {
+            m_workspace->fail(1, QStringLiteral("Convert"), QStringLiteral("No working folder could be made in '%1'.")
+                                                                 .arg(QDir::tempPath()));
+            return false;
+        }
+        const QFileInfo file(path);
+        QString source;
+        const QString made = convertCopy(file, format, source);
+        if (made.isEmpty())
+            return false;
+        QFile::remove(target);
+        if (!QFile::rename(made, target) && !QFile::copy(made, target)) {
+            m_workspace->fail(1, QStringLiteral("Convert"), QStringLiteral("'%1' could not be written.").arg(target));
+            return false;
+        }
+        return true;
+    }
+
 private:
-    std::shared_ptr<Converted> convert(const QFileInfo& file)
+    // LibreOffice converts a copy of its own of file into format, in a new folder of the
+    // workspace: nothing it does (lock files, a strange name) ever reaches the teacher's folder,
+    // and the type is told by the contents. The converted file, "" (told) when none was made;
+    // source gets the copy.
+    QString convertCopy(const QFileInfo& file, const QString& format, QString& source)
     {
         const QString folder = m_workspace->newFolder();
-        // LibreOffice reads a copy of its own: nothing it does (lock files, a strange name) ever
-        // reaches the teacher's folder. The type is told by the contents.
         const QString suffix = file.suffix().toLower();
-        auto converted = std::make_shared<Converted>();
-        converted->source = QDir(folder).filePath(QStringLiteral("presentation.") + (suffix.isEmpty() ? QStringLiteral("pptx") : suffix));
-        if (!file.isFile() || !QFile::copy(file.absoluteFilePath(), converted->source)) {
+        source = QDir(folder).filePath(QStringLiteral("presentation.") + (suffix.isEmpty() ? QStringLiteral("pptx") : suffix));
+        if (!file.isFile() || !QFile::copy(file.absoluteFilePath(), source)) {
             m_workspace->fail(2, QStringLiteral("Open"), QStringLiteral("'%1' cannot be read.").arg(file.filePath()));
-            return nullptr;
+            return QString();
         }
-        const QString outFolder = QDir(folder).filePath(QStringLiteral("pdf"));
+        const QString outFolder = QDir(folder).filePath(QStringLiteral("out"));
         QDir().mkpath(outFolder);
         const QStringList arguments{QStringLiteral("--headless"),
                                     QStringLiteral("--norestore"),
                                     QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_workspace->profile()).toString(QUrl::FullyEncoded),
                                     QStringLiteral("--convert-to"),
-                                    QStringLiteral("pdf"),
+                                    format,
                                     QStringLiteral("--outdir"),
                                     outFolder,
-                                    converted->source};
+                                    source};
         const ProgramRun run = programRunner().run(QLatin1String(kConverter), arguments,
                                                    convertTimeLimitMs(file.size()), m_workspace->options.cancel);
-        const QStringList pdfs = QDir(outFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        if (!run.succeeded() || pdfs.isEmpty()) {
-            // LibreOffice ends with 0 also when it could not load the file: no PDF tells.
+        const QStringList made = QDir(outFolder).entryList({QStringLiteral("*.") + format}, QDir::Files);
+        if (!run.succeeded() || made.isEmpty()) {
+            // LibreOffice ends with 0 also when it could not load the file: no output tells.
             const QString why = run.succeeded() ? QStringLiteral("'%1' could not be converted: %2")
                                                       .arg(file.fileName(), QString::fromLocal8Bit(run.errorOutput.trimmed().right(400)))
                                                 : run.problem;
             m_workspace->fail(run.exitCode, QLatin1String(kConverter), why);
-            return nullptr;
+            return QString();
         }
-        converted->pdf = QDir(outFolder).filePath(pdfs.first());
+        return QDir(outFolder).filePath(made.first());
+    }
+
+    std::shared_ptr<Converted> convert(const QFileInfo& file)
+    {
+        auto converted = std::make_shared<Converted>();
+        converted->pdf = convertCopy(file, QStringLiteral("pdf"), converted->source);
+        if (converted->pdf.isEmpty())
+            return nullptr;
         const ProgramRun info = programRunner().run(QLatin1String(PdfPages::kInfoProgram),
                                                     PdfPages::infoArguments(converted->pdf, 1), kInfoMs,
                                                     m_workspace->options.cancel);
@@ -241,6 +298,31 @@ public:
             return nullptr;
         return std::make_unique<LinuxPresentationProgram>(options);
     }
+
+    std::unique_ptr<IOfficeObject> createObject(const QString& progId, const OfficeObjectOptions& options) override
+    {
+        OfficeObjectFactory factory;
+        {
+            QMutexLocker lock(&classesMutex());
+            factory = classes().value(progId);
+        }
+        if (!factory) {
+            qCInfo(lcOfficeAutomation).noquote() << "No automation class is registered as" << progId;
+            return nullptr;
+        }
+        return factory(options);
+    }
+
+    static QMutex& classesMutex()
+    {
+        static QMutex s_mutex;
+        return s_mutex;
+    }
+    static QMap<QString, OfficeObjectFactory>& classes()
+    {
+        static QMap<QString, OfficeObjectFactory> s_classes;
+        return s_classes;
+    }
 };
 
 using Automations = ProcessWide<IOfficeAutomation, LinuxOfficeAutomation>;
@@ -255,6 +337,12 @@ IOfficeAutomation& officeAutomation()
 void setOfficeAutomation(IOfficeAutomation* automation)
 {
     Automations::replace(automation);
+}
+
+void registerOfficeObjectClass(const QString& progId, OfficeObjectFactory factory)
+{
+    QMutexLocker lock(&LinuxOfficeAutomation::classesMutex());
+    LinuxOfficeAutomation::classes().insert(progId, std::move(factory));
 }
 
 } // namespace Platform

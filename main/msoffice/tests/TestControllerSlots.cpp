@@ -242,11 +242,15 @@ void TestControllerSlots::linkBackgroundAndClipboard()
 
     QImage copied(QSize(16, 9), QImage::Format_RGB32);
     copied.fill(Qt::magenta);
-    QGuiApplication::clipboard()->setImage(copied);
+    // The shape's picture comes through the import's slot; the system clipboard is not read.
+    world.controller.importer()->pictureSlot().put(copied);
+    QGuiApplication::clipboard()->setText(QStringLiteral("the teacher's"));
     QImage image;
     world.controller.onClipBoardImageNeeded(&image);
     QCOMPARE(image.size(), copied.size());
     QCOMPARE(image.pixelColor(3, 3), QColor(Qt::magenta));
+    world.controller.importer()->pictureSlot().clear();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("the teacher's"));
 }
 
 void TestControllerSlots::stopRaisesTheFlag()

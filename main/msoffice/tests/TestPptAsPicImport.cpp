@@ -33,7 +33,6 @@
 #include <QMutex>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,33 +43,6 @@ using Fixtures::PptxWriter;
 using Platform::FakeOfficeAutomation;
 
 namespace {
-
-// The system's temporary folder, from use() to the end of the object's life, a folder of its
-// own: whatever the import leaves there is the import's.
-class OwnTempFolder
-{
-public:
-    OwnTempFolder()
-        : m_saved(qgetenv("TMPDIR"))
-    {
-    }
-    void use() { qputenv("TMPDIR", m_dir.path().toLocal8Bit()); }
-    ~OwnTempFolder()
-    {
-        if (m_saved.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_saved);
-    }
-    QStringList left() const
-    {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_saved;
-};
 
 // One pictures import run through the main window's command to its end.
 struct PictureImport
@@ -112,12 +84,6 @@ struct PictureImport
     QList<int> codes;
     QList<QPair<int, int>> steps;
 };
-
-bool hasConverter()
-{
-    return !QStandardPaths::findExecutable("soffice").isEmpty() && !QStandardPaths::findExecutable("pdftoppm").isEmpty()
-           && !QStandardPaths::findExecutable("pdfinfo").isEmpty();
-}
 
 // A presentation of one slide a title, each with a blue circle below it.
 bool writeTitleSlides(const QString& path, const QStringList& titles)
@@ -359,7 +325,7 @@ private slots:
 
 void TestPresentationConverter::slidesBecomePages()
 {
-    if (!hasConverter())
+    if (!hasPresentationConverter())
         QSKIP("LibreOffice (libreoffice-impress) or Poppler (poppler-utils) is not installed");
     OwnTempFolder temp;
     ImportWorld world;
@@ -413,7 +379,7 @@ void TestPresentationScreenshots::dialogAndImportedPage()
     // The real converter's page where there is one, else the fake program's.
     std::unique_ptr<FakeOfficeAutomation> office;
     const QString file = world.world.dir.filePath("Numbers lesson.pptx");
-    if (hasConverter()) {
+    if (hasPresentationConverter()) {
         QVERIFY(writeTitleSlides(file, {"Fractions", "Decimals"}));
     } else {
         office = std::make_unique<FakeOfficeAutomation>();

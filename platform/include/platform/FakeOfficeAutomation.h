@@ -1,9 +1,11 @@
 #pragma once
 // Answers as the test says and records the calls; installs itself for its lifetime. The files that
 // open are the ones the test lists, each with its slides and the pictures SaveAs writes of them
-// (plain coloured pictures that show the slide's number). The import calls it from its worker
-// thread: the record is kept under a lock.
+// (plain coloured pictures that show the slide's number). The objects of createObject are the
+// trees the test gives by ProgID (FakeOfficeObject). The import calls it from its worker thread:
+// the record is kept under a lock.
 
+#include "platform/FakeOfficeObject.h"
 #include "platform/OfficeAutomation.h"
 
 #include <QColor>
@@ -55,14 +57,35 @@ public:
         return std::make_unique<Program>(this);
     }
 
+    std::unique_ptr<IOfficeObject> createObject(const QString& progId, const OfficeObjectOptions& options) override
+    {
+        record(QStringLiteral("create ") + progId);
+        QMutexLocker lock(&m_mutex);
+        m_objectOptions = options;
+        const FakeOfficeObject::Node root = m_objects.value(progId);
+        return root ? root->object(options.pictureSlot) : nullptr;
+    }
+    // Before the import starts: the tree that createObject gives for progId.
+    void addObject(const QString& progId, const FakeOfficeObject::Node& root)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_objects.insert(progId, root);
+    }
+    OfficeObjectOptions objectOptions() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_objectOptions;
+    }
+
     // Before the import starts: the files that open, by path.
     void addFile(const QString& path, const Presentation& presentation)
     {
         QMutexLocker lock(&m_mutex);
         m_files.insert(QFileInfo(path).absoluteFilePath(), presentation);
     }
-    // "start", "open <path>", "count", "saveCopyAs <path>", "saveAs <path> <slides>", "close",
-    // "end" (the program destroyed), in order.
+    // "create <ProgID>", "start", "open <path>", "count", "saveCopyAs <path>", "saveAs <path>
+    // <slides>", "slide <number>", "convert <path> <format>", "close", "end" (the program
+    // destroyed), in order.
     QStringList calls() const
     {
         QMutexLocker lock(&m_mutex);
@@ -72,6 +95,13 @@ public:
     {
         QMutexLocker lock(&m_mutex);
         return m_options;
+    }
+
+    // Before the import starts: what convert makes of the file at path, a copy of converted.
+    void addConversion(const QString& path, const QString& converted)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_conversions.insert(QFileInfo(path).absoluteFilePath(), converted);
     }
 
     bool presentationProgram = true;
@@ -121,6 +151,15 @@ private:
             }
             return true;
         }
+        bool saveSlideAsPicture(int slide, const QString& pngFile) override
+        {
+            m_fake->record(QStringLiteral("slide %1").arg(slide));
+            if (slide < 1 || slide > m_presentation.slides)
+                return false;
+            QImage picture(m_presentation.pictureSize, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv((slide * 47) % 360, 90, 235));
+            return picture.save(pngFile, "PNG");
+        }
         void close() override { m_fake->record(QStringLiteral("close")); }
 
     private:
@@ -148,6 +187,15 @@ private:
             return std::make_unique<Document>(m_fake, *found);
         }
         void setExceptionHandler(OfficeExceptionHandler handler) override { m_handler = std::move(handler); }
+        bool convert(const QString& path, const QString& format, const QString& target) override
+        {
+            m_fake->record(QStringLiteral("convert %1 %2").arg(path, format));
+            QMutexLocker lock(&m_fake->m_mutex);
+            const QString converted = m_fake->m_conversions.value(QFileInfo(path).absoluteFilePath());
+            lock.unlock();
+            QFile::remove(target);
+            return !converted.isEmpty() && QFile::copy(converted, target);
+        }
 
     private:
         FakeOfficeAutomation* m_fake;
@@ -162,6 +210,9 @@ private:
 
     mutable QMutex m_mutex;
     QMap<QString, Presentation> m_files;
+    QMap<QString, QString> m_conversions;
+    QMap<QString, FakeOfficeObject::Node> m_objects;
+    OfficeObjectOptions m_objectOptions;
     QStringList m_calls;
     PresentationProgramOptions m_options;
 };

@@ -7,6 +7,13 @@
 // ProgramRunner with an argument list and a time limit, stopped by the import's stop flag. Tests
 // put FakeOfficeAutomation in its place. The program and its presentations are made, used and
 // destroyed on one import's worker thread.
+//
+// The objects import reads a presentation through the program's object model instead
+// (createObject, OfficeObject.h). The classes of that model are registered by ProgID, as the
+// system registers automation servers: the board program registers its presentation reader
+// under "PowerPoint.Application".
+
+#include "platform/OfficeObject.h"
 
 #include <QSize>
 #include <QString>
@@ -42,6 +49,9 @@ public:
     // picture of each of the first `slides` slides, named with the slide's number. False when
     // the pictures could not be made (some may be there).
     virtual bool saveAsPictures(const QString& pngPath, int slides) = 0;
+    // The picture of one slide (from 1), as large as the program's picture box, written as the
+    // PNG file pngFile. False when it could not be made.
+    virtual bool saveSlideAsPicture(int slide, const QString& pngFile) = 0;
     // Close().
     virtual void close() = 0;
 };
@@ -66,7 +76,28 @@ public:
     virtual std::unique_ptr<IOfficePresentation> open(const QString& path) = 0;
     // The Presentations object's exception signal: called on this thread for each failed call.
     virtual void setExceptionHandler(OfficeExceptionHandler handler) = 0;
+    // The file at path converted into the format of the extension format ("pptx") and written
+    // as target. False (the handler told why) when it could not be converted.
+    virtual bool convert(const QString& path, const QString& format, const QString& target) = 0;
 };
+
+// The exception code of a call that needs the presentation converter when none is installed
+// (a class that is not registered).
+inline constexpr int kOfficeNoConverter = int(0x80040154);
+
+// What an object of the model is created with.
+struct OfficeObjectOptions
+{
+    // Read while a conversion runs: once raised, the conversion is stopped and its call fails.
+    const std::atomic_bool* cancel = nullptr;
+    // Where Copy() of a shape puts its picture; not owned, outlives the objects.
+    OfficePictureSlot* pictureSlot = nullptr;
+    // The largest a slide's picture is rendered.
+    QSize pictureBox{1920, 1080};
+    // Failed calls, told on the creating thread (the automation's exception signal).
+    OfficeExceptionHandler exceptions;
+};
+using OfficeObjectFactory = std::function<std::unique_ptr<IOfficeObject>(const OfficeObjectOptions&)>;
 
 class IOfficeAutomation
 {
@@ -79,7 +110,14 @@ public:
     // Creates "PowerPoint.Application" for one import, on the calling worker thread; null when
     // no presentation program is installed.
     virtual std::unique_ptr<IPresentationProgram> startPresentationProgram(const PresentationProgramOptions& options) = 0;
+    // The root object of progId's model ("PowerPoint.Application"), on the calling worker
+    // thread; null when no class is registered under it.
+    virtual std::unique_ptr<IOfficeObject> createObject(const QString& progId, const OfficeObjectOptions& options) = 0;
 };
+
+// Registers the class the Linux automation creates for progId (a later registration replaces an
+// earlier one). Any thread.
+void registerOfficeObjectClass(const QString& progId, OfficeObjectFactory factory);
 
 // The automation of this process: the Linux one unless a test has set another.
 IOfficeAutomation& officeAutomation();

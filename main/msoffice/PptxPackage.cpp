@@ -1,0 +1,624 @@
+#include "msoffice/PptxPackage.h"
+
+#include "document/KtXmlUtils.h"
+#include "document/KtZipFile.h"
+#include "msoffice/ImpExpHelper.h"
+#include "msoffice/OfficeLog.h"
+#include "service/FileService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kEmuPerPoint = 12700.0;
+// The slide size a package without one has (10 x 7.5 inches).
+constexpr double kDefaultSlideWidth = 720.0;
+constexpr double kDefaultSlideHeight = 540.0;
+
+QDomElement child(const QDomElement& parent, const char* name)
+{
+    return parent.firstChildElement(QLatin1String(name));
+}
+
+bool isTrue(const QString& value)
+{
+    return value == QLatin1String("1") || value == QLatin1String("true");
+}
+
+double emu(const QDomElement& element, const char* attribute)
+{
+    return element.attribute(QLatin1String(attribute)).toDouble() / kEmuPerPoint;
+}
+
+// The first child whose name starts with prefix ("p:nv" finds p:nvSpPr, p:nvPicPr ...).
+QDomElement childStartingWith(const QDomElement& parent, const QString& prefix)
+{
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName().startsWith(prefix))
+            return e;
+    }
+    return QDomElement();
+}
+
+int autoShapeTypeOf(const QString& preset)
+{
+    static const QMap<QString, int> types{{"rect", 1},       {"roundRect", 5}, {"triangle", 7}, {"rtTriangle", 8},
+                                          {"ellipse", 9},    {"hexagon", 10},  {"pentagon", 12}, {"heptagon", 145},
+                                          {"octagon", 6}};
+    return types.value(preset, 138);
+}
+
+// The first adjustment of a preset that gives none of its own.
+double defaultAdjustment(const QString& preset)
+{
+    static const QMap<QString, double> defaults{{"triangle", 0.5}, {"roundRect", 0.16667}, {"hexagon", 0.25},
+                                                {"octagon", 0.29289}};
+    return defaults.value(preset, 0.0);
+}
+
+// The package's preset dashes as Office numbers them; an unknown one is solid.
+int dashStyleOf(const QString& preset)
+{
+    static const QMap<QString, int> styles{{"solid", 1},        {"dot", 3},         {"dash", 4},
+                                           {"dashDot", 5},      {"sysDashDotDot", 6}, {"lgDash", 7},
+                                           {"lgDashDot", 8},    {"lgDashDotDot", 9}, {"sysDash", 10},
+                                           {"sysDot", 11},      {"sysDashDot", 12}};
+    return styles.value(preset, 1);
+}
+
+int placeholderTypeOf(const QDomElement& placeholder)
+{
+    const QString type = placeholder.attribute(QStringLiteral("type"));
+    const bool vertical = placeholder.attribute(QStringLiteral("orient")) == QLatin1String("vert");
+    if (type == QLatin1String("title"))
+        return vertical ? 5 : 1;
+    if (type.isEmpty() || type == QLatin1String("body"))
+        return vertical ? 6 : 2;
+    if (type == QLatin1String("obj"))
+        return vertical ? 17 : 7;
+    static const QMap<QString, int> types{{"ctrTitle", 3}, {"subTitle", 4}, {"chart", 8}, {"clipArt", 9},
+                                          {"media", 10},   {"dgm", 11},     {"tbl", 12},  {"sldNum", 13},
+                                          {"hdr", 14},     {"ftr", 15},     {"dt", 16},   {"pic", 18}};
+    return types.value(type, 2);
+}
+
+int orientationOf(const QString& vert)
+{
+    static const QMap<QString, int> orientations{{"vert", 3}, {"vert270", 2}, {"eaVert", 4}, {"wordArtVert", 5}};
+    return orientations.value(vert, 1);
+}
+
+QColor withHsl(const QColor& colour, double lumMod, double lumOff)
+{
+    qreal h = 0;
+    qreal s = 0;
+    qreal l = 0;
+    colour.getHslF(&h, &s, &l);
+    const double lightness = std::clamp(l * lumMod + lumOff, 0.0, 1.0);
+    return QColor::fromHslF(h < 0 ? 0 : h, s, lightness, colour.alphaF());
+}
+
+// The modifiers of a colour element (values in thousandths of a percent).
+QColor modified(QColor colour, const QDomElement& element, double* alpha)
+{
+    double lumMod = 1.0;
+    double lumOff = 0.0;
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const double value = e.attribute(QStringLiteral("val")).toDouble() / 100000.0;
+        const QString name = e.tagName();
+        if (name == QLatin1String("a:lumMod")) {
+            lumMod = value;
+        } else if (name == QLatin1String("a:lumOff")) {
+            lumOff = value;
+        } else if (name == QLatin1String("a:tint")) {
+            colour = QColor::fromRgbF(1 - (1 - colour.redF()) * value, 1 - (1 - colour.greenF()) * value,
+                                      1 - (1 - colour.blueF()) * value);
+        } else if (name == QLatin1String("a:shade")) {
+            colour = QColor::fromRgbF(colour.redF() * value, colour.greenF() * value, colour.blueF() * value);
+        } else if (name == QLatin1String("a:alpha") && alpha) {
+            *alpha = std::clamp(value, 0.0, 1.0);
+        }
+    }
+    if (lumMod != 1.0 || lumOff != 0.0)
+        colour = withHsl(colour, lumMod, lumOff);
+    return colour;
+}
+
+QDomElement colourElement(const QDomElement& holder)
+{
+    for (QDomElement e = holder.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString name = e.tagName();
+        if (name == QLatin1String("a:srgbClr") || name == QLatin1String("a:schemeClr") || name == QLatin1String("a:sysClr")
+            || name == QLatin1String("a:prstClr") || name == QLatin1String("a:scrgbClr"))
+            return e;
+    }
+    return QDomElement();
+}
+
+QString escapedText(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+Result<std::shared_ptr<PptxPackage>> PptxPackage::open(const QString& packageFile)
+{
+    std::shared_ptr<PptxPackage> package(new PptxPackage);
+    package->m_packageFile = packageFile;
+    package->m_folder = getTempFilePath(QStringLiteral(".parts"));
+    package->m_openedFolder = package->m_folder;
+    const Status unpacked =
+        KtZipFile::expandZipToDir(QFile(packageFile), QDir(package->m_folder), KtPackageLimits::fromSettings());
+    if (!unpacked)
+        return Result<std::shared_ptr<PptxPackage>>::fail(
+            QStringLiteral("'%1' is no presentation package: %2").arg(packageFile, unpacked.error()));
+    const Status read = package->read();
+    if (!read)
+        return Result<std::shared_ptr<PptxPackage>>::fail(QStringLiteral("'%1' cannot be read: %2").arg(packageFile, read.error()));
+    return Result<std::shared_ptr<PptxPackage>>::ok(package);
+}
+
+PptxPackage::~PptxPackage()
+{
+    if (m_ownsFolder)
+        FileService::deleteDirectory(m_folder, true);
+}
+
+std::shared_ptr<PptxSlide> PptxPackage::slide(int number) const
+{
+    return number >= 1 && number <= m_slides.size() ? m_slides.at(number - 1) : nullptr;
+}
+
+QString PptxPackage::located(const QString& file) const
+{
+    if (file.isEmpty() || m_folder == m_openedFolder)
+        return file;
+    return m_folder + QLatin1Char('/') + QDir(m_openedFolder).relativeFilePath(file);
+}
+
+bool PptxPackage::moveFolder(const QString& folder)
+{
+    if (!m_ownsFolder || QFileInfo::exists(folder) || !QDir().rename(m_folder, folder))
+        return false;
+    m_folder = folder;
+    m_ownsFolder = false;
+    return true;
+}
+
+Result<std::shared_ptr<PptxPart>> PptxPackage::part(const QString& file)
+{
+    const QString clean = QDir::cleanPath(file);
+    if (const auto found = m_parts.constFind(clean); found != m_parts.constEnd())
+        return Result<std::shared_ptr<PptxPart>>::ok(*found);
+    Result<QDomDocument> document = KtXmlUtils::readFile(clean);
+    if (!document)
+        return Result<std::shared_ptr<PptxPart>>::fail(document.error());
+    auto read = std::make_shared<PptxPart>();
+    read->file = clean;
+    read->document = std::move(document).value();
+    // A part without relationships has no relationship part.
+    if (Result<PptPartRelations> relations = PptPartRelations::read(m_openedFolder, clean))
+        read->relations = std::move(relations).value();
+    m_parts.insert(clean, read);
+    return Result<std::shared_ptr<PptxPart>>::ok(read);
+}
+
+QString PptxPackage::relatedFile(const PptxPart& part, const QString& typeEnding) const
+{
+    for (const QString& id : part.relations.idsOfType(typeEnding)) {
+        const PptPartRelations::Target target = part.relations.target(id);
+        if (target.usable)
+            return target.path;
+    }
+    return QString();
+}
+
+Status PptxPackage::read()
+{
+    Result<std::shared_ptr<PptxPart>> presentation = part(m_folder + QStringLiteral("/ppt/presentation.xml"));
+    if (!presentation)
+        return Status::fail(presentation.error());
+    const QDomElement root = presentation.value()->document.documentElement();
+    const QDomElement size = child(root, "p:sldSz");
+    m_slideSize = size.isNull() ? QSizeF(kDefaultSlideWidth, kDefaultSlideHeight) : QSizeF(emu(size, "cx"), emu(size, "cy"));
+    if (m_slideSize.isEmpty())
+        return Status::fail(QStringLiteral("the slides have no size"));
+    const QDomElement list = child(root, "p:sldIdLst");
+    for (QDomElement id = child(list, "p:sldId"); !id.isNull(); id = id.nextSiblingElement(QStringLiteral("p:sldId"))) {
+        const PptPartRelations::Target target = presentation.value()->relations.target(id.attribute(QStringLiteral("r:id")));
+        if (!target.usable)
+            return Status::fail(QStringLiteral("the slide '%1' is not in the package").arg(target.path));
+        auto slide = std::make_shared<PptxSlide>();
+        slide->number = m_slides.size() + 1;
+        Result<std::shared_ptr<PptxPart>> slidePart = part(target.path);
+        if (!slidePart)
+            return Status::fail(slidePart.error());
+        slide->slide = slidePart.value();
+        // The layout, its master and the master's theme, each where the part before names it.
+        std::shared_ptr<PptxPart>* chain[] = {&slide->layout, &slide->master, &slide->theme};
+        const char* types[] = {"/slideLayout", "/slideMaster", "/theme"};
+        std::shared_ptr<PptxPart> from = slide->slide;
+        for (int level = 0; level < 3 && from; ++level) {
+            const QString file = relatedFile(*from, QLatin1String(types[level]));
+            if (file.isEmpty())
+                break;
+            Result<std::shared_ptr<PptxPart>> next = part(file);
+            if (!next)
+                return Status::fail(next.error());
+            *chain[level] = next.value();
+            from = next.value();
+        }
+        readShapes(*slide);
+        m_slides.append(slide);
+    }
+    return Status::ok();
+}
+
+void PptxPackage::readShapes(PptxSlide& slide)
+{
+    const QDomElement tree = child(child(slide.slide->document.documentElement(), "p:cSld"), "p:spTree");
+    for (QDomElement e = tree.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        QDomElement shape = e;
+        // A shape a newer program wrote twice: the form for older readers.
+        if (e.tagName() == QLatin1String("mc:AlternateContent"))
+            shape = child(e, "mc:Fallback").firstChildElement();
+        static const QStringList kinds{"p:sp", "p:pic", "p:cxnSp", "p:grpSp", "p:graphicFrame"};
+        if (kinds.contains(shape.tagName()))
+            slide.shapes.append(std::make_shared<PptxShape>(readShape(slide, shape)));
+    }
+}
+
+QDomElement PptxPackage::inheritedPlaceholder(const PptxSlide& slide, const QDomElement& placeholder, bool fromMaster) const
+{
+    const std::shared_ptr<PptxPart>& part = fromMaster ? slide.master : slide.layout;
+    if (!part)
+        return QDomElement();
+    const QString idx = placeholder.attribute(QStringLiteral("idx"));
+    const QString type = placeholder.attribute(QStringLiteral("type"), QStringLiteral("body"));
+    const QDomElement tree = child(child(part->document.documentElement(), "p:cSld"), "p:spTree");
+    QDomElement byType;
+    for (QDomElement e = child(tree, "p:sp"); !e.isNull(); e = e.nextSiblingElement(QStringLiteral("p:sp"))) {
+        const QDomElement ph = child(child(child(e, "p:nvSpPr"), "p:nvPr"), "p:ph");
+        if (ph.isNull())
+            continue;
+        if (!idx.isEmpty() && ph.attribute(QStringLiteral("idx")) == idx)
+            return e;
+        if (byType.isNull() && ph.attribute(QStringLiteral("type"), QStringLiteral("body")) == type)
+            byType = e;
+    }
+    return byType;
+}
+
+PptxShape PptxPackage::readShape(const PptxSlide& slide, const QDomElement& element) const
+{
+    PptxShape shape;
+    shape.element = element;
+    const QString tag = element.tagName();
+    const QDomElement nv = childStartingWith(element, QStringLiteral("p:nv"));
+    const QDomElement properties = child(nv, "p:cNvPr");
+    shape.id = properties.attribute(QStringLiteral("id")).toInt();
+    shape.hidden = isTrue(properties.attribute(QStringLiteral("hidden")));
+    const QDomElement nvPr = child(nv, "p:nvPr");
+    const QDomElement placeholder = child(nvPr, "p:ph");
+    const QDomElement spPr = child(element, tag == QLatin1String("p:grpSp") ? "p:grpSpPr" : "p:spPr");
+    QDomElement xfrm = tag == QLatin1String("p:graphicFrame") ? child(element, "p:xfrm") : child(spPr, "a:xfrm");
+    // A placeholder without a box of its own takes its layout's, else its master's.
+    for (int level = 0; xfrm.isNull() && !placeholder.isNull() && level < 2; ++level)
+        xfrm = child(child(inheritedPlaceholder(slide, placeholder, level == 1), "p:spPr"), "a:xfrm");
+    const QDomElement offset = child(xfrm, "a:off");
+    const QDomElement extent = child(xfrm, "a:ext");
+    shape.box = QRectF(emu(offset, "x"), emu(offset, "y"), emu(extent, "cx"), emu(extent, "cy"));
+    shape.rotation = xfrm.attribute(QStringLiteral("rot")).toDouble() / 60000.0;
+    shape.flipH = isTrue(xfrm.attribute(QStringLiteral("flipH")));
+    shape.flipV = isTrue(xfrm.attribute(QStringLiteral("flipV")));
+
+    const QDomElement preset = child(spPr, "a:prstGeom");
+    shape.preset = preset.attribute(QStringLiteral("prst"));
+    const bool media = !child(nvPr, "a:videoFile").isNull() || !child(nvPr, "a:audioFile").isNull();
+    if (!placeholder.isNull()) {
+        shape.type = 14;
+        shape.placeholderType = placeholderTypeOf(placeholder);
+    } else if (tag == QLatin1String("p:sp")) {
+        if (isTrue(child(nv, "p:cNvSpPr").attribute(QStringLiteral("txBox"))))
+            shape.type = 17;
+        else if (!child(spPr, "a:custGeom").isNull())
+            shape.type = 5;
+        else if (shape.preset == QLatin1String("line") || shape.preset.contains(QLatin1String("Connector")))
+            shape.type = 9;
+        else
+            shape.type = 1;
+    } else if (tag == QLatin1String("p:cxnSp")) {
+        shape.type = 9;
+    } else if (tag == QLatin1String("p:pic")) {
+        shape.type = media ? 16 : 13;
+    } else if (tag == QLatin1String("p:grpSp")) {
+        shape.type = 6;
+    } else {
+        const QString uri = child(child(element, "a:graphic"), "a:graphicData").attribute(QStringLiteral("uri"));
+        shape.type = uri.endsWith(QLatin1String("/table")) ? 19
+                     : uri.endsWith(QLatin1String("/chart")) ? 3
+                     : uri.endsWith(QLatin1String("/diagram")) ? 21
+                                                              : 7;
+    }
+    if (shape.type == 1 || shape.type == 9 || shape.type == 14 || shape.type == 17)
+        shape.autoShapeType = autoShapeTypeOf(shape.preset.isEmpty() ? QStringLiteral("rect") : shape.preset);
+    shape.adjustment = defaultAdjustment(shape.preset);
+    for (QDomElement guide = child(child(preset, "a:avLst"), "a:gd"); !guide.isNull();
+         guide = guide.nextSiblingElement(QStringLiteral("a:gd"))) {
+        const QString name = guide.attribute(QStringLiteral("name"));
+        const QString formula = guide.attribute(QStringLiteral("fmla"));
+        if ((name == QLatin1String("adj") || name == QLatin1String("adj1")) && formula.startsWith(QLatin1String("val "))) {
+            shape.adjustment = formula.mid(4).toDouble() / 100000.0;
+            break;
+        }
+    }
+
+    const QDomElement body = child(element, "p:txBody");
+    shape.hasTextFrame = tag == QLatin1String("p:sp");
+    const QDomNodeList texts = body.elementsByTagName(QStringLiteral("a:t"));
+    for (int i = 0; i < texts.size() && !shape.hasText; ++i)
+        shape.hasText = !texts.at(i).toElement().text().isEmpty();
+    shape.orientation = orientationOf(child(body, "a:bodyPr").attribute(QStringLiteral("vert")));
+
+    const QDomElement style = child(element, "p:style");
+    shape.fill = fillOf(slide, spPr, style);
+    shape.line = lineOf(slide, spPr, style);
+
+    // A freeform's nodes: the points of its paths, scaled from each path's own size to the box.
+    const QDomElement paths = child(child(spPr, "a:custGeom"), "a:pathLst");
+    for (QDomElement path = child(paths, "a:path"); !path.isNull(); path = path.nextSiblingElement(QStringLiteral("a:path"))) {
+        const double pathWidth = path.attribute(QStringLiteral("w")).toDouble();
+        const double pathHeight = path.attribute(QStringLiteral("h")).toDouble();
+        const double sx = pathWidth > 0 ? shape.box.width() / pathWidth : 1.0 / kEmuPerPoint;
+        const double sy = pathHeight > 0 ? shape.box.height() / pathHeight : 1.0 / kEmuPerPoint;
+        for (QDomElement step = path.firstChildElement(); !step.isNull(); step = step.nextSiblingElement()) {
+            for (QDomElement point = child(step, "a:pt"); !point.isNull(); point = point.nextSiblingElement(QStringLiteral("a:pt")))
+                shape.nodes.append(QPointF(shape.box.left() + point.attribute(QStringLiteral("x")).toDouble() * sx,
+                                           shape.box.top() + point.attribute(QStringLiteral("y")).toDouble() * sy));
+        }
+    }
+
+    const QString embed = child(child(element, "p:blipFill"), "a:blip").attribute(QStringLiteral("r:embed"));
+    if (!embed.isEmpty()) {
+        const PptPartRelations::Target target = slide.slide->relations.target(embed);
+        if (target.usable)
+            shape.pictureFile = target.path;
+        else
+            qCWarning(lcMsOffice).noquote() << "The picture of shape" << shape.id << "of slide" << slide.number
+                                            << "is not in the package:" << target.path;
+    }
+    const auto externalLink = [&slide](const QDomElement& click) {
+        const QString id = click.attribute(QStringLiteral("r:id"));
+        if (id.isEmpty())
+            return QString();
+        const PptPartRelations::Target target = slide.slide->relations.target(id);
+        return target.external ? target.address : QString();
+    };
+    const QString shapeLink = externalLink(child(properties, "a:hlinkClick"));
+    if (!shapeLink.isEmpty())
+        shape.hyperlinks.append({shapeLink, true});
+    for (QDomElement paragraph = child(body, "a:p"); !paragraph.isNull(); paragraph = paragraph.nextSiblingElement(QStringLiteral("a:p"))) {
+        for (QDomElement run = child(paragraph, "a:r"); !run.isNull(); run = run.nextSiblingElement(QStringLiteral("a:r"))) {
+            const QString runLink = externalLink(child(child(run, "a:rPr"), "a:hlinkClick"));
+            if (!runLink.isEmpty())
+                shape.hyperlinks.append({runLink, false});
+        }
+    }
+    return shape;
+}
+
+PptxColour PptxPackage::colourOf(const PptxSlide& slide, const QDomElement& holder, const PptxColour& placeholder,
+                                 double* alpha) const
+{
+    const QDomElement element = colourElement(holder);
+    PptxColour result;
+    const QString name = element.tagName();
+    const QString value = element.attribute(QStringLiteral("val"));
+    if (name == QLatin1String("a:srgbClr")) {
+        result.colour = QColor(QLatin1Char('#') + value);
+    } else if (name == QLatin1String("a:sysClr")) {
+        result.colour = QColor(QLatin1Char('#') + element.attribute(QStringLiteral("lastClr"), QStringLiteral("000000")));
+    } else if (name == QLatin1String("a:prstClr")) {
+        result.colour = QColor(value);
+    } else if (name == QLatin1String("a:schemeClr")) {
+        result.fromScheme = true;
+        if (value == QLatin1String("phClr")) {
+            result.colour = placeholder.colour;
+        } else {
+            // The master maps the text and background names onto the theme's colours.
+            QString themeName = value;
+            if (slide.master)
+                themeName = child(slide.master->document.documentElement(), "p:clrMap").attribute(value, value);
+            const QDomElement scheme =
+                slide.theme ? child(child(slide.theme->document.documentElement(), "a:themeElements"), "a:clrScheme")
+                            : QDomElement();
+            const QDomElement themed = colourElement(scheme.firstChildElement(QStringLiteral("a:") + themeName));
+            if (themed.tagName() == QLatin1String("a:sysClr"))
+                result.colour = QColor(QLatin1Char('#') + themed.attribute(QStringLiteral("lastClr"), QStringLiteral("000000")));
+            else if (!themed.isNull())
+                result.colour = QColor(QLatin1Char('#') + themed.attribute(QStringLiteral("val")));
+        }
+    }
+    if (!result.colour.isValid())
+        result.colour = Qt::black;
+    result.colour = modified(result.colour, element, alpha);
+    return result;
+}
+
+PptxPaint PptxPackage::fillOf(const PptxSlide& slide, const QDomElement& shapeProperties, const QDomElement& style) const
+{
+    PptxPaint paint;
+    const auto fromFill = [this, &slide, &paint](const QDomElement& fill, const PptxColour& placeholder) {
+        const QString name = fill.tagName();
+        double alpha = 1.0;
+        if (name == QLatin1String("a:noFill")) {
+            paint.transparency = 1.0;
+        } else if (name == QLatin1String("a:solidFill")) {
+            paint.colour = colourOf(slide, fill, placeholder, &alpha);
+            paint.transparency = 1.0 - alpha;
+        } else if (name == QLatin1String("a:gradFill")) {
+            paint.fillType = 3;
+            paint.colour = colourOf(slide, child(child(fill, "a:gsLst"), "a:gs"), placeholder, &alpha);
+            paint.transparency = 1.0 - alpha;
+        } else if (name == QLatin1String("a:pattFill")) {
+            paint.fillType = 2;
+            paint.colour = colourOf(slide, child(fill, "a:fgClr"), placeholder, &alpha);
+            paint.transparency = 1.0 - alpha;
+        } else if (name == QLatin1String("a:blipFill")) {
+            paint.fillType = 6;
+            paint.transparency = 0.0;
+        } else {
+            return false;
+        }
+        return true;
+    };
+    for (QDomElement e = shapeProperties.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (fromFill(e, PptxColour()))
+            return paint;
+    }
+    // The shape's style names one of the theme's fills, in the colour the reference gives.
+    const QDomElement reference = child(style, "a:fillRef");
+    const int index = reference.attribute(QStringLiteral("idx")).toInt();
+    if (index > 0 && slide.theme) {
+        const QDomElement formats = child(child(slide.theme->document.documentElement(), "a:themeElements"), "a:fmtScheme");
+        const QDomElement list = child(formats, index >= 1001 ? "a:bgFillStyleLst" : "a:fillStyleLst");
+        QDomElement fill = list.firstChildElement();
+        for (int i = 1; i < (index >= 1001 ? index - 1000 : index) && !fill.isNull(); ++i)
+            fill = fill.nextSiblingElement();
+        if (!fill.isNull() && fromFill(fill, colourOf(slide, reference, PptxColour())))
+            return paint;
+    }
+    paint.transparency = 1.0;
+    return paint;
+}
+
+PptxPaint PptxPackage::lineOf(const PptxSlide& slide, const QDomElement& shapeProperties, const QDomElement& style) const
+{
+    PptxPaint paint;
+    const QDomElement own = child(shapeProperties, "a:ln");
+    const QDomElement reference = child(style, "a:lnRef");
+    const int index = reference.attribute(QStringLiteral("idx")).toInt();
+    QDomElement themed;
+    if (index > 0 && slide.theme) {
+        const QDomElement formats = child(child(slide.theme->document.documentElement(), "a:themeElements"), "a:fmtScheme");
+        themed = child(child(formats, "a:lnStyleLst"), "a:ln");
+        for (int i = 1; i < index && !themed.isNull(); ++i)
+            themed = themed.nextSiblingElement(QStringLiteral("a:ln"));
+    }
+    const QString width = own.hasAttribute(QStringLiteral("w")) ? own.attribute(QStringLiteral("w"))
+                                                                 : themed.attribute(QStringLiteral("w"), QStringLiteral("9525"));
+    paint.weight = width.toDouble() / kEmuPerPoint;
+    QString dash = child(own, "a:prstDash").attribute(QStringLiteral("val"));
+    if (dash.isEmpty())
+        dash = child(themed, "a:prstDash").attribute(QStringLiteral("val"), QStringLiteral("solid"));
+    paint.dashStyle = dashStyleOf(dash);
+    paint.transparency = 1.0;
+    const PptxColour referenced = colourOf(slide, reference, PptxColour());
+    for (const QDomElement& line : {own, themed}) {
+        if (!child(line, "a:noFill").isNull())
+            return paint;
+        const QDomElement solid = child(line, "a:solidFill");
+        if (!solid.isNull()) {
+            double alpha = 1.0;
+            paint.colour = colourOf(slide, solid, referenced, &alpha);
+            paint.transparency = 1.0 - alpha;
+            return paint;
+        }
+    }
+    return paint;
+}
+
+QString PptxPackage::textHtml(const PptxSlide& slide, const PptxShape& shape) const
+{
+    const QDomElement body = child(shape.element, "p:txBody");
+    const QDomElement placeholder = child(child(childStartingWith(shape.element, QStringLiteral("p:nv")), "p:nvPr"), "p:ph");
+    // Run defaults: the shape's own list style, its placeholders' on the layout and the master,
+    // then the master's text styles.
+    QList<QDomElement> defaults{child(child(child(body, "a:lstStyle"), "a:lvl1pPr"), "a:defRPr")};
+    if (!placeholder.isNull()) {
+        for (bool fromMaster : {false, true})
+            defaults.append(child(child(child(child(inheritedPlaceholder(slide, placeholder, fromMaster), "p:txBody"),
+                                                "a:lstStyle"), "a:lvl1pPr"), "a:defRPr"));
+    }
+    const int kind = shape.placeholderType;
+    const bool title = kind == 1 || kind == 3 || kind == 5;
+    if (slide.master) {
+        const QDomElement styles = child(slide.master->document.documentElement(), "p:txStyles");
+        const char* styleName = title ? "p:titleStyle" : (kind == 2 || kind == 4 || kind == 6 || kind == 7) ? "p:bodyStyle" : "p:otherStyle";
+        defaults.append(child(child(child(styles, styleName), "a:lvl1pPr"), "a:defRPr"));
+    }
+    const auto inherited = [&defaults](const QDomElement& own, const QString& attribute) {
+        if (own.hasAttribute(attribute))
+            return own.attribute(attribute);
+        for (const QDomElement& level : defaults) {
+            if (level.hasAttribute(attribute))
+                return level.attribute(attribute);
+        }
+        return QString();
+    };
+    const auto inheritedChild = [&defaults](const QDomElement& own, const char* name) {
+        QDomElement found = child(own, name);
+        for (int i = 0; found.isNull() && i < defaults.size(); ++i)
+            found = child(defaults.at(i), name);
+        return found;
+    };
+    const QDomElement fonts = slide.theme ? child(child(child(slide.theme->document.documentElement(), "a:themeElements"),
+                                                        "a:fontScheme"), title ? "a:majorFont" : "a:minorFont")
+                                          : QDomElement();
+    const auto typefaceOf = [&slide](const QString& face, const QDomElement& themeFonts) {
+        if (!face.startsWith(QLatin1Char('+')) || !slide.theme)
+            return face;
+        const QDomElement scheme = child(child(slide.theme->document.documentElement(), "a:themeElements"), "a:fontScheme");
+        return child(child(scheme, face.startsWith(QLatin1String("+mj")) ? "a:majorFont" : "a:minorFont"), "a:latin")
+            .attribute(QStringLiteral("typeface"), child(themeFonts, "a:latin").attribute(QStringLiteral("typeface")));
+    };
+
+    QString html = QStringLiteral("<html><body>");
+    for (QDomElement paragraph = child(body, "a:p"); !paragraph.isNull(); paragraph = paragraph.nextSiblingElement(QStringLiteral("a:p"))) {
+        static const QMap<QString, QString> alignments{{"ctr", "center"}, {"r", "right"}, {"just", "justify"}, {"dist", "justify"}};
+        const QString align = alignments.value(child(paragraph, "a:pPr").attribute(QStringLiteral("algn")), QStringLiteral("left"));
+        html += QStringLiteral("<p align=\"%1\" style=\"margin:0px;\">").arg(align);
+        bool empty = true;
+        for (QDomElement part = paragraph.firstChildElement(); !part.isNull(); part = part.nextSiblingElement()) {
+            const QString name = part.tagName();
+            if (name == QLatin1String("a:br")) {
+                html += QStringLiteral("<br/>");
+                continue;
+            }
+            if (name != QLatin1String("a:r") && name != QLatin1String("a:fld"))
+                continue;
+            const QDomElement run = child(part, "a:rPr");
+            QStringList css;
+            const QString size = inherited(run, QStringLiteral("sz"));
+            css << QStringLiteral("font-size:%1pt").arg(size.isEmpty() ? 18.0 : size.toDouble() / 100.0);
+            if (isTrue(inherited(run, QStringLiteral("b"))))
+                css << QStringLiteral("font-weight:bold");   // Qt reads 700 as 700 / 8, heavier than Bold
+            if (isTrue(inherited(run, QStringLiteral("i"))))
+                css << QStringLiteral("font-style:italic");
+            const QString underline = inherited(run, QStringLiteral("u"));
+            if (!underline.isEmpty() && underline != QLatin1String("none"))
+                css << QStringLiteral("text-decoration:underline");
+            const QDomElement fill = inheritedChild(run, "a:solidFill");
+            if (!fill.isNull())
+                css << QStringLiteral("color:%1").arg(colourOf(slide, fill, PptxColour()).colour.name());
+            const QString face = typefaceOf(inheritedChild(run, "a:latin").attribute(QStringLiteral("typeface")), fonts);
+            const QString typeface = face.isEmpty() ? child(fonts, "a:latin").attribute(QStringLiteral("typeface")) : face;
+            if (!typeface.isEmpty())
+                css << QStringLiteral("font-family:'%1'").arg(escapedText(typeface));
+            QString text = escapedText(child(part, "a:t").text());
+            text.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+            html += QStringLiteral("<span style=\"%1;\">%2</span>").arg(css.join(QLatin1Char(';')), text);
+            empty = false;
+        }
+        if (empty)
+            html += QStringLiteral("<br/>");
+        html += QStringLiteral("</p>");
+    }
+    html += QStringLiteral("</body></html>");
+    return html;
+}

@@ -1,0 +1,138 @@
+#pragma once
+// A presentation package (".pptx") as the presentation reader sees it: unpacked once, within the
+// unpacking limits, into a folder of the system's temporary folder; every part it uses read
+// through the XML checks and parsed when the package is opened (a part that fails fails the
+// whole package); the slides in the order the presentation lists them, each with its layout,
+// master and theme; the shapes of each slide's shape tree with what the object model answers of
+// them. The folder moves once, to where the import unpacks its package copy, so that the media
+// lookups read the same files. One import's worker thread.
+
+#include "msoffice/PptPartRelations.h"
+
+#include "platform/Result.h"
+
+#include <QColor>
+#include <QDomElement>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class PptxPackage;
+
+// One part of the package, parsed, with its relationships.
+struct PptxPart
+{
+    QString file;   // in the folder the package was opened in
+    QDomDocument document;
+    PptPartRelations relations;
+};
+
+// A colour as a shape gives it: its RGB and alpha, and whether it came from the theme's scheme.
+struct PptxColour
+{
+    QColor colour{Qt::black};
+    bool fromScheme = false;
+};
+
+// Line or fill of a shape, resolved through the shape's style and the theme.
+struct PptxPaint
+{
+    int fillType = 1;            // Office's MsoFillType: solid 1, pattern 2, gradient 3, picture 6
+    PptxColour colour;
+    double transparency = 1.0;   // 1 - alpha; 1.0 for none
+    double weight = 0.75;        // points (lines)
+    int dashStyle = 1;           // Office's MsoLineDashStyle (lines)
+};
+
+struct PptxHyperlink
+{
+    QString address;
+    bool onShape = true;  // false: on a run of the shape's text
+};
+
+// What the object model answers of one shape of a slide's tree.
+struct PptxShape
+{
+    QDomElement element;
+    int id = 0;
+    bool hidden = false;
+    QRectF box;                  // points
+    double rotation = 0;         // degrees
+    bool flipH = false;
+    bool flipV = false;
+    int type = 0;                // Office's MsoShapeType
+    int autoShapeType = 138;     // Office's MsoAutoShapeType; 138 for none in its table
+    QString preset;
+    double adjustment = 0;       // the first adjustment, as a fraction
+    int placeholderType = 0;     // Office's PpPlaceholderType; 0 for none
+    bool hasTextFrame = false;
+    bool hasText = false;
+    int orientation = 1;         // Office's MsoTextOrientation
+    PptxPaint line;
+    PptxPaint fill;
+    QList<QPointF> nodes;        // slide points
+    QString pictureFile;         // the picture's file (a:blip), "" when none
+    QList<PptxHyperlink> hyperlinks;
+};
+
+// One slide and the parts behind it.
+struct PptxSlide
+{
+    int number = 0;   // from 1, in the presentation's order
+    std::shared_ptr<PptxPart> slide;
+    std::shared_ptr<PptxPart> layout;
+    std::shared_ptr<PptxPart> master;
+    std::shared_ptr<PptxPart> theme;
+    QList<std::shared_ptr<PptxShape>> shapes;   // made once: each keeps its identity
+};
+
+class PptxPackage
+{
+public:
+    // Unpacks the package file and reads its parts; fails with the reason when it is no zip,
+    // refused by the unpacking limits, has no presentation part, or a part it needs is missing,
+    // refused or does not parse. The folder goes with the object unless it was moved.
+    static Result<std::shared_ptr<PptxPackage>> open(const QString& packageFile);
+    ~PptxPackage();
+
+    QString packageFile() const { return m_packageFile; }
+    QString folder() const { return m_folder; }
+    QSizeF slideSize() const { return m_slideSize; }   // points
+    int slideCount() const { return m_slides.size(); }
+    // Slide number from 1; null outside.
+    std::shared_ptr<PptxSlide> slide(int number) const;
+    // A file found while the package was in its first folder, where it is now.
+    QString located(const QString& file) const;
+    // Moves the unpacked folder to folder (which must not exist yet); the package then no longer
+    // deletes it. False (nothing moved) when it cannot be moved.
+    bool moveFolder(const QString& folder);
+    // The text of the shape as Qt rich-text HTML.
+    QString textHtml(const PptxSlide& slide, const PptxShape& shape) const;
+
+private:
+    PptxPackage() = default;
+    Status read();
+    Result<std::shared_ptr<PptxPart>> part(const QString& file);
+    // The target file of the part's first relationship of that type ending.
+    QString relatedFile(const PptxPart& part, const QString& typeEnding) const;
+    void readShapes(PptxSlide& slide);
+    PptxShape readShape(const PptxSlide& slide, const QDomElement& element) const;
+    QDomElement inheritedPlaceholder(const PptxSlide& slide, const QDomElement& placeholder, bool fromMaster) const;
+    PptxColour colourOf(const PptxSlide& slide, const QDomElement& holder, const PptxColour& placeholder,
+                        double* alpha = nullptr) const;
+    PptxPaint fillOf(const PptxSlide& slide, const QDomElement& shapeProperties, const QDomElement& style) const;
+    PptxPaint lineOf(const PptxSlide& slide, const QDomElement& shapeProperties, const QDomElement& style) const;
+
+    QString m_packageFile;
+    QString m_openedFolder;
+    QString m_folder;
+    bool m_ownsFolder = true;
+    QSizeF m_slideSize;
+    QMap<QString, std::shared_ptr<PptxPart>> m_parts;
+    QList<std::shared_ptr<PptxSlide>> m_slides;
+};
