@@ -4,18 +4,16 @@
 #include "hotkey/HotKeyConfigFile.h"
 #include "hotkey/ServerLog.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
+#include "hotkey/gui/CalibrationSavePanel.h"
 #include "hotkey/gui/MyHotkeyGuideWidget.h"
 
 #include "ToolScreen.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimerEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -51,42 +49,23 @@ HotkeyCalWidget::HotkeyCalWidget(int zoneIndex, int sideZoneCount, int bottomZon
     m_guide = new MyHotkeyGuideWidget(0, m_zoneIndex, m_sideZoneCount, m_bottomZoneCount, this);
     connect(m_guide, &MyHotkeyGuideWidget::closeButtonClicked, this, &HotkeyCalWidget::onBtnClosed);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch();
-    auto* row = new QHBoxLayout;
-    layout->addLayout(row);
-    layout->addStretch();
-    m_saveBox = new QWidget(this);
     const QRect desktop = ToolScreen::desktopGeometry();
-    m_saveBox->setMinimumSize(desktop.width() / 2, desktop.height() / 2);
-    row->addStretch();
-    row->addWidget(m_saveBox);
-    row->addStretch();
-    auto* boxLayout = new QVBoxLayout(m_saveBox);
-    m_saveLabel = new QLabel(tr("Do you want to save the calibration data?"), m_saveBox);
-    QFont font = m_saveLabel->font();
-    font.setPixelSize(24);
-    m_saveLabel->setFont(font);
-    m_saveLabel->setWordWrap(true);
-    boxLayout->addWidget(m_saveLabel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_yesButton = new QPushButton(tr("Yes"), m_saveBox);
-    m_noButton = new QPushButton(tr("No"), m_saveBox);
-    m_cancelButton = new QPushButton(tr("Cancel"), m_saveBox);
-    buttons->addWidget(m_yesButton);
-    buttons->addWidget(m_noButton);
-    buttons->addWidget(m_cancelButton);
-    boxLayout->addLayout(buttons);
-    connect(m_yesButton, &QPushButton::clicked, this, &HotkeyCalWidget::handle_ok);
-    connect(m_noButton, &QPushButton::clicked, this, &HotkeyCalWidget::handle_reset);
-    connect(m_cancelButton, &QPushButton::clicked, this, &HotkeyCalWidget::handle_cancel);
-    m_saveBox->hide();
+    m_savePanel = new CalibrationSavePanel(QSize(desktop.width() / 2, desktop.height() / 2), 0, this);
+    m_savePanel->setTexts(tr("Do you want to save the calibration data?"), tr("Yes"), tr("No"), tr("Cancel"));
+    connect(m_savePanel->yes, &QPushButton::clicked, this, &HotkeyCalWidget::handle_ok);
+    connect(m_savePanel->no, &QPushButton::clicked, this, &HotkeyCalWidget::handle_reset);
+    connect(m_savePanel->cancel, &QPushButton::clicked, this, &HotkeyCalWidget::handle_cancel);
+    m_savePanel->layOutOn(this, 0, nullptr);
 
     MySubClassButtonsHelper::instance()->subclassButtons(this);
 }
 
 HotkeyCalWidget::~HotkeyCalWidget() = default;
+
+QWidget* HotkeyCalWidget::saveBox() const
+{
+    return m_savePanel;
+}
 
 void HotkeyCalWidget::setBoardVersion(int version)
 {
@@ -102,11 +81,8 @@ void HotkeyCalWidget::onConnectionChanged(bool bConnected)
 
 void HotkeyCalWidget::retranslateUI()
 {
-    m_saveLabel->setText(tr("Do you want to save the calibration data?"));
-    m_yesButton->setText(tr("Yes"));
-    m_noButton->setText(tr("No"));
-    m_cancelButton->setText(tr("Cancel"));
-    m_saveBox->setLayoutDirection(serverLayoutDirection());
+    m_savePanel->setTexts(tr("Do you want to save the calibration data?"), tr("Yes"), tr("No"), tr("Cancel"));
+    m_savePanel->setLayoutDirection(serverLayoutDirection());
     m_guide->retranslateUI();
 }
 
@@ -154,7 +130,7 @@ void HotkeyCalWidget::handle_close()
     m_pressed = false;
     m_shownRun = false;
     hide();
-    m_saveBox->hide();
+    m_savePanel->hide();
     emit exitEvent();
 }
 
@@ -167,7 +143,7 @@ void HotkeyCalWidget::handle_ok()
 void HotkeyCalWidget::handle_reset()
 {
     startCalibration();
-    m_saveBox->hide();
+    m_savePanel->hide();
 }
 
 void HotkeyCalWidget::handle_cancel()
@@ -289,7 +265,7 @@ void HotkeyCalWidget::endRun()
     m_guide->hide();
     update();
     VrIWBCoordReceiver4Points::instance()->stopHotkeyCalibration();
-    m_saveBox->show();
+    m_savePanel->show();
 }
 
 void HotkeyCalWidget::paintEvent(QPaintEvent* event)

@@ -10,9 +10,8 @@
 
 #include <QFrame>
 
+class CalibrationSavePanel;
 class MyHotkeyGuideWidget;
-class QLabel;
-class QPushButton;
 
 class HotkeyCalWidget : public QFrame
 {
@@ -34,7 +33,7 @@ public:
     STPOINTC point(int corner) const { return m_points[corner - 1]; }
     QString instruction() const { return m_instruction; }
     MyHotkeyGuideWidget* guide() const { return m_guide; }
-    QWidget* saveBox() const { return m_saveBox; }
+    QWidget* saveBox() const;
 
     // How long a hold takes a corner, 1500 ms; tests shorten it.
     void setHoldTimeForTests(int ms) { m_holdMs = ms; }
@@ -85,11 +84,7 @@ private:
     bool m_holding = false;
     int m_holdTimer = -1;
     int m_holdMs = 1500;
-    QWidget* m_saveBox = nullptr;
-    QLabel* m_saveLabel = nullptr;
-    QPushButton* m_yesButton = nullptr;
-    QPushButton* m_noButton = nullptr;
-    QPushButton* m_cancelButton = nullptr;
+    CalibrationSavePanel* m_savePanel = nullptr;
     MyHotkeyGuideWidget* m_guide = nullptr;
     int m_zoneIndex;
     int m_sideZoneCount;
