@@ -92,6 +92,9 @@ void HotkeyCalWidget::startCalibration()
     m_finished = false;
     m_accepted = false;
     m_shownRun = true;
+    // Each run on the primary screen's place and size, also where no window manager makes a
+    // window full screen: the guide is placed in the primary screen's coordinates.
+    setGeometry(ToolScreen::primaryGeometry());
     VrIWBCoordReceiver4Points* frame = VrIWBCoordReceiver4Points::instance();
     // Once: a second run must get each report once.
     if (!m_frameConnected) {

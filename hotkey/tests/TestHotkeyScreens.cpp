@@ -18,6 +18,9 @@
 #include "KtTestWaits.h"
 #include "platform/ScreenshotFolder.h"
 
+#include "ToolScreen.h"
+
+#include <QLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -101,6 +104,9 @@ void TestHotkeyScreens::pictures()
     screen.retranslateUI();
     screen.showFullScreen();
     screen.setBoardVersion(0);
+    // Also without a window manager the screen covers the primary screen, its guide inside.
+    QTRY_COMPARE(screen.geometry(), ToolScreen::primaryGeometry());
+    QVERIFY(screen.rect().contains(screen.guide()->geometry()));
     savePicture(screen, QStringLiteral("hotkey_calibration_normal_step1.png"));
     screen.handle_cancel();
     screen.startCalibration();
@@ -126,6 +132,8 @@ void TestHotkeyScreens::pictures()
     mousePage.appendText(QStringLiteral("1: Id-5, (16384; 16384)[(960,540)], Down (5 )"));
     mousePage.appendText(QStringLiteral("1: Id-5, w:32, h:48"));
     mousePage.appendText(QStringLiteral("2: Id-5, (16384; 16384)[(960,540)], Up ()"));
+    // In the settings window the page gets the width of its stack; alone, as wide as its rows need.
+    mousePage.resize(mousePage.size().expandedTo(mousePage.layout()->minimumSize()));
     mousePage.move(100, 100);
     mousePage.show();
     savePicture(mousePage, QStringLiteral("virtual_mouse_page.png"));
