@@ -35,6 +35,15 @@ void savePicture(QWidget& widget, const QString& name)
     Platform::saveScreenshot(picture, name);
 }
 
+// A page alone on the screen, its picture, and hidden again.
+void savePagePicture(QWidget& page, const QString& name)
+{
+    page.move(100, 100);
+    page.show();
+    savePicture(page, name);
+    page.hide();
+}
+
 STPOINTC at(int x, int y)
 {
     STPOINTC point;
@@ -93,10 +102,7 @@ void TestHotkeyScreens::pictures()
 
     IWBHotkeySettingsWidget hotkeyPage;
     hotkeyPage.retranslateUI();
-    hotkeyPage.move(100, 100);
-    hotkeyPage.show();
-    savePicture(hotkeyPage, QStringLiteral("hotkey_page.png"));
-    hotkeyPage.hide();
+    savePagePicture(hotkeyPage, QStringLiteral("hotkey_page.png"));
 
     HotkeyCalWidget screen(-1, 12, 10);
     screen.setHoldTimeForTests(100);
@@ -122,10 +128,7 @@ void TestHotkeyScreens::pictures()
 
     FCTIWBHotkeySettingsWidget fctPage;
     fctPage.retranslateUI();
-    fctPage.move(100, 100);
-    fctPage.show();
-    savePicture(fctPage, QStringLiteral("fct_hotkey_page.png"));
-    fctPage.hide();
+    savePagePicture(fctPage, QStringLiteral("fct_hotkey_page.png"));
 
     IWBVirtualMouseWidget mousePage;
     mousePage.handleMyDeviceConnectionChanged(true);
@@ -134,9 +137,7 @@ void TestHotkeyScreens::pictures()
     mousePage.appendText(QStringLiteral("2: Id-5, (16384; 16384)[(960,540)], Up ()"));
     // In the settings window the page gets the width of its stack; alone, as wide as its rows need.
     mousePage.resize(mousePage.size().expandedTo(mousePage.layout()->minimumSize()));
-    mousePage.move(100, 100);
-    mousePage.show();
-    savePicture(mousePage, QStringLiteral("virtual_mouse_page.png"));
+    savePagePicture(mousePage, QStringLiteral("virtual_mouse_page.png"));
 }
 
 KT_TEST(TestHotkeyScreens)
