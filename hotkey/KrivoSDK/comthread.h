@@ -25,6 +25,8 @@ public:
     // Takes effect between two passes: returns after the running pass.
     void SetReadEnable(bool enabled);
     bool readEnabled();
+    // Like the reading switch, between two passes: once it returns no pass posts to the old one.
+    void SetTestReceiver(QObject* receiver);
 
     // One frame pass (models 5 and 6) and its splitter, one packet pass (models 7 and 8).
     void ReadComDataNorvC();
