@@ -81,3 +81,25 @@ private:
     QMutex m_stateMutex;           // read enabled; held for a whole pass and its sleep
     bool m_readEnabled = false;
 };
+
+// Holds a receive thread still for one command that reads the host's reply itself: reading off
+// from construction, on again at the end of the scope. A null thread is left alone.
+class ComThreadReadPause
+{
+public:
+    explicit ComThreadReadPause(ComThread* thread) : m_thread(thread)
+    {
+        if (m_thread)
+            m_thread->SetReadEnable(false);
+    }
+    ~ComThreadReadPause()
+    {
+        if (m_thread)
+            m_thread->SetReadEnable(true);
+    }
+    ComThreadReadPause(const ComThreadReadPause&) = delete;
+    ComThreadReadPause& operator=(const ComThreadReadPause&) = delete;
+
+private:
+    ComThread* m_thread;
+};

@@ -1,5 +1,6 @@
-// The response system's hardware dialogs on a scripted host: the keypad test's table, pages,
-// teacher key, its ways out and the end of its test mode.
+// The response system's hardware dialogs on scripted hosts: the keypad ID page's channel, keypad
+// and teacher commands, its states and texts; the keypad test's table, pages, teacher key, its
+// ways out and the end of its test mode.
 
 #include "ResponseHosts.h"
 #include "ResponseWorld.h"
@@ -8,12 +9,18 @@
 #include "hotkey/KrivoSDK/KrivoConstants.h"
 #include "hotkey/KrivoSDK/comthread.h"
 #include "hotkey/KrivoSDK/krivosdk.h"
+#include "hotkey/gui/setremoteiddialog/setremoteiddialog.h"
 #include "hotkey/gui/setremoteiddialog/testdialog.h"
 
 #include "KtTestRegistry.h"
 #include "ToolScreen.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -46,7 +53,306 @@ QString teacherKey(TestDialog& dialog)
     return dialog.findChild<QLabel*>(QStringLiteral("labelValue"))->text();
 }
 
+// The keypad ID page on a host of model 5 or 6 that the facade has opened.
+struct PageWorld
+{
+    explicit PageWorld(int model, const QRect& screenRect = QRect(0, 0, 1920, 1080))
+        : screen(screenRect)
+        , host(addScriptedHost(world, model, 0))
+    {
+        initialised = facade.sdk.InitHost();
+        // What the receive thread's switch was at each of the page's commands' waits (the
+        // receive thread's own pauses hold its switch's lock).
+        world.sleeper.whileAsleep = [this](int) {
+            ComThread* thread = facade.sdk.receiveThread();
+            if (thread && QThread::currentThread() == qApp->thread())
+                readingWhileWaiting << thread->readEnabled();
+            world.settle();
+        };
+    }
+    // Model 5's and 6's keypad ID requests answered as the host accepts them; the counter byte
+    // of model 6's requests kept.
+    void acceptKeypadIds(int model)
+    {
+        host.respond([this, model](const QByteArray& pending, QByteArray& reply) {
+            const QByteArray head = model == 5 ? hex("fe 01 00 07 00 f5") : hex("fe 01 00 0b f5 36");
+            const int size = model == 5 ? 12 : 16;
+            if (pending.size() < head.size())
+                return head.startsWith(pending) ? 0 : -1;
+            if (!pending.startsWith(head))
+                return -1;
+            if (pending.size() < size)
+                return 0;
+            if (model == 5) {
+                reply = hex("fc") + pending.mid(6, 2) + hex("00 f5 00") + pending.mid(8, 2) + hex("00");
+            } else {
+                counters << quint8(pending.at(7));
+                reply = hex("fc") + pending.mid(8, 2) + hex("00 f5 36") + pending.mid(12, 2) + hex("00");
+            }
+            return size;
+        });
+    }
+    QByteArray sentAfterStart()
+    {
+        world.settle();
+        return host.received().mid(startBytes);
+    }
+    void markStart()
+    {
+        world.settle();
+        startBytes = host.received().size();
+    }
+
+    ToolScreen::Override screen;
+    ResponseWorld world;
+    PtyHost& host;
+    Facade facade;
+    bool initialised = false;
+    QList<bool> readingWhileWaiting;
+    QList<int> counters;
+    int startBytes = 0;
+};
+
+QString indicator(SetRemoteIDDialog& page, const char* name)
+{
+    return page.findChild<QLabel*>(QLatin1String(name))->property("indicator").toString();
+}
+
+template <typename T>
+T* child(QObject& page, const char* name)
+{
+    return page.findChild<T*>(QLatin1String(name));
+}
+
+int spacers(SetRemoteIDDialog& page)
+{
+    int count = 0;
+    QLayout* layout = page.layout();
+    for (int i = 0; i < layout->count(); ++i)
+        count += layout->itemAt(i)->spacerItem() ? 1 : 0;
+    return count;
+}
+
+const QString kGray = QStringLiteral(":/res/Settings/gray32.svg");
+const QString kGreen = QStringLiteral(":/res/Settings/green32.svg");
+const QString kRed = QStringLiteral(":/res/Settings/red32.svg");
+
 } // namespace
+
+class TestKeypadIdPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void channelCommand_data();
+    void channelCommand();
+    void failedChannelAddsOneSpacer();
+    void modelBKeypadId();
+    void modelCKeypadIds_data();
+    void modelCKeypadIds();
+    void counterRunsFrom64To1();
+    void tabSwitchAndTeacherKeypad();
+    void noHostStates();
+    void sizesFollowTheScreen_data();
+    void sizesFollowTheScreen();
+};
+
+void TestKeypadIdPage::channelCommand_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("hostId");
+    QTest::addColumn<bool>("sends");
+    QTest::newRow("NorvikB on its channel") << 5 << QString() << false;
+    QTest::newRow("NorvikC unchanged") << 6 << QStringLiteral("ABCD1234") << false;
+    QTest::newRow("NorvikC one letter's case") << 6 << QStringLiteral("ABCd1234") << true;
+}
+
+void TestKeypadIdPage::channelCommand()
+{
+    QFETCH(int, model);
+    QFETCH(QString, hostId);
+    QFETCH(bool, sends);
+    PageWorld w(model);
+    QVERIFY(w.initialised);
+    KrivoSDK& sdk = w.facade.sdk;
+    SetRemoteIDDialog page(&sdk);
+    QCOMPARE(child<QSpinBox>(page, "sbChannel")->value(), sdk.channel());
+    QCOMPARE(child<QLineEdit>(page, "lineEdit")->isHidden(), model == 5);
+    QCOMPARE(child<QTabWidget>(page, "tabWidget")->count(), 1);
+    QVERIFY(child<QTabWidget>(page, "tabWidget")->isHidden());
+    QVERIFY(child<QLabel>(page, "lblNoHost")->isHidden());
+    QCOMPARE(child<QGroupBox>(page, "gbSetRemote")->title(), QStringLiteral("Hardware Test(%1)").arg(sdk.hostVersion()));
+    if (model == 6)
+        child<QLineEdit>(page, "lineEdit")->setText(hostId);
+    w.markStart();
+    child<QPushButton>(page, "btnSetRemote")->click();
+    const QByteArray sent = w.sentAfterStart();
+    if (sends) {
+        QVERIFY(sent.startsWith(hex("f2 5e")));
+        QVERIFY(!w.readingWhileWaiting.isEmpty());
+        QVERIFY(!w.readingWhileWaiting.contains(true));
+        // The scripted host does not take the new ID: a failure.
+        QVERIFY(child<QTabWidget>(page, "tabWidget")->isHidden());
+    } else {
+        QVERIFY(sent.isEmpty());
+        QVERIFY(!child<QTabWidget>(page, "tabWidget")->isHidden());
+        QCOMPARE(spacers(page), 0);
+    }
+    QVERIFY(sdk.receiveThread()->readEnabled());
+}
+
+void TestKeypadIdPage::failedChannelAddsOneSpacer()
+{
+    PageWorld w(5);
+    QVERIFY(w.initialised);
+    SetRemoteIDDialog page(&w.facade.sdk);
+    const int before = spacers(page);
+    child<QSpinBox>(page, "sbChannel")->setValue(3);
+    for (int i = 0; i < 2; ++i) {
+        child<QPushButton>(page, "btnSetRemote")->click();
+        QVERIFY(child<QTabWidget>(page, "tabWidget")->isHidden());
+        QCOMPARE(spacers(page), before);
+    }
+    QVERIFY(!w.readingWhileWaiting.contains(true));
+    QVERIFY(w.facade.sdk.receiveThread()->readEnabled());
+}
+
+void TestKeypadIdPage::modelBKeypadId()
+{
+    PageWorld w(5);
+    QVERIFY(w.initialised);
+    w.acceptKeypadIds(5);
+    SetRemoteIDDialog page(&w.facade.sdk);
+    QLineEdit* id = child<QLineEdit>(page, "lineEditKeypadSN");
+    id->setText(QStringLiteral("17"));
+    w.readingWhileWaiting.clear();
+    child<QPushButton>(page, "pushButtonSet")->click();
+    QCOMPARE(id->text(), QStringLiteral("18"));
+    QCOMPARE(indicator(page, "labelSIndicator"), kGreen);
+    QVERIFY(!w.readingWhileWaiting.isEmpty() && !w.readingWhileWaiting.contains(true));
+    QVERIFY(w.facade.sdk.receiveThread()->readEnabled());
+    QTest::keyClick(id, Qt::Key_5);
+    QCOMPARE(indicator(page, "labelSIndicator"), kGray);
+}
+
+void TestKeypadIdPage::modelCKeypadIds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("0007") << QStringLiteral("12340007") << QStringLiteral("12340008");
+    QTest::newRow("9999") << QStringLiteral("12349999") << QStringLiteral("123410000");
+}
+
+void TestKeypadIdPage::modelCKeypadIds()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, next);
+    PageWorld w(6);
+    QVERIFY(w.initialised);
+    w.acceptKeypadIds(6);
+    SetRemoteIDDialog page(&w.facade.sdk);
+    child<QLineEdit>(page, "lineEditKeypadSN")->setText(typed);
+    child<QPushButton>(page, "pushButtonSet")->click();
+    QCOMPARE(child<QLineEdit>(page, "lineEditKeypadSN")->text(), next);
+    QCOMPARE(indicator(page, "labelSIndicator"), kGreen);
+    QCOMPARE(w.counters, QList<int>{1});
+}
+
+void TestKeypadIdPage::counterRunsFrom64To1()
+{
+    PageWorld w(6);
+    QVERIFY(w.initialised);
+    w.acceptKeypadIds(6);
+    SetRemoteIDDialog page(&w.facade.sdk);
+    child<QLineEdit>(page, "lineEditKeypadSN")->setText(QStringLiteral("12340001"));
+    for (int i = 0; i < 65; ++i)
+        child<QPushButton>(page, "pushButtonSet")->click();
+    QCOMPARE(w.counters.size(), 65);
+    QCOMPARE(w.counters.at(62), 63);
+    QCOMPARE(w.counters.at(63), 64);
+    QCOMPARE(w.counters.at(64), 1);
+    QCOMPARE(page.keypadCounter(), 2);
+}
+
+void TestKeypadIdPage::tabSwitchAndTeacherKeypad()
+{
+    PageWorld w(5);
+    QVERIFY(w.initialised);
+    SetRemoteIDDialog page(&w.facade.sdk);
+    // The teacher command is model 5's keypad number 0, refused by this host: red.
+    QMetaObject::invokeMethod(&page, "on_pushButtonTSet_clicked");
+    QCOMPARE(indicator(page, "labelTIndicator"), kRed);
+    w.acceptKeypadIds(5);
+    QMetaObject::invokeMethod(&page, "on_pushButtonTSet_clicked");
+    QCOMPARE(indicator(page, "labelTIndicator"), kGreen);
+    child<QLineEdit>(page, "lineEditKeypadSN")->setText(QStringLiteral("3"));
+    child<QPushButton>(page, "pushButtonSet")->click();
+    QCOMPARE(indicator(page, "labelSIndicator"), kGreen);
+    QMetaObject::invokeMethod(&page, "on_tabWidget_currentChanged", Q_ARG(int, 0));
+    QCOMPARE(indicator(page, "labelSIndicator"), kGray);
+    QCOMPARE(indicator(page, "labelTIndicator"), kGray);
+    QVERIFY(w.facade.sdk.receiveThread()->readEnabled());
+}
+
+void TestKeypadIdPage::noHostStates()
+{
+    ToolScreen::Override screen(QRect(0, 0, 1920, 1080));
+    {
+        SetRemoteIDDialog page(nullptr);
+        QVERIFY(child<QGroupBox>(page, "gbSetRemote")->isHidden());
+        QVERIFY(child<QTabWidget>(page, "tabWidget")->isHidden());
+        QVERIFY(!child<QLabel>(page, "lblNoHost")->isHidden());
+        QCOMPARE(child<QLabel>(page, "lblNoHost")->text(), QStringLiteral("No Host"));
+        QVERIFY(child<QLabel>(page, "labelSTip")->text().startsWith(QStringLiteral("3. Release both keys")));
+        QCOMPARE(child<QLabel>(page, "labelTTip")->text().count(QStringLiteral("\n\n")), 4);
+    }
+    ResponseWorld world;
+    Facade facade;
+    SetRemoteIDDialog page(&facade.sdk);
+    QSignalSpy tray(&page, &SetRemoteIDDialog::showTrayMsg);
+    child<QLineEdit>(page, "lineEdit")->setText(QStringLiteral("x"));
+    page.refreshUI(3);
+    QCOMPARE(child<QLabel>(page, "lblNoHost")->text(), QStringLiteral("请检查设备(设备握手失败)"));
+    QVERIFY(!child<QLabel>(page, "lblNoHost")->isHidden());
+    QVERIFY(child<QTabWidget>(page, "tabWidget")->isHidden());
+    QVERIFY(child<QLineEdit>(page, "lineEdit")->text().isEmpty());
+    QCOMPARE(page.modelNumber(), 0);
+    QCOMPARE(tray.count(), 1);
+    QCOMPARE(tray.at(0).at(0).toString(), QStringLiteral("请检查设备(设备握手失败)"));
+    QCOMPARE(tray.at(0).at(1).toInt(), 1500);
+    page.refreshSDK(7);
+    QCOMPARE(child<QLabel>(page, "lblNoHost")->text(), QStringLiteral("没有检测到主机"));
+    QVERIFY(world.waitForLog(QStringLiteral("SetRemoteIDDialog::refreshSDK():refreshUI Call")));
+
+    // A language change alone puts the form's texts back.
+    page.retranslateUI();
+    QCOMPARE(child<QLabel>(page, "lblNoHost")->text(), QStringLiteral("No Host"));
+    QCOMPARE(child<QGroupBox>(page, "gbSetRemote")->title(), QStringLiteral("Hardware Test"));
+    QVERIFY(page.qt_metacast("ConfigPage") == static_cast<ConfigPage*>(&page));
+}
+
+void TestKeypadIdPage::sizesFollowTheScreen_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << QSize(706, 412);
+    QTest::newRow("3840 x 2160") << QRect(0, 0, 3840, 2160) << QSize(1412, 824);
+}
+
+void TestKeypadIdPage::sizesFollowTheScreen()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QSize, size);
+    PageWorld w(6, screen);
+    QVERIFY(w.initialised);
+    SetRemoteIDDialog page(&w.facade.sdk);
+    QCOMPARE(page.size(), size);
+    // The spin box is fixed, once under its box and then scaled by the page's own walk.
+    QSpinBox* spin = child<QSpinBox>(page, "sbChannel");
+    QCOMPARE(spin->minimumSize(), spin->maximumSize());
+    QCOMPARE(page.font().bold(), true);
+    QVERIFY(child<QLabel>(page, "labelSTip")->text().startsWith(QStringLiteral("1. Enter the remote ID number in the textbox(8 digits).\n\n2. ")));
+}
 
 class TestKeypadTestDialog : public QObject
 {
@@ -233,4 +539,5 @@ void TestKeypadTestDialog::nothingReachesADialogThatIsGone()
 }
 
 KT_TEST(TestKeypadTestDialog)
+KT_TEST(TestKeypadIdPage)
 #include "TestKeypadDialogs.moc"
