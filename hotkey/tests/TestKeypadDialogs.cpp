@@ -2,6 +2,7 @@
 // and teacher commands, its states and texts; the keypad test's table, pages, teacher key, its
 // ways out and the end of its test mode.
 
+#include "KeypadPageWorld.h"
 #include "ResponseHosts.h"
 #include "ResponseWorld.h"
 
@@ -18,7 +19,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QPushButton>
@@ -27,15 +30,6 @@
 #include <QtTest>
 
 namespace {
-
-void postKey(QObject* dialog, int keypad, const QString& text)
-{
-    auto* event = new CustomEvent(Krivo::kEventTestKey);
-    event->value = keypad;
-    event->text = text;
-    QCoreApplication::postEvent(dialog, event);
-    QCoreApplication::sendPostedEvents(dialog);
-}
 
 QString cell(TestDialog& dialog, int row, int column)
 {
@@ -52,66 +46,6 @@ QString teacherKey(TestDialog& dialog)
 {
     return dialog.findChild<QLabel*>(QStringLiteral("labelValue"))->text();
 }
-
-// The keypad ID page on a host of model 5 or 6 that the facade has opened.
-struct PageWorld
-{
-    explicit PageWorld(int model, const QRect& screenRect = QRect(0, 0, 1920, 1080))
-        : screen(screenRect)
-        , host(addScriptedHost(world, model, 0))
-    {
-        initialised = facade.sdk.InitHost();
-        // What the receive thread's switch was at each of the page's commands' waits (the
-        // receive thread's own pauses hold its switch's lock).
-        world.sleeper.whileAsleep = [this](int) {
-            ComThread* thread = facade.sdk.receiveThread();
-            if (thread && QThread::currentThread() == qApp->thread())
-                readingWhileWaiting << thread->readEnabled();
-            world.settle();
-        };
-    }
-    // Model 5's and 6's keypad ID requests answered as the host accepts them; the counter byte
-    // of model 6's requests kept.
-    void acceptKeypadIds(int model)
-    {
-        host.respond([this, model](const QByteArray& pending, QByteArray& reply) {
-            const QByteArray head = model == 5 ? hex("fe 01 00 07 00 f5") : hex("fe 01 00 0b f5 36");
-            const int size = model == 5 ? 12 : 16;
-            if (pending.size() < head.size())
-                return head.startsWith(pending) ? 0 : -1;
-            if (!pending.startsWith(head))
-                return -1;
-            if (pending.size() < size)
-                return 0;
-            if (model == 5) {
-                reply = hex("fc") + pending.mid(6, 2) + hex("00 f5 00") + pending.mid(8, 2) + hex("00");
-            } else {
-                counters << quint8(pending.at(7));
-                reply = hex("fc") + pending.mid(8, 2) + hex("00 f5 36") + pending.mid(12, 2) + hex("00");
-            }
-            return size;
-        });
-    }
-    QByteArray sentAfterStart()
-    {
-        world.settle();
-        return host.received().mid(startBytes);
-    }
-    void markStart()
-    {
-        world.settle();
-        startBytes = host.received().size();
-    }
-
-    ToolScreen::Override screen;
-    ResponseWorld world;
-    PtyHost& host;
-    Facade facade;
-    bool initialised = false;
-    QList<bool> readingWhileWaiting;
-    QList<int> counters;
-    int startBytes = 0;
-};
 
 QString indicator(SetRemoteIDDialog& page, const char* name)
 {
@@ -153,6 +87,7 @@ private slots:
     void counterRunsFrom64To1();
     void tabSwitchAndTeacherKeypad();
     void noHostStates();
+    void englishMessages();
     void sizesFollowTheScreen_data();
     void sizesFollowTheScreen();
 };
@@ -331,6 +266,22 @@ void TestKeypadIdPage::noHostStates()
     QVERIFY(page.qt_metacast("ConfigPage") == static_cast<ConfigPage*>(&page));
 }
 
+void TestKeypadIdPage::englishMessages()
+{
+    ToolScreen::Override screen(QRect(0, 0, 1920, 1080));
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(KT_SERVER_ENGLISH_QM)));
+    QCoreApplication::installTranslator(&english);
+    const auto remove = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    ResponseWorld world;
+    Facade facade;
+    SetRemoteIDDialog page(&facade.sdk);
+    page.refreshUI(3);
+    QCOMPARE(child<QLabel>(page, "lblNoHost")->text(), QStringLiteral("Check the device (the handshake failed)"));
+    page.refreshSDK(7);
+    QCOMPARE(child<QLabel>(page, "lblNoHost")->text(), QStringLiteral("No host found"));
+}
+
 void TestKeypadIdPage::sizesFollowTheScreen_data()
 {
     QTest::addColumn<QRect>("screen");
@@ -390,8 +341,8 @@ void TestKeypadTestDialog::keysGoToTheirCells()
     QFETCH(int, column);
     ToolScreen::Override screen(QRect(0, 0, 1920, 1080));
     TestDialog dialog;
-    postKey(&dialog, keypad, QStringLiteral("A"));
-    postKey(&dialog, keypad, QStringLiteral("B"));
+    postTestKey(&dialog, keypad, QStringLiteral("A"));
+    postTestKey(&dialog, keypad, QStringLiteral("B"));
     QCOMPARE(dialog.keyTexts().size(), keypad);
     QCOMPARE(dialog.keyTexts().at(keypad - 1), QStringLiteral("B"));
     for (int i = 0; i < nexts; ++i) {
@@ -423,10 +374,10 @@ void TestKeypadTestDialog::pagesClearAndTeacherKeys()
     QVERIFY(previous->isEnabled());
     QVERIFY(!next->isEnabled());
 
-    postKey(&dialog, 305, QStringLiteral("C"));
-    postKey(&dialog, 0, QStringLiteral("11"));
+    postTestKey(&dialog, 305, QStringLiteral("C"));
+    postTestKey(&dialog, 0, QStringLiteral("11"));
     QCOMPARE(teacherKey(dialog), QStringLiteral("Run"));
-    postKey(&dialog, 0, QStringLiteral("3"));
+    postTestKey(&dialog, 0, QStringLiteral("3"));
     QCOMPARE(teacherKey(dialog), QStringLiteral("OK"));
     button(dialog, "pushButtonClear")->click();
     QCOMPARE(teacherKey(dialog), QString());
@@ -436,13 +387,13 @@ void TestKeypadTestDialog::pagesClearAndTeacherKeys()
     QCOMPARE(cell(dialog, 4, 0), QStringLiteral("305"));
 
     // Codes outside the table, 10 among them, empty the label; keypads above 400 are kept unseen.
-    postKey(&dialog, 0, QStringLiteral("9"));
+    postTestKey(&dialog, 0, QStringLiteral("9"));
     QCOMPARE(teacherKey(dialog), QStringLiteral("Result"));
-    postKey(&dialog, 0, QStringLiteral("10"));
+    postTestKey(&dialog, 0, QStringLiteral("10"));
     QCOMPARE(teacherKey(dialog), QString());
-    postKey(&dialog, 0, QStringLiteral("x"));
+    postTestKey(&dialog, 0, QStringLiteral("x"));
     QCOMPARE(teacherKey(dialog), QString());
-    postKey(&dialog, 401, QStringLiteral("D"));
+    postTestKey(&dialog, 401, QStringLiteral("D"));
     QCOMPARE(dialog.keyTexts().size(), 401);
     QCOMPARE(cell(dialog, 0, 1), QString());
 }
