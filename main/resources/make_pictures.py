@@ -2396,6 +2396,38 @@ def write_camera():
     write_png(os.path.join(SVG_DIR, "camera", "tabs_r.png"), curtain_handle_png())
 
 
+def write_timer():
+    """The timer window's pictures: six 32 x 32 button faces, the close corner, the window's
+    rounded background (nine-sliced, corners 0 x 2) and the setting window's OK button faces."""
+    folder = os.path.join(SVG_DIR, "toolpalette")
+    dark, white = hex_rgba("#303030"), hex_rgba("#ffffff")
+    ring = [circle_poly(16, 16, 14), circle_poly(16, 16, 11.5)]
+    faces = {
+        "clock": [(ring + [thick_line(16, 16, 16, 8, 2.5), thick_line(16, 16, 22, 16, 2.5)], dark)],
+        "timer": [(ring + [thick_line(16, 16, 16, 9, 2.5), [(13, 0), (19, 0), (19, 3), (13, 3)]], dark)],
+        "pour": [([[(8, 4), (24, 4), (17, 16), (24, 28), (8, 28), (15, 16)]], dark)],
+        "start": [([[(10, 6), (26, 16), (10, 26)]], hex_rgba(GREEN))],
+        "pause": [([[(9, 6), (14, 6), (14, 26), (9, 26)], [(18, 6), (23, 6), (23, 26), (18, 26)]], hex_rgba(AMBER))],
+        "clean": [([thick_line(8, 8, 24, 24, 3.5), thick_line(24, 8, 8, 24, 3.5)], hex_rgba(RED))],
+        "setting": [(ring + [circle_poly(16, 16, 4)], dark)],
+    }
+    for name, shapes in faces.items():
+        write_png(os.path.join(folder, "timer", name + ".png"), raster(32, 32, shapes))
+    # The stopwatch overlay's digit arrows (scaled with the face).
+    write_png(os.path.join(folder, "timer", "sedup.png"), raster(25, 25, [([[(4, 17), (12.5, 7), (21, 17)]], dark)]))
+    write_png(os.path.join(folder, "timer", "seddown.png"), raster(25, 25, [([[(4, 8), (12.5, 18), (21, 8)]], dark)]))
+    write_png(os.path.join(folder, "image", "close.png"),
+              raster(20, 20, [([circle_poly(10, 10, 9)], hex_rgba(RED)),
+                              ([thick_line(6, 6, 14, 14, 2.2), thick_line(14, 6, 6, 14, 2.2)], white)]))
+    write_png(os.path.join(folder, "background", "bgImage2.png"),
+              raster(24, 24, [([[(0, 2), (24, 2), (24, 24), (0, 24)], [(2, 0), (22, 0), (22, 2), (2, 2)]],
+                               hex_rgba("#f4f4ee", 235))]))
+    for name, colour in (("normal", "#ffffff"), ("hover", "#ffe9dc"), ("pressed", "#ffd3b8")):
+        write_png(os.path.join(folder, "background", name + ".png"),
+                  raster(83, 25, [([[(0, 0), (83, 0), (83, 25), (0, 25)]], hex_rgba("#e74900")),
+                                  ([[(1, 1), (82, 1), (82, 24), (1, 24)]], hex_rgba(colour))]))
+
+
 def main():
     write_icons()
     write_pens()
@@ -2423,6 +2455,7 @@ def main():
     write_voting()
     write_personal_resources()
     write_camera()
+    write_timer()
     write_qrc()
 
 
