@@ -1,12 +1,15 @@
 // Pictures of the board's timer window (its three displays), its count-down setting window, the
-// clock face in both modes and the stopwatch face, saved for a person to look at.
+// clock face in both modes, the stopwatch face and the calculator, saved for a person to look at.
 
+#include "tools/screen/KtCalculator.h"
 #include "tools/timer/KtClock2.h"
 #include "tools/timer/KtPourTimerSetting.h"
 #include "tools/timer/KtStopWatch2.h"
 #include "tools/timer/KtTimerSetting.h"
 
 #include "KtTestRegistry.h"
+
+#include "canvas/Board.h"
 
 #include "platform/ScreenshotFolder.h"
 
@@ -71,6 +74,12 @@ private slots:
         stopwatch.on_leftRadio_slot(true);
         const QRect watchArea = aroundFace(stopwatch.centre(), int(stopwatch.radius()), 70);
         Platform::saveScreenshot(pictureOf(stopwatch, watchArea), QStringLiteral("board_stopwatch.png"));
+    }
+
+    void calculator()
+    {
+        KtCalculator calculator;
+        Platform::saveScreenshot(pictureOf(calculator), QStringLiteral("board_calculator.png"));
     }
 };
 
