@@ -43,7 +43,7 @@ void send(QWidget* window, QEvent::Type type, const QPoint& at, Qt::MouseButtons
 
 // The milliseconds from each move of a drag to the end of its paint: a hover at the first point,
 // the press there, `steps` moves along `path` (0 to 1) and the release.
-std::vector<double> timeDrag(QWidget* window, const std::function<QPoint(double)>& path)
+std::vector<double> timeDrag(QWidget* window, const std::function<QPoint(double)>& path, int* painted)
 {
     Bench::PaintCounter paints;
     window->installEventFilter(&paints);
@@ -60,8 +60,10 @@ std::vector<double> timeDrag(QWidget* window, const std::function<QPoint(double)
         send(window, QEvent::MouseMove, path(double(step) / (kWarmUpSteps + kDragSteps)), Qt::LeftButton);
         for (int round = 0; round < 100 && paints.paints == before; ++round)
             QApplication::processEvents();
-        if (step > kWarmUpSteps)
+        if (step > kWarmUpSteps) {
             times.push_back(clock.nsecsElapsed() / 1e6);
+            *painted += paints.paints > before ? 1 : 0;
+        }
     }
     send(window, QEvent::MouseButtonRelease, path(1), Qt::NoButton);
     QApplication::processEvents();
@@ -85,8 +87,11 @@ QPoint turned(const QPointF& centre, const QPoint& from, double degrees)
 
 double measure(const QString& name, const QSize& screen, QWidget* window, const std::function<QPoint(double)>& path)
 {
-    std::vector<double> times = timeDrag(window, path);
+    int painted = 0;
+    std::vector<double> times = timeDrag(window, path, &painted);
     const QString prefix = QStringLiteral("%1_%2x%3").arg(name).arg(screen.width()).arg(screen.height());
+    // Every step should have painted; fewer would time steps that showed nothing.
+    Bench::print(prefix + QStringLiteral("_painted_steps"), painted, 0);
     Bench::print(prefix + QStringLiteral("_median_ms"), Bench::percentile(times, 0.5));
     const double p99 = Bench::percentile(times, 0.99);
     Bench::print(prefix + QStringLiteral("_p99_ms"), p99);
