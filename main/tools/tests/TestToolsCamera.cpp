@@ -10,11 +10,13 @@
 #include "canvas/Slide.h"
 
 #include "platform/FakeCameraDevices.h"
+#include "platform/FakeCameraFrames.h"
 #include "platform/Folders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QtTest>
@@ -54,6 +56,7 @@ struct CameraWorld
         QVERIFY(QMetaObject::invokeMethod(&tools, "on_setCamera_slot", Q_ARG(int, index), Q_ARG(QString, "1280x720")));
     }
 
+    Platform::FakeCameraFrameSources sources;
     MainWindowWorld world;
     Platform::FakeCameraDevices cameras;
     TestableTools tools;
@@ -71,6 +74,8 @@ private slots:
     void capturesAreSavedAndPlaced_data();
     void capturesAreSavedAndPlaced();
     void aPictureThatCannotBeSavedIsNotInserted();
+    void theWindowSaysInsertedOnlyForAPlacedPicture_data();
+    void theWindowSaysInsertedOnlyForAPlacedPicture();
     void theCameraWindowOpensOnceAndGoesWhenClosed();
 };
 
@@ -121,6 +126,38 @@ void TestToolsCamera::aPictureThatCannotBeSavedIsNotInserted()
     const auto* text = KtTimeMsgBox::instance()->findChild<QLabel*>();
     QVERIFY(text && text->text().contains("Nothing was inserted"));
     KtTimeMsgBox::instance()->hide();
+}
+
+void TestToolsCamera::theWindowSaysInsertedOnlyForAPlacedPicture_data()
+{
+    QTest::addColumn<bool>("saveFails");
+    QTest::newRow("saved and inserted") << false;
+    QTest::newRow("the save fails") << true;
+}
+
+void TestToolsCamera::theWindowSaysInsertedOnlyForAPlacedPicture()
+{
+    QFETCH(bool, saveFails);
+    CameraWorld camera;
+    camera.chooseCamera(0);
+    QPointer<KtCameraWidget> window = camera.tools.cameraWindow();
+    QVERIFY(window);
+    if (saveFails) {
+        QVERIFY(QDir(Platform::dataLocation() + QStringLiteral("/MyResources")).removeRecursively());
+        QFile blocker(Platform::dataLocation() + QStringLiteral("/MyResources"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const int elements = camera.elementsOnPage();
+    QPixmap picture(40, 30);
+    picture.fill(Qt::darkGreen);
+    MessageBoxAnswers answers({QMessageBox::Ok});
+    window->onCaptureFinishPixmap(picture, CaptureOk);
+    QCOMPARE(camera.elementsOnPage(), elements + (saveFails ? 0 : 1));
+    QCOMPARE(answers.texts.size(), saveFails ? 0 : 1);
+    if (!saveFails)
+        QVERIFY(answers.texts.first().contains("The picture has been inserted into the drawing board."));
+    KtTimeMsgBox::instance()->hide();
+    window->onCloseWindow();
 }
 
 void TestToolsCamera::theCameraWindowOpensOnceAndGoesWhenClosed()
