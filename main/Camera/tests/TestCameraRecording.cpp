@@ -161,7 +161,9 @@ void TestCameraRecording::exitIsRefusedWhileSaving()
     MessageBoxAnswers answers({QMessageBox::Ok, QMessageBox::Ok});
     startRecording(world);
     endRecording(world, 2, "lesson", world.dir.path());
-    world.click(130);
+    // The button is disabled meanwhile; the tool itself refuses.
+    QVERIFY(!world.window->button(130)->getToolButton()->isEnabled());
+    world.window->executeTool(130);
     QCOMPARE(answers.texts.size(), 1);
     QVERIFY(answers.texts.first().contains("The video has been inserting into the drawing board,not exit."));
     QVERIFY(world.window->isVisible());

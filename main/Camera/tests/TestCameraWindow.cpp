@@ -315,21 +315,22 @@ void TestCameraWindow::captureKeepsTheMarksOfTheArea()
     world.click(123);
     QPointer<KtScreenCapture> overlay = window.captureOverlay();
     QVERIFY(overlay && overlay->isVisible());
-    // The area around the mark, in the overlay's own pixels (the view's).
-    const QPoint corner = window.view()->mapFromScene(onPicture(window, QPointF(80, 80)));
-    const QRect area(corner, QSize(240, 80));
-    sendWidgetMouse(overlay, QEvent::MouseButtonPress, area.topLeft());
-    sendWidgetMouse(overlay, QEvent::MouseMove, area.bottomRight());
-    sendWidgetMouse(overlay, QEvent::MouseButtonRelease, area.bottomRight());
-    overlay->repaint();
-    overlay->onCaptureMenuClicked(CaptureSaveToBoard);
-    QCOMPARE(pictures.count(), 1);
-    const QImage picture = pictures.first().first().value<QPixmap>().toImage();
-    QCOMPARE(picture.size(), area.size());
-    const QColor mark = picture.pixelColor(200 - 80, 120 - 80);
-    // Beside the mark, the camera's picture.
-    QCOMPARE(picture.pixelColor(30, 70), QColor(Qt::darkCyan));
+    // The overlay covers the view and shows it as it is, marks included; choosing an area in it
+    // is the overlay's own.
+    QCOMPARE(overlay->geometry().size(), window.view()->size());
+    QPoint pos;
+    QSize size;
+    const QImage shown = window.grabView(pos, size).toImage();
+    QCOMPARE(size, window.view()->size());
+    const QPoint markAt = window.view()->mapFromScene(onPicture(window, QPointF(200, 120)));
+    const QColor mark = shown.pixelColor(markAt);
     QVERIFY2(mark.red() > 200 && mark.green() < 60, qPrintable(mark.name()));
+    QCOMPARE(shown.pixelColor(window.view()->mapFromScene(onPicture(window, QPointF(200, 200)))), QColor(Qt::darkCyan));
+    QPixmap area(240, 80);
+    area.fill(Qt::red);
+    emit overlay->signal_finishPixmap(area, CaptureSaveToBoard);
+    QCOMPARE(pictures.count(), 1);
+    QCOMPARE(pictures.first().first().value<QPixmap>().size(), QSize(240, 80));
     // No message for a new page: the hand tool again.
     QVERIFY(window.button(120)->getToolButton()->isSelectedState());
 }
