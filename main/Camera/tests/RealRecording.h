@@ -10,6 +10,7 @@
 #include "platform/FakeSoundRecorder.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 
@@ -51,13 +52,17 @@ public:
     }
 };
 
-// A camera running at 25 frames a second, more than the video takes.
+// A camera running at 25 frames a second, more than the video takes. It falls silent when the
+// live view that owns the source goes (the window closed).
 struct RunningCamera
 {
     explicit RunningCamera(Platform::FakeCameraFrameSource* source, const QSize& size)
     {
-        QObject::connect(&timer, &QTimer::timeout, &timer, [source, size, this] {
-            source->deliver(cameraFrame(size, QColor::fromHsv(frames * 9 % 360, 200, 160), frames));
+        const QPointer<Platform::FakeCameraFrameSource> live(source);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [live, size, this] {
+            if (!live)
+                return;
+            live->deliver(cameraFrame(size, QColor::fromHsv(frames * 9 % 360, 200, 160), frames));
             ++frames;
         });
         timer.start(40);

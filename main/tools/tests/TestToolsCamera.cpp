@@ -2,6 +2,8 @@
 #include "tools/tests/TestableTools.h"
 #include "KtTestRegistry.h"
 
+#include "Camera/KtCameraScene.h"
+#include "Camera/KtCameraView.h"
 #include "Camera/KtCameraWidget.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "widget/KtTimeMsgBox.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsPolygonItem>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -24,6 +27,14 @@
 #include <memory>
 
 namespace {
+
+int marksOn(KtCameraWidget& window)
+{
+    int count = 0;
+    for (QGraphicsItem* item : window.view()->cameraScene()->items())
+        count += item->type() == QGraphicsPolygonItem::Type;
+    return count;
+}
 
 // The main window's world with a tool manager of the test's own in place of the program's.
 struct CameraWorld
@@ -176,11 +187,18 @@ void TestToolsCamera::theCameraWindowOpensOnceAndGoesWhenClosed()
     QCOMPARE(camera.tools.cameraWindow(), window.data());
     QCOMPARE(window->size(), QSize(1920, 1080));
 
+    // A mark on the closing window does not come back with the next connection.
+    KtCameraScene* scene = window->view()->cameraScene();
+    scene->beginStroke(QPointF(100, 100));
+    scene->continueStroke(QPointF(300, 140));
+    scene->endStroke();
+    QVERIFY(marksOn(*window) > 0);
     window->close();
     QVERIFY(!camera.tools.cameraWindow());
     QTRY_VERIFY(!window);
     camera.chooseCamera(0);
     QVERIFY(camera.tools.cameraWindow());
+    QCOMPARE(marksOn(*camera.tools.cameraWindow()), 0);
 }
 
 KT_TEST(TestToolsCamera)
