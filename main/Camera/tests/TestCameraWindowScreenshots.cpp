@@ -10,14 +10,22 @@
 #include "Camera/KtSelectScreenRect.h"
 #include "Camera/tests/CameraWindowWorld.h"
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
+#include "core/Startup.h"
 #include "testsupport/ScreenShots.h"
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
 
 #include "KtTestDialogs.h"
 
+#include "platform/ScreenshotFolder.h"
+#include "platform/X11ScreenGrab.h"
+
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
 #include <QtTest>
 
 class TestCameraWindowScreenshots : public QObject
@@ -26,6 +34,7 @@ class TestCameraWindowScreenshots : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void windowWithMarksAndColours();
     void windowWithoutCamera();
     void timerAndSaveDialog();
@@ -36,6 +45,13 @@ void TestCameraWindowScreenshots::init()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Needs a real X server: the test_camera_window_screens entry takes these pictures.");
+    // The program's own style sheet: the save dialog's panel and title take their colours from it.
+    Startup::applyStyleSheet();
+}
+
+void TestCameraWindowScreenshots::cleanup()
+{
+    qApp->setStyleSheet(QString());
 }
 
 void TestCameraWindowScreenshots::windowWithMarksAndColours()
@@ -86,12 +102,33 @@ void TestCameraWindowScreenshots::timerAndSaveDialog()
 
 void TestCameraWindowScreenshots::screenArea()
 {
+    // What lies under the frame: a lesson page with some writing.
+    QWidget desk;
+    desk.setWindowFlags(Qt::FramelessWindowHint);
+    desk.setStyleSheet(QStringLiteral("background: rgb(236, 240, 228);"));
+    auto* text = new QLabel(QStringLiteral("Volcanoes: magma, lava, ash"), &desk);
+    text->setStyleSheet(QStringLiteral("color: rgb(30, 60, 120); font: bold 28px \"Arial\";"));
+    text->move(240, 280);
+    desk.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk, KtTests::kWaitMs));
+    const QRect area(100, 50, 800, 550);
+    QVERIFY(KtTests::windowsSettled());
+    QImage shot = Platform::X11ScreenGrab().grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!shot.isNull());
+
     KtSelectScreenRect frame;
     frame.onStartSelectRect();
     QVERIFY(QTest::qWaitForWindowExposed(&frame, KtTests::kWaitMs));
     sendWidgetMouse(&frame, QEvent::MouseButtonPress, QPoint(200, 150));
     sendWidgetMouse(&frame, QEvent::MouseMove, QPoint(700, 500));
-    shootScreenArea(QRect(100, 50, 800, 550), QStringLiteral("camera_screen_area_selecting.png"));
+    QCOMPARE(frame.state(), 1);
+    // A bare X server has no compositor, so the frame's see-through parts would come out black in
+    // a grab: the frame's own picture is laid over what is under it, as a desktop shows it.
+    QPainter painter(&shot);
+    painter.drawPixmap(QPoint(0, 0), frame.grab(area));
+    painter.end();
+    Platform::saveScreenshot(shot, QStringLiteral("camera_screen_area_selecting.png"));
 }
 
 KT_TEST(TestCameraWindowScreenshots)
