@@ -15,14 +15,17 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVector>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -73,6 +76,7 @@ KtStrechTableWidget::KtStrechTableWidget(int rows, int columns, const TableEnvir
     createContextMenu();
     connect(m_cellControl, &KtStrechCellControl::on_cellResize_signal, this, &KtStrechTableWidget::on_cellResize_slot);
     viewport()->installEventFilter(this);
+    updateViewportBackground();
 }
 
 KtStrechTableWidget::~KtStrechTableWidget()
@@ -96,15 +100,15 @@ KtTableToolbar* KtStrechTableWidget::toolbar() const
 
 QTableWidgetItem* KtStrechTableWidget::createDefaultItem() const
 {
-    auto* item = new QTableWidgetItem;
     const int points = m_environment.rule.factors().single > 1.0f ? 20 : 10;
     if (m_defaultFontPoints != points) {
-        m_defaultFont = QFont(QStringLiteral("Arial"), points, QFont::Normal, false);
+        m_defaultItem = std::make_unique<QTableWidgetItem>();
+        m_defaultItem->setData(Qt::FontRole, QFont(QStringLiteral("Arial"), points, QFont::Normal, false));
+        m_defaultItem->setData(Qt::ForegroundRole, QColor(Qt::black));
         m_defaultFontPoints = points;
     }
-    item->setData(Qt::FontRole, m_defaultFont);
-    item->setData(Qt::ForegroundRole, QColor(Qt::black));
-    return item;
+    // A copy shares the first item's values until it is changed itself.
+    return new QTableWidgetItem(*m_defaultItem);
 }
 
 void KtStrechTableWidget::initTable(int rows, int columns)
@@ -118,9 +122,14 @@ void KtStrechTableWidget::initTable(int rows, int columns)
     verticalHeader()->setStretchLastSection(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
-            setItem(row, column, createDefaultItem());
+    {
+        // Nothing shows the cells yet: the model's change signal for each new item (thousands on a
+        // large table) would only have the view and its headers look at a cell not shown.
+        const QSignalBlocker quiet(model());
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                setItem(row, column, createDefaultItem());
+    }
     setMinimumHeight(rule.height(rows * 30));
     setMinimumWidth(rule.width(100 * columns));
     resize(rule.width(100 * columns), rule.height(30 * rows));
@@ -752,19 +761,71 @@ bool KtStrechTableWidget::viewportEvent(QEvent* event)
 {
     if (m_cellControl->handleViewportEvent(event))
         return true;
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        m_hover = indexAt(static_cast<QHoverEvent*>(event)->pos());
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        m_hover = QPersistentModelIndex();
+        break;
+    default:
+        break;
+    }
     return QTableWidget::viewportEvent(event);
+}
+
+void KtStrechTableWidget::updateViewportBackground()
+{
+    // A large table's viewport is millions of pixels; a selected block (a merge leaves one) covers
+    // its background with the highlight, so the background is painted with the cells, around the
+    // block. Only a plain opaque colour is painted so, the viewport then counting as opaque as before.
+    QWidget* port = viewport();
+    const QBrush background = port->palette().brush(port->backgroundRole());
+    const bool opaque = background.style() == Qt::SolidPattern && background.color().alpha() == 255
+        && !port->testAttribute(Qt::WA_StyledBackground);
+    port->setAutoFillBackground(!opaque);
+    port->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void KtStrechTableWidget::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        updateViewportBackground();
 }
 
 void KtStrechTableWidget::paintEvent(QPaintEvent* event)
 {
-    QTableWidget::paintEvent(event);
-    if (!showGrid() || gridStyle() != Qt::NoPen)
-        return;
     const QStyleOptionViewItem option = viewOptions();
-    const QColor colour =
-        QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool ownGrid = showGrid() && gridStyle() == Qt::NoPen;
+    const QColor colour = ownGrid
+        ? QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)))
+        : QColor();
+    QRegion columnLinesDrawn;
+    QWidget* port = viewport();
+    if (port->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        const QBrush background = port->palette().brush(port->backgroundRole());
+        bool painted = false;
+        {
+            QPainter painter(port);
+            painted = TableGrid::paintCells(*this, painter, event->region(), dirtyRegionOffset(), option, m_hover,
+                                            background, colour, &columnLinesDrawn);
+            if (!painted) {
+                for (const QRect& rect : event->region())
+                    painter.fillRect(rect, background);
+            }
+        }
+        if (!painted)
+            QTableWidget::paintEvent(event);
+    } else {
+        QTableWidget::paintEvent(event);
+    }
+    if (!ownGrid)
+        return;
     QPainter painter(viewport());
-    TableGrid::paint(*this, painter, event->region(), dirtyRegionOffset(), colour);
+    TableGrid::paint(*this, painter, event->region(), dirtyRegionOffset(), colour, columnLinesDrawn);
 }
 
 bool KtStrechTableWidget::event(QEvent* event)

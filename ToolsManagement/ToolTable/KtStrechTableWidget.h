@@ -17,12 +17,14 @@
 
 #include <QFont>
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QRect>
 #include <QTableWidget>
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 class KtFoucsLineEdit;
 class KtStrechCellControl;
@@ -144,6 +146,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // The table's own paint event (its frame) is drawn through buffers.
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createContextMenu();
@@ -160,20 +163,24 @@ private:
     // After an insert or a delete: the records again from the view's spans.
     void rereadMergeRecords();
     void setMinimumFromCounts();
+    // The viewport's background is painted with its cells (TableGrid) while it is opaque.
+    void updateViewportBackground();
 
     const TableEnvironment m_environment;
     // The toolbar's parent: the table's own at its construction. Null when it had none.
     const QPointer<QWidget> m_toolbarParent;
     KtTableToolbar* m_toolbar = nullptr;
-    // The font of the last new cell and its size (0 before the first), shared by the next ones of
-    // that size.
-    mutable QFont m_defaultFont;
+    // The last new cell as made (its font and colour) and its font size (0 before the first): the
+    // next ones of that size are copies of it.
+    mutable std::unique_ptr<QTableWidgetItem> m_defaultItem;
     mutable int m_defaultFontPoints = 0;
     KtStrechCellControl* m_cellControl = nullptr;
     QTimer* m_pressTimer = nullptr;
     MergeRecords m_mergeRecords;
     QTableWidgetItem* m_editItem = nullptr;
     QTableWidgetItem* m_lineEditItem = nullptr;
+    // The cell under the pointer, followed as the view follows it.
+    QPersistentModelIndex m_hover;
     QMenu* m_menu = nullptr;
     QMenu* m_rowMenu = nullptr;
     QMenu* m_columnMenu = nullptr;

@@ -23,11 +23,15 @@ void TableCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 bool TableCellDelegate::drawsNothing(const QStyleOptionViewItem& option, const QModelIndex& index)
 {
+    return drawsNothing(option.state, option.widget, index);
+}
+
+bool TableCellDelegate::drawsNothing(QStyle::State state, const QWidget* view, const QModelIndex& index)
+{
     constexpr QStyle::State marked = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
-    if (option.state & marked)
+    if (state & marked)
         return false;
     // A style sheet can give every cell a border or a background of its own.
-    const QWidget* view = option.widget;
     if (!view || view->style()->inherits("QStyleSheetStyle"))
         return false;
     const QVariant text = index.data(Qt::DisplayRole);

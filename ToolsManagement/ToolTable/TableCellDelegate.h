@@ -5,6 +5,7 @@
 // thousands of empty cells, and building the option of each (font, colours, a palette copy) made
 // up most of a full repaint. GUI thread only.
 
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 class TableCellDelegate : public QStyledItemDelegate
@@ -18,4 +19,6 @@ public:
 
     // True when the standard delegate would draw nothing for the cell in this state.
     static bool drawsNothing(const QStyleOptionViewItem& option, const QModelIndex& index);
+    // The same from the cell's state and its view alone, before any option is built.
+    static bool drawsNothing(QStyle::State state, const QWidget* view, const QModelIndex& index);
 };

@@ -2,3 +2,6 @@
 
 QStringList cameraDeviceNames;
 QStringList cameraDeviceIds;
+QStringList cameraDeviceNodes;
+QString currentCameraName;
+QString currentCameraUsbId;

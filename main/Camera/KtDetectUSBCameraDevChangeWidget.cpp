@@ -1,11 +1,15 @@
 #include "Camera/KtDetectUSBCameraDevChangeWidget.h"
 
-#include "core/SprelProNotBuiltYet.h"
+#include "platform/DeviceWatcher.h"
 
 KtDetectUSBCameraDevChangeWidget::KtDetectUSBCameraDevChangeWidget(QWidget* parent)
     : QWidget(parent)
 {
-    logNotBuiltYet("KtDetectUSBCameraDevChangeWidget (watching cameras arrive and leave)");
+    Platform::DeviceWatcher& watcher = Platform::deviceWatcher();
+    connect(&watcher, &Platform::DeviceWatcher::cameraChanged, this,
+            &KtDetectUSBCameraDevChangeWidget::connectionChanged);
+    connect(&watcher, &Platform::DeviceWatcher::volumeChanged, this,
+            &KtDetectUSBCameraDevChangeWidget::connectionChangedUSB);
 }
 
 KtDetectUSBCameraDevChangeWidget::~KtDetectUSBCameraDevChangeWidget() = default;

@@ -1,8 +1,7 @@
 #pragma once
-// A hidden widget that reports video-capture devices arriving and leaving. Its owner makes it
-// without a parent and keeps it for the whole run.
-//
-// Least form: it watches nothing yet and never reports.
+// A hidden widget that reports cameras and drive volumes arriving and leaving, as the program-wide
+// device watcher (platform/DeviceWatcher.h) hears of them; each owner makes its own without a
+// parent (the tool manager, the Computer tab) and keeps it. It is never shown. GUI thread only.
 
 #include <QString>
 #include <QWidget>
@@ -16,6 +15,9 @@ public:
     ~KtDetectUSBCameraDevChangeWidget() override;
 
 signals:
-    // A device arrived (true) or left (false), with its name.
-    void connectionChanged(bool connected, QString name);
+    // A camera arrived (true) or left (false). name is its device file and its USB id,
+    // "/dev/video0 vid_046d&pid_0825", so that a removal still says which camera went.
+    void connectionChanged(bool bConnected, QString strName);
+    // A drive volume was mounted (true) or unmounted (false): its mount point.
+    void connectionChangedUSB(bool bConnected, QString strName);
 };

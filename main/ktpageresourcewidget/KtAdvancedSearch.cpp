@@ -8,11 +8,10 @@
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
 #include "ktpageresourcewidget/KtResourceShortcut.h"
-#include "ktpageresourcewidget/KtResourceTabLayout.h"
+#include "ktpageresourcewidget/KtResourceTabHead.h"
 #include "ktpageresourcewidget/KtResourceThumbnails.h"
 #include "ktpageresourcewidget/KtSourceCombox.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
-#include "ktpageresourcewidget/ResourceIcons.h"
 #include "ktpageresourcewidget/ResourcesLog.h"
 #include "mainwindow/MainWindow.h"
 #include "service/ModeService.h"
@@ -23,6 +22,7 @@
 #include "KtGuiWidget/KtGroupBox.h"
 #include "KtGuiWidget/KtLabel.h"
 #include "KtGuiWidget/KtLineEdit.h"
+#include "KtGuiWidget/KtToolButton.h"
 
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -146,12 +146,7 @@ void KtAdvancedSearch::initView()
     m_lineEdit = new KtLineEdit;
     m_lineEdit->setPlaceholderText(tr("Please input Keyword"));
     m_lineEdit->setFixedHeight(scaledWidth(25));
-    m_findBtn = new QToolButton;
-    m_findBtn->setToolTip(tr("Search"));
-    m_findBtn->setIconSize(QSize(scaledSingle(28), scaledSingle(28)));
-    m_findBtn->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
-    m_findBtn->setStyleSheet(QStringLiteral("border:none;"));
-    KtResourceTabLayout::placeInside(m_lineEdit, m_findBtn);
+    m_findBtn = KtResourceTabHead::addSearchButton(m_lineEdit, tr("Search"));
 
     auto* typeLabel = new KtLabel(tr("Type"));
     typeLabel->setStyleSheet(QLatin1String(kWhiteText));
@@ -239,12 +234,11 @@ void KtAdvancedSearch::clearResults()
 
 void KtAdvancedSearch::onLineEditChanged(QString text)
 {
+    KtResourceTabHead::showKeywordTyped(m_findBtn, !text.isEmpty());
     if (text.isEmpty()) {
-        m_findBtn->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
         clearResults();
         return;
     }
-    m_findBtn->setIcon(QIcon(QLatin1String(ResourceIcons::kClearSearch)));
     QStringList patterns;
     QString types;
     const QList<KtCheckBox*> boxes = typeBoxes();
@@ -522,5 +516,5 @@ void KtAdvancedSearch::onFindBtnClicked()
 {
     m_lineEdit->clear();
     clearResults();
-    m_findBtn->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
+    KtResourceTabHead::showKeywordTyped(m_findBtn, false);
 }

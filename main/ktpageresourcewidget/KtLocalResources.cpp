@@ -3,7 +3,7 @@
 #include "core/IApplication.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
-#include "ktpageresourcewidget/KtResourceTabLayout.h"
+#include "ktpageresourcewidget/KtResourceTabHead.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/ResourceIcons.h"
 #include "ktpageresourcewidget/ResourcesLog.h"
@@ -36,7 +36,6 @@ namespace {
 constexpr int kThumbnailSize = 97;
 constexpr int kCaptionHeight = 20;
 constexpr char kListStyle[] = "QListWidget::item:selected {color:black;border:2px solid #2458d9;border-radius:6px;}";
-constexpr char kBorderless[] = "border:none;";
 
 int thumbnailSize()
 {
@@ -94,30 +93,17 @@ void KtLocalResources::initView()
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setFixedWidth(scaledWidth(235));
 
-    const auto historyButton = [this](void (KtLocalResources::*slot)()) {
-        auto* button = new QToolButton;
-        button->setIconSize(QSize(scaledSingle(28), scaledSingle(28)));
-        button->setStyleSheet(QLatin1String(kBorderless));
-        connect(button, &QToolButton::clicked, this, slot);
-        return button;
-    };
-    m_backButton = historyButton(&KtLocalResources::onPreBtnClicked);
-    m_forwardButton = historyButton(&KtLocalResources::onNextBtnClicked);
+    const KtResourceTabHead head = KtResourceTabHead::make(tr("Please input Keyword"), tr("Search"));
+    m_backButton = head.backButton;
+    m_forwardButton = head.forwardButton;
+    m_keywordBox = head.keywordBox;
+    m_searchButton = head.searchButton;
+    connect(m_backButton, &QToolButton::clicked, this, &KtLocalResources::onPreBtnClicked);
+    connect(m_forwardButton, &QToolButton::clicked, this, &KtLocalResources::onNextBtnClicked);
     m_history.setButtons(m_backButton, m_forwardButton);
-
-    m_keywordBox = new KtLineEdit;
-    m_keywordBox->setPlaceholderText(tr("Please input Keyword"));
-    m_keywordBox->setFixedHeight(scaledHeight(25));
     connect(m_keywordBox, &QLineEdit::textChanged, this, &KtLocalResources::onLineEditChanged);
-
-    m_searchButton = new KtToolButton;
-    m_searchButton->setToolTip(tr("Search"));
-    m_searchButton->setIconSize(QSize(scaledSingle(28), scaledSingle(28)));
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
-    m_searchButton->setStyleSheet(QLatin1String(kBorderless));
-    KtResourceTabLayout::placeInside(m_keywordBox, m_searchButton);
     connect(m_searchButton, &QAbstractButton::clicked, this, &KtLocalResources::onFindBtnClicked);
-    KtResourceTabLayout::browsingLayout(this, m_backButton, m_forwardButton, m_keywordBox, m_tree, m_list);
+    head.layOutTab(this, m_tree, m_list);
 
     readIndexFiles();
 
@@ -244,13 +230,10 @@ void KtLocalResources::onNextBtnClicked()
 
 void KtLocalResources::onLineEditChanged(QString text)
 {
-    if (text.isEmpty()) {
-        m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
-        m_list->clear();
-        return;
-    }
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kClearSearch)));
+    KtResourceTabHead::showKeywordTyped(m_searchButton, !text.isEmpty());
     m_list->clear();
+    if (text.isEmpty())
+        return;
     const int size = thumbnailSize();
     for (const LocalResourceInfo& info : qAsConst(m_resourcesByName)) {
         if (!info.name.contains(text, Qt::CaseInsensitive) || info.thumbnailPath.isEmpty()
@@ -265,7 +248,7 @@ void KtLocalResources::onFindBtnClicked()
 {
     m_keywordBox->clear();
     m_list->clear();
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
+    KtResourceTabHead::showKeywordTyped(m_searchButton, false);
 }
 
 void KtLocalResources::insertWebActivity(const QString& name)

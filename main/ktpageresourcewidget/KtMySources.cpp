@@ -6,7 +6,7 @@
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
 #include "ktpageresourcewidget/KtResourceShortcut.h"
-#include "ktpageresourcewidget/KtResourceTabLayout.h"
+#include "ktpageresourcewidget/KtResourceTabHead.h"
 #include "ktpageresourcewidget/KtResourceThumbnails.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/KtSourcesMsgBox.h"
@@ -99,16 +99,12 @@ void KtMySources::initUi()
     m_fileList->setIconSize(QSize(KtResourceThumbnails::side(), KtResourceThumbnails::side()));
     m_fileList->setSpacing(scaledSingle(5));
 
-    m_backButton = iconButton(ResourceIcons::kBackDisabled, 28);
-    m_forwardButton = iconButton(ResourceIcons::kForwardDisabled, 28);
+    const KtResourceTabHead head = KtResourceTabHead::make(tr("Please input Keyword"), tr("Search"));
+    m_backButton = head.backButton;
+    m_forwardButton = head.forwardButton;
+    m_keywordEdit = head.keywordBox;
+    m_searchButton = head.searchButton;
     m_history.setButtons(m_backButton, m_forwardButton);
-
-    m_keywordEdit = new KtLineEdit;
-    m_keywordEdit->setPlaceholderText(tr("Please input Keyword"));
-    m_keywordEdit->setFixedHeight(scaledHeight(25));
-    m_searchButton = iconButton(ResourceIcons::kSearch, 28);
-    m_searchButton->setToolTip(tr("Search"));
-    KtResourceTabLayout::placeInside(m_keywordEdit, m_searchButton);
 
     // The white bars lie over the bottom of the tree and of the list (placed by resizeEvent).
     m_addBar = new QWidget(m_folderTree);
@@ -137,7 +133,7 @@ void KtMySources::initUi()
 
     initFolderManagement();
 
-    KtResourceTabLayout::browsingLayout(this, m_backButton, m_forwardButton, m_keywordEdit, m_folderTree, m_fileList);
+    head.layOutTab(this, m_folderTree, m_fileList);
 
     connect(m_fileList, &QListWidget::itemDoubleClicked, this, &KtMySources::onListItemDoubleClicked);
     connect(m_folderTree, &QTreeWidget::itemClicked, this, &KtMySources::onTreeWidgetItemClicked);
@@ -361,13 +357,8 @@ void KtMySources::onNextBtnClicked()
 
 void KtMySources::onLineEditChanged(QString text)
 {
-    if (text.isEmpty()) {
-        m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
-        clearList();
-        return;
-    }
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kClearSearch)));
-    if (m_currentFolderPath.isEmpty())
+    KtResourceTabHead::showKeywordTyped(m_searchButton, !text.isEmpty());
+    if (text.isEmpty() || m_currentFolderPath.isEmpty())
         clearList();
     else
         listFolder(m_currentFolderPath, text);
@@ -377,7 +368,7 @@ void KtMySources::onFindBtnClicked()
 {
     m_keywordEdit->clear();
     clearList();
-    m_searchButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
+    KtResourceTabHead::showKeywordTyped(m_searchButton, false);
 }
 
 void KtMySources::onListItemDoubleClicked(QListWidgetItem* item)

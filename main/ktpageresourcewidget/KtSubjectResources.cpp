@@ -2,14 +2,15 @@
 
 #include "ktjsonanalysis/KtJsonAnalysis.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
+#include "ktpageresourcewidget/KtResourceTabHead.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/KtSubjectFormats.h"
 #include "ktpageresourcewidget/KtSubjectSourcesItem.h"
-#include "ktpageresourcewidget/ResourceIcons.h"
 #include "utils/ScreenScale.h"
 
 #include "KtGuiWidget/KtComboBox.h"
 #include "KtGuiWidget/KtLineEdit.h"
+#include "KtGuiWidget/KtToolButton.h"
 #include "KtGuiWidget/KtTreeWidget.h"
 
 #include <QFileInfo>
@@ -120,15 +121,7 @@ void KtSubjectResources::initView()
     m_keywordBox = new KtLineEdit;
     m_keywordBox->setPlaceholderText(tr("Please input Keyword"));
     m_keywordBox->setFixedHeight(scaledWidth(25));
-    m_findButton = new QToolButton;
-    m_findButton->setToolTip(tr("Search"));
-    m_findButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
-    m_findButton->setIconSize(QSize(scaledSingle(28), scaledSingle(28)));
-    m_findButton->setStyleSheet(QStringLiteral("border:none;"));
-    auto* inBox = new QHBoxLayout(m_keywordBox);
-    inBox->setContentsMargins(0, 0, 0, 0);
-    inBox->addStretch();
-    inBox->addWidget(m_findButton);
+    m_findButton = KtResourceTabHead::addSearchButton(m_keywordBox, tr("Search"));
 
     m_editionBox = subjectChooser();
     m_subjectBox = subjectChooser();
@@ -201,12 +194,12 @@ void KtSubjectResources::onFindBtnClicked()
     if (m_keywordBox->text().isEmpty())
         return;
     m_keywordBox->clear();
-    m_findButton->setIcon(QIcon(QLatin1String(ResourceIcons::kSearch)));
+    KtResourceTabHead::showKeywordTyped(m_findButton, false);
 }
 
 void KtSubjectResources::onLineEditChanged(QString text)
 {
-    m_findButton->setIcon(QIcon(QLatin1String(text.isEmpty() ? ResourceIcons::kSearch : ResourceIcons::kClearSearch)));
+    KtResourceTabHead::showKeywordTyped(m_findButton, !text.isEmpty());
     fillSourceList(m_rows, text);
 }
 

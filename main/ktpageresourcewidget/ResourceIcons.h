@@ -15,6 +15,11 @@ inline constexpr char kTypeThumbnail[] = ":/svg/images/svg/resource/%1Thumbnail.
 inline constexpr char kCategoryFolder[] = ":/svg/images/svg/resource/Folder%1Thumbnail.png";
 inline constexpr char kSubCategory[] = ":/svg/images/svg/resource/File.png";
 
+// The Computer tab's tree: the desktop, a volume on the USB bus (and one mounted later), any other.
+inline constexpr char kDesktop[] = ":/svg/images/svg/resource/computer.svg";
+inline constexpr char kUsbDrive[] = ":/svg/images/svg/resource/up.svg";
+inline constexpr char kDrive[] = ":/svg/images/svg/resource/device.svg";
+
 // The tab buttons, under this folder: normal and pressed.
 inline constexpr char kHeadButtonFolder[] = ":/svg/images/svg/resource/headbutton/";
 

@@ -2099,6 +2099,44 @@ def write_resource_panel():
                                   ([circle_poly(16, 18, 5)], hex_rgba(colour))]))
 
 
+# The Computer tab's tree: the desktop (a monitor), a USB stick and any other drive (a disk, drawn
+# 30 x 24), and the camera device dialog's combo boxes.
+def write_computer_tab():
+    dark = "#5b524e"
+    write_svg("resource/computer", svg_doc(rc(6, 10, 52, 34, 4, dark, "#cfe3fa", 4) + ln(32, 44, 32, 54, dark, 4)
+                                           + ln(20, 54, 44, 54, dark, 4) + rc(12, 16, 16, 10, 2, fill=BLUE)))
+    write_svg("resource/up", svg_doc(rc(20, 4, 24, 16, 2, dark, "#d9d9d9", 3) + rc(26, 9, 4, 5, fill=dark)
+                                     + rc(34, 9, 4, 5, fill=dark) + rc(14, 20, 36, 40, 6, dark, BLUE, 3)
+                                     + ci(32, 40, 6, fill="#ffffff")))
+    write_svg("resource/device", svg_doc(rc(4, 6, 56, 36, 5, dark, "#d9d9d9", 3) + ln(4, 30, 60, 30, dark, 3)
+                                         + ci(48, 36, 3, fill=GREEN) + ci(12, 18, 3, fill=dark), 64, 48))
+    combo = """QComboBox {
+    border: 1px solid gray;
+    border-radius: 5px;
+    padding: 1px 2px 1px 2px;
+    min-width: 180px;
+    min-height: 40px;
+    font: bold 12pt "Microsoft Yahei";
+    color: #162936;
+}
+QComboBox::drop-down {
+    subcontrol-origin: padding;
+    subcontrol-position: top right;
+    width: 20px;
+    border-left: 1px solid darkgray;
+}
+QComboBox::down-arrow {
+    image: url(:/svg/images/svg/toolbar/comboxicon.png);
+    width: 64px;
+    height: 64px;
+}
+QComboBox QAbstractItemView {
+    color: #162936;
+}
+"""
+    write_bytes(os.path.join(QSS_DIR, "QCombox.qss"), combo.encode("latin-1"))
+
+
 # The Personal and Search tabs: the buttons under the folder tree and the file list (dark drawings
 # on the white bars; select-all pressed on a blue tile), the folder menu's pictures, the mark of a
 # selected file and the source box's drop button.
@@ -2156,6 +2194,7 @@ def write_subject_resources():
     for name, shapes in pictures.items():
         write_png(os.path.join(SVG_DIR, "subjectresources", name + ".png"), raster(96, 96, shapes))
     write_png(os.path.join(SVG_DIR, "resource", "downIcon.png"), raster(16, 16, [([[(3, 5), (13, 5), (8, 11)]], white)]))
+
 
 # The classroom-response panels: the roster editor's and the letter-grade table's 32 x 32 picture
 # buttons, the question timer's 16 x 16 pause and start icons, the page-question tab pictures.
@@ -2326,6 +2365,37 @@ def write_desktop_one():
                               ([pen], hex_rgba(AMBER))]))
 
 
+# ------------------------------------------------------------------------------------------------
+# The document camera's popups and curtain handle.
+
+def g_magnifier_minus(s):
+    return (ci(26, 26, 16, s.line, s.paper) + ln(38, 38, 55, 55, s.line, 7) + ln(18, 26, 34, 26, s.accent, 4))
+
+
+def g_reset_zoom(s):
+    return (pa("M16 20 A19 19 0 1 1 13 38", s.line) + arrow_head(16, 20, 250, 13, s.line)
+            + tx(33, 38, "1:1", 14, s.accent))
+
+
+def curtain_handle_png():
+    """The tab at the curtain's edge, 28 x 82: a rounded tab with three grip lines."""
+    w, h = 28, 82
+    body = [(0, 4), (18, 4)] + [(18 + 8 * math.cos(a), 12 + 8 * math.sin(a))
+                               for a in [(-math.pi / 2) + k * math.pi / 12 for k in range(7)]][1:]
+    body += [(26, 70)] + [(18 + 8 * math.cos(a), 70 + 8 * math.sin(a)) for a in [k * math.pi / 12 for k in range(7)]][1:]
+    body += [(0, 78)]
+    grips = [thick_line(9 + 5 * i, 30, 9 + 5 * i, 52, 2.2) for i in range(3)]
+    return raster(w, h, [([body], hex_rgba(BLUE)), (grips, hex_rgba("#ffffff"))])
+
+
+def write_camera():
+    # The file names are the other way round: "zoomin" shows the minus sign, "zoomout" the plus.
+    write_svg("camera/zoomin", icon_doc(g_magnifier_minus, NORMAL))
+    write_svg("camera/zoomout", icon_doc(lambda st: g_magnifier(st, True), NORMAL))
+    write_svg("camera/reset", icon_doc(g_reset_zoom, NORMAL))
+    write_png(os.path.join(SVG_DIR, "camera", "tabs_r.png"), curtain_handle_png())
+
+
 def main():
     write_icons()
     write_pens()
@@ -2348,9 +2418,11 @@ def main():
     write_desktop_one()
     write_ruler_items()
     write_resource_panel()
+    write_computer_tab()
     write_subject_resources()
     write_voting()
     write_personal_resources()
+    write_camera()
     write_qrc()
 
 

@@ -43,6 +43,7 @@ void KtToolsManagement::on_connectionChanged_slot(bool connected, QString name)
     const Platform::CameraDeviceLists devices = Platform::cameraDevices().list();
     cameraDeviceNames = devices.names;
     cameraDeviceIds = devices.ids;
+    cameraDeviceNodes = devices.nodes;
     qCDebug(lcTools) << "cameras:" << cameraDeviceNames;
     emit on_changeCamerDeviceList_signal(cameraDeviceIds, connected, name);
 }

@@ -1,5 +1,8 @@
 #include "platform/DeviceMonitor.h"
 
+#include "UdevProperties.h"
+
+#include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <atomic>
@@ -38,6 +41,7 @@ private:
             event.subsystem = QString::fromUtf8(udev_device_get_subsystem(device));
             event.name = QString::fromUtf8(udev_device_get_sysname(device));
             event.node = QString::fromUtf8(udev_device_get_devnode(device));
+            event.properties = udevProperties(device);
             udev_device_unref(device);
             // "change", "bind" and the like leave the device where it was.
             if (event.added || action == "remove")
@@ -91,6 +95,21 @@ IDeviceMonitor& deviceMonitor()
 void setDeviceMonitor(IDeviceMonitor* monitor)
 {
     s_monitor.store(monitor);
+}
+
+QString usbIdFromProperties(const QMap<QString, QString>& properties)
+{
+    static const QRegularExpression kFourHexDigits(QStringLiteral("^[0-9A-Fa-f]{4}$"));
+    const QString vendor = properties.value(QStringLiteral("ID_VENDOR_ID"));
+    const QString product = properties.value(QStringLiteral("ID_MODEL_ID"));
+    if (!kFourHexDigits.match(vendor).hasMatch() || !kFourHexDigits.match(product).hasMatch())
+        return QString();
+    return QStringLiteral("vid_%1&pid_%2").arg(vendor.toLower(), product.toLower());
+}
+
+bool isOnUsbBus(const QMap<QString, QString>& properties)
+{
+    return properties.value(QStringLiteral("ID_BUS")) == QLatin1String("usb");
 }
 
 } // namespace Platform

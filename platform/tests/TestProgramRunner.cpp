@@ -27,6 +27,8 @@ private slots:
     void outcomes_data();
     void outcomes();
     void cancelFromAnotherThread();
+    void fedRun_data();
+    void fedRun();
     void theFakeIsInstalledForItsLifetime();
 };
 
@@ -99,6 +101,62 @@ void TestProgramRunner::cancelFromAnotherThread()
     QCOMPARE(run.outcome, ProgramRun::Outcome::Cancelled);
     QVERIFY(!run.problem.isEmpty());
     QVERIFY(clock.elapsed() < 10000);
+}
+
+void TestProgramRunner::fedRun_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // of sh
+    QTest::addColumn<int>("pieces");              // -1: endless
+    QTest::addColumn<int>("endWaitMs");
+    QTest::addColumn<ProgramRun::Outcome>("outcome");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("errorOutput");
+    using O = ProgramRun::Outcome;
+    // Four pieces of 300,000 bytes, more than a pipe holds at once.
+    QTest::newRow("the input reaches the program") << QStringList{"-c", "wc -c >&2"} << 4 << 10000 << O::Finished << 0
+                                                   << QByteArray("1200000\n");
+    QTest::newRow("no input at all") << QStringList{"-c", "wc -c >&2"} << 0 << 10000 << O::Finished << 0
+                                     << QByteArray("0\n");
+    // A program that gives up on its input ends the run as it ended, however much input remains.
+    QTest::newRow("the program ends while fed")
+        << QStringList{"-c", "head -c 10 >/dev/null; echo no more >&2; exit 4"} << -1 << 10000 << O::Finished << 4
+        << QByteArray("no more\n");
+    QTest::newRow("no end once the input is closed")
+        << QStringList{"-c", "cat >/dev/null; exec sleep 20"} << 2 << 300 << O::TimedOut << -1 << QByteArray();
+}
+
+void TestProgramRunner::fedRun()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, pieces);
+    QFETCH(int, endWaitMs);
+    QFETCH(ProgramRun::Outcome, outcome);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, errorOutput);
+    int given = 0;
+    const auto feed = [&given, pieces](QByteArray& piece) {
+        if (pieces >= 0 && given >= pieces)
+            return false;
+        ++given;
+        piece = QByteArray(300000, 'x');
+        return true;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun run = Platform::programRunner().runFed("sh", arguments, feed, 0, endWaitMs, nullptr);
+    QCOMPARE(run.outcome, outcome);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.errorOutput, errorOutput);
+    QCOMPARE(run.problem.isEmpty(), run.succeeded());
+    if (pieces >= 0)
+        QCOMPARE(given, pieces);
+    QVERIFY(clock.elapsed() < 10000);
+
+    // Not installed: the feed is never asked.
+    given = 0;
+    QCOMPARE(Platform::programRunner().runFed("kt-no-such-converter", {}, feed, 0, 100, nullptr).outcome,
+             ProgramRun::Outcome::NotInstalled);
+    QCOMPARE(given, 0);
 }
 
 void TestProgramRunner::theFakeIsInstalledForItsLifetime()

@@ -19,8 +19,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QtTest>
@@ -114,6 +116,8 @@ private slots:
     void cellsLookAsWithTheStandardDelegate();
     void gridLinesAsTheViewDrawsThem_data();
     void gridLinesAsTheViewDrawsThem();
+    void cellsAsTheViewDrawsThem_data();
+    void cellsAsTheViewDrawsThem();
     void frameAsThePlainViewDrawsIt();
     void shapesThroughBuffersAsDrawnDirectly_data();
     void shapesThroughBuffersAsDrawnDirectly();
@@ -482,6 +486,56 @@ void TestStretchTable::gridLinesAsTheViewDrawsThem()
     QCOMPARE(ours, theirs);
     table->setShowGrid(false);
     QVERIFY(picture() != theirs);
+}
+
+void TestStretchTable::cellsAsTheViewDrawsThem_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::newRow("text and backgrounds") << 0;
+    QTest::newRow("a selected block") << 1;
+    QTest::newRow("the block merged, focused") << 2;
+    QTest::newRow("a shade, a second block") << 3;
+    QTest::newRow("an open editor, all selected") << 4;
+    QTest::newRow("disabled") << 5;
+}
+
+void TestStretchTable::cellsAsTheViewDrawsThem()
+{
+    // The table paints its cells and the background around selected cells itself; the view's own
+    // drawing, which a style it does not know gets, must give the same pixels in every state.
+    QFETCH(int, stage);
+    Grid grid(6, 8);
+    KtStrechTableWidget* table = grid.table;
+    table->item(0, 0)->setText(QStringLiteral("Owl"));
+    table->item(2, 3)->setText(QStringLiteral("Hare"));
+    table->item(2, 3)->setData(Qt::BackgroundRole, QColor(Qt::yellow));
+    table->item(4, 5)->setData(Qt::BackgroundRole, QColor(0, 128, 0, 100));
+    table->setFocus();
+    table->setCurrentCell(1, 1);
+    if (stage >= 1)
+        table->setRangeSelected(QTableWidgetSelectionRange(1, 1, 3, 4), true);
+    if (stage >= 2)
+        table->mergeCells();
+    if (stage >= 3) {
+        table->addShade(5, 1, QStringLiteral("Fox"));
+        table->setRangeSelected(QTableWidgetSelectionRange(4, 0, 5, 2), true);
+    }
+    if (stage >= 4) {
+        table->on_cellDoubleClick_slot(0, 6);
+        table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 5, 7), true);
+    }
+    if (stage >= 5)
+        grid.window.setEnabled(false);
+    QCOMPARE(table->hasFocus(), stage < 4);
+    auto picture = [&](QStyle* style) {
+        table->setStyle(style);
+        return grid.viewport()->grab().toImage();
+    };
+    const QImage ours = picture(QApplication::style());
+    auto* known = new QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    known->setParent(table);
+    const QImage theirs = picture(known);
+    QCOMPARE(ours, theirs);
 }
 
 void TestStretchTable::frameAsThePlainViewDrawsIt()

@@ -160,3 +160,8 @@ void writeStandardLibrary()
                         {"Flash", "5", "Clock", "Flash\\clock.swf", "Flash\\Thumbnail\\clock.png"}});
     writeActivityConfigs();
 }
+
+QImage iconImage(const QIcon& icon, int side)
+{
+    return icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32);
+}

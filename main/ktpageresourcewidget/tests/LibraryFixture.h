@@ -3,7 +3,9 @@
 // test's own folders ("Data/Resource/", the index files of a language, the files and thumbnails
 // they name), in the format the index generator writes.
 
+#include <QImage>
 #include <QList>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,8 @@ void writeFile(const QString& path, const QByteArray& bytes = "x");
 void writeActivityConfigs();
 // Advance.ini of the data location with the language.
 void chooseLanguage(const QString& language);
+// An icon drawn side x side (a list thumbnail's side by default), for comparing icons.
+QImage iconImage(const QIcon& icon, int side = 97);
 
 // A library of every kind, in language 1033:
 //  1 Application (Type_Application): Categorize, Mapping, Match 2, Quiz

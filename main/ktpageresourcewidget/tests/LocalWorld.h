@@ -4,6 +4,7 @@
 // only records, and the Local's tab with its file dialog answered by the test.
 
 #include "ktpageresourcewidget/KtLocalResources.h"
+#include "ktpageresourcewidget/KtResourceHistory.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/RecordingModes.h"
 #include "utils/tests/DesignScreen.h"
@@ -75,4 +76,13 @@ inline QListWidgetItem* shownItem(const QListWidget* list, const QString& name)
 {
     const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
     return found.isEmpty() ? nullptr : found.first();
+}
+
+// The keys of the history's positions, from the first.
+inline QStringList historyKeys(const KtResourceHistory& history)
+{
+    QStringList keys;
+    for (int position = 1; position <= history.count(); ++position)
+        keys << history.at(position).key;
+    return keys;
 }

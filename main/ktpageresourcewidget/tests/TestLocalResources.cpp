@@ -28,14 +28,6 @@ void click(KtLocalResources& tab, const QString& id)
     tab.onTreeWidgetItemClicked(item, 0);
 }
 
-QStringList historyKeys(const KtResourceHistory& history)
-{
-    QStringList keys;
-    for (int position = 1; position <= history.count(); ++position)
-        keys << history.at(position).key;
-    return keys;
-}
-
 QString fileName(const QString& path)
 {
     return QFileInfo(path).fileName();

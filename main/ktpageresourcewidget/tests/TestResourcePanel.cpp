@@ -65,6 +65,32 @@ QStringList ownMethods(const QMetaObject& meta)
     return methods;
 }
 
+// Records, in order, which of the watched widgets was enabled or disabled.
+class EnabledChanges : public QObject
+{
+public:
+    EnabledChanges(std::initializer_list<std::pair<QWidget*, const char*>> widgets)
+    {
+        for (const auto& [widget, name] : widgets) {
+            m_names.insert(widget, QLatin1String(name));
+            widget->installEventFilter(this);
+        }
+    }
+
+    QStringList order;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            order << m_names.value(watched);
+        return false;
+    }
+
+private:
+    QHash<QObject*, QString> m_names;
+};
+
 const QStringList kBrowsingSlots{"slot public onListItemDoubleClicked(QListWidgetItem*)",
                                  "slot public onTreeWidgetItemClicked(QTreeWidgetItem*,int)",
                                  "slot public onTreeWidgetScrollbarchange(int)",
@@ -189,7 +215,6 @@ void TestResourcePanel::hidingResetsTheHistories()
 {
     LocalWorld world;
     writeStandardLibrary();
-    KtTests::CategoryLines core("kt.core");
     KtPageResourceWidget panel(&world.app);
     KtLocalResources* local = panel.localResources();
     local->onTreeWidgetItemClicked(category(local->categoryTree(), "2"), 0);
@@ -197,11 +222,24 @@ void TestResourcePanel::hidingResetsTheHistories()
     local->onPreBtnClicked();
     QVERIFY(local->backButton()->isEnabled());
     QVERIFY(local->forwardButton()->isEnabled());
-    core.clear();
+    KtMySources* personal = panel.mySources();
+    personal->onTreeWidgetItemClicked(personal->folderTree()->topLevelItem(0), 0);
+    QCOMPARE(personal->history().count(), 2);
+    QVERIFY(personal->backButton()->isEnabled());
+    KtMyComputer* computer = panel.myComputer();
+    computer->onTreeWidgetItemClicked(computer->folderTree()->topLevelItem(0), 0);
+    QCOMPARE(computer->history().count(), 2);
+    QVERIFY(computer->backButton()->isEnabled());
+    // A reset disables each tab's back button: the order of those changes is the order of the resets.
+    EnabledChanges resets({{local->backButton(), "Local's"}, {personal->backButton(), "Personal"},
+                           {computer->backButton(), "Computer"}});
     panel.hidePanel();
     // The three histories in order; the list still shows the last category.
-    QCOMPARE(core.lines().filter("KtMyComputer::resetHistory").size(), 1);
-    QCOMPARE(panel.mySources()->history().count(), 1);
+    QCOMPARE(resets.order, (QStringList{"Local's", "Personal", "Computer"}));
+    QCOMPARE(personal->history().count(), 1);
+    QCOMPARE(personal->history().current().key, personal->currentFolderPath());
+    QCOMPARE(computer->history().count(), 1);
+    QCOMPARE(computer->history().current().key, computer->currentPath());
     QVERIFY(!local->backButton()->isEnabled());
     QVERIFY(!local->forwardButton()->isEnabled());
     QCOMPARE(shownNames(local->resourceList()), (QStringList{"Dance", "Sunflower"}));

@@ -3,6 +3,7 @@
 // arriving later, refused, or arriving for a list that has been refilled), and the rows the tab
 // leaves out.
 
+#include "ktpageresourcewidget/tests/LibraryFixture.h"
 #include "ktpageresourcewidget/tests/SubjectWorld.h"
 
 #include "KtTestRegistry.h"
@@ -93,11 +94,6 @@ QImage picture(const QString& path, bool keepAspect)
     return QPixmap(path)
         .scaled(97, 97, keepAspect ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .toImage();
-}
-
-QImage iconImage(const QIcon& icon)
-{
-    return icon.pixmap(28, 28).toImage();
 }
 
 // The tab shown on the screen with the catalogue in and Math chosen (Unit1 and Review in the tree).
@@ -231,11 +227,11 @@ void TestSubjectResources::keyword()
     QTRY_COMPARE(tab.fileList()->count(), 4);
     tab.keywordBox()->setText("ab");
     QCOMPARE(shownFiles(tab), (QStringList{"Volcano ab", "cab"}));
-    QCOMPARE(iconImage(tab.findButton()->icon()), iconImage(QIcon(ResourceIcons::kClearSearch)));
+    QCOMPARE(iconImage(tab.findButton()->icon(), 28), iconImage(QIcon(ResourceIcons::kClearSearch), 28));
     tab.findButton()->click();
     QCOMPARE(tab.keywordBox()->text(), QString());
     QCOMPARE(tab.fileList()->count(), 4);
-    QCOMPARE(iconImage(tab.findButton()->icon()), iconImage(QIcon(ResourceIcons::kSearch)));
+    QCOMPARE(iconImage(tab.findButton()->icon(), 28), iconImage(QIcon(ResourceIcons::kSearch), 28));
     // A new file list is shown whole; the box keeps its text.
     tab.keywordBox()->setText("Map");
     QCOMPARE(shownFiles(tab), QStringList{"Map"});

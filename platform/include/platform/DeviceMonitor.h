@@ -4,6 +4,7 @@
 // kernel subsystems it names ("hidraw", "tty", "video4linux"), signalling on the thread that made
 // it. One process-wide monitor, the udev one unless a test has set FakeDeviceMonitor.
 
+#include <QMap>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -19,6 +20,9 @@ struct DeviceEvent
     QString subsystem;  // "hidraw"
     QString name;       // the kernel's name of the device ("hidraw3", "ttyUSB5")
     QString node;       // its device file ("/dev/hidraw3"); empty for a device without one
+    // The device manager's properties of the device ("ID_VENDOR_ID" -> "046d"); a removal carries
+    // those it had.
+    QMap<QString, QString> properties;
 };
 
 class DeviceWatch : public QObject
@@ -46,6 +50,13 @@ public:
 IDeviceMonitor& deviceMonitor();
 // Replaces the monitor (not owned); null restores the udev one.
 void setDeviceMonitor(IDeviceMonitor* monitor);
+
+// What the device manager's properties of a device say of it.
+// "vid_046d&pid_0825" of a USB device: its "ID_VENDOR_ID" and "ID_MODEL_ID", four hexadecimal
+// digits each, in lower case; empty when either is missing or has another form.
+QString usbIdFromProperties(const QMap<QString, QString>& properties);
+// Whether the device sits on the USB bus ("ID_BUS" "usb"; a partition carries its disk's).
+bool isOnUsbBus(const QMap<QString, QString>& properties);
 
 } // namespace Platform
 

@@ -20,6 +20,8 @@ public:
         QString program;
         QStringList arguments;
         int timeLimitMs = 0;
+        // A fed run: the bytes of input it was given; -1 for a plain run.
+        qint64 inputBytes = -1;
     };
     // The answer to one call; it may write files, wait for the cancel flag, and so on.
     using Behaviour = std::function<ProgramRun(const Call&, const std::atomic_bool* cancel)>;
@@ -30,19 +32,18 @@ public:
     ProgramRun run(const QString& program, const QStringList& arguments, int timeLimitMs,
                    const std::atomic_bool* cancel) override
     {
-        const Call call{program, arguments, timeLimitMs};
-        Behaviour behaviour;
-        {
-            QMutexLocker lock(&m_mutex);
-            m_calls.append(call);
-            behaviour = m_behaviour;
-        }
-        if (behaviour)
-            return behaviour(call, cancel);
-        ProgramRun finished;
-        finished.outcome = ProgramRun::Outcome::Finished;
-        finished.exitCode = 0;
-        return finished;
+        return answer(Call{program, arguments, timeLimitMs}, cancel);
+    }
+
+    // Takes the whole input (so that its producer sees it end), then answers as run() does.
+    ProgramRun runFed(const QString& program, const QStringList& arguments, const InputFeed& feed, int timeLimitMs,
+                      int, const std::atomic_bool* cancel) override
+    {
+        Call call{program, arguments, timeLimitMs, 0};
+        QByteArray piece;
+        while (feed(piece))
+            call.inputBytes += piece.size();
+        return answer(call, cancel);
     }
 
     // Set before the code under test runs; without one every program ends at once with code 0.
@@ -68,6 +69,22 @@ public:
     }
 
 private:
+    ProgramRun answer(const Call& call, const std::atomic_bool* cancel)
+    {
+        Behaviour behaviour;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_calls.append(call);
+            behaviour = m_behaviour;
+        }
+        if (behaviour)
+            return behaviour(call, cancel);
+        ProgramRun finished;
+        finished.outcome = ProgramRun::Outcome::Finished;
+        finished.exitCode = 0;
+        return finished;
+    }
+
     mutable QMutex m_mutex;
     Behaviour m_behaviour;
     QList<Call> m_calls;

@@ -3,7 +3,9 @@
 // worker thread: never the GUI thread, which must not wait. The program is found by its bare name
 // on the PATH and gets its arguments as a list, never through a shell, so no file name can change
 // what runs. A run ends by itself, at its time limit or when its cancel flag is raised; the
-// program is then killed. One process-wide runner, which tests replace with FakeProgramRunner.
+// program is then killed. A fed run also writes bytes to the program's standard input (raw video
+// frames for ffmpeg) and, once the input is closed, waits a bounded time for the program's end.
+// One process-wide runner, which tests replace with FakeProgramRunner.
 // Thread-safe: several workers may run programs at once.
 
 #include <QByteArray>
@@ -11,6 +13,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 namespace Platform {
 
@@ -47,6 +50,16 @@ public:
     // cancel may be null; it is read while the program runs, from this thread only.
     virtual ProgramRun run(const QString& program, const QStringList& arguments, int timeLimitMs,
                            const std::atomic_bool* cancel) = 0;
+
+    // Gives the next piece of the program's input in `piece` and returns true, or returns false at
+    // the end of the input. Called on the running thread; it may block until the piece is due.
+    using InputFeed = std::function<bool(QByteArray& piece)>;
+    // Runs program like run(), writing each piece of feed to its standard input as it comes. When
+    // the feed ends, the input is closed and the program gets endWaitMs to finish (its output
+    // written out); one that does not is killed (TimedOut). A program that ends while it is being
+    // fed ends the run as it ended; the feed is not asked again.
+    virtual ProgramRun runFed(const QString& program, const QStringList& arguments, const InputFeed& feed,
+                              int timeLimitMs, int endWaitMs, const std::atomic_bool* cancel) = 0;
 };
 
 // The runner of this process: the Linux one unless a test has set another.

@@ -1,0 +1,3 @@
+#include "Camera/CameraLog.h"
+
+Q_LOGGING_CATEGORY(lcCamera, "kt.camera", QtInfoMsg)
