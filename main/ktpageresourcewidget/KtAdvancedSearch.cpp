@@ -259,7 +259,6 @@ void KtAdvancedSearch::onLineEditChanged(QString text)
     if (source == AllSources || source == LocalSource)
         searchLocalResource(results, text, types);
     showResults(std::move(results));
-
 }
 
 namespace {

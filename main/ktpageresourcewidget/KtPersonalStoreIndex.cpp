@@ -11,8 +11,6 @@
 
 namespace {
 
-// Longer than any tick of a local file system's clock (a jiffy, 10 ms at most).
-constexpr qint64 kUnsureChangeMs = 100;
 constexpr qint64 kNsPerMs = 1000000;
 
 } // namespace
@@ -104,7 +102,7 @@ QVector<KtPersonalStoreIndex::Entry> KtPersonalStoreIndex::list(const QString& p
         entry.file.fileName = info.fileName();
         entry.file.suffix = info.suffix();
         entry.file.lowerSuffix = entry.file.suffix.toLower();
-        entry.file.shortcut = entry.file.suffix == QLatin1String(KtResourceShortcut::kSuffix);
+        entry.file.shortcut = KtResourceShortcut::isShortcut(entry.file.fileName);
         if (entry.file.shortcut) {
             const KtResourceShortcut::Names names = KtResourceShortcut::names(entry.file.fileName);
             entry.file.name = names.name;

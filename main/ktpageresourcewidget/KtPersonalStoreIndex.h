@@ -8,8 +8,9 @@
 //
 // refresh() looks at every known folder's times (Platform::folderStamp) and lists again only the folders
 // that changed since they were listed: adding, removing or renaming an entry changes its folder's
-// times. A folder changed less than 100 ms before it was listed is listed again at the next
-// refresh, as its times may not show a change made within the same tick of the file system clock.
+// times. A folder changed less than kUnsureChangeMs before it was listed is listed again at the
+// next refresh, as its times may not show a change made within the same tick of the file system
+// clock.
 //
 // A value: a copy may be refreshed on a worker thread while the original is used elsewhere. The
 // shortcuts' targets come from the caller's function, given on the GUI thread only (the shortcut
@@ -27,6 +28,9 @@ class KtPersonalStoreIndex
 {
 public:
     static constexpr int kMaxFolderDepth = 32;
+    // A folder changed less than this before its listing is listed again at the next refresh:
+    // longer than any tick of a local file system's clock (a jiffy, 10 ms at most).
+    static constexpr qint64 kUnsureChangeMs = 100;
 
     struct File
     {

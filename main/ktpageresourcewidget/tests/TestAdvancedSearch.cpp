@@ -20,9 +20,11 @@
 #include "KtGuiWidget/KtCheckBox.h"
 #include "KtGuiWidget/KtListWidget.h"
 
+#include "platform/FolderStamp.h"
 #include "platform/ShellLinks.h"
 
 #include <QCursor>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTemporaryDir>
@@ -425,6 +427,19 @@ void TestAdvancedSearch::storeKeptUpToDate()
     search.keywordEdit()->setText("map");
     QCOMPARE(resultNames(search.resultList()), (QStringList{"map song.mp3", "a map.png", "c map.png", "d map.png"}));
     QCOMPARE(KtResourceDescriptor::pathOf(result(search.resultList(), "map song.mp3")), song);
+    // A folder listed well after its last change is listed again for the change of its times alone.
+    const QString unit = root + "Topic/Unit 3";
+    QVERIFY(QTest::qWaitFor(
+        [&unit] {
+            return QDateTime::currentMSecsSinceEpoch()
+                > Platform::folderStamp(unit).changedNs / 1000000 + KtPersonalStoreIndex::kUnsureChangeMs;
+        },
+        10000));
+    search.keywordEdit()->setText("ma");
+    PersonalWorld::store("Topic/Unit 3/e map.png", "red");
+    search.keywordEdit()->setText("map");
+    QCOMPARE(resultNames(search.resultList()),
+             (QStringList{"map song.mp3", "a map.png", "c map.png", "d map.png", "e map.png"}));
 }
 
 KT_TEST(TestAdvancedSearch)
