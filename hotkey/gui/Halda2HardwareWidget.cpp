@@ -53,9 +53,7 @@ void Halda2HardwareWidget::setReceiverInfo(const QByteArray* record)
 
 void Halda2HardwareWidget::showDisconnected()
 {
-    for (QLineEdit* field : {ui->txtChannel, ui->txtVersion, ui->txtDongleID, ui->txtPenAID, ui->txtPenABattery,
-                             ui->txtPenAState, ui->txtPenBID, ui->txtPenBBattery, ui->txtPenBState})
-        field->clear();
+    ReceiverInfoFormat::showInFields(this, nullptr);
     ui->txtVersion->setText(tr("Disconnected"));
 }
 
@@ -67,15 +65,7 @@ void Halda2HardwareWidget::reload()
     }
     const ReceiverInfoTexts texts = ReceiverInfoFormat::texts(*m_receiverInfo, metaObject()->className());
     m_channel = texts.channel;
-    ui->txtChannel->setText(texts.channelText);
-    ui->txtVersion->setText(texts.version);
-    ui->txtDongleID->setText(texts.dongleId);
-    ui->txtPenAID->setText(texts.penAId);
-    ui->txtPenABattery->setText(texts.penABattery);
-    ui->txtPenAState->setText(texts.penAState);
-    ui->txtPenBID->setText(texts.penBId);
-    ui->txtPenBBattery->setText(texts.penBBattery);
-    ui->txtPenBState->setText(texts.penBState);
+    ReceiverInfoFormat::showInFields(this, &texts);
 }
 
 void Halda2HardwareWidget::retranslateUI()

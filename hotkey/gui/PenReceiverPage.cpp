@@ -37,13 +37,21 @@ constexpr int kBadgeDesignSide = 24;
 constexpr int kPenA = 1;
 constexpr int kPenB = 2;
 
-constexpr const char* kSummaryFields[] = {"txtChannel", "txtVersion", "txtDongleID", "txtPenAID", "txtPenABattery",
-                                          "txtPenAState", "txtPenBID", "txtPenBBattery", "txtPenBState"};
 // By pen, then button: eraser, up, down, pen.
 constexpr const char* kCounters[2][4] = {{"txtEraser", "txtUp", "txtDown", "txtPen"},
                                          {"txtEraser_2", "txtUp_2", "txtDown_2", "txtPen_2"}};
 constexpr const char* kCellFrames[] = {"frame_4", "frame_2", "frame_5", "frame_6", "frame_9",
                                        "frame_8", "frame_10", "frame_11", "frame_13", "frame_14"};
+
+// The page's own texts, translated in the context of each page class, for the translation tools.
+[[maybe_unused]] constexpr const char* kPageTexts[] = {
+    QT_TRANSLATE_NOOP("TavroHardwareWidget", "Change"),   QT_TRANSLATE_NOOP("Tavrotray2Widget", "Change"),
+    QT_TRANSLATE_NOOP("TavroHardwareWidget", "A"),        QT_TRANSLATE_NOOP("Tavrotray2Widget", "A"),
+    QT_TRANSLATE_NOOP("TavroHardwareWidget", "B"),        QT_TRANSLATE_NOOP("Tavrotray2Widget", "B"),
+    QT_TRANSLATE_NOOP("TavroHardwareWidget", "Disconnected"), QT_TRANSLATE_NOOP("Tavrotray2Widget", "Disconnected"),
+    QT_TRANSLATE_NOOP("TavroHardwareWidget", "Match"),    QT_TRANSLATE_NOOP("Tavrotray2Widget", "Match"),
+    QT_TRANSLATE_NOOP("TavroHardwareWidget", "Cancel"),   QT_TRANSLATE_NOOP("Tavrotray2Widget", "Cancel"),
+};
 
 Qt::LayoutDirection applicationDirection()
 {
@@ -242,17 +250,12 @@ void PenReceiverPage::reload()
     m_nChannel = texts.channel;
     // A different channel turns the lamps off and cancels a match (on_spinBox_valueChanged).
     m_spinBox->setValue(m_nChannel);
-    const QString values[] = {texts.channelText, texts.version,     texts.dongleId,
-                              texts.penAId,      texts.penABattery, texts.penAState,
-                              texts.penBId,      texts.penBBattery, texts.penBState};
-    for (int i = 0; i < 9; ++i)
-        formWidget<QLineEdit>(kSummaryFields[i])->setText(values[i]);
+    ReceiverInfoFormat::showInFields(this, &texts);
 }
 
 void PenReceiverPage::clearSummary()
 {
-    for (const char* name : kSummaryFields)
-        formWidget<QLineEdit>(name)->setText(QString());
+    ReceiverInfoFormat::showInFields(this, nullptr);
 }
 
 void PenReceiverPage::showDisconnected()

@@ -3,6 +3,22 @@
 #include "hotkey/TavroDongleProtocol.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+// The pen states as the translation tools find them, in the context of each page that shows them.
+[[maybe_unused]] constexpr const char* kStateTexts[] = {
+    QT_TRANSLATE_NOOP("TavroHardwareWidget", "In use"),  QT_TRANSLATE_NOOP("TavroHardwareWidget", "Charging"),
+    QT_TRANSLATE_NOOP("Tavrotray2Widget", "In use"),     QT_TRANSLATE_NOOP("Tavrotray2Widget", "Charging"),
+    QT_TRANSLATE_NOOP("Halda2HardwareWidget", "In use"), QT_TRANSLATE_NOOP("Halda2HardwareWidget", "Charging"),
+    QT_TRANSLATE_NOOP("PentrayInfoWidget", "In use"),    QT_TRANSLATE_NOOP("PentrayInfoWidget", "Charging"),
+};
+
+} // namespace
 
 namespace ReceiverInfoFormat {
 
@@ -53,6 +69,20 @@ ReceiverInfoTexts texts(const QByteArray& record, const char* context)
     t.penBBattery = batteryText(record, 17);
     t.penBState = penStateText(byteAt(record, 20), context);
     return t;
+}
+
+void showInFields(QWidget* page, const ReceiverInfoTexts* texts)
+{
+    const std::pair<const char*, const QString ReceiverInfoTexts::*> fields[] = {
+        {"txtChannel", &ReceiverInfoTexts::channelText}, {"txtVersion", &ReceiverInfoTexts::version},
+        {"txtDongleID", &ReceiverInfoTexts::dongleId},   {"txtPenAID", &ReceiverInfoTexts::penAId},
+        {"txtPenABattery", &ReceiverInfoTexts::penABattery}, {"txtPenAState", &ReceiverInfoTexts::penAState},
+        {"txtPenBID", &ReceiverInfoTexts::penBId},       {"txtPenBBattery", &ReceiverInfoTexts::penBBattery},
+        {"txtPenBState", &ReceiverInfoTexts::penBState}};
+    for (const auto& [name, text] : fields) {
+        if (auto* field = page->findChild<QLineEdit*>(QLatin1String(name)))
+            field->setText(texts ? texts->*text : QString());
+    }
 }
 
 } // namespace ReceiverInfoFormat

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QWidget;
+
 struct ReceiverInfoTexts
 {
     int channel = 1;        // byte 3 + 1: the channel the receiver works on, counted from 1
@@ -35,6 +37,9 @@ QString channelText(int channel);
 QString idText(const QByteArray& record, int first);
 QString batteryText(const QByteArray& record, int high);
 QString penStateText(int state, const char* context);
+// The nine summary fields of `page`, found by their names (txtChannel, txtVersion, txtDongleID,
+// txtPenAID ...), set to `texts`, or emptied for null.
+void showInFields(QWidget* page, const ReceiverInfoTexts* texts);
 // The record's byte `index`, 0 past its end.
 uchar byteAt(const QByteArray& record, int index);
 

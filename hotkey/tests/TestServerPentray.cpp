@@ -4,6 +4,7 @@
 // the test, as the board program's receiver window, hears the red pen resting and the black one
 // lifted.
 
+#include "BoardReceiverWindow.h"
 #include "FrameNodeServer.h"
 #include "NoSessionBus.h"
 
@@ -14,12 +15,9 @@
 #include "KtTestRegistry.h"
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/BoardLinkMessages.h"
-#include "platform/messages/CopyDataEvent.h"
-#include "platform/messages/ICopyDataChannel.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,41 +27,21 @@ namespace {
 
 namespace PentrayLink = Platform::BoardLink;
 
-// The board program's receiver window, and the pen-tray states it hears ("2 1 1 1 1 1").
-class PenStatusBoardEnd : public QObject
+// The pen-tray states the board's receiver window heard, each as "2 1 1 1 1 1".
+QStringList penStatusesOf(const BoardReceiverWindow& board)
 {
-public:
-    PenStatusBoardEnd()
-    {
-        Result<std::unique_ptr<Platform::ICopyDataReceiver>> receiver =
-            Platform::copyDataChannel().createReceiver(QLatin1String(PentrayLink::kIwbReceiverTitle), this);
-        if (receiver)
-            m_receiver = std::move(receiver).value();
-    }
-    bool isOpen() const { return bool(m_receiver); }
     QStringList statuses;
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() != Platform::CopyDataEvent::eventType())
-            return QObject::event(event);
-        const Platform::CopyDataMessage& message = static_cast<Platform::CopyDataEvent*>(event)->message();
-        if (message.wParam == PentrayLink::kKindPenStatus) {
-            const Result<STPENSTATUSC> status = PentrayLink::decodePenStatus(message.data);
-            if (status) {
-                QStringList states;
-                for (qint32 slot : status.value().status)
-                    states << QString::number(slot);
-                statuses << states.join(QLatin1Char(' '));
-            }
-        }
-        return true;
+    for (const QByteArray& record : board.records) {
+        const Result<STPENSTATUSC> status = PentrayLink::decodePenStatus(record);
+        if (!status)
+            continue;
+        QStringList states;
+        for (qint32 slot : status.value().status)
+            states << QString::number(slot);
+        statuses << states.join(QLatin1Char(' '));
     }
-
-private:
-    std::unique_ptr<Platform::ICopyDataReceiver> m_receiver;
-};
+    return statuses;
+}
 
 } // namespace
 
@@ -85,7 +63,7 @@ void TestServerPentray::switchedOffSlotReachesTheBoardAsResting()
         QVERIFY(QMetaObject::invokeMethod(&page, "on_btnSave_clicked"));
         QVERIFY(!page.isModified());
     }
-    auto board = std::make_unique<PenStatusBoardEnd>();
+    auto board = std::make_unique<BoardReceiverWindow>(PentrayLink::kKindPenStatus);
     QVERIFY2(board->isOpen(), "a board program of another test runs in this test's runtime folder");
 
     QTemporaryDir root;
@@ -93,32 +71,23 @@ void TestServerPentray::switchedOffSlotReachesTheBoardAsResting()
     FrameNodeServer fct(root.path(), FrameNode::fctInterface0());
     QVERIFY(fct.bound());
     fct.plug();
-    KtTests::addNode(root.path(), "hidraw2", "28E1:B006", "0105", 2, 1, HidTestPaths::kFctInterface1Descriptor, "fct");
+    addFctInterface1(root.path());
 
-    QProcess server;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KT_HID_ROOT"), root.path());
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    server.setProcessEnvironment(environment);
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
-    server.start(KtTests::programDir() + QStringLiteral("/Sprel Pro Server"), QStringList{});
-    QVERIFY(server.waitForStarted());
-    const auto stop = qScopeGuard([&] {
-        server.kill();
-        server.waitForFinished();
-    });
+    ServerOnHidTree server(root.path());
+    QVERIFY(server.process.waitForStarted());
     // The frame is set up once its zone table is written (the model query and five reports).
     QTRY_VERIFY_WITH_TIMEOUT(fct.received().size() >= 6, 60000);
 
     // The tray's reader may open after the table: the report goes again until it is heard.
-    for (int attempt = 0; attempt < 6 && board->statuses.isEmpty(); ++attempt) {
+    for (int attempt = 0; attempt < 6 && board->records.isEmpty(); ++attempt) {
         fct.send(HidTestPaths::frameReport("a355a103"));
-        QTest::qWaitFor([&] { return !board->statuses.isEmpty(); }, 10000);
+        QTest::qWaitFor([&] { return !board->records.isEmpty(); }, 10000);
     }
-    QVERIFY(!board->statuses.isEmpty());
-    for (const QString& status : board->statuses)
+    QVERIFY(!board->records.isEmpty());
+    QCOMPARE(penStatusesOf(*board).size(), board->records.size());
+    for (const QString& status : penStatusesOf(*board))
         QCOMPARE(status, QStringLiteral("2 1 1 1 1 1"));
-    QCOMPARE(server.state(), QProcess::Running);
+    QCOMPARE(server.process.state(), QProcess::Running);
 }
 
 KT_TEST(TestServerPentray)
