@@ -67,11 +67,12 @@ struct ContextTable
     const Action* actions;
 };
 const ContextTable kContexts[] = {
-    {{"TavroASwitch", "TavroBSwitch"}, {"TavroAFunction", "TavroBFunction"}, kBoardActions},
-    {{"TavroAForPPTSwitch", "TavroBForPPTSwitch"}, {"TavroAForPPTFunction", "TavroBForPPTFunction"},
-     kPresentationActions},
-    {{"TavroAForCameraSwitch", "TavroBForCameraSwitch"}, {"TavroAForCameraFunction", "TavroBForCameraFunction"},
-     kCameraActions},
+    {{TavroGroup::kBoardSwitch[0], TavroGroup::kBoardSwitch[1]},
+     {TavroGroup::kBoardFunction[0], TavroGroup::kBoardFunction[1]}, kBoardActions},
+    {{TavroGroup::kPresentationSwitch[0], TavroGroup::kPresentationSwitch[1]},
+     {TavroGroup::kPresentationFunction[0], TavroGroup::kPresentationFunction[1]}, kPresentationActions},
+    {{TavroGroup::kCameraSwitch[0], TavroGroup::kCameraSwitch[1]},
+     {TavroGroup::kCameraFunction[0], TavroGroup::kCameraFunction[1]}, kCameraActions},
 };
 
 constexpr char kDefaultPresentationColors[] = "#000000+#FF0000+#00FF00+#0000FF";
