@@ -20,6 +20,11 @@ inline constexpr char kResourceIndexFile[] = "SystemResourcesIndex-%1.xml";
 // The language whose files stand in when the interface language has no category index.
 inline constexpr char kFallbackLanguage[] = "1033";
 
+// The names the index generator writes the pair under, in its working folder; whoever installs
+// a pair renames it to the per-language names above.
+inline constexpr char kGeneratedCategoryIndexFile[] = "CategoryIndex.xml";
+inline constexpr char kGeneratedResourceIndexFile[] = "SystemResourcesIndex.xml";
+
 // Category index: the document element and its categories, nested like the resource folders.
 inline constexpr char kCategoryRootElement[] = "Root";
 inline constexpr char kCategoryElement[] = "Category";
@@ -38,6 +43,9 @@ inline constexpr char kApplicationCategoryType[] = "Type_Application";
 // Resource index: the document element and one element per resource, in scan order.
 inline constexpr char kResourcesRootElement[] = "Resources";
 inline constexpr char kResourcesRootName[] = "Resources";
+// A plain attribute of the document element; nothing in the file uses the prefix.
+inline constexpr char kXsiNamespaceAttribute[] = "xmlns:xsi";
+inline constexpr char kXsiNamespace[] = "http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr char kResourceElement[] = "Resource";
 inline constexpr char kCategoryIdAttribute[] = "CategoryId";
 // Children of a resource, in this order; the thumbnail may be missing.
@@ -45,6 +53,12 @@ inline constexpr char kTitleElement[] = "Title";
 inline constexpr char kSourceElement[] = "Source";
 inline constexpr char kThumbnailElement[] = "Thumbnail";
 inline constexpr char kKeywordsElement[] = "Keywords";
+// Keywords are joined by this separator.
+inline constexpr char kKeywordSeparator[] = ",";
+// A resource's id is its category id without the separators and this number: every resource of a
+// category shares its id, which is no key.
+inline constexpr char kCategoryIdSeparator[] = "_";
+inline constexpr char kResourceIdNumber[] = "0001";
 
 // Resource types (a resource's "Type", its category's type without the prefix).
 inline constexpr char kApplicationType[] = "Application";
@@ -52,5 +66,17 @@ inline constexpr char kImageType[] = "Image";
 inline constexpr char kFlashType[] = "Flash";
 inline constexpr char kMovieType[] = "Movie";
 inline constexpr char kMusicType[] = "Music";
+
+// The resource folder as the generator scans it: the thumbnails of a folder's pictures, films and
+// animations lie in its "Thumbnail" folder (films and animations as ".png"); an application is a
+// folder under "Application" with its icon inside; the picture cache of Windows' file manager is
+// no resource.
+inline constexpr char kThumbnailFolder[] = "Thumbnail";
+inline constexpr char kThumbnailSuffix[] = ".png";
+inline constexpr char kSvgIcon[] = "icon.svg";
+inline constexpr char kPngIcon[] = "icon.png";
+inline constexpr char kPictureCacheFile[] = "Thumbs.db";
+// The separator of the paths inside both files.
+inline constexpr char kPathSeparator[] = "\\";
 
 } // namespace Vorin::Common::ResourceIndexFormat

@@ -10,6 +10,7 @@
 #include "ToolScreen.h"
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/BoardLinkMessages.h"
+#include "platform/messages/KEYSTRUCT.h"
 #include "platform/messages/ICopyDataChannel.h"
 
 #include <QSettings>
@@ -168,4 +169,24 @@ qint64 SendMessageHelper::sendPoint(const IWBPoint& point, quint64 kind, const c
                       << pixels.height;
     qCDebug(lcServer).noquote() << name << "- send point";
     return sendTo(window, kind, Link::encodeIWBPoint(pixels));
+}
+
+qint64 SendMessageHelper::sendKeypadKeyValue(const KEYSTRUCT& key)
+{
+    return sendKeypadRecord(Link::kKindKeypadKey, Link::encodeKeypadKey(key));
+}
+
+qint64 SendMessageHelper::sendKeypadKeyValue(const KEYSTRUCTNorvB& text)
+{
+    return sendKeypadRecord(Link::kKindKeypadText, Link::encodeKeypadText(text));
+}
+
+qint64 SendMessageHelper::sendKeypadRecord(quint64 kind, const QByteArray& record)
+{
+    const Platform::WindowHandle window = findWindow(Link::kIwbReceiverTitle);
+    if (window == 0) {
+        qCDebug(lcServer) << "Cann't find App Window";
+        return kNotDelivered;
+    }
+    return sendTo(window, kind, record);
 }

@@ -10,6 +10,7 @@
 // uses it.
 
 #include "platform/messages/IWBPoint.h"
+#include "platform/messages/KEYSTRUCT.h"
 #include "platform/messages/STPENSTATUSC.h"
 #include "platform/messages/WindowHandle.h"
 
@@ -47,6 +48,10 @@ public:
     qint64 sendResult_Point(const IWBPoint& point);
     qint64 sendResult_4PtPoint(const IWBPoint& point);
 
+    // Kinds 0x1259 (a response-system keypad's key) and 0x125B (its text), as the host sent them.
+    qint64 sendKeypadKeyValue(const KEYSTRUCT& key);
+    qint64 sendKeypadKeyValue(const KEYSTRUCTNorvB& text);
+
     // The window the last look-up found; 0 when it found none.
     Platform::WindowHandle lastWindow() const { return m_window; }
 
@@ -55,6 +60,7 @@ private:
     Platform::WindowHandle findWindow(const char* title);
     qint64 sendTo(Platform::WindowHandle window, quint64 kind, const QByteArray& record = {});
     qint64 sendPoint(const IWBPoint& point, quint64 kind, const char* name);
+    qint64 sendKeypadRecord(quint64 kind, const QByteArray& record);
 
     Platform::WindowHandle m_window = 0;
 };

@@ -1,6 +1,8 @@
 #include "hotkey/gui/MainSettingsWidget.h"
 
 #include "hotkey/CommonUtils.h"
+#include "hotkey/KrivoSDK/CustomEvent.h"
+#include "hotkey/KrivoSDK/KrivoConstants.h"
 #include "hotkey/MsPPTWrapper.h"
 #include "hotkey/MyLog.h"
 #include "hotkey/SendMessageHelper.h"
@@ -580,6 +582,21 @@ bool MainSettingsWidget::event(QEvent* event)
         break;
     case ControllerEvent::kIsIWB4PtConnected:
         m_sender->sendResult_IsIWB4PtConnected(m_iwb4PtConnected);
+        break;
+    case Krivo::kEventKeypadKey:
+        if (auto* keypad = dynamic_cast<CustomEvent*>(event)) {
+            const KEYSTRUCT& key = keypad->keyRecord;
+            qCDebug(lcServer) << "Rec keypad cmd:" << key.keypadId << key.key << key.sendTotal << key.echoCount;
+            m_sender->sendKeypadKeyValue(key);
+        }
+        break;
+    case Krivo::kEventKeypadText:
+        if (auto* keypad = dynamic_cast<CustomEvent*>(event)) {
+            const KEYSTRUCTNorvB& text = keypad->textRecord;
+            qCDebug(lcServer).noquote() << "Rec keypad cmd: " << text.keypadId << " "
+                                        << QString::fromLocal8Bit(text.text, int(qstrnlen(text.text, sizeof text.text)));
+            m_sender->sendKeypadKeyValue(text);
+        }
         break;
     case ControllerEvent::kGetPenStatus:
         if (m_fourPointFrame) {

@@ -102,6 +102,8 @@ void TestHidDevice::oneWriteInFlight()
     backend.failWrites(QString());
     QVERIFY(dongle.SendData(command, 3));
     QTRY_COMPARE_WITH_TIMEOUT(backend.written(kDonglePath).size(), 2, 10000);
+    // The backend has the report before the writer clears the sending state.
+    QTRY_VERIFY_WITH_TIMEOUT(!dongle.sendingNow(), 10000);
 
     // A close while a write is held wakes the writer and waits for it.
     backend.holdWrites(true);

@@ -31,6 +31,24 @@ STPENSTATUSC tray(const QString& digits)
     return status;
 }
 
+KEYSTRUCT keypadKey()
+{
+    KEYSTRUCT key;
+    key.keypadId = 0x0102;
+    key.key = 9;
+    key.sendTotal = 0x0304;
+    key.echoCount = 5;
+    return key;
+}
+
+KEYSTRUCTNorvB keypadText(const char* text)
+{
+    KEYSTRUCTNorvB record;
+    record.keypadId = 0x0A0B;
+    qstrncpy(record.text, text, sizeof record.text);
+    return record;
+}
+
 IWBPoint point(qint32 state, qint32 id, qint32 x, qint32 y, qint32 width, qint32 height, qint32 reserved = 0)
 {
     return {state, id, x, y, width, height, reserved};
@@ -99,6 +117,12 @@ void TestSendMessageHelper::operations_data()
     QTest::newRow("four-point frame connected: tag 0")
         << Operation([](SendMessageHelper& s) { return s.sendResult_IsIWB4PtConnected(true); }) << board << quint64(12)
         << quint64(0) << QByteArray("01000000");
+    QTest::newRow("keypad key")
+        << Operation([](SendMessageHelper& s) { return s.sendKeypadKeyValue(keypadKey()); }) << board
+        << quint64(0x1259) << quint64(12) << QByteArray("020100000900000004030500");
+    QTest::newRow("keypad text, zero-filled")
+        << Operation([](SendMessageHelper& s) { return s.sendKeypadKeyValue(keypadText("B")); }) << board
+        << quint64(0x125B) << quint64(12) << QByteArray("0b0a4200000000000000000000000000000000000000");
     // 1920 x 1080: frame 16384 is pixel 960 across and 540 down, 32767 is 1080 down.
     QTest::newRow("coordinate-receiver touch")
         << Operation([](SendMessageHelper& s) { return s.sendResult_Point(point(1, 3, 16384, 32767, 10, 20, 87)); })
@@ -144,6 +168,8 @@ void TestSendMessageHelper::missingWindowCostsNothing_data()
         << Operation([](SendMessageHelper& s) { return s.sendResult_TavroFunc(5598); });
     QTest::newRow("touch") << Operation([](SendMessageHelper& s) { return s.sendResult_Point(point(1, 1, 5, 5, 0, 0)); });
     QTest::newRow("connection") << Operation([](SendMessageHelper& s) { return s.sendResult_IsIWBConnected(true); });
+    QTest::newRow("keypad key") << Operation([](SendMessageHelper& s) { return s.sendKeypadKeyValue(keypadKey()); });
+    QTest::newRow("keypad text") << Operation([](SendMessageHelper& s) { return s.sendKeypadKeyValue(keypadText("A")); });
 }
 
 void TestSendMessageHelper::missingWindowCostsNothing()

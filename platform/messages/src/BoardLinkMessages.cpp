@@ -1,6 +1,7 @@
 #include "platform/messages/BoardLinkMessages.h"
 
 #include "platform/messages/BoardLinkConstants.h"
+#include "platform/messages/KEYSTRUCT.h"
 
 #include <QtEndian>
 
@@ -35,6 +36,13 @@ std::optional<int> recordSize(quint64 kind)
     }
 }
 
+void appendUInt16(QByteArray& bytes, quint16 value)
+{
+    char le[2];
+    qToLittleEndian<quint16>(value, le);
+    bytes.append(le, 2);
+}
+
 void appendInt32(QByteArray& bytes, qint32 value)
 {
     char le[4];
@@ -67,6 +75,27 @@ QByteArray encodePenStatus(const STPENSTATUSC& status)
     bytes.reserve(kPenStatusSize);
     for (qint32 slot : status.status)
         appendInt32(bytes, slot);
+    return bytes;
+}
+
+QByteArray encodeKeypadKey(const KEYSTRUCT& key)
+{
+    QByteArray bytes;
+    bytes.reserve(kKeypadKeySize);
+    appendUInt16(bytes, key.keypadId);
+    appendUInt16(bytes, 0);
+    appendInt32(bytes, key.key);
+    appendUInt16(bytes, key.sendTotal);
+    appendUInt16(bytes, key.echoCount);
+    return bytes;
+}
+
+QByteArray encodeKeypadText(const KEYSTRUCTNorvB& text)
+{
+    QByteArray bytes;
+    bytes.reserve(kKeypadTextSize);
+    appendUInt16(bytes, text.keypadId);
+    bytes.append(text.text, int(sizeof text.text));
     return bytes;
 }
 

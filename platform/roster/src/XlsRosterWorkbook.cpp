@@ -67,26 +67,76 @@ struct HandleCloser
     void operator()(const void* handle) const { freexl_close(handle); }
 };
 
+// The workbook opened, or why it cannot be: the handle stays empty on failure.
+struct OpenedXls
+{
+    std::unique_ptr<const void, HandleCloser> handle;
+    unsigned int sheets = 0;
+    QString failure;
+};
+
+OpenedXls openXls(const QString& path)
+{
+    OpenedXls opened;
+    if (!QFileInfo(path).isFile()) {
+        opened.failure = freeXlReason(FREEXL_FILE_NOT_FOUND);
+        return opened;
+    }
+    const void* raw = nullptr;
+    const int status = freexl_open(QFile::encodeName(path).constData(), &raw);
+    // FreeXL asks to be closed even when the opening failed.
+    std::unique_ptr<const void, HandleCloser> handle(raw);
+    if (status != FREEXL_OK) {
+        opened.failure = freeXlReason(status);
+        return opened;
+    }
+    if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &opened.sheets) != FREEXL_OK) {
+        opened.failure = freeXlReason(FREEXL_BIFF_ILLEGAL_SHEET_INDEX);
+        return opened;
+    }
+    opened.handle = std::move(handle);
+    return opened;
+}
+
 } // namespace
 
 Result<WorkbookRows> XlsRosterWorkbook::readFirstSheet(const QString& path)
+{
+    return readSheet(path, 1);
+}
+
+Result<QStringList> XlsRosterWorkbook::sheetNames(const QString& path)
+{
+    const OpenedXls opened = openXls(path);
+    if (!opened.handle) {
+        return Result<QStringList>::fail(
+            QStringLiteral("Could not read the workbook '%1': %2.").arg(QFileInfo(path).fileName(), opened.failure));
+    }
+    QStringList names;
+    for (unsigned int index = 0; index < opened.sheets && index <= 0xffff; ++index) {
+        const char* name = nullptr;
+        if (freexl_get_worksheet_name(opened.handle.get(), static_cast<unsigned short>(index), &name) != FREEXL_OK)
+            name = nullptr;
+        names.append(name ? QString::fromUtf8(name) : QString());
+    }
+    return Result<QStringList>::ok(names);
+}
+
+Result<WorkbookRows> XlsRosterWorkbook::readSheet(const QString& path, int number)
 {
     const QString name = QFileInfo(path).fileName();
     auto failed = [&](const QString& why) {
         return Result<WorkbookRows>::fail(QStringLiteral("Could not read the workbook '%1': %2.").arg(name, why));
     };
-    if (!QFileInfo(path).isFile())
-        return failed(freeXlReason(FREEXL_FILE_NOT_FOUND));
-    const void* raw = nullptr;
-    const int opened = freexl_open(QFile::encodeName(path).constData(), &raw);
-    // FreeXL asks to be closed even when the opening failed.
-    const std::unique_ptr<const void, HandleCloser> handle(raw);
-    if (opened != FREEXL_OK)
-        return failed(freeXlReason(opened));
-    unsigned int sheets = 0;
-    if (freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
+    const OpenedXls opened = openXls(path);
+    if (!opened.handle)
+        return failed(opened.failure);
+    const void* raw = opened.handle.get();
+    if (opened.sheets == 0)
         return failed(freeXlReason(FREEXL_BIFF_ILLEGAL_SHEET_INDEX));
-    const int selected = freexl_select_active_worksheet(raw, 0);
+    if (number < 1 || unsigned(number) > opened.sheets)
+        return failed(QStringLiteral("it has no sheet %1").arg(number));
+    const int selected = freexl_select_active_worksheet(raw, static_cast<unsigned short>(number - 1));
     if (selected != FREEXL_OK)
         return failed(freeXlReason(selected));
     unsigned int rowCount = 0;

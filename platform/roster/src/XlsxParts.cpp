@@ -43,28 +43,37 @@ QString xmlFailure(const QXmlStreamReader& xml, const QString& part)
     return QStringLiteral("the part '%1' is broken at line %2 (%3)").arg(part).arg(xml.lineNumber()).arg(xml.errorString());
 }
 
-// Its relationship id in workbook.xml, its target in the relations.
-Result<QString> firstSheetPart(QuaZip& zip)
+Result<QList<SheetEntry>> workbookSheets(QuaZip& zip)
 {
     const QString workbookPart = QStringLiteral("xl/workbook.xml");
     const Result<QByteArray> workbook = readPart(zip, workbookPart);
     if (!workbook)
-        return Result<QString>::fail(workbook.error());
-    QString id;
+        return Result<QList<SheetEntry>>::fail(workbook.error());
+    QList<SheetEntry> sheets;
     QXmlStreamReader xml(workbook.value());
-    while (!xml.atEnd() && id.isEmpty()) {
+    while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("sheet")) {
-            for (const QXmlStreamAttribute& attribute : xml.attributes())
-                if (attribute.name() == QLatin1String("id"))
-                    id = attribute.value().toString();
-        }
+        if (!xml.isStartElement() || xml.name() != QLatin1String("sheet"))
+            continue;
+        SheetEntry sheet;
+        sheet.name = xml.attributes().value(QLatin1String("name")).toString();
+        // The relationship's attribute carries the package's namespace prefix, whichever it is.
+        for (const QXmlStreamAttribute& attribute : xml.attributes())
+            if (attribute.name() == QLatin1String("id"))
+                sheet.relationId = attribute.value().toString();
+        sheets.append(sheet);
     }
     if (xml.hasError())
-        return Result<QString>::fail(xmlFailure(xml, workbookPart));
-    if (id.isEmpty())
-        return Result<QString>::fail(QStringLiteral("the workbook has no sheet"));
+        return Result<QList<SheetEntry>>::fail(xmlFailure(xml, workbookPart));
+    return Result<QList<SheetEntry>>::ok(sheets);
+}
+
+Result<QString> sheetPart(QuaZip& zip, const SheetEntry& sheet)
+{
     const QString relationsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
+    const QString unnamed = QStringLiteral("the part of the sheet '%1' is not named").arg(sheet.name);
+    if (sheet.relationId.isEmpty())
+        return Result<QString>::fail(unnamed);
     const Result<QByteArray> relations = readPart(zip, relationsPart);
     if (!relations)
         return Result<QString>::fail(relations.error());
@@ -72,7 +81,7 @@ Result<QString> firstSheetPart(QuaZip& zip)
     while (!rels.atEnd()) {
         rels.readNext();
         if (rels.isStartElement() && rels.name() == QLatin1String("Relationship")
-            && rels.attributes().value(QLatin1String("Id")) == id) {
+            && rels.attributes().value(QLatin1String("Id")) == sheet.relationId) {
             QString target = rels.attributes().value(QLatin1String("Target")).toString();
             if (target.startsWith(QLatin1Char('/')))
                 return Result<QString>::ok(target.mid(1));
@@ -81,7 +90,17 @@ Result<QString> firstSheetPart(QuaZip& zip)
     }
     if (rels.hasError())
         return Result<QString>::fail(xmlFailure(rels, relationsPart));
-    return Result<QString>::fail(QStringLiteral("the first sheet's part is not named"));
+    return Result<QString>::fail(unnamed);
+}
+
+Result<QString> firstSheetPart(QuaZip& zip)
+{
+    const Result<QList<SheetEntry>> sheets = workbookSheets(zip);
+    if (!sheets)
+        return Result<QString>::fail(sheets.error());
+    if (sheets.value().isEmpty())
+        return Result<QString>::fail(QStringLiteral("the workbook has no sheet"));
+    return sheetPart(zip, sheets.value().first());
 }
 
 QPair<int, int> cellPosition(const QString& reference)

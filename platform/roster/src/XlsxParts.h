@@ -6,6 +6,7 @@
 #include "platform/Result.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QPair>
 #include <QString>
 
@@ -25,7 +26,17 @@ inline constexpr int kMaxColumn = 16384;
 Result<QByteArray> readPart(QuaZip& zip, const QString& name);
 // "the part 'xl/workbook.xml' is broken at line 3 (...)".
 QString xmlFailure(const QXmlStreamReader& xml, const QString& part);
-// The path of the first sheet's part ("xl/worksheets/sheet1.xml").
+// A sheet as "xl/workbook.xml" lists it: its name and the id of its part's relationship.
+struct SheetEntry
+{
+    QString name;
+    QString relationId;
+};
+// The sheets in workbook order; empty for a workbook without sheets.
+Result<QList<SheetEntry>> workbookSheets(QuaZip& zip);
+// The path of the part of a sheet of workbookSheets ("xl/worksheets/sheet1.xml").
+Result<QString> sheetPart(QuaZip& zip, const SheetEntry& sheet);
+// The path of the first sheet's part.
 Result<QString> firstSheetPart(QuaZip& zip);
 // "B12" as (12, 2), one-based; (0, 0) for a reference that is not one.
 QPair<int, int> cellPosition(const QString& reference);

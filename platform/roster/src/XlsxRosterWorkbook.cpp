@@ -68,6 +68,29 @@ QVariant numberValue(const QString& text)
 
 Result<WorkbookRows> XlsxRosterWorkbook::readFirstSheet(const QString& path)
 {
+    return readSheet(path, 1);
+}
+
+Result<QStringList> XlsxRosterWorkbook::sheetNames(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    auto failed = [&](const QString& why) {
+        return Result<QStringList>::fail(QStringLiteral("Could not read the workbook '%1': %2.").arg(name, why));
+    };
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return failed(QStringLiteral("it is not an Excel workbook (.xlsx)"));
+    const Result<QList<SheetEntry>> sheets = workbookSheets(zip);
+    if (!sheets)
+        return failed(sheets.error());
+    QStringList names;
+    for (const SheetEntry& sheet : sheets.value())
+        names.append(sheet.name);
+    return Result<QStringList>::ok(names);
+}
+
+Result<WorkbookRows> XlsxRosterWorkbook::readSheet(const QString& path, int number)
+{
     const QString name = QFileInfo(path).fileName();
     auto failed = [&](const QString& why) {
         return Result<WorkbookRows>::fail(QStringLiteral("Could not read the workbook '%1': %2.").arg(name, why));
@@ -78,10 +101,17 @@ Result<WorkbookRows> XlsxRosterWorkbook::readFirstSheet(const QString& path)
     const Result<QStringList> strings = sharedStrings(zip);
     if (!strings)
         return failed(strings.error());
-    const Result<QString> sheetPart = firstSheetPart(zip);
-    if (!sheetPart)
-        return failed(sheetPart.error());
-    const Result<QByteArray> sheet = readPart(zip, sheetPart.value());
+    const Result<QList<SheetEntry>> sheets = workbookSheets(zip);
+    if (!sheets)
+        return failed(sheets.error());
+    if (sheets.value().isEmpty())
+        return failed(QStringLiteral("the workbook has no sheet"));
+    if (number < 1 || number > sheets.value().size())
+        return failed(QStringLiteral("it has no sheet %1").arg(number));
+    const Result<QString> part = sheetPart(zip, sheets.value().at(number - 1));
+    if (!part)
+        return failed(part.error());
+    const Result<QByteArray> sheet = readPart(zip, part.value());
     if (!sheet)
         return failed(sheet.error());
 
@@ -129,7 +159,7 @@ Result<WorkbookRows> XlsxRosterWorkbook::readFirstSheet(const QString& path)
         cells.add(at.first, at.second, value);
     }
     if (xml.hasError())
-        return failed(xmlFailure(xml, sheetPart.value()));
+        return failed(xmlFailure(xml, part.value()));
     const Result<WorkbookRows> rows = cells.rows();
     if (!rows)
         return failed(rows.error());

@@ -3,6 +3,7 @@
 // to fill the memory or the stack refused before they do.
 #include "KtTestRegistry.h"
 #include "WorkbookZip.h"
+#include "XlsWorkbook.h"
 
 #include "platform/roster/RosterWorkbookReader.h"
 #include "platform/roster/XlsRosterWorkbook.h"
@@ -33,122 +34,6 @@ const QByteArray kSheet =
     "<row r=\"5\"><c r=\"B5\" t=\"inlineStr\"><is><t>Bo</t></is></c><c r=\"C5\" t=\"str\"><v>2001</v></c></row>"
     "</sheetData></worksheet>";
 
-
-// One BIFF record: its type, its length and its data, little-endian.
-class Biff
-{
-public:
-    Biff& u8(int v) { m_data.append(char(v & 0xff)); return *this; }
-    Biff& u16(int v) { return u8(v).u8(v >> 8); }
-    Biff& u32(quint32 v) { return u16(int(v & 0xffff)).u16(int(v >> 16)); }
-    Biff& f64(double v)
-    {
-        quint64 bits;
-        memcpy(&bits, &v, 8);
-        return u32(quint32(bits)).u32(quint32(bits >> 32));
-    }
-    Biff& text8(const QByteArray& latin1) { m_data += latin1; return *this; }
-    QByteArray record(int type) const
-    {
-        return Biff().u16(type).u16(m_data.size()).text8(m_data).m_data;
-    }
-    QByteArray bytes() const { return m_data; }
-
-private:
-    QByteArray m_data;
-};
-
-// A cell of the little ".xls" writer: a number, or a text through the shared-string table.
-struct XlsCell
-{
-    int row;
-    int column;
-    QVariant value;
-};
-
-// Writes a workbook in the binary format: one worksheet with the given cells, in a compound file
-// of 512-byte sectors whose one stream "Workbook" is padded to 4096 bytes (so it needs no mini
-// stream).
-bool writeXls(const QString& path, const QList<XlsCell>& cells)
-{
-    auto bof = [](int kind) { return Biff().u16(0x0600).u16(kind).u16(0x0DBB).u16(0x07CC).u32(0).u32(6).record(0x0809); };
-    const QByteArray eof = Biff().record(0x000A);
-    QList<QByteArray> strings;
-    for (const XlsCell& cell : cells)
-        if (cell.value.type() == QVariant::String && !strings.contains(cell.value.toString().toLatin1()))
-            strings.append(cell.value.toString().toLatin1());
-    Biff sst;
-    sst.u32(quint32(strings.size())).u32(quint32(strings.size()));
-    for (const QByteArray& text : strings)
-        sst.u16(text.size()).u8(0).text8(text);
-    Biff font;
-    font.u16(200).u16(0).u16(0x7fff).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0).u8(5).u8(0).text8("Arial");
-    QByteArray xfs;
-    for (int i = 0; i < 16; ++i)  // the fifteen style formats and one cell format, all "General"
-        xfs += Biff().u16(0).u16(0).u16(i < 15 ? 0xfff5 : 0x0001).u16(0x20).u16(0).u32(0).u32(0).u16(0x20c0).record(0x00E0);
-    QByteArray globals = bof(0x0005) + Biff().u16(0x04B0).record(0x0042) + Biff().u16(0).record(0x0022);
-    for (int i = 0; i < 5; ++i)
-        globals += font.record(0x0031);
-    globals += xfs;
-    const QByteArray sheetName = "Class";
-    const int boundSheetSize = 4 + 4 + 2 + 2 + sheetName.size();
-    const int sheetOffset = globals.size() + boundSheetSize + sst.bytes().size() + 4 + eof.size();
-    globals += Biff().u32(quint32(sheetOffset)).u8(0).u8(0).u8(sheetName.size()).u8(0).text8(sheetName).record(0x0085);
-    globals += sst.record(0x00FC) + eof;
-    int lastRow = 0, lastColumn = 0;
-    for (const XlsCell& cell : cells) {
-        lastRow = qMax(lastRow, cell.row);
-        lastColumn = qMax(lastColumn, cell.column);
-    }
-    QByteArray sheet = bof(0x0010) + Biff().u32(0).u32(quint32(lastRow + 1)).u16(0).u16(lastColumn + 1).u16(0).record(0x0200);
-    for (const XlsCell& cell : cells) {
-        if (cell.value.type() == QVariant::String)
-            sheet += Biff().u16(cell.row).u16(cell.column).u16(15).u32(quint32(strings.indexOf(cell.value.toString().toLatin1()))).record(0x00FD);
-        else
-            sheet += Biff().u16(cell.row).u16(cell.column).u16(15).f64(cell.value.toDouble()).record(0x0203);
-    }
-    sheet += eof;
-    QByteArray stream = globals + sheet;
-    if (stream.size() > 4096 * 4)
-        return false;
-    stream.append(QByteArray(qMax(0, 4096 - stream.size()), '\0'));
-    stream.append(QByteArray((512 - stream.size() % 512) % 512, '\0'));
-    const int streamSectors = stream.size() / 512;
-
-    constexpr quint32 kEnd = 0xFFFFFFFE, kFree = 0xFFFFFFFF, kFatSector = 0xFFFFFFFD;
-    Biff header;
-    header.text8(QByteArray::fromHex("d0cf11e0a1b11ae1")).text8(QByteArray(16, '\0'));
-    header.u16(0x003E).u16(0x0003).u16(0xFFFE).u16(9).u16(6).text8(QByteArray(6, '\0'));
-    header.u32(0).u32(1).u32(1).u32(0).u32(4096).u32(kEnd).u32(0).u32(kEnd).u32(0);
-    header.u32(0);
-    for (int i = 1; i < 109; ++i)
-        header.u32(kFree);
-    Biff fat;
-    fat.u32(kFatSector).u32(kEnd);
-    for (int i = 0; i < streamSectors; ++i)
-        fat.u32(i + 1 < streamSectors ? quint32(3 + i) : kEnd);
-    while (fat.bytes().size() < 512)
-        fat.u32(kFree);
-    auto entry = [](const QString& name, int type, quint32 child, quint32 start, quint32 size) {
-        Biff e;
-        QByteArray utf16;
-        for (const QChar c : name)
-            utf16.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
-        e.text8(utf16).text8(QByteArray(64 - utf16.size(), '\0'));
-        e.u16(name.isEmpty() ? 0 : (name.size() + 1) * 2).u8(type).u8(1);
-        e.u32(0xFFFFFFFF).u32(0xFFFFFFFF).u32(child).text8(QByteArray(16, '\0')).u32(0);
-        e.u32(0).u32(0).u32(0).u32(0).u32(start).u32(size).u32(0);
-        return e.bytes();
-    };
-    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0)
-        + entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, quint32(stream.size()))
-        + entry(QString(), 0, 0xFFFFFFFF, 0, 0) + entry(QString(), 0, 0xFFFFFFFF, 0, 0);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(header.bytes() + fat.bytes() + directory + stream);
-    return true;
-}
 
 // The class both test workbooks hold: the header, Ada with 12 and 3.5, an empty row, Bo with 2001.
 void checkClassRows(const Result<Platform::WorkbookRows>& rows)
@@ -184,6 +69,8 @@ private slots:
     void xlsRefusesWhatIsNoWorkbook_data();
     void xlsRefusesWhatIsNoWorkbook();
     void readerFollowsTheSuffix();
+    void listsSheetsAndReadsOneByNumber_data();
+    void listsSheetsAndReadsOneByNumber();
 
 private:
     QTemporaryDir m_dir;
@@ -347,6 +234,58 @@ void TestRosterWorkbook::readerFollowsTheSuffix()
     const auto refused = reader.readFirstSheet(xls);
     QVERIFY(!refused);
     QVERIFY2(refused.error().contains(QStringLiteral("(.xls)")), qPrintable(refused.error()));
+}
+
+void TestRosterWorkbook::listsSheetsAndReadsOneByNumber_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("xlsx") << "Words.xlsx";
+    QTest::newRow("xls") << "Words.xls";
+}
+
+// The second sheet's table begins at C3: its rows and columns begin there, not at A1.
+void TestRosterWorkbook::listsSheetsAndReadsOneByNumber()
+{
+    QFETCH(QString, file);
+    const QString path = m_dir.filePath(file);
+    if (file.endsWith(QLatin1String(".xlsx"))) {
+        const QByteArray words =
+            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+            "<row r=\"3\"><c r=\"C3\" t=\"inlineStr\"><is><t>Apple</t></is></c><c r=\"D3\" t=\"inlineStr\"><is><t>Pomme</t></is></c></row>"
+            "<row r=\"4\"><c r=\"C4\" t=\"inlineStr\"><is><t>Clock</t></is></c><c r=\"D4\"><v>7</v></c></row>"
+            "</sheetData></worksheet>";
+        QVERIFY(writeZip(path, {{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations},
+                                {"xl/sharedStrings.xml", kStrings}, {"xl/worksheets/sheet1.xml", kSheet},
+                                {"xl/worksheets/sheet2.xml", words}}));
+    } else {
+        QVERIFY(writeXls(path, QList<XlsSheet>{{"Class", {{0, 0, "Name"}}},
+                                               {"Other", {{2, 2, "Apple"}, {2, 3, "Pomme"}, {3, 2, "Clock"}, {3, 3, 7.0}}}}));
+    }
+    Platform::RosterWorkbookReader reader;
+    const auto names = reader.sheetNames(path);
+    QVERIFY2(names, qPrintable(names.error()));
+    QCOMPARE(names.value(), (QStringList{"Class", "Other"}));
+    const auto rows = reader.readSheet(path, 2);
+    QVERIFY2(rows, qPrintable(rows.error()));
+    QCOMPARE(rows.value().size(), 2);
+    QCOMPARE(rows.value().at(0), (QList<QVariant>{"Apple", "Pomme"}));
+    QCOMPARE(rows.value().at(1).at(0).toString(), QStringLiteral("Clock"));
+    QCOMPARE(rows.value().at(1).at(1).toString(), QStringLiteral("7"));
+    for (const int missing : {0, 3}) {
+        const auto none = reader.readSheet(path, missing);
+        QVERIFY(!none);
+        QCOMPARE(none.error(), QStringLiteral("Could not read the workbook '%1': it has no sheet %2.").arg(file).arg(missing));
+    }
+    // What is no workbook gives its reason, for the names as for the rows.
+    const QString broken = m_dir.filePath(QStringLiteral("broken.") + QFileInfo(file).suffix());
+    QFile junk(broken);
+    QVERIFY(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    junk.write("Apple;Pomme\n");
+    junk.close();
+    const auto refused = reader.sheetNames(broken);
+    QVERIFY(!refused);
+    QVERIFY2(refused.error().startsWith(QStringLiteral("Could not read the workbook 'broken.")), qPrintable(refused.error()));
+    QVERIFY2(refused.error().contains(QStringLiteral("it is not an Excel workbook")), qPrintable(refused.error()));
 }
 
 KT_TEST(TestRosterWorkbook)

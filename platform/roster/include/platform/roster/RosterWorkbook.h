@@ -1,12 +1,14 @@
 #pragma once
-// Reads a class roster workbook: the first worksheet's used range as rows of cell values, whole
+// Reads a workbook: a worksheet's used range as rows of cell values, whole
 // numbers as numbers (12, not 12.0), other numbers with their decimals, text as text, empty cells
-// as empty values. The pick-a-student programs check the header and build the roster from it.
+// as empty values. The pick-a-student programs check the first sheet's header and build the
+// roster from it; the resource index generator lists the sheets and reads the one chosen.
 
 #include "platform/Result.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace Platform {
@@ -25,6 +27,12 @@ public:
     virtual ~IRosterWorkbook() = default;
     // The rows, or the sentence why the file could not be read.
     virtual Result<WorkbookRows> readFirstSheet(const QString& path) = 0;
+    // The names of the worksheets in workbook order (none for a workbook without sheets), or why
+    // the file could not be read.
+    virtual Result<QStringList> sheetNames(const QString& path) = 0;
+    // The used range of the sheet numbered `number` (1 first, in workbook order), rows from its
+    // first row and columns from its first column that hold a value, within the limits above.
+    virtual Result<WorkbookRows> readSheet(const QString& path, int number) = 0;
 };
 
 } // namespace Platform

@@ -11,6 +11,8 @@ class RosterWorkbookReader : public IRosterWorkbook
 {
 public:
     Result<WorkbookRows> readFirstSheet(const QString& path) override;
+    Result<QStringList> sheetNames(const QString& path) override;
+    Result<WorkbookRows> readSheet(const QString& path, int number) override;
 };
 
 } // namespace Platform

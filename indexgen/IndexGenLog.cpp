@@ -1,0 +1,3 @@
+#include "IndexGenLog.h"
+
+Q_LOGGING_CATEGORY(lcIndexGen, "kt.indexgen", QtInfoMsg)

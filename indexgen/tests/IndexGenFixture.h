@@ -1,0 +1,136 @@
+#pragma once
+// The world of the generator's tests: a working folder of the test's own (the process's current
+// folder while the world lives), resource trees written file by file, a window whose folder and
+// workbook dialogs and message boxes the test answers, and the written index files read back as
+// documents.
+
+#include "MainWindow.h"
+#include "ResourceScan.h"
+
+#include "platform/FakeFileManagerReveal.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The window with its dialogs answered from the lists given (cancelled when they run out) and its
+// message boxes noted ("<title>|<text>") instead of shown.
+class AnsweredWindow : public IndexGen::MainWindow
+{
+public:
+    using IndexGen::MainWindow::MainWindow;
+    QStringList folders;
+    QStringList workbooks;
+    QStringList messages;
+
+protected:
+    QString chooseFolder() override { return folders.isEmpty() ? QString() : folders.takeFirst(); }
+    QString chooseWorkbook() override { return workbooks.isEmpty() ? QString() : workbooks.takeFirst(); }
+    void showMessage(QMessageBox::Icon, const QString& title, const QString& text) override
+    {
+        messages.append(title + QLatin1Char('|') + text);
+    }
+};
+
+// Makes the file (and its folders) with a little content.
+inline void makeFile(const QString& path, const QByteArray& content = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    file.write(content);
+}
+
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The document at path; a null one when it is missing or no XML.
+inline QDomDocument readDocument(const QString& path)
+{
+    QDomDocument document;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return QDomDocument();
+    return document;
+}
+
+// One resource of the resource index as the tests compare it: its attributes, the tags of its
+// children in order and their texts.
+struct WrittenResource
+{
+    QString categoryId;
+    QString type;
+    QString id;
+    QStringList tags;
+    QStringList texts;
+    QString text(const QString& tag) const { return tags.contains(tag) ? texts.at(tags.indexOf(tag)) : QString(); }
+};
+
+inline QList<WrittenResource> writtenResources(const QDomDocument& document)
+{
+    QList<WrittenResource> found;
+    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        WrittenResource resource{e.attribute("CategoryId"), e.attribute("Type"), e.attribute("Id"), {}, {}};
+        for (QDomElement child = e.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+            resource.tags << child.tagName();
+            resource.texts << child.text();
+        }
+        found.append(resource);
+    }
+    return found;
+}
+
+// The categories in document order as "<id>|<name>|<type>" with their depth's indent ("  " each).
+inline QStringList writtenCategories(const QDomElement& parent, const QString& indent = QString())
+{
+    QStringList found;
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        found << indent + e.attribute("Id") + '|' + e.attribute("Name") + '|' + e.attribute("Type");
+        found += writtenCategories(e, indent + "  ");
+    }
+    return found;
+}
+
+struct IndexGenWorld
+{
+    IndexGenWorld() : previous(QDir::currentPath())
+    {
+        QDir().mkpath(work());
+        QDir::setCurrent(work());
+        IndexGen::setResourceFolder(QString());
+        IndexGen::MainWindow::translationTable.clear();
+        IndexGen::MainWindow::translationEnabled = false;
+    }
+    ~IndexGenWorld()
+    {
+        QDir::setCurrent(previous);
+        IndexGen::setResourceFolder(QString());
+    }
+    // The working folder, and a folder for resource trees beside it.
+    QString work() const { return dir.filePath("work"); }
+    QString library() const { return dir.filePath("library"); }
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+
+    // Scans folder and writes the pair into the working folder; false (and a test failure) when
+    // that failed.
+    bool generate(const QString& folder)
+    {
+        IndexGen::setResourceFolder(folder);
+        const auto failed = IndexGen::writeIndexFiles(IndexGen::categoryIndexPath(), IndexGen::resourceIndexPath());
+        if (failed)
+            qWarning() << "writing failed:" << failed->reason;
+        return !failed;
+    }
+    QDomDocument categories() const { return readDocument(IndexGen::categoryIndexPath()); }
+    QDomDocument resources() const { return readDocument(IndexGen::resourceIndexPath()); }
+
+    QTemporaryDir dir;
+    QString previous;
+    Platform::FakeFileManagerReveal reveal;
+};
