@@ -135,6 +135,14 @@ public:
     // (first x, first y, second x, second y); 5-13 the x and 14-22 the y of the nine points in
     // STCALIBRATEDATA9's order.
     int calibrationType() const { return m_calibrationType; }
+    // The frame's order of the nine points on the wire, by index into STCALIBRATEDATA9: top-left,
+    // top-right, bottom-right, bottom-left, centre, middle-left, top-middle, middle-right,
+    // bottom-middle.
+    static constexpr int kNinePointWireOrder[9] = {0, 2, 8, 6, 4, 3, 1, 5, 7};
+    // The frame's largest coordinate on either axis.
+    static constexpr int kMaxFrameUnit = 4095;
+    // The frame's default grid, 128, 2048 and 3968 on both axes.
+    static STCALIBRATEDATA9 defaultGrid();
     const STCALIBRATEDATA9& cachedNinePointData() const { return m_ninePointData; }
     // 1 two-point, 2 nine-point; 0 is remembered and sends nothing (result 1).
     int startCalibration(int type);

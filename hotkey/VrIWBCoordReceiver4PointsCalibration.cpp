@@ -17,9 +17,7 @@ constexpr int kTwoPointLength = 18;
 constexpr int kFirstNinePointItem = 5;
 constexpr int kLastNinePointItem = 22;
 
-// The frame's order of the nine points, by index into STCALIBRATEDATA9: top-left, top-right,
-// bottom-right, bottom-left, centre, middle-left, top-middle, middle-right, bottom-middle.
-constexpr int kNinePointWireOrder[9] = {0, 2, 8, 6, 4, 3, 1, 5, 7};
+constexpr const int (&kNinePointWireOrder)[9] = VrIWBCoordReceiver4Points::kNinePointWireOrder;
 // The calibration screen's order of its targets, by the same index: centre, top-middle,
 // bottom-middle, middle-left, middle-right, top-left, top-right, bottom-right, bottom-left.
 constexpr int kScreenTargetOrder[9] = {4, 1, 7, 3, 5, 0, 2, 8, 6};
@@ -28,7 +26,9 @@ constexpr int kGridLow = 128;
 constexpr int kGridMiddle = 2048;
 constexpr int kGridHigh = 3968;
 
-STCALIBRATEDATA9 defaultGrid()
+} // namespace
+
+STCALIBRATEDATA9 VrIWBCoordReceiver4Points::defaultGrid()
 {
     STCALIBRATEDATA9 grid;
     const int steps[3] = {kGridLow, kGridMiddle, kGridHigh};
@@ -40,6 +40,8 @@ STCALIBRATEDATA9 defaultGrid()
     }
     return grid;
 }
+
+namespace {
 
 STCALIBRATEDATA9 readNinePoints(const QByteArray& reply)
 {

@@ -369,8 +369,3 @@ QString VrUsbHidWrapper::hexText(const uchar* data, int length)
         text += QStringLiteral("%1 ").arg(data[i], 2, 16, QLatin1Char('0'));
     return text;
 }
-
-void VrUsbHidWrapper::logNotBuilt(const char* operation) const
-{
-    qCInfo(lcServer).nospace().noquote() << metaObject()->className() << "::" << operation << ": not built yet";
-}

@@ -85,8 +85,6 @@ protected:
     // Opens `readPath` for reading and `writePath` for writing; false (and disconnected) when
     // either fails, with the reason logged. The frames open another collection than the one found.
     bool openPaths(const QString& readPath, const QString& writePath);
-    // "<class>::<operation>: not built yet" in the server's debug output.
-    void logNotBuilt(const char* operation) const;
     // Whether the path names this class's vendor and product ("VID_26e3", "PID_af02" in any case).
     bool pathNamesIdentity(const QString& path) const;
     // `path` with each pair's first text replaced by its second, in the order given, each

@@ -10,10 +10,7 @@
 #include "TSCommonResources.h"
 #include "ToolScale.h"
 #include "ToolScreen.h"
-#include "scaledFont.h"
 
-#include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -101,31 +98,24 @@ void KtRulerWidget::resetRuler()
     shapeChanged();
 }
 
+RulerShape::Bar KtRulerWidget::bar() const
+{
+    return RulerShape::Bar{m_position, m_size, m_margin + m_halfMargin};
+}
+
 QPoint KtRulerWidget::pivot() const
 {
-    return QPoint(m_position.x() + m_margin + m_halfMargin, m_position.y());
+    return bar().pivot();
 }
 
 QTransform KtRulerWidget::turn() const
 {
-    const QPoint o = pivot();
-    return QTransform().translate(o.x(), o.y()).rotate(-m_angle).translate(-o.x(), -o.y());
+    return bar().turn(m_angle);
 }
 
 QVector<RulerTick> KtRulerWidget::ticks() const
 {
-    const qreal k = singleScale();
-    const int inner = wholePixels(qreal(m_size.width() - 2 * (m_margin + m_halfMargin)) / m_pixelsPerMm);
-    const int count = wholePixels(inner / k);
-    QVector<RulerTick> marks;
-    for (int i = 0; i < count; ++i) {
-        RulerTick tick;
-        tick.x = wholePixels(m_position.x() + m_margin + m_halfMargin + k * m_pixelsPerMm * i);
-        tick.length = i % 10 == 0 ? scaleBySingle(15) : i % 5 == 0 ? scaleBySingle(10) : scaleBySingle(5);
-        tick.centimetre = i % 10 == 0 ? i / 10 : -1;
-        marks.append(tick);
-    }
-    return marks;
+    return RulerShape::ticks(toolScreenRule(), bar(), m_pixelsPerMm);
 }
 
 QRegion KtRulerWidget::inputShape() const
@@ -189,13 +179,7 @@ void KtRulerWidget::sendLine()
 
 void KtRulerWidget::chooseEdge(const QPoint& pointer)
 {
-    const qreal r = qDegreesToRadians(m_angle);
-    const QPointF topLeft(m_position);
-    const QPointF bottomLeft(wholePixels(m_position.x() + m_size.height() * std::sin(r)),
-                             wholePixels(m_position.y() + m_size.height() * std::cos(r)));
-    const qreal fromTop = QLineF(topLeft, bottomLeft).angleTo(QLineF(topLeft, pointer));
-    const qreal fromBottom = QLineF(bottomLeft, pointer).angleTo(QLineF(bottomLeft, topLeft));
-    m_edge = fromTop < fromBottom ? 1 : 0;
+    m_edge = RulerShape::nearerEdge(bar(), m_angle, pointer);
 }
 
 QPointF KtRulerWidget::projectedPoint(const QPoint& pointer) const
@@ -299,13 +283,10 @@ void KtRulerWidget::onControlMouseMove(QMouseEvent* event)
         return;
     const QPoint at = handle->mapToParent(event->localPos().toPoint());
     if (handle == m_resizeHandle) {
-        const QTransform back = turn().inverted();
-        const int dx = qRound(back.map(QPointF(at)).x()) - qRound(back.map(QPointF(m_handlePressPoint)).x());
-        m_size.setWidth(qMax(m_size.width() + dx, scaleBySingle(kMinimumLength)));
+        m_size.setWidth(RulerShape::resizedLength(bar(), m_angle, m_handlePressPoint, at, scaleBySingle(kMinimumLength)));
         m_handlePressPoint = at;
     } else if (handle == m_rotateHandle) {
-        const QPointF o(m_position.x() + m_margin + m_halfMargin, m_position.y());
-        m_angle = m_angleAtPress + QLineF(o, m_handlePressPoint).angleTo(QLineF(o, at));
+        m_angle = RulerShape::turnedAngle(bar(), m_angleAtPress, m_handlePressPoint, at);
     } else if (handle == m_moveHandle) {
         const QPoint screen = event->screenPos().toPoint();
         m_position += screen - m_lastPoint;
@@ -342,22 +323,15 @@ void KtRulerWidget::shapeChanged()
 
 void KtRulerWidget::updateControlPositions()
 {
-    const qreal k = singleScale();
-    const QPoint o = pivot();
-    const int h = m_size.height();
-    const int right = m_position.x() + m_size.width() - 1;
-    const QTransform turned = turn();
-    auto place = [&](KtControlButton* handle, int x, int y) {
-        const int bw = handle->width();
-        const int bh = handle->height();
-        const QPointF centre = turned.map(QPointF(x + bw / 2, y + bh / 2));
-        handle->move(qRound(centre.x() - bw / 2), qRound(centre.y() - bh / 2));
+    const RulerShape::HandlePlaces places =
+        RulerShape::handlePlaces(toolScreenRule(), bar(), m_angle, m_closeHandle->size(), m_moveHandle->size(),
+                                 m_rotateHandle->size(), m_resizeHandle->size());
+    m_closeHandle->move(places.close);
+    m_moveHandle->move(places.move);
+    m_rotateHandle->move(places.rotate);
+    m_resizeHandle->move(places.resize);
+    for (KtControlButton* handle : {m_closeHandle, m_moveHandle, m_rotateHandle, m_resizeHandle})
         handle->setAngle(m_angle);
-    };
-    place(m_closeHandle, o.x(), o.y() + (h - m_closeHandle->height()) / 2);
-    place(m_moveHandle, o.x() + m_moveHandle->width() + 5, o.y() + (h - m_moveHandle->height()) / 2);
-    place(m_rotateHandle, wholePixels(right - 80 * k), o.y() + (h - m_rotateHandle->height()) / 2);
-    place(m_resizeHandle, wholePixels(right - m_resizeHandle->width() / 2 - 5 * k), wholePixels(o.y() - k));
 }
 
 void KtRulerWidget::paintEvent(QPaintEvent*)
@@ -366,9 +340,6 @@ void KtRulerWidget::paintEvent(QPaintEvent*)
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setTransform(turn());
-    painter.translate(m_position);
-    painter.drawRoundedRect(QRectF(0, 0, m_size.width(), m_size.height()), m_halfMargin, m_halfMargin);
-    painter.translate(-m_position);
     paintBody(&painter);
     drawScale(&painter);
     drawPivotArc(&painter);
@@ -387,47 +358,16 @@ void KtRulerWidget::paintBody(QPainter* painter)
     const int h = m_size.height();
     painter->fillRect(QRect(x, wholePixels(y - kBandDepth * k), length, scaleBySingle(kBandDepth)), inputBandColor());
     painter->fillRect(QRect(x, y + h - 1, length, scaleBySingle(kBandDepth)), inputBandColor());
-    const int q = h / 4;
-    QLinearGradient upper(x, y, x, y + q);
-    upper.setColorAt(0, lightColor());
-    upper.setColorAt(1, shadeColor());
-    painter->fillRect(QRectF(x, y, length, q), upper);
-    painter->fillRect(QRectF(x, y + q, length, h / 2), shadeColor());
-    QLinearGradient lower(x, y + q + h / 2, x, y + 2 * q + h / 2);
-    lower.setColorAt(0, shadeColor());
-    lower.setColorAt(1, lightColor());
-    painter->fillRect(QRectF(x, y + q + h / 2, length, q), lower);
+    RulerShape::paintBar(painter, bar(), m_halfMargin, lightColor(), shadeColor());
 }
 
 void KtRulerWidget::drawScale(QPainter* painter)
 {
-    painter->save();
-    const qreal k = singleScale();
-    painter->setFont(scaledFont(QStringLiteral("Arial"), 10, 50, false));
-    const QFontMetricsF metrics(painter->font());
-    const int y = m_position.y();
-    const int h = m_size.height();
-    for (const RulerTick& tick : ticks()) {
-        painter->drawLine(tick.x, y, tick.x, wholePixels(y + tick.length));
-        painter->drawLine(tick.x, y + h, tick.x, wholePixels(y + h - tick.length));
-        if (tick.centimetre < 0)
-            continue;
-        const QString text = QString::number(tick.centimetre);
-        const qreal tw = metrics.horizontalAdvance(text);
-        const qreal th = metrics.tightBoundingRect(text).height() + 5;
-        if (tick.x + tw / 2 >= width() - 1)
-            continue;
-        painter->drawText(QRectF(tick.x - tw / 2, y + 5 + 15 * k, tw, th), Qt::AlignVCenter, text);
-        painter->drawText(QRectF(tick.x - tw / 2, y + h - 6 - 15 * k - th, tw, th), Qt::AlignVCenter, text);
-    }
-    painter->restore();
+    RulerShape::drawScale(painter, toolScreenRule(), bar(), m_pixelsPerMm, width());
 }
 
 void KtRulerWidget::drawPivotArc(QPainter* painter)
 {
-    if (!m_rotating)
-        return;
-    const int d = scaleBySingle(30);
-    const QPoint o = pivot();
-    painter->drawArc(QRect(o.x() - d / 2, o.y() - d / 2, d, d), -1440, 1440);
+    if (m_rotating)
+        RulerShape::drawPivotArc(painter, toolScreenRule(), bar());
 }

@@ -8,6 +8,7 @@
 
 #include "KtAbstractDrawRuler.h"
 #include "KtToolBase.h"
+#include "RulerShape.h"
 #include "ToolCommands.h"
 #include "ToolInputRegion.h"
 
@@ -23,14 +24,6 @@ class KtBackGroundWidget;
 class KtControlButton;
 class KtTcpSocket;
 class ToolPacketHandler;
-
-// One millimetre mark of the scale, in the unturned ruler's window coordinates.
-struct RulerTick
-{
-    int x = 0;
-    int length = 0;
-    int centimetre = -1;  // the number it carries, or -1
-};
 
 class KtRulerWidget : public KtToolBase, public KtAbstractDrawRuler, public ToolCommands
 {
@@ -89,6 +82,7 @@ protected:
 
 private:
     void paintBody(QPainter* painter);
+    RulerShape::Bar bar() const;
     // The painter's turn about the pivot.
     QTransform turn() const;
     void chooseEdge(const QPoint& pointer);

@@ -1,13 +1,21 @@
 #pragma once
-// The four-point frame's calibration page. Least form: it has no calibration screen, so pen-tray
-// changes are always forwarded and dongle reports never held back; the rest is logged as not
-// built yet.
-// TODO(#75): the page and its calibration screens.
+// The four-point frame's calibration page: Calibrate opens a new full-screen nine-point screen,
+// Reset returns the frame to its factory calibration and says whether that worked. Both are
+// usable while the frame is ready. The form's two-point tab, plain push buttons and "Duplicate"
+// box stay hidden; their slots work. The settings window reads `calibrating` to hold back the pen
+// dongle's reports while a screen runs. GUI thread.
 
 #include "hotkey/UIBase/ConfigPage.h"
 
 #include <QDialog>
 #include <QPointer>
+
+#include <memory>
+
+class CalibrateWidget;
+namespace Ui {
+class IWBDevCaliWidget;
+}
 
 class IWBDevCaliWidget : public QDialog, public ConfigPage
 {
@@ -18,21 +26,36 @@ public:
     ~IWBDevCaliWidget() override;
 
     void retranslateUI() override;
-
-    // The full-screen calibration screen while a calibration runs; null otherwise.
-    QWidget* calibrateWidget() const { return m_calibrateWidget; }
-    // The screen shown while a calibration runs (not owned); null when none runs.
-    void setCalibrateWidget(QWidget* screen) { m_calibrateWidget = screen; }
-    // True while one of its calibration screens is open.
-    bool isCalibrating() const { return m_calibrating; }
-    // Makes the nine-point calibration tab current.
+    // Makes the nine-point calibration tab current (the tab widget itself is hidden).
     void showNinePointsTab();
+    // The screen of the latest calibration, shown while it runs; null before the first one.
+    CalibrateWidget* calibrateWidget() const { return m_screen; }
+
+    // Set while a calibration screen runs, from its start to its exitEvent().
+    bool calibrating = false;
 
 signals:
-    // The page asks for a restart of the server.
+    // The screen's Recovery: the server is to be restarted.
     void restartAppRequest();
 
+private slots:
+    void onConnectionChanged(bool connected);
+    void handle_exit_calibration_widget();
+    void handle_restart_app();
+    void on_btnIWBDevCali9_clicked();
+    void on_btnIWBDevCaliReset9_clicked();
+    void on_btnIWBDevCali2_clicked();
+    void on_btnIWBDevCaliReset2_clicked();
+    void on_ckbDuplicate_clicked();
+    void on_btnIWBDevCali9i_clicked();
+    void on_btnIWBDevCaliReset9i_clicked();
+
 private:
-    QPointer<QWidget> m_calibrateWidget;
-    bool m_calibrating = false;
+    void updateButtons();
+    void startCalibration(int mode);
+    void resetCalibration();
+
+    std::unique_ptr<Ui::IWBDevCaliWidget> m_ui;
+    CalibrateWidget* m_screen = nullptr;   // owned, parentless: a window of its own
+    bool m_connected = false;
 };

@@ -6,6 +6,7 @@
 #include "hotkey/ServerLog.h"
 #include "hotkey/TavroDongleProtocol.h"
 #include "hotkey/VrUsbHidWrapper.h"
+#include "hotkey/gui/CalibrateWidget.h"
 #include "hotkey/gui/IWBDevCaliWidget.h"
 #include "hotkey/gui/SettingsTree.h"
 #include "hotkey/gui/TavroHardwareWidget.h"
@@ -156,7 +157,7 @@ void MainSettingsWidget::onCancelMatchPen(int penType, bool* sent)
 bool MainSettingsWidget::isCalibrationScreenShown() const
 {
     const auto* calibration = qobject_cast<IWBDevCaliWidget*>(m_pages.value(CPT_IWBDevCali));
-    const QWidget* screen = calibration ? calibration->calibrateWidget() : nullptr;
+    const CalibrateWidget* screen = calibration ? calibration->calibrateWidget() : nullptr;
     return screen && screen->isVisible();
 }
 
@@ -204,7 +205,9 @@ void MainSettingsWidget::deliverRequestResult(int pageIndex, QWidget* page, bool
 
 void MainSettingsWidget::handleMyDeviceReceiveData(uchar* data, uint length)
 {
-    if (isCalibrationScreenShown())
+    // A pen button pressed while the frame is calibrated is for nobody.
+    const auto* calibration = qobject_cast<IWBDevCaliWidget*>(m_pages.value(CPT_IWBDevCali));
+    if (calibration && calibration->calibrating)
         return;
     // Short reports read as zeros past their end, as the device's own reports do.
     uchar report[kDongleReportLength] = {};

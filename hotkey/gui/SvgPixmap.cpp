@@ -14,6 +14,7 @@ class ServerSvgRaster : public Vorin::Common::SvgRasterWidget
 static void registerResources()
 {
     Q_INIT_RESOURCE(SprelProServer);
+    Q_INIT_RESOURCE(Calibration);
 }
 
 void initServerResources()

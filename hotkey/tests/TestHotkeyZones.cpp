@@ -7,6 +7,7 @@
 #include "HotkeyZoneFile.h"
 #include "ServerWindowWorld.h"
 
+#include "hotkey/gui/CalibrateWidget.h"
 #include "hotkey/gui/IWBDevCaliWidget.h"
 #include "hotkey/gui/MainSettingsWidget.h"
 
@@ -51,17 +52,17 @@ struct ZoneWorld : ServerWindowWorld
         return found;
     }
 
-    // The calibration screen of the four-point frame's calibration page.
+    // The calibration screen of the four-point frame's calibration page, started the first time
+    // and then shown or hidden (not closed).
     void showCalibrationScreen(bool shown)
     {
-        if (!calibrationScreen) {
-            controller->on_configTreeWidget_itemPressed(treeNode(controller->configTree(), CPT_IWBDevCali), 0);
-            auto* page = qobject_cast<IWBDevCaliWidget*>(controller->page(CPT_IWBDevCali));
-            QVERIFY(page);
-            calibrationScreen = std::make_unique<QWidget>();
-            page->setCalibrateWidget(calibrationScreen.get());
-        }
-        calibrationScreen->setVisible(shown);
+        controller->on_configTreeWidget_itemPressed(treeNode(controller->configTree(), CPT_IWBDevCali), 0);
+        auto* page = qobject_cast<IWBDevCaliWidget*>(controller->page(CPT_IWBDevCali));
+        QVERIFY(page);
+        if (!page->calibrateWidget())
+            QVERIFY(QMetaObject::invokeMethod(page, "on_btnIWBDevCali9i_clicked"));
+        QVERIFY(page->calibrateWidget());
+        page->calibrateWidget()->setVisible(shown);
     }
 
     // The four-point frame connected, answering every zone command; its writes from now on.
@@ -77,7 +78,6 @@ struct ZoneWorld : ServerWindowWorld
 
     FrameTests::FrameHidWorld frames;
     std::unique_ptr<FrameTests::ScriptedFrame> script;
-    std::unique_ptr<QWidget> calibrationScreen;
     std::unique_ptr<MainSettingsWidget> controller;
     VrIWBCoordReceiver4Points* frame = nullptr;
     int sentBefore = 0;

@@ -282,13 +282,16 @@ void TestServerPages::languageChange()
     QCOMPARE(controller.layoutDirection(), layout);
     QCOMPARE(controller.pageStack()->layoutDirection(), layout);
     QStringList expected;
+    // The information page of the frame (not connected) reloads after retranslating.
     if (changed)
-        expected = QStringList{"IWBDevCaliWidget::retranslateUI: not built yet",
-                               "DeviceInfoWidget::retranslateUI: not built yet", "DeviceInfoWidget::reload: not built yet"};
+        expected = QStringList{"not connected .... cannot reload....."};
     QStringList pageLines = linesStartingWith(lines.lines(), "TavroWidget::")
-        + linesStartingWith(lines.lines(), "IWBDevCaliWidget::retranslateUI")
-        + linesStartingWith(lines.lines(), "DeviceInfoWidget::");
+        + linesStartingWith(lines.lines(), "not connected .... cannot reload");
     QCOMPARE(pageLines, expected);
+    if (changed) {
+        QCOMPARE(controller.page(CPT_IWBDevCali)->layoutDirection(), layout);
+        QCOMPARE(controller.page(CPT_IWBInfo)->layoutDirection(), layout);
+    }
     // The shown page and the ids stay; the "Virtual Mouse" branch hides again with the rebuild.
     QCOMPARE(controller.currentPageId(), int(CPT_IWBDevCali));
     QCOMPARE(controller.pageStack()->currentWidget(), controller.page(CPT_IWBDevCali));

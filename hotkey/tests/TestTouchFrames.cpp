@@ -6,6 +6,7 @@
 #include "FrameTestWorld.h"
 #include "ServerWindowWorld.h"
 
+#include "hotkey/gui/CalibrateWidget.h"
 #include "hotkey/gui/IWBDevCaliWidget.h"
 #include "hotkey/gui/IWBVirtualMouseWidget.h"
 #include "hotkey/gui/MainSettingsWidget.h"
@@ -250,16 +251,19 @@ void TestTouchFrames::penTrayReachesTheBoard()
     world.controller->on_configTreeWidget_itemPressed(treeNode(world.controller->configTree(), CPT_IWBDevCali), 0);
     auto* calibration = qobject_cast<IWBDevCaliWidget*>(world.controller->page(CPT_IWBDevCali));
     QVERIFY(calibration);
-    QWidget screen;
-    calibration->setCalibrateWidget(&screen);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    // The frame acknowledges the calibration's commands.
+    FrameTests::ScriptedFrame script(world.frames.backend, FrameTests::kFourPointPath);
+    script.on("fd", {report("fdfe")});
+    QVERIFY(QMetaObject::invokeMethod(calibration, "on_btnIWBDevCali9i_clicked"));
+    CalibrateWidget* screen = calibration->calibrateWidget();
+    QVERIFY(screen);
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
     QSignalSpy tray(world.frame, &VrIWBCoordReceiver4Points::recvPenStatus);
     world.frames.backend.sendReport(FrameTests::kFourPointPath, report("fdac000000000000000000"));
     QTRY_COMPARE_WITH_TIMEOUT(tray.size(), 1, 10000);
     QCOMPARE(penReports().size(), 1);
     // Dismissed, the next change goes on.
-    screen.hide();
+    screen->hide();
     world.frames.backend.sendReport(FrameTests::kFourPointPath, report("fdac000000000000000000"));
     QTRY_COMPARE_WITH_TIMEOUT(penReports().size(), 2, 10000);
     QCOMPARE(penReports().last(), (STPENSTATUSC{{1, 1, 1, 1, 1, 1}}));

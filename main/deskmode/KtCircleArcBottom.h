@@ -2,14 +2,13 @@
 // The lower arc of the first desktop mode's tool column: its left half drags the column, its
 // expand button collapses and expands the centre panel.
 
-#include "widget/Kt4KWidget.h"
+#include "deskmode/KtColumnArc.h"
 
 #include <QPoint>
 
-class IApplication;
 class KtSvgToolButton;
 
-class KtCircleArcBottom : public Kt4KWidget
+class KtCircleArcBottom : public KtColumnArc
 {
     Q_OBJECT
 
@@ -21,7 +20,6 @@ public:
 signals:
     // How far the pointer moved since the last move of a drag, in global pixels.
     void on_mousemove_signal(QPoint delta);
-    void processKeyEvent(QKeyEvent* event);
 
 public slots:
     void on_switchmode_slot();
@@ -30,11 +28,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    IApplication* m_pApp;
     int m_mode = 1;
     int m_lastX = 0;
     int m_lastY = 0;

@@ -1,12 +1,11 @@
 #pragma once
 // The upper arc of the first desktop mode's tool column, with the logo button that leaves the mode.
 
-#include "widget/Kt4KWidget.h"
+#include "deskmode/KtColumnArc.h"
 
-class IApplication;
 class KtSvgToolButton;
 
-class KtCircleArcTop : public Kt4KWidget
+class KtCircleArcTop : public KtColumnArc
 {
     Q_OBJECT
 
@@ -14,17 +13,9 @@ public:
     KtCircleArcTop(IApplication* app, QWidget* parent);
     KtSvgToolButton* logoButton() const { return m_pLogo; }
 
-signals:
-    void processKeyEvent(QKeyEvent* event);
-
 public slots:
     void on_board_slot();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    IApplication* m_pApp;
     KtSvgToolButton* m_pLogo;
 };

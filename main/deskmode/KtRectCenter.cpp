@@ -237,6 +237,9 @@ void KtRectCenter::dispatch(int toolId)
         desktopState.currentTool = DrawingTool::Pens;
         if (m_penActive == 0) {
             activate(m_penActive);
+            // Mouse mode took the pen from the board: it draws again with the current one.
+            if (KtPensFormWidget* pens = tools->childPanel())
+                pens->applyPenState(0, 0);
             hidePopups();
         } else {
             tools->adjustToScreen(KtToolManage::PensPopup);

@@ -1,6 +1,7 @@
 #include "tools/KtToolResults.h"
 
 #include "tools/KtToolsLog.h"
+#include "tools/PageResults.h"
 
 #include "core/IApplication.h"
 #include "core/IDesktopBoard.h"
@@ -88,22 +89,10 @@ ResultTarget currentTarget(Board* board)
     return {board, boardWindowMode == 1 ? normalState.pen : desktopState.pen};
 }
 
-// A point of the screen, where the tool drew, on the page under it. The viewport is the widget the
-// scene is shown in, so the frame of the view does not shift the point.
-QPointF toPage(Board* board, const QPointF& global)
-{
-    return board->mapToScene(board->viewport()->mapFromGlobal(global.toPoint()));
-}
-
-// Adds a finished shape to the page and tells the document about it at once.
-void addAnnounced(IApplication* app, Slide* slide, IElement* element)
-{
-    slide->add(element, true);
-    if (SlideService* slides = app ? app->getSlideService() : nullptr)
-        slides->onElementsAddedEvent(slide->getID(), {element});
-}
-
 } // namespace
+
+using PageResults::addAnnounced;
+using PageResults::toPage;
 
 Board* currentModeBoard(IApplication* app)
 {

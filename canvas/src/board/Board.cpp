@@ -40,6 +40,8 @@
 
 #include "platform/KtCheck.h"
 
+#include <QGestureEvent>
+#include <QPinchGesture>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -408,6 +410,19 @@ void Board::zoomSlide(double zoom, Slide* s)
         centerOn(centre);
     }
     emit singal_zoomValueChanged(zoom);
+}
+
+void Board::inputGestureEvent(QGestureEvent* event)
+{
+    KT_CHECK(event, return);
+    auto* pinch = static_cast<QPinchGesture*>(event->gesture(Qt::PinchGesture));
+    Slide* s = d->current;
+    if (!pinch || !s)
+        return;
+    // Each step of the pinch scales the page by its own change, as the fingers spread or close.
+    if ((pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) && pinch->scaleFactor() > 0)
+        zoomSlide(s->getZoomValue() * pinch->scaleFactor(), s);
+    event->accept(pinch);
 }
 
 void Board::resetZoomSlideOnValidSizeChanged()

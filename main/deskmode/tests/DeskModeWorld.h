@@ -1,7 +1,8 @@
 #pragma once
 // The world of the first desktop mode's tests: the main window's world with the first mode as the
 // application's desktop mode, the tool manager, screen grabs, input regions and touch keyboard
-// recorded.
+// recorded. On a real display the window is shaped by the display itself and the tool manager
+// is the program's own, with a link server that tool programs connect to.
 
 #include "testsupport/MainWindowFixtures.h"
 
@@ -10,6 +11,7 @@
 #include "deskmode/KtRectCenter.h"
 #include "deskmode/KtToolManage.h"
 #include "pen/DrawingStateMgr.h"
+#include "tools/tests/TestableTools.h"
 
 #include "platform/FakeScreenGrab.h"
 #include "platform/FakeTouchKeyboard.h"
@@ -18,12 +20,24 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 struct DeskModeWorld
 {
-    explicit DeskModeWorld(const QByteArray& optionIni = {}, const QRect& screen = QRect(0, 0, 1920, 1080))
+    enum Display { Offscreen, RealDisplay };
+
+    explicit DeskModeWorld(const QByteArray& optionIni = {}, const QRect& screen = QRect(0, 0, 1920, 1080),
+                           Display display = Offscreen)
         : world(screen)
     {
+        // After the world, which gives the tool link a free port.
+        if (display == Offscreen) {
+            inputRegion.emplace();
+            tools.emplace();
+        } else {
+            linkedTools.emplace();
+            KtToolsManagement::setInstanceForTests(&*linkedTools);
+        }
         if (!optionIni.isNull())
             writeOptionIni(optionIni);
         mode = std::make_unique<KtDesktopMode>(&world.app);
@@ -40,6 +54,8 @@ struct DeskModeWorld
         world.app.desktopMode = nullptr;
         mode.reset();
         container.reset();
+        if (linkedTools)
+            KtToolsManagement::setInstanceForTests(nullptr);
     }
     KtToolManage* column() const { return mode->toolManage(); }
     KtRectCenter* centre() const { return column()->centre(); }
@@ -47,10 +63,11 @@ struct DeskModeWorld
     void click(int id) const;
 
     Platform::FakeScreenGrab screen;
-    Platform::FakeWindowInputRegion inputRegion;
     Platform::FakeTouchKeyboard keyboard;
-    RecordingTools tools;
     MainWindowWorld world;
+    std::optional<Platform::FakeWindowInputRegion> inputRegion;
+    std::optional<RecordingTools> tools;
+    std::optional<TestableTools> linkedTools;
     std::unique_ptr<KtDesktopMode> mode;
     std::unique_ptr<QWidget> container;
 };

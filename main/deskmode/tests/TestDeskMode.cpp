@@ -196,7 +196,7 @@ void TestDeskMode::centreDispatch()
     w.mode->setMouseMode(false);
     desktopState.currentTool = DrawingTool::Pens;
     w.centre()->dispatch(20);
-    w.tools.calls.clear();
+    w.tools->calls.clear();
 
     w.centre()->dispatch(id);
 
@@ -205,14 +205,18 @@ void TestDeskMode::centreDispatch()
     QCOMPARE(QStringLiteral("%1%2%3").arg(w.centre()->penActive()).arg(w.centre()->shapeActive()).arg(w.centre()->eraserActive()),
              flags);
     QCOMPARE(visiblePopups(w.column()), popups);
-    QCOMPARE(w.tools.calls.filter(QStringLiteral("show")).join(QLatin1Char(',')), started);
+    QCOMPARE(w.tools->calls.filter(QStringLiteral("show")).join(QLatin1Char(',')), started);
 }
 
 void TestDeskMode::pensTogglesItsPopup()
 {
     DeskModeWorld w;
     w.mode->on_desktop_slot(0);
+    // Mouse mode leaves the board without a pen; Pens gives it the current one back.
+    QCOMPARE(int(w.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_None));
+    desktopState.penType = PenType::Highlighter;
     w.click(7);
+    QCOMPARE(int(w.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_Highlighter));
     QCOMPARE(visiblePopups(w.column()), QString());
     QCOMPARE(w.centre()->lastToolId(), 7);
     w.click(7);
@@ -229,15 +233,15 @@ void TestDeskMode::rulerRunsMouseFirstAndLeaveRestartsIt()
     // The ruler as a custom tool button.
     w.centre()->on_changetools_slot(QUIControls::Ruler);
     w.click(7);
-    w.tools.calls.clear();
+    w.tools->calls.clear();
     w.click(31);
     QVERIFY(w.mode->isMouseMode());
-    QCOMPARE(w.tools.calls.filter(QStringLiteral("show")), QStringList{"show 1"});
+    QCOMPARE(w.tools->calls.filter(QStringLiteral("show")), QStringList{"show 1"});
     QCOMPARE(w.centre()->lastToolId(), 31);
     // Over the Office window the mouse goes through; leaving it starts the ruler again.
     w.centre()->onEmbedOfficeBtnEnter();
     w.centre()->onEmbedOfficeBtnLeave();
-    QCOMPARE(w.tools.calls.filter(QStringLiteral("show")), (QStringList{"show 1", "show 1"}));
+    QCOMPARE(w.tools->calls.filter(QStringLiteral("show")), (QStringList{"show 1", "show 1"}));
 }
 
 void TestDeskMode::customRowsGrowThePanel()
@@ -504,11 +508,11 @@ void TestDeskMode::modeEntryAndPenButtons()
     QVERIFY(w.centre()->button(0)->getToolButton()->isEnabled());
     // The input region is the column in mouse mode, the whole window while drawing.
     QWindow* window = w.container->windowHandle();
-    QCOMPARE(w.inputRegion.region(window), QRegion(w.column()->geometry()));
+    QCOMPARE(w.inputRegion->region(window), QRegion(w.column()->geometry()));
     w.mode->processTavroMessage(5599);
     QCOMPARE(desktopState.penType, int(PenType::Highlighter));
     QVERIFY(!w.mode->isMouseMode());
-    QVERIFY(!w.inputRegion.regions.contains(window));
+    QVERIFY(!w.inputRegion->regions.contains(window));
     w.mode->setMouseMode(true);
     const DrawingState before = desktopState;
     w.mode->processTavroMessage(5609);   // Select

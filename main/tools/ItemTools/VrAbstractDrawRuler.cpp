@@ -1,6 +1,7 @@
 #include "tools/ItemTools/VrAbstractDrawRuler.h"
 
 #include "tools/KtToolsLog.h"
+#include "tools/PageResults.h"
 
 #include "pen/DrawingStateMgr.h"
 #include "utils/KtFont.h"
@@ -148,24 +149,7 @@ void VrAbstractDrawRuler::closeLine(bool keepWithoutBoard)
         qCWarning(lcTools) << "line dropped: the geometry item lies on no page";
         return;
     }
-    Board* board = nullptr;
-    for (QGraphicsView* view : slide->views()) {
-        if ((board = qobject_cast<Board*>(view)))
-            break;
-    }
-    // A press without a drag drew nothing: the element would be a dot at the page's origin.
-    if (!m_lineMoved || (!board && !keepWithoutBoard)) {
-        if (m_lineMoved)
-            qCWarning(lcTools) << "line dropped: its page is shown on no board";
-        slide->remove(line, true);
-        delete line;
-        return;
-    }
-    slide->sendAddElementSignal(line);
-    if (board)
-        board->undoManager()->push(new AddAction(slide, line));
-    else
-        qCWarning(lcTools) << "line kept without an undo step: its page is shown on no board";
+    PageResults::finishDrawn(nullptr, slide, line, m_lineMoved, keepWithoutBoard);
 }
 
 void VrAbstractDrawRuler::takeOffPage(QGraphicsItem* item)

@@ -2,6 +2,7 @@
 
 #include "tools/ItemTools/VrAbstractDrawRuler.h"
 #include "tools/KtToolsLog.h"
+#include "tools/PageResults.h"
 
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
@@ -415,32 +416,22 @@ void VrCompasses::commitArc()
     auto* slide = qobject_cast<Slide*>(scene());
     if (!slide)
         return;
-    slide->sendAddElementSignal(arc);
+    const PageResults::Drawn drawn = PageResults::finishDrawn(nullptr, slide, arc, true, true);
     auto* label = new TextElement;
     label->setFont(KtFont(QStringLiteral("Arial"), 16, QFont::Normal, false));
     label->setHtml(QStringLiteral("%1° ; %2").arg(m_span, 0, 'f', 0).arg(m_radiusText));
     label->setPos(mapToScene(QPointF(m_pivot.x() + m_spread, m_pivot.y())));
     label->setTextInteractionFlags(label->textInteractionFlags() | Qt::LinksAccessibleByMouse);
     slide->add(label, false);
-    for (QGraphicsView* view : slide->views()) {
-        if (auto* board = qobject_cast<Board*>(view)) {
-            board->undoManager()->push(new AddAction(slide, arc));
-            board->undoManager()->push(new AddAction(slide, label));
-            return;
-        }
-    }
-    qCWarning(lcTools) << "arc kept without an undo step: its page is shown on no board";
+    if (drawn == PageResults::Drawn::Recorded)
+        PageResults::boardShowing(slide)->undoManager()->push(new AddAction(slide, label));
 }
 
 void VrCompasses::dropArc()
 {
-    ArcFigureElement* arc = std::exchange(m_arc, nullptr);
-    if (!arc)
-        return;
     // Pressed without turning: the arc drew nothing and was never announced.
-    if (auto* slide = qobject_cast<Slide*>(scene()))
-        slide->remove(arc, true);
-    delete arc;
+    if (ArcFigureElement* arc = std::exchange(m_arc, nullptr))
+        PageResults::finishDrawn(nullptr, qobject_cast<Slide*>(scene()), arc, false, false);
 }
 
 void VrCompasses::updateCursor(const QPointF& p)

@@ -85,6 +85,25 @@ private:
     int m_wrong = 0;
 };
 
+// Sends one report to the window of that title, as the device server does.
+int sendReport(const QStringList& args)
+{
+    bool kindRead = false;
+    const quint64 kind = args.value(3).toULongLong(&kindRead);
+    const QByteArray record = QByteArray::fromHex(args.value(4).toLatin1());
+    if (!kindRead) {
+        Platform::tellTest("failed: no report kind");
+        return 2;
+    }
+    const auto sent = Platform::copyDataChannel().sendMessage(args[2], Platform::BoardLink::reportMessage(kind, record));
+    if (!sent) {
+        Platform::tellTest("failed " + sent.error().toUtf8());
+        return 1;
+    }
+    Platform::tellTest("sent");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,9 +111,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        Platform::tellTest("usage: copydata_peer receive <title> | exchange <title> <peer title> <count>");
+        Platform::tellTest("usage: copydata_peer receive <title> | exchange <title> <peer title> <count>"
+                           " | send <title> <kind> <record hex>");
         return 2;
     }
+    if (args[1] == QLatin1String("send"))
+        return sendReport(args);
     Peer peer(args[1], args.value(3), args.value(4).toInt());
     auto window = Platform::copyDataChannel().createReceiver(args[2], &peer);
     if (!window) {

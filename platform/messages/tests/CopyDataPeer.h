@@ -7,6 +7,9 @@
 //       opens a window and prints "ready <handle>"; on kStart it sends <count> kExchange messages to
 //       the peer while the peer sends as many to it, then prints "done sent <ok> received <n> wrong <m>"
 // Either ends on kQuit.
+//   copydata_peer send <title> <kind> <record hex>
+//       sends one board-link report of that kind and record to the window of that title, prints
+//       "sent" (or "failed <why>") and ends
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -4,11 +4,13 @@
 // below. The window sets it after each change of its shape; the display is told only when the
 // region changed and once the window has a native window.
 
+#include "KetloCommonExport.h"
+
 #include <QRegion>
 
 class QWidget;
 
-class ToolInputRegion
+class KETLOCOMMON_EXPORT ToolInputRegion
 {
 public:
     // `shape` in the window's coordinates; the visible child widgets are added to it.

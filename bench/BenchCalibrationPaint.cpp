@@ -1,0 +1,71 @@
+// One full paint of the running nine-point calibration screen (background, message, the nine
+// targets, three of them taken, the ring with its frame picture, the Close, Reset and Recovery
+// buttons), painted into an image of the screen's size as the screen would get it, at 1920 x 1080
+// and at 3840 x 2160, each step of the animation in turn. Offscreen, the frame not connected (its
+// commands return at once). The last line is the 3840 x 2160 paint's median over the screen's
+// animation period (100 ms), at which the screen repaints itself fully.
+
+#include "BenchSupport.h"
+
+#include "hotkey/gui/CalibrateWidget.h"
+
+#include "ToolScreen.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTimerEvent>
+
+#include <vector>
+
+namespace {
+
+constexpr int kPaints = 100;
+constexpr int kWarmUp = 10;
+constexpr double kAnimationPeriodMs = 100.0;
+
+double paintMedian(const QSize& size, const QString& label)
+{
+    const ToolScreen::Override screen(QRect(QPoint(0, 0), size));
+    CalibrateWidget widget;
+    widget.setAttribute(Qt::WA_DontShowOnScreen);
+    widget.resize(size);
+    widget.layoutTargets();
+    widget.beginCalibration();
+    widget.setTimingsForTest(0, 0, 100);
+    // Three targets taken: the dots and crosses in both colours.
+    for (int i = 0; i < 3; ++i) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &press);
+        while (widget.currentTarget() == i)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(10, 10), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &release);
+    }
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> times;
+    for (int i = 0; i < kPaints + kWarmUp; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        widget.render(&frame);
+        if (i >= kWarmUp)
+            times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const double p50 = Bench::percentile(times, 0.5);
+    Bench::print(label + QStringLiteral("_paint_p50_ms"), p50, 3);
+    Bench::print(label + QStringLiteral("_paint_p99_ms"), Bench::percentile(times, 0.99), 3);
+    return p50;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Bench::quietOffscreen();
+    QApplication app(argc, argv);
+    paintMedian(QSize(1920, 1080), QStringLiteral("calibration_1920x1080"));
+    const double large = paintMedian(QSize(3840, 2160), QStringLiteral("calibration_3840x2160"));
+    Bench::print(QStringLiteral("ratio"), large / kAnimationPeriodMs, 4);
+    return 0;
+}

@@ -1,0 +1,129 @@
+#include "tools/math/InstrumentBoard.h"
+
+#include "tools/KtToolsLog.h"
+#include "tools/PageResults.h"
+
+#include "core/IApplication.h"
+#include "deskmode/KtDesktopMode.h"
+#include "deskmode/KtToolManage.h"
+#include "mainwindow/MainWindow.h"
+#include "pen/DrawingStateMgr.h"
+
+#include "canvas/Board.h"
+#include "canvas/IElement.h"
+#include "canvas/LineFigureElement.h"
+#include "canvas/Slide.h"
+
+namespace {
+
+// The board pen state's tool that makes an instrument a handle to move it.
+constexpr int kInstrumentMoveTool = 4;
+// The group of popups that a press on an instrument closes.
+constexpr int kInstrumentPopups = 3;
+
+} // namespace
+
+InstrumentBoard InstrumentBoard::ofMainWindow(IApplication* app)
+{
+    InstrumentBoard link;
+    link.m_app = app;
+    link.m_mainWindow = app ? qobject_cast<MainWindow*>(app->getMainWindow()) : nullptr;
+    link.m_board = link.m_mainWindow ? link.m_mainWindow->getBoard() : nullptr;
+    return link;
+}
+
+InstrumentBoard InstrumentBoard::ofDesktopMode(IApplication* app, Board* board, bool inDesktopMode)
+{
+    InstrumentBoard link;
+    link.m_app = app;
+    link.m_desktopMode = app ? qobject_cast<KtDesktopMode*>(app->getDesktopMode()) : nullptr;
+    link.m_board = board;
+    link.m_inDesktopMode = inDesktopMode;
+    return link;
+}
+
+MainWindow* InstrumentBoard::mainWindow() const
+{
+    return m_mainWindow;
+}
+
+KtDesktopMode* InstrumentBoard::desktopMode() const
+{
+    return m_desktopMode;
+}
+
+Board* InstrumentBoard::board() const
+{
+    return m_board;
+}
+
+Slide* InstrumentBoard::page() const
+{
+    return m_board ? m_board->currentSlide() : nullptr;
+}
+
+void InstrumentBoard::reportMissing(const char* window) const
+{
+    if (!m_board)
+        qCWarning(lcTools) << window << "has no board to draw on: it draws nothing";
+}
+
+void InstrumentBoard::closePopups() const
+{
+    if (m_inDesktopMode) {
+        if (m_desktopMode && m_desktopMode->toolManage())
+            m_desktopMode->toolManage()->adjustToScreen(kInstrumentPopups);
+    } else if (m_mainWindow) {
+        m_mainWindow->showSecondWidget(kInstrumentPopups, false);
+    }
+}
+
+KtPensFormWidget* InstrumentBoard::pensPopup() const
+{
+    if (!m_board)
+        return nullptr;
+    if (m_inDesktopMode)
+        return m_desktopMode && m_desktopMode->toolManage() ? m_desktopMode->toolManage()->childPanel() : nullptr;
+    return m_mainWindow ? m_mainWindow->getPensFormWidget() : nullptr;
+}
+
+QPen InstrumentBoard::strokePen() const
+{
+    return m_inDesktopMode ? desktopState.pen : normalState.pen;
+}
+
+QPen InstrumentBoard::boardPen()
+{
+    return normalState.pen;
+}
+
+bool InstrumentBoard::inMoveMode()
+{
+    return normalState.currentTool == kInstrumentMoveTool;
+}
+
+QPointF InstrumentBoard::toPage(const QWidget* window, const QPointF& at) const
+{
+    if (!m_board)
+        return at;
+    return PageResults::toPage(m_board, window->mapToGlobal(at.toPoint()));
+}
+
+LineFigureElement* InstrumentBoard::startLine() const
+{
+    Slide* slide = page();
+    if (!slide)
+        return nullptr;
+    const QPen pen = strokePen();
+    auto* line = new LineFigureElement;
+    line->setForeground(pen.color());
+    line->setStrokeWidth(double(pen.width()));
+    slide->add(line, true);
+    line->setVisible(true);
+    return line;
+}
+
+bool InstrumentBoard::finish(IElement* element, bool followed) const
+{
+    return PageResults::finishDrawn(m_app, page(), element, followed, false, m_board) != PageResults::Drawn::Dropped;
+}
