@@ -188,6 +188,10 @@ void TestPenPages::firstStart()
     QCOMPARE(controls.lists[size_t(rowOf(TavroKey::kEraserShortPress))]->itemText(0), QStringLiteral("Pen(Color switch)"));
     QCOMPARE(controls.lists[size_t(rowOf(TavroKey::kEraserShortPress))]->count(), 10);
     QCOMPARE(controls.lists[size_t(rowOf(TavroKey::kPenShortPress))]->count(), 8);
+    // Every item shows its picture: a resource name that is missing gives none.
+    for (const PenFunctionList* list : controls.lists)
+        for (int item = 0; item < list->count(); ++item)
+            QVERIFY2(!list->itemIcon(item).pixmap(list->iconSize()).isNull(), qPrintable(list->itemData(item).toString()));
     QVERIFY(optionLines().isEmpty());
 }
 
