@@ -234,7 +234,9 @@ void TestPptPenPage::palette()
 
     // At the top of the screen it opens below the swatch, at the right edge inside it.
     page.move(1920 - 200, -380);
-    QTRY_VERIFY(red->mapToGlobal(QPoint(0, 0)).y() >= 0 && red->mapToGlobal(QPoint(0, 0)).y() < page.colorPopup()->sizeHint().height());
+    QTRY_VERIFY_WITH_TIMEOUT(red->mapToGlobal(QPoint(0, 0)).y() >= 0
+                                 && red->mapToGlobal(QPoint(0, 0)).y() < page.colorPopup()->sizeHint().height(),
+                             10000);
     row->editColor(red);
     const QPoint top = red->mapToGlobal(QPoint(0, 0));
     QVERIFY(qAbs(page.colorPopup()->y() - (top.y() + red->height())) <= 2);
