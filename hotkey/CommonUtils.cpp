@@ -12,6 +12,8 @@
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/ICopyDataChannel.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool xAndYAreZero(const uchar* bytes)
@@ -65,6 +67,11 @@ bool isEmptyPointRecord(const IWB4PtContactRecord& record)
 QString serverWindowTitle()
 {
     return QLatin1String(Server::kServerName);
+}
+
+Qt::LayoutDirection serverLayoutDirection()
+{
+    return qApp->property(Server::kDirectionProperty).toInt() == 1 ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 void screenSize(int& width, int& height, int screen)

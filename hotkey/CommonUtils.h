@@ -33,6 +33,8 @@ bool isEmptyPointRecord(const IWB4PtContactRecord& record);
 
 // "Sprel Pro Server": the title of the server's messages, message boxes and windows.
 QString serverWindowTitle();
+// The pages' layout direction: the application property "_Direction" (1 right to left).
+Qt::LayoutDirection serverLayoutDirection();
 
 // The width and height in pixels of screen `screen`, -1 for the primary one; 0 x 0 for a screen
 // number that no screen has.

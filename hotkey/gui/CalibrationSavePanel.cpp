@@ -63,6 +63,7 @@ void CalibrationSavePanel::layOutOn(QWidget* screen, int topSpacing, QWidget* cl
     layout->addStretch();
     row->addStretch();
     row->addWidget(this);
-    row->addWidget(closePanel);
+    if (closePanel)
+        row->addWidget(closePanel);
     row->addStretch();
 }

@@ -22,7 +22,7 @@ public:
     void showContents();
 
     // The screen's main layout: stretch, `topSpacing`, the row (stretch, this panel, `closePanel`,
-    // stretch), stretch.
+    // stretch), stretch; a screen without a close panel passes none.
     void layOutOn(QWidget* screen, int topSpacing, QWidget* closePanel);
 
     QLabel* question = nullptr;

@@ -1,10 +1,16 @@
 #pragma once
-// The FCT frame's hotkey page. Least form: an empty page; the rest is logged as not built yet.
-// TODO(#76): the page.
+// The FCT frame's hotkey page: Default has the frame write its built-in hotkey zones, Remove has it
+// remove them; both act at once and only while the frame is connected.
 
 #include "hotkey/UIBase/ConfigPage.h"
 
 #include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class FCTIWBHotkeySettingsWidget;
+}
 
 class FCTIWBHotkeySettingsWidget : public QDialog, public ConfigPage
 {
@@ -15,4 +21,16 @@ public:
     ~FCTIWBHotkeySettingsWidget() override;
 
     void retranslateUI() override;
+    Ui::FCTIWBHotkeySettingsWidget* form() const { return m_ui.get(); }
+
+private slots:
+    void handleIWBDeviceReadyChanged(bool connected);
+    void on_btnDefaultHotkeys_clicked();
+    void on_btnRemove_clicked();
+
+private:
+    void updateButtons();
+
+    std::unique_ptr<Ui::FCTIWBHotkeySettingsWidget> m_ui;
+    bool m_connected = false;
 };

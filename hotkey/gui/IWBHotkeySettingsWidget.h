@@ -1,13 +1,22 @@
 #pragma once
-// The four-point frame's hotkey-zone page, with the keyboard shortcut table embedded. Least form:
-// an empty page that keeps what the controller gives it; the rest is logged as not built yet.
-// TODO(#76): the page.
+// The four-point frame's hotkey-zone page: the board layout (three tab-like buttons, the current
+// one highlighted), Calibrate, which runs the zone calibration screen and stores the zones made
+// from its corners, and Reset, which the settings window carries out on the frame. Every change of
+// the zone file is announced with hotkeyConfigFileChanged(); a change that cannot be saved is
+// told in a message box and announced not at all. The keyboard shortcut table is embedded but
+// hidden.
 
 #include "hotkey/UIBase/ConfigPage.h"
 
 #include <QWidget>
 
+#include <memory>
+
+class HotkeyCalWidget;
 class KtShortcutWidget;
+namespace Ui {
+class IWBHotkeySettingsWidget;
+}
 
 class IWBHotkeySettingsWidget : public QWidget, public ConfigPage
 {
@@ -19,7 +28,12 @@ public:
 
     void retranslateUI() override;
 
-    KtShortcutWidget* shortcutWidget() const { return m_shortcutWidget; }
+    KtShortcutWidget* shortcutWidget() const;
+    // The layout shown as chosen: 0 Normal, 1 three sides, 2 two sides.
+    int boardVersion() const { return m_boardVersion; }
+    // Null until the first Calibrate; then the one screen, kept until exit.
+    HotkeyCalWidget* calibrationScreen() const { return m_calibrationScreen.get(); }
+    Ui::IWBHotkeySettingsWidget* form() const { return m_ui.get(); }
 
 signals:
     // The page changed the hotkey-zone file.
@@ -27,6 +41,26 @@ signals:
     // The user asked to reset the frame's zones.
     void hotkeyResetRequest();
 
+private slots:
+    void handleIWBDeviceReadyChanged(bool bReady);
+    void on_btnCalibrate_clicked();
+    void handle_exit_hotkey_calibration_widget();
+    void on_btnReset_clicked();
+    void updateVersion();
+    void on_btnNormal_clicked();
+    void on_btnKidsBoardTwoSides_clicked();
+    void on_btnKidsBoardThreeSides_clicked();
+
 private:
-    KtShortcutWidget* m_shortcutWidget;
+    void chooseVersion(int version);
+    bool storeCalibratedZones();
+    void tellNotSaved();
+    void scalePage();
+
+    std::unique_ptr<Ui::IWBHotkeySettingsWidget> m_ui;
+    // A window of its own (no parent), owned here.
+    std::unique_ptr<HotkeyCalWidget> m_calibrationScreen;
+    int m_sideZoneCount = 12;
+    int m_bottomZoneCount = 10;
+    int m_boardVersion = 0;
 };

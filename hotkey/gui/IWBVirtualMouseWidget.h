@@ -1,14 +1,22 @@
 #pragma once
-// The hidden "Virtual Mouse" page, the coordinate monitor of the coordinate-receiver frame. Least
-// form: an empty page that keeps what the controller gives it (its log's lines among it); the rest
-// is logged as not built yet.
-// TODO(#75): the page.
+// The hidden "Virtual Mouse" page, the coordinate monitor of the touch frames: a live log of the
+// touch points the settings window writes to it, the choice of which kinds of lines it writes,
+// and the coordinate receiver's mouse function (on, off) and mode (mouse, multi-touch). It saves
+// nothing.
 
 #include "hotkey/UIBase/ConfigPage.h"
 
-#include <QString>
+#include <QMap>
+#include <QPoint>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
+
+class VrIWBCoordReceiver;
+namespace Ui {
+class IWBVirtualMouseWidget;
+}
 
 class IWBVirtualMouseWidget : public QWidget, public ConfigPage
 {
@@ -22,22 +30,42 @@ public:
     bool showCoordinates() const { return m_showCoordinates; }
     bool showMoves() const { return m_showMoves; }
     bool showCover() const { return m_showCover; }
-    // Sets the three at once and tells onShowOptionChanged() when one changed.
+    // Sets the three boxes at once; each one that changes tells onShowOptionChanged().
     void setShowOptions(bool coordinates, bool moves, bool cover);
     bool isDeviceConnected() const { return m_connected; }
     // The coordinate log's lines, oldest first.
     const QStringList& logLines() const { return m_lines; }
-
-public slots:
-    // Shows the frame's state and forgets the page's live touch points.
-    void handleMyDeviceConnectionChanged(bool connected);
-    // A new line of the coordinate log; an empty text appends nothing.
-    void appendText(const QString& text);
+    Ui::IWBVirtualMouseWidget* form() const { return m_ui.get(); }
 
 signals:
     void onShowOptionChanged();
 
+private slots:
+    void on_btnClear_clicked();
+    void on_btnClose_clicked();
+    void on_btnOpen_clicked();
+    void on_ckbCoord_toggled(bool checked);
+    void on_ckbCover_toggled(bool checked);
+    void on_ckbMove_toggled(bool checked);
+    void on_btnSwitchMouse_clicked();
+    void on_btnSwitchMultiTouch_clicked();
+
+public slots:
+    // Shows the frame's state and, when it went away, forgets the page's live touch points.
+    void handleMyDeviceConnectionChanged(bool bConnected);
+    // A touch report of the coordinate receiver, `length` bytes: its point records logged as
+    // Down and Up lines. Nothing past `length` (nor past byte 61) is read.
+    void handleMyDeviceReceiveData(uchar* data, uint length);
+    // A new line of the coordinate log; an empty text appends nothing.
+    void appendText(const QString& msgText);
+
 private:
+    std::unique_ptr<Ui::IWBVirtualMouseWidget> m_ui;
+    VrIWBCoordReceiver* m_receiver = nullptr;
+    // Touch ids down, with whether their first report after the press is still to come.
+    QMap<int, bool> m_contacts;
+    QMap<int, QPoint> m_positions;
+    int m_lineNumber = 1;
     bool m_showCoordinates = true;
     bool m_showMoves = false;
     bool m_showCover = true;

@@ -19,8 +19,6 @@ constexpr int kSideZoneFunctionCount = int(sizeof kSideZoneFunctions / sizeof kS
 constexpr int kBottomZoneFunctionCount = int(sizeof kBottomZoneFunctions / sizeof kBottomZoneFunctions[0]);
 // With the normal layout (version 0) side zone k sends 4097 + k.
 constexpr int kFirstZoneFunction = 4097;
-// The layout whose bottom zones are written and mapped: three sides.
-constexpr int kThreeSidedLayout = 1;
 // Frames of a version up to this one forget their zones: they are written again when ready.
 constexpr int kLastForgettingVersion = 0x4201;
 
@@ -58,7 +56,7 @@ void MainSettingsWidget::loadAndApplyIWBHotkeyConfigs(bool forceApply)
     // Mirrored with the lamp counts the frame gave when it became ready.
     const QList<tagHotKeyInfo> rightZones = VaVadavUtils::reverseHotkeyInfo(_sideHotkeyInfos);
     _hotkeyBoardVersion = file->getVersion();
-    if (_hotkeyBoardVersion == kThreeSidedLayout) {
+    if (_hotkeyBoardVersion == HotKeyConfigFile::kThreeSidedLayout) {
         file->getBottomHotkeyInfos(_bottomHotkeyInfos);
         // The bottom zones take the middle slots, between the two sides.
         const int first = (slotCount - int(_bottomHotkeyInfos.size())) / 2;
@@ -70,7 +68,7 @@ void MainSettingsWidget::loadAndApplyIWBHotkeyConfigs(bool forceApply)
             zone.enabled = false;
     }
     QList<tagHotKeyInfo> zones = _sideHotkeyInfos + rightZones;
-    if (_hotkeyBoardVersion == kThreeSidedLayout)
+    if (_hotkeyBoardVersion == HotKeyConfigFile::kThreeSidedLayout)
         zones += _bottomHotkeyInfos;
 
     // The frame takes slots 0-49 only; a zone file of more zones than it has slots cannot be

@@ -51,11 +51,6 @@ namespace {
 constexpr int kVersionReadLimitMs = 10000;
 constexpr int kVersionPollMs = 10;
 
-Qt::LayoutDirection applicationDirection()
-{
-    return qApp->property(Server::kDirectionProperty).toInt() == 1 ? Qt::RightToLeft : Qt::LeftToRight;
-}
-
 } // namespace
 
 void MainSettingsWidget::initConfigTree()
@@ -358,7 +353,7 @@ void MainSettingsWidget::showPage(QWidget* page)
         if (ConfigPage* leaving = dynamic_cast<ConfigPage*>(m_previousPage.data()))
             leaving->deactivate();
     m_stack->setCurrentWidget(page);
-    const Qt::LayoutDirection direction = applicationDirection();
+    const Qt::LayoutDirection direction = serverLayoutDirection();
     m_stack->setLayoutDirection(direction);
     setLayoutDirection(direction);
 }
@@ -394,7 +389,7 @@ void MainSettingsWidget::onChangeLanguage()
         return;
 
     ServerLanguage::applyLanguage(*qApp, id);
-    const Qt::LayoutDirection direction = applicationDirection();
+    const Qt::LayoutDirection direction = serverLayoutDirection();
     const QString line = QStringLiteral("Server language: %1, %2")
                              .arg(id, direction == Qt::RightToLeft ? QStringLiteral("right to left")
                                                                    : QStringLiteral("left to right"));

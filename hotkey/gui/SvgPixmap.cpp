@@ -15,6 +15,7 @@ static void registerResources()
 {
     Q_INIT_RESOURCE(SprelProServer);
     Q_INIT_RESOURCE(Calibration);
+    Q_INIT_RESOURCE(HotkeyGuide);
 }
 
 void initServerResources()
