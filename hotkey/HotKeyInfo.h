@@ -1,8 +1,20 @@
 #pragma once
 // One hotkey zone of the four-point touch frame, and the frame's lamp counts, the units in which
-// zones and zone calibration points are given.
+// zones and zone calibration points are given; the status of a zone report and a zone
+// calibration point, which the touch-frame kit's callbacks carry too.
 
 #include <QtGlobal>
+
+// The status byte of a zone report, passed on as the frame sends it; the hotkey handling acts on
+// press and release. 32 bits, so that any byte the frame sends is a value of it.
+enum EHOTKEYSTATUSC : qint32 { HOTKEY_NONE = 0, HOTKEY_PRESS = 1, HOTKEY_MOVE = 2, HOTKEY_RELEASE = 3 };
+
+// A zone calibration point, in lamp units.
+struct STPOINTC
+{
+    quint16 x = 0;
+    quint16 y = 0;
+};
 
 // Also named HotKeyInfo. The frame's commands carry the rectangle and the enabled flag; the zone
 // slot (0-49) travels beside them.

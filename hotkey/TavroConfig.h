@@ -42,6 +42,12 @@ inline constexpr const char* kCameraSwitch[] = {"TavroAForCameraSwitch", "TavroB
 inline constexpr const char* kCameraFunction[] = {"TavroAForCameraFunction", "TavroBForCameraFunction"};
 } // namespace TavroGroup
 
+// A key of a group as the settings name it: "group/key".
+inline QString tavroSettingsKey(const char* group, const char* key)
+{
+    return QLatin1String(group) + QLatin1Char('/') + QLatin1String(key);
+}
+
 class TavroConfig
 {
 public:

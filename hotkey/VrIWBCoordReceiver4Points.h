@@ -19,17 +19,6 @@
 
 #include <QMetaType>
 
-// The status byte of a zone report, passed on as the frame sends it; the hotkey handling acts on
-// press and release. 32 bits, so that any byte the frame sends is a value of it.
-enum EHOTKEYSTATUSC : qint32 { HOTKEY_NONE = 0, HOTKEY_PRESS = 1, HOTKEY_MOVE = 2, HOTKEY_RELEASE = 3 };
-
-// A zone calibration point, in lamp units.
-struct STPOINTC
-{
-    quint16 x = 0;
-    quint16 y = 0;
-};
-
 // The frame's nine-point calibration, frame units, row by row from the top-left: top-left,
 // top-middle, top-right, middle-left, centre, middle-right, bottom-left, bottom-middle,
 // bottom-right.

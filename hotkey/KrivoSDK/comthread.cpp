@@ -62,6 +62,12 @@ void ComThread::SetReadEnable(bool enabled)
     m_readEnabled = enabled;
 }
 
+void ComThread::SetTestReceiver(QObject* receiver)
+{
+    QMutexLocker lock(&m_stateMutex);
+    testReceiver = receiver;
+}
+
 bool ComThread::readEnabled()
 {
     QMutexLocker lock(&m_stateMutex);

@@ -25,6 +25,8 @@ public:
     // Takes effect between two passes: returns after the running pass.
     void SetReadEnable(bool enabled);
     bool readEnabled();
+    // Like the reading switch, between two passes: once it returns no pass posts to the old one.
+    void SetTestReceiver(QObject* receiver);
 
     // One frame pass (models 5 and 6) and its splitter, one packet pass (models 7 and 8).
     void ReadComDataNorvC();
@@ -78,4 +80,26 @@ private:
 
     QMutex m_stateMutex;           // read enabled; held for a whole pass and its sleep
     bool m_readEnabled = false;
+};
+
+// Holds a receive thread still for one command that reads the host's reply itself: reading off
+// from construction, on again at the end of the scope. A null thread is left alone.
+class ComThreadReadPause
+{
+public:
+    explicit ComThreadReadPause(ComThread* thread) : m_thread(thread)
+    {
+        if (m_thread)
+            m_thread->SetReadEnable(false);
+    }
+    ~ComThreadReadPause()
+    {
+        if (m_thread)
+            m_thread->SetReadEnable(true);
+    }
+    ComThreadReadPause(const ComThreadReadPause&) = delete;
+    ComThreadReadPause& operator=(const ComThreadReadPause&) = delete;
+
+private:
+    ComThread* m_thread;
 };

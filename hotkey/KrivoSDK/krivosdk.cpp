@@ -459,13 +459,20 @@ void KrivoSDK::EnterAnswerModeA()
     send(bytes({0x5B, 0x80, 0xDB}));
 }
 
+void KrivoSDK::setTestReceiver(QObject* receiver)
+{
+    m_testReceiver = receiver;
+    if (m_receiveThread)
+        m_receiveThread->SetTestReceiver(receiver);
+}
+
 int KrivoSDK::StartTest()
 {
     if (!m_hostReady)
         return 1;
     drain();
     if (m_receiveThread) {
-        m_receiveThread->testReceiver = m_testReceiver;
+        m_receiveThread->SetTestReceiver(m_testReceiver);
         m_receiveThread->testMode = true;
     }
     if (isModelA(m_model))

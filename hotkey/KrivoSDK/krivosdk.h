@@ -69,7 +69,8 @@ public:
 
     // Set by the owner; handed to the receive thread.
     void setEventReceiver(QObject* receiver);
-    void setTestReceiver(QObject* receiver) { m_testReceiver = receiver; }
+    // Also the running receive thread's: once this returns, no event is posted to the old one.
+    void setTestReceiver(QObject* receiver);
 
     bool hostOpen() const { return m_hostOpen; }
     bool hostReady() const { return m_hostReady; }

@@ -388,6 +388,14 @@ void MainSettingsWidget::onChangeLanguage()
     if (!translator)
         return;
 
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+    }
+    m_translator = translator.release();
+    QCoreApplication::installTranslator(m_translator);
+    // After the translator, as at start-up: installing one that holds translations sets the
+    // application's direction from the translation's own.
     ServerLanguage::applyLanguage(*qApp, id);
     const Qt::LayoutDirection direction = serverLayoutDirection();
     const QString line = QStringLiteral("Server language: %1, %2")
@@ -396,12 +404,6 @@ void MainSettingsWidget::onChangeLanguage()
     MyLog::instance()->write(line);
     qCInfo(lcServer).noquote() << line;
     setLayoutDirection(direction);
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-    }
-    m_translator = translator.release();
-    QCoreApplication::installTranslator(m_translator);
 
     setWindowTitle(tr("Settings"));
     m_tree->clear();

@@ -119,11 +119,6 @@ const char* const kPageNames[] = {"PenA", "PenB"};
 const char* const kTabTexts[] = {QT_TRANSLATE_NOOP("TavroWidget", "Tavro A Setting"),
                                  QT_TRANSLATE_NOOP("TavroWidget", "Tavro B Setting")};
 
-QString keyOf(const char* group, const char* key)
-{
-    return QLatin1String(group) + QLatin1Char('/') + QLatin1String(key);
-}
-
 // The board and camera pages' chooser: a colour dialog of its own, on top of everything.
 void chooseWithDialog(QWidgetwithDelete* anchor, const QColor& current, const std::function<void(const QColor&)>& done)
 {
@@ -260,7 +255,7 @@ void TavroPenPage::loadSettings()
         Pen& pen = m_pens[size_t(index)];
         for (int row = 0; row < kRows; ++row)
             pen.lists[size_t(row)]->selectStored(
-                option->value(keyOf(m_table.functionGroup[index], kRowTable[row].key),
+                option->value(tavroSettingsKey(m_table.functionGroup[index], kRowTable[row].key),
                               QLatin1String(m_table.functionDefault[row][index]))
                     .toString());
     }
@@ -268,7 +263,7 @@ void TavroPenPage::loadSettings()
         Pen& pen = m_pens[size_t(index)];
         for (int row = 0; row < kRows; ++row) {
             // As the settings read a boolean from text: "", "0" and "false" in any case are off.
-            const bool on = option->value(keyOf(m_table.switchGroup[index], kRowTable[row].key),
+            const bool on = option->value(tavroSettingsKey(m_table.switchGroup[index], kRowTable[row].key),
                                           m_table.switchDefault[row])
                                 .toBool();
             pen.lists[size_t(row)]->setVisible(on);
@@ -277,7 +272,7 @@ void TavroPenPage::loadSettings()
     }
     for (int index = 0; index < 2; ++index)
         m_pens[size_t(index)].colors->setColorList(
-            option->value(keyOf(m_table.functionGroup[index], TavroKey::kPenColor),
+            option->value(tavroSettingsKey(m_table.functionGroup[index], TavroKey::kPenColor),
                           QLatin1String(PenColorRow::kDefaultColors))
                 .toString());
 }
@@ -287,12 +282,12 @@ bool TavroPenPage::savePen(int index)
     const Pen& pen = m_pens[size_t(index)];
     const std::unique_ptr<QSettings> option = Vorin::Common::OptionIni::open();
     for (int row = 0; row < kRows; ++row)
-        option->setValue(keyOf(m_table.switchGroup[index], kRowTable[row].key), pen.switches[size_t(row)]->isChecked());
+        option->setValue(tavroSettingsKey(m_table.switchGroup[index], kRowTable[row].key), pen.switches[size_t(row)]->isChecked());
     for (int row = 0; row < kRows; ++row)
-        option->setValue(keyOf(m_table.functionGroup[index], kRowTable[row].key), pen.lists[size_t(row)]->storedValue());
+        option->setValue(tavroSettingsKey(m_table.functionGroup[index], kRowTable[row].key), pen.lists[size_t(row)]->storedValue());
     const QString colors = pen.colors->colorList();
     if (!colors.isEmpty())
-        option->setValue(keyOf(m_table.functionGroup[index], TavroKey::kPenColor), colors);
+        option->setValue(tavroSettingsKey(m_table.functionGroup[index], TavroKey::kPenColor), colors);
     option->sync();
     // A refused file (damaged, or no file in its place) takes nothing, so that is a failure too.
     if (option->status() == QSettings::NoError && !Platform::isRefusedSettings(*option))

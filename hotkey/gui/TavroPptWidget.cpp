@@ -27,12 +27,12 @@
 
 namespace {
 
-struct Item
+struct PresentationItem
 {
     const char* stored;
     const char* text;
 };
-const Item kClickItems[] = {
+const PresentationItem kClickItems[] = {
     {"SwitchColor", QT_TRANSLATE_NOOP("TavroPptWidget", "Color switch")},
     {"Eraser", QT_TRANSLATE_NOOP("TavroPptWidget", "Eraser")},
     {"ClearSlide", QT_TRANSLATE_NOOP("TavroPptWidget", "Eraser All")},
@@ -47,7 +47,7 @@ const Item kClickItems[] = {
     {"LaserPointer", QT_TRANSLATE_NOOP("TavroPptWidget", "Laser Pointer")},
 };
 constexpr int kLaserPointerVersion = 15;
-const Item kHoldItems[] = {
+const PresentationItem kPresentationHoldItems[] = {
     {"Eraser", QT_TRANSLATE_NOOP("TavroPptWidget", "Eraser")},
     {"Browse", QT_TRANSLATE_NOOP("TavroPptWidget", "Browse")},
     {"BlackScreen", QT_TRANSLATE_NOOP("TavroPptWidget", "Black Screen")},
@@ -56,11 +56,11 @@ const Item kHoldItems[] = {
     {"EnterSlideShow", QT_TRANSLATE_NOOP("TavroPptWidget", "Slide Show")},
     {"ExitSlideShow", QT_TRANSLATE_NOOP("TavroPptWidget", "Exit Slide Show")},
 };
-const Item kPageTurnItems[] = {
+const PresentationItem kPageTurnItems[] = {
     {"PreviousSlide", QT_TRANSLATE_NOOP("TavroPptWidget", "Previous")},
     {"NextSlide", QT_TRANSLATE_NOOP("TavroPptWidget", "Next")},
 };
-const Item kShowItems[] = {
+const PresentationItem kShowItems[] = {
     {"EnterSlideShow", QT_TRANSLATE_NOOP("TavroPptWidget", "Slide Show")},
     {"ExitSlideShow", QT_TRANSLATE_NOOP("TavroPptWidget", "Exit Slide Show")},
     {"ZoomInSlide", QT_TRANSLATE_NOOP("TavroPptWidget", "Zoom In")},
@@ -69,7 +69,7 @@ const Item kShowItems[] = {
 
 enum ListKind { ClickList, HoldList, PageTurnList, ShowList };
 
-struct Row
+struct PresentationRow
 {
     const char* key;
     ListKind list;
@@ -77,7 +77,7 @@ struct Row
     bool switchDefault;
     bool hidden;   // the eraser's and the pen's hold rows are not offered
 };
-const Row kRowTable[TavroPptWidget::kRows] = {
+const PresentationRow kPresentationRows[TavroPptWidget::kRows] = {
     {TavroKey::kEraserShortPress, ClickList, "Eraser", true, false},
     {TavroKey::kEraserLongPress, HoldList, "Browse", false, true},
     {TavroKey::kPrevShortPress, PageTurnList, "PreviousSlide", true, false},
@@ -88,18 +88,18 @@ const Row kRowTable[TavroPptWidget::kRows] = {
     {TavroKey::kPenLongPress, HoldList, "Eraser", false, true},
 };
 
-QList<Item> itemsOf(ListKind kind, int version)
+QList<PresentationItem> presentationItemsOf(ListKind kind, int version)
 {
-    const auto list = [](const auto& items) { return QList<Item>(std::begin(items), std::end(items)); };
+    const auto list = [](const auto& items) { return QList<PresentationItem>(std::begin(items), std::end(items)); };
     switch (kind) {
     case ClickList: {
-        QList<Item> items = list(kClickItems);
+        QList<PresentationItem> items = list(kClickItems);
         if (version < kLaserPointerVersion)
             items.removeLast();
         return items;
     }
     case HoldList:
-        return list(kHoldItems);
+        return list(kPresentationHoldItems);
     case PageTurnList:
         return list(kPageTurnItems);
     case ShowList:
@@ -116,11 +116,6 @@ const QRgb kPalette[] = {
     qRgb(192, 80, 77),  qRgb(157, 187, 97),  qRgb(128, 102, 160), qRgb(130, 172, 208), qRgb(245, 157, 86),
 };
 constexpr char kColorProperty[] = "MyColor";
-
-QString keyOf(const char* group, const char* key)
-{
-    return QLatin1String(group) + QLatin1Char('/') + QLatin1String(key);
-}
 
 } // namespace
 
@@ -157,7 +152,7 @@ TavroPptWidget::TavroPptWidget(QWidget* parent)
         const_cast<QLabel*>(label)->hide();
     for (int pen = 0; pen < 2; ++pen) {
         for (int row = 0; row < kRows; ++row) {
-            if (kRowTable[row].hidden) {
+            if (kPresentationRows[row].hidden) {
                 m_lists[size_t(pen)][size_t(row)]->hide();
                 m_switches[size_t(pen)][size_t(row)]->hide();
             }
@@ -203,7 +198,7 @@ TavroPptWidget::~TavroPptWidget()
 
 const char* TavroPptWidget::rowKey(int row)
 {
-    return kRowTable[row].key;
+    return kPresentationRows[row].key;
 }
 
 PenColorRow* TavroPptWidget::colorRow(int pen) const
@@ -230,7 +225,7 @@ void TavroPptWidget::fillLists()
         for (int row = 0; row < kRows; ++row) {
             PenFunctionList* list = m_lists[size_t(pen)][size_t(row)];
             list->clear();
-            for (const Item& item : itemsOf(kRowTable[row].list, m_version))
+            for (const PresentationItem& item : presentationItemsOf(kPresentationRows[row].list, m_version))
                 list->addFunction(QIcon(), tr(item.text), QLatin1String(item.stored));
         }
     }
@@ -241,7 +236,7 @@ void TavroPptWidget::retranslateLists()
     for (int pen = 0; pen < 2; ++pen) {
         for (int row = 0; row < kRows; ++row) {
             PenFunctionList* list = m_lists[size_t(pen)][size_t(row)];
-            const QList<Item> items = itemsOf(kRowTable[row].list, m_version);
+            const QList<PresentationItem> items = presentationItemsOf(kPresentationRows[row].list, m_version);
             for (int i = 0; i < items.size() && i < list->count(); ++i)
                 list->setItemText(i, tr(items[i].text));
         }
@@ -255,22 +250,22 @@ void TavroPptWidget::loadSettings()
     for (int pen = 0; pen < 2; ++pen)
         for (int row = 0; row < kRows; ++row)
             m_lists[size_t(pen)][size_t(row)]->selectStored(
-                option->value(keyOf(TavroGroup::kPresentationFunction[pen], kRowTable[row].key),
-                              QLatin1String(kRowTable[row].functionDefault))
+                option->value(tavroSettingsKey(TavroGroup::kPresentationFunction[pen], kPresentationRows[row].key),
+                              QLatin1String(kPresentationRows[row].functionDefault))
                     .toString());
     for (int pen = 0; pen < 2; ++pen) {
         for (int row = 0; row < kRows; ++row) {
-            const bool on = option->value(keyOf(TavroGroup::kPresentationSwitch[pen], kRowTable[row].key),
-                                          kRowTable[row].switchDefault)
+            const bool on = option->value(tavroSettingsKey(TavroGroup::kPresentationSwitch[pen], kPresentationRows[row].key),
+                                          kPresentationRows[row].switchDefault)
                                 .toBool();
             // The hold rows that are not offered stay hidden whatever their switch.
-            if (!kRowTable[row].hidden)
+            if (!kPresentationRows[row].hidden)
                 m_lists[size_t(pen)][size_t(row)]->setVisible(on);
             m_switches[size_t(pen)][size_t(row)]->setChecked(on);
         }
     }
     for (int pen = 0; pen < 2; ++pen)
-        colorRow(pen)->setColorList(option->value(keyOf(TavroGroup::kPresentationFunction[pen], TavroKey::kPenColor),
+        colorRow(pen)->setColorList(option->value(tavroSettingsKey(TavroGroup::kPresentationFunction[pen], TavroKey::kPenColor),
                                                   QLatin1String(PenColorRow::kDefaultColors))
                                         .toString());
 }
@@ -279,14 +274,14 @@ bool TavroPptWidget::savePen(int pen)
 {
     const std::unique_ptr<QSettings> option = Vorin::Common::OptionIni::open();
     for (int row = 0; row < kRows; ++row)
-        option->setValue(keyOf(TavroGroup::kPresentationSwitch[pen], kRowTable[row].key),
+        option->setValue(tavroSettingsKey(TavroGroup::kPresentationSwitch[pen], kPresentationRows[row].key),
                          m_switches[size_t(pen)][size_t(row)]->isChecked());
     for (int row = 0; row < kRows; ++row)
-        option->setValue(keyOf(TavroGroup::kPresentationFunction[pen], kRowTable[row].key),
+        option->setValue(tavroSettingsKey(TavroGroup::kPresentationFunction[pen], kPresentationRows[row].key),
                          m_lists[size_t(pen)][size_t(row)]->storedValue());
     const QString colors = colorRow(pen)->colorList();
     if (!colors.isEmpty())
-        option->setValue(keyOf(TavroGroup::kPresentationFunction[pen], TavroKey::kPenColor), colors);
+        option->setValue(tavroSettingsKey(TavroGroup::kPresentationFunction[pen], TavroKey::kPenColor), colors);
     option->sync();
     // A refused file (damaged, or no file in its place) takes nothing, so that is a failure too.
     if (option->status() == QSettings::NoError && !Platform::isRefusedSettings(*option))
@@ -308,8 +303,8 @@ void TavroPptWidget::saveClicked(int pen)
 void TavroPptWidget::resetPen(int pen)
 {
     for (int row = 0; row < kRows; ++row) {
-        m_lists[size_t(pen)][size_t(row)]->selectStored(QLatin1String(kRowTable[row].functionDefault));
-        if (kRowTable[row].hidden)
+        m_lists[size_t(pen)][size_t(row)]->selectStored(QLatin1String(kPresentationRows[row].functionDefault));
+        if (kPresentationRows[row].hidden)
             continue;
         m_lists[size_t(pen)][size_t(row)]->show();
         m_switches[size_t(pen)][size_t(row)]->setChecked(true);
@@ -352,7 +347,7 @@ void TavroPptWidget::onSwitchStateChanged(bool bState)
         return;
     for (int pen = 0; pen < 2; ++pen)
         for (int row = 0; row < kRows; ++row)
-            if (sender() == m_switches[size_t(pen)][size_t(row)] && !kRowTable[row].hidden)
+            if (sender() == m_switches[size_t(pen)][size_t(row)] && !kPresentationRows[row].hidden)
                 m_lists[size_t(pen)][size_t(row)]->setVisible(bState);
     setModified(true);
 }
