@@ -1,7 +1,6 @@
 #include "hotkey/gui/TavroPenPage.h"
 
 #include "hotkey/CommonUtils.h"
-#include "hotkey/ServerLog.h"
 #include "hotkey/TavroConfig.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
 #include "hotkey/UIBase/PageScaling.h"
@@ -11,8 +10,8 @@
 #include "hotkey/gui/PenColorRow.h"
 #include "hotkey/gui/PenFunctionList.h"
 #include "hotkey/gui/PenImageWidget.h"
+#include "hotkey/gui/PenSettingsWrite.h"
 #include "KetloCommon/OptionIni.h"
-#include "platform/SettingsFile.h"
 #include "platform/messages/BoardFunctions.h"
 
 #include <QApplication>
@@ -20,7 +19,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -288,13 +286,7 @@ bool TavroPenPage::savePen(int index)
     const QString colors = pen.colors->colorList();
     if (!colors.isEmpty())
         option->setValue(tavroSettingsKey(m_table.functionGroup[index], TavroKey::kPenColor), colors);
-    option->sync();
-    // A refused file (damaged, or no file in its place) takes nothing, so that is a failure too.
-    if (option->status() == QSettings::NoError && !Platform::isRefusedSettings(*option))
-        return true;
-    qCWarning(lcServer) << "The pen settings could not be written to" << option->fileName();
-    QMessageBox::warning(this, serverWindowTitle(), tr_("The pen settings could not be saved."));
-    return false;
+    return penSettingsWritten(*option, this, tr_("The pen settings could not be saved."));
 }
 
 void TavroPenPage::saveClicked(int index)

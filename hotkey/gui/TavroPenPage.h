@@ -25,14 +25,16 @@ public:
     static constexpr int kRows = 8;
     enum ListKind { PenClickList, EraserClickList, HoldList, PageList, PlayModeList };
 
+    // Rows of two functions, for pens A and B.
+    using Functions = const char* const[kRows][2];
     struct Table
     {
         const char* const* switchGroup;     // pens A and B
         const char* const* functionGroup;
-        const char* functionDefault[kRows][2];
-        bool switchDefault[kRows];
-        bool resetSwitch[kRows];
-        const char* resetFunction[kRows][2];   // null: Reset keeps the list's item
+        const Functions& functionDefault;
+        const bool (&switchDefault)[kRows];
+        const bool (&resetSwitch)[kRows];
+        const Functions& resetFunction;     // null: Reset keeps the list's item
         bool cancelReloads;
     };
 

@@ -12,13 +12,12 @@
 #include "hotkey/UIBase/SwitchControl.h"
 #include "hotkey/gui/PenColorRow.h"
 #include "hotkey/gui/PenFunctionList.h"
+#include "hotkey/gui/PenSettingsWrite.h"
 #include "KetloCommon/OptionIni.h"
-#include "platform/SettingsFile.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -282,13 +281,7 @@ bool TavroPptWidget::savePen(int pen)
     const QString colors = colorRow(pen)->colorList();
     if (!colors.isEmpty())
         option->setValue(tavroSettingsKey(TavroGroup::kPresentationFunction[pen], TavroKey::kPenColor), colors);
-    option->sync();
-    // A refused file (damaged, or no file in its place) takes nothing, so that is a failure too.
-    if (option->status() == QSettings::NoError && !Platform::isRefusedSettings(*option))
-        return true;
-    qCWarning(lcServer) << "The presentation pen settings could not be written to" << option->fileName();
-    QMessageBox::warning(this, serverWindowTitle(), tr("The pen settings could not be saved."));
-    return false;
+    return penSettingsWritten(*option, this, tr("The pen settings could not be saved."));
 }
 
 void TavroPptWidget::saveClicked(int pen)

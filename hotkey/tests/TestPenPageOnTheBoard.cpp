@@ -3,9 +3,8 @@
 // Pen A's up click is set to "New white slide" and saved; the settings window re-reads the
 // routing and tells the board, and a press of pen A's up key on the dongle adds a page there.
 
+#include "BoardBesideTheTest.h"
 #include "NoSessionBus.h"
-#include "ProgramsOfThisTest.h"
-#include "RunningBoardProgram.h"
 #include "ServerWindowWorld.h"
 
 #include "hotkey/TavroConfig.h"
@@ -14,26 +13,15 @@
 #include "hotkey/gui/TavroWidget.h"
 
 #include "HidTestPaths.h"
-#include "KtTestLog.h"
-#include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "OptionIni.h"
 #include "platform/hid/FakeHidBackend.h"
-#include "platform/messages/BoardLinkConstants.h"
-#include "platform/messages/ICopyDataChannel.h"
 
-#include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-bool boardProgramListens()
-{
-    return Platform::copyDataChannel().findWindow(Platform::BoardLink::kIwbReceiverTitle).isOk();
-}
 
 // A dongle report of a pen or tray key of type `type`.
 QByteArray penKeyReport(int type)
@@ -58,7 +46,7 @@ private slots:
 
 void TestPenPageOnTheBoard::upKeySetOnThePageAddsAPage()
 {
-    QVERIFY2(!boardProgramListens(), "a board program of another test runs in this test's runtime folder");
+    QVERIFY2(!boardReceiverListens(), "a board program of another test runs in this test's runtime folder");
     const NoSessionBus noBus;
     // The real folders of this test's home: the board program shares them.
     QDir().mkpath(Vorin::Common::OptionIni::folder());
@@ -70,29 +58,10 @@ void TestPenPageOnTheBoard::upKeySetOnThePageAddsAPage()
     devices.plug(true, Platform::HidNotificationInterface, HidTestPaths::kDongleArrival);
     QTRY_VERIFY_WITH_TIMEOUT(devices.openConnections(HidTestPaths::kDongleArrival, false) > 0, 10000);
 
-    QProcess board;
-    board.setProcessChannelMode(QProcess::ForwardedChannels);
-    const auto endBoard = qScopeGuard([&board] {
-        board.kill();
-        board.waitForFinished();
-    });
-    board.start(KtTests::programDir() + QStringLiteral("/Sprel Pro V2.0"), QStringList{});
-    QVERIFY(board.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(boardProgramListens(), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(shownBoardWindow() != 0, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(workingPageCount(), 1, 30000);
-    // The server started by the board is this test: no second one.
-    QVERIFY(KtTests::programsOfThisTest(QStringLiteral("Sprel Pro Server")).isEmpty());
-    // The board wires its end of the link when its window is first activated (it then asks
-    // about the touch frames), and only then takes the pen buttons.
-    const auto wired = [&serverLines] {
-        return serverLines.lines().contains(QStringLiteral("IWB4Pt_IsConnected cmd received"));
-    };
-    for (int attempt = 0; attempt < 6 && !wired(); ++attempt) {
-        giveInputFocus(shownBoardWindow());
-        QTest::qWaitFor(wired, 10000);
-    }
-    QVERIFY(wired());
+    BoardBesideTheTest board;
+    board.start(serverLines);
+    if (QTest::currentTestFailed())
+        return;
 
     // Pen A's up click on the board pen page: "New white slide", saved.
     controller.showWidgetNormal();
