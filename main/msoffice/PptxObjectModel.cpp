@@ -54,6 +54,12 @@ public:
         }
         return m_values.value(name);
     }
+    QVariant callWithOutArguments(const char* member, QVariantList& arguments) override
+    {
+        return dynamicCall(member, arguments);
+    }
+    // The reader's objects are read only.
+    bool setProperty(const char*, const QVariant&) override { return false; }
     ObjectPtr querySubObject(const char* member, const QVariantList& arguments) override
     {
         return m_subObjects ? m_subObjects(memberName(member), arguments) : nullptr;

@@ -313,6 +313,9 @@ public:
         return factory(options);
     }
 
+    // No Office program runs on this system; the presentation reader is made, never running.
+    std::unique_ptr<IOfficeObject> activeObject(const QString&) override { return nullptr; }
+
     static QMutex& classesMutex()
     {
         static QMutex s_mutex;

@@ -51,6 +51,7 @@ private slots:
     void convertsRendersAndCleansUp();
     void failuresOpenNothing_data();
     void failuresOpenNothing();
+    void noOfficeProgramRuns();
 
 private:
     std::unique_ptr<QTemporaryDir> m_files;
@@ -60,6 +61,8 @@ private:
 
 void TestOfficeAutomation::init()
 {
+    if (QByteArray(QTest::currentTestFunction()) == "noOfficeProgramRuns")
+        return;
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         QSKIP("LibreOffice (libreoffice-impress) is not installed");
     // The program's working folder goes into a temporary folder of the test's own; the test's
@@ -197,6 +200,13 @@ void TestOfficeAutomation::failuresOpenNothing()
     QCOMPARE(runner.calls().size(), fileExists ? 1 : 0);
     program.reset();
     QCOMPARE(QDir(m_temp->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestOfficeAutomation::noOfficeProgramRuns()
+{
+    // The Office annotation attaches only to running programs: none runs here, and asking starts none.
+    for (const char* progId : {"Word.Application", "Excel.Application", "PowerPoint.Application"})
+        QVERIFY(!Platform::officeAutomation().activeObject(QLatin1String(progId)));
 }
 
 KT_TEST(TestOfficeAutomation)

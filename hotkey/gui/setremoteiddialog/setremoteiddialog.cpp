@@ -1,4 +1,5 @@
 #include "hotkey/gui/setremoteiddialog/setremoteiddialog.h"
+#include "ui_setremoteiddialog.h"
 
 #include "hotkey/CommonUtils.h"
 #include "hotkey/KrivoSDK/KrivoConstants.h"
@@ -14,15 +15,11 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using Vorin::Common::ScaleRule::scaled;
 
@@ -34,11 +31,6 @@ constexpr char kRed[] = ":/res/Settings/red32.svg";
 constexpr int kIndicatorSize = 32;
 constexpr int kLastKeypadCounter = 64;
 constexpr int kTrayMessageMs = 1500;
-
-QSpacerItem* hSpacer()
-{
-    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
 
 QRect scaledRect(const QRect& rect, const ServerScreenFactors& f)
 {
@@ -67,229 +59,43 @@ SetRemoteIDDialog::SetRemoteIDDialog(KrivoSDK* sdk, QWidget* parent)
     : QDialog(parent)
     , ConfigPage(0)
     , m_sdk(sdk)
+    , m_ui(std::make_unique<Ui::SetRemoteIDDialog>())
 {
-    setupForm();
-    m_pushButtonTest->hide();
+    // The form's indicators show compiled-in pictures.
+    initServerResources();
+    m_ui->setupUi(this);
+    m_ui->pushButtonTest->hide();
     if (m_sdk) {
         m_model = m_sdk->model();
-        m_gbSetRemote->setTitle(tr("Hardware Test(%1)").arg(m_sdk->hostVersion()));
-        m_sbChannel->setValue(m_sdk->channel());
+        m_ui->gbSetRemote->setTitle(tr("Hardware Test(%1)").arg(m_sdk->hostVersion()));
+        m_ui->sbChannel->setValue(m_sdk->channel());
         const bool withId = m_model == Krivo::kModelC;
-        m_labelSN->setVisible(withId);
-        m_lineEdit->setVisible(withId);
+        m_ui->labelSN->setVisible(withId);
+        m_ui->lineEdit->setVisible(withId);
         if (withId)
-            m_lineEdit->setText(m_sdk->hostId());
+            m_ui->lineEdit->setText(m_sdk->hostId());
         if (m_model != Krivo::kModelA)
-            m_tabWidget->removeTab(m_tabWidget->indexOf(m_tabTeacher));
-        m_lblNoHost->hide();
+            m_ui->tabWidget->removeTab(m_ui->tabWidget->indexOf(m_ui->tabTeacher));
+        m_ui->lblNoHost->hide();
     } else {
-        m_gbSetRemote->hide();
+        m_ui->gbSetRemote->hide();
         m_model = 0;
     }
     m_keypadCounter = 1;
     setStepTexts();
-    connect(m_pushButtonTest2, &QPushButton::clicked, this, &SetRemoteIDDialog::on_pushButtonTest_clicked);
+    connect(m_ui->pushButtonTest_2, &QPushButton::clicked, this, &SetRemoteIDDialog::on_pushButtonTest_clicked);
     // Shown once the host's channel is set.
-    m_tabWidget->hide();
+    m_ui->tabWidget->hide();
     scaleForm();
-    m_tabWidget->setCurrentWidget(m_tabStudent);
+    m_ui->tabWidget->setCurrentWidget(m_ui->tabStudent);
     MySubClassButtonsHelper::instance()->subclassButtons(this);
 }
 
 SetRemoteIDDialog::~SetRemoteIDDialog()
 {
     // Out of the layout the spacer is ours.
-    if (m_verticalLayout4->indexOf(m_bottomSpacer) < 0)
-        delete m_bottomSpacer;
-}
-
-void SetRemoteIDDialog::setupForm()
-{
-    setObjectName(QStringLiteral("SetRemoteIDDialog"));
-    resize(706, 412);
-    setFont(QFont(QStringLiteral("Arial"), 10));
-    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-
-    m_verticalLayout4 = new QVBoxLayout(this);
-    m_verticalLayout4->setObjectName(QStringLiteral("verticalLayout_4"));
-
-    m_gbSetRemote = new QGroupBox(this);
-    m_gbSetRemote->setObjectName(QStringLiteral("gbSetRemote"));
-    auto* channelRow = new QHBoxLayout(m_gbSetRemote);
-    channelRow->setObjectName(QStringLiteral("horizontalLayout"));
-    m_labelChannel = new QLabel(m_gbSetRemote);
-    m_labelChannel->setObjectName(QStringLiteral("label"));
-    m_labelChannel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    channelRow->addWidget(m_labelChannel);
-    m_sbChannel = new QSpinBox(m_gbSetRemote);
-    m_sbChannel->setObjectName(QStringLiteral("sbChannel"));
-    m_sbChannel->setRange(0, 39);
-    m_sbChannel->setValue(0);
-    channelRow->addWidget(m_sbChannel);
-    m_labelSN = new QLabel(m_gbSetRemote);
-    m_labelSN->setObjectName(QStringLiteral("labelSN"));
-    channelRow->addWidget(m_labelSN);
-    m_lineEdit = new QLineEdit(m_gbSetRemote);
-    m_lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    channelRow->addWidget(m_lineEdit);
-    m_btnSetRemote = new QPushButton(m_gbSetRemote);
-    m_btnSetRemote->setObjectName(QStringLiteral("btnSetRemote"));
-    channelRow->addWidget(m_btnSetRemote);
-    auto* label2 = new QLabel(m_gbSetRemote);
-    label2->setObjectName(QStringLiteral("label_2"));
-    label2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    channelRow->addWidget(label2, 4);
-    channelRow->addSpacerItem(hSpacer());
-    m_verticalLayout4->addWidget(m_gbSetRemote);
-
-    m_tabWidget = new QTabWidget(this);
-    m_tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    QSizePolicy tabPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    tabPolicy.setVerticalStretch(1);
-    m_tabWidget->setSizePolicy(tabPolicy);
-
-    // The Student tab.
-    m_tabStudent = new QWidget;
-    m_tabStudent->setObjectName(QStringLiteral("tabStudent"));
-    auto* studentColumn = new QVBoxLayout(m_tabStudent);
-    studentColumn->setObjectName(QStringLiteral("verticalLayout"));
-    auto* studentTipRow = new QHBoxLayout;
-    studentTipRow->setObjectName(QStringLiteral("horizontalLayout_6"));
-    auto* studentTipBox = new QGroupBox(m_tabStudent);
-    studentTipBox->setObjectName(QStringLiteral("groupBoxSTip"));
-    studentTipBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto* studentTipLayout = new QHBoxLayout(studentTipBox);
-    studentTipLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
-    m_labelSTip = new QLabel(studentTipBox);
-    m_labelSTip->setObjectName(QStringLiteral("labelSTip"));
-    m_labelSTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_labelSTip->setWordWrap(true);
-    studentTipLayout->addWidget(m_labelSTip);
-    studentTipRow->addWidget(studentTipBox);
-    studentTipRow->addSpacerItem(hSpacer());
-    studentColumn->addLayout(studentTipRow);
-
-    auto* studentSetRow = new QHBoxLayout;
-    studentSetRow->setObjectName(QStringLiteral("horizontalLayout_7"));
-    auto* studentSetBox = new QGroupBox(m_tabStudent);
-    studentSetBox->setObjectName(QStringLiteral("groupBoxSSet"));
-    auto* studentSetColumn = new QVBoxLayout(studentSetBox);
-    studentSetColumn->setObjectName(QStringLiteral("verticalLayout_3"));
-    auto* studentSet = new QHBoxLayout;
-    studentSet->setObjectName(QStringLiteral("horizontalLayout_3"));
-    m_labelChangeTo = new QLabel(studentSetBox);
-    m_labelChangeTo->setObjectName(QStringLiteral("labelChangeTo"));
-    m_labelChangeTo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    studentSet->addWidget(m_labelChangeTo);
-    m_lineEditKeypadSN = new QLineEdit(studentSetBox);
-    m_lineEditKeypadSN->setObjectName(QStringLiteral("lineEditKeypadSN"));
-    studentSet->addWidget(m_lineEditKeypadSN);
-    m_labelSIndicator = new QLabel(studentSetBox);
-    m_labelSIndicator->setObjectName(QStringLiteral("labelSIndicator"));
-    m_labelSIndicator->setFixedSize(kIndicatorSize, kIndicatorSize);
-    studentSet->addWidget(m_labelSIndicator);
-    m_pushButtonSet = new QPushButton(studentSetBox);
-    m_pushButtonSet->setObjectName(QStringLiteral("pushButtonSet"));
-    studentSet->addWidget(m_pushButtonSet);
-    m_pushButtonTest = new QPushButton(studentSetBox);
-    m_pushButtonTest->setObjectName(QStringLiteral("pushButtonTest"));
-    studentSet->addWidget(m_pushButtonTest);
-    studentSet->addSpacerItem(hSpacer());
-    auto* label3 = new QLabel(studentSetBox);
-    label3->setObjectName(QStringLiteral("label_3"));
-    studentSet->addWidget(label3, 4);
-    studentSet->addSpacerItem(hSpacer());
-    studentSetColumn->addLayout(studentSet);
-    studentSetColumn->addSpacerItem(new QSpacerItem(20, 25, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    studentSetRow->addWidget(studentSetBox);
-    studentSetRow->addSpacerItem(hSpacer());
-    studentColumn->addLayout(studentSetRow);
-    studentColumn->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_tabWidget->addTab(m_tabStudent, QString());
-
-    // The Teacher tab.
-    m_tabTeacher = new QWidget;
-    m_tabTeacher->setObjectName(QStringLiteral("tabTeacher"));
-    auto* teacherColumn = new QVBoxLayout(m_tabTeacher);
-    teacherColumn->setObjectName(QStringLiteral("verticalLayout_2"));
-    auto* teacherTipRow = new QHBoxLayout;
-    teacherTipRow->setObjectName(QStringLiteral("horizontalLayout_8"));
-    auto* teacherTipBox = new QGroupBox(m_tabTeacher);
-    teacherTipBox->setObjectName(QStringLiteral("groupBoxTTip"));
-    auto* teacherTipLayout = new QHBoxLayout(teacherTipBox);
-    teacherTipLayout->setObjectName(QStringLiteral("horizontalLayout_9"));
-    m_labelTTip = new QLabel(teacherTipBox);
-    m_labelTTip->setObjectName(QStringLiteral("labelTTip"));
-    m_labelTTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_labelTTip->setWordWrap(true);
-    teacherTipLayout->addWidget(m_labelTTip);
-    teacherTipRow->addWidget(teacherTipBox);
-    teacherTipRow->addSpacerItem(hSpacer());
-    teacherColumn->addLayout(teacherTipRow);
-
-    auto* teacherSetRow = new QHBoxLayout;
-    teacherSetRow->setObjectName(QStringLiteral("horizontalLayout_5"));
-    auto* teacherSetBox = new QGroupBox(m_tabTeacher);
-    teacherSetBox->setObjectName(QStringLiteral("groupBoxTSet"));
-    auto* teacherSet = new QHBoxLayout(teacherSetBox);
-    teacherSet->setObjectName(QStringLiteral("horizontalLayout_4"));
-    m_labelTIndicator = new QLabel(teacherSetBox);
-    m_labelTIndicator->setObjectName(QStringLiteral("labelTIndicator"));
-    teacherSet->addWidget(m_labelTIndicator);
-    m_pushButtonTSet = new QPushButton(teacherSetBox);
-    m_pushButtonTSet->setObjectName(QStringLiteral("pushButtonTSet"));
-    teacherSet->addWidget(m_pushButtonTSet);
-    m_pushButtonTest2 = new QPushButton(teacherSetBox);
-    m_pushButtonTest2->setObjectName(QStringLiteral("pushButtonTest_2"));
-    teacherSet->addWidget(m_pushButtonTest2);
-    teacherSet->addSpacerItem(hSpacer());
-    auto* label4 = new QLabel(teacherSetBox);
-    label4->setObjectName(QStringLiteral("label_4"));
-    teacherSet->addWidget(label4, 3);
-    teacherSet->addSpacerItem(hSpacer());
-    teacherSetRow->addWidget(teacherSetBox);
-    teacherSetRow->addSpacerItem(hSpacer());
-    teacherColumn->addLayout(teacherSetRow);
-    teacherColumn->addSpacerItem(new QSpacerItem(20, 29, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    m_tabWidget->addTab(m_tabTeacher, QString());
-    m_verticalLayout4->addWidget(m_tabWidget);
-
-    m_lblNoHost = new QLabel(this);
-    m_lblNoHost->setObjectName(QStringLiteral("lblNoHost"));
-    QFont noHostFont(QStringLiteral("Arial"), 24);
-    noHostFont.setBold(true);
-    m_lblNoHost->setFont(noHostFont);
-    m_lblNoHost->setAlignment(Qt::AlignCenter);
-    QSizePolicy noHostPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    noHostPolicy.setVerticalStretch(1);
-    m_lblNoHost->setSizePolicy(noHostPolicy);
-    m_verticalLayout4->addWidget(m_lblNoHost);
-    m_bottomSpacer = new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    m_verticalLayout4->addSpacerItem(m_bottomSpacer);
-
-    setIndicator(m_labelSIndicator, kGray);
-    setIndicator(m_labelTIndicator, kGray);
-    setFormTexts();
-    // The form opens on the Teacher tab; the constructor turns to the Student tab at its end.
-    m_tabWidget->setCurrentWidget(m_tabTeacher);
-    QMetaObject::connectSlotsByName(this);
-}
-
-void SetRemoteIDDialog::setFormTexts()
-{
-    setWindowTitle(tr("Dialog"));
-    m_gbSetRemote->setTitle(tr("Hardware Test"));
-    m_labelChannel->setText(tr("Channel:"));
-    m_labelSN->setText(tr("SerialNumber:"));
-    m_btnSetRemote->setText(tr("Set Remote ID"));
-    m_tabWidget->setTabText(m_tabWidget->indexOf(m_tabStudent), tr("Student"));
-    m_tabWidget->setTabText(m_tabWidget->indexOf(m_tabTeacher), tr("Teacher"));
-    m_labelChangeTo->setText(tr("Change To:"));
-    m_pushButtonSet->setText(tr("Set"));
-    m_pushButtonTest->setText(tr("Test"));
-    m_pushButtonTSet->setText(tr("Set"));
-    m_pushButtonTest2->setText(tr("Test"));
-    m_lblNoHost->setText(tr("No Host"));
+    if (m_ui->verticalLayout_4->indexOf(m_ui->bottomSpacer) < 0)
+        delete m_ui->bottomSpacer;
 }
 
 void SetRemoteIDDialog::setStepTexts()
@@ -317,14 +123,14 @@ void SetRemoteIDDialog::setStepTexts()
             text += QStringLiteral("%1. ").arg(number++) + sentence + QStringLiteral("\n\n");
         return text;
     };
-    m_labelSTip->setText(steps(student, first));
-    m_labelTTip->setText(steps(teacher, 1));
+    m_ui->labelSTip->setText(steps(student, first));
+    m_ui->labelTTip->setText(steps(teacher, 1));
 }
 
 void SetRemoteIDDialog::scaleForm()
 {
     const QFont pageFont = scaledFont(QStringLiteral("Arial"), 10, QFont::Bold, false);
-    m_tabWidget->setFont(pageFont);
+    m_ui->tabWidget->setFont(pageFont);
     setFont(pageFont);
     const ServerScreenFactors f = screenScaleFactors();
     resize(scaledSize(size(), f));
@@ -344,12 +150,12 @@ void SetRemoteIDDialog::scaleForm()
         } else if (!isButton(widget)) {
             widget->setGeometry(scaledRect(widget->geometry(), f));
         }
-        if (widget != m_lblNoHost)
+        if (widget != m_ui->lblNoHost)
             widget->setFont(pageFont);
     }
 
-    m_tabWidget->resize(scaledSize(m_tabWidget->size(), f));
-    for (QWidget* widget : m_tabWidget->findChildren<QWidget*>()) {
+    m_ui->tabWidget->resize(scaledSize(m_ui->tabWidget->size(), f));
+    for (QWidget* widget : m_ui->tabWidget->findChildren<QWidget*>()) {
         if (qobject_cast<QGroupBox*>(widget))
             continue;
         if (!isButton(widget))
@@ -370,19 +176,19 @@ void SetRemoteIDDialog::scaleForm()
             widget->setFont(pageFont);
         }
     };
-    scaleTab(m_tabTeacher, "tabTeacher - classname:");
-    scaleTab(m_tabStudent, "tabStudent - classname:");
+    scaleTab(m_ui->tabTeacher, "tabTeacher - classname:");
+    scaleTab(m_ui->tabStudent, "tabStudent - classname:");
 }
 
 void SetRemoteIDDialog::addBottomSpacer()
 {
-    if (m_verticalLayout4->indexOf(m_bottomSpacer) < 0)
-        m_verticalLayout4->addSpacerItem(m_bottomSpacer);
+    if (m_ui->verticalLayout_4->indexOf(m_ui->bottomSpacer) < 0)
+        m_ui->verticalLayout_4->addSpacerItem(m_ui->bottomSpacer);
 }
 
 void SetRemoteIDDialog::removeBottomSpacer()
 {
-    m_verticalLayout4->removeItem(m_bottomSpacer);
+    m_ui->verticalLayout_4->removeItem(m_ui->bottomSpacer);
 }
 
 void SetRemoteIDDialog::setIndicator(QLabel* indicator, const char* picture)
@@ -402,18 +208,18 @@ void SetRemoteIDDialog::refreshUI(int errorCode)
     if (m_sdk && m_sdk->hostOpen()) {
         m_model = m_sdk->model();
         if (m_model == Krivo::kModelB) {
-            m_labelSN->hide();
-            m_lineEdit->hide();
+            m_ui->labelSN->hide();
+            m_ui->lineEdit->hide();
         } else if (m_model == Krivo::kModelC) {
-            m_labelSN->show();
-            m_lineEdit->setText(m_sdk->hostId());
-            m_lineEdit->show();
+            m_ui->labelSN->show();
+            m_ui->lineEdit->setText(m_sdk->hostId());
+            m_ui->lineEdit->show();
         }
-        m_lblNoHost->hide();
+        m_ui->lblNoHost->hide();
         addBottomSpacer();
-        m_sbChannel->setValue(m_sdk->channel());
+        m_ui->sbChannel->setValue(m_sdk->channel());
         retranslateUI();
-        m_gbSetRemote->setTitle(tr("Hardware Test") + QLatin1Char('(') + m_sdk->hostVersion() + QLatin1Char(')'));
+        m_ui->gbSetRemote->setTitle(tr("Hardware Test") + QLatin1Char('(') + m_sdk->hostVersion() + QLatin1Char(')'));
         return;
     }
     QString message;
@@ -444,18 +250,18 @@ void SetRemoteIDDialog::refreshUI(int errorCode)
         break;
     }
     m_model = 0;
-    m_gbSetRemote->setTitle(tr("Hardware Test(%1)").arg(m_sdk ? m_sdk->hostVersion() : QString()));
-    m_sbChannel->setValue(0);
-    m_lineEdit->clear();
-    m_tabWidget->hide();
-    m_lblNoHost->setText(message);
-    m_lblNoHost->show();
+    m_ui->gbSetRemote->setTitle(tr("Hardware Test(%1)").arg(m_sdk ? m_sdk->hostVersion() : QString()));
+    m_ui->sbChannel->setValue(0);
+    m_ui->lineEdit->clear();
+    m_ui->tabWidget->hide();
+    m_ui->lblNoHost->setText(message);
+    m_ui->lblNoHost->show();
     emit showTrayMsg(message, kTrayMessageMs);
 }
 
 void SetRemoteIDDialog::retranslateUI()
 {
-    setFormTexts();
+    m_ui->retranslateUi(this);
     setStepTexts();
     setLayoutDirection(Qt::LayoutDirection(qApp->property("_Direction").toInt()));
 }
@@ -471,22 +277,22 @@ void SetRemoteIDDialog::on_btnSetRemote_clicked()
     if (!m_sdk)
         return;
     ComThreadReadPause pause(m_sdk->receiveThread());
-    const int channel = m_sbChannel->value();
+    const int channel = m_ui->sbChannel->value();
     int result = 0;
     if (m_model == Krivo::kModelB) {
         if (channel != m_sdk->channel())
             result = m_sdk->SetHostChannel(channel, QString());
     } else if (m_model == Krivo::kModelC) {
-        if (channel != m_sdk->channel() || m_lineEdit->text() != m_sdk->hostId())
-            result = m_sdk->SetHostChannel(channel, m_lineEdit->text());
+        if (channel != m_sdk->channel() || m_ui->lineEdit->text() != m_sdk->hostId())
+            result = m_sdk->SetHostChannel(channel, m_ui->lineEdit->text());
     } else {
         return;
     }
     if (result == 0) {
-        m_tabWidget->show();
+        m_ui->tabWidget->show();
         removeBottomSpacer();
     } else {
-        m_tabWidget->hide();
+        m_ui->tabWidget->hide();
         addBottomSpacer();
     }
 }
@@ -496,29 +302,29 @@ void SetRemoteIDDialog::on_pushButtonSet_clicked()
     if (!m_sdk)
         return;
     ComThreadReadPause pause(m_sdk->receiveThread());
-    const QString id = m_lineEditKeypadSN->text();
-    const int channel = m_sbChannel->value();
+    const QString id = m_ui->lineEditKeypadSN->text();
+    const int channel = m_ui->sbChannel->value();
     if (m_model == Krivo::kModelB) {
         if (m_sdk->SetKeypadID(0, 0, id) != 0) {
-            setIndicator(m_labelSIndicator, kRed);
+            setIndicator(m_ui->labelSIndicator, kRed);
             return;
         }
-        setIndicator(m_labelSIndicator, kGreen);
+        setIndicator(m_ui->labelSIndicator, kGreen);
         m_rewriting = true;
-        m_lineEditKeypadSN->setText(QString::number(id.toInt() + 1));
+        m_ui->lineEditKeypadSN->setText(QString::number(id.toInt() + 1));
         m_rewriting = false;
     } else if (m_model == Krivo::kModelC) {
         if (m_sdk->SetKeypadID(channel, m_keypadCounter, id) != 0) {
-            setIndicator(m_labelSIndicator, kRed);
+            setIndicator(m_ui->labelSIndicator, kRed);
             return;
         }
         m_keypadCounter = m_keypadCounter >= kLastKeypadCounter ? 1 : m_keypadCounter + 1;
         const QString next = QString::asprintf("%.4d", id.right(4).toInt() + 1);
         qCDebug(lcServer) << "dfdf:" << next;
         m_rewriting = true;
-        m_lineEditKeypadSN->setText(id.left(4) + next);
+        m_ui->lineEditKeypadSN->setText(id.left(4) + next);
         m_rewriting = false;
-        setIndicator(m_labelSIndicator, kGreen);
+        setIndicator(m_ui->labelSIndicator, kGreen);
     }
 }
 
@@ -527,7 +333,7 @@ void SetRemoteIDDialog::on_pushButtonTSet_clicked()
     if (!m_sdk)
         return;
     ComThreadReadPause pause(m_sdk->receiveThread());
-    setIndicator(m_labelTIndicator, m_sdk->SetKeypadNumber(0) == 0 ? kGreen : kRed);
+    setIndicator(m_ui->labelTIndicator, m_sdk->SetKeypadNumber(0) == 0 ? kGreen : kRed);
 }
 
 void SetRemoteIDDialog::on_pushButtonTest_clicked()
@@ -540,17 +346,17 @@ void SetRemoteIDDialog::on_pushButtonTest_clicked()
 
 void SetRemoteIDDialog::on_spinBox_valueChanged(int)
 {
-    setIndicator(m_labelSIndicator, kGray);
+    setIndicator(m_ui->labelSIndicator, kGray);
 }
 
 void SetRemoteIDDialog::on_tabWidget_currentChanged(int)
 {
-    setIndicator(m_labelSIndicator, kGray);
-    setIndicator(m_labelTIndicator, kGray);
+    setIndicator(m_ui->labelSIndicator, kGray);
+    setIndicator(m_ui->labelTIndicator, kGray);
 }
 
 void SetRemoteIDDialog::on_lineEditKeypadSN_textChanged(const QString&)
 {
     if (!m_rewriting)
-        setIndicator(m_labelSIndicator, kGray);
+        setIndicator(m_ui->labelSIndicator, kGray);
 }

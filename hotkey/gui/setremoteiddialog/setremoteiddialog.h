@@ -10,16 +10,14 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class KrivoSDK;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpacerItem;
-class QSpinBox;
-class QTabWidget;
-class QVBoxLayout;
-class QWidget;
+
+namespace Ui {
+class SetRemoteIDDialog;
+}
 
 class SetRemoteIDDialog : public QDialog, public ConfigPage
 {
@@ -51,8 +49,6 @@ private slots:
     void on_lineEditKeypadSN_textChanged(const QString&);
 
 private:
-    void setupForm();
-    void setFormTexts();
     void setStepTexts();
     void scaleForm();
     // The bottom spacer takes the room of the hidden tabs; the layout holds it at most once.
@@ -65,26 +61,5 @@ private:
     int m_keypadCounter = 1;
     bool m_rewriting = false;
 
-    QVBoxLayout* m_verticalLayout4 = nullptr;
-    QGroupBox* m_gbSetRemote = nullptr;
-    QSpinBox* m_sbChannel = nullptr;
-    QLabel* m_labelChannel = nullptr;
-    QLabel* m_labelSN = nullptr;
-    QLineEdit* m_lineEdit = nullptr;
-    QPushButton* m_btnSetRemote = nullptr;
-    QTabWidget* m_tabWidget = nullptr;
-    QWidget* m_tabStudent = nullptr;
-    QWidget* m_tabTeacher = nullptr;
-    QLabel* m_labelSTip = nullptr;
-    QLabel* m_labelChangeTo = nullptr;
-    QLineEdit* m_lineEditKeypadSN = nullptr;
-    QLabel* m_labelSIndicator = nullptr;
-    QPushButton* m_pushButtonSet = nullptr;
-    QPushButton* m_pushButtonTest = nullptr;
-    QLabel* m_labelTTip = nullptr;
-    QLabel* m_labelTIndicator = nullptr;
-    QPushButton* m_pushButtonTSet = nullptr;
-    QPushButton* m_pushButtonTest2 = nullptr;
-    QLabel* m_lblNoHost = nullptr;
-    QSpacerItem* m_bottomSpacer = nullptr;
+    std::unique_ptr<Ui::SetRemoteIDDialog> m_ui;
 };

@@ -1,4 +1,5 @@
 #include "hotkey/gui/setremoteiddialog/testdialog.h"
+#include "ui_testdialog.h"
 
 #include "hotkey/CommonUtils.h"
 #include "hotkey/KrivoSDK/CustomEvent.h"
@@ -11,9 +12,7 @@
 #include "ScaleRule.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -34,19 +33,13 @@ constexpr char kMinimiseIcon[] = ":/res/UIBase/min.svg";
 constexpr char kCloseIcon[] = ":/res/UIBase/close.svg";
 constexpr char kTitleButtonStyle[] = "QToolButton{background-color: transparent; border: none;}";
 
-QFont arial(int pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"), pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 TestDialog::TestDialog(QWidget* parent)
     : QDialog(parent)
+    , m_ui(std::make_unique<Ui::TestDialog>())
 {
-    setupForm();
+    m_ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     initTable();
@@ -60,76 +53,14 @@ TestDialog::TestDialog(QWidget* parent)
     PageScaling::forEachInside(this, [this](QWidget* child) { child->setFont(font()); });
     MySubClassButtonsHelper::instance()->subclassButtons(this);
 
-    m_verticalLayout2->insertLayout(0, createTitleBar(this));
-    m_verticalLayout2->setContentsMargins(scaled(38, f.single), 0, scaled(38, f.single), scaled(38, f.single));
+    m_ui->verticalLayout_2->insertLayout(0, createTitleBar(this));
+    m_ui->verticalLayout_2->setContentsMargins(scaled(38, f.single), 0, scaled(38, f.single), scaled(38, f.single));
 }
 
 TestDialog::~TestDialog()
 {
     if (m_sdk)
         m_sdk->setTestReceiver(nullptr);
-}
-
-void TestDialog::setupForm()
-{
-    setObjectName(QStringLiteral("TestDialog"));
-    resize(811, 560);
-    setFont(arial(10));
-    setWindowTitle(tr("Hardware Test"));
-
-    m_verticalLayout2 = new QVBoxLayout(this);
-    m_verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
-
-    auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("groupBox"));
-    group->setMinimumSize(10, 10);
-    auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->setObjectName(QStringLiteral("verticalLayout"));
-
-    auto* header = new QHBoxLayout;
-    header->setObjectName(QStringLiteral("horizontalLayout_2"));
-    auto* channel = new QLabel(tr("Channel:"), group);
-    channel->setObjectName(QStringLiteral("labelChannel"));
-    channel->setFont(arial(10, true));
-    header->addWidget(channel);
-    m_labelChannelNum = new QLabel(tr("TextLabel"), group);
-    m_labelChannelNum->setObjectName(QStringLiteral("labelChannelNum"));
-    header->addWidget(m_labelChannelNum);
-    header->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    auto* key = new QLabel(tr("Teacher's Key:"), group);
-    key->setObjectName(QStringLiteral("labelKey"));
-    key->setFont(arial(10, true));
-    header->addWidget(key);
-    m_labelValue = new QLabel(group);
-    m_labelValue->setObjectName(QStringLiteral("labelValue"));
-    m_labelValue->setFrameShape(QFrame::Box);
-    m_labelValue->setMinimumSize(67, 17);
-    header->addWidget(m_labelValue);
-    header->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    groupLayout->addLayout(header);
-
-    m_table = new QTableWidget(group);
-    m_table->setObjectName(QStringLiteral("tableWidget"));
-    m_table->verticalHeader()->setVisible(false);
-    groupLayout->addWidget(m_table);
-    m_verticalLayout2->addWidget(group);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    const auto button = [this, buttons](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        buttons->addWidget(b);
-        return b;
-    };
-    m_previous = button("pushButtonPrevious", tr("Previous"));
-    m_next = button("pushButtonNext", tr("Next"));
-    button("pushButtonClear", tr("Clear"));
-    button("pushButtonCancel", tr("Cancel"));
-    m_verticalLayout2->addLayout(buttons);
-
-    QMetaObject::connectSlotsByName(this);
 }
 
 QHBoxLayout* TestDialog::createTitleBar(QWidget* window)
@@ -143,7 +74,7 @@ QHBoxLayout* TestDialog::createTitleBar(QWidget* window)
     m_titleLabel = new QLabel(window->windowTitle(), window);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setStyleSheet(QStringLiteral("QLabel { color:white; }"));
-    m_titleLabel->setFont(arial(12));
+    m_titleLabel->setFont(QFont(QStringLiteral("Arial"), 12));
 
     const QSize iconSize(scaled(20, f.single), scaled(20, f.single));
     const auto titleButton = [window, iconSize](const char* name, const char* icon) {
@@ -174,7 +105,7 @@ void TestDialog::setSDK(KrivoSDK* sdk)
     if (!m_sdk)
         return;
     m_sdk->setTestReceiver(this);
-    m_labelChannelNum->setText(QString::number(m_sdk->channel()));
+    m_ui->labelChannelNum->setText(QString::number(m_sdk->channel()));
     m_sdk->StartTest();
     setLayoutDirection(Qt::LayoutDirection(qApp->property("_Direction").toInt()));
 }
@@ -183,37 +114,38 @@ void TestDialog::initTable()
 {
     m_pageCount = kPageCount;
     m_currentPage = 1;
-    m_table->setColumnCount(kColumns);
+    m_ui->tableWidget->setColumnCount(kColumns);
     QStringList labels;
     for (int column = 0; column < kColumns; column += 2)
         labels << QString() << tr("Key");
-    m_table->setHorizontalHeaderLabels(labels);
+    m_ui->tableWidget->setHorizontalHeaderLabels(labels);
     for (int column = 0; column < kColumns; column += 2)
-        m_table->setColumnWidth(column, 50);
+        m_ui->tableWidget->setColumnWidth(column, 50);
     for (int row = 0; row < kRows; ++row)
-        m_table->insertRow(row);
+        m_ui->tableWidget->insertRow(row);
     showPage();
 }
 
 void TestDialog::showPage()
 {
     const int base = kPerPage * (m_currentPage - 1);
-    m_table->clearContents();
+    QTableWidget* table = m_ui->tableWidget;
+    table->clearContents();
     for (int row = 0; row < kRows; ++row) {
         for (int group = 0; group < kColumns / 2; ++group)
-            m_table->setItem(row, 2 * group, new QTableWidgetItem(QString::number(base + 1 + kRows * group + row)));
+            table->setItem(row, 2 * group, new QTableWidgetItem(QString::number(base + 1 + kRows * group + row)));
     }
     for (int n = base + 1; n <= kPerPage * m_currentPage && n <= m_keyTexts.size(); ++n)
         setKeyCell(n % kPerPage, m_keyTexts.at(n - 1));
-    m_previous->setEnabled(m_currentPage > 1);
-    m_next->setEnabled(m_currentPage < m_pageCount);
+    m_ui->pushButtonPrevious->setEnabled(m_currentPage > 1);
+    m_ui->pushButtonNext->setEnabled(m_currentPage < m_pageCount);
 }
 
 void TestDialog::setKeyCell(int position, const QString& text)
 {
     // Position 0 is the hundredth keypad of a page.
     const int k = position == 0 ? kPerPage - 1 : position - 1;
-    m_table->setItem(k % kRows, 2 * (k / kRows) + 1, new QTableWidgetItem(text));
+    m_ui->tableWidget->setItem(k % kRows, 2 * (k / kRows) + 1, new QTableWidgetItem(text));
 }
 
 void TestDialog::onKeypadKey(int keypad, const QString& text)
@@ -226,7 +158,7 @@ void TestDialog::onKeypadKey(int keypad, const QString& text)
         bool ok = false;
         const int code = text.toInt(&ok);
         const bool known = ok && code >= 0 && code < int(std::size(kTeacherKeys)) && kTeacherKeys[code];
-        m_labelValue->setText(known ? tr(kTeacherKeys[code]) : QString());
+        m_ui->labelValue->setText(known ? tr(kTeacherKeys[code]) : QString());
         return;
     }
     if (keypad < 0)
@@ -253,7 +185,7 @@ void TestDialog::on_pushButtonNext_clicked()
 
 void TestDialog::on_pushButtonClear_clicked()
 {
-    m_labelValue->clear();
+    m_ui->labelValue->clear();
     m_keyTexts.clear();
     showPage();
 }

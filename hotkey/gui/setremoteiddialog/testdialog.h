@@ -11,12 +11,14 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class KrivoSDK;
 class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QTableWidget;
-class QVBoxLayout;
+
+namespace Ui {
+class TestDialog;
+}
 
 class TestDialog : public QDialog, public MyWidgetInterfaceBase
 {
@@ -47,7 +49,6 @@ private slots:
     void reject() override;
 
 private:
-    void setupForm();
     QHBoxLayout* createTitleBar(QWidget* window);
     void initTable();
     void showPage();
@@ -60,11 +61,5 @@ private:
     int m_currentPage = 1;
     QVector<QString> m_keyTexts;
     KrivoSDK* m_sdk = nullptr;
-
-    QVBoxLayout* m_verticalLayout2 = nullptr;
-    QLabel* m_labelChannelNum = nullptr;
-    QLabel* m_labelValue = nullptr;
-    QTableWidget* m_table = nullptr;
-    QPushButton* m_previous = nullptr;
-    QPushButton* m_next = nullptr;
+    std::unique_ptr<Ui::TestDialog> m_ui;
 };

@@ -7,6 +7,7 @@
 #include "KtTestRegistry.h"
 #include "deskmode/KtCircleArcTop.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
+#include "testsupport/FakeOfficeDesktop.h"
 #include "testsupport/LessonFixtures.h"
 #include "widget/KtCaptureFormWidget.h"
 #include "devpanel/Widget.h"
@@ -86,6 +87,8 @@ private slots:
     void customRowsGrowThePanel();
     void sideSwitch();
     void officeClick();
+    void officeClickIntoExcel_data();
+    void officeClickIntoExcel();
     void popupPlacementAndPinning();
     void dragOnlyFromTheArcsLeftHalf();
     void functions_data();
@@ -284,7 +287,7 @@ void TestDeskMode::officeClick()
     {
         DeskModeWorld w;
         w.mode->on_desktop_slot(0);
-        // Ink on the desktop slide: the insertion is not built, so the ink stays.
+        // Ink on the desktop slide: no Office program runs here, so the ink stays.
         InkElement* ink = fixtureStroke(100, Qt::red);
         w.board()->currentSlide()->add(ink, true);
         w.centre()->onEmbedOfficeBtnClicked();
@@ -302,6 +305,34 @@ void TestDeskMode::officeClick()
     w.world.app.desktopMode = nullptr;
     w.centre()->onEmbedOfficeBtnClicked();
     QCOMPARE(QGuiApplication::overrideCursor() ? 1 : 0, cursors);
+}
+
+void TestDeskMode::officeClickIntoExcel_data()
+{
+    QTest::addColumn<bool>("inserted");
+    QTest::newRow("Excel takes the picture: the ink goes") << true;
+    QTest::newRow("Excel adds no picture: the ink stays") << false;
+}
+
+void TestDeskMode::officeClickIntoExcel()
+{
+    QFETCH(bool, inserted);
+    DeskModeWorld w;
+    Fixtures::FakeOfficeDesktop office(false);
+    office.app.mainWindow = nullptr;
+    office.excelSheet = QRect(0, 0, 1920, 1080);
+    office.stack("E");
+    if (!inserted)
+        office.excelShapes->fail("AddPicture");
+    w.mode->on_desktop_slot(0);
+    w.board()->currentSlide()->add(fixtureStroke(100, Qt::red), true);
+    w.centre()->onEmbedOfficeBtnClicked();
+    QVERIFY(w.centre()->officeAnnotation());
+    QCOMPARE(office.excelShapes->calls().size(), 1);
+    QVERIFY(office.excelShapes->calls().first().startsWith(QStringLiteral("AddPicture ")));
+    QCOMPARE(w.board()->currentSlide()->elements().isEmpty(), inserted);
+    QCOMPARE(QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+             Qt::ArrowCursor);
 }
 
 void TestDeskMode::popupPlacementAndPinning()

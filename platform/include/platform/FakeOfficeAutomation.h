@@ -2,8 +2,9 @@
 // Answers as the test says and records the calls; installs itself for its lifetime. The files that
 // open are the ones the test lists, each with its slides and the pictures SaveAs writes of them
 // (plain coloured pictures that show the slide's number). The objects of createObject are the
-// trees the test gives by ProgID (FakeOfficeObject). The import calls it from its worker thread:
-// the record is kept under a lock.
+// trees the test gives by ProgID (FakeOfficeObject), and so are the running applications that
+// activeObject gives, each object given counted as one reference until it is destroyed. The import
+// calls it from its worker thread: the record is kept under a lock.
 
 #include "platform/FakeOfficeObject.h"
 #include "platform/OfficeAutomation.h"
@@ -21,6 +22,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace Platform {
 
@@ -71,6 +74,36 @@ public:
         QMutexLocker lock(&m_mutex);
         m_objects.insert(progId, root);
     }
+    // The running application for progId: what activeObject gives until it is removed (null: the
+    // application has quit).
+    void setRunning(const QString& progId, const FakeOfficeObject::Node& application)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (application)
+            m_running.insert(progId, application);
+        else
+            m_running.remove(progId);
+    }
+    std::unique_ptr<IOfficeObject> activeObject(const QString& progId) override
+    {
+        record(QStringLiteral("active ") + progId);
+        QMutexLocker lock(&m_mutex);
+        const FakeOfficeObject::Node application = m_running.value(progId);
+        if (!application)
+            return nullptr;
+        std::shared_ptr<std::atomic_int>& count = m_references[progId];
+        if (!count)
+            count = std::make_shared<std::atomic_int>(0);
+        return std::make_unique<Reference>(application->object(), count);
+    }
+    // The objects activeObject gave for progId that are not destroyed yet.
+    int references(const QString& progId) const
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto count = m_references.value(progId);
+        return count ? count->load() : 0;
+    }
+
     OfficeObjectOptions objectOptions() const
     {
         QMutexLocker lock(&m_mutex);
@@ -83,7 +116,7 @@ public:
         QMutexLocker lock(&m_mutex);
         m_files.insert(QFileInfo(path).absoluteFilePath(), presentation);
     }
-    // "create <ProgID>", "start", "open <path>", "count", "saveCopyAs <path>", "saveAs <path>
+    // "create <ProgID>", "active <ProgID>", "start", "open <path>", "count", "saveCopyAs <path>", "saveAs <path>
     // <slides>", "slide <number>", "convert <path> <format>", "close", "end" (the program
     // destroyed), in order.
     QStringList calls() const
@@ -202,6 +235,38 @@ private:
         OfficeExceptionHandler m_handler;
     };
 
+    // One reference on a running application: the application's object, counted while it lives.
+    class Reference : public IOfficeObject
+    {
+    public:
+        Reference(std::unique_ptr<IOfficeObject> object, std::shared_ptr<std::atomic_int> count)
+            : m_object(std::move(object))
+            , m_count(std::move(count))
+        {
+            ++*m_count;
+        }
+        ~Reference() override { --*m_count; }
+        QVariant property(const char* name) override { return m_object->property(name); }
+        QVariant dynamicCall(const char* member, const QVariantList& arguments) override
+        {
+            return m_object->dynamicCall(member, arguments);
+        }
+        QVariant callWithOutArguments(const char* member, QVariantList& arguments) override
+        {
+            return m_object->callWithOutArguments(member, arguments);
+        }
+        bool setProperty(const char* name, const QVariant& value) override { return m_object->setProperty(name, value); }
+        std::unique_ptr<IOfficeObject> querySubObject(const char* member, const QVariantList& arguments) override
+        {
+            return m_object->querySubObject(member, arguments);
+        }
+        quintptr identity() const override { return m_object->identity(); }
+
+    private:
+        std::unique_ptr<IOfficeObject> m_object;
+        std::shared_ptr<std::atomic_int> m_count;
+    };
+
     void record(const QString& call)
     {
         QMutexLocker lock(&m_mutex);
@@ -212,6 +277,8 @@ private:
     QMap<QString, Presentation> m_files;
     QMap<QString, QString> m_conversions;
     QMap<QString, FakeOfficeObject::Node> m_objects;
+    QMap<QString, FakeOfficeObject::Node> m_running;
+    QMap<QString, std::shared_ptr<std::atomic_int>> m_references;
     OfficeObjectOptions m_objectOptions;
     QStringList m_calls;
     PresentationProgramOptions m_options;

@@ -3,8 +3,10 @@
 // its sub-objects by name, its items ("Item(...)" with a number from 1, "Count" counted for it),
 // and calls through the answers the test set; "Copy()" puts the node's picture into the picture
 // slot of the options the root was created with. A node stays one thing of the model: every
-// object given for it has the same identity. Built on the test's thread before the import runs,
-// then only read there; the calls are recorded under a lock.
+// object given for it has the same identity. A test can make a member fail (as a failed
+// automation call: no value, no object, a write refused) and run code of its own in the middle of
+// a member (what an automation call waiting on another process lets happen). Built on the test's
+// thread before the import runs, then only read there; the calls are recorded under a lock.
 
 #include "platform/OfficeObject.h"
 
@@ -13,6 +15,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -24,7 +27,8 @@ class FakeOfficeObject : public std::enable_shared_from_this<FakeOfficeObject>
 {
 public:
     using Node = std::shared_ptr<FakeOfficeObject>;
-    using Call = std::function<QVariant(const QVariantList& arguments)>;
+    // A call may write its arguments back (out-arguments).
+    using Call = std::function<QVariant(QVariantList& arguments)>;
     using SubObject = std::function<Node(const QVariantList& arguments)>;
 
     static Node make() { return Node(new FakeOfficeObject); }
@@ -72,6 +76,32 @@ public:
         m_subObjects.insert(name, std::move(subObject));
         return *this;
     }
+    // Calls, sub-objects and property writes of that name fail from now on (still recorded).
+    FakeOfficeObject& fail(const QByteArray& name)
+    {
+        m_failing.insert(name);
+        return *this;
+    }
+    // Runs during each call, sub-object or property write of that name, before it answers.
+    FakeOfficeObject& whileCalling(const QByteArray& name, std::function<void()> during)
+    {
+        m_during.insert(name, std::move(during));
+        return *this;
+    }
+    // How the node is recorded when it is handed to a member as an argument ("object" unnamed).
+    FakeOfficeObject& setName(const QString& name)
+    {
+        m_name = name;
+        return *this;
+    }
+    // The node of an object argument (objectArgument) made by this fake; null for anything else.
+    static Node nodeOf(const QVariant& argument)
+    {
+        if (!argument.canConvert<OfficeObjectArgument>())
+            return nullptr;
+        const auto* handle = dynamic_cast<const Handle*>(argument.value<OfficeObjectArgument>().object);
+        return handle ? handle->m_node : nullptr;
+    }
     // What "Copy()" puts into the picture slot.
     FakeOfficeObject& setCopyPicture(const QImage& picture)
     {
@@ -79,12 +109,20 @@ public:
         return *this;
     }
 
-    // The members called and the sub-objects asked for, by name with their arguments, in order:
-    // "Copy", "Item 3" ...
+    // The members called, the sub-objects asked for and the properties written, by name with their
+    // arguments, in order: "Copy", "Item 3", "AddSlide 1 <name of the object argument>",
+    // "set ScreenUpdating false" ... Property reads are not recorded.
     QStringList calls() const
     {
         QMutexLocker lock(&m_mutex);
         return m_record;
+    }
+    // The exact member texts of the calls and sub-objects asked for, in order, as the caller
+    // spelt them ("AddPicture(const QString&, ...);").
+    QList<QByteArray> members() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_members;
     }
 
     // An object of the model for this node.
@@ -102,13 +140,32 @@ private:
         const int paren = name.indexOf('(');
         return paren < 0 ? name : name.left(paren);
     }
+    void record(const QString& entry)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_record.append(entry);
+    }
     void record(const QByteArray& name, const QVariantList& arguments)
     {
         QString entry = QString::fromLatin1(name);
-        for (const QVariant& argument : arguments)
-            entry += QLatin1Char(' ') + argument.toString();
-        QMutexLocker lock(&m_mutex);
-        m_record.append(entry);
+        for (const QVariant& argument : arguments) {
+            const Node node = nodeOf(argument);
+            entry += QLatin1Char(' ') + (node ? (node->m_name.isEmpty() ? QStringLiteral("object") : node->m_name)
+                                              : argument.toString());
+        }
+        record(entry);
+    }
+    // Records the member, runs what the test set to run during it; false when it fails.
+    bool enter(const char* member, const QByteArray& name, const QVariantList& arguments)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_members.append(QByteArray(member));
+        }
+        record(name, arguments);
+        if (const auto during = m_during.value(name))
+            during();
+        return !m_failing.contains(name);
     }
 
     class Handle : public IOfficeObject
@@ -126,14 +183,22 @@ private:
                 return m_node->m_properties.value(name);
             if (name == "Count" && !m_node->m_items.isEmpty())
                 return m_node->m_items.size();
-            if (m_node->m_calls.contains(name))
-                return m_node->m_calls.value(name)({});
+            if (m_node->m_calls.contains(name)) {
+                QVariantList none;
+                return m_node->m_calls.value(name)(none);
+            }
             return QVariant();
         }
         QVariant dynamicCall(const char* member, const QVariantList& arguments) override
         {
+            QVariantList copy = arguments;
+            return callWithOutArguments(member, copy);
+        }
+        QVariant callWithOutArguments(const char* member, QVariantList& arguments) override
+        {
             const QByteArray name = nameOf(member);
-            m_node->record(name, arguments);
+            if (!m_node->enter(member, name, arguments))
+                return QVariant();
             if (m_node->m_calls.contains(name))
                 return m_node->m_calls.value(name)(arguments);
             if (name == "Copy" && m_slot) {
@@ -142,10 +207,22 @@ private:
             }
             return property(member);
         }
+        bool setProperty(const char* member, const QVariant& value) override
+        {
+            const QByteArray name = nameOf(member);
+            m_node->record(QStringLiteral("set ") + QString::fromLatin1(name) + QLatin1Char(' ') + value.toString());
+            if (const auto during = m_node->m_during.value(name))
+                during();
+            if (m_node->m_failing.contains(name))
+                return false;
+            m_node->m_properties.insert(name, value);
+            return true;
+        }
         std::unique_ptr<IOfficeObject> querySubObject(const char* member, const QVariantList& arguments) override
         {
             const QByteArray name = nameOf(member);
-            m_node->record(name, arguments);
+            if (!m_node->enter(member, name, arguments))
+                return nullptr;
             Node found;
             if (m_node->m_subObjects.contains(name))
                 found = m_node->m_subObjects.value(name)(arguments);
@@ -160,6 +237,7 @@ private:
         quintptr identity() const override { return quintptr(m_node.get()); }
 
     private:
+        friend class FakeOfficeObject;
         std::shared_ptr<FakeOfficeObject> m_node;
         OfficePictureSlot* m_slot;
     };
@@ -170,8 +248,12 @@ private:
     QMap<QByteArray, Call> m_calls;
     QMap<QByteArray, SubObject> m_subObjects;
     QImage m_copyPicture;
+    QSet<QByteArray> m_failing;
+    QMap<QByteArray, std::function<void()>> m_during;
+    QString m_name;
     mutable QMutex m_mutex;
     QStringList m_record;
+    QList<QByteArray> m_members;
 };
 
 } // namespace Platform

@@ -9,7 +9,8 @@
 // destroyed on one import's worker thread.
 //
 // The objects import reads a presentation through the program's object model instead
-// (createObject, OfficeObject.h). The classes of that model are registered by ProgID, as the
+// (createObject, OfficeObject.h). The Office annotation attaches to the Word, Excel and
+// PowerPoint that the user has started (activeObject), and never starts one: on Linux none runs. The classes of that model are registered by ProgID, as the
 // system registers automation servers: the board program registers its presentation reader
 // under "PowerPoint.Application".
 
@@ -113,6 +114,11 @@ public:
     // The root object of progId's model ("PowerPoint.Application"), on the calling worker
     // thread; null when no class is registered under it.
     virtual std::unique_ptr<IOfficeObject> createObject(const QString& progId, const OfficeObjectOptions& options) = 0;
+    // The running application registered as progId ("Word.Application"), as the running object
+    // table gives it; null when none runs. Nothing is started. Each object given holds one
+    // reference on the application, released when it is destroyed; two objects for one running
+    // application have one identity. The calling thread (the GUI thread) uses it.
+    virtual std::unique_ptr<IOfficeObject> activeObject(const QString& progId) = 0;
 };
 
 // Registers the class the Linux automation creates for progId (a later registration replaces an
