@@ -232,6 +232,9 @@ public:
     // The area capture of the last partial print; null before the first.
     KtScreenCapture* partialPrintCapture() const;
     bool isImportInProgress() const { return m_bImportInProgress; }
+    // A presentation import's thread still runs: the busy display may be down already while it
+    // clears its working files.
+    bool isPresentationImportRunning() const;
     // A PDF conversion runs (from the file's choice to its pages).
     bool isPdfImportRunning() const { return m_pPdfImporter != nullptr; }
     // The first page of the last import, 0-based; -1 before the first.

@@ -147,10 +147,15 @@ QList<int> MainWindow::importPdfPictures(int count, double step)
     return empty;
 }
 
+bool MainWindow::isPresentationImportRunning() const
+{
+    return (m_pPptAsPicController && m_pPptAsPicController->isRunning())
+           || (m_pPptController && m_pPptController->isRunning());
+}
+
 bool MainWindow::choosePresentation(QString& path)
 {
-    const bool busy = m_bImportInProgress || m_pPdfImporter || (m_pPptAsPicController && m_pPptAsPicController->isRunning())
-                      || (m_pPptController && m_pPptController->isRunning());
+    const bool busy = m_bImportInProgress || m_pPdfImporter || isPresentationImportRunning();
     if (busy) {
         qCInfo(lcMainWindow) << "Presentation import refused: another import is running";
         return false;

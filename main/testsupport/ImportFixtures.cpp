@@ -67,9 +67,14 @@ QList<int> ImportWorld::importPresentationObjects(const QString& file, int waitM
     MessageBoxAnswers boxes({QMessageBox::Ok});
     window()->importPath = file;
     window()->onImportPPTAsObjects(98);
-    if (!QTest::qWaitFor([&] { return !codes.isEmpty() && !window()->isImportInProgress(); }, waitMs))
+    if (!QTest::qWaitFor([&] { return presentationImportEnded(codes); }, waitMs))
         return {};
     return codes;
+}
+
+bool ImportWorld::presentationImportEnded(const QList<int>& codes) const
+{
+    return !codes.isEmpty() && !window()->isImportInProgress() && !window()->isPresentationImportRunning();
 }
 
 QPointF ImportWorld::slideToScene(const QPointF& point, const QSizeF& slide)

@@ -47,6 +47,9 @@ struct ImportWorld
     // Where a presentation import places a point of a slide of that size (points): fitted into
     // the board's area, through the board view's whole pixels.
     QPointF slideToScene(const QPointF& point, const QSizeF& slide);
+    // A presentation import has ended: it told its codes, the busy display is down and its thread,
+    // which clears the import's working files last, has finished.
+    bool presentationImportEnded(const QList<int>& codes) const;
 
     RecordingTools tools;
     MainWindowWorld world;

@@ -73,7 +73,7 @@ struct PictureImport
     {
         world.window()->importPath = path;
         world.window()->onImportPPTAsPic(99 - world.navigator()->pageCount());
-        return QTest::qWaitFor([this] { return !codes.isEmpty() && !world.window()->isImportInProgress(); }, waitMs);
+        return QTest::qWaitFor([this] { return world.presentationImportEnded(codes); }, waitMs);
     }
     int pages() const { return world.navigator()->pageCount(); }
 
@@ -341,7 +341,7 @@ void TestPresentationConverter::slidesBecomePages()
     world.window()->importPath = file;
     world.window()->onImportPPTAsPic(98);
     // A first start of LibreOffice in a fresh profile takes a while on a busy machine.
-    QVERIFY(QTest::qWaitFor([&] { return !codes.isEmpty() && !world.window()->isImportInProgress(); }, 300000));
+    QVERIFY(QTest::qWaitFor([&] { return world.presentationImportEnded(codes); }, 300000));
     QCOMPARE(codes, QList<int>{0});
     QCOMPARE(world.navigator()->pageCount(), 4);
     Platform::TesseractTextRecognizer reader;
@@ -405,7 +405,7 @@ void TestPresentationScreenshots::dialogAndImportedPage()
     MessageBoxAnswers boxes({QMessageBox::Ok});
     world.window()->onImportPPT();
     QVERIFY(shot);
-    QVERIFY(QTest::qWaitFor([&] { return !codes.isEmpty() && !world.window()->isImportInProgress(); }, 300000));
+    QVERIFY(QTest::qWaitFor([&] { return world.presentationImportEnded(codes); }, 300000));
     QCOMPARE(codes, QList<int>{0});
     QTRY_COMPARE(boxes.texts.size(), 1);
     QCOMPARE(world.navigator()->currentPageIndex(), 1);

@@ -76,7 +76,7 @@ struct ObjectsImport
         tree.install(office, path);
         world.window()->importPath = path;
         world.window()->onImportPPTAsObjects(allowed);
-        return QTest::qWaitFor([this] { return !codes.isEmpty() && !world.window()->isImportInProgress(); }, 30000);
+        return QTest::qWaitFor([this] { return world.presentationImportEnded(codes); }, 30000);
     }
     int pages() const { return world.navigator()->pageCount(); }
     template <typename Kind>

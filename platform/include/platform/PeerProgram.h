@@ -35,11 +35,18 @@ public:
         return m_process.readLine().trimmed();
     }
 
-    // Waits for the program to end; true when it ended by itself with code 0.
+    // Waits for the program to end; true when it ended by itself with code 0. The program may have
+    // ended already while the test's event loop ran (in readLine), and waiting for a process that
+    // is no longer running answers false at once, so its end is only waited for while it runs.
     bool endsWell(int timeoutMs = 20000)
     {
-        return m_process.waitForFinished(timeoutMs) && m_process.exitStatus() == QProcess::NormalExit
-            && m_process.exitCode() == 0;
+        const bool finished = m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs);
+        const bool well = finished && m_process.error() != QProcess::FailedToStart
+            && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+        if (!well)
+            qWarning().noquote() << m_process.program() << (finished ? "ended with status" : "still runs, status")
+                                 << m_process.exitStatus() << "code" << m_process.exitCode() << m_process.errorString();
+        return well;
     }
 
     QProcess& process() { return m_process; }
