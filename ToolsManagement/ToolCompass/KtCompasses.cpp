@@ -12,11 +12,9 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QFontMetricsF>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QtMath>
 
 #include <cmath>
@@ -29,17 +27,6 @@ constexpr char kHeadSvg[] = ":/images/Compass_head.svg";
 constexpr char kPencilPng[] = ":/images/pencil_red.png";
 
 constexpr double kLeg = 345;
-constexpr double kInchesPerCentimetre = 0.394;
-
-// Design values on the primary screen's factors, kept real.
-double h(double v) { return v * heightScale(); }
-double w(double v) { return v * widthScale(); }
-double s(double v) { return v * singleScale(); }
-
-QFont labelFont()
-{
-    return QFont(QStringLiteral("Arial"), 16, QFont::Bold, false);
-}
 
 } // namespace
 
@@ -89,142 +76,73 @@ void KtCompasses::resetGeometry()
     m_inchAction->setChecked(false);
     m_penColor = Qt::black;
     const QRect desktop = ToolScreen::desktopGeometry();
-    m_pivot = QPointF(desktop.width() / 2, wholePixels(desktop.height() / 2 + h(kLeg) / 2));
+    m_pivot = QPointF(desktop.width() / 2, wholePixels(desktop.height() / 2 + scaleByHeight(kLeg) / 2));
     shapeChanged();
 }
 
-// Measures
+// Measures: the shape shared with the board's compasses
 
-double KtCompasses::legLength() const
+CompassShape::Compasses KtCompasses::shape() const
 {
-    return h(kLeg);
+    return CompassShape::Compasses{m_pivot, m_radius, m_halfAngle, m_rotation};
+}
+
+void KtCompasses::setShape(const CompassShape::Compasses& shape)
+{
+    m_pivot = shape.pivot;
+    m_radius = shape.radius;
+    m_halfAngle = shape.halfAngle;
+    m_rotation = shape.rotation;
 }
 
 double KtCompasses::pixelsToCentimetres(double pixels)
 {
-    return pixels / (10 * ToolScreen::pixelsPerMillimetre());
+    return CompassShape::centimetres(pixels);
 }
 
 QString KtCompasses::radiusText() const
 {
-    if (m_centimetres)
-        return QString::number(pixelsToCentimetres(m_radius), 'f', 1) + tr("厘米");
-    return QString::number(pixelsToCentimetres(m_radius) * kInchesPerCentimetre, 'f', 1) + tr("英寸");
+    return CompassShape::radiusText(m_radius, m_centimetres, tr("厘米"), tr("英寸"));
 }
 
 QPointF KtCompasses::rotatePoint(const QPointF& point, const QPointF& centre, double degrees)
 {
-    const double a = qDegreesToRadians(degrees);
-    const QPointF d = point - centre;
-    return QPointF(centre.x() + d.x() * std::cos(a) - d.y() * std::sin(a),
-                   centre.y() + d.x() * std::sin(a) + d.y() * std::cos(a));
-}
-
-QTransform KtCompasses::bodyFrame() const
-{
-    return QTransform().translate(m_pivot.x(), m_pivot.y()).rotate(m_rotation);
-}
-
-QTransform KtCompasses::needleFrame() const
-{
-    return QTransform().rotate(m_halfAngle) * bodyFrame();
-}
-
-QTransform KtCompasses::penFrame() const
-{
-    return QTransform().rotate(-m_halfAngle) * bodyFrame();
-}
-
-QPointF KtCompasses::headPoint() const
-{
-    const double a = qDegreesToRadians(90 - 2 * m_halfAngle);
-    return QPointF(legLength() * std::cos(a), -legLength() * std::sin(a));
+    return CompassShape::rotatePoint(point, centre, degrees);
 }
 
 QPointF KtCompasses::penTip() const
 {
-    return bodyFrame().map(QPointF(m_radius, 0));
-}
-
-QRectF KtCompasses::needleLegRect() const
-{
-    return QRectF(-w(30), -legLength(), w(30), legLength());
-}
-
-QRectF KtCompasses::penLegRect() const
-{
-    const QPointF head = headPoint();
-    return QRectF(head.x(), head.y(), w(30), legLength());
-}
-
-QRectF KtCompasses::headRect() const
-{
-    const double theta = qDegreesToRadians(m_halfAngle);
-    const double lift = m_halfAngle == 0 ? 0 : legLength() * std::sin(theta) / std::tan((M_PI - theta) / 2);
-    return QRectF(m_radius / 2 - w(50) / 2, h(40) - legLength() - h(110) + lift, w(50), h(110));
-}
-
-QRectF KtCompasses::labelRect() const
-{
-    const QFontMetricsF metrics(labelFont());
-    const QString text = radiusText();
-    return QRectF(m_radius + 10, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
-}
-
-QPolygonF KtCompasses::penBand(double from, double to) const
-{
-    const double theta = qDegreesToRadians(m_halfAngle);
-    const QPointF down(std::sin(theta), std::cos(theta));
-    const QPointF side = w(30) * QPointF(std::cos(theta), -std::sin(theta));
-    const QPointF tip(m_radius, 0);
-    const QPointF a = tip - from * down;
-    const QPointF b = tip - to * down;
-    return bodyFrame().map(QPolygonF({a, b, b + side, a + side}));
-}
-
-QPolygonF KtCompasses::needleBand(double from, double to) const
-{
-    const double theta = qDegreesToRadians(m_halfAngle);
-    const QPointF up(std::sin(theta), -std::cos(theta));
-    const QPointF side = -w(30) * QPointF(std::cos(theta), std::sin(theta));
-    const QPointF a = from * up;
-    const QPointF b = to * up;
-    return bodyFrame().map(QPolygonF({a, b, b + side, a + side}));
+    return CompassShape::penTip(shape());
 }
 
 QPolygonF KtCompasses::rotatingArea() const
 {
-    return penBand(h(90) - s(28), h(90));
+    return CompassShape::rotateZone(toolScreenRule(), shape());
 }
 
 QPolygonF KtCompasses::drawingArea() const
 {
-    return penBand(0, h(62));
+    return CompassShape::drawZone(toolScreenRule(), shape());
 }
 
 QPolygonF KtCompasses::openingArea() const
 {
-    return penBand(0, legLength() - h(40));
+    return CompassShape::spreadZone(toolScreenRule(), shape());
 }
 
 QPolygonF KtCompasses::menuArea() const
 {
-    return needleBand(h(154) - s(28), h(154));
+    return CompassShape::unitZone(toolScreenRule(), shape());
 }
 
 QPolygonF KtCompasses::closeArea() const
 {
-    return needleBand(h(220) - s(28), h(220));
+    return CompassShape::closeZone(toolScreenRule(), shape());
 }
 
 QRegion KtCompasses::inputShape() const
 {
-    QRegion shape;
-    shape += QRegion(needleFrame().mapToPolygon(needleLegRect().toAlignedRect()));
-    shape += QRegion(penFrame().mapToPolygon(penLegRect().toAlignedRect()));
-    shape += QRegion(bodyFrame().mapToPolygon(headRect().toAlignedRect()));
-    shape += QRegion(bodyFrame().mapToPolygon(labelRect().toAlignedRect()));
-    return shape;
+    return CompassShape::body(toolScreenRule(), shape(), radiusText());
 }
 
 void KtCompasses::shapeChanged()
@@ -358,26 +276,16 @@ void KtCompasses::mouseMoveEvent(QMouseEvent* event)
 
     if (m_pressed) {
         if (m_rotating || m_drawing) {
-            const double turned = QLineF(m_pivot, m_pressPoint).angleTo(QLineF(m_pivot, at));
-            m_rotation = 360 - turned + m_rotationAtPress;
+            const double step = CompassShape::sweepStep(shape(), m_lastPoint, at);
+            m_rotation = CompassShape::turnedRotation(shape(), m_rotationAtPress, m_pressPoint, at);
             if (m_drawing) {
-                const double step = QLineF(m_pivot, m_lastPoint).angleTo(QLineF(m_pivot, at));
-                if (step < 180)
-                    m_sweep += step;
-                else if (step > 180)
-                    m_sweep += step - 360;
+                m_sweep += step;
                 m_overlay->setArcSpan(wholePixels(m_sweep));
             }
         } else if (m_opening) {
-            const QTransform back = bodyFrame().inverted();
-            const int opened = wholePixels(back.map(at).x() - back.map(m_lastPoint).x() + m_radius);
-            m_radius = qMax(opened, 0);
-            if (m_radius > 2 * legLength())
-                m_radius = wholePixels(2 * legLength());
-            m_halfAngle = qRadiansToDegrees(std::asin((m_radius * 0.5) / legLength()));
+            setShape(CompassShape::spread(toolScreenRule(), shape(), m_lastPoint, at));
         } else {
-            m_pivot = QPointF(wholePixels(wholePixels(at.x() - m_lastPoint.x()) + m_pivot.x()),
-                              wholePixels(wholePixels(at.y() - m_lastPoint.y()) + m_pivot.y()));
+            setShape(CompassShape::moved(shape(), m_lastPoint, at));
         }
         m_lastPoint = at;
         shapeChanged();
@@ -398,25 +306,8 @@ void KtCompasses::mouseReleaseEvent(QMouseEvent* event)
 void KtCompasses::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(Qt::NoPen);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(needleFrame());
-    QSvgRenderer(QString::fromLatin1(kNeedleLegSvg)).render(&painter, needleLegRect());
-    painter.setTransform(penFrame());
-    QSvgRenderer(QString::fromLatin1(kPenLegSvg)).render(&painter, penLegRect());
-    const QPointF head = headPoint();
-    painter.setPen(QPen(QBrush(QColor(75, 75, 75)), s(2), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.setBrush(m_penColor);
-    painter.drawRoundedRect(QRectF(head.x() + (w(30) - w(10)) / 2 - w(2), head.y() + legLength() - h(145), w(10),
-                                   h(40)),
-                            s(5), s(5));
-    painter.setTransform(bodyFrame());
-    painter.setPen(Qt::NoPen);
-    QSvgRenderer(QString::fromLatin1(kHeadSvg)).render(&painter, headRect());
-    const QPen radiusPen(QBrush(Qt::blue), 2.0, Qt::DashDotLine, Qt::RoundCap, Qt::BevelJoin);
-    painter.setPen(radiusPen);
-    painter.drawLine(QPointF(0, 0), QPointF(m_radius, 0));
-    painter.setFont(labelFont());
-    painter.drawText(QPointF(m_radius + 10, 0), radiusText());
+    CompassShape::paint(&painter, toolScreenRule(), shape(),
+                        {QString::fromLatin1(kNeedleLegSvg), QString::fromLatin1(kPenLegSvg), QString::fromLatin1(kHeadSvg)},
+                        m_penColor, radiusText());
     m_inputRegion.update(*this, inputShape());
 }

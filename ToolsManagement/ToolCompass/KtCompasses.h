@@ -5,6 +5,7 @@
 // sent to the board program as one arc when the pointer is let go. Two buttons on the needle leg
 // open the units menu and close the program. The window takes the pointer only over what it paints.
 
+#include "CompassShape.h"
 #include "ToolCommands.h"
 #include "ToolInputRegion.h"
 
@@ -80,21 +81,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double legLength() const;
-    // The compasses' frame (origin at the needle, turned by the rotation), the needle leg's and
-    // the pen leg's.
-    QTransform bodyFrame() const;
-    QTransform needleFrame() const;
-    QTransform penFrame() const;
-    QPointF headPoint() const;  // in the pen leg's frame
-    QRectF needleLegRect() const;
-    QRectF penLegRect() const;
-    QRectF headRect() const;
-    QRectF labelRect() const;
-    // A band across the pen leg from `from` to `to` above the tip, or across the needle leg from
-    // `from` to `to` beyond the needle.
-    QPolygonF penBand(double from, double to) const;
-    QPolygonF needleBand(double from, double to) const;
+    CompassShape::Compasses shape() const;
+    void setShape(const CompassShape::Compasses& shape);
     QCursor pencilCursor() const;
     QCursor turningCursor() const;
     // Sends the arc being drawn, unless it has no sweep (a tap), which only clears the preview.

@@ -13,14 +13,12 @@
 
 #include "platform/messages/ToolLinkPayload.h"
 
-#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
 #include <QtMath>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -33,15 +31,6 @@ constexpr char kArmCursorPng[] = ":/images/drawCompass.png";
 constexpr int kDefaultSide = 500;
 constexpr int kMinimumSide = 250;
 constexpr int kHandlePicture = 25;
-
-// The text centred on `at`, as wide as itself and as high as its font.
-void drawCentred(QPainter* painter, const QPointF& at, const QString& text)
-{
-    const QFontMetricsF metrics(painter->font());
-    const qreal w = metrics.horizontalAdvance(text);
-    const qreal h = metrics.height();
-    painter->drawText(QRectF(at.x() - w / 2, at.y() - h / 2, w, h), Qt::AlignHCenter | Qt::AlignVCenter, text);
-}
 
 } // namespace
 
@@ -128,32 +117,29 @@ void KtProtractorWidget::resetGeometry()
     shapeChanged();
 }
 
+ProtractorShape::Disc KtProtractorWidget::disc() const
+{
+    return ProtractorShape::Disc{m_protractorPos, side(), m_rotation, m_armAngle, m_fontScale};
+}
+
 QPoint KtProtractorWidget::centre() const
 {
-    const int s = side();
-    return QPoint((2 * m_protractorPos.x() + s - 1) / 2, (2 * m_protractorPos.y() + s - 1) / 2);
+    return disc().centre();
 }
 
 QPointF KtProtractorWidget::pointAt(double degrees, double distance) const
 {
-    const QPoint c = centre();
-    const double a = qDegreesToRadians(degrees);
-    return QPointF(c.x() + distance * std::cos(a), c.y() - distance * std::sin(a));
+    return disc().pointAt(degrees, distance);
 }
 
 QTransform KtProtractorWidget::turn() const
 {
-    const QPoint c = centre();
-    return QTransform().translate(c.x(), c.y()).rotate(-m_rotation).translate(-c.x(), -c.y());
+    return disc().turn();
 }
 
 QRegion KtProtractorWidget::inputShape() const
 {
-    QPainterPath disc;
-    disc.moveTo(centre());
-    disc.arcTo(QRectF(m_protractorPos, m_protractorSize), 0, 180);
-    disc.closeSubpath();
-    return ToolInputRegion::withVisibleChildren(*this, QRegion(disc.toFillPolygon(turn()).toPolygon()));
+    return ToolInputRegion::withVisibleChildren(*this, ProtractorShape::body(disc()));
 }
 
 void KtProtractorWidget::renewCursors(bool resizeToo)
@@ -247,34 +233,18 @@ void KtProtractorWidget::onControlMouseMove(QMouseEvent* event)
     if (!m_handleActive || (handle != m_resizeHandle && handle != m_rotateHandle && handle != m_armHandle))
         return;
     const QPoint at = handle->mapToParent(event->localPos().toPoint());
-    const QPoint c = centre();
     if (handle == m_resizeHandle) {
         const QPoint p = turn().inverted().map(at);
-        const int dx = p.x() - m_handlePoint.x();
-        const int minimum = scaleBySingle(kMinimumSide);
-        if (side() + 2 * dx < minimum) {
-            m_protractorPos = QPoint(c.x() - minimum / 2 + 1, c.y() - minimum / 2 + 1);
-            m_protractorSize = QSize(minimum, minimum);
-        } else {
-            m_protractorPos -= QPoint(dx, dx);
-            m_protractorSize += QSize(2 * dx, 2 * dx);
-        }
+        const ProtractorShape::Disc sized =
+            ProtractorShape::resized(disc(), m_handlePoint, p, scaleBySingle(kMinimumSide), m_referenceRadius);
+        m_protractorPos = sized.pos;
+        m_protractorSize = QSize(sized.side, sized.side);
+        m_fontScale = sized.fontScale;
         m_handlePoint = p;
-        m_fontScale = (side() / 2) / m_referenceRadius;
     } else if (handle == m_rotateHandle) {
-        m_pressLine = QLineF(c, m_handlePoint);
-        m_currentLine = QLineF(c, at);
-        m_rotation = m_rotationAtPress + m_pressLine.angleTo(m_currentLine);
-        if (m_rotation > 180)
-            m_rotation -= 360;
+        m_rotation = ProtractorShape::turnedRotation(disc(), m_rotationAtPress, m_handlePoint, at);
     } else {
-        m_pressLine = QLineF(c, m_handlePoint);
-        m_currentLine = QLineF(c, at);
-        const double turned = m_armAngle + m_pressLine.angleTo(m_currentLine);
-        const double within = turned - wholePixels(turned / 360) * 360;
-        const int degrees = wholePixels(within) % 360;
-        // Past the 180-degree end the arm stops there; below the 0-degree end it stays at 0.
-        m_armAngle = degrees > 270 ? 0 : degrees > 179 ? 180 : within;
+        m_armAngle = ProtractorShape::turnedArm(disc(), m_handlePoint, at);
         m_handlePoint = at;
     }
     shapeChanged();
@@ -301,85 +271,33 @@ void KtProtractorWidget::paintEvent(QPaintEvent*)
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setTransform(turn());
-    painter.setFont(scaledFont(QStringLiteral("Arial"), 10, 50, false));
-    painter.setPen(QPen(outlineColor(), 1, Qt::SolidLine));
-    const QPoint c = centre();
-    QRadialGradient body(c, side() / 2, c);
-    body.setColorAt(0, shadeColor());
-    body.setColorAt(1, lightColor());
-    painter.setBrush(body);
-    painter.drawPie(QRect(m_protractorPos, m_protractorSize), 0, 2880);
-    drawGraduation(&painter);
-    placeControls();
-    drawMeasuringArm(&painter);
+    ProtractorShape::paint(&painter, toolScreenRule(), disc(), {lightColor(), shadeColor(), outlineColor()},
+                           scaledFont(QStringLiteral("Arial"), 10, 50, false));
     painter.restore();
+    placeControls();
     m_inputRegion.update(*this, inputShape());
 }
 
 void KtProtractorWidget::drawGraduation(QPainter* painter)
 {
-    const QPoint c = centre();
-    const int r = side() / 2;
-    const qreal half = r / 2.0;
-    painter->setBrush(Qt::NoBrush);
-    painter->drawArc(QRectF(c.x() - half, c.y() - half, r, r), 0, 2880);
-    const int longTick = qMax(15, wholePixels(r / 10.0));
-    const int mediumTick = qMax(10, wholePixels(r / 20.0));
-    const int shortTick = qMax(5, wholePixels(r / 40.0));
-    const QFont font = painter->font();
-    QFont outerFont = font;
-    outerFont.setPointSizeF(font.pointSizeF() * m_fontScale * 1.2);
-    QFont innerFont = font;
-    innerFont.setPointSizeF(font.pointSizeF() * m_fontScale);
-    for (int i = 1; i < 180; ++i) {
-        const int h = i % 10 == 0 ? longTick : i % 5 == 0 ? mediumTick : shortTick;
-        if (i == 90)
-            painter->drawLine(QPointF(c), pointAt(90, longTick));
-        painter->drawLine(pointAt(i, r) + QPointF(0, 1), pointAt(i, r - h) + QPointF(0, 1));
-        painter->drawLine(pointAt(i, half), pointAt(i, half + h));
-        if (i % 10 != 0)
-            continue;
-        painter->setFont(outerFont);
-        drawCentred(painter, pointAt(i, r - 1.5 * h), QString::number(i));
-        painter->setFont(innerFont);
-        drawCentred(painter, pointAt(i, half + 1.5 * h), QString::number(180 - i));
-        painter->setFont(font);
-    }
+    ProtractorShape::drawGraduation(painter, disc());
 }
 
 void KtProtractorWidget::drawMeasuringArm(QPainter* painter)
 {
-    const QPoint c = centre();
-    const int r = side() / 2;
-    const qreal length = 1.1 * r + 3 * singleScale();
-    painter->drawLine(QPointF(c), pointAt(m_armAngle, length));
-    painter->drawArc(QRectF(c.x() - r / 8.0, c.y() - r / 8.0, r / 4.0, r / 4.0), 0, wholePixels(16 * m_armAngle));
-    if (m_armAngle == 0)
-        return;
-    QFont font = painter->font();
-    font.setPointSizeF(font.pointSizeF() * m_fontScale * 1.2);
-    font.setWeight(QFont::Bold);
-    painter->setFont(font);
-    const double direction = m_armAngle < 45 ? 90 : m_armAngle / 2;
-    drawCentred(painter, pointAt(direction, r / 4.0), QStringLiteral("%1°").arg(m_armAngle, 0, 'f', 1));
+    ProtractorShape::drawMeasuringArm(painter, toolScreenRule(), disc());
 }
 
 void KtProtractorWidget::placeControls()
 {
-    const int r = side() / 2;
-    auto place = [&](KtControlButton* handle, double distance, double degrees, double pictureAngle) {
-        // Placed in window coordinates: the direction carries the rotation.
-        const QPoint c = centre();
-        const double a = qDegreesToRadians(degrees);
-        const int x = wholePixels(c.x() + distance * std::cos(a)) - handle->width() / 2;
-        const int y = wholePixels(c.y() - distance * std::sin(a)) - handle->height() / 2;
-        handle->move(x, y);
-        handle->setAngle(pictureAngle);
-    };
-    place(m_closeHandle, 0.8 * r, m_rotation + 180, m_rotation);
-    place(m_resetHandle, 0.4 * r, m_rotation + 180, m_rotation);
-    place(m_sectorHandle, 0.4 * r, m_rotation, m_rotation);
-    place(m_rotateHandle, 0.75 * r, m_rotation + 50, m_rotation);
-    place(m_resizeHandle, 0.75 * r, m_rotation, m_rotation);
-    place(m_armHandle, 1.1 * r + 3 * singleScale(), m_rotation + m_armAngle, m_rotation + m_armAngle);
+    const ProtractorShape::Disc shown = disc();
+    const std::pair<KtControlButton*, ProtractorShape::HandleRole> handles[] = {
+        {m_closeHandle, ProtractorShape::Close},   {m_resetHandle, ProtractorShape::Reset},
+        {m_sectorHandle, ProtractorShape::Sector}, {m_rotateHandle, ProtractorShape::Rotate},
+        {m_resizeHandle, ProtractorShape::Resize}, {m_armHandle, ProtractorShape::Arm}};
+    for (const auto& [handle, role] : handles) {
+        const ProtractorShape::Handle place = ProtractorShape::handlePlace(toolScreenRule(), shown, role, handle->size());
+        handle->move(place.topLeft);
+        handle->setAngle(place.pictureAngle);
+    }
 }

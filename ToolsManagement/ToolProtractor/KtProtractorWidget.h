@@ -8,6 +8,7 @@
 #include "KtAbstractDrawRuler.h"
 #include "KtToolBase.h"
 #include "ToolCommands.h"
+#include "ProtractorShape.h"
 #include "ToolInputRegion.h"
 
 #include <QLineF>
@@ -77,6 +78,7 @@ private:
     // before the turn.
     QPointF pointAt(double degrees, double distance) const;
     QTransform turn() const;
+    ProtractorShape::Disc disc() const;
     void renewCursors(bool resizeToo);
     void shapeChanged();
 

@@ -12,8 +12,6 @@
 #include "ToolScreen.h"
 #include "scaledFont.h"
 
-#include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,10 +26,7 @@ constexpr int kDefaultWidth = 550;
 constexpr int kDefaultHeight = 280;
 constexpr int kMinimumWidth = 400;
 constexpr int kMinimumHeight = 250;
-constexpr int kInset = 70;
-constexpr int kStripDepth = 20;
 constexpr int kHandlePicture = 25;
-constexpr double kTipLength = 30;
 
 int byWidth(int value)
 {
@@ -129,7 +124,6 @@ void KtTriangleWidget::resetGeometry()
     m_orientation = 2;
     m_angle = 0;
     m_pressed = m_handleHeld = m_widthResizeArmed = m_heightResizeArmed = m_lineGesture = false;
-    m_drawingStrip = QRect();
     m_transform = m_inverse = QTransform();
     rebuildShape();
     placeHandles();
@@ -139,126 +133,56 @@ void KtTriangleWidget::resetGeometry()
 
 int KtTriangleWidget::dirX() const
 {
-    return m_orientation == 0 || m_orientation == 2 ? 1 : -1;
+    return triangle().dirX();
 }
 
 int KtTriangleWidget::dirY() const
 {
-    return m_orientation == 0 || m_orientation == 1 ? 1 : -1;
+    return triangle().dirY();
 }
 
 QPointF KtTriangleWidget::pivotPoint() const
 {
-    return QPointF(m_p1.x() + dirX() * (m_margin + m_halfMargin), m_p1.y());
+    return TriangleShape::pivot(triangle(), m_shape, m_margin + m_halfMargin);
+}
+
+TriangleShape::Triangle KtTriangleWidget::triangle() const
+{
+    return TriangleShape::Triangle{m_left, m_top, m_width, m_height, m_orientation};
 }
 
 void KtTriangleWidget::rebuildShape()
 {
-    const int right = m_left + m_width - 1;
-    const int bottom = m_top + m_height - 1;
-    const double w = m_width;
-    const double h = m_height;
-    switch (m_orientation) {
-    case 0:
-        m_p1 = QPointF(m_left, bottom), m_p0 = QPointF(m_left, m_top), m_p2 = QPointF(right, bottom);
-        break;
-    case 1:
-        m_p1 = QPointF(right, bottom), m_p0 = QPointF(right, m_top), m_p2 = QPointF(m_left, bottom);
-        break;
-    case 2:
-        m_p1 = QPointF(m_left, m_top), m_p0 = QPointF(m_left, bottom), m_p2 = QPointF(right, m_top);
-        break;
-    default:
-        m_p1 = QPointF(right, m_top), m_p0 = QPointF(right, bottom), m_p2 = QPointF(m_left, m_top);
-        break;
-    }
-
-    const int depth = scaleBySingle(kStripDepth);
-    const QPointF stripCorner = m_orientation == 0 ? m_p1
-                                : m_orientation == 1 ? m_p2
-                                : m_orientation == 2 ? m_p1 - QPointF(0, depth)
-                                                     : m_p2 - QPointF(0, depth);
-    m_drawingStrip = QRect(stripCorner.toPoint(), QSize(m_width - 1, depth));
-
-    m_hypotenuse = std::sqrt(w * w + h * h);
-    const double c = m_hypotenuse;
-    const int d = byWidth(kInset);
-    const double e = d * (h + c) / w;
-    const double f = d * (w + c) / h;
-    switch (m_orientation) {
-    case 0:
-        m_q0 = QPointF(m_left + d, wholePixels(m_top + e)), m_q1 = QPointF(m_left + d, bottom - d);
-        m_q2 = QPointF(wholePixels(right - f), bottom - d);
-        break;
-    case 1:
-        m_q0 = QPointF(right - d, wholePixels(m_top + e)), m_q1 = QPointF(right - d, bottom - d);
-        m_q2 = QPointF(wholePixels(m_left + f), bottom - d);
-        break;
-    case 2:
-        m_q0 = QPointF(m_left + d, wholePixels(bottom - e)), m_q1 = QPointF(m_left + d, m_top + d);
-        m_q2 = QPointF(wholePixels(right - f), m_top + d);
-        break;
-    default:
-        m_q0 = QPointF(right - d, wholePixels(bottom - e)), m_q1 = QPointF(right - d, m_top + d);
-        m_q2 = QPointF(wholePixels(m_left + f), m_top + d);
-        break;
-    }
-    // From the opening's corner at Q2 across the band to the hypotenuse.
-    m_hypotenuseFoot = QPointF(wholePixels(m_q2.x() + dirX() * d * h / c), wholePixels(m_q2.y() - dirY() * d * w / c));
-
-    const double tip = kTipLength * widthScale();
-    m_tipP2 = QPolygonF({m_p2, m_p2 + tip * (m_p1 - m_p2) / w, m_p2 + tip * (m_p0 - m_p2) / c});
-    m_tipP0 = QPolygonF({m_p0, m_p0 + tip * (m_p1 - m_p0) / h, m_p0 + tip * (m_p2 - m_p0) / c});
+    m_shape = TriangleShape::build(toolScreenRule(), triangle());
 }
 
 void KtTriangleWidget::placeHandles()
 {
-    const int m = byWidth(kInset);
-    const double k = m * (m_width + m_hypotenuse) / m_height;
-    const int right = m_left + m_width - 1;
-    const int bottom = m_top + m_height - 1;
-    const bool rightAngleLeft = dirX() > 0;
-    const bool rightAngleBottom = dirY() > 0;
-    auto place = [&](KtControlButton* handle, double x, double y) {
-        const int bw = handle->width();
-        const int bh = handle->height();
-        const QPointF centre = m_transform.map(QPointF(x + bw / 2, y + bh / 2));
-        handle->setAngle(m_angle);
-        handle->move((centre - QPointF(bw / 2, bh / 2)).toPoint());
-    };
-    // The column of close, flip and move handles in the band along the vertical leg.
     const QList<KtControlButton*> column = {m_closeHandle, m_hFlipHandle, m_vFlipHandle, m_moveHandle};
+    QVector<QSize> sizes;
+    for (KtControlButton* handle : column)
+        sizes.append(handle->size());
+    const TriangleShape::HandlePlaces places =
+        TriangleShape::handlePlaces(toolScreenRule(), triangle(), m_shape, m_transform, sizes, m_rotateHandle->size());
     for (int row = 0; row < column.size(); ++row) {
-        KtControlButton* handle = column[row];
-        const int bw = handle->width();
-        const int bh = handle->height();
-        const double x = rightAngleLeft ? m_left + m - bw : right - m;
-        const double y = rightAngleBottom ? bottom - m - (row + 1) * bh : m_top + m + row * bh;
-        place(handle, x, y);
+        column[row]->setAngle(m_angle);
+        column[row]->move(places.column[row]);
     }
-    // The rotate handle at the opening's corner near the end of the graduated leg.
-    const int bw = m_rotateHandle->width();
-    place(m_rotateHandle, rightAngleLeft ? right - k : m_left + k - bw, rightAngleBottom ? bottom - m : m_top + m);
+    m_rotateHandle->setAngle(m_angle);
+    m_rotateHandle->move(places.rotate);
 }
 
 void KtTriangleWidget::updateResizeCursors()
 {
-    const int right = m_left + m_width - 1;
-    const int bottom = m_top + m_height - 1;
-    const QPointF topLeft = m_transform.map(QPoint(m_left, m_top));
-    const double a1 = QLineF(topLeft, m_transform.map(QPoint(right, m_top))).angle();
-    const double a2 = QLineF(topLeft, m_transform.map(QPoint(m_left, bottom))).angle();
-    m_widthCursor = turnedCursor(QString::fromLatin1(TSCommonResources::kResizeCursorPng), a1);
-    m_heightCursor = turnedCursor(QString::fromLatin1(TSCommonResources::kResizeCursorPng), a2);
+    const QString picture = QString::fromLatin1(TSCommonResources::kResizeCursorPng);
+    m_widthCursor = turnedCursor(picture, TriangleShape::horizontalLegAngle(triangle(), m_transform));
+    m_heightCursor = turnedCursor(picture, TriangleShape::verticalLegAngle(triangle(), m_transform));
 }
 
 QRegion KtTriangleWidget::inputShape() const
 {
     // The body without its opening, and the drawing strip along the graduated edge.
-    const QRegion shape = QRegion(m_transform.map(corners()).toPolygon())
-                          - QRegion(m_transform.map(opening()).toPolygon())
-                          + QRegion(m_transform.mapToPolygon(m_drawingStrip));
-    return ToolInputRegion::withVisibleChildren(*this, shape);
+    return ToolInputRegion::withVisibleChildren(*this, TriangleShape::body(m_shape, m_transform, false));
 }
 
 void KtTriangleWidget::shapeChanged()
@@ -317,13 +241,13 @@ QPointF KtTriangleWidget::edgeProjection(const QPoint& pointer) const
 void KtTriangleWidget::hover(const QPoint& pointer)
 {
     const QPointF local = m_inverse.map(QPointF(pointer));
-    if (m_tipP2.containsPoint(local, Qt::OddEvenFill)) {
+    if (m_shape.tipP2.containsPoint(local, Qt::OddEvenFill)) {
         m_widthResizeArmed = true;
         m_heightResizeArmed = false;
         updateResizeCursors();
         setCursor(m_widthCursor);
         update();
-    } else if (m_tipP0.containsPoint(local, Qt::OddEvenFill)) {
+    } else if (m_shape.tipP0.containsPoint(local, Qt::OddEvenFill)) {
         m_heightResizeArmed = true;
         m_widthResizeArmed = false;
         updateResizeCursors();
@@ -437,10 +361,7 @@ void KtTriangleWidget::onControlMouseMove(QMouseEvent* event)
         m_angle += step;
         // Turned about the pivot on its local side, so the ruler turns on the screen as the
         // handle moved about it.
-        const QPointF p = pivotPoint();
-        m_transform.translate(p.x(), p.y());
-        m_transform.rotate(-step);
-        m_transform.translate(-p.x(), -p.y());
+        m_transform = TriangleShape::turned(m_transform, pivotPoint(), step);
         m_inverse = m_transform.inverted();
         placeHandles();
         m_rotateDragPoint = at;
@@ -466,8 +387,7 @@ void KtTriangleWidget::onControlMouseRelease(QMouseEvent*)
 
 void KtTriangleWidget::onHFlipBtnClicked()
 {
-    static const int mirrored[] = {1, 0, 3, 2};
-    m_orientation = mirrored[m_orientation];
+    m_orientation = TriangleShape::mirroredHorizontally(m_orientation);
     rebuildShape();
     placeHandles();
     shapeChanged();
@@ -475,8 +395,7 @@ void KtTriangleWidget::onHFlipBtnClicked()
 
 void KtTriangleWidget::onVFlipBtnClicked()
 {
-    static const int mirrored[] = {2, 3, 0, 1};
-    m_orientation = mirrored[m_orientation];
+    m_orientation = TriangleShape::mirroredVertically(m_orientation);
     rebuildShape();
     placeHandles();
     shapeChanged();
@@ -486,51 +405,8 @@ void KtTriangleWidget::onVFlipBtnClicked()
 
 QVector<TriangleTick> KtTriangleWidget::ticks() const
 {
-    const QFontMetricsF metrics{scaledFont(font())};
-    const QPointF p = pivotPoint();
-    const double kw = widthScale();
-    const double kh = heightScale();
-    const double w = m_width;
-    const double h = m_height;
-    const int right = m_left + m_width - 1;
-    const int count = (m_width - 2 * m_margin - 2 * m_halfMargin) / m_pixelsPerMm;
-    QVector<TriangleTick> marks;
-    for (int i = 0; i < count / kw; ++i) {
-        TriangleTick tick;
-        tick.x = wholePixels(kw * i * m_pixelsPerMm * dirX() + p.x());
-        tick.length = wholePixels((i % 10 == 0 ? 15 : i % 5 == 0 ? 10 : 5) * kh);
-        const double toCorner = dirX() > 0 ? right - tick.x : tick.x - m_left;
-        const double hypotenuseY = p.y() - dirY() * (h / w) * toCorner;
-        if (dirY() > 0 ? p.y() - tick.length <= hypotenuseY : hypotenuseY <= p.y() + tick.length)
-            break;
-        if (i % 10 == 0) {
-            tick.centimetre = i / 10;
-            const QString text = QString::number(tick.centimetre);
-            const double tw = metrics.horizontalAdvance(text);
-            const double th = metrics.tightBoundingRect(text).height();
-            const int ly = dirY() > 0 ? wholePixels(p.y() - 5 - 15 * kh - (th + 5)) : wholePixels(p.y() + 5 + 15 * kh);
-            const int r = wholePixels(tick.x + tw / 2);
-            bool inside = false;
-            switch (m_orientation) {
-            case 0:
-                inside = p.y() - (w + p.x() - r) * h / w <= ly;
-                break;
-            case 1:
-                inside = p.y() - (r - tw - m_left) * h / w <= ly;
-                break;
-            case 2:
-                inside = (w + p.x() - r) * h / w + p.y() >= ly + th + 5;
-                break;
-            default:
-                inside = (r - tw - m_left) * h / w + p.y() >= ly + th + 5;
-                break;
-            }
-            if (inside)
-                tick.label = QRect(wholePixels(tick.x - tw / 2), ly, wholePixels(tw), wholePixels(th + 5));
-        }
-        marks.append(tick);
-    }
-    return marks;
+    return TriangleShape::ticks(toolScreenRule(), triangle(), m_shape, scaledFont(font()), m_margin, m_halfMargin,
+                                m_pixelsPerMm);
 }
 
 void KtTriangleWidget::paintEvent(QPaintEvent*)
@@ -539,37 +415,15 @@ void KtTriangleWidget::paintEvent(QPaintEvent*)
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setTransform(m_transform);
-    painter.fillRect(m_drawingStrip, inputBandColor());
-    painter.setPen(Qt::NoPen);
-    auto band = [&](const QPolygonF& shape, const QPointF& from, const QPointF& to) {
-        QLinearGradient gradient(from, to);
-        gradient.setColorAt(0, lightColor());
-        gradient.setColorAt(1, shadeColor());
-        painter.setBrush(gradient);
-        painter.drawPolygon(shape, Qt::OddEvenFill);
-    };
-    band(QPolygonF({m_p0, m_q0, m_q1, m_p1}), QPointF(m_p0.x(), 0), QPointF(m_q0.x(), 0));
-    band(QPolygonF({m_p1, m_q1, m_q2, m_p2}), QPointF(0, m_p1.y()), QPointF(0, m_q1.y()));
-    band(QPolygonF({m_p2, m_q2, m_q0, m_p0}), m_hypotenuseFoot, m_q2);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(outlineColor(), 1));
-    painter.drawPolygon(corners());
-    painter.drawPolygon(opening());
     drawGraduation(&painter);
-    painter.setBrush(QColor(0, 0, 0, 255));
-    painter.drawPolygon(m_tipP2);
-    painter.drawPolygon(m_tipP0);
     painter.restore();
     m_inputRegion.update(*this, inputShape());
 }
 
+// The whole set square, its scale with it: the shape shared with the board's set square.
 void KtTriangleWidget::drawGraduation(QPainter* painter)
 {
-    painter->setFont(scaledFont(font()));
-    const QPointF p = pivotPoint();
-    for (const TriangleTick& tick : ticks()) {
-        painter->drawLine(tick.x, wholePixels(p.y()), tick.x, wholePixels(p.y() - dirY() * tick.length));
-        if (!tick.label.isEmpty())
-            painter->drawText(tick.label, Qt::AlignVCenter, QString::number(tick.centimetre));
-    }
+    TriangleShape::paint(painter, toolScreenRule(), triangle(), m_shape,
+                         {lightColor(), shadeColor(), outlineColor(), inputBandColor()}, scaledFont(font()), m_margin,
+                         m_halfMargin, m_pixelsPerMm);
 }

@@ -11,6 +11,7 @@
 #include "KtToolBase.h"
 #include "ToolCommands.h"
 #include "ToolInputRegion.h"
+#include "TriangleShape.h"
 
 #include <QCursor>
 #include <QPolygonF>
@@ -23,15 +24,6 @@ class KtBackGroundWidget;
 class KtControlButton;
 class KtTcpSocket;
 class ToolPacketHandler;
-
-// One millimetre mark of the scale, in the local frame, and its centimetre label where it has one.
-struct TriangleTick
-{
-    int x = 0;
-    int length = 0;
-    int centimetre = -1;
-    QRect label;  // empty when the label would cross the hypotenuse
-};
 
 class KtTriangleWidget : public KtToolBase, public KtAbstractDrawRuler, public ToolCommands
 {
@@ -50,14 +42,14 @@ public:
     int orientation() const { return m_orientation; }
     QSize triangleSize() const { return QSize(m_width, m_height); }
     QPoint triangleTopLeft() const { return QPoint(m_left, m_top); }
-    QPolygonF corners() const { return QPolygonF({m_p0, m_p1, m_p2}); }
-    QPolygonF opening() const { return QPolygonF({m_q0, m_q1, m_q2}); }
-    double hypotenuse() const { return m_hypotenuse; }
+    QPolygonF corners() const { return m_shape.corners(); }
+    QPolygonF opening() const { return m_shape.opening(); }
+    double hypotenuse() const { return m_shape.hypotenuse; }
     double angle() const { return m_angle; }
     QTransform transform() const { return m_transform; }
-    QPolygonF widthTip() const { return m_tipP2; }
-    QPolygonF heightTip() const { return m_tipP0; }
-    QRect drawingStrip() const { return m_drawingStrip; }
+    QPolygonF widthTip() const { return m_shape.tipP2; }
+    QPolygonF heightTip() const { return m_shape.tipP0; }
+    QRect drawingStrip() const { return m_shape.horizontalBand; }
     KtBackGroundWidget* overlay() const { return m_overlay.get(); }
     KtControlButton* closeHandle() const { return m_closeHandle; }
     KtControlButton* hFlipHandle() const { return m_hFlipHandle; }
@@ -97,6 +89,7 @@ protected:
 private:
     KtControlButton* makeHandle(const QString& picture);
     void placeWindow();
+    TriangleShape::Triangle triangle() const;
     int dirX() const;
     int dirY() const;
     // Arms a resize when `pointer` is on a tip, else drawing; sets the cursor.
@@ -110,10 +103,7 @@ private:
     int m_height = 0;
     int m_left = 0;
     int m_top = 0;
-    QPointF m_p0, m_p1, m_p2;
-    QPointF m_q0, m_q1, m_q2;
-    double m_hypotenuse = 0;
-    QPointF m_hypotenuseFoot;
+    TriangleShape::Shape m_shape;
     KtControlButton* m_closeHandle = nullptr;
     KtControlButton* m_hFlipHandle = nullptr;
     KtControlButton* m_vFlipHandle = nullptr;
@@ -130,13 +120,10 @@ private:
     QTransform m_inverse;
     bool m_widthResizeArmed = false;
     bool m_heightResizeArmed = false;
-    QPolygonF m_tipP2;
-    QPolygonF m_tipP0;
     QCursor m_widthCursor;
     QCursor m_heightCursor;
     bool m_lineGesture = false;
     QPointF m_lineStart;
-    QRect m_drawingStrip;
     bool m_drawingHover = false;
     std::unique_ptr<KtBackGroundWidget> m_overlay;
     KtTcpSocket* m_link = nullptr;

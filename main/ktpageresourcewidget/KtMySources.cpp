@@ -22,6 +22,7 @@
 
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtMsgBox.h"
+#include "KtGuiWidget/KtToolButton.h"
 #include "KtGuiWidget/KtTreeWidget.h"
 
 #include <QDir>

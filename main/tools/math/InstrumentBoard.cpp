@@ -42,6 +42,13 @@ InstrumentBoard InstrumentBoard::ofDesktopMode(IApplication* app, Board* board, 
     return link;
 }
 
+InstrumentBoard InstrumentBoard::ofFirstDesktopMode(IApplication* app)
+{
+    InstrumentBoard link = ofDesktopMode(app, nullptr, true);
+    link.m_board = link.m_desktopMode ? link.m_desktopMode->board() : nullptr;
+    return link;
+}
+
 MainWindow* InstrumentBoard::mainWindow() const
 {
     return m_mainWindow;
@@ -126,4 +133,15 @@ LineFigureElement* InstrumentBoard::startLine() const
 bool InstrumentBoard::finish(IElement* element, bool followed) const
 {
     return PageResults::finishDrawn(m_app, page(), element, followed, false, m_board) != PageResults::Drawn::Dropped;
+}
+
+bool InstrumentBoard::record(IElement* element) const
+{
+    Slide* slide = page();
+    if (!slide) {
+        delete element;
+        return false;
+    }
+    slide->add(element, true);
+    return PageResults::finishDrawn(m_app, slide, element, true, true, m_board) == PageResults::Drawn::Recorded;
 }

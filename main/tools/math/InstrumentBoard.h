@@ -27,6 +27,9 @@ public:
     // `board` as given, the first desktop mode of `app` (null when the application's desktop mode
     // is another class) for its popups; with inDesktopMode the strokes take the desktop pen.
     static InstrumentBoard ofDesktopMode(IApplication* app, Board* board, bool inDesktopMode = true);
+    // The first desktop mode of `app` and its own board, in the desktop pen; no board when the
+    // application's desktop mode is another class.
+    static InstrumentBoard ofFirstDesktopMode(IApplication* app);
 
     IApplication* application() const { return m_app; }
     MainWindow* mainWindow() const;
@@ -58,6 +61,9 @@ public:
     // Ends an element put on the page when the pointer went down: recorded as one undo step when
     // it followed the pointer, else taken off the page. False when it was taken off.
     bool finish(IElement* element, bool followed) const;
+    // Puts a finished element on the page, tells the document and records it as one undo step;
+    // deletes it and answers false without a page.
+    bool record(IElement* element) const;
 
 private:
     IApplication* m_app = nullptr;

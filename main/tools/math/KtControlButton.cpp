@@ -1,6 +1,7 @@
 #include "tools/math/KtControlButton.h"
 
 #include "utils/ScreenScale.h"
+#include "widget/KtSvgTransformPng.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -46,6 +47,15 @@ void KtControlButton::loadImage(const QString& path)
         size = QSize(int(size.width() * single), int(size.height() * single));
     const QPixmap rendered = size.isEmpty() ? QPixmap() : QIcon(path).pixmap(size);
     setImage(rendered.toImage());
+}
+
+KtControlButton* KtControlButton::handle(QWidget* parent, const char* picture)
+{
+    auto* button = new KtControlButton(parent);
+    const int side = scaledSingle(25);
+    button->setImage(KtSvgTransformPng::instance()->toImage(QString::fromLatin1(picture), QSize(side, side)));
+    button->show();
+    return button;
 }
 
 void KtControlButton::paintEvent(QPaintEvent*)

@@ -26,6 +26,9 @@ public:
     // screen, then as setImage. An unreadable file gives an empty button.
     void loadImage(const QString& path);
     QImage image() const { return m_image; }
+    // A shown handle of `parent` with the picture rendered at 25 design pixels square (single
+    // factor): the set square's and the protractor's handles.
+    static KtControlButton* handle(QWidget* parent, const char* picture);
 
 signals:
     void mousePressed(QMouseEvent* event);

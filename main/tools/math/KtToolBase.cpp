@@ -46,13 +46,18 @@ void KtToolBase::onParentShown()
     raise();
 }
 
-bool KtToolBase::event(QEvent* event)
+void KtToolBase::passPinch(Board* board, QEvent* event)
 {
-    if (event->type() == QEvent::Gesture && m_board) {
+    if (event->type() == QEvent::Gesture && board) {
         auto* gestures = static_cast<QGestureEvent*>(event);
         if (gestures->gesture(Qt::PinchGesture))
-            m_board->inputGestureEvent(gestures);
+            board->inputGestureEvent(gestures);
     }
+}
+
+bool KtToolBase::event(QEvent* event)
+{
+    passPinch(m_board, event);
     return QWidget::event(event);
 }
 

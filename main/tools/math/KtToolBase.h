@@ -19,6 +19,9 @@ public:
     explicit KtToolBase(Board* board, QWidget* parent = nullptr);
 
     Board* gestureBoard() const { return m_board; }
+    // Hands a pinch in `event` to `board`; nothing for other events or without a board. For the
+    // windows on another base too.
+    static void passPinch(Board* board, QEvent* event);
 
     // Follows `parent`'s minimise and restore (parentMinimized, parentMaximized); null stops it.
     void setWatchedParent(QWidget* parent);

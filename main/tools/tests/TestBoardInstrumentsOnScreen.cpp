@@ -1,7 +1,7 @@
 // The board's instrument windows on a real X server over the running main window: real pointer
 // input hovers over the ruler and drags along its edge, the page holds the one line under the
 // pointer's path, the saved document keeps it and one undo takes it away; and pictures of the
-// windows over the board for a person to look at.
+// five windows over the board for a person to look at.
 #include "InstrumentWindows.h"
 #include "KtTestRegistry.h"
 #include "KtTestWaits.h"
@@ -9,7 +9,10 @@
 #include "testsupport/ScreenShots.h"
 
 #include "tools/math/KtCompassWidget.h"
+#include "tools/math/KtProtractorWidget.h"
 #include "tools/math/KtRulerWidget.h"
+#include "tools/math/KtTriangleWidget.h"
+#include "tools/math/ktcompasses.h"
 
 #include "canvas/LineFigureElement.h"
 #include "canvas/UndoManager.h"
@@ -87,6 +90,29 @@ void TestBoardInstrumentsOnScreen::pictures()
         compass.show();
         QVERIFY(QTest::qWaitForWindowExposed(&compass, KtTests::kWaitMs));
         shootScreenArea(board, "board_compass_window.png");
+    }
+    {
+        KtTriangleWidget square(w.app());
+        square.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&square, KtTests::kWaitMs));
+        shootScreenArea(board, "board_set_square_window.png");
+    }
+    {
+        KtProtractorWidget protractor(w.app());
+        protractor.setMarkerAngle(60);
+        protractor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&protractor, KtTests::kWaitMs));
+        shootScreenArea(board, "board_protractor_window.png");
+    }
+    {
+        KtCompasses compasses(w.app(), false);
+        // Opened a little, so that both legs and the radius show.
+        const QPolygonF band = compasses.spreadZone();
+        const QPoint grip = (band[0] + (band[1] - band[0]) * 0.6 + (band[3] - band[0]) * 0.5).toPoint();
+        dragOn(&compasses, grip, grip + QPoint(240, 0));
+        compasses.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&compasses, KtTests::kWaitMs));
+        shootScreenArea(board, "board_drawing_compasses_window.png");
     }
 }
 
