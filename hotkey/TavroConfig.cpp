@@ -67,19 +67,15 @@ struct ContextTable
     const Action* actions;
 };
 const ContextTable kContexts[] = {
-    {{"TavroASwitch", "TavroBSwitch"}, {"TavroAFunction", "TavroBFunction"}, kBoardActions},
-    {{"TavroAForPPTSwitch", "TavroBForPPTSwitch"}, {"TavroAForPPTFunction", "TavroBForPPTFunction"},
-     kPresentationActions},
-    {{"TavroAForCameraSwitch", "TavroBForCameraSwitch"}, {"TavroAForCameraFunction", "TavroBForCameraFunction"},
-     kCameraActions},
+    {{TavroGroup::kBoardSwitch[0], TavroGroup::kBoardSwitch[1]},
+     {TavroGroup::kBoardFunction[0], TavroGroup::kBoardFunction[1]}, kBoardActions},
+    {{TavroGroup::kPresentationSwitch[0], TavroGroup::kPresentationSwitch[1]},
+     {TavroGroup::kPresentationFunction[0], TavroGroup::kPresentationFunction[1]}, kPresentationActions},
+    {{TavroGroup::kCameraSwitch[0], TavroGroup::kCameraSwitch[1]},
+     {TavroGroup::kCameraFunction[0], TavroGroup::kCameraFunction[1]}, kCameraActions},
 };
 
 constexpr char kDefaultPresentationColors[] = "#000000+#FF0000+#00FF00+#0000FF";
-
-QString keyOf(const char* group, const char* key)
-{
-    return QLatin1String(group) + QLatin1Char('/') + QLatin1String(key);
-}
 
 } // namespace
 
@@ -97,9 +93,9 @@ void TavroConfig::readContext(Context context, const QSettings& option)
         for (const Action* action = table.actions; action != table.actions + kActionsPerContext; ++action) {
             // As QVariant reads a string: "", "0" and "false" in any case are off, all else on.
             m_switches[size_t(action->switchIndex[pen])] =
-                option.value(keyOf(table.switchGroup[pen], action->key), QStringLiteral("true")).toBool();
+                option.value(tavroSettingsKey(table.switchGroup[pen], action->key), QStringLiteral("true")).toBool();
             functions.insert(QLatin1String(action->key),
-                             option.value(keyOf(table.functionGroup[pen], action->key),
+                             option.value(tavroSettingsKey(table.functionGroup[pen], action->key),
                                           QLatin1String(action->defaultFunction[pen]))
                                  .toString());
         }
@@ -117,7 +113,7 @@ void TavroConfig::readPresentationContext(const QSettings& option)
     const ContextTable& table = kContexts[int(Context::Presentation)];
     for (int pen = 0; pen < 2; ++pen) {
         const QString list = option
-                                 .value(keyOf(table.functionGroup[pen], TavroKey::kPenColor),
+                                 .value(tavroSettingsKey(table.functionGroup[pen], TavroKey::kPenColor),
                                         QLatin1String(kDefaultPresentationColors))
                                  .toString();
         m_colors[pen].clear();

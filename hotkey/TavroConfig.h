@@ -32,6 +32,22 @@ inline constexpr char kNextLongPress[] = "NextLongPress";
 inline constexpr char kPenColor[] = "PenColor";   // presentation context: the colour list
 } // namespace TavroKey
 
+// The Option.ini groups of the three contexts, for pens A and B.
+namespace TavroGroup {
+inline constexpr const char* kBoardSwitch[] = {"TavroASwitch", "TavroBSwitch"};
+inline constexpr const char* kBoardFunction[] = {"TavroAFunction", "TavroBFunction"};
+inline constexpr const char* kPresentationSwitch[] = {"TavroAForPPTSwitch", "TavroBForPPTSwitch"};
+inline constexpr const char* kPresentationFunction[] = {"TavroAForPPTFunction", "TavroBForPPTFunction"};
+inline constexpr const char* kCameraSwitch[] = {"TavroAForCameraSwitch", "TavroBForCameraSwitch"};
+inline constexpr const char* kCameraFunction[] = {"TavroAForCameraFunction", "TavroBForCameraFunction"};
+} // namespace TavroGroup
+
+// A key of a group as the settings name it: "group/key".
+inline QString tavroSettingsKey(const char* group, const char* key)
+{
+    return QLatin1String(group) + QLatin1Char('/') + QLatin1String(key);
+}
+
 class TavroConfig
 {
 public:

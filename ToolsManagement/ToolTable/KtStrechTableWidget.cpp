@@ -237,6 +237,8 @@ void KtStrechTableWidget::on_cellDoubleClick_slot(int row, int column)
         shade->setEditing(true, m_editItem->text());
     } else {
         auto* editor = new KtFoucsLineEdit;
+        if (m_environment.standardEditorMenu)
+            editor->setContextMenuPolicy(Qt::DefaultContextMenu);
         editor->setText(m_editItem->text());
         setCellWidget(row, column, editor);
         m_lineEditItem = m_editItem;
@@ -713,6 +715,8 @@ void KtStrechTableWidget::on_copyTable_slot()
     if (block.isEmpty() || !source)
         return;
     auto* copy = new KtTables(block.height(), block.width(), source->options(), source->parentWidget());
+    if (source->options().deleteParentlessCopies && !copy->parentWidget())
+        copy->setAttribute(Qt::WA_DeleteOnClose);
     for (int row = block.top(); row <= block.bottom(); ++row) {
         for (int column = block.left(); column <= block.right(); ++column) {
             const QTableWidgetItem* cell = item(row, column);

@@ -67,9 +67,12 @@ QPixmap KtTableToolbar::iconPixmap(const QString& name) const
 
 QToolButton* KtTableToolbar::makeButton(const QString& name, bool checkable, void (KtTableToolbar::*handler)())
 {
-    auto* button = new QToolButton;
+    QToolButton* button = m_environment.makeToolbarButton ? m_environment.makeToolbarButton() : nullptr;
+    if (!button) {
+        button = new QToolButton;
+        button->setStyleSheet(QStringLiteral("border:none;"));
+    }
     button->setObjectName(name);
-    button->setStyleSheet(QStringLiteral("border:none;"));
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(m_iconSide, m_iconSide));
     button->setIcon(QIcon(iconPixmap(name)));
@@ -91,20 +94,23 @@ void KtTableToolbar::initUi()
     m_iconSide = Vorin::Common::ScaleRule::scaled(32, factors.single);
 
     m_familyCombo = new TextEditorComboBox(this);
-    m_familyCombo->setView(new QListView);
+    if (!m_environment.standardFontLists)
+        m_familyCombo->setView(new QListView);
     const QStringList families = QFontDatabase().families();
     m_familyCombo->setModel(new QStringListModel(families, this));
     m_familyCombo->setMaximumWidth(Vorin::Common::ScaleRule::scaled(80, factors.width));
     m_familyCombo->view()->setMinimumWidth(TextFormatBar::maxTextWidth(families, m_familyCombo->font()));
     selectFamily(QStringLiteral("Arial"));
-    m_familyCombo->setFocusPolicy(Qt::NoFocus);
+    if (!m_environment.standardFontLists)
+        m_familyCombo->setFocusPolicy(Qt::NoFocus);
 
     m_sizeCombo = new TextEditorComboBox(this);
     TextFormatBar::fillSizeCombo(m_sizeCombo);
     m_sizeCombo->setMaximumWidth(Vorin::Common::ScaleRule::scaled(60, factors.width));
     m_sizeCombo->view()->setMinimumWidth(maxItemTextWidth(m_sizeCombo));
     m_sizeCombo->setCurrentIndex(TextFormatBar::sizeIndex(m_sizeCombo, 10));
-    m_sizeCombo->setFocusPolicy(Qt::NoFocus);
+    if (!m_environment.standardFontLists)
+        m_sizeCombo->setFocusPolicy(Qt::NoFocus);
 
     // Connected after the first entries are chosen: making the toolbar emits nothing.
     connect(m_familyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

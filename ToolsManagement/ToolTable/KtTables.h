@@ -31,6 +31,8 @@ struct TableWindowOptions
     std::function<void()> afterClose;
     // Gives a new window its link (an object it owns); null: no link.
     std::function<void(KtTables& window)> attachLink;
+    // A copy made without a widget parent is deleted when closed: nothing can show it again.
+    bool deleteParentlessCopies = false;
 };
 
 class KtTables : public KtStretchWidget

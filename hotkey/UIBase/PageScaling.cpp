@@ -42,4 +42,19 @@ void scaleInside(QWidget* root, float fw, float fh, const std::function<bool(con
     forEachInside(root, [fw, fh](QWidget* widget) { scaleGeometry(widget, fw, fh); }, which);
 }
 
+void scaleFixingInside(QWidget* root, float fw, float fh, const std::function<void(QWidget*)>& after)
+{
+    forEachInside(root, [&](QWidget* widget) {
+        if (isExactly(widget, "QGroupBox") || isExactly(widget, "QLabel")) {
+            scaleGeometry(widget, fw, fh);
+        } else {
+            const QRect rect = scaledRect(widget->geometry(), fw, fh);
+            widget->move(rect.topLeft());
+            widget->setFixedSize(rect.size());
+        }
+        if (after)
+            after(widget);
+    });
+}
+
 } // namespace PageScaling

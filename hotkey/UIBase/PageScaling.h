@@ -26,4 +26,9 @@ void forEachInside(QWidget* root, const std::function<void(QWidget*)>& scale,
 // The common pass: the geometry of every widget inside `root` that `which` takes, scaled.
 void scaleInside(QWidget* root, float fw, float fh, const std::function<bool(const QWidget*)>& which = nullptr);
 
+// The rule of the pen receiver pages' summaries: inside `root`, a label or group box (exactly those
+// classes) gets its geometry scaled, every other widget is moved to its scaled place and fixed at
+// its scaled size; `after` runs on each widget once its own step is done.
+void scaleFixingInside(QWidget* root, float fw, float fh, const std::function<void(QWidget*)>& after = nullptr);
+
 } // namespace PageScaling

@@ -48,10 +48,8 @@ void MainSettingsWidget::requestReceiverInfo(int id)
     qCInfo(lcServer) << "send get info: 0xba 0xaa 0xbb";
     if (sendDongleCommand(buildGetInfoCmd))
         return;
-    if (auto* hardware = qobject_cast<TavroHardwareWidget*>(m_pages.value(id)))
-        hardware->setReceiverInfo(nullptr);
-    else if (auto* tray = qobject_cast<Tavrotray2Widget*>(m_pages.value(id)))
-        tray->setReceiverInfo(nullptr);
+    if (auto* page = qobject_cast<PenReceiverPage*>(m_pages.value(id)))
+        page->setReceiverInfo(nullptr);
 }
 
 void MainSettingsWidget::handleMyDeviceConnectionChanged(bool connected)
@@ -163,9 +161,8 @@ bool MainSettingsWidget::isCalibrationScreenShown() const
 
 namespace {
 
-// The result calls of the two hardware pages, which share their names but no base.
-template <class Page>
-void deliverTo(Page* page, int& pending, bool succeeded, const uchar* report)
+// The result calls of the two hardware pages.
+void deliverTo(PenReceiverPage* page, int& pending, bool succeeded, const uchar* report)
 {
     if (!page || !page->isVisible())
         return;   // a result for a hidden page is dropped; its request stays pending
@@ -197,10 +194,7 @@ void deliverTo(Page* page, int& pending, bool succeeded, const uchar* report)
 
 void MainSettingsWidget::deliverRequestResult(int pageIndex, QWidget* page, bool succeeded, const uchar* report)
 {
-    if (pageIndex == kHardwarePage)
-        deliverTo(qobject_cast<TavroHardwareWidget*>(page), m_pendingHardwareOperation[pageIndex], succeeded, report);
-    else
-        deliverTo(qobject_cast<Tavrotray2Widget*>(page), m_pendingHardwareOperation[pageIndex], succeeded, report);
+    deliverTo(qobject_cast<PenReceiverPage*>(page), m_pendingHardwareOperation[pageIndex], succeeded, report);
 }
 
 void MainSettingsWidget::handleMyDeviceReceiveData(uchar* data, uint length)

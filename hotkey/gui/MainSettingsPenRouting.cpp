@@ -9,9 +9,8 @@
 #include "hotkey/MsPPTWrapper.h"
 #include "hotkey/SendMessageHelper.h"
 #include "hotkey/ServerLog.h"
+#include "hotkey/gui/PenReceiverPage.h"
 #include "hotkey/gui/SettingsTree.h"
-#include "hotkey/gui/TavroHardwareWidget.h"
-#include "hotkey/gui/Tavrotray2Widget.h"
 
 #include "platform/ProgramWindows.h"
 #include "platform/TouchKeyboard.h"
@@ -107,12 +106,11 @@ void MainSettingsWidget::handleTavroPenTrayButtonPressed(int type)
 
     // The hardware test views see the short presses first; the press is routed on either way.
     if (const PenAction* action = penActionOf(type); action && action->testButton >= 0) {
-        auto* hardware = qobject_cast<TavroHardwareWidget*>(m_pages.value(CPT_Tavro_Hardware));
-        if (hardware && hardware->isHardwareTestTabCurrent())
-            hardware->onPenButtonPressed(action->pen, action->testButton);
-        auto* tray = qobject_cast<Tavrotray2Widget*>(m_pages.value(CPT_Halda2));
-        if (tray && tray->isHardwareTestTabCurrent())
-            tray->onPenButtonPressed(action->pen, action->testButton);
+        for (int id : {CPT_Tavro_Hardware, CPT_Halda2}) {
+            auto* page = qobject_cast<PenReceiverPage*>(m_pages.value(id));
+            if (page && page->isHardwareTestTabCurrent())
+                page->onPenButtonPressed(action->pen, action->testButton);
+        }
     }
 
     switch (classifyForegroundWindow(front.title, front.className, presentation)) {

@@ -1,23 +1,14 @@
 #pragma once
-// The document-camera program's pen-function page of the two pens. Least form: an empty page; the
-// rest is logged as not built yet.
-// TODO(#77): the page.
+// The document-camera program's pen function page of the two pens, in the camera groups of
+// Option.ini; the board page with its own defaults and Reset values. Cancel leaves the controls
+// as the user left them.
 
-#include "hotkey/UIBase/ConfigPage.h"
+#include "hotkey/gui/TavroPenPage.h"
 
-#include <QTabWidget>
-
-class TavroCameraWidget : public QTabWidget, public ConfigPage
+class TavroCameraWidget : public TavroPenPage
 {
     Q_OBJECT
 
 public:
     explicit TavroCameraWidget(QWidget* parent = nullptr);
-    ~TavroCameraWidget() override;
-
-    void retranslateUI() override;
-
-signals:
-    void modificationChanged();
-    void saved();
 };

@@ -1,23 +1,14 @@
 #pragma once
-// The board program's pen-function page of the two pens. Least form: an empty page; the rest is
-// logged as not built yet.
-// TODO(#77): the page.
+// The board program's pen function page of the two pens: what each button action does on the
+// board, whether it is used, and each pen's ink colours, in the board groups of Option.ini.
+// Cancel reloads it from the file.
 
-#include "hotkey/UIBase/ConfigPage.h"
+#include "hotkey/gui/TavroPenPage.h"
 
-#include <QTabWidget>
-
-class TavroWidget : public QTabWidget, public ConfigPage
+class TavroWidget : public TavroPenPage
 {
     Q_OBJECT
 
 public:
     explicit TavroWidget(QWidget* parent = nullptr);
-    ~TavroWidget() override;
-
-    void retranslateUI() override;
-
-signals:
-    void modificationChanged();
-    void saved();
 };

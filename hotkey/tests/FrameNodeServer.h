@@ -8,10 +8,12 @@
 
 #include "HidTestPaths.h"
 #include "KtTestHidTree.h"
+#include "KtTestPaths.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 
 #include <atomic>
@@ -42,6 +44,37 @@ struct FrameNode
         return {QStringLiteral("hidraw1"), "28E1:B006", "0105", 2, 0, HidTestPaths::kFctInterface0Descriptor,
                 QStringLiteral("fct")};
     }
+};
+
+// The FCT frame's interface 1 beside its interface 0 (FrameNode::fctInterface0): a node of no
+// collection the server talks to, only there for the frame to be whole.
+inline void addFctInterface1(const QString& root)
+{
+    KtTests::addNode(root, "hidraw2", "28E1:B006", "0105", 2, 1, HidTestPaths::kFctInterface1Descriptor, "fct");
+}
+
+// The real server on the HID tree below `root` ($KT_HID_ROOT), its output forwarded; killed when
+// the guard goes.
+class ServerOnHidTree
+{
+public:
+    explicit ServerOnHidTree(const QString& root)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KT_HID_ROOT"), root);
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(KtTests::programDir() + QStringLiteral("/Sprel Pro Server"), QStringList{});
+    }
+    ~ServerOnHidTree()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    ServerOnHidTree(const ServerOnHidTree&) = delete;
+    ServerOnHidTree& operator=(const ServerOnHidTree&) = delete;
+
+    QProcess process;
 };
 
 class FrameNodeServer

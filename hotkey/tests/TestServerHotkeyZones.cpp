@@ -5,6 +5,7 @@
 // table; and, with no board program running, a pen lifted from the FCT frame's tray starts the
 // real board program from the program folder.
 
+#include "BoardReceiverWindow.h"
 #include "FrameNodeServer.h"
 #include "HotkeyZoneFile.h"
 #include "NoSessionBus.h"
@@ -15,7 +16,6 @@
 #include "hotkey/ServerConstants.h"
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/BoardLinkMessages.h"
-#include "platform/messages/CopyDataEvent.h"
 #include "platform/messages/ICopyDataChannel.h"
 
 #include <QDir>
@@ -37,37 +37,17 @@ bool windowOpen(const char* title)
     return Platform::copyDataChannel().findWindow(QLatin1String(title)).isOk();
 }
 
-// The board program's receiver window, and the hotkey functions it hears; closed when it goes.
-class HotkeyBoardEnd : public QObject
+// The hotkey functions the board's receiver window heard.
+QList<int> hotkeysOf(const BoardReceiverWindow& board)
 {
-public:
-    HotkeyBoardEnd()
-    {
-        Result<std::unique_ptr<Platform::ICopyDataReceiver>> receiver =
-            Platform::copyDataChannel().createReceiver(QLatin1String(Link::kIwbReceiverTitle), this);
-        if (receiver)
-            m_receiver = std::move(receiver).value();
+    QList<int> functions;
+    for (const QByteArray& record : board.records) {
+        const Result<qint32> function = Link::decodeInt32(record);
+        if (function)
+            functions << function.value();
     }
-    bool isOpen() const { return bool(m_receiver); }
-    QList<int> hotkeys;
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() != Platform::CopyDataEvent::eventType())
-            return QObject::event(event);
-        const Platform::CopyDataMessage& message = static_cast<Platform::CopyDataEvent*>(event)->message();
-        if (message.wParam == Link::kKindHotkeyFunc) {
-            const Result<qint32> function = Link::decodeInt32(message.data);
-            if (function)
-                hotkeys << function.value();
-        }
-        return true;
-    }
-
-private:
-    std::unique_ptr<Platform::ICopyDataReceiver> m_receiver;
-};
+    return functions;
+}
 
 } // namespace
 
@@ -84,7 +64,7 @@ void TestServerHotkeyZones::zonesAndTrayOnTheRealServer()
     const NoSessionBus noBus;
     HotkeyZoneFile::write(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), 1);
     QVERIFY2(!windowOpen(Link::kIwbReceiverTitle), "a board program of another test runs in this test's runtime folder");
-    auto board = std::make_unique<HotkeyBoardEnd>();
+    auto board = std::make_unique<BoardReceiverWindow>(Link::kKindHotkeyFunc);
     QVERIFY(board->isOpen());
 
     // Both frames there before the server starts: the four-point frame answers the lamp query
@@ -99,18 +79,13 @@ void TestServerHotkeyZones::zonesAndTrayOnTheRealServer()
     FrameNodeServer fct(root.path(), FrameNode::fctInterface0());
     QVERIFY(fct.bound());
     fct.plug();
-    KtTests::addNode(root.path(), "hidraw2", "28E1:B006", "0105", 2, 1, HidTestPaths::kFctInterface1Descriptor, "fct");
+    addFctInterface1(root.path());
 
-    QProcess server;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KT_HID_ROOT"), root.path());
-    server.setProcessEnvironment(environment);
-    server.setProcessChannelMode(QProcess::ForwardedChannels);
-    server.start(KtTests::programDir() + QStringLiteral("/Sprel Pro Server"), QStringList{});
-    QVERIFY(server.waitForStarted());
+    ServerOnHidTree server(root.path());
+    QVERIFY(server.process.waitForStarted());
     const auto stop = qScopeGuard([&] {
-        server.kill();
-        server.waitForFinished();
+        server.process.kill();
+        server.process.waitForFinished();
         KtTests::killProgramsOfThisTest(QLatin1String(Server::kBoardProgram));
         QTRY_VERIFY_WITH_TIMEOUT(KtTests::programsOfThisTest(QLatin1String(Server::kBoardProgram)).isEmpty(), 10000);
     });
@@ -136,11 +111,11 @@ void TestServerHotkeyZones::zonesAndTrayOnTheRealServer()
     QVERIFY(fourPoint.receivedCount("fdab000000011501") >= 1);
     fourPoint.send(frameReport("fdab020a00012d01"));
     fourPoint.send(frameReport("fdab020a00032d01"));
-    QTRY_COMPARE_WITH_TIMEOUT(board->hotkeys, QList<int>{4111}, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(hotkeysOf(*board), QList<int>{4111}, 30000);
 
     // The FCT frame's first zone.
     fct.send(frameReport("a1ffffffff01"));
-    QTRY_COMPARE_WITH_TIMEOUT(board->hotkeys, (QList<int>{4111, 4108}), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(hotkeysOf(*board), (QList<int>{4111, 4108}), 30000);
 
     // No board program: the pen lifted from the FCT frame's tray starts it.
     board.reset();
@@ -148,7 +123,7 @@ void TestServerHotkeyZones::zonesAndTrayOnTheRealServer()
     fct.send(frameReport("a355a101"));
     QTRY_VERIFY_WITH_TIMEOUT(windowOpen(Link::kIwbReceiverTitle), 60000);
     QCOMPARE(KtTests::programsOfThisTest(QLatin1String(Server::kBoardProgram)).size(), 1);
-    QCOMPARE(server.state(), QProcess::Running);
+    QCOMPARE(server.process.state(), QProcess::Running);
 }
 
 KT_TEST(TestServerHotkeyZones)

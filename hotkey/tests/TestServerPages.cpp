@@ -268,8 +268,12 @@ void TestServerPages::languageChange()
     for (int id : {CPT_Tavro_Board, CPT_IWBInfo, CPT_IWBDevCali})
         press(controller, id);
     QTest::mouseDClick(&controller, Qt::LeftButton, {}, QPoint(1, 1));
+    // The board pen page shows its retranslation by its tab texts coming back.
+    auto* penPage = qobject_cast<TavroWidget*>(controller.page(CPT_Tavro_Board));
+    penPage->setTabText(0, QStringLiteral("stale"));
     const KtTests::CategoryLines lines("kt.server");
     controller.onChangeLanguage();
+    QCOMPARE(penPage->tabText(0), changed ? QStringLiteral("Tavro A Setting") : QStringLiteral("stale"));
 
     QTEST(qApp->property(Server::kCurrentLangIdProperty).toString(), "language");
     QCOMPARE(qApp->property(Server::kDirectionProperty).toInt(), direction);
@@ -280,7 +284,7 @@ void TestServerPages::languageChange()
     QStringList expected;
     // The information page of the frame (not connected) reloads after retranslating.
     if (changed)
-        expected = QStringList{"TavroWidget::retranslateUI: not built yet", "not connected .... cannot reload....."};
+        expected = QStringList{"not connected .... cannot reload....."};
     QStringList pageLines = linesStartingWith(lines.lines(), "TavroWidget::")
         + linesStartingWith(lines.lines(), "not connected .... cannot reload");
     QCOMPARE(pageLines, expected);

@@ -1,14 +1,17 @@
 // Pictures of the server's windows for a person to look at, on a real X server: the settings
-// window at two screen sizes, with the "Virtual Mouse" branch shown and right to left, the tray
-// menu, the About box and the desktop logo (which only this test shows), and the window base with
-// a sample page of the base's widgets and the waiting overlay.
+// window at two screen sizes, with the "Virtual Mouse" branch shown and right to left, the pen
+// function pages with both tabs (the board page at both sizes, the presentation page with its
+// palette open), the tray menu, the About box and the desktop logo (which only this test shows),
+// and the window base with a sample page of the base's widgets and the waiting overlay.
 
 #include "ServerWindowWorld.h"
 
 #include "hotkey/gui/AboutWidget.h"
 #include "hotkey/gui/DesktopLogoWidget.h"
 #include "hotkey/gui/MainSettingsWidget.h"
+#include "hotkey/gui/PenColorRow.h"
 #include "hotkey/gui/PenImageWidget.h"
+#include "hotkey/gui/TavroPptWidget.h"
 #include "hotkey/UIBase/BaseWidget.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
 #include "hotkey/UIBase/MyTreeWidget.h"
@@ -24,6 +27,9 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -124,6 +130,9 @@ private slots:
     void settingsWindow_data();
     void settingsWindow();
     void rightToLeft();
+    void penPages_data();
+    void penPages();
+    void presentationPalette();
     void trayMenuAboutAndLogo();
     void windowBaseAndOverlay();
 };
@@ -158,6 +167,71 @@ void TestServerScreens::rightToLeft()
     controller.onChangeLanguage();
     QCOMPARE(controller.layoutDirection(), Qt::RightToLeft);
     save(&controller, QStringLiteral("server_settings_right_to_left.png"));
+}
+
+void TestServerScreens::penPages_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("board") << int(CPT_Tavro_Board) << "board" << QSize(1920, 1080);
+    QTest::newRow("presentation") << int(CPT_Tavro_PPT) << "presentation" << QSize(1920, 1080);
+    QTest::newRow("camera") << int(CPT_Tavro_Camera) << "camera" << QSize(1920, 1080);
+    QTest::newRow("board 3840x2160") << int(CPT_Tavro_Board) << "board" << QSize(3840, 2160);
+}
+
+// The settings window showing the page, pen A's tab and then pen B's.
+void TestServerScreens::penPages()
+{
+    QFETCH(int, node);
+    QFETCH(QString, name);
+    QFETCH(QSize, screen);
+    ServerWindowWorld world(screen);
+    MainSettingsWidget controller;
+    controller.showWidgetNormal();
+    controller.on_configTreeWidget_itemPressed(treeNode(controller.configTree(), node), 0);
+    QWidget* page = controller.page(node);
+    QVERIFY(page);
+    QCOMPARE(controller.pageStack()->currentWidget(), page);
+    auto* tabs = qobject_cast<QTabWidget*>(page);
+    if (!tabs)
+        tabs = page->findChild<QTabWidget*>();
+    QVERIFY(tabs);
+    const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    for (int tab = 0; tab < 2; ++tab) {
+        tabs->setCurrentIndex(tab);
+        save(&controller, QStringLiteral("server_pen_%1_%2_%3.png").arg(name, QLatin1String(tab == 0 ? "A" : "B"), size));
+    }
+}
+
+// The presentation page with the palette opened at pen A's second colour, as the screen shows it.
+void TestServerScreens::presentationPalette()
+{
+    ServerWindowWorld world;
+    MainSettingsWidget controller;
+    controller.showWidgetNormal();
+    controller.on_configTreeWidget_itemPressed(treeNode(controller.configTree(), CPT_Tavro_PPT), 0);
+    auto* page = qobject_cast<TavroPptWidget*>(controller.page(CPT_Tavro_PPT));
+    QVERIFY(page);
+    QVERIFY(QTest::qWaitForWindowExposed(&controller, 10000));
+    QWidgetwithDelete* red = page->colorRow(0)->swatches().value(1);
+    QVERIFY(red);
+    // The swatch opens the palette as it is pressed.
+    QTest::mousePress(red, Qt::LeftButton, {}, QPoint(red->width() / 2, red->height() / 2));
+    QTRY_VERIFY_WITH_TIMEOUT(page->colorPopup() && page->colorPopup()->isVisible(), 10000);
+    QVERIFY(QTest::qWaitForWindowExposed(page->colorPopup(), 10000));
+    const QRect area = controller.frameGeometry().united(page->colorPopup()->frameGeometry())
+                           .intersected(QGuiApplication::primaryScreen()->geometry());
+    const auto grab = [&area] {
+        return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    };
+    // The popup draws once it is exposed: the grab once the red button shows its checked frame.
+    const QPoint checked = page->colorPopup()->findChild<QPushButton*>(QStringLiteral("ColorButton1"))
+                               ->mapToGlobal(QPoint(1, 1)) - area.topLeft();
+    QTRY_VERIFY_WITH_TIMEOUT(grab().pixelColor(checked) == QColor(Qt::black), 10000);
+    const QImage picture = grab();
+    Platform::saveScreenshot(picture, QStringLiteral("server_pen_presentation_palette.png"));
+    page->colorPopup()->hide();
 }
 
 void TestServerScreens::trayMenuAboutAndLogo()

@@ -3,9 +3,8 @@
 // Alt+K for a new page, the settings window tells the board, and Alt+K typed through real XTest
 // adds a page there while Alt+B no longer does.
 
+#include "BoardBesideTheTest.h"
 #include "NoSessionBus.h"
-#include "ProgramsOfThisTest.h"
-#include "RunningBoardProgram.h"
 #include "ServerWindowWorld.h"
 
 #include "hotkey/InputSimulator.h"
@@ -22,17 +21,10 @@
 #include "platform/messages/ICopyDataChannel.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
-
-bool boardRuns()
-{
-    return Platform::copyDataChannel().findWindow(Platform::BoardLink::kIwbReceiverTitle).isOk();
-}
 
 // Types the shortcut into the board's main window until the page count leaves `before`: a key
 // that comes before the board has taken its keys is lost. The count it left for.
@@ -58,7 +50,7 @@ private slots:
 
 void TestShortcutsOnTheBoard::savedShortcutBindsOnTheBoard()
 {
-    QVERIFY2(!boardRuns(), "a board program of another test runs in this test's runtime folder");
+    QVERIFY2(!boardReceiverListens(), "a board program of another test runs in this test's runtime folder");
     const NoSessionBus noBus;
     // The real folders of this test's home: the board program shares them.
     QDir().mkpath(Vorin::Common::OptionIni::folder());
@@ -68,29 +60,10 @@ void TestShortcutsOnTheBoard::savedShortcutBindsOnTheBoard()
     MainSettingsWidget controller;
     const KtTests::CategoryLines serverLines("kt.server");
 
-    QProcess board;
-    board.setProcessChannelMode(QProcess::ForwardedChannels);
-    const auto endBoard = qScopeGuard([&board] {
-        board.kill();
-        board.waitForFinished();
-    });
-    board.start(KtTests::programDir() + QStringLiteral("/Sprel Pro V2.0"), QStringList{});
-    QVERIFY(board.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(boardRuns(), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(shownBoardWindow() != 0, 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(workingPageCount(), 1, 30000);
-    // The server started by the board is this test: no second one.
-    QVERIFY(KtTests::programsOfThisTest(QStringLiteral("Sprel Pro Server")).isEmpty());
-    // The board wires its end of the link when its window is first activated, and then asks about
-    // the touch frames: a notice before would find nobody to read the shortcuts again.
-    const auto wired = [&serverLines] {
-        return serverLines.lines().contains(QStringLiteral("IWB4Pt_IsConnected cmd received"));
-    };
-    for (int attempt = 0; attempt < 6 && !wired(); ++attempt) {
-        giveInputFocus(shownBoardWindow());
-        QTest::qWaitFor(wired, 10000);
-    }
-    QVERIFY(wired());
+    BoardBesideTheTest board;
+    board.start(serverLines);
+    if (QTest::currentTestFailed())
+        return;
 
     // The table of the hotkey page: new page on Alt+K.
     QTreeWidgetItem* node = treeNode(controller.configTree(), CPT_IWBHotkeySettings);

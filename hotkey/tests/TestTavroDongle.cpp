@@ -2,18 +2,24 @@
 // connection, the pages' requests and their results, the receiver information and its tray
 // message, reports that are not the dongle's, the battery curve, and the leave at exit.
 
+#include "PenPageChecks.h"
 #include "ServerWindowWorld.h"
 
 #include "hotkey/TavroDongleProtocol.h"
 #include "hotkey/gui/MainSettingsWidget.h"
 #include "hotkey/gui/TavroHardwareWidget.h"
+#include "hotkey/gui/Tavrotray2Widget.h"
 
 #include "HidTestPaths.h"
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
 #include "platform/hid/FakeHidBackend.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 
 #include <chrono>
 #include <memory>
@@ -99,6 +105,7 @@ private slots:
     void pageRequests_data();
     void pageRequests();
     void matchWaitsForItsConfirmation();
+    void hardwarePageOnTheDongle();
     void receiverInformationAndItsMessage();
     void reportsThatAreNotTheDongles();
     void batteryVoltage_data();
@@ -188,7 +195,7 @@ void TestTavroDongle::matchWaitsForItsConfirmation()
     QTRY_VERIFY_WITH_TIMEOUT(hasLine(lines, "Match Pen ID Failed........"), 10000);
     world.backend.sendReport(kDongleArrival, padded("baff01"));
     QTRY_VERIFY_WITH_TIMEOUT(hasLine(lines, "Match Pen ID Succeeded......."), 10000);
-    QCOMPARE(lines.lines().count("TavroHardwareWidget::onMatchPenOK: not built yet"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(lampState(child<QLabel>(world.hardware, "lblPenMatchLight")), QStringLiteral("success"), 10000);
 
     // A result that arrives while the page is hidden is dropped and the request stays pending.
     QVERIFY(world.controller->dongle()->waitForSendDone(10000));
@@ -203,6 +210,72 @@ void TestTavroDongle::matchWaitsForItsConfirmation()
     world.showHardwarePage();
     world.backend.sendReport(kDongleArrival, padded("baff"));
     QTRY_VERIFY_WITH_TIMEOUT(hasLine(lines, "Set Channel NO. Succeeded......."), 10000);
+}
+
+// The page's own buttons, through the real window and the dongle object to the wire and back.
+void TestTavroDongle::hardwarePageOnTheDongle()
+{
+    DongleWorld world;
+    world.showHardwarePage();
+    QVERIFY(world.waitForWrites(4));
+    TavroHardwareWidget* page = world.hardware;
+    auto* channelLamp = child<QLabel>(page, "lblChannelLight");
+    int writes = 4;
+    const auto nextWrite = [&] {
+        ++writes;
+        return world.waitForWrites(writes) && world.controller->dongle()->waitForSendDone(10000);
+    };
+
+    // Set 5: channel index 4 on the wire; the dongle's verdict sets the lamp.
+    child<QSpinBox>(page, "spinBox")->setValue(5);
+    child<QPushButton>(page, "btnSetChannel")->click();
+    QVERIFY(nextWrite());
+    QCOMPARE(world.lastWrite(), padded("baf00004"));
+    page->showChannelResult(0);
+    world.backend.sendReport(kDongleArrival, padded("baff"));
+    QTRY_COMPARE_WITH_TIMEOUT(lampState(channelLamp), QStringLiteral("success"), 10000);
+    child<QPushButton>(page, "btnSetChannel")->click();
+    QVERIFY(nextWrite());
+    world.backend.sendReport(kDongleArrival, padded("ba00"));
+    QTRY_COMPARE_WITH_TIMEOUT(lampState(channelLamp), QStringLiteral("failure"), 10000);
+
+    // Match pen B; the dongle's confirmation ends the match.
+    child<QComboBox>(page, "cbbPenType")->setCurrentIndex(1);
+    auto* match = child<QPushButton>(page, "btnMatch");
+    match->click();
+    QVERIFY(nextWrite());
+    QCOMPARE(world.lastWrite(), padded("bae001"));
+    QCOMPARE(match->text(), QStringLiteral("Cancel"));
+    world.backend.sendReport(kDongleArrival, padded("baff01"));
+    QTRY_COMPARE_WITH_TIMEOUT(match->text(), QStringLiteral("Match"), 10000);
+    QCOMPARE(lampState(child<QLabel>(page, "lblPenMatchLight")), QStringLiteral("success"));
+
+    // Refresh: the information request, and the answer of a pen receiver fills the summary.
+    child<QPushButton>(page, "btnRefresh")->click();
+    QVERIFY(nextWrite());
+    QCOMPARE(world.lastWrite(), padded("baaabb"));
+    QByteArray info = receiverInfo(ReceiverDongle);
+    info[2] = 9;
+    info[3] = 2;
+    world.backend.sendReport(kDongleArrival, info);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(page, "txtVersion")->text(), QStringLiteral("09"), 10000);
+    QCOMPARE(child<QLineEdit>(page, "txtChannel")->text(), QStringLiteral(" 3"));
+
+    // A pen button while the test tab shows counts on it.
+    child<QPushButton>(page, "btnHardwareTest")->click();
+    world.backend.sendReport(kDongleArrival, padded("ba020005"));
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(page, "txtUp")->text(), QStringLiteral("1"), 10000);
+
+    // The second pen-tray model's page takes the records of its own receiver type.
+    world.controller->on_configTreeWidget_itemPressed(treeNode(world.controller->configTree(), CPT_Halda2), 0);
+    auto* tray = qobject_cast<Tavrotray2Widget*>(world.controller->page(CPT_Halda2));
+    QVERIFY(tray);
+    QVERIFY(nextWrite());
+    info[kReceiverTypeByte] = ReceiverHalda2;
+    info[2] = 11;
+    world.backend.sendReport(kDongleArrival, info);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(tray, "txtVersion")->text(), QStringLiteral("11"), 10000);
+    QCOMPARE(child<QLineEdit>(page, "txtVersion")->text(), QStringLiteral("09"));
 }
 
 void TestTavroDongle::receiverInformationAndItsMessage()

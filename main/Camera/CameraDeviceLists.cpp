@@ -5,3 +5,4 @@ QStringList cameraDeviceIds;
 QStringList cameraDeviceNodes;
 QString currentCameraName;
 QString currentCameraUsbId;
+QString lostCameraUsbId;

@@ -22,3 +22,7 @@ extern QString currentCameraName;
 // "vid_046d&pid_0825" of that camera (the 17 characters from "vid_" of its id), written by the
 // dialog on each Connect or Disconnect; empty when the dialog's index lay outside the ids.
 extern QString currentCameraUsbId;
+
+// The USB id of the camera that was unplugged while it was the current one; the camera window
+// reconnects it when a device with that id comes back. Only the camera window uses it.
+extern QString lostCameraUsbId;

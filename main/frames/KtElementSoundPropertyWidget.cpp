@@ -9,6 +9,7 @@
 #include "platform/Folders.h"
 #include "platform/SoundPlayer.h"
 
+#include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtPushButton.h"
 
 #include <QBoxLayout>
@@ -54,6 +55,7 @@ KtElementSoundPropertyWidget::KtElementSoundPropertyWidget(QWidget* parent)
     connect(&m_secondTimer, &QTimer::timeout, this, &KtElementSoundPropertyWidget::onUpdateTime);
     m_pPlayer = Platform::soundPlayers().create(this);
     m_pRecorder = new AudioRecorder(this);
+    connect(m_pRecorder, &AudioRecorder::failed, this, &KtElementSoundPropertyWidget::recordingFailed);
     QStringList full;
     const QStringList entries = listAudioDevices(full);
     for (int i = 0; i < entries.size(); ++i)
@@ -208,6 +210,17 @@ void KtElementSoundPropertyWidget::onRecord()
     m_pRecordButton->setText(tr("Stop Record"));
 }
 
+void KtElementSoundPropertyWidget::recordingFailed(const QString& reason)
+{
+    qCWarning(lcFrames).noquote() << "The sound could not be recorded into" << m_soundPath << ":" << reason;
+    if (m_bRecording)
+        endRecording();
+    m_bRecorded = false;
+    m_pAttachButton->setEnabled(!m_pFileEdit->text().trimmed().isEmpty());
+    const ModalDialogScope modal;
+    KtMsgBox::showMsg(tr("The sound could not be recorded."), KtMsgBox::OkOnly, KtMsgBox::tr("Sprel Pro"));
+}
+
 void KtElementSoundPropertyWidget::onUpdateTime()
 {
     ++m_nSeconds;
@@ -301,6 +314,10 @@ void KtElementSoundPropertyWidget::onAttachObject()
 {
     if (m_bPlayerPlaying)
         m_pPlayer->stop();
+    if (m_bRecorded && QFileInfo(m_soundPath).size() <= 0) {
+        recordingFailed(QStringLiteral("the recording left no sound in the file"));
+        return;
+    }
     const QString path = m_bRecorded ? m_soundPath : m_pFileEdit->text().trimmed();
     emit sgInsertSoundFile(path);
     m_pFileEdit->clear();

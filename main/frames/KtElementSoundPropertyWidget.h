@@ -73,6 +73,8 @@ private:
     void buildControls();
     KtPushButton* makeButton(const QString& text, bool fixedHeight = true);
     void endRecording();
+    // The recorder failed, or a recording left no sound: nothing recorded is attached.
+    void recordingFailed(const QString& reason);
     void setPreviewControlsEnabled(bool enabled);
 
     KtPushButton* m_pCloseButton = nullptr;

@@ -24,14 +24,71 @@
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtToolButton.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QSet>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
 constexpr char kResultListStyle[] = "QListWidget::item:selected {color:black;border:2px solid #2458d9;border-radius:6px;}";
 constexpr char kWhiteText[] = "color:white;";
+
+// The file whose picture an item still waits for, and whether it waits for its video's frame.
+constexpr int kPendingPictureRole = Qt::UserRole + 1;
+constexpr int kPendingFrameRole = Qt::UserRole + 2;
+// The first pass of a hidden list, whose view has no useful size.
+constexpr int kLeastFirstPass = 32;
+// A later pass of the fill, or of the pictures, keeps the event loop this long at most.
+constexpr qint64 kPassMs = 8;
+constexpr int kFillBatch = 100;
+
+QIcon thumbnailIcon(QPixmap thumbnail)
+{
+    const int side = KtResourceThumbnails::side();
+    if (!thumbnail.isNull() && thumbnail.size() != QSize(side, side))
+        thumbnail = thumbnail.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return QIcon(thumbnail);
+}
+
+// One icon shared by every item of the type: thousands of items are made and deleted per keystroke.
+QIcon typeIcon(const char* type)
+{
+    static QHash<QString, QIcon> s_icons;
+    const int side = KtResourceThumbnails::side();
+    const QString key = QLatin1String(type) + QLatin1Char('@') + QString::number(side);
+    auto known = s_icons.constFind(key);
+    if (known == s_icons.constEnd())
+        known = s_icons.insert(key, thumbnailIcon(KtResourceThumbnails::typePicture(type, side)));
+    return *known;
+}
+
+// Tells of each item it paints that still waits for its picture: the items the teacher sees.
+class PendingPictureDelegate : public QStyledItemDelegate
+{
+public:
+    PendingPictureDelegate(std::function<void(const QModelIndex&)> painted, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_painted(std::move(painted))
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.data(kPendingPictureRole).isValid() || index.data(kPendingFrameRole).toBool())
+            m_painted(index);
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    std::function<void(const QModelIndex&)> m_painted;
+};
 
 struct TypeBox
 {
@@ -57,8 +114,22 @@ KtAdvancedSearch::KtAdvancedSearch(IApplication* app, QWidget* parent)
     : QWidget(parent)
     , m_app(app)
     , m_thumbnails(new KtResourceThumbnails(this))
+    , m_fillTimer(new QTimer(this))
+    , m_pictureTimer(new QTimer(this))
 {
+    m_walker.setMaxThreadCount(1);
+    for (QTimer* timer : {m_fillTimer, m_pictureTimer}) {
+        timer->setSingleShot(true);
+        timer->setInterval(0);
+    }
+    connect(m_fillTimer, &QTimer::timeout, this, &KtAdvancedSearch::continueFill);
+    connect(m_pictureTimer, &QTimer::timeout, this, &KtAdvancedSearch::completePaintedPictures);
     initView();
+}
+
+KtAdvancedSearch::~KtAdvancedSearch()
+{
+    m_walker.waitForDone();
 }
 
 QList<KtCheckBox*> KtAdvancedSearch::typeBoxes() const
@@ -110,6 +181,13 @@ void KtAdvancedSearch::initView()
     m_listWidget->setFocusPolicy(Qt::NoFocus);
     m_listWidget->setIconSize(QSize(KtResourceThumbnails::side(), KtResourceThumbnails::side()));
     m_listWidget->setSpacing(scaledSingle(15));
+    m_listWidget->setItemDelegate(new PendingPictureDelegate(
+        [this](const QModelIndex& index) {
+            m_paintedPending.append(QPersistentModelIndex(index));
+            if (!m_pictureTimer->isActive())
+                m_pictureTimer->start();
+        },
+        m_listWidget));
 
     auto* left = new QVBoxLayout;
     left->addWidget(title);
@@ -136,6 +214,8 @@ void KtAdvancedSearch::initView()
     connect(m_findBtn, &QToolButton::clicked, this, &KtAdvancedSearch::onFindBtnClicked);
     connect(m_lineEdit, &QLineEdit::textChanged, this, &KtAdvancedSearch::onLineEditChanged);
     connect(m_listWidget, &QListWidget::itemDoubleClicked, this, &KtAdvancedSearch::onListItemDoubleClicked);
+    // A pressed item may be dragged at once: its picture is the drag's.
+    connect(m_listWidget, &QListWidget::itemPressed, this, &KtAdvancedSearch::completePicture);
     connect(m_sourceCombox, &KtSourceCombox::switchItem_signal, this, &KtAdvancedSearch::onSwitchItem_Slot);
     for (KtCheckBox* box : typeBoxes())
         connect(box, &QAbstractButton::clicked, this, &KtAdvancedSearch::onSwitchItem_Slot);
@@ -143,6 +223,11 @@ void KtAdvancedSearch::initView()
 
 void KtAdvancedSearch::clearResults()
 {
+    m_fillTimer->stop();
+    m_pictureTimer->stop();
+    m_results.clear();
+    m_filled = 0;
+    m_paintedPending.clear();
     m_thumbnails->beginListing();
     m_listWidget->clear();
 }
@@ -167,102 +252,87 @@ void KtAdvancedSearch::onLineEditChanged(QString text)
         return;
     patterns << QLatin1String("*.") + QLatin1String(KtResourceShortcut::kSuffix);
     clearResults();
-    int row = 0;
+    QVector<Result> results;
     const int source = m_sourceCombox->currentIndex();
     if (source == AllSources || source == PersonalSource)
-        searchMyResource(row, text, patterns);
+        searchMyResource(results, text, patterns);
     if (source == AllSources || source == LocalSource)
-        searchLocalResource(row, text, types);
+        searchLocalResource(results, text, types);
+    showResults(std::move(results));
 }
 
 namespace {
 
-// The filters' suffixes, lower case, when every filter is "*.<suffix>" (what the type boxes give):
-// a file then matches by its name's end, which is what the filter's pattern says, without a
-// pattern match per file. Empty for any other filter.
-QStringList plainSuffixes(const QStringList& nameFilters)
+// A file's match with name filters (any case). Where every filter is "*.<suffix>" (what the type
+// boxes give) a file matches by its suffix, which is what the filter's pattern says, without a
+// pattern match per file.
+class NameFilter
 {
-    QStringList suffixes;
-    for (const QString& filter : nameFilters) {
-        const QString suffix = filter.mid(1);
-        if (!filter.startsWith(QLatin1String("*.")) || suffix.contains(QLatin1Char('*'))
-            || suffix.contains(QLatin1Char('?')) || suffix.contains(QLatin1Char('[')))
-            return {};
-        suffixes << suffix.toLower();
+public:
+    explicit NameFilter(const QStringList& filters)
+        : m_filters(filters)
+    {
+        for (const QString& filter : filters) {
+            const QString suffix = filter.mid(2);
+            if (!filter.startsWith(QLatin1String("*.")) || suffix.isEmpty() || suffix.contains(QLatin1Char('.'))
+                || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?'))
+                || suffix.contains(QLatin1Char('['))) {
+                m_suffixes.clear();
+                return;
+            }
+            m_suffixes.insert(suffix.toLower());
+        }
     }
-    return suffixes;
-}
 
-bool endsWithOneOf(const QString& name, const QStringList& suffixes)
-{
-    for (const QString& suffix : suffixes)
-        if (name.endsWith(suffix, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
+    bool matches(const KtPersonalStoreIndex::File& file) const
+    {
+        return m_suffixes.isEmpty() ? QDir::match(m_filters, file.fileName) : m_suffixes.contains(file.lowerSuffix);
+    }
+
+private:
+    QStringList m_filters;
+    QSet<QString> m_suffixes;
+};
 
 } // namespace
 
-bool KtAdvancedSearch::collectFiles(QDir dir, QStringList& out, const QStringList& nameFilters, int depth)
+bool KtAdvancedSearch::collectFiles(const QDir& dir, QStringList& out, const QStringList& nameFilters)
 {
-    const QStringList suffixes = plainSuffixes(nameFilters);
-    bool complete = true;
-    // Folders are listed whatever their names; the files by the filters.
-    const QFileInfoList entries =
-        suffixes.isEmpty() ? dir.entryInfoList(nameFilters, QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
-                                               QDir::Name | QDir::IgnoreCase)
-                           : dir.entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
-                                               QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries) {
-        if (!entry.isDir()) {
-            if (suffixes.isEmpty() || endsWithOneOf(entry.fileName(), suffixes))
-                out.append(entry.absoluteFilePath());
-            continue;
-        }
-        // A link may lead out of the store or back up into it.
-        if (entry.isSymLink())
-            continue;
-        if (depth + 1 > kMaxFolderDepth) {
-            qCInfo(lcResources) << "The search did not enter" << entry.absoluteFilePath() << ": it lies more than"
-                                << kMaxFolderDepth << "folders deep in the personal store.";
-            complete = false;
-            continue;
-        }
-        complete = collectFiles(QDir(entry.absoluteFilePath()), out, nameFilters, depth + 1) && complete;
-    }
+    KtPersonalStoreIndex index(dir.absolutePath());
+    const bool complete = index.refresh();
+    const NameFilter filter(nameFilters);
+    for (const KtPersonalStoreIndex::File& file : index.files())
+        if (filter.matches(file))
+            out.append(file.path);
     return complete;
 }
 
-void KtAdvancedSearch::searchMyResource(int& row, const QString& keyword, const QStringList& patterns)
+void KtAdvancedSearch::searchMyResource(QVector<Result>& results, const QString& keyword, const QStringList& patterns)
 {
-    QStringList files;
-    collectFiles(QDir(KtMySources::rootFolder()), files, patterns);
+    const QString root = QDir(KtMySources::rootFolder()).absolutePath();
+    if (m_store.root() != root)
+        m_store = KtPersonalStoreIndex(root);
+    m_store.refresh(&KtResourceShortcut::target);
+    // A walk that began before this look is older than it.
+    ++m_storeGeneration;
+    results.reserve(results.size() + m_store.files().size());
+    const NameFilter filter(patterns);
     const QString joinedPatterns = patterns.join(QLatin1Char(','));
-    for (const QString& file : qAsConst(files)) {
-        const QFileInfo info(file);
-        QString suffix = info.suffix();
-        QString name;
-        QString path;
-        if (suffix != QLatin1String(KtResourceShortcut::kSuffix)) {
-            name = info.fileName();
-            if (!name.contains(keyword, Qt::CaseInsensitive))
-                continue;
-            path = info.filePath();
-        } else {
-            const KtResourceShortcut::Names names = KtResourceShortcut::names(info.fileName());
-            name = names.name;
-            suffix = names.kind;
-            // A shortcut to a document, or to a type not ticked, is no result.
-            if (!joinedPatterns.contains(suffix, Qt::CaseSensitive) || !name.contains(keyword, Qt::CaseInsensitive))
-                continue;
-            path = KtResourceShortcut::target(info.filePath());
+    const QString foldedKeyword = keyword.toCaseFolded();
+    for (const KtPersonalStoreIndex::File& file : m_store.files()) {
+        if (!filter.matches(file) || !file.foldedName.contains(foldedKeyword))
+            continue;
+        if (!file.shortcut) {
+            results.append({file.suffix, file.name, file.fileName, file.path, {}});
+            continue;
         }
-        addResultItem(row, suffix, name, {suffix, name, path}, path, nullptr);
-        ++row;
+        // A shortcut to a document, or to a type not ticked, is no result.
+        if (joinedPatterns.contains(file.kind, Qt::CaseSensitive))
+            results.append({file.kind, file.name, file.name, file.target, {}});
     }
 }
 
-void KtAdvancedSearch::searchLocalResource(int& row, const QString& keyword, const QString& types)
+void KtAdvancedSearch::searchLocalResource(QVector<Result>& results, const QString& keyword, const QString& types)
 {
     auto* window = m_app ? qobject_cast<MainWindow*>(m_app->getMainWindow()) : nullptr;
     KtPageResourceWidget* panel = window ? window->getPageResourceWidget() : nullptr;
@@ -278,41 +348,130 @@ void KtAdvancedSearch::searchLocalResource(int& row, const QString& keyword, con
         QString suffix = file.suffix();
         if (suffix.isEmpty())
             suffix = QStringLiteral("app");
-        const QPixmap picture = KtResourceThumbnails::picture(info.thumbnailPath, KtResourceThumbnails::side());
-        addResultItem(row, suffix, info.name, {suffix, file.fileName(), file.filePath()}, file.filePath(), &picture);
-        ++row;
+        results.append({suffix, info.name, file.fileName(), file.filePath(), info.thumbnailPath});
     }
 }
 
-void KtAdvancedSearch::addResultItem(int row, const QString& suffix, const QString& name, const QStringList& fields,
-                                     const QString& path, const QPixmap* picture)
+void KtAdvancedSearch::showResults(QVector<Result> results)
 {
-    const int side = KtResourceThumbnails::side();
-    const bool video = !picture && KtResourceKinds::isVideoKind(suffix);
-    QPixmap thumbnail;
-    if (picture)
-        thumbnail = *picture;
-    else if (suffix == QLatin1String(KtResourceKinds::kFlashKind))
-        thumbnail = KtResourceThumbnails::typePicture("Flash", side);
-    else if (KtResourceKinds::isAudioKind(suffix))
-        thumbnail = KtResourceThumbnails::typePicture("Music", side);
-    else if (video)
-        thumbnail = KtResourceThumbnails::typePicture("Movie", side);
-    else
-        thumbnail = KtResourceThumbnails::picture(path, side);
-    if (!thumbnail.isNull() && thumbnail.size() != QSize(side, side))
-        thumbnail = thumbnail.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_results = std::move(results);
+    m_filled = 0;
+    addResults(firstScreenful(), true);
+    if (isFilling())
+        m_fillTimer->start();
+}
 
-    auto* item = new QListWidgetItem(QIcon(thumbnail), name);
-    item->setToolTip(name);
-    KtResourceDescriptor::write(item, fields + QStringList{QLatin1String(kAdvancedSearchTag)}, path);
-    item->setSizeHint(KtResourceThumbnails::itemSize());
-    m_listWidget->insertItem(row, item);
-    if (video) {
+int KtAdvancedSearch::firstScreenful() const
+{
+    if (!m_listWidget->isVisible())
+        return kLeastFirstPass;
+    const int spacing = m_listWidget->spacing();
+    const QSize cell = KtResourceThumbnails::itemSize() + QSize(2 * spacing, 2 * spacing);
+    const QSize view = m_listWidget->viewport()->size();
+    const int columns = qMax(1, view.width() / qMax(1, cell.width()));
+    // A row more for one cut by the view's lower edge.
+    const int rows = view.height() / qMax(1, cell.height()) + 2;
+    return columns * rows;
+}
+
+void KtAdvancedSearch::addResults(int count, bool withPictures)
+{
+    const QSize itemSize = KtResourceThumbnails::itemSize();
+    const int end = qMin(m_results.size(), m_filled + count);
+    for (; m_filled < end; ++m_filled) {
+        const Result& result = m_results.at(m_filled);
+        const QString& suffix = result.suffix;
+        auto* item = new QListWidgetItem(result.name);
+        item->setToolTip(result.name);
+        KtResourceDescriptor::write(item, {suffix, result.fieldName, result.path, QLatin1String(kAdvancedSearchTag)},
+                                    result.path);
+        item->setSizeHint(itemSize);
+        if (!result.ownPicture.isEmpty())
+            item->setData(kPendingPictureRole, result.ownPicture);
+        else if (suffix == QLatin1String(KtResourceKinds::kFlashKind))
+            item->setIcon(typeIcon("Flash"));
+        else if (KtResourceKinds::isAudioKind(suffix))
+            item->setIcon(typeIcon("Music"));
+        else if (KtResourceKinds::isVideoKind(suffix)) {
+            item->setIcon(typeIcon("Movie"));
+            item->setData(kPendingFrameRole, true);
+        } else
+            item->setData(kPendingPictureRole, result.path);
+        m_listWidget->addItem(item);
+        if (withPictures)
+            completePicture(item);
+    }
+}
+
+void KtAdvancedSearch::continueFill()
+{
+    QElapsedTimer pass;
+    pass.start();
+    while (isFilling() && pass.elapsed() < kPassMs)
+        addResults(kFillBatch, false);
+    if (isFilling())
+        m_fillTimer->start();
+}
+
+void KtAdvancedSearch::completePicture(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QVariant picture = item->data(kPendingPictureRole);
+    const bool frame = item->data(kPendingFrameRole).toBool();
+    if (!picture.isValid() && !frame)
+        return;
+    item->setData(kPendingPictureRole, QVariant());
+    item->setData(kPendingFrameRole, QVariant());
+    const int side = KtResourceThumbnails::side();
+    if (picture.isValid())
+        item->setIcon(thumbnailIcon(KtResourceThumbnails::picture(picture.toString(), side)));
+    if (frame) {
         // The list is cleared only with a new listing, which drops this answer: the item is there.
-        m_thumbnails->requestVideoFrame(path, side, m_listWidget,
+        m_thumbnails->requestVideoFrame(KtResourceDescriptor::pathOf(item), side, m_listWidget,
                                         [item](const QPixmap& frame) { item->setIcon(QIcon(frame)); });
     }
+}
+
+void KtAdvancedSearch::completePaintedPictures()
+{
+    QElapsedTimer pass;
+    pass.start();
+    while (!m_paintedPending.isEmpty() && pass.elapsed() < kPassMs) {
+        const QPersistentModelIndex index = m_paintedPending.takeFirst();
+        if (index.isValid())
+            completePicture(m_listWidget->item(index.row()));
+    }
+    if (!m_paintedPending.isEmpty())
+        m_pictureTimer->start();
+}
+
+void KtAdvancedSearch::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refreshStoreInBackground();
+}
+
+void KtAdvancedSearch::refreshStoreInBackground()
+{
+    if (m_walking)
+        return;
+    const QString root = QDir(KtMySources::rootFolder()).absolutePath();
+    KtPersonalStoreIndex store = m_store.root() == root ? m_store : KtPersonalStoreIndex(root);
+    const int generation = m_storeGeneration;
+    m_walking = true;
+    m_walker.start([this, store, generation]() mutable {
+        // Without the shortcut layer, which is the GUI thread's: a search reads the new targets.
+        store.refresh();
+        QMetaObject::invokeMethod(
+            this,
+            [this, store = std::move(store), generation]() {
+                m_walking = false;
+                if (generation == m_storeGeneration)
+                    m_store = store;
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void KtAdvancedSearch::onListItemDoubleClicked(QListWidgetItem* item)

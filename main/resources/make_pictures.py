@@ -2397,8 +2397,7 @@ def write_camera():
 
 
 def write_timer():
-    """The timer window's pictures: six 32 x 32 button faces, the close corner, the window's
-    rounded background (nine-sliced, corners 0 x 2) and the setting window's OK button faces."""
+    """The timer window's pictures: its 32 x 32 button faces and the stopwatch's digit arrows."""
     folder = os.path.join(SVG_DIR, "toolpalette")
     dark, white = hex_rgba("#303030"), hex_rgba("#ffffff")
     ring = [circle_poly(16, 16, 14), circle_poly(16, 16, 11.5)]
@@ -2416,16 +2415,53 @@ def write_timer():
     # The stopwatch overlay's digit arrows (scaled with the face).
     write_png(os.path.join(folder, "timer", "sedup.png"), raster(25, 25, [([[(4, 17), (12.5, 7), (21, 17)]], dark)]))
     write_png(os.path.join(folder, "timer", "seddown.png"), raster(25, 25, [([[(4, 8), (12.5, 18), (21, 8)]], dark)]))
-    write_png(os.path.join(folder, "image", "close.png"),
-              raster(20, 20, [([circle_poly(10, 10, 9)], hex_rgba(RED)),
-                              ([thick_line(6, 6, 14, 14, 2.2), thick_line(14, 6, 6, 14, 2.2)], white)]))
-    write_png(os.path.join(folder, "background", "bgImage2.png"),
-              raster(24, 24, [([[(0, 2), (24, 2), (24, 24), (0, 24)], [(2, 0), (22, 0), (22, 2), (2, 2)]],
-                               hex_rgba("#f4f4ee", 235))]))
-    for name, colour in (("normal", "#ffffff"), ("hover", "#ffe9dc"), ("pressed", "#ffd3b8")):
-        write_png(os.path.join(folder, "background", name + ".png"),
-                  raster(83, 25, [([[(0, 0), (83, 0), (83, 25), (0, 25)]], hex_rgba("#e74900")),
-                                  ([[(1, 1), (82, 1), (82, 24), (1, 24)]], hex_rgba(colour))]))
+    # The close corner, the background and the button faces are the board's shared ones,
+    # drawn with the table windows' pictures.
+
+
+def box_poly(x0, y0, x1, y1):
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+def table_icon(lines, colour="#3a3a3a"):
+    """A 25 x 25 format-bar picture: text lines (x0, x1, y) as bars."""
+    return raster(25, 25, [([box_poly(x0, y, x1, y + 2.5) for x0, x1, y in lines], hex_rgba(colour))])
+
+
+def write_table_tools():
+    table = os.path.join(SVG_DIR, "toolpalette", "table")
+    write_svg("toolpalette/table/closeWhite", svg_doc(g_close(DARK)))
+    # The alignment pictures: four text lines set left, centred or right, at the top, middle or bottom.
+    spans = {"left": [(3, 18), (3, 13)], "center": [(5, 20), (8, 17)], "right": [(7, 22), (12, 22)]}
+    heights = {"top": 3, "center": 9, "bottom": 15}
+    for v, y0 in heights.items():
+        for h, (a, b) in spans.items():
+            name = h if v == "center" else (v + "_" + h)
+            name = {"left": "left_center", "right": "right_center", "center": "center"}.get(name, name)
+            write_png(os.path.join(table, name + ".png"), table_icon([(a[0], a[1], y0), (b[0], b[1], y0 + 4)]))
+    write_png(os.path.join(table, "menu.png"), table_icon([(4, 21, 6), (4, 21, 11), (4, 21, 16)]))
+    font = raster(25, 25, [([[(4, 21), (11, 3), (14, 3), (21, 21), (18, 21), (12.5, 7), (7, 21)],
+                             box_poly(8, 13, 17, 15.5)], hex_rgba("#3a3a3a"))])
+    write_png(os.path.join(table, "font.png"), font)
+    write_png(os.path.join(table, "font_color.png"),
+              raster(25, 25, [([[(5, 17), (11, 3), (14, 3), (20, 17), (17, 17), (12.5, 7), (8, 17)]],
+                               hex_rgba("#3a3a3a")), ([box_poly(3, 19, 22, 23)], hex_rgba(RED))]))
+    write_png(os.path.join(table, "fill_back.png"),
+              raster(25, 25, [([box_poly(4, 4, 21, 16), box_poly(6, 6, 19, 14)], hex_rgba("#3a3a3a")),
+                              ([box_poly(3, 19, 22, 23)], hex_rgba(AMBER))]))
+    # The first table window's close mark: a white cross on a dark disc.
+    cross = [[(7, 9), (9, 7), (17, 15), (15, 17)], [(15, 7), (17, 9), (9, 17), (7, 15)]]
+    write_png(os.path.join(SVG_DIR, "toolpalette", "image", "close.png"),
+              raster(24, 24, [([circle_poly(12, 12, 11)], hex_rgba("#5b524e")), (cross, hex_rgba("#ffffff"))]))
+    # The styled button's three states and the table window's nine-slice background.
+    background = os.path.join(SVG_DIR, "toolpalette", "background")
+    for name, colour in (("normal", "#f4f4f4"), ("hover", "#dfeaf7"), ("pressed", "#c3d7ef")):
+        write_png(os.path.join(background, name + ".png"),
+                  raster(40, 20, [([box_poly(0, 0, 40, 20)], hex_rgba("#9a9a9a")),
+                                  ([box_poly(1, 1, 39, 19)], hex_rgba(colour))]))
+    write_png(os.path.join(background, "bgImage2.png"),
+              raster(48, 48, [([box_poly(0, 0, 48, 48)], hex_rgba("#5b524e")),
+                              ([box_poly(0, 10, 48, 48)], hex_rgba("#d6d6d6"))]))
 
 
 def main():
@@ -2456,6 +2492,7 @@ def main():
     write_personal_resources()
     write_camera()
     write_timer()
+    write_table_tools()
     write_qrc()
 
 

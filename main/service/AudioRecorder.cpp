@@ -1,5 +1,7 @@
 #include "service/AudioRecorder.h"
 
+#include "core/CoreLog.h"
+
 #include "platform/SoundRecorder.h"
 
 #include <QAudioEncoderSettings>
@@ -96,4 +98,16 @@ void AudioRecorder::setVolume(qreal volume)
 
 void AudioRecorder::onMediaStatus(QMediaRecorder::Status) {}
 
-void AudioRecorder::onError(QMediaRecorder::Error) {}
+void AudioRecorder::onError(QMediaRecorder::Error error)
+{
+    if (error == QMediaRecorder::NoError)
+        return;
+    QString reason = m_pRecorder->errorString();
+    if (reason.isEmpty())
+        reason = tr("The sound recorder failed (error %1).").arg(int(error));
+    qCWarning(lcCore).noquote() << "Could not record into" << m_outputFile << ":" << reason;
+    m_bRecording = false;
+    if (m_pRecorder->state() != QMediaRecorder::StoppedState)
+        m_pRecorder->stop();
+    emit failed(reason);
+}

@@ -31,10 +31,13 @@ public:
     bool isRecording() const { return m_bRecording; }
     QString outputFile() const { return m_outputFile; }
 
+signals:
+    // The recording could not be made or has broken off; the recorder has stopped.
+    void failed(const QString& reason);
+
 private slots:
-    // Received and ignored: the dialog reports no recorder trouble (an unwritable file gives no
-    // recording).
     void onMediaStatus(QMediaRecorder::Status status);
+    // Ends the recording and reports why.
     void onError(QMediaRecorder::Error error);
 
 private:

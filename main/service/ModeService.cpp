@@ -12,6 +12,7 @@
 
 #include "canvas/AddAction.h"
 #include "canvas/AudioElement.h"
+#include "canvas/VideoElement.h"
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
 #include "canvas/GraphicsRecognitionHandler.h"
@@ -378,6 +379,22 @@ void ModeService::insertWebWidget(const WebWidgetInfo& info, QPointF pos, SceneD
 }
 
 void ModeService::insertVideo(QString, QPointF) {}
+
+IElement* ModeService::insertVideoElement(const MediaDetail& detail, QPointF pos)
+{
+    Slide* slide = m_pMainBoard ? m_pMainBoard->currentSlide() : nullptr;
+    if (!slide)
+        return nullptr;
+    auto* video = new VideoElement(m_pMainBoard, detail);
+    // Before the add, so that the page's relations name the picture.
+    if (QFileInfo::exists(detail.strThumbnail))
+        video->initializeThumbnail(detail.strThumbnail);
+    video->setPos(isNullPoint(pos) ? mainBoardCentre() - video->boundingRect().center() : pos);
+    slide->add(video, false);
+    pushAdd(video);
+    switchToSelectTool();
+    return video;
+}
 
 void ModeService::switchToSelectTool()
 {

@@ -33,6 +33,8 @@ class QGraphicsItem;
 class TextElement;
 struct DrawingState;
 struct WebWidgetInfo;
+struct MediaDetail;
+class IElement;
 
 class ModeService : public IManager, public IService
 {
@@ -121,6 +123,9 @@ public:
     virtual void insertWebWidget(const WebWidgetInfo& info, QPointF pos, Q_CANVAS_ENUM::SceneDisplayMode displayMode);
     // A recorded video is not put on the page.
     void insertVideo(QString path, QPointF pos);
+    // A video element of detail (its file, thumbnail, duration and size) on the main board's
+    // current page, one undo step, centred for the null point; null when there is no page.
+    IElement* insertVideoElement(const MediaDetail& detail, QPointF pos);
     // Marks and applies the select tool on the centre toolbar.
     void switchToSelectTool();
 

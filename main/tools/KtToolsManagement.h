@@ -128,6 +128,9 @@ private slots:
     void on_setCamera_slot(int deviceIndex, QString resolution);
     void on_closeCameraWidget_slot();
     void on_connectionChanged_slot(bool connected, QString name);
+    // A recording of the camera window, saved: a video element on the current page (once its
+    // duration is known) and an entry of the personal resources.
+    void insertCameraVideo(const QString& videoPath, const QString& picturePath);
 
 protected:
     // Starts the tool link server, makes the camera watcher and runs the first camera listing.

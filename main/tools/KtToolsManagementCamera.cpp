@@ -4,6 +4,7 @@
 #include "tools/KtToolsManagement.h"
 
 #include "Camera/CameraDeviceLists.h"
+#include "Camera/CameraFiles.h"
 #include "Camera/KtCameraWidget.h"
 #include "Camera/KtDeviceListWidget.h"
 #include "core/IApplication.h"
@@ -11,6 +12,7 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 #include "mainwindow/MainWindow.h"
+#include "service/KtVideoInfo.h"
 #include "service/ModeService.h"
 #include "tools/KtToolsLog.h"
 #include "tools/ToolsConstants.h"
@@ -22,6 +24,7 @@
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUuid>
 
 namespace {
@@ -72,12 +75,9 @@ void KtToolsManagement::on_setCamera_slot(int deviceIndex, QString resolution)
             &KtToolsManagement::on_captureFinishPixmap_slot);
     connect(this, &KtToolsManagement::on_changeCamerDeviceList_signal, m_pCameraWindow,
             &KtCameraWidget::on_ChangeCameraDevices);
-    // A finished recording goes on the current page and into the personal resources, as one
+    // A finished recording goes on the current page, and into the personal resources as one
     // recorded by the camera program does.
-    if (window) {
-        connect(m_pCameraWindow, &KtCameraWidget::addVideoToCurrentPage, window,
-                [window](const QString& videoPath, const QString&) { window->on_sprecord_slot(videoPath, true); });
-    }
+    connect(m_pCameraWindow, &KtCameraWidget::addVideoToCurrentPage, this, &KtToolsManagement::insertCameraVideo);
     m_pCameraWindow->setWindowFlags(m_pCameraWindow->windowFlags() | Qt::FramelessWindowHint);
     m_pCameraWindow->onSetCamera(deviceIndex, resolution);
     m_pCameraWindow->move(screen.topLeft());
@@ -87,8 +87,7 @@ void KtToolsManagement::on_setCamera_slot(int deviceIndex, QString resolution)
 
 void KtToolsManagement::on_captureFinishPixmap_slot(QPixmap picture, MenuClickedType choice)
 {
-    const QString folder =
-        Platform::dataLocation() + QLatin1String(Tools::kMyResourcesFolder) + tr("Camera");
+    const QString folder = cameraResourceFolder();
     const QString file = folder + QString::fromLatin1(Tools::kCameraPictureName).arg(QUuid::createUuid().toString());
     if (!QDir().mkpath(folder) || !picture.save(file)) {
         qCWarning(lcTools).noquote() << "Could not save the camera picture to" << file << "; nothing was inserted.";
@@ -99,8 +98,10 @@ void KtToolsManagement::on_captureFinishPixmap_slot(QPixmap picture, MenuClicked
     }
     ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
     if (choice == CaptureOk) {
-        if (modes)
-            modes->insertImage(file, QPointF(0, 0), true);
+        const bool placed = modes && modes->insertImage(file, QPointF(0, 0), true);
+        // The window says "inserted" only for a picture that is on the page.
+        if (m_pCameraWindow)
+            m_pCameraWindow->onCapturePlaced(placed);
     } else if (choice == CaptureSaveToBoard) {
         MainWindow* window = mainWindowOf(m_pApp);
         if (window && window->getPageNavigationWidget())
@@ -108,6 +109,20 @@ void KtToolsManagement::on_captureFinishPixmap_slot(QPixmap picture, MenuClicked
         if (modes)
             modes->insertImage(file, QPointF(Tools::kNewPagePictureX, Tools::kNewPagePictureY), true);
     }
+}
+
+void KtToolsManagement::insertCameraVideo(const QString& videoPath, const QString& picturePath)
+{
+    // The duration comes from ffmpeg, on a worker; the element follows once it is known.
+    KtVideoInfo::instance()->requestVideoInfo(videoPath, this, [this, picturePath](MediaDetail detail) {
+        if (!QFileInfo::exists(detail.strThumbnail))
+            detail.strThumbnail = picturePath;
+        ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
+        if (!modes || !modes->insertVideoElement(detail, QPointF(0, 0)))
+            qCWarning(lcTools).noquote() << "The recorded video" << detail.strFilePath << "was not put on a page.";
+    });
+    if (MainWindow* window = mainWindowOf(m_pApp))
+        window->on_sprecord_slot(videoPath, true);
 }
 
 void KtToolsManagement::on_closeCameraWidget_slot()

@@ -19,9 +19,8 @@ inline constexpr int kMaxToolClientsOfHostPort = 5;
 // curtain scales a picture of the whole screen before it reads the greeting).
 inline constexpr int kRegistrationTimeoutMs = 30000;
 
-// The camera's pictures go to this folder of the data location, in its sub-folder named by the
-// translated "Camera"; the resource panel's personal tab shows it.
-inline constexpr char kMyResourcesFolder[] = "/MyResources/";
+// The camera's pictures go to the "Camera" folder of the personal resources (cameraResourceFolder),
+// which the resource panel's personal tab shows.
 inline constexpr char kCameraPictureName[] = "/%1.png";
 
 // Where a camera picture is put on a new page.

@@ -1,5 +1,7 @@
 #include "platform/SoundPlayer.h"
 
+#include <QAudioDeviceInfo>
+#include <QAudioOutput>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -45,10 +47,37 @@ private:
     QString m_path;
 };
 
+// Qt Multimedia's raw playback on the default audio output.
+class MediaPcmOutput : public IPcmOutput
+{
+public:
+    MediaPcmOutput(const QAudioFormat& format, QObject* parent)
+        : IPcmOutput(parent)
+        , m_output(new QAudioOutput(format, this))
+    {
+        connect(m_output, &QAudioOutput::stateChanged, this, &IPcmOutput::stateChanged);
+    }
+
+    QAudio::State state() const override { return m_output->state(); }
+    void start(QIODevice* source) override { m_output->start(source); }
+    void stop() override { m_output->stop(); }
+
+private:
+    QAudioOutput* m_output;
+};
+
 class MediaSoundPlayers : public ISoundPlayers
 {
 public:
     ISoundPlayer* create(QObject* parent) override { return new MediaSoundPlayer(parent); }
+    bool outputSupports(const QAudioFormat& format) const override
+    {
+        return QAudioDeviceInfo::defaultOutputDevice().isFormatSupported(format);
+    }
+    IPcmOutput* createPcmOutput(const QAudioFormat& format, QObject* parent) override
+    {
+        return new MediaPcmOutput(format, parent);
+    }
 };
 
 ISoundPlayers* s_replacement = nullptr;

@@ -6,6 +6,7 @@
 #include "Camera/CameraRecorder.h"
 #include "Camera/KtViewWidget.h"
 #include "Camera/tests/CameraParts.h"
+#include "Camera/tests/RealRecording.h"
 
 #include "KtTestRegistry.h"
 
@@ -28,44 +29,6 @@
 #include <QtTest>
 
 namespace {
-
-// A microphone that records a tone: at its stop it writes a WAV of 440 Hz as long as it recorded,
-// then reports the file finished, as Qt's recorder does.
-class ToneRecorder : public Platform::FakeSoundRecorder
-{
-public:
-    using FakeSoundRecorder::FakeSoundRecorder;
-
-    void record() override
-    {
-        FakeSoundRecorder::record();
-        m_clock.start();
-    }
-    void stop() override
-    {
-        FakeSoundRecorder::stop();
-        const double seconds = qMax(0.5, m_clock.elapsed() / 1000.0);
-        QProcess::execute(QStringLiteral("ffmpeg"),
-                          {"-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                           QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), "-ac", "2", "-ar", "44100",
-                           output.toLocalFile()});
-        emit statusChanged(QMediaRecorder::LoadedStatus);
-    }
-
-private:
-    QElapsedTimer m_clock;
-};
-
-class ToneRecorders : public Platform::FakeSoundRecorders
-{
-public:
-    Platform::ISoundRecorder* create(QObject* parent) override
-    {
-        auto* recorder = new ToneRecorder(codecs, parent);
-        recorders.append(recorder);
-        return recorder;
-    }
-};
 
 struct Stream
 {
@@ -101,21 +64,6 @@ bool haveFfmpeg()
     return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
            && !QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty();
 }
-
-// A camera running at 25 frames a second, more than the video takes.
-struct RunningCamera
-{
-    explicit RunningCamera(Platform::FakeCameraFrameSource* source, const QSize& size)
-    {
-        QObject::connect(&timer, &QTimer::timeout, [source, size, this] {
-            source->deliver(cameraFrame(size, QColor::fromHsv(frames * 9 % 360, 200, 160), frames));
-            ++frames;
-        });
-        timer.start(40);
-    }
-    QTimer timer;
-    int frames = 0;
-};
 
 } // namespace
 

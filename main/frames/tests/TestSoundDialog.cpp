@@ -3,6 +3,7 @@
 
 #include "KtTestRegistry.h"
 #include "frames/KtElementSoundPropertyWidget.h"
+#include "testsupport/MainWindowFixtures.h"
 #include "utils/tests/DesignScreen.h"
 
 #include "platform/FakeAudioInputDevices.h"
@@ -43,6 +44,8 @@ struct SoundWorld
         if (file.open(QIODevice::WriteOnly))
             file.write("ID3");
         dialog.answer = file.fileName();
+        // The dialog's recorder, made with it, records a few bytes.
+        recorders.last()->recorded = "RIFF sound";
         board.show();
         dialog.show();
     }
@@ -94,6 +97,8 @@ private slots:
     void states();
     void recordingGoesToTheDataFolder();
     void withoutADeviceNothingRecords();
+    void aFailedRecordingIsNotAttached_data();
+    void aFailedRecordingIsNotAttached();
     void preview();
 };
 
@@ -167,6 +172,38 @@ void TestSoundDialog::recordingGoesToTheDataFolder()
     QCOMPARE(cancelled.count(), 1);
     QCOMPARE(w.recorders.last()->calls, (QStringList{"record", "stop"}));
     QVERIFY(!w.dialog.isVisible());
+}
+
+void TestSoundDialog::aFailedRecordingIsNotAttached_data()
+{
+    QTest::addColumn<bool>("reportsError");
+    QTest::newRow("the recorder reports an error") << true;
+    QTest::newRow("the recorder writes nothing") << false;
+}
+
+void TestSoundDialog::aFailedRecordingIsNotAttached()
+{
+    QFETCH(bool, reportsError);
+    SoundWorld w;
+    w.recorders.last()->recorded.clear();
+    w.run("record");
+    MessageBoxAnswers answers({QMessageBox::Ok});
+    QSignalSpy inserted(&w.dialog, &KtElementSoundPropertyWidget::sgInsertSoundFile);
+    if (reportsError) {
+        w.recorders.last()->fail(QMediaRecorder::ResourceError, "The microphone is in use");
+        QCOMPARE(w.dialog.recordButton()->text(), QStringLiteral("Start Record"));
+        QVERIFY(!w.dialog.isRecording());
+    } else {
+        w.run("record");
+        w.dialog.attachButton()->click();
+    }
+    QCOMPARE(answers.texts.size(), 1);
+    QVERIFY(answers.texts.first().contains("The sound could not be recorded."));
+    QCOMPARE(answers.modalFlags, QList<bool>{true});
+    if (reportsError && w.dialog.attachButton()->isEnabled())
+        w.dialog.attachButton()->click();
+    QCOMPARE(inserted.count(), 0);
+    QVERIFY(!QFileInfo::exists(KtElementSoundPropertyWidget::recordingPath()));
 }
 
 void TestSoundDialog::withoutADeviceNothingRecords()

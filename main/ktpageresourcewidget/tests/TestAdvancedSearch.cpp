@@ -1,7 +1,9 @@
 // The Search tab: the type boxes and what they search, personal results (shortcuts, upper-case
 // suffixes, folders walked in name order, links to folders and loops not entered, a depth limit),
 // the installed library's results after the personal ones, the source box and its pop-up, double
-// clicks, and video thumbnails arriving after the list was made (or after it was made again).
+// clicks, video thumbnails arriving after the list was made (or after it was made again), a long
+// list filled in passes (a new search ending the old fill), pictures made for the items painted,
+// and the store kept in memory: walked when the tab is shown, brought up to date by each search.
 
 #include "ktpageresourcewidget/tests/PersonalWorld.h"
 
@@ -18,9 +20,11 @@
 #include "KtGuiWidget/KtCheckBox.h"
 #include "KtGuiWidget/KtListWidget.h"
 
+#include "platform/FolderStamp.h"
 #include "platform/ShellLinks.h"
 
 #include <QCursor>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTemporaryDir>
@@ -70,6 +74,9 @@ private slots:
     void libraryAfterThePersonalStore();
     void popupHidesOnLeavingTheTab();
     void videoFrames();
+    void fillInPasses();
+    void picturesWhenPainted();
+    void storeKeptUpToDate();
 };
 
 void TestAdvancedSearch::typeBoxes()
@@ -319,6 +326,120 @@ void TestAdvancedSearch::videoFrames()
     search.keywordEdit()->setText("other");
     QTRY_COMPARE(iconKind(result(search.resultList(), "other.wmv")), QString("frame"));
     QCOMPARE(world.ffmpeg.calls().size(), 3);
+}
+
+void TestAdvancedSearch::fillInPasses()
+{
+    PersonalWorld world;
+    QStringList songs;
+    QStringList tunes;
+    for (int number = 1; number <= 300; ++number) {
+        songs << QString("song %1.mp3").arg(number, 3, 10, QLatin1Char('0'));
+        PersonalWorld::store(QString("My Resource/Unit %1/").arg(number / 50) + songs.last());
+        if (number <= 60) {
+            tunes << QString("tune %1.wav").arg(number, 3, 10, QLatin1Char('0'));
+            PersonalWorld::store("Camera/" + tunes.last());
+        }
+    }
+    KtAdvancedSearch search(&world.app);
+    search.keywordEdit()->setText("song");
+    // The first screenful at once, the rest later.
+    QVERIFY(search.resultList()->count() > 0);
+    QVERIFY(search.resultList()->count() < 300);
+    QVERIFY(search.isFilling());
+    QCOMPARE(resultNames(search.resultList()), songs.mid(0, search.resultList()->count()));
+    // A new keystroke ends the old fill: none of its items come after the new ones.
+    search.keywordEdit()->setText("tune");
+    QTRY_VERIFY(!search.isFilling());
+    QVERIFY(KtTests::timersDueWithinFired(50));
+    QCOMPARE(resultNames(search.resultList()), tunes);
+    search.keywordEdit()->setText("song");
+    QTRY_VERIFY(!search.isFilling());
+    QCOMPARE(resultNames(search.resultList()), songs);
+    QCOMPARE(iconKind(search.resultList()->item(299)), QString("Music"));
+    // The find button too.
+    search.keywordEdit()->setText("so");
+    search.findButton()->click();
+    QVERIFY(!search.isFilling());
+    QVERIFY(KtTests::timersDueWithinFired(50));
+    QCOMPARE(search.resultList()->count(), 0);
+}
+
+void TestAdvancedSearch::picturesWhenPainted()
+{
+    PersonalWorld world;
+    for (int number = 1; number <= 80; ++number)
+        writePicture(KtMySources::rootFolder() + QString("My Resource/p%1.png").arg(number, 2, 10, QLatin1Char('0')),
+                     10, 10, "red");
+    KtAdvancedSearch search(&world.app);
+    search.resize(400, 600);
+    search.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&search));
+    search.keywordEdit()->setText("p");
+    QTRY_VERIFY(!search.isFilling());
+    KtSourcesListWidget* list = search.resultList();
+    QCOMPARE(list->count(), 80);
+    QCOMPARE(iconKind(list->item(0)), QString("#ff0000"));
+    // The last items lie below the view: no picture until they are shown.
+    QVERIFY(KtTests::timersDueWithinFired(50));
+    QCOMPARE(iconKind(list->item(79)), QString("empty"));
+    list->scrollToBottom();
+    QTRY_COMPARE(iconKind(list->item(79)), QString("#ff0000"));
+    // One never shown has none; pressed, it has its picture at once (the drag shows it).
+    QListWidgetItem* middle = list->item(45);
+    QCOMPARE(iconKind(middle), QString("empty"));
+    emit list->itemPressed(middle);
+    QCOMPARE(iconKind(middle), QString("#ff0000"));
+}
+
+void TestAdvancedSearch::storeKeptUpToDate()
+{
+    PersonalWorld world;
+    QTemporaryDir outside;
+    const QString song = outside.filePath("song.mp3");
+    writeFile(song);
+    const QString root = KtMySources::rootFolder();
+    PersonalWorld::store("Topic/Unit 1/a map.png", "red");
+    PersonalWorld::store("Topic/Unit 2/b map.png", "red");
+    QVERIFY(Platform::shellLinks().create(song, root + "Topic/Unit 2/map song.mp3.lnk"));
+    KtAdvancedSearch search(&world.app);
+    search.show();
+    // Walked on the worker when shown; the search reads the shortcut's target.
+    QTRY_VERIFY(!search.isWalking());
+    search.keywordEdit()->setText("map");
+    QCOMPARE(resultNames(search.resultList()), (QStringList{"a map.png", "b map.png", "map song.mp3"}));
+    QCOMPARE(KtResourceDescriptor::pathOf(result(search.resultList(), "map song.mp3")), song);
+    // Changes at once after a search, deep in the tree: a new file, a removed one, a renamed folder.
+    PersonalWorld::store("Topic/Unit 1/c map.png", "red");
+    QVERIFY(QFile::remove(root + "Topic/Unit 2/b map.png"));
+    search.keywordEdit()->setText("ma");
+    QCOMPARE(resultNames(search.resultList()), (QStringList{"a map.png", "c map.png", "map song.mp3"}));
+    QVERIFY(QDir(root + "Topic").rename("Unit 1", "Unit 3"));
+    search.keywordEdit()->setText("map");
+    QCOMPARE(resultNames(search.resultList()), (QStringList{"map song.mp3", "a map.png", "c map.png"}));
+    QCOMPARE(KtResourceDescriptor::pathOf(result(search.resultList(), "c map.png")), root + "Topic/Unit 3/c map.png");
+    // A walk of the shown tab that a search overtook leaves the search's list of files.
+    search.hide();
+    search.show();
+    PersonalWorld::store("Topic/Unit 3/d map.png", "red");
+    search.keywordEdit()->setText("ma");
+    QTRY_VERIFY(!search.isWalking());
+    search.keywordEdit()->setText("map");
+    QCOMPARE(resultNames(search.resultList()), (QStringList{"map song.mp3", "a map.png", "c map.png", "d map.png"}));
+    QCOMPARE(KtResourceDescriptor::pathOf(result(search.resultList(), "map song.mp3")), song);
+    // A folder listed well after its last change is listed again for the change of its times alone.
+    const QString unit = root + "Topic/Unit 3";
+    QVERIFY(QTest::qWaitFor(
+        [&unit] {
+            return QDateTime::currentMSecsSinceEpoch()
+                > Platform::folderStamp(unit).changedNs / 1000000 + KtPersonalStoreIndex::kUnsureChangeMs;
+        },
+        10000));
+    search.keywordEdit()->setText("ma");
+    PersonalWorld::store("Topic/Unit 3/e map.png", "red");
+    search.keywordEdit()->setText("map");
+    QCOMPARE(resultNames(search.resultList()),
+             (QStringList{"map song.mp3", "a map.png", "c map.png", "d map.png", "e map.png"}));
 }
 
 KT_TEST(TestAdvancedSearch)

@@ -8,6 +8,7 @@
 #include "platform/FakeSoundRecorder.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +21,7 @@ private slots:
     void codecOfARecording();
     void outputFile();
     void stopAndPause();
+    void errorsAreReported();
 };
 
 void TestAudioRecorder::codecOfARecording_data()
@@ -85,6 +87,24 @@ void TestAudioRecorder::stopAndPause()
     }
     // The platform recorder goes with its owner, a running recording included.
     QVERIFY(recorders.recorders.last().isNull());
+}
+
+void TestAudioRecorder::errorsAreReported()
+{
+    Platform::FakeSoundRecorders recorders;
+    AudioRecorder recorder;
+    QSignalSpy failed(&recorder, &AudioRecorder::failed);
+    recorder.record();
+    // A recording that breaks off ends, with the backend's reason; one that cannot say gets ours.
+    recorders.last()->fail(QMediaRecorder::ResourceError, QStringLiteral("No audio input"));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.takeFirst().first().toString(), QStringLiteral("No audio input"));
+    QVERIFY(!recorder.isRecording());
+    recorder.record();
+    QVERIFY(recorder.isRecording());
+    recorders.last()->fail(QMediaRecorder::FormatError, QString());
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(failed.first().first().toString().contains("error 2"));
 }
 
 KT_TEST(TestAudioRecorder)

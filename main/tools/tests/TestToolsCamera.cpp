@@ -2,6 +2,8 @@
 #include "tools/tests/TestableTools.h"
 #include "KtTestRegistry.h"
 
+#include "Camera/KtCameraScene.h"
+#include "Camera/KtCameraView.h"
 #include "Camera/KtCameraWidget.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "widget/KtTimeMsgBox.h"
@@ -10,11 +12,14 @@
 #include "canvas/Slide.h"
 
 #include "platform/FakeCameraDevices.h"
+#include "platform/FakeCameraFrames.h"
 #include "platform/Folders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsPolygonItem>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QtTest>
@@ -22,6 +27,14 @@
 #include <memory>
 
 namespace {
+
+int marksOn(KtCameraWidget& window)
+{
+    int count = 0;
+    for (QGraphicsItem* item : window.view()->cameraScene()->items())
+        count += item->type() == QGraphicsPolygonItem::Type;
+    return count;
+}
 
 // The main window's world with a tool manager of the test's own in place of the program's.
 struct CameraWorld
@@ -54,6 +67,7 @@ struct CameraWorld
         QVERIFY(QMetaObject::invokeMethod(&tools, "on_setCamera_slot", Q_ARG(int, index), Q_ARG(QString, "1280x720")));
     }
 
+    Platform::FakeCameraFrameSources sources;
     MainWindowWorld world;
     Platform::FakeCameraDevices cameras;
     TestableTools tools;
@@ -71,6 +85,8 @@ private slots:
     void capturesAreSavedAndPlaced_data();
     void capturesAreSavedAndPlaced();
     void aPictureThatCannotBeSavedIsNotInserted();
+    void theWindowSaysInsertedOnlyForAPlacedPicture_data();
+    void theWindowSaysInsertedOnlyForAPlacedPicture();
     void theCameraWindowOpensOnceAndGoesWhenClosed();
 };
 
@@ -123,6 +139,38 @@ void TestToolsCamera::aPictureThatCannotBeSavedIsNotInserted()
     KtTimeMsgBox::instance()->hide();
 }
 
+void TestToolsCamera::theWindowSaysInsertedOnlyForAPlacedPicture_data()
+{
+    QTest::addColumn<bool>("saveFails");
+    QTest::newRow("saved and inserted") << false;
+    QTest::newRow("the save fails") << true;
+}
+
+void TestToolsCamera::theWindowSaysInsertedOnlyForAPlacedPicture()
+{
+    QFETCH(bool, saveFails);
+    CameraWorld camera;
+    camera.chooseCamera(0);
+    QPointer<KtCameraWidget> window = camera.tools.cameraWindow();
+    QVERIFY(window);
+    if (saveFails) {
+        QVERIFY(QDir(Platform::dataLocation() + QStringLiteral("/MyResources")).removeRecursively());
+        QFile blocker(Platform::dataLocation() + QStringLiteral("/MyResources"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const int elements = camera.elementsOnPage();
+    QPixmap picture(40, 30);
+    picture.fill(Qt::darkGreen);
+    MessageBoxAnswers answers({QMessageBox::Ok});
+    window->onCaptureFinishPixmap(picture, CaptureOk);
+    QCOMPARE(camera.elementsOnPage(), elements + (saveFails ? 0 : 1));
+    QCOMPARE(answers.texts.size(), saveFails ? 0 : 1);
+    if (!saveFails)
+        QVERIFY(answers.texts.first().contains("The picture has been inserted into the drawing board."));
+    KtTimeMsgBox::instance()->hide();
+    window->onCloseWindow();
+}
+
 void TestToolsCamera::theCameraWindowOpensOnceAndGoesWhenClosed()
 {
     CameraWorld camera;
@@ -139,11 +187,18 @@ void TestToolsCamera::theCameraWindowOpensOnceAndGoesWhenClosed()
     QCOMPARE(camera.tools.cameraWindow(), window.data());
     QCOMPARE(window->size(), QSize(1920, 1080));
 
+    // A mark on the closing window does not come back with the next connection.
+    KtCameraScene* scene = window->view()->cameraScene();
+    scene->beginStroke(QPointF(100, 100));
+    scene->continueStroke(QPointF(300, 140));
+    scene->endStroke();
+    QVERIFY(marksOn(*window) > 0);
     window->close();
     QVERIFY(!camera.tools.cameraWindow());
     QTRY_VERIFY(!window);
     camera.chooseCamera(0);
     QVERIFY(camera.tools.cameraWindow());
+    QCOMPARE(marksOn(*camera.tools.cameraWindow()), 0);
 }
 
 KT_TEST(TestToolsCamera)

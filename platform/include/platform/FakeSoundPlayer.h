@@ -4,6 +4,7 @@
 
 #include "platform/SoundPlayer.h"
 
+#include <QIODevice>
 #include <QPointer>
 #include <QStringList>
 
@@ -52,6 +53,43 @@ public:
     bool playing = false;
 };
 
+// A raw playback that the test plays to the end: it reads its source whole.
+class FakePcmOutput : public IPcmOutput
+{
+    Q_OBJECT
+
+public:
+    FakePcmOutput(const QAudioFormat& format, QObject* parent) : IPcmOutput(parent), format(format) {}
+
+    QAudio::State state() const override { return current; }
+    void start(QIODevice* from) override
+    {
+        source = from;
+        setState(QAudio::ActiveState);
+    }
+    void stop() override { setState(QAudio::StoppedState); }
+
+    // Reads the rest of the source and reports the end, as the device does.
+    void playToEnd()
+    {
+        if (source)
+            played += source->readAll();
+        setState(QAudio::IdleState);
+    }
+
+    QAudioFormat format;
+    QIODevice* source = nullptr;
+    QByteArray played;
+    QAudio::State current = QAudio::StoppedState;
+
+private:
+    void setState(QAudio::State next)
+    {
+        current = next;
+        emit stateChanged(next);
+    }
+};
+
 class FakeSoundPlayers : public ISoundPlayers
 {
 public:
@@ -66,7 +104,17 @@ public:
     }
     FakeSoundPlayer* last() const { return players.isEmpty() ? nullptr : players.last().data(); }
 
+    bool outputSupports(const QAudioFormat& format) const override { return !refusedFormats.contains(format); }
+    IPcmOutput* createPcmOutput(const QAudioFormat& format, QObject* parent) override
+    {
+        auto* output = new FakePcmOutput(format, parent);
+        outputs.append(output);
+        return output;
+    }
+
     QList<QPointer<FakeSoundPlayer>> players;
+    QList<QAudioFormat> refusedFormats;
+    QList<QPointer<FakePcmOutput>> outputs;
 };
 
 } // namespace Platform

@@ -5,6 +5,8 @@
 
 #include "platform/Result.h"
 
+#include <QAudio>
+#include <QAudioFormat>
 #include <QMediaPlayer>
 #include <QObject>
 #include <QString>
@@ -30,12 +32,33 @@ signals:
     void failed(const QString& message);
 };
 
+// Raw samples, without any header, read from a device and played on the default audio output.
+class IPcmOutput : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual QAudio::State state() const = 0;
+    // Starts reading from source (not owned; it must outlive the playback).
+    virtual void start(QIODevice* source) = 0;
+    virtual void stop() = 0;
+
+signals:
+    // Idle once the source has been played to its end.
+    void stateChanged(QAudio::State state);
+};
+
 class ISoundPlayers
 {
 public:
     virtual ~ISoundPlayers() = default;
     // A new player owned by parent.
     virtual ISoundPlayer* create(QObject* parent) = 0;
+    virtual bool outputSupports(const QAudioFormat& format) const = 0;
+    // A new raw playback in that format, owned by parent (or by the caller when parent is null).
+    virtual IPcmOutput* createPcmOutput(const QAudioFormat& format, QObject* parent) = 0;
 };
 
 // The players of this process: Qt Multimedia's unless a test has set others.
