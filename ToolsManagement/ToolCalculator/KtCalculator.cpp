@@ -1,5 +1,6 @@
 #include "KtCalculator.h"
 
+#include "CalculatorKeyTable.h"
 #include "KtCalculatorButton.h"
 #include "KtSvgTransformPng.h"
 #include "KtTcpSocket.h"
@@ -38,44 +39,12 @@ KtCalculator::KtCalculator(QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFixedSize(scaleBySingle(kSide), scaleBySingle(kSide));
 
-    for (int value = 0; value < 10; ++value)
-        m_digitKeys[value] = makeKey(QString::number(value), &KtCalculator::digitClicked);
-    KtCalculatorButton* point = makeKey(tr("."), &KtCalculator::pointClicked);
-    KtCalculatorButton* sign = makeKey(QStringLiteral("±"), &KtCalculator::changeSignClicked);
-    KtCalculatorButton* backspace = makeKey(tr("←"), &KtCalculator::backspaceClicked);
-    KtCalculatorButton* clearKey = makeKey(tr("C"), &KtCalculator::clear);
-    KtCalculatorButton* clearAllKey = makeKey(tr("CE"), &KtCalculator::clearAll);
-    KtCalculatorButton* memoryClear = makeKey(tr("MC"), &KtCalculator::clearMemory);
-    KtCalculatorButton* memoryRead = makeKey(tr("MR"), &KtCalculator::readMemory);
-    KtCalculatorButton* memorySet = makeKey(tr("MS"), &KtCalculator::setMemory);
-    KtCalculatorButton* memoryAdd = makeKey(tr("M+"), &KtCalculator::addToMemory);
-    m_divideKey = makeKey(QStringLiteral("÷"), &KtCalculator::multiplicativeOperatorClicked);
-    KtCalculatorButton* times = makeKey(QStringLiteral("×"), &KtCalculator::multiplicativeOperatorClicked);
-    m_minusKey = makeKey(tr("-"), &KtCalculator::additiveOperatorClicked);
-    KtCalculatorButton* plus = makeKey(tr("+"), &KtCalculator::additiveOperatorClicked);
-    m_rootKey = makeKey(tr("√"), &KtCalculator::unaryOperatorClicked);
-    m_squareKey = makeKey(QStringLiteral("x²"), &KtCalculator::unaryOperatorClicked);
-    KtCalculatorButton* reciprocal = makeKey(tr("1/x"), &KtCalculator::unaryOperatorClicked);
-    KtCalculatorButton* equals = makeKey(tr("="), &KtCalculator::equalClicked);
-
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setContentsMargins(scaleByWidth(21), scaleByHeight(35), scaleBySingle(25), scaleBySingle(25));
     grid->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    grid->addWidget(m_display, 0, 0, 1, 6);
-    grid->addWidget(backspace, 1, 0, 1, 2);
-    grid->addWidget(clearKey, 1, 2, 1, 2);
-    grid->addWidget(clearAllKey, 1, 4, 1, 2);
-    const QList<QList<KtCalculatorButton*>> rows = {
-        {memoryClear, m_digitKeys[7], m_digitKeys[8], m_digitKeys[9], m_divideKey, m_rootKey},
-        {memoryRead, m_digitKeys[4], m_digitKeys[5], m_digitKeys[6], times, m_squareKey},
-        {memorySet, m_digitKeys[1], m_digitKeys[2], m_digitKeys[3], m_minusKey, reciprocal},
-        {memoryAdd, m_digitKeys[0], point, sign, plus, equals},
-    };
-    for (int row = 0; row < rows.size(); ++row) {
-        for (int column = 0; column < rows[row].size(); ++column)
-            grid->addWidget(rows[row][column], row + 2, column);
-    }
+    m_keys = CalculatorKeyTable::build(
+        grid, m_display, m_logic, [this](const QString& text) { return makeKey(text); }, [this] { showLogic(); });
 
     m_link = new KtTcpSocket;
     m_packets = std::make_unique<ToolPacketHandler>(*this, *m_link);
@@ -89,11 +58,11 @@ KtCalculator::~KtCalculator()
     delete m_link;
 }
 
-KtCalculatorButton* KtCalculator::makeKey(const QString& text, void (KtCalculator::*slot)())
+KtCalculatorButton* KtCalculator::makeKey(const QString& text)
 {
     auto* key = new KtCalculatorButton(text);
-    connect(key, &QToolButton::clicked, this, slot);
-    m_keys.append(key);
+    key->setFont(scaledFont(QStringLiteral("Arial"), 16, -1, false));
+    key->setHeightMargin(scaleByHeight(20));
     return key;
 }
 
@@ -116,97 +85,6 @@ void KtCalculator::centreOnCursorScreen()
 void KtCalculator::showLogic()
 {
     m_display->setText(m_logic.display());
-}
-
-void KtCalculator::digitClicked()
-{
-    auto* key = qobject_cast<KtCalculatorButton*>(sender());
-    if (!key)
-        return;
-    m_logic.digit(key->text().toInt());
-    showLogic();
-}
-
-void KtCalculator::unaryOperatorClicked()
-{
-    QObject* key = sender();
-    m_logic.unary(key == m_rootKey     ? CalculatorLogic::Function::SquareRoot
-                  : key == m_squareKey ? CalculatorLogic::Function::Square
-                                       : CalculatorLogic::Function::Reciprocal);
-    showLogic();
-}
-
-void KtCalculator::additiveOperatorClicked()
-{
-    m_logic.additive(sender() == m_minusKey ? CalculatorLogic::Operator::Subtract : CalculatorLogic::Operator::Add);
-    showLogic();
-}
-
-void KtCalculator::multiplicativeOperatorClicked()
-{
-    m_logic.multiplicative(sender() == m_divideKey ? CalculatorLogic::Operator::Divide
-                                                   : CalculatorLogic::Operator::Multiply);
-    showLogic();
-}
-
-void KtCalculator::equalClicked()
-{
-    m_logic.equal();
-    showLogic();
-}
-
-void KtCalculator::pointClicked()
-{
-    m_logic.point();
-    showLogic();
-}
-
-void KtCalculator::changeSignClicked()
-{
-    m_logic.changeSign();
-    showLogic();
-}
-
-void KtCalculator::backspaceClicked()
-{
-    m_logic.backspace();
-    showLogic();
-}
-
-void KtCalculator::clear()
-{
-    m_logic.clear();
-    showLogic();
-}
-
-void KtCalculator::clearAll()
-{
-    m_logic.clearAll();
-    showLogic();
-}
-
-void KtCalculator::clearMemory()
-{
-    m_logic.clearMemory();
-    showLogic();
-}
-
-void KtCalculator::readMemory()
-{
-    m_logic.readMemory();
-    showLogic();
-}
-
-void KtCalculator::setMemory()
-{
-    m_logic.setMemory();
-    showLogic();
-}
-
-void KtCalculator::addToMemory()
-{
-    m_logic.addToMemory();
-    showLogic();
 }
 
 void KtCalculator::onReceivePacket_Slot(const QByteArray& payload)

@@ -38,20 +38,6 @@ signals:
     void onClose();
 
 private slots:
-    void digitClicked();
-    void unaryOperatorClicked();
-    void additiveOperatorClicked();
-    void multiplicativeOperatorClicked();
-    void equalClicked();
-    void pointClicked();
-    void changeSignClicked();
-    void backspaceClicked();
-    void clear();
-    void clearAll();
-    void clearMemory();
-    void readMemory();
-    void setMemory();
-    void addToMemory();
     void onReceivePacket_Slot(const QByteArray& payload);
 
 protected:
@@ -61,18 +47,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    KtCalculatorButton* makeKey(const QString& text, void (KtCalculator::*slot)());
+    KtCalculatorButton* makeKey(const QString& text);
     void showLogic();
     QRect closeMark() const;
 
     CalculatorLogic m_logic;
     QLineEdit* m_display = nullptr;
-    KtCalculatorButton* m_digitKeys[10] = {};
     QList<KtCalculatorButton*> m_keys;
-    KtCalculatorButton* m_divideKey = nullptr;
-    KtCalculatorButton* m_minusKey = nullptr;
-    KtCalculatorButton* m_rootKey = nullptr;
-    KtCalculatorButton* m_squareKey = nullptr;
     bool m_dragging = false;
     QPoint m_dragOffset;
     KtTcpSocket* m_link = nullptr;

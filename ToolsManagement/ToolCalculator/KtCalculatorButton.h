@@ -1,5 +1,6 @@
 #pragma once
 // A key of the calculator: white text on black, grey under the pointer, at least as wide as high.
+// Its height is the tool button's plus a margin that each calculator window chooses.
 
 #include <QToolButton>
 
@@ -10,5 +11,11 @@ class KtCalculatorButton : public QToolButton
 public:
     KtCalculatorButton(const QString& text, QWidget* parent = nullptr);
 
+    void setHeightMargin(int margin) { m_heightMargin = margin; }
+    int heightMargin() const { return m_heightMargin; }
+
     QSize sizeHint() const override;
+
+private:
+    int m_heightMargin = 20;
 };

@@ -2,7 +2,6 @@
 
 #include "ClockHands.h"
 #include "KtTcpSocket.h"
-#include "ToolDialFace.h"
 #include "ToolPacketHandler.h"
 #include "ToolProcess.h"
 #include "ToolScale.h"
@@ -38,20 +37,6 @@ void renderSvg(QPainter& painter, const QString& resource, const QRectF& target)
 {
     QSvgRenderer renderer(resource);
     renderer.render(&painter, target);
-}
-
-// A bar with round ends, turned clockwise by `angle` about the centre: it reaches `length` from
-// the centre and its tail a quarter of it behind.
-void paintHand(QPainter& painter, qreal angle, qreal length, int halfWidth, const QBrush& brush)
-{
-    painter.save();
-    painter.rotate(angle);
-    painter.setBrush(brush);
-    const int a = halfWidth;
-    painter.drawEllipse(QRect(-a, whole(-length), 2 * a, 2 * a));
-    painter.drawRect(QRect(-a, whole(-(length - a)), 2 * a, whole(1.25 * length)));
-    painter.drawEllipse(QRect(-a, whole(0.25 * length), 2 * a, 2 * a));
-    painter.restore();
 }
 
 } // namespace
@@ -101,25 +86,16 @@ void KtClock::setTimeSource(std::function<QTime()> now)
 
 void KtClock::setSizes(qreal radius)
 {
-    m_radius = radius;
-    const qreal k = radius / 150;
-    m_fontPointSize = 12 * k;
-    m_minuteTickPen = k;
-    m_minuteTickLength = 8 * k;
-    m_hourTickLength = 15 * k;
-    m_handUnit = 2 * k;
-    m_outlinePen = 5 * k;
-    m_ringWidth = 15 * k;
-    m_buttonSize = 24 * k;
+    m_face = ClockFaceGeometry::forRadius(radius);
     m_centre = QPoint(whole(radius), whole(radius));
-    m_zoomRect = QRectF(0.35 * radius, 0.35 * radius, m_buttonSize, m_buttonSize);
+    m_zoomRect = QRectF(0.35 * radius, 0.35 * radius, m_face.iconSize, m_face.iconSize);
 }
 
 void KtClock::resetClock()
 {
     setSizes(150 * designScale());
     m_pressed = m_zooming = m_digital = false;
-    resize(whole(2 * m_radius), whole(2 * m_radius));
+    resize(whole(2 * m_face.radius), whole(2 * m_face.radius));
     m_lcd->hide();
     m_timer->start();
 }
@@ -143,85 +119,26 @@ void KtClock::onReceivePacket_Slot(const QByteArray& payload)
     m_packets->handle(payload);
 }
 
-void KtClock::paintFace(QPainter* painter, int radius, int startAngle, int spanAngle, int ringWidth,
-                        const QColor& centreColour)
-{
-    ToolDialFace::paintDisc(*painter, m_ringWidth, radius);
-    // The light beige circle inside the bezel, still filled white.
-    painter->setPen(QPen(QColor(233, 233, 216), m_outlinePen));
-    const qreal inner = radius - m_ringWidth;
-    painter->drawEllipse(QPointF(0, 0), inner, inner);
-    ToolDialFace::paintBezel(*painter, radius, startAngle, spanAngle, ringWidth, centreColour);
-}
-
-void KtClock::paintDial(QPainter& painter, const QTime& time)
-{
-    const qreal b = m_ringWidth;
-    const qreal m = m_hourTickLength;
-    const qreal g = m_outlinePen;
-    const QFontMetrics metrics(painter.font());
-    const int h = metrics.height();
-    painter.setPen(Qt::black);
-    auto number = [&](const char* text, auto place) {
-        const QString label = tr(text);
-        const int wd = metrics.horizontalAdvance(label);
-        painter.drawText(place(wd), label);
-    };
-    number("3", [&](int wd) { return QRect(whole(m_radius - b - m - wd - g - 5), -(h / 2), wd, h); });
-    number("6", [&](int wd) { return QRect(-(wd / 2), whole(m_radius - b - m - h - g), wd, h); });
-    number("9", [&](int wd) { return QRect(whole(-(m_radius - b - m - g - 5)), -(h / 2), wd, h); });
-    number("12", [&](int wd) { return QRect(-(wd / 2), whole(-(m_radius - b - m - g)), wd + 2, h); });
-
-    const int outer = whole(-(m_radius - b - g));
-    painter.setPen(QPen(QBrush(Qt::black), m_minuteTickPen));
-    for (int i = 1; i <= 60; ++i) {
-        painter.rotate(6);
-        if (i % 5 != 0)
-            painter.drawLine(0, outer, 0, whole(-(m_radius - b - m_minuteTickLength - g)));
-    }
-    painter.setPen(QPen(QBrush(Qt::black), 3 * m_minuteTickPen));
-    for (int i = 0; i < 12; ++i) {
-        painter.rotate(30);
-        painter.drawLine(0, outer, 0, whole(-(m_radius - b - m - g)));
-    }
-
-    const int M = qMax(h, metrics.horizontalAdvance(tr("12")));
-    const qreal reach = (m_radius - b - m) - M;
-    const ClockHands hands = ClockHands::at(time);
-    painter.setPen(Qt::NoPen);
-    paintHand(painter, hands.hour, reach * 0.5, whole(3 * m_handUnit), Qt::black);
-    paintHand(painter, hands.minute, reach * 0.75, whole(2 * m_handUnit), Qt::blue);
-    paintHand(painter, hands.second, reach, whole(m_handUnit), Qt::red);
-    painter.setBrush(Qt::red);
-    painter.drawEllipse(QRect(whole(-4 * m_handUnit), whole(-4 * m_handUnit), whole(8 * m_handUnit),
-                              whole(8 * m_handUnit)));
-}
-
 void KtClock::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // "Arail" as the clock has always asked for it: the font falls back to the default family.
-    painter.setFont(scaledFont(QStringLiteral("Arail"), whole(m_fontPointSize), 75, true));
     const QTime time = m_now();
-    painter.setPen(Qt::NoPen);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal r = m_face.radius;
+    const qreal d = m_face.iconSize;
     painter.translate(m_centre);
-    paintFace(&painter, whole(m_radius), 0, 360, whole(m_ringWidth), QColor(43, 43, 43));
+    static const ClockFaceIcons icons{QStringLiteral(":/images/Digital.svg"), QStringLiteral(":/images/Digital2.svg"),
+                                      QStringLiteral(":/images/Analog.svg"), QStringLiteral(":/images/Analog2.svg")};
+    ClockFace::paint(painter, m_face, m_digital, time, icons,
+                     scaledFont(ClockFace::numeralFamily(), whole(m_face.fontSize), 75, true));
     if (m_digital)
         m_lcd->display(time.toString(QStringLiteral("hh:mm:ss")));
-    else
-        paintDial(painter, time);
-    const qreal d = m_buttonSize;
-    renderSvg(painter, m_digital ? QStringLiteral(":/images/Digital2.svg") : QStringLiteral(":/images/Digital.svg"),
-              QRectF(d, -0.6 * m_radius, d, d));
-    renderSvg(painter, m_digital ? QStringLiteral(":/images/Analog.svg") : QStringLiteral(":/images/Analog2.svg"),
-              QRectF(-2 * d, -0.6 * m_radius, d, d));
-    m_zoomRect = QRectF(0.35 * m_radius, 0.35 * m_radius, d, d);
+    m_zoomRect = QRectF(0.35 * r, 0.35 * r, d, d);
+    painter.setRenderHint(QPainter::Antialiasing);
     renderSvg(painter, QStringLiteral(":/images/zoom.svg"), m_zoomRect);
-    m_lcd->setFixedSize(whole(2 * (m_radius - m_ringWidth - 2 * m_outlinePen - 10)), whole(2 * m_radius / 3));
-    m_lcd->move(whole(2 * m_outlinePen + (m_centre.x() - m_radius) + m_ringWidth + 10),
-                whole(m_centre.y() - m_radius / 3));
-    m_closeButton->move(whole(m_centre.x() + m_radius - d), whole(d / 2 + m_centre.y() - m_radius));
+    const qreal outline = m_face.margin;
+    m_lcd->setFixedSize(whole(2 * (r - m_face.ringWidth - 2 * outline - 10)), whole(2 * r / 3));
+    m_lcd->move(whole(2 * outline + (m_centre.x() - r) + m_face.ringWidth + 10), whole(m_centre.y() - r / 3));
+    m_closeButton->move(whole(m_centre.x() + r - d), whole(d / 2 + m_centre.y() - r));
 }
 
 void KtClock::mousePressEvent(QMouseEvent* event)
@@ -230,10 +147,10 @@ void KtClock::mousePressEvent(QMouseEvent* event)
         return;
     m_pressed = true;
     m_pressPoint = event->localPos().toPoint();
-    const qreal d = m_buttonSize;
-    if (QRectF(m_centre.x() + d, m_centre.y() - 0.6 * m_radius, d, d).contains(m_pressPoint))
+    const qreal d = m_face.iconSize;
+    if (QRectF(m_centre.x() + d, m_centre.y() - 0.6 * m_face.radius, d, d).contains(m_pressPoint))
         on_numberClock_slot();
-    if (QRect(whole(m_centre.x() - 2 * d), whole(m_centre.y() - 0.6 * m_radius), whole(d), whole(d))
+    if (QRect(whole(m_centre.x() - 2 * d), whole(m_centre.y() - 0.6 * m_face.radius), whole(d), whole(d))
             .contains(m_pressPoint))
         on_simulateClock_slot();
 }
@@ -255,16 +172,18 @@ void KtClock::mouseMoveEvent(QMouseEvent* event)
     if (!m_zooming) {
         const QPoint wanted = pos() + (pointer - m_pressPoint);
         QPoint next = pos();
-        if (-m_radius < wanted.x() && wanted.x() + m_radius < desktop.width())
+        const qreal r = m_face.radius;
+        if (-r < wanted.x() && wanted.x() + r < desktop.width())
             next.setX(wanted.x());
-        if (-m_radius < wanted.y() && wanted.y() + m_radius < desktop.height())
+        if (-r < wanted.y() && wanted.y() + r < desktop.height())
             next.setY(wanted.y());
         move(next);
         return;
     }
     const QPoint delta = pointer - m_pressPoint;
     const qreal distance = std::sqrt(qreal(delta.x()) * delta.x() + qreal(delta.y()) * delta.y());
-    const qreal grown = delta.x() < 1 && delta.y() < 1 ? m_radius - distance / 2 : m_radius + distance / 2;
+    const qreal r = m_face.radius;
+    const qreal grown = delta.x() < 1 && delta.y() < 1 ? r - distance / 2 : r + distance / 2;
     if (grown > desktop.width() / 2 || grown > desktop.height() / 2 || grown < 150 * designScale())
         return;
     m_pressPoint = pointer;

@@ -3,6 +3,7 @@
 // switched by two buttons on the face. A drag moves the clock over the desktop; a drag from the
 // zoom button enlarges or shrinks it. The time is read at every repaint, once a second.
 
+#include "ClockFace.h"
 #include "ToolCommands.h"
 
 #include <QPoint>
@@ -32,7 +33,7 @@ public:
     // The time painted; the local time unless a test fixes it.
     void setTimeSource(std::function<QTime()> now);
 
-    qreal radius() const { return m_radius; }
+    qreal radius() const { return m_face.radius; }
     bool isDigital() const { return m_digital; }
     QLCDNumber* display() const { return m_lcd; }
     QRectF zoomRect() const { return m_zoomRect; }
@@ -54,24 +55,13 @@ protected:
 private:
     void createControls();
     void setSizes(qreal radius);
-    void paintFace(QPainter* painter, int radius, int startAngle, int spanAngle, int ringWidth,
-                   const QColor& centreColour);
-    void paintDial(QPainter& painter, const QTime& time);
 
     bool m_pressed = false;
     bool m_zooming = false;
     QPoint m_pressPoint;
     QPoint m_centre;
     QRectF m_zoomRect;
-    qreal m_radius = 150;
-    qreal m_fontPointSize = 12;
-    qreal m_minuteTickPen = 1;
-    qreal m_minuteTickLength = 8;
-    qreal m_hourTickLength = 15;
-    qreal m_handUnit = 2;
-    qreal m_outlinePen = 5;
-    qreal m_ringWidth = 15;
-    qreal m_buttonSize = 24;
+    ClockFaceGeometry m_face;
     bool m_digital = false;
     QToolButton* m_closeButton = nullptr;
     QLCDNumber* m_lcd = nullptr;

@@ -2396,6 +2396,29 @@ def write_camera():
     write_png(os.path.join(SVG_DIR, "camera", "tabs_r.png"), curtain_handle_png())
 
 
+def write_timer():
+    """The timer window's pictures: its 32 x 32 button faces and the stopwatch's digit arrows."""
+    folder = os.path.join(SVG_DIR, "toolpalette")
+    dark, white = hex_rgba("#303030"), hex_rgba("#ffffff")
+    ring = [circle_poly(16, 16, 14), circle_poly(16, 16, 11.5)]
+    faces = {
+        "clock": [(ring + [thick_line(16, 16, 16, 8, 2.5), thick_line(16, 16, 22, 16, 2.5)], dark)],
+        "timer": [(ring + [thick_line(16, 16, 16, 9, 2.5), [(13, 0), (19, 0), (19, 3), (13, 3)]], dark)],
+        "pour": [([[(8, 4), (24, 4), (17, 16), (24, 28), (8, 28), (15, 16)]], dark)],
+        "start": [([[(10, 6), (26, 16), (10, 26)]], hex_rgba(GREEN))],
+        "pause": [([[(9, 6), (14, 6), (14, 26), (9, 26)], [(18, 6), (23, 6), (23, 26), (18, 26)]], hex_rgba(AMBER))],
+        "clean": [([thick_line(8, 8, 24, 24, 3.5), thick_line(24, 8, 8, 24, 3.5)], hex_rgba(RED))],
+        "setting": [(ring + [circle_poly(16, 16, 4)], dark)],
+    }
+    for name, shapes in faces.items():
+        write_png(os.path.join(folder, "timer", name + ".png"), raster(32, 32, shapes))
+    # The stopwatch overlay's digit arrows (scaled with the face).
+    write_png(os.path.join(folder, "timer", "sedup.png"), raster(25, 25, [([[(4, 17), (12.5, 7), (21, 17)]], dark)]))
+    write_png(os.path.join(folder, "timer", "seddown.png"), raster(25, 25, [([[(4, 8), (12.5, 18), (21, 8)]], dark)]))
+    # The close corner, the background and the button faces are the board's shared ones,
+    # drawn with the table windows' pictures.
+
+
 def box_poly(x0, y0, x1, y1):
     return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
 
@@ -2468,6 +2491,7 @@ def main():
     write_voting()
     write_personal_resources()
     write_camera()
+    write_timer()
     write_table_tools()
     write_qrc()
 

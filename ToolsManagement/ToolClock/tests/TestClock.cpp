@@ -1,6 +1,7 @@
-// The clock: the hands' angles, its sizes at two screens, the mode buttons, the zoom limits and the
-// drag that keeps the centre on the desktop.
+// The clock: the hands' angles, its sizes at two screens, the mode buttons, the zoom limits, the
+// drag that keeps the centre on the desktop and the numerals' family.
 #include "KtTestRegistry.h"
+#include "KtTestTextFonts.h"
 
 #include "ClockHands.h"
 #include "KtClock.h"
@@ -33,7 +34,18 @@ private slots:
     void modeButtons();
     void zoomLimits();
     void dragKeepsTheCentreOnTheDesktop();
+    void numeralsInArial();
 };
+
+void TestClock::numeralsInArial()
+{
+    KtClock clock;
+    clock.setTimeSource([] { return QTime(4, 20, 0); });
+    const QStringList families = paintedTextFamilies(clock);
+    QCOMPARE(families.size(), 4);
+    for (const QString& family : families)
+        QCOMPARE(family, QStringLiteral("Arial"));
+}
 
 void TestClock::hands_data()
 {
