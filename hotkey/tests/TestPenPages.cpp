@@ -35,14 +35,6 @@ std::unique_ptr<TavroPenPage> makePage(const QString& kind)
     return std::make_unique<TavroWidget>();
 }
 
-QStringList functionsOf(const Pen& pen)
-{
-    QStringList values;
-    for (const PenFunctionList* list : pen.lists)
-        values << list->storedValue();
-    return values;
-}
-
 QString currentItemsOf(const Pen& pen)
 {
     QStringList values;
