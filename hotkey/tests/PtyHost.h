@@ -11,6 +11,7 @@
 #include <QMutexLocker>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -49,7 +50,11 @@ public:
     }
     ~PtyHost()
     {
-        m_stop = true;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_stop = true;
+        }
+        m_wake.wakeAll();
         m_thread->wait();
         if (m_com > 0)
             Platform::setSerialNodeForCom(m_com, QString());
@@ -87,7 +92,14 @@ public:
         writeAll(bytes);
     }
     // The host stops reading (a peer that never takes what is written).
-    void setReading(bool reading) { m_reading = reading; }
+    void setReading(bool reading)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_reading = reading;
+        }
+        m_wake.wakeAll();
+    }
 
     QByteArray received()
     {
@@ -114,12 +126,16 @@ private:
     void serve()
     {
         while (!m_stop) {
-            pollfd fd{m_master, POLLIN, 0};
-            if (!m_reading || ::poll(&fd, 1, 5) <= 0 || !(fd.revents & POLLIN)) {
-                if (!m_reading)
-                    QThread::msleep(5);
+            if (!m_reading) {
+                // A host that does not read sleeps until it reads again or is ended.
+                QMutexLocker lock(&m_mutex);
+                while (!m_reading && !m_stop)
+                    m_wake.wait(&m_mutex);
                 continue;
             }
+            pollfd fd{m_master, POLLIN, 0};
+            if (::poll(&fd, 1, 5) <= 0 || !(fd.revents & POLLIN))
+                continue;
             char buffer[4096];
             const ssize_t count = ::read(m_master, buffer, sizeof buffer);
             if (count <= 0)
@@ -181,6 +197,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_reading{true};
     QMutex m_mutex;
+    QWaitCondition m_wake;
     QList<Responder> m_responders;
     QByteArray m_received;
     QByteArray m_pending;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLCDNumber>
 #include <QMessageBox>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -150,11 +151,10 @@ void TestCameraRecording::exitIsRefusedWhileSaving()
 {
     CameraWindowWorld world;
     // The conversion waits until the test lets it end.
-    std::atomic_bool release{false};
+    QSemaphore release;
     world.ffmpeg.setBehaviour([&](const Platform::FakeProgramRunner::Call& call, const std::atomic_bool*) {
         if (call.inputBytes < 0)
-            while (!release)
-                QThread::msleep(5);
+            release.tryAcquire(1, 60000);
         return Platform::FakeProgramRunner::ended(Platform::ProgramRun::Outcome::Finished, "Invalid data", 1);
     });
     QSignalSpy closed(world.window.get(), &KtCameraWidget::closeCameraWidget);
@@ -168,7 +168,7 @@ void TestCameraRecording::exitIsRefusedWhileSaving()
     QVERIFY(answers.texts.first().contains("The video has been inserting into the drawing board,not exit."));
     QVERIFY(world.window->isVisible());
     QCOMPARE(closed.count(), 0);
-    release = true;
+    release.release();
     QTRY_VERIFY_WITH_TIMEOUT(world.window->canExit(), KtTests::kWaitMs);
     world.click(130);
     QCOMPARE(closed.count(), 1);
