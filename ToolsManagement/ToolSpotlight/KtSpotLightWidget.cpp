@@ -8,8 +8,6 @@
 #include "ToolScale.h"
 #include "ToolScreen.h"
 
-#include "platform/WindowMetrics.h"
-
 #include <QGestureEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -101,12 +99,7 @@ void KtSpotLightWidget::placeButtonPanel()
 
 void KtSpotLightWidget::updateMask()
 {
-    // Without a compositing manager the unpainted spot would come out black: the window then
-    // keeps only what it paints.
-    if (Platform::windowMetrics().compositingManagerRunning())
-        clearMask();
-    else
-        setMask(m_hole.paintedRegion(rect()));
+    m_hole.maskWindow(*this);
 }
 
 void KtSpotLightWidget::onChangeShape()

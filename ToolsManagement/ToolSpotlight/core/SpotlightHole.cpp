@@ -1,11 +1,14 @@
 #include "SpotlightHole.h"
 
+#include "platform/WindowMetrics.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -309,4 +312,12 @@ QRegion SpotlightHole::paintedRegion(const QRect& window) const
     // The inner half of the 3 px edge lies inside the hole.
     const QRect inner = m_holeRect.adjusted(2, 2, -2, -2);
     return QRegion(window).subtracted(m_shape == Circle ? QRegion(inner, QRegion::Ellipse) : QRegion(inner));
+}
+
+void SpotlightHole::maskWindow(QWidget& window) const
+{
+    if (Platform::windowMetrics().compositingManagerRunning())
+        window.clearMask();
+    else
+        window.setMask(paintedRegion(window.rect()));
 }

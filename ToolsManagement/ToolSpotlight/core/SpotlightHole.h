@@ -19,6 +19,7 @@
 #include <optional>
 
 class QPainter;
+class QWidget;
 
 class SpotlightHole
 {
@@ -91,6 +92,9 @@ public:
     // What paint covers: `window` less the hole (its edge kept). A window without a compositing
     // manager takes it as its mask, since its unpainted pixels would show black.
     QRegion paintedRegion(const QRect& window) const;
+    // Without a compositing manager the unpainted hole would come out black: `window` then keeps
+    // only what paint covers. With one, it has no mask.
+    void maskWindow(QWidget& window) const;
 
     static int lastShape();
 
