@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCursor>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
@@ -158,6 +159,19 @@ bool SpotlightHole::move(const QPoint& at, const QPoint& origin, const QSize& de
     if (m_moving)
         return moveCentre(at, origin, desktop);
     return false;
+}
+
+bool SpotlightHole::pointerMove(QWidget& window, const QPoint& at, const QRect& panel, const QCursor& normal,
+                                const QSize& desktop)
+{
+    if (m_pinching)
+        return false;
+    if (!m_pressed) {
+        const auto shape = hoverCursor(at, panel);
+        window.setCursor(shape ? QCursor(*shape) : normal);
+        return false;
+    }
+    return move(at, window.mapToGlobal(QPoint(0, 0)), desktop);
 }
 
 qreal SpotlightHole::minimumSide() const

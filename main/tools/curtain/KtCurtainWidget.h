@@ -71,7 +71,6 @@ private:
     // Hides a visible curtain and notes that the watched widget's state hid it.
     void hideByStateChange();
     void coverAgain(const QSize& size);
-    void placeButtons();
 
     QPoint m_position;
     int m_coveredWidth;

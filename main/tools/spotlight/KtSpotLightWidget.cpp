@@ -156,15 +156,8 @@ void KtSpotLightWidget::mouseReleaseEvent(QMouseEvent*)
 
 void KtSpotLightWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_hole.isPinching())
-        return;
-    const QPoint at = event->localPos().toPoint();
-    if (!m_hole.isPressed()) {
-        const auto shape = m_hole.hoverCursor(at, m_buttonPanel->geometry());
-        setCursor(shape ? QCursor(*shape) : m_normalCursor);
-        return;
-    }
-    if (m_hole.move(at, mapToGlobal(QPoint(0, 0)), ToolScreen::desktopGeometry().size()))
+    if (m_hole.pointerMove(*this, event->localPos().toPoint(), m_buttonPanel->geometry(), m_normalCursor,
+                           ToolScreen::desktopGeometry().size()))
         updateHole();
 }
 
