@@ -2,7 +2,8 @@
 // each window painted into an image of the whole desktop's size as the screen would get it: a paint
 // of the magnifier with its lens past the desktop's left edge (the lens picture built with black
 // beyond it), a paint of the spotlight, and a step of the curtain's left handle (the pull over the
-// whole desktop, the zones; the picture is scaled at the release only) with the paint that follows.
+// whole desktop, the zones; the picture is scaled at the release only) with the paint that follows
+// into an image.
 // Each case is one function of the desktop, listed in kCases. Runs on the offscreen platform. The
 // last line is the slowest case's median over a 16.7 ms frame.
 
@@ -90,8 +91,9 @@ double spotlightPaint(const Desktop& desktop, const QString& name)
 
 double curtainHandleStep(const Desktop& desktop, const QString& name)
 {
+    // Not shown, as in the curtain program's benchmark: the offscreen platform would add a backing
+    // store made anew at each step's resize, which is the platform's cost, not the curtain's.
     KtCurtainWidget window(desktop.size().width(), desktop.size().height(), nullptr);
-    window.show();
     QImage frame(desktop.size(), QImage::Format_ARGB32_Premultiplied);
     // The left handle pulled right 2 px a step; the pointer stays on the handle as the window
     // moves under it.

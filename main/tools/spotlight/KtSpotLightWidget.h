@@ -22,8 +22,6 @@ public:
     // is the widget the hole is centred on; its events pass on unchanged.
     KtSpotLightWidget(int first, int second, QWidget* watched, QWidget* parent = nullptr);
 
-    int firstValue() const { return m_first; }
-    int secondValue() const { return m_second; }
     QWidget* watchedWidget() const { return m_watchedWidget; }
     const SpotlightHole& hole() const { return m_hole; }
     QToolButton* shapeButton() const { return m_shapeButton; }
@@ -56,6 +54,7 @@ private:
     void updateHole();
     void showShapeButtonPicture();
 
+    // Given by the caller and kept; nothing reads them.
     int m_first;
     int m_second;
     QPointer<QWidget> m_watchedWidget;
