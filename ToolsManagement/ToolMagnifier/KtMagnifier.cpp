@@ -25,6 +25,8 @@ KtMagnifier::KtMagnifier(QWidget* parent)
     , m_lens(toolScreenRule(), MagnifierResources::pictures(), *KtSvgTransformPng::instance())
     , m_screenRect(ToolScreen::screenAt(QCursor::pos()))
 {
+    // The lens paints every pixel: no background fill under it, which would double a full paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     initControls();
     grabGesture(Qt::PanGesture);
     grabGesture(Qt::PinchGesture);

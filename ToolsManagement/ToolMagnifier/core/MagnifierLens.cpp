@@ -171,7 +171,8 @@ void MagnifierLens::paint(QPainter& painter, const QRect& window, const QRegion&
     painter.setRenderHint(QPainter::Antialiasing);
     // Only the exposed part of the background: drawing the whole desktop's picture costs its whole
     // size, clipped or not.
-    for (const QRect& part : exposed.intersected(window)) {
+    const QRegion background = exposed.intersected(window);
+    for (const QRect& part : background) {
         if (m_dark) {
             painter.fillRect(part, QColor(0, 0, 0, 255));
         } else {
@@ -179,6 +180,13 @@ void MagnifierLens::paint(QPainter& painter, const QRect& window, const QRegion&
             if (!onPicture.isEmpty())
                 painter.drawPixmap(onPicture.topLeft(), m_snapshot, onPicture);
         }
+    }
+    // Past the snapshot (no grab, or a window larger than it) the window's own background, which
+    // the windows leave to this paint: they paint every pixel, and filling them first would cost
+    // a second pass over the whole desktop.
+    if (!m_dark) {
+        for (const QRect& part : background.subtracted(QRegion(m_snapshot.rect())))
+            painter.fillRect(part, painter.background());
     }
     const int r = int(m_radius);
     const int frameWidth = m_rule.single(kFrameWidth);

@@ -90,8 +90,9 @@ public:
     // and half of `desktopHeight`; true when it did.
     bool pinch(Qt::GestureState state, qreal scaleFactor, int desktopHeight);
 
-    // Paints the part `exposed` of the window's rectangle `window`: black or the snapshot, the
-    // lens and its frame, the unlock hint in the top-left corner. The lens picture is built anew
+    // Paints every pixel of the part `exposed` of the window's rectangle `window` (the windows are
+    // opaque to the window system): black or the snapshot (the painter's background, the window's,
+    // past it), the lens and its frame, the unlock hint in the top-left corner. The lens picture is built anew
     // when its centre, radius, zoom or snapshot changed since, the frame when its size or shape did.
     void paint(QPainter& painter, const QRect& window, const QRegion& exposed);
 

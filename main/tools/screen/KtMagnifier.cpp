@@ -45,6 +45,8 @@ KtMagnifier::KtMagnifier(QWidget* parent)
     // Over the whole virtual desktop, whatever screens it spans.
     setGeometry(ToolScreen::desktopGeometry());
     setWindowState(Qt::WindowFullScreen | Qt::WindowActive);
+    // The lens paints every pixel: no background fill under it, which would double a full paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     initUi();
     reset();
     grabGesture(Qt::PanGesture);

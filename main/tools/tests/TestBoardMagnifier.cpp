@@ -71,6 +71,7 @@ private slots:
     void frameDragLimits_data();
     void frameDragLimits();
     void centrePastAnEdgeWithTheToolbar();
+    void noGrabShowsTheBackground();
     void changeShownLeavesNoTrail_data();
     void changeShownLeavesNoTrail();
 };
@@ -191,6 +192,18 @@ void TestBoardMagnifier::centrePastAnEdgeWithTheToolbar()
     world.window.grab();
     QCOMPARE(world.window.toolbar()->pos(), QPoint(130, -230));
     QCOMPARE(world.window.toolbar()->pos(), world.window.lens().panelPosition());
+}
+
+void TestBoardMagnifier::noGrabShowsTheBackground()
+{
+    MagnifierWorld world;
+    world.desktop.available = false;
+    world.window.reset();
+    // The window paints its own background where there is no picture: nothing is left unpainted.
+    const QImage painted = world.window.grab().toImage();
+    const QColor background = world.window.palette().color(world.window.backgroundRole());
+    QCOMPARE(painted.pixelColor(1500, 900), background);
+    QCOMPARE(painted.pixelColor(960, 1070), background);
 }
 
 void TestBoardMagnifier::changeShownLeavesNoTrail_data()
