@@ -43,6 +43,7 @@ KtPhotoManage::KtPhotoManage(PickVariant variant, QWidget* parent)
         grid->addWidget(card, i / 3, i % 3);
     }
     auto* snapshotButton = new QToolButton;
+    snapshotButton->setObjectName(QStringLiteral("screenshotButton"));
     const PickScale scale(variant);
     if (variant != PickVariant::Demo) {
         const QSize size(scale.single(32), scale.single(32));

@@ -77,6 +77,7 @@ void KtScoreBoard::buildLayout()
     QToolButton* close = createButton(QStringLiteral(":/images/close.svg"), QSize(16, 16));
     QToolButton* toFloat = createButton(QStringLiteral(":/images/buoy.svg"), QSize(36, 36));
     QToolButton* toBoard = createButton(QStringLiteral(":/images/screenshot.svg"), QSize(36, 36));
+    toBoard->setObjectName(QStringLiteral("screenshotButton"));
     QToolButton* head = createButton(QStringLiteral(":/images/headicon.svg"), QSize(36, 36));
     QToolButton* removeGroup = createButton(QStringLiteral(":/images/subgroup.svg"), QSize(36, 36));
     QToolButton* addGroup = createButton(QStringLiteral(":/images/addgroup.svg"), QSize(36, 36));
