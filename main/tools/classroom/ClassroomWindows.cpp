@@ -36,6 +36,18 @@ void putBeside(IApplication* app, FileService* files, Window& window, const QIma
     PagePicture::putAt(app, files, picture, beside, true);
 }
 
+// A new window whose pictures go beside it.
+template <class Window>
+Window* takingPictures(Window* window, IApplication* app, FileService* files)
+{
+    QPointer<Window> guarded(window);
+    window->setPictureTaker([app, files, guarded](const QImage& picture) {
+        if (guarded)
+            putBeside(app, files, *guarded, picture);
+    });
+    return window;
+}
+
 // The board's window mode is 0 while the roster is chosen and read, and comes back on every way
 // out of the import.
 class WindowModeScope
@@ -77,12 +89,7 @@ void installBoardServices()
 KtChosePeople* makePickStudent(IApplication* app, QWidget* parent, FileService* files)
 {
     installBoardServices();
-    auto* window = new KtChosePeople(PickVariant::Board, parent);
-    QPointer<KtChosePeople> guarded(window);
-    window->setPictureTaker([app, files, guarded](const QImage& picture) {
-        if (guarded)
-            putBeside(app, files, *guarded, picture);
-    });
+    auto* window = takingPictures(new KtChosePeople(PickVariant::Board, parent), app, files);
     window->settingsPanel()->setImportScope([] { return std::make_shared<WindowModeScope>(); });
     return window;
 }
@@ -90,13 +97,7 @@ KtChosePeople* makePickStudent(IApplication* app, QWidget* parent, FileService* 
 KtScoreBoard* makeScoreBoard(IApplication* app, QWidget* parent, FileService* files)
 {
     installBoardServices();
-    auto* window = new KtScoreBoard(ScoreVariant::Board, parent);
-    QPointer<KtScoreBoard> guarded(window);
-    window->setPictureTaker([app, files, guarded](const QImage& picture) {
-        if (guarded)
-            putBeside(app, files, *guarded, picture);
-    });
-    return window;
+    return takingPictures(new KtScoreBoard(ScoreVariant::Board, parent), app, files);
 }
 
 } // namespace ClassroomWindows

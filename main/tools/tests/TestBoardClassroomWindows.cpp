@@ -7,13 +7,13 @@
 #include "tools/classroom/ClassroomWindows.h"
 #include "tools/PagePicture.h"
 #include "tools/tests/InstrumentWindows.h"
+#include "tools/tests/PagePictureChecks.h"
 
 #include "KtTestRegistry.h"
 #include "KtTestWaits.h"
 #include "core/ProgramFlags.h"
 #include "mainwindow/MainWindow.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtTimeMsgBox.h"
 
 #include "canvas/PictureElemnt.h"
 
@@ -31,7 +31,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -63,21 +62,6 @@ QMap<int, QString> rosterNames()
     for (auto it = students.begin(); it != students.end(); ++it)
         names.insert(it.key(), it.value().name);
     return names;
-}
-
-QStringList picturesIn(const QString& folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
-}
-
-// The message bubble's text when it shows; it is hidden again for the next check.
-QString bubbleText()
-{
-    KtTimeMsgBox* bubble = KtTimeMsgBox::instance();
-    const bool shown = bubble->isVisible();
-    bubble->hide();
-    const auto labels = bubble->findChildren<QLabel*>();
-    return shown && !labels.isEmpty() ? labels.first()->text() : QString();
 }
 
 // One of the two picture windows, made for the board, and how its picture is asked for.
