@@ -2,7 +2,6 @@
 
 #include "KtChosePeopleSetting.h"
 #include "KtPhotoManage.h"
-#include "PickScale.h"
 
 #include "ClassroomServices.h"
 #include "ToolScreen.h"
