@@ -251,12 +251,8 @@ void TestBoardClassroomWindows::unsavedPictureLeavesThePageAlone()
 {
     QFETCH(QString, kind);
     InstrumentWorld w;
-    // A file where the temporary folder should be: nothing can be written there, not even by root.
     const QString temp = w.running.world.files.getTempPath();
-    QVERIFY(QDir(temp).removeRecursively());
-    QFile blocker(temp);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(blockFolder(temp));
     PictureWindow made = makeWindow(kind, w.app());
     bubbleText();
 
