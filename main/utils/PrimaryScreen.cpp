@@ -4,14 +4,20 @@
 #include <QScreen>
 
 #include <optional>
-#include <utility>
 
 namespace PrimaryScreen {
 namespace {
 
-std::optional<std::pair<QRect, QRect>>& screenOverride()
+struct Override
 {
-    static std::optional<std::pair<QRect, QRect>> s_override;
+    QRect geometry;
+    QRect available;
+    QRect desktop;
+};
+
+std::optional<Override>& screenOverride()
+{
+    static std::optional<Override> s_override;
     return s_override;
 }
 
@@ -25,7 +31,7 @@ QScreen* primary()
 QRect geometry()
 {
     if (screenOverride())
-        return screenOverride()->first;
+        return screenOverride()->geometry;
     QScreen* screen = primary();
     return screen ? screen->geometry() : QRect();
 }
@@ -33,7 +39,7 @@ QRect geometry()
 QRect availableGeometry()
 {
     if (screenOverride())
-        return screenOverride()->second;
+        return screenOverride()->available;
     QScreen* screen = primary();
     return screen ? screen->availableGeometry() : QRect();
 }
@@ -41,14 +47,14 @@ QRect availableGeometry()
 QRect virtualGeometry()
 {
     if (screenOverride())
-        return screenOverride()->first;
+        return screenOverride()->desktop;
     QScreen* screen = primary();
     return screen ? screen->virtualGeometry() : QRect();
 }
 
-void setOverride(const QRect& geometry, const QRect& availableGeometry)
+void setOverride(const QRect& geometry, const QRect& availableGeometry, const QRect& virtualGeometry)
 {
-    screenOverride() = std::make_pair(geometry, availableGeometry);
+    screenOverride() = Override{geometry, availableGeometry, virtualGeometry.isEmpty() ? geometry : virtualGeometry};
 }
 
 void clearOverride()

@@ -11,11 +11,12 @@ namespace PrimaryScreen {
 // Empty rectangles without any screen.
 QRect geometry();
 QRect availableGeometry();
-// The rectangle of all screens together; the primary screen's geometry while overridden.
+// The rectangle of all screens together; while overridden the one given, else the primary screen's
+// geometry.
 QRect virtualGeometry();
 
 // Test hooks: answer with these rectangles until cleared.
-void setOverride(const QRect& geometry, const QRect& availableGeometry);
+void setOverride(const QRect& geometry, const QRect& availableGeometry, const QRect& virtualGeometry = QRect());
 void clearOverride();
 
 } // namespace PrimaryScreen
