@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr char kTextButtonStyle[] =
-    "border:none;color:black;background-color:rgb(255, 255, 255);border-radius:6px;border-style:solid;";
 
 KtSettingWid::ModalRun& modalRun()
 {
@@ -157,7 +155,7 @@ QToolButton* KtSettingWid::createTextButton(const QString& measured, const QStri
     auto* button = new QToolButton;
     const int textWidth = QFontMetrics(font()).horizontalAdvance(measured);
     button->setFixedSize(wholePixels((textWidth + 50) * widthScale()), scaleByHeight(25));
-    button->setStyleSheet(QLatin1String(kTextButtonStyle));
+    button->setStyleSheet(QLatin1String(CaptionSettingsForm::kTextButtonStyle));
     button->setText(text);
     return button;
 }

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr char kIconButtonStyle[] = "background-repeat: no-repeat;background-position:center;border:none;"
-                                    "background-color:rgb(255, 255, 255);border-radius:4px;border-style:solid;";
 constexpr int kStartInterval = 30;
 const QSize kButtonDesignSize(24, 24);
 
@@ -125,7 +123,7 @@ QSize KtSubtitleRoll::iconSize(const QSize& designSize) const
 
 QToolButton* KtSubtitleRoll::createIconButton(const QSize& designSize, const QString& svgPath)
 {
-    return ToolIconButton::create(iconSize(designSize), svgPath, QLatin1String(kIconButtonStyle));
+    return ToolIconButton::create(iconSize(designSize), svgPath, QLatin1String(CaptionRollSteps::kButtonStyle));
 }
 
 void KtSubtitleRoll::moveToScreenTopLeft()

@@ -27,6 +27,10 @@ class QWidget;
 class CaptionRollSteps
 {
 public:
+    // The sheet of the four buttons.
+    static constexpr char kButtonStyle[] = "background-repeat: no-repeat;background-position:center;border:none;"
+                                           "background-color:rgb(255, 255, 255);border-radius:4px;border-style:solid;";
+
     struct Widgets
     {
         QWidget* window = nullptr;

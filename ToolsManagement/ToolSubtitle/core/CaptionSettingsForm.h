@@ -21,6 +21,10 @@ class QWidget;
 class CaptionSettingsForm
 {
 public:
+    // The sheet of the OK and Cancel buttons.
+    static constexpr char kTextButtonStyle[] =
+        "border:none;color:black;background-color:rgb(255, 255, 255);border-radius:6px;border-style:solid;";
+
     struct Controls
     {
         QWidget* dialog = nullptr;

@@ -17,13 +17,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr char kCaptionTextButtonStyle[] =
-    "border:none;color:black;background-color:rgb(255, 255, 255);border-radius:6px;border-style:solid;}";
-
-} // namespace
-
 KtSettingWid::KtSettingWid(QWidget* parent)
     : QDialog(parent)
     , m_form(boardScreenRule(), tr("Please enter a scrolling information"))
@@ -123,7 +116,7 @@ KtToolButton* KtSettingWid::createTextButton(const QString& measured, const QStr
     auto* button = new KtToolButton;
     const int textWidth = QFontMetrics(font()).horizontalAdvance(measured);
     button->setFixedSize(scaledSingle(textWidth + 50), scaledHeight(25));
-    button->setStyleSheet(QLatin1String(kCaptionTextButtonStyle));
+    button->setStyleSheet(QLatin1String(CaptionSettingsForm::kTextButtonStyle));
     button->setText(text);
     return button;
 }

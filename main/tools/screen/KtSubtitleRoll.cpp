@@ -23,8 +23,6 @@ constexpr char kCaptionStartSvg[] = ":/svg/images/svg/toolpalette/subtitle/reads
 constexpr char kCaptionSettingSvg[] = ":/svg/images/svg/toolpalette/subtitle/readsetting.svg";
 constexpr char kCaptionHideFrameSvg[] = ":/svg/images/svg/toolpalette/subtitle/readBorderHide.svg";
 constexpr char kCaptionCloseSvg[] = ":/svg/images/svg/toolpalette/subtitle/readclose.svg";
-constexpr char kCaptionButtonStyle[] = "background-repeat: no-repeat;background-position:center;border:none;"
-                                       "background-color:rgb(255, 255, 255);border-radius:4px;border-style:solid;}";
 constexpr int kCaptionStartInterval = 30;
 const QSize kCaptionButtonSize(24, 24);
 
@@ -116,7 +114,7 @@ KtToolButton* KtSubtitleRoll::createButton(const QSize& iconSize, const QString&
 {
     auto* button = new KtToolButton;
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setStyleSheet(QLatin1String(kCaptionButtonStyle));
+    button->setStyleSheet(QLatin1String(CaptionRollSteps::kButtonStyle));
     const Vorin::Common::ScreenRule rule = boardScreenRule();
     button->setIconSize(QSize(qMax(1, rule.single(iconSize.width())), qMax(1, rule.single(iconSize.height()))));
     setButtonPicture(button, svgPath);

@@ -4,16 +4,15 @@
 // put nowhere without an application.
 #include "tools/PagePicture.h"
 #include "tools/tests/InstrumentWindows.h"
+#include "tools/tests/PagePictureChecks.h"
 
 #include "KtTestRegistry.h"
-#include "widget/KtTimeMsgBox.h"
 
 #include "canvas/PictureElemnt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
-#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -23,21 +22,6 @@ QImage testPicture()
     QImage picture(120, 80, QImage::Format_ARGB32);
     picture.fill(QColor(30, 140, 60));
     return picture;
-}
-
-QStringList picturesIn(const QString& folder)
-{
-    return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
-}
-
-// The message bubble's text when it shows; it is hidden again for the next check.
-QString bubbleText()
-{
-    KtTimeMsgBox* bubble = KtTimeMsgBox::instance();
-    const bool shown = bubble->isVisible();
-    bubble->hide();
-    const auto labels = bubble->findChildren<QLabel*>();
-    return shown && !labels.isEmpty() ? labels.first()->text() : QString();
 }
 
 } // namespace
