@@ -171,8 +171,7 @@ void KtSubtitleRoll::onReceivePacket_Slot(const QByteArray& payload)
 
 bool KtSubtitleRoll::eventFilter(QObject* watched, QEvent* event)
 {
-    // Null while the members go, before the labels.
-    if (m_steps && m_steps->filter(watched, event))
+    if (m_steps->filter(watched, event))
         m_settingWid->onShowSetting();
     return QWidget::eventFilter(watched, event);
 }

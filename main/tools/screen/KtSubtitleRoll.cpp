@@ -159,8 +159,7 @@ void KtSubtitleRoll::on_hideBoarder_slot()
 
 bool KtSubtitleRoll::eventFilter(QObject* watched, QEvent* event)
 {
-    // Null while the members go, before the labels.
-    if (m_steps && m_steps->filter(watched, event))
+    if (m_steps->filter(watched, event))
         m_settingWid->onShowSetting();
     return QWidget::eventFilter(watched, event);
 }
