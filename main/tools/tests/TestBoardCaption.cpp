@@ -61,6 +61,7 @@ private slots:
     void settingsRunModally_data();
     void settingsRunModally();
     void dialogDraggedByItsLeftButton();
+    void bandDraggedUpAndDownOnTheDesktop();
     void closeAndDelete();
 };
 
@@ -159,6 +160,33 @@ void TestBoardCaption::dialogDraggedByItsLeftButton()
     sendMouse(dialog, QEvent::MouseButtonRelease, QPoint(40, 25), Qt::LeftButton);
     sendMouse(dialog, QEvent::MouseMove, QPoint(90, 90), Qt::LeftButton);
     QCOMPARE(dialog.pos(), start + QPoint(30, 15));
+}
+
+// The band keeps to the desktop's left edge and stops once it lies more than 20 pixels below the
+// lowest place that keeps it whole on the desktop, or above its top.
+void TestBoardCaption::bandDraggedUpAndDownOnTheDesktop()
+{
+    CaptionScreens screens(QRect(0, 0, 3840, 1080));
+    KtSubtitleRoll roll;
+    roll.scrollTimer()->stop();
+    const auto dragBy = [&](int dy) {
+        sendMouse(roll, QEvent::MouseButtonPress, QPoint(700, 60), Qt::LeftButton);
+        sendMouse(roll, QEvent::MouseMove, QPoint(740, 60 + dy), Qt::LeftButton);
+        sendMouse(roll, QEvent::MouseButtonRelease, QPoint(740, 60 + dy), Qt::LeftButton);
+    };
+    dragBy(300);
+    QCOMPARE(roll.pos(), QPoint(0, 300));
+    QVERIFY(roll.startStopButton()->isVisibleTo(&roll));
+    roll.move(0, 1079 - 150 + 21);
+    dragBy(10);
+    QCOMPARE(roll.y(), 950);
+    dragBy(-10);
+    QCOMPARE(roll.y(), 940);
+    roll.move(0, -1);
+    dragBy(-10);
+    QCOMPARE(roll.y(), -1);
+    dragBy(10);
+    QCOMPARE(roll.pos(), QPoint(0, 9));
 }
 
 void TestBoardCaption::closeAndDelete()
