@@ -138,18 +138,11 @@ void KtCurtainWidget::mouseDoubleClickEvent(QMouseEvent*)
     onRestore();
 }
 
-void KtCurtainWidget::placeButtons()
-{
-    m_restoreButton->resize(m_zones.buttonSize());
-    m_closeButton->resize(m_zones.buttonSize());
-    m_restoreButton->move(m_zones.restoreButtonPosition());
-    m_closeButton->move(m_zones.closeButtonPosition());
-}
 
 void KtCurtainWidget::paintEvent(QPaintEvent*)
 {
     m_zones.update(size());
-    placeButtons();
+    m_zones.placeButtons(*m_restoreButton, *m_closeButton);
     QPainter painter(this);
     m_pictures.paint(painter, rect(), palette().brush(QPalette::Window), m_zones);
 }

@@ -67,8 +67,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void placeButtons();
-
     int m_restoreWidth = 0;
     int m_restoreHeight = 0;
     CurtainLayout m_zones;

@@ -8,8 +8,6 @@
 #include "ToolScale.h"
 #include "ToolScreen.h"
 
-#include "platform/WindowMetrics.h"
-
 #include <QGestureEvent>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -101,12 +99,7 @@ void KtSpotLightWidget::placeButtonPanel()
 
 void KtSpotLightWidget::updateMask()
 {
-    // Without a compositing manager the unpainted spot would come out black: the window then
-    // keeps only what it paints.
-    if (Platform::windowMetrics().compositingManagerRunning())
-        clearMask();
-    else
-        setMask(m_hole.paintedRegion(rect()));
+    m_hole.maskWindow(*this);
 }
 
 void KtSpotLightWidget::onChangeShape()
@@ -179,15 +172,8 @@ void KtSpotLightWidget::mouseReleaseEvent(QMouseEvent*)
 
 void KtSpotLightWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_hole.isPinching())
-        return;
-    const QPoint at = event->localPos().toPoint();
-    if (!m_hole.isPressed()) {
-        const auto shape = m_hole.hoverCursor(at, m_buttonPanel->geometry());
-        setCursor(shape ? QCursor(*shape) : m_normalCursor);
-        return;
-    }
-    if (m_hole.move(at, mapToGlobal(QPoint(0, 0)), ToolScreen::desktopGeometry().size()))
+    if (m_hole.pointerMove(*this, event->localPos().toPoint(), m_buttonPanel->geometry(), m_normalCursor,
+                           ToolScreen::desktopGeometry().size()))
         updateHole();
 }
 

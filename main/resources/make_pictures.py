@@ -46,6 +46,9 @@ CURSOR_DIR = os.path.join(HERE, "images", "cursor")
 # panel's tab pictures, reached as ":/images/<name>".
 VOTING_DIR = os.path.join(HERE, "images", "voting")
 QUESTION_DIR = os.path.join(HERE, "images", "question")
+# Files of other programs' resource folders that the board shows as they are: (prefix, resource
+# name, file relative to this folder).
+BORROWED_FILES = [("/svg", "images/svg/toolpalette/mask/Mask.png", "../../ToolsManagement/ToolCurtain/resources/images/Mask.png")]
 QRC_ALIASED_FOLDERS = [("images/cursor", "/images/Cursor"), ("images/voting", "/images/Voting"),
                        ("images/question", "/images")]
 
@@ -2304,6 +2307,10 @@ def write_qrc():
             else:
                 lines.append("    <file>%s</file>" % name)
         lines.append("</qresource>")
+    for prefix, name, path in BORROWED_FILES:
+        lines.append('<qresource prefix="%s">' % prefix)
+        lines.append('    <file alias="%s">%s</file>' % (name, path))
+        lines.append("</qresource>")
     lines.append("</RCC>")
     write_bytes(os.path.join(HERE, "board.qrc"), ("\n".join(lines) + "\n").encode("utf-8"))
 
@@ -2464,6 +2471,48 @@ def write_table_tools():
                               ([box_poly(0, 10, 48, 48)], hex_rgba("#d6d6d6"))]))
 
 
+# The board's screen tools: the spotlight's shape buttons (28 x 28, the shape a click gives), the
+# curtain's restore button (28 x 28) and its edge and corner arrows (40 x 40: the left edge's and
+# the bottom-right corner's, turned for the other handles), the magnifier's four buttons (24 x 24)
+# and the sign of its unlock hint (32 x 32). The curtain picture is the curtain program's own
+# (BORROWED_FILES).
+def write_screen_tools():
+    mask = "toolpalette/mask/"
+    write_svg(mask + "circle", svg_doc(ci(14, 14, 12, "#ffffff", "#303030", 2) + ci(14, 14, 6, fill="#ffffff"), 28, 28))
+    write_svg(mask + "rectangle", svg_doc(ci(14, 14, 12, "#ffffff", "#303030", 2) + rc(8.5, 8.5, 11, 11, fill="#ffffff"),
+                                          28, 28))
+    arrow = [(6, 20), (18, 9), (18, 15), (34, 15), (34, 25), (18, 25), (18, 31)]  # pointing left
+
+    def turned(points, degrees):
+        a = math.radians(degrees)
+        return [(20 + (x - 20) * math.cos(a) - (y - 20) * math.sin(a), 20 + (x - 20) * math.sin(a) + (y - 20) * math.cos(a))
+                for x, y in points]
+    write_svg(mask + "resizeLeft", svg_doc(pg(arrow, "#ffffff", "#1f2a36", 1.8), 40, 40))
+    write_svg(mask + "resize", svg_doc(pg(turned(arrow, -135), "#ffffff", "#1f2a36", 1.8), 40, 40))
+    write_svg("toolpalette/image/Max", svg_doc(rc(1.5, 1.5, 25, 25, 5, "#8a8f95", "#f4f5f6", 1.5)
+                                               + rc(6, 10, 12, 12, 1, "#2b2f33", sw=2)
+                                               + pl([(10, 10), (10, 6), (22, 6), (22, 18), (18, 18)], "#2b2f33", 2), 28, 28))
+    magnify = "toolpalette/magnify/"
+    write_svg(magnify + "magnifyClose", svg_doc(ln(6, 6, 18, 18, "#3a3a3a", 2.5) + ln(18, 6, 6, 18, "#3a3a3a", 2.5), 24, 24))
+    write_svg(magnify + "magnifyRect", svg_doc(rc(5, 5, 14, 14, 1, "#3a3a3a", sw=2), 24, 24))
+    write_svg(magnify + "magnifyEllipse", svg_doc(ci(12, 12, 7.5, "#3a3a3a", sw=2), 24, 24))
+
+    def bulb(glass, rays):
+        body = (pa("M12 3 A6.5 6.5 0 0 1 16 14.5 L16 17 L8 17 L8 14.5 A6.5 6.5 0 0 1 12 3 Z", "#3a3a3a", glass, 1.6)
+                + ln(9, 19.5, 15, 19.5, "#3a3a3a", 1.6) + ln(10, 22, 14, 22, "#3a3a3a", 1.6))
+        if rays:
+            body += "".join(ln(x1, y1, x2, y2, AMBER, 1.4) for x1, y1, x2, y2 in
+                            ((2, 9.5, 4, 9.5), (20, 9.5, 22, 9.5), (4, 3, 5.5, 4.5), (20, 3, 18.5, 4.5)))
+        return svg_doc(body, 24, 24)
+    write_svg(magnify + "magnifyBlack", bulb("#ffffff", False))
+    write_svg(magnify + "magnifyLight", bulb("#ffe38a", True))
+    teeth = "".join(ln(12 + 6 * math.cos(math.radians(a)), 12 + 6 * math.sin(math.radians(a)),
+                       12 + 9 * math.cos(math.radians(a)), 12 + 9 * math.sin(math.radians(a)), "#3a3a3a", 2.5)
+                    for a in range(0, 360, 45))
+    write_svg(magnify + "magnifySetting", svg_doc(teeth + ci(12, 12, 5.5, "#3a3a3a", "#ffffff", 2), 24, 24))
+    write_svg(magnify + "prohibit", svg_doc(ci(16, 16, 13, RED, "#ffffff", 3) + ln(7, 25, 25, 7, RED, 3), 32, 32))
+
+
 def main():
     write_icons()
     write_pens()
@@ -2493,6 +2542,7 @@ def main():
     write_camera()
     write_timer()
     write_table_tools()
+    write_screen_tools()
     write_qrc()
 
 

@@ -1,5 +1,7 @@
 #include "CurtainLayout.h"
 
+#include <QWidget>
+
 CurtainLayout::CurtainLayout(const Vorin::Common::ScreenRule& rule)
     : m_rule(rule)
 {
@@ -85,4 +87,12 @@ std::optional<Qt::CursorShape> CurtainLayout::cursorAt(const QPoint& at) const
     if (m_buttonArea.contains(at))
         return std::nullopt;
     return Qt::SizeAllCursor;
+}
+
+void CurtainLayout::placeButtons(QWidget& restore, QWidget& close) const
+{
+    restore.resize(buttonSize());
+    close.resize(buttonSize());
+    restore.move(m_restorePos);
+    close.move(m_closePos);
 }

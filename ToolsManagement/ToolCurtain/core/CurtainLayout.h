@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class QWidget;
+
 class CurtainLayout
 {
 public:
@@ -43,6 +45,9 @@ public:
     QRect buttonArea() const { return m_buttonArea; }
     QPoint restoreButtonPosition() const { return m_restorePos; }
     QPoint closeButtonPosition() const { return m_closePos; }
+
+    // Gives the two buttons their size and places.
+    void placeButtons(QWidget& restore, QWidget& close) const;
 
     // The cursor over the point with no button held; none inside the button area, where the
     // window's own cursor shows.

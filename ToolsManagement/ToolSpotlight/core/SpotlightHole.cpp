@@ -1,11 +1,15 @@
 #include "SpotlightHole.h"
 
+#include "platform/WindowMetrics.h"
+
 #include <QBrush>
 #include <QColor>
+#include <QCursor>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -155,6 +159,19 @@ bool SpotlightHole::move(const QPoint& at, const QPoint& origin, const QSize& de
     if (m_moving)
         return moveCentre(at, origin, desktop);
     return false;
+}
+
+bool SpotlightHole::pointerMove(QWidget& window, const QPoint& at, const QRect& panel, const QCursor& normal,
+                                const QSize& desktop)
+{
+    if (m_pinching)
+        return false;
+    if (!m_pressed) {
+        const auto shape = hoverCursor(at, panel);
+        window.setCursor(shape ? QCursor(*shape) : normal);
+        return false;
+    }
+    return move(at, window.mapToGlobal(QPoint(0, 0)), desktop);
 }
 
 qreal SpotlightHole::minimumSide() const
@@ -309,4 +326,12 @@ QRegion SpotlightHole::paintedRegion(const QRect& window) const
     // The inner half of the 3 px edge lies inside the hole.
     const QRect inner = m_holeRect.adjusted(2, 2, -2, -2);
     return QRegion(window).subtracted(m_shape == Circle ? QRegion(inner, QRegion::Ellipse) : QRegion(inner));
+}
+
+void SpotlightHole::maskWindow(QWidget& window) const
+{
+    if (Platform::windowMetrics().compositingManagerRunning())
+        window.clearMask();
+    else
+        window.setMask(paintedRegion(window.rect()));
 }

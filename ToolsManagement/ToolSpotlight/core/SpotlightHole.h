@@ -18,7 +18,9 @@
 #include <climits>
 #include <optional>
 
+class QCursor;
 class QPainter;
+class QWidget;
 
 class SpotlightHole
 {
@@ -74,6 +76,10 @@ public:
     // top-left on the desktop, `desktop` the desktop's size: the centre stays within 0 to its width
     // and height. True when the hole changed (the window updates).
     bool move(const QPoint& at, const QPoint& origin, const QSize& desktop);
+    // A pointer move on `window` at `at`, its own cursor `normal`: with no button held it shows the
+    // hover cursor (beside `panel`, the button column, the window's own), pressed it is the step of
+    // move(); nothing during a pinch. True when the hole changed (the window lays it out again).
+    bool pointerMove(QWidget& window, const QPoint& at, const QRect& panel, const QCursor& normal, const QSize& desktop);
     // One step of a pinch: its state and this step's scale factor. True when the hole changed.
     bool pinch(Qt::GestureState state, qreal scaleFactor);
 
@@ -91,6 +97,9 @@ public:
     // What paint covers: `window` less the hole (its edge kept). A window without a compositing
     // manager takes it as its mask, since its unpainted pixels would show black.
     QRegion paintedRegion(const QRect& window) const;
+    // Without a compositing manager the unpainted hole would come out black: `window` then keeps
+    // only what paint covers. With one, it has no mask.
+    void maskWindow(QWidget& window) const;
 
     static int lastShape();
 
