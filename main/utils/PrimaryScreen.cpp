@@ -4,20 +4,14 @@
 #include <QScreen>
 
 #include <optional>
+#include <utility>
 
 namespace PrimaryScreen {
 namespace {
 
-struct Override
+std::optional<std::pair<QRect, QRect>>& screenOverride()
 {
-    QRect geometry;
-    QRect available;
-    QRect desktop;
-};
-
-std::optional<Override>& screenOverride()
-{
-    static std::optional<Override> s_override;
+    static std::optional<std::pair<QRect, QRect>> s_override;
     return s_override;
 }
 
@@ -31,7 +25,7 @@ QScreen* primary()
 QRect geometry()
 {
     if (screenOverride())
-        return screenOverride()->geometry;
+        return screenOverride()->first;
     QScreen* screen = primary();
     return screen ? screen->geometry() : QRect();
 }
@@ -39,7 +33,7 @@ QRect geometry()
 QRect availableGeometry()
 {
     if (screenOverride())
-        return screenOverride()->available;
+        return screenOverride()->second;
     QScreen* screen = primary();
     return screen ? screen->availableGeometry() : QRect();
 }
@@ -47,14 +41,14 @@ QRect availableGeometry()
 QRect virtualGeometry()
 {
     if (screenOverride())
-        return screenOverride()->desktop;
+        return screenOverride()->first;
     QScreen* screen = primary();
     return screen ? screen->virtualGeometry() : QRect();
 }
 
-void setOverride(const QRect& geometry, const QRect& availableGeometry, const QRect& virtualGeometry)
+void setOverride(const QRect& geometry, const QRect& availableGeometry)
 {
-    screenOverride() = Override{geometry, availableGeometry, virtualGeometry.isEmpty() ? geometry : virtualGeometry};
+    screenOverride() = std::make_pair(geometry, availableGeometry);
 }
 
 void clearOverride()

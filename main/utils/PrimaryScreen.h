@@ -11,12 +11,11 @@ namespace PrimaryScreen {
 // Empty rectangles without any screen.
 QRect geometry();
 QRect availableGeometry();
-// The rectangle of all screens together; while overridden the one given, else the primary screen's
-// geometry.
+// The rectangle of all screens together; the primary screen's geometry while overridden.
 QRect virtualGeometry();
 
 // Test hooks: answer with these rectangles until cleared.
-void setOverride(const QRect& geometry, const QRect& availableGeometry, const QRect& virtualGeometry = QRect());
+void setOverride(const QRect& geometry, const QRect& availableGeometry);
 void clearOverride();
 
 } // namespace PrimaryScreen

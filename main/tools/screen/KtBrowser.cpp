@@ -9,12 +9,13 @@
 #include "mainwindow/MainWindow.h"
 #include "tools/PagePicture.h"
 #include "utils/KtFont.h"
-#include "utils/PrimaryScreen.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtScreenCapture.h"
 
 #include "KtGuiWidget/KtLabel.h"
 #include "KtGuiWidget/KtLineEdit.h"
+
+#include "ToolScreen.h"
 
 #include "platform/Folders.h"
 #include "platform/ScreenGrab.h"
@@ -166,7 +167,7 @@ QToolButton* KtBrowser::createToolButton(const QSize& iconSize, const QString& i
 
 void KtBrowser::moveToCenter()
 {
-    const QRect available = PrimaryScreen::availableGeometry();
+    const QRect available = ToolScreen::primaryAvailableGeometry();
     move(available.width() / 2 - width() / 2, available.height() / 2 - height() / 2);
 }
 
@@ -216,7 +217,7 @@ void KtBrowser::onCutButtonClicked()
 {
     // The window's part of the whole desktop, frozen, under an overlay that lies exactly over the
     // window.
-    const QRect desktop = PrimaryScreen::virtualGeometry();
+    const QRect desktop = ToolScreen::desktopGeometry();
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
     const QPixmap frozen = Platform::screenGrab().grab(desktop).copy(QRect(topLeft - desktop.topLeft(), size()));
     m_screenCapture->onloadBackgroundPixmap(frozen, topLeft.x(), topLeft.y(), width(), height());

@@ -2,7 +2,6 @@
 
 #include "core/ProgramFlags.h"
 #include "utils/KtFont.h"
-#include "utils/PrimaryScreen.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtColorsDialog.h"
 
@@ -12,6 +11,8 @@
 #include "KtGuiWidget/KtSlider.h"
 #include "KtGuiWidget/KtTextEdit.h"
 #include "KtGuiWidget/KtToolButton.h"
+
+#include "ToolScreen.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ KtSettingWid::KtSettingWid(QWidget* parent)
     setStyleSheet(QStringLiteral("color:white"));
     resize(scaledWidth(400), scaledHeight(280));
     // The available area's origin is left out, as everywhere in the board's centring.
-    const QRect available = PrimaryScreen::availableGeometry();
+    const QRect available = ToolScreen::primaryAvailableGeometry();
     move((available.width() - width()) / 2, (available.height() - height()) / 2);
 }
 

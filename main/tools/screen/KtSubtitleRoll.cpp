@@ -1,12 +1,13 @@
 #include "tools/screen/KtSubtitleRoll.h"
 
 #include "tools/screen/KtSettingWid.h"
-#include "utils/PrimaryScreen.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtSvgTransformPng.h"
 
 #include "KtGuiWidget/KtLabel.h"
 #include "KtGuiWidget/KtToolButton.h"
+
+#include "ToolScreen.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -30,7 +31,7 @@ const QSize kCaptionButtonSize(24, 24);
 
 KtSubtitleRoll::KtSubtitleRoll(QWidget* parent)
     : QWidget(parent)
-    , m_desktop(PrimaryScreen::virtualGeometry())
+    , m_desktop(ToolScreen::desktopGeometry())
     , m_band(boardScreenRule(), m_desktop.width())
 {
     initUi();

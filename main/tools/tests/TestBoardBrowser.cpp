@@ -9,7 +9,6 @@
 #include "tools/tests/PagePictureChecks.h"
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "utils/PrimaryScreen.h"
 #include "widget/KtScreenCapture.h"
 
 #include "canvas/PictureElemnt.h"
@@ -17,6 +16,7 @@
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtTestNetwork.h"
 #include "KtTestRegistry.h"
+#include "ToolScreen.h"
 
 #include "platform/FakeScreenGrab.h"
 #include "platform/FakeTouchKeyboard.h"
@@ -186,9 +186,8 @@ void TestBoardBrowser::withoutApplicationNothingIsAdded()
 void TestBoardBrowser::centredWithoutTheAvailableAreasOrigin()
 {
     BrowserBoard w;
-    PrimaryScreen::setOverride(QRect(0, 0, 1920, 1080), QRect(0, 60, 1920, 1020));
+    ToolScreen::Override screen(QRect(0, 0, 1920, 1080), 96, QRect(0, 60, 1920, 1020));
     w.browser->moveToCenter();
-    PrimaryScreen::clearOverride();
     QCOMPARE(w.browser->size(), QSize(960, 650));
     QCOMPARE(w.browser->pos(), QPoint(960 - 480, 510 - 325));
 }
@@ -204,7 +203,7 @@ void TestBoardBrowser::cutFreezesTheWindowsPartOfTheDesktop()
     KtScreenCapture* overlay = w.browser->screenCapture();
     QTRY_VERIFY_WITH_TIMEOUT(overlay->isVisible(), KtTests::kWaitMs);
     QVERIFY(!overlay->parent());
-    QCOMPARE(w.desktop.requests, QList<QRect>{PrimaryScreen::virtualGeometry()});
+    QCOMPARE(w.desktop.requests, QList<QRect>{ToolScreen::desktopGeometry()});
     QCOMPARE(overlay->geometry(), QRect(topLeft, w.browser->size()));
     // A selection dragged over the overlay.
     for (const auto& [type, at] : {std::pair{QEvent::MouseButtonPress, QPoint(10, 20)},

@@ -7,7 +7,6 @@
 #include "tools/screen/KtSubtitleRoll.h"
 
 #include "core/ProgramFlags.h"
-#include "utils/PrimaryScreen.h"
 #include "utils/tests/DesignScreen.h"
 
 #include "KtGuiWidget/KtLabel.h"
@@ -15,6 +14,7 @@
 #include "KtGuiWidget/KtToolButton.h"
 #include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
+#include "ToolScreen.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -28,17 +28,15 @@ namespace {
 // the whole desktop.
 struct CaptionScreens
 {
+    explicit CaptionScreens(const QRect& desktop)
+        : screens(QRect(0, 0, 1920, 1080), 96, QRect(0, 40, 1920, 1040), desktop)
+    {
+    }
+    ~CaptionScreens() { modalDialogOpen = savedModal; }
+
     DesignScreen design{QRect(0, 0, 1920, 1080)};
+    ToolScreen::Override screens;
     bool savedModal = modalDialogOpen;
-    CaptionScreens(const QRect& desktop)
-    {
-        PrimaryScreen::setOverride(QRect(0, 0, 1920, 1080), QRect(0, 40, 1920, 1040), desktop);
-    }
-    ~CaptionScreens()
-    {
-        PrimaryScreen::clearOverride();
-        modalDialogOpen = savedModal;
-    }
 };
 
 void sendMouse(QWidget& widget, QEvent::Type type, const QPoint& at, Qt::MouseButton button)
