@@ -11,6 +11,7 @@
 #include "PhotoFixtures.h"
 #include "RosterPhotos.h"
 #include "StudentRoster.h"
+#include "ToolPickoutProgram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
         return 1;
     const double importMs = msSince(clock);
 
+    // The tool program's sizes, as the program sets them.
+    installToolPickout();
     KtPhotoManage view;
     view.setCardCount(kPhotos);
     S_ChoseSetting setting;

@@ -1,5 +1,6 @@
 #include "KtCalculator.h"
 
+#include "CalculatorBody.h"
 #include "CalculatorKeyTable.h"
 #include "KtCalculatorButton.h"
 #include "KtSvgTransformPng.h"
@@ -141,14 +142,7 @@ void KtCalculator::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const int radius = scaleBySingle(15);
-    painter.setBrush(QColor(214, 214, 214));
-    painter.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), radius, radius);
-    painter.setBrush(Qt::black);
-    painter.drawRoundedRect(QRect(0, 0, width() - 1, scaleByHeight(30)), radius, radius);
-    painter.drawRect(QRect(0, radius, width() - 1, radius));
+    CalculatorBody::paint(painter, size(), scaleBySingle(15), scaleByHeight(30));
     const int mark = scaleBySingle(20);
     painter.drawPixmap(frameGeometry().width() - scaleByWidth(20) - scaleBySingle(6), scaleByHeight(8),
                        KtSvgTransformPng::instance()->toPixmap(QString::fromLatin1(TSCommonResources::kCloseSvg),

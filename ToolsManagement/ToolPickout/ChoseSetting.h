@@ -27,9 +27,10 @@ enum SettingParameter {
     SetToolVisible = 4,  // value 0 hides, others show; the panel never sends it
 };
 
-// The tool program beside the board, or the demo that runs alone: no link, no floating button, no
-// picture to the board and no screen scaling.
-enum class PickVariant { Tool, Demo };
+// The tool program beside the board; the demo that runs alone: no link, no floating button, no
+// picture to the board and no screen scaling; the board program's own window: the tool program's
+// behaviour without a link, its picture put on the board's page by the board.
+enum class PickVariant { Tool, Demo, Board };
 
 Q_DECLARE_METATYPE(S_ChoseSetting)
 Q_DECLARE_METATYPE(SettingParameter)

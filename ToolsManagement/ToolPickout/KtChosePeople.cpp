@@ -2,11 +2,8 @@
 
 #include "KtChosePeopleSetting.h"
 #include "KtPhotoManage.h"
-#include "KtTcpSocket.h"
-#include "ToolPacketHandler.h"
-#include "ToolPictureHandOver.h"
-#include "ToolProcess.h"
-#include "ToolScale.h"
+
+#include "ClassroomServices.h"
 #include "ToolScreen.h"
 #include "buoyButton.h"
 
@@ -24,7 +21,18 @@ namespace {
 constexpr int kDesignWidth = 476;
 constexpr int kDesignHeight = 400;
 
+KtChosePeople::LinkMaker& linkMaker()
+{
+    static KtChosePeople::LinkMaker maker;
+    return maker;
+}
+
 } // namespace
+
+void KtChosePeople::setLinkMaker(LinkMaker maker)
+{
+    linkMaker() = std::move(maker);
+}
 
 KtChosePeople::KtChosePeople(PickVariant variant, QWidget* parent)
     : QWidget(parent)
@@ -56,16 +64,13 @@ KtChosePeople::KtChosePeople(PickVariant variant, QWidget* parent)
     m_floatButton = new buoyButton(QStringLiteral(":/images/pickout.svg"), QColor(56, 80, 116, 255), parentWidget());
     m_floatButton->hide();
     connect(m_floatButton, &buoyButton::on_buoyshow_signal, this, &KtChosePeople::on_buoyshow_slot);
-    m_socket = new KtTcpSocket;
-    m_packets = std::make_unique<ToolPacketHandler>(*this, *m_socket);
-    connect(m_socket, &KtTcpSocket::onReceivePacket_Signal, this, &KtChosePeople::onReceivePacket_Slot);
-    m_socket->start(QThread::InheritPriority);
+    if (variant == PickVariant::Tool && linkMaker())
+        m_link = linkMaker()(*this);
 }
 
 KtChosePeople::~KtChosePeople()
 {
-    m_packets.reset();
-    delete m_socket;
+    m_link.reset();
     // A top-level window of its own, not a child.
     delete m_floatButton;
 }
@@ -73,8 +78,14 @@ KtChosePeople::~KtChosePeople()
 void KtChosePeople::placeOnCursorScreen()
 {
     const QRect screen = ToolScreen::screenAt(QCursor::pos());
-    move(int(screen.left() + (screen.width() - scaleByWidth(qreal(kDesignWidth))) * 0.5),
-         int(screen.top() + (screen.height() - scaleByHeight(qreal(kDesignHeight))) * 0.5));
+    const Vorin::Common::ScreenRule& rule = Vorin::Common::classroomServices().rule;
+    move(int(screen.left() + (screen.width() - rule.widthF(kDesignWidth)) * 0.5),
+         int(screen.top() + (screen.height() - rule.heightF(kDesignHeight)) * 0.5));
+}
+
+void KtChosePeople::moveToScreenCenter()
+{
+    Vorin::Common::centreOnPrimaryScreen(*this, m_firstPlacement, QSize(kDesignWidth, kDesignHeight));
 }
 
 void KtChosePeople::on_startselect_slot(const S_ChoseSetting& setting)
@@ -88,7 +99,7 @@ void KtChosePeople::on_sendSettingParameter_slot(SettingParameter kind, int valu
     case CloseTool:
         if (m_variant == PickVariant::Demo) {
             close();
-            ToolProcess::quit();
+            Vorin::Common::classroomQuit();
             return;
         }
         m_photos->stopAll();
@@ -101,11 +112,11 @@ void KtChosePeople::on_sendSettingParameter_slot(SettingParameter kind, int valu
         m_photos->setCardCount(value + 1);
         return;
     case HideToBuoy:
-        if (m_variant == PickVariant::Tool)
+        if (m_variant != PickVariant::Demo)
             on_buoyhide_slot();
         return;
     case SetToolVisible:
-        if (m_variant == PickVariant::Tool)
+        if (m_variant != PickVariant::Demo)
             setVisible(value != 0);
         return;
     }
@@ -118,11 +129,12 @@ void KtChosePeople::on_stopselect_slot(bool finished)
 
 void KtChosePeople::on_screenshot_slot(const QPixmap& picture)
 {
-    if (!m_socket)
-        return;
-    const Result<QString> sent = ToolPictureHandOver::sendPicture(picture.toImage(), *m_socket);
-    if (!sent)
-        qCWarning(lcChosePeople).noquote() << "picture for the board not sent:" << sent.error();
+    if (m_link)
+        m_link->sendPicture(picture.toImage());
+    else if (m_takePicture)
+        m_takePicture(picture.toImage());
+    else
+        qCDebug(lcChosePeople) << "no board to put the picture on";
 }
 
 void KtChosePeople::on_buoyhide_slot()
@@ -141,8 +153,8 @@ void KtChosePeople::on_buoyshow_slot()
 
 void KtChosePeople::onReceivePacket_Slot(const QByteArray& payload)
 {
-    if (m_packets)
-        m_packets->handle(payload);
+    if (m_link)
+        m_link->handlePacket(payload);
 }
 
 bool KtChosePeople::floatingButtonVisible() const

@@ -1,13 +1,10 @@
 #include "KtChosePeopleSetting.h"
 
-#include "KtMessageBox.h"
-#include "KtSvgTransformPng.h"
-#include "KtTimeMsgBox.h"
 #include "PickScale.h"
 #include "PickingSound.h"
 #include "StudentRoster.h"
-#include "ToolProcess.h"
 
+#include "ClassroomServices.h"
 #include "CommonUtils.h"
 #include "platform/roster/RosterWorkbookReader.h"
 
@@ -68,8 +65,8 @@ KtChosePeopleSetting::KtChosePeopleSetting(PickVariant variant, QWidget* parent)
     sound = new PickingSound(this);
     m_ownReader = std::make_unique<Platform::RosterWorkbookReader>();
     m_reader = m_ownReader.get();
-    if (variant == PickVariant::Tool) {
-        m_tell = [this](const QString& text) { KtMessageBox::showModal(text, tr("Tips"), 4, this); };
+    if (variant != PickVariant::Demo) {
+        m_tell = [this](const QString& text) { Vorin::Common::classroomTell(text, this); };
         rangeStartEdit->installEventFilter(this);
         rangeEndEdit->installEventFilter(this);
         autoTimeBox->lineEdit()->installEventFilter(this);
@@ -98,7 +95,7 @@ QIcon KtChosePeopleSetting::icon(const QString& name, const QSize& size) const
 {
     if (m_variant == PickVariant::Demo)
         return QIcon(QStringLiteral(":/chosePeople/%1.png").arg(name));
-    return QIcon(KtSvgTransformPng::instance()->toPixmap(QStringLiteral(":/images/%1.svg").arg(name), size));
+    return QIcon(Vorin::Common::classroomSvg(QStringLiteral(":/images/%1.svg").arg(name), size));
 }
 
 QToolButton* KtChosePeopleSetting::createIconButton(const QString& name, int width, int height)
@@ -115,7 +112,7 @@ QToolButton* KtChosePeopleSetting::createFileButton()
 {
     const PickScale scale(m_variant);
     auto* button = new QToolButton;
-    if (m_variant == PickVariant::Tool) {
+    if (m_variant != PickVariant::Demo) {
         button->setFixedSize(scale.width(25), scale.height(10));
         button->setText(QStringLiteral("..."));
     } else {
@@ -158,7 +155,7 @@ void KtChosePeopleSetting::initUi()
 QWidget* KtChosePeopleSetting::buildTopBar()
 {
     const PickScale scale(m_variant);
-    const bool tool = m_variant == PickVariant::Tool;
+    const bool tool = m_variant != PickVariant::Demo;
     startButton = createIconButton(QStringLiteral("start"), 60, 60);
     closeButton = createIconButton(QStringLiteral("close"), tool ? 16 : 23, 16);
     // The demo's fold button starts with the folded picture although its area starts unfolded.
@@ -197,7 +194,7 @@ QWidget* KtChosePeopleSetting::buildTopBar()
 QWidget* KtChosePeopleSetting::buildSettingArea()
 {
     const PickScale scale(m_variant);
-    const bool tool = m_variant == PickVariant::Tool;
+    const bool tool = m_variant != PickVariant::Demo;
     repeatCheck = new QCheckBox(tr("重复挑人"));
     autoRadio = new QRadioButton(tr("自动挑人"));
     manualRadio = new QRadioButton(tr("手动挑人"));
@@ -354,7 +351,7 @@ bool KtChosePeopleSetting::validate()
         }
     }
     // Asked in manual mode too: the request carries the time either way.
-    if (m_variant == PickVariant::Tool && autoTimeBox->currentText().isEmpty()) {
+    if (m_variant != PickVariant::Demo && autoTimeBox->currentText().isEmpty()) {
         m_tell(tr("自动挑人时间不能为空！"));
         return false;
     }
@@ -392,7 +389,7 @@ void KtChosePeopleSetting::stopSelect(bool finished)
         on_reset_slot();
         return;
     }
-    if (m_variant == PickVariant::Tool) {
+    if (m_variant != PickVariant::Demo) {
         setSettingsEnabled(false);
         startButton->setEnabled(false);
     }
@@ -416,12 +413,12 @@ void KtChosePeopleSetting::on_stopSound_slot()
 
 void KtChosePeopleSetting::on_close_slot()
 {
-    if (m_variant == PickVariant::Tool)
+    if (m_variant != PickVariant::Demo)
         on_reset_slot();
     emit on_sendSettingParameter_signal(CloseTool, -1);
-    // The demo's window ends the program itself.
+    // The demo's window ends the program itself; the board's window only closes.
     if (m_variant == PickVariant::Tool)
-        ToolProcess::quit();
+        Vorin::Common::classroomQuit();
 }
 
 void KtChosePeopleSetting::on_setNumber_slot(int index)
@@ -462,7 +459,8 @@ void KtChosePeopleSetting::on_excleRadio_slot()
 
 void KtChosePeopleSetting::on_excleBtn_slot()
 {
-    const bool tool = m_variant == PickVariant::Tool;
+    const std::shared_ptr<void> scope = m_importScope ? m_importScope() : nullptr;
+    const bool tool = m_variant != PickVariant::Demo;
     const QString folder = tool ? QCoreApplication::applicationDirPath() + QLatin1String(kRosterFolder) : QStringLiteral(" ");
     const QString file = m_choose(tr("open file"), folder, tr("excel(*.xls *.xlsx)"));
     if (file.isEmpty()) {
@@ -470,7 +468,7 @@ void KtChosePeopleSetting::on_excleBtn_slot()
         return;
     }
     if (tool)
-        KtTimeMsgBox::instance()->showMessage(tr("Loading Excel, please wait a moment..."), -1000, -1000);
+        Vorin::Common::classroomBubble(tr("Loading Excel, please wait a moment..."));
     const Result<Platform::WorkbookRows> rows = m_reader->readFirstSheet(file);
     if (!rows) {
         qCWarning(lcPickSetting).noquote() << rows.error();
@@ -510,7 +508,7 @@ void KtChosePeopleSetting::on_preMusicRadio_slot()
 
 void KtChosePeopleSetting::on_musicBtn_slot()
 {
-    const QString filter = m_variant == PickVariant::Tool ? tr("excel(*.mp3 *.wav *.wma)") : tr("excel(*.mp3 *.wav *.wmv)");
+    const QString filter = m_variant != PickVariant::Demo ? tr("excel(*.mp3 *.wav *.wma)") : tr("excel(*.mp3 *.wav *.wmv)");
     m_customMusicPath = m_choose(tr("open file"), QStringLiteral(" "), filter);
     if (m_customMusicPath.isEmpty())
         presetMusicRadio->setChecked(true);
@@ -520,7 +518,7 @@ void KtChosePeopleSetting::on_musicBtn_slot()
 
 bool KtChosePeopleSetting::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_variant == PickVariant::Tool && rangeStartEdit->isEnabled() && event->type() == QEvent::MouseButtonPress
+    if (m_variant != PickVariant::Demo && rangeStartEdit->isEnabled() && event->type() == QEvent::MouseButtonPress
         && (watched == rangeStartEdit || watched == rangeEndEdit || watched == autoTimeBox->lineEdit()))
         Vorin::Common::CommonUtils::showTabTip();
     return QWidget::eventFilter(watched, event);

@@ -34,6 +34,9 @@ public:
     using Teller = std::function<void(const QString& text)>;
     // The open-file dialog: caption, start folder, filter; empty when cancelled.
     using FileChooser = std::function<QString(const QString& caption, const QString& folder, const QString& filter)>;
+    // What the program holds while a roster is chosen and read: made at the start of the import
+    // and released on every way out of it.
+    using ImportScope = std::function<std::shared_ptr<void>()>;
 
     explicit KtChosePeopleSetting(PickVariant variant = PickVariant::Tool, QWidget* parent = nullptr);
     ~KtChosePeopleSetting() override;
@@ -47,6 +50,7 @@ public:
 
     void setTeller(Teller teller) { m_tell = std::move(teller); }
     void setFileChooser(FileChooser chooser) { m_choose = std::move(chooser); }
+    void setImportScope(ImportScope scope) { m_importScope = std::move(scope); }
     // Borrowed; null restores the reader of ".xls" and ".xlsx" files.
     void setRosterReader(Platform::IRosterWorkbook* reader);
 
@@ -114,6 +118,7 @@ private:
     QString m_customMusicPath;
     Teller m_tell;
     FileChooser m_choose;
+    ImportScope m_importScope;
     std::unique_ptr<Platform::IRosterWorkbook> m_ownReader;
     Platform::IRosterWorkbook* m_reader;
 };

@@ -3,7 +3,6 @@
 #include "PickScale.h"
 #include "RosterPhotos.h"
 #include "StudentRoster.h"
-#include "scaledFont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -20,13 +19,11 @@ constexpr double kPhotoTop = 0.05;
 constexpr double kPhotoWidth = 0.7;
 constexpr double kPhotoHeight = 0.9;
 
-// The tool program's fonts follow the scaling rule; the demo's are plain.
+// The tool program's and the board's fonts follow the scaling rule; the demo's are plain.
 void setPoints(QFont& font, PickVariant variant, qreal points)
 {
-    if (variant == PickVariant::Tool) {
-        scaledFont scaled(font);
-        scaled.setPointSizeF(points);
-        font = scaled;
+    if (variant != PickVariant::Demo) {
+        font.setPointSizeF(PickScale(variant).points(points));
     } else {
         font.setPointSize(int(points));
     }
@@ -40,9 +37,10 @@ KtPhopo::KtPhopo(PickVariant variant, QWidget* parent)
     , m_timer(new QTimer(this))
     , m_autoStop(new QTimer(this))
 {
-    if (variant == PickVariant::Tool) {
-        m_numberFont = scaledFont(QStringLiteral("Arial"), 65, 75, false);
-        m_textFont = scaledFont(QStringLiteral("Arial"), 20, 75, false);
+    if (variant != PickVariant::Demo) {
+        const PickScale scale(variant);
+        m_numberFont = scale.font(QStringLiteral("Arial"), 65, 75);
+        m_textFont = scale.font(QStringLiteral("Arial"), 20, 75);
         // A white square under the ring (painted, since the translucent background leaves a
         // filled palette unpainted); the demo lets the window's translucency show through.
         QPalette palette = this->palette();
@@ -98,7 +96,7 @@ void KtPhopo::startSelect(int number, const S_ChoseSetting& setting, RosterPhoto
 void KtPhopo::setLarge(bool large)
 {
     const PickScale scale(m_variant);
-    const bool tool = m_variant == PickVariant::Tool;
+    const bool tool = m_variant != PickVariant::Demo;
     setPoints(m_numberFont, m_variant, large ? (tool ? 110 : 125) : (tool ? 65 : 80));
     const int side = scale.single(large ? kLargeSide : kNormalSide);
     setFixedSize(side, side);
@@ -124,7 +122,7 @@ void KtPhopo::on_stopSelect_slot()
     m_timer->stop();
     m_autoStop->stop();
     // The tool program's card that never ran keeps its "?"; the demo's comes to rest blank.
-    if (m_variant == PickVariant::Tool && m_shown == QLatin1String("?"))
+    if (m_variant != PickVariant::Demo && m_shown == QLatin1String("?"))
         return;
     m_shown = m_target == QLatin1String("-1") ? QString() : m_target;
     update();
@@ -136,13 +134,13 @@ void KtPhopo::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     QPainter painter(this);
-    if (m_variant == PickVariant::Tool)
+    if (m_variant != PickVariant::Demo)
         painter.fillRect(rect(), palette().brush(QPalette::Window));
     painter.setRenderHint(QPainter::Antialiasing);
     const int m = int(w * 0.05);
     const int o = int(w * 0.9);
     m_frame = QRect(m, m, o, o);
-    const qreal radius = m_variant == PickVariant::Tool ? scale.single(qreal(20)) : 20;
+    const qreal radius = m_variant != PickVariant::Demo ? scale.single(qreal(20)) : 20;
     QPainterPath outer;
     outer.addRoundedRect(QRectF(0, 0, w - 1, h - 1), radius, radius);
     QPainterPath inner;
@@ -182,7 +180,7 @@ void KtPhopo::paintStudent(QPainter& painter, int position)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255));
     painter.drawEllipse(QRect(a, a, b, b));
-    painter.setBrush(m_variant == PickVariant::Tool ? QColor(255, 165, 0) : QColor(135, 206, 235));
+    painter.setBrush(m_variant != PickVariant::Demo ? QColor(255, 165, 0) : QColor(135, 206, 235));
     painter.drawEllipse(QRect(c, c, d, d));
     painter.setPen(Qt::black);
     // The badge carries the student's own number, not the position.

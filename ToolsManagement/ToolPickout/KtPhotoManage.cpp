@@ -1,7 +1,6 @@
 #include "KtPhotoManage.h"
 
-#include "KtMessageBox.h"
-#include "KtSvgTransformPng.h"
+#include "ClassroomServices.h"
 #include "PickScale.h"
 #include "StudentRoster.h"
 
@@ -26,10 +25,8 @@ KtPhotoManage::KtPhotoManage(PickVariant variant, QWidget* parent)
     , m_generator(QRandomGenerator::global()->generate())
 {
     m_random = [this](int bound) { return int(m_generator.bounded(quint32(bound))); };
-    if (variant == PickVariant::Tool) {
-        m_startOver = [] {
-            return KtMessageBox::showModal(tr("已全部挑选完毕，是否重新挑选？"), tr("Tips"), 0) == QMessageBox::Yes;
-        };
+    if (variant != PickVariant::Demo) {
+        m_startOver = [] { return Vorin::Common::classroomAsk(tr("已全部挑选完毕，是否重新挑选？")); };
     } else {
         m_startOver = [this] {
             return QMessageBox::warning(this, QStringLiteral("Tip"), tr("已全部挑选完毕，是否重新挑选？"),
@@ -46,10 +43,11 @@ KtPhotoManage::KtPhotoManage(PickVariant variant, QWidget* parent)
         grid->addWidget(card, i / 3, i % 3);
     }
     auto* snapshotButton = new QToolButton;
+    snapshotButton->setObjectName(QStringLiteral("screenshotButton"));
     const PickScale scale(variant);
-    if (variant == PickVariant::Tool) {
+    if (variant != PickVariant::Demo) {
         const QSize size(scale.single(32), scale.single(32));
-        snapshotButton->setIcon(QIcon(KtSvgTransformPng::instance()->toPixmap(QStringLiteral(":/images/Screenshot.svg"), size)));
+        snapshotButton->setIcon(QIcon(Vorin::Common::classroomSvg(QStringLiteral(":/images/Screenshot.svg"), size)));
         snapshotButton->setIconSize(size);
     } else {
         snapshotButton->setIcon(QIcon(QStringLiteral(":/chosePeople/Screenshot .png")));

@@ -2,15 +2,13 @@
 
 #include "KtScoreGroup.h"
 #include "KtScoreHead.h"
-#include "KtTcpSocket.h"
 #include "ScoreBoardFiles.h"
-#include "ToolPacketHandler.h"
-#include "ToolPictureHandOver.h"
-#include "ToolProcess.h"
-#include "ToolScale.h"
+
+#include "ScoreScale.h"
+
+#include "ClassroomServices.h"
 #include "ToolScreen.h"
 #include "buoyButton.h"
-#include "scaledFont.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -25,30 +23,41 @@ Q_LOGGING_CATEGORY(lcScoreBoard, "kt.tool.scoreboard")
 
 namespace {
 
-// The rows above the group columns (title strip and buttons), cut from the board's picture.
-constexpr int kHeaderRows = 70;
+// The rows above the group columns (title strip and buttons), cut from the board's picture: the
+// tool program's cut, and the board's, a little lower.
+constexpr int kToolHeaderRows = 70;
+constexpr int kBoardHeaderRows = 75;
 // The nominal size with five groups at 1920 x 1080, before the layout has sized the window.
 constexpr int kNominalWidth = 350;
 constexpr int kNominalHeight = 581;
 
+KtScoreBoard::LinkMaker& linkMaker()
+{
+    static KtScoreBoard::LinkMaker maker;
+    return maker;
+}
+
 } // namespace
 
-KtScoreBoard::KtScoreBoard(QWidget* parent)
+void KtScoreBoard::setLinkMaker(LinkMaker maker)
+{
+    linkMaker() = std::move(maker);
+}
+
+KtScoreBoard::KtScoreBoard(ScoreVariant variant, QWidget* parent)
     : QWidget(parent)
+    , m_variant(variant)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     buildLayout();
-    m_socket = new KtTcpSocket;
-    m_packets = std::make_unique<ToolPacketHandler>(*this, *m_socket);
-    connect(m_socket, &KtTcpSocket::onReceivePacket_Signal, this, &KtScoreBoard::onReceivePacket_Slot);
-    m_socket->start(QThread::InheritPriority);
+    if (variant == ScoreVariant::Tool && linkMaker())
+        m_link = linkMaker()(*this);
 }
 
 KtScoreBoard::~KtScoreBoard()
 {
-    m_packets.reset();
-    delete m_socket;
+    m_link.reset();
     // A top-level window of its own, not a child.
     delete m_floatButton;
 }
@@ -56,7 +65,7 @@ KtScoreBoard::~KtScoreBoard()
 QToolButton* KtScoreBoard::createButton(const QString& iconPath, const QSize& iconSize)
 {
     auto* button = new QToolButton;
-    button->setIconSize(QSize(scaleBySingle(iconSize.width()), scaleBySingle(iconSize.height())));
+    button->setIconSize(QSize(ScoreScale::single(iconSize.width()), ScoreScale::single(iconSize.height())));
     button->setIcon(QIcon(iconPath));
     // Without the stray closing brace that would make Qt drop the whole sheet.
     button->setStyleSheet(QStringLiteral("border:none;border-radius:6px;border-style:solid;"));
@@ -68,19 +77,20 @@ void KtScoreBoard::buildLayout()
     QToolButton* close = createButton(QStringLiteral(":/images/close.svg"), QSize(16, 16));
     QToolButton* toFloat = createButton(QStringLiteral(":/images/buoy.svg"), QSize(36, 36));
     QToolButton* toBoard = createButton(QStringLiteral(":/images/screenshot.svg"), QSize(36, 36));
+    toBoard->setObjectName(QStringLiteral("screenshotButton"));
     QToolButton* head = createButton(QStringLiteral(":/images/headicon.svg"), QSize(36, 36));
     QToolButton* removeGroup = createButton(QStringLiteral(":/images/subgroup.svg"), QSize(36, 36));
     QToolButton* addGroup = createButton(QStringLiteral(":/images/addgroup.svg"), QSize(36, 36));
     QToolButton* clear = createButton(QStringLiteral(":/images/clear.svg"), QSize(36, 36));
     auto* title = new QLabel(tr("ScoreBoard"));
-    title->setFont(scaledFont(QStringLiteral("Arial"), 14, 75, false));
+    title->setFont(ScoreScale::rule().font(QStringLiteral("Arial"), 14, 75));
     title->setStyleSheet(QStringLiteral("color:white;"));
     auto* titleRow = new QHBoxLayout;
-    titleRow->addSpacing(scaleByWidth(10));
+    titleRow->addSpacing(ScoreScale::width(10));
     titleRow->addWidget(title);
     titleRow->addStretch();
     titleRow->addWidget(close);
-    titleRow->addSpacing(scaleByWidth(5));
+    titleRow->addSpacing(ScoreScale::width(5));
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(toFloat);
     buttonRow->addWidget(removeGroup);
@@ -89,7 +99,7 @@ void KtScoreBoard::buildLayout()
     buttonRow->addWidget(toBoard);
     buttonRow->addWidget(head);
     buttonRow->addWidget(clear);
-    buttonRow->setContentsMargins(scaleByWidth(10), 0, scaleByWidth(10), 0);
+    buttonRow->setContentsMargins(ScoreScale::width(10), 0, ScoreScale::width(10), 0);
     m_headChooser = new KtScoreHead(this);
     m_headChooser->hide();
     m_groupRow = new QHBoxLayout;
@@ -97,11 +107,11 @@ void KtScoreBoard::buildLayout()
     for (int n = 1; n <= 5; ++n)
         appendGroup();
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(scaleByHeight(3));
+    layout->setSpacing(ScoreScale::height(3));
     layout->addLayout(titleRow);
     layout->addLayout(buttonRow);
     layout->addLayout(m_groupRow);
-    layout->setContentsMargins(0, 0, scaleByWidth(1), 0);
+    layout->setContentsMargins(0, 0, ScoreScale::width(1), 0);
     connect(close, &QToolButton::clicked, this, &KtScoreBoard::on_close_slot);
     connect(head, &QToolButton::clicked, this, &KtScoreBoard::on_iconBtn_slot);
     connect(removeGroup, &QToolButton::clicked, this, &KtScoreBoard::on_delGroup_slot);
@@ -123,12 +133,17 @@ void KtScoreBoard::appendGroup()
     connect(group, &KtScoreGroup::on_hideScoreHead_signal, m_headChooser, &QWidget::hide);
 }
 
+void KtScoreBoard::moveToScreenCenter()
+{
+    Vorin::Common::centreOnPrimaryScreen(*this, m_firstPlacement, QSize(kNominalWidth, kNominalHeight));
+}
+
 void KtScoreBoard::placeOnCursorScreen()
 {
     const QRect screen = ToolScreen::screenAt(QCursor::pos());
     if (m_firstPlacement) {
-        move(int(screen.left() + (screen.width() - scaleByWidth(kNominalWidth)) * 0.5),
-             int(screen.top() + (screen.height() - scaleByHeight(kNominalHeight)) * 0.5));
+        move(int(screen.left() + (screen.width() - ScoreScale::width(kNominalWidth)) * 0.5),
+             int(screen.top() + (screen.height() - ScoreScale::height(kNominalHeight)) * 0.5));
         m_firstPlacement = false;
         return;
     }
@@ -137,7 +152,12 @@ void KtScoreBoard::placeOnCursorScreen()
 
 void KtScoreBoard::on_close_slot()
 {
-    ToolProcess::quit();
+    if (m_variant == ScoreVariant::Board) {
+        m_headChooser->close();
+        close();
+        return;
+    }
+    Vorin::Common::classroomQuit();
 }
 
 void KtScoreBoard::on_iconBtn_slot()
@@ -174,17 +194,25 @@ void KtScoreBoard::on_clearGroup_slot()
     m_headChooser->hide();
 }
 
+int KtScoreBoard::headerRows() const
+{
+    return ScoreScale::height(m_variant == ScoreVariant::Board ? kBoardHeaderRows : kToolHeaderRows);
+}
+
 QImage KtScoreBoard::boardPicture()
 {
-    const int top = scaleByHeight(kHeaderRows);
+    const int top = headerRows();
     return grab(QRect(0, 0, width(), height())).toImage().copy(0, top, width(), height() - top);
 }
 
 void KtScoreBoard::on_screenshot_slot()
 {
-    const Result<QString> sent = ToolPictureHandOver::sendPicture(boardPicture(), *m_socket);
-    if (!sent)
-        qCWarning(lcScoreBoard) << "picture for the board not sent:" << sent.error();
+    if (m_link)
+        m_link->sendPicture(boardPicture());
+    else if (m_takePicture)
+        m_takePicture(boardPicture());
+    else
+        qCDebug(lcScoreBoard) << "no board to put the picture on";
     m_headChooser->hide();
 }
 
@@ -208,7 +236,8 @@ void KtScoreBoard::on_setHeadPicture_slot(const QString& path)
 
 void KtScoreBoard::onReceivePacket_Slot(const QByteArray& payload)
 {
-    m_packets->handle(payload);
+    if (m_link)
+        m_link->handlePacket(payload);
 }
 
 void KtScoreBoard::hideTool()
@@ -260,10 +289,10 @@ void KtScoreBoard::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::transparent);
-    const qreal radius = scaleBySingle(qreal(15));
+    const qreal radius = ScoreScale::rule().singleF(15);
     painter.setBrush(QColor(0, 0, 0, 175));
     painter.drawRoundedRect(QRectF(0, 0, width() - 1, height() - 1), radius, radius);
     painter.setBrush(QColor(0, 0, 0, 255));
-    painter.drawRoundedRect(QRectF(0, 0, width() - 1, scaleByHeight(30)), radius, radius);
-    painter.drawRect(QRectF(0, scaleByHeight(15), width() - 1, scaleByHeight(15)));
+    painter.drawRoundedRect(QRectF(0, 0, width() - 1, ScoreScale::height(30)), radius, radius);
+    painter.drawRect(QRectF(0, ScoreScale::height(15), width() - 1, ScoreScale::height(15)));
 }

@@ -2,51 +2,71 @@
 // The score board window: a dark translucent panel with a title, a row of buttons (float, remove
 // group, add group, picture to board, head picture, clear) and 1 to 10 group columns (five at the
 // start). It shrinks to the floating button and sends a picture of the group columns to the
-// board's page. Nothing is kept between runs.
+// board's page: the tool program's window over the link its program's maker gives it, the board
+// program's own window (no link) through the taker the board sets. Nothing is kept between runs.
 
-#include "ToolCommands.h"
-
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class buoyButton;
 class KtScoreGroup;
 class KtScoreHead;
-class KtTcpSocket;
 class QHBoxLayout;
 class QToolButton;
-class ToolPacketHandler;
 
-class KtScoreBoard : public QWidget, public ToolCommands
+namespace Vorin::Common {
+class ToolWindowLink;
+}
+
+// The tool program beside the board, or the board program's own window.
+enum class ScoreVariant { Tool, Board };
+
+class KtScoreBoard : public QWidget
 {
     Q_OBJECT
 
 public:
     inline static constexpr int kMaxGroups = 10;
 
-    explicit KtScoreBoard(QWidget* parent = nullptr);
+    using LinkMaker = std::function<std::unique_ptr<Vorin::Common::ToolWindowLink>(KtScoreBoard& window)>;
+    using PictureTaker = std::function<void(const QImage& picture)>;
+
+    // Makes the link of a new window of the tool variant; none without a maker.
+    static void setLinkMaker(LinkMaker maker);
+
+    explicit KtScoreBoard(QWidget* parent = nullptr) : KtScoreBoard(ScoreVariant::Tool, parent) {}
+    explicit KtScoreBoard(ScoreVariant variant, QWidget* parent = nullptr);
     ~KtScoreBoard() override;
 
     void placeOnCursorScreen();
+    // The board's placement: centred in the primary screen's available size, the first time by
+    // the design size 350 x 581, later by the real size.
+    void moveToScreenCenter();
+    void setPictureTaker(PictureTaker taker) { m_takePicture = std::move(taker); }
 
-    // The group columns as they go to the board: the window without its title strip and buttons.
+    // The group columns as they go to the board: the window without its title strip and buttons
+    // (70 rows by the height factor in the tool program, 75 in the board's), nothing below.
     QImage boardPicture();
+    int headerRows() const;
 
     const QList<KtScoreGroup*>& groups() const { return m_groups; }
     KtScoreHead* headChooser() const { return m_headChooser; }
     buoyButton* floatButton() const { return m_floatButton; }
     QString headPicture() const { return m_headPicture; }
 
-    void showTool() override { show(); }
-    void hideTool() override;
-    bool hasFloatingButton() const override { return true; }
-    bool floatingButtonVisible() const override;
-    void showFloatingButton() override;
-    void hideFloatingButton() override;
+    // The tool link's commands.
+    void showTool() { show(); }
+    void hideTool();
+    bool hasFloatingButton() const { return true; }
+    bool floatingButtonVisible() const;
+    void showFloatingButton();
+    void hideFloatingButton();
 
 public slots:
     void on_close_slot();
@@ -79,6 +99,7 @@ private:
     QHBoxLayout* m_groupRow = nullptr;
     QList<KtScoreGroup*> m_groups;
     bool m_firstPlacement = true;
-    KtTcpSocket* m_socket = nullptr;
-    std::unique_ptr<ToolPacketHandler> m_packets;
+    ScoreVariant m_variant;
+    PictureTaker m_takePicture;
+    std::unique_ptr<Vorin::Common::ToolWindowLink> m_link;
 };

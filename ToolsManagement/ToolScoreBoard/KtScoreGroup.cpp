@@ -1,12 +1,13 @@
 #include "KtScoreGroup.h"
 
-#include "KtSvgTransformPng.h"
-#include "ToolScale.h"
-#include "scaledFont.h"
+#include "ScoreScale.h"
+
+#include "ClassroomServices.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,19 +38,19 @@ KtScoreGroup::KtScoreGroup(int number, const QString& picturePath, QWidget* pare
     , m_groupNumber(number)
     , m_picturePath(picturePath)
 {
-    setFixedSize(scaleByWidth(65), scaleByHeight(500));
+    setFixedSize(ScoreScale::width(65), ScoreScale::height(500));
     buildLayout();
 }
 
 QToolButton* KtScoreGroup::createSvgButton(const QString& svgPath, const QSize& iconSize)
 {
     auto* button = new QToolButton;
-    const QSize size(scaleBySingle(iconSize.width()), scaleBySingle(iconSize.height()));
+    const QSize size(ScoreScale::single(iconSize.width()), ScoreScale::single(iconSize.height()));
     button->setIconSize(size);
     if (svgPath.isEmpty())
         button->setText(QStringLiteral("0"));
     else
-        button->setIcon(KtSvgTransformPng::instance()->toPixmap(svgPath, size));
+        button->setIcon(Vorin::Common::classroomSvg(svgPath, size));
     button->setStyleSheet(QStringLiteral("color:white;border:none;border-radius:6px;border-style:solid;"));
     return button;
 }
@@ -57,43 +58,40 @@ QToolButton* KtScoreGroup::createSvgButton(const QString& svgPath, const QSize& 
 void KtScoreGroup::buildLayout()
 {
     auto* numberButton = new QToolButton;
-    numberButton->setFixedSize(scaleBySingle(54), scaleBySingle(54));
+    numberButton->setFixedSize(ScoreScale::single(54), ScoreScale::single(54));
     numberButton->setText(QString::number(m_groupNumber));
-    numberButton->setFont(scaledFont(QStringLiteral("Arial"), 24, 75, false));
+    numberButton->setFont(ScoreScale::rule().font(QStringLiteral("Arial"), 24, 75));
     numberButton->setStyleSheet(QStringLiteral("color:white;border:none;border-image: url( :/images/grouphead.svg);"));
     QToolButton* removeButton = createSvgButton(QStringLiteral(":/images/del.svg"), QSize(16, 16));
     m_scoreButton = createSvgButton(QString(), QSize(24, 24));
-    m_scoreButton->setFont(scaledFont(QStringLiteral("Arial"), 20, 75, false));
+    m_scoreButton->setFont(ScoreScale::rule().font(QStringLiteral("Arial"), 20, 75));
     auto separator = [] {
         auto* line = new QLabel;
-        line->setFixedHeight(scaleByHeight(2));
+        line->setFixedHeight(ScoreScale::height(2));
         line->setStyleSheet(QLatin1String(kSeparatorStyle));
         return line;
     };
     m_grid = new QGridLayout;
-    m_grid->setVerticalSpacing(scaleByHeight(2));
+    m_grid->setVerticalSpacing(ScoreScale::height(2));
     m_grid->setHorizontalSpacing(0);
-    auto* panel = new QLabel;
-    panel->setFixedWidth(scaleByWidth(55));
-    panel->setStyleSheet(QStringLiteral("background-color:gray;"));
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
     auto* gridRow = new QHBoxLayout;
     gridRow->addStretch();
     gridRow->addLayout(m_grid);
     gridRow->addStretch();
-    panelLayout->addLayout(gridRow);
-    panelLayout->addStretch();
+    auto* headRow = new QHBoxLayout;
+    headRow->addStretch();
+    headRow->addWidget(numberButton);
+    headRow->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(centred(numberButton));
-    layout->addSpacing(scaleByHeight(1));
+    layout->addLayout(headRow);
     layout->addLayout(centred(removeButton));
-    layout->addLayout(centred(separator()));
-    layout->addLayout(centred(panel));
-    layout->addLayout(centred(separator()));
+    layout->addWidget(separator());
+    layout->addLayout(gridRow);
+    layout->addStretch();
+    layout->addWidget(separator());
+    layout->addSpacing(ScoreScale::height(-5));
     layout->addLayout(centred(m_scoreButton));
 
     connect(numberButton, &QToolButton::clicked, this, &KtScoreGroup::addHeadPicture);
@@ -103,7 +101,7 @@ void KtScoreGroup::buildLayout()
 
 QPixmap KtScoreGroup::picture(bool large) const
 {
-    const int side = scaleBySingle(large ? kLargeSide : kSmallSide);
+    const int side = ScoreScale::single(large ? kLargeSide : kSmallSide);
     const QPixmap source(m_picturePath);
     if (source.isNull())
         return QPixmap();
@@ -136,7 +134,7 @@ void KtScoreGroup::addHeadPicture()
         auto* label = new QLabel;
         label->setPixmap(picture(large));
         // A blank picture still takes its place, so that the column reads the same.
-        const int side = scaleBySingle(large ? kLargeSide : kSmallSide);
+        const int side = ScoreScale::single(large ? kLargeSide : kSmallSide);
         label->setFixedSize(side, side);
         if (large)
             m_grid->addWidget(label, s, 0);
@@ -169,14 +167,14 @@ void KtScoreGroup::delHeadPicture()
 void KtScoreGroup::resizePictures(bool large)
 {
     const QPixmap pixmap = picture(large);
-    const int side = scaleBySingle(large ? kLargeSide : kSmallSide);
+    const int side = ScoreScale::single(large ? kLargeSide : kSmallSide);
     for (int i = 0; i < kPerColumn; ++i) {
         if (QLabel* label = pictureAt(i)) {
             label->setPixmap(pixmap);
             label->setFixedSize(side, side);
         }
     }
-    m_grid->setVerticalSpacing(scaleByHeight(large ? 2 : 14));
+    m_grid->setVerticalSpacing(ScoreScale::height(large ? 2 : 14));
 }
 
 void KtScoreGroup::clearPictures()
@@ -190,7 +188,7 @@ void KtScoreGroup::clearPictures()
     }
     m_score = 0;
     showScore();
-    m_grid->setVerticalSpacing(scaleByHeight(2));
+    m_grid->setVerticalSpacing(ScoreScale::height(2));
 }
 
 void KtScoreGroup::setHeadPicture(const QString& path)
@@ -204,5 +202,18 @@ void KtScoreGroup::setHeadPicture(const QString& path)
         if (QLabel* label = pictureAt(i))
             label->setPixmap(pixmap);
     }
-    m_grid->setVerticalSpacing(scaleByHeight(large ? 2 : 14));
+    m_grid->setVerticalSpacing(ScoreScale::height(large ? 2 : 14));
+}
+
+QRect KtScoreGroup::bodyRect() const
+{
+    return QRect(ScoreScale::width(5), ScoreScale::height(86), ScoreScale::width(55), ScoreScale::height(377));
+}
+
+void KtScoreGroup::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(bodyRect(), QColor(Qt::gray));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One group's column on the score board: its number, a remove-point button, the head pictures (one
 // per point, at most 20 shown, ten to a column; from the eleventh on all shrink) and the point
-// count, which never goes below 0 and has no upper bound. Knows nothing of the tool link, so the
-// board's own score board shares it.
+// count, which never goes below 0 and has no upper bound. The grey body behind the head pictures is
+// painted by the column. Knows nothing of the tool link, so the board's own score board shares it.
 
 #include <QString>
 #include <QWidget>
@@ -31,12 +31,18 @@ public:
     // The picture label of layout item `index`, null past the shown ones.
     QLabel* pictureAt(int index) const;
 
+    // The grey body behind the head pictures, by the width and height factors.
+    QRect bodyRect() const;
+
 signals:
     void on_hideScoreHead_signal();
 
 public slots:
     void addHeadPicture();
     void delHeadPicture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void resizePictures(bool large);

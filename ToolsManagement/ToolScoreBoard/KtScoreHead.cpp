@@ -1,7 +1,7 @@
 #include "KtScoreHead.h"
 
 #include "ScoreBoardFiles.h"
-#include "ToolScale.h"
+#include "ClassroomServices.h"
 
 #include <QGridLayout>
 #include <QPainter>
@@ -19,7 +19,7 @@ void KtScoreHead::buildGrid()
 {
     auto* grid = new QGridLayout(this);
     grid->setSpacing(0);
-    const int margin = scaleBySingle(5);
+    const int margin = Vorin::Common::classroomServices().rule.single(5);
     grid->setContentsMargins(margin, margin, margin, margin);
     for (int n = 1; n <= ScoreBoardFiles::kHeadPictureCount; ++n) {
         const QString path = ScoreBoardFiles::headPicture(n);
@@ -34,7 +34,8 @@ void KtScoreHead::buildGrid()
 QToolButton* KtScoreHead::createHeadButton(const QString& path)
 {
     auto* button = new QToolButton;
-    button->setIconSize(QSize(scaleBySingle(34), scaleBySingle(34)));
+    const int side = Vorin::Common::classroomServices().rule.single(34);
+    button->setIconSize(QSize(side, side));
     button->setIcon(QIcon(path));
     button->setStyleSheet(QStringLiteral("border:none;border-radius:6px;border-style:solid;"));
     connect(button, &QToolButton::clicked, this, &KtScoreHead::on_button_slot);
@@ -63,6 +64,6 @@ void KtScoreHead::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::transparent);
     painter.setBrush(QColor(0, 0, 0, 190));
-    const qreal radius = scaleBySingle(qreal(15));
+    const qreal radius = Vorin::Common::classroomServices().rule.singleF(15);
     painter.drawRoundedRect(QRectF(0, 0, width() - 1, height() - 1), radius, radius);
 }

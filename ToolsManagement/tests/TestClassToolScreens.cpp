@@ -24,6 +24,8 @@
 #include "platform/Folders.h"
 #include "platform/ScreenshotFolder.h"
 #include "platform/X11ScreenGrab.h"
+#include "ToolPickoutProgram.h"
+#include "ToolScoreBoardProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,6 +103,8 @@ private:
 
 void TestClassToolScreens::initTestCase()
 {
+    installToolPickout();
+    installToolScoreBoard();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("The pictures come from an X server (test_classtools_screens_xvfb).");
     // The windows' links go to a port nobody listens on, not to a board at the board's own port.

@@ -5,6 +5,7 @@
 
 #include "KtChosePeople.h"
 #include "KtChosePeopleSetting.h"
+#include "ToolPickoutProgram.h"
 #include "KtPhopo.h"
 #include "KtPhotoManage.h"
 #include "StudentRoster.h"
@@ -52,6 +53,7 @@ private:
 
 void TestPickDemo::initTestCase()
 {
+    installPickDemo();
     ToolProcess::setQuitHandler(countQuit);
 }
 

@@ -14,6 +14,8 @@ P = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(P)
 
 IMAGES = os.path.join(HERE, "images")
+# The close cross of the classroom windows that the board program shares lives in the common library.
+CLASSROOM = os.path.join(HERE, "..", "..", "..", "KetloCommon", "resources", "classroom")
 
 
 def close_svg():
@@ -103,7 +105,7 @@ def write_qrc(here, name):
 
 
 def main():
-    P.write_svg("close", close_svg(), IMAGES)
+    P.write_svg("close", close_svg(), CLASSROOM)
     P.write_svg("closeTool", close_tool_svg(), IMAGES)
     P.write_svg("straw", straw_svg(), IMAGES)
     P.write_svg("color_map", color_map_svg(), IMAGES)

@@ -7,6 +7,7 @@
 #include "KtPhotoManage.h"
 #include "StudentRoster.h"
 #include "ToolScreen.h"
+#include "ToolPickoutProgram.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -59,6 +60,7 @@ class TestPickDraw : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { installToolPickout(); }
     void poolRunsEmptyThenAsks();
     void moreStudentsThanNumbers();
     void distinctWithinADraw();

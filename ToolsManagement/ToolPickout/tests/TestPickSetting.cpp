@@ -11,6 +11,7 @@
 
 #include "platform/FakeSoundPlayer.h"
 #include "platform/roster/FakeRosterWorkbook.h"
+#include "ToolPickoutProgram.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,6 +90,7 @@ private:
 
 void TestPickSetting::initTestCase()
 {
+    installToolPickout();
     ToolProcess::setQuitHandler(countQuit);
     // The preset sound beside the test program, as the program finds it beside itself.
     QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/Data/ToolsResource"));

@@ -14,6 +14,7 @@
 #include "ToolStartup.h"
 #include "platform/Folders.h"
 #include "buoyButton.h"
+#include "ToolPickoutProgram.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -41,6 +42,7 @@ private slots:
 
 void TestPickWindow::initTestCase()
 {
+    installToolPickout();
     // The windows' links go to a port nobody listens on, not to a board at the board's own port.
     ToolProcess::setLinkPort(KtTests::freeTcpPort());
 }

@@ -8,6 +8,7 @@
 #include "ScoreBoardFiles.h"
 #include "ToolPictureHandOver.h"
 #include "ToolProcess.h"
+#include "ToolScoreBoardProgram.h"
 #include "ToolScreen.h"
 #include "buoyButton.h"
 
@@ -66,6 +67,7 @@ private slots:
 
 void TestScoreBoard::initTestCase()
 {
+    installToolScoreBoard();
     // Head pictures beside the test program, as the program finds them beside itself.
     for (int n = 1; n <= ScoreBoardFiles::kHeadPictureCount; ++n) {
         const QString path = ScoreBoardFiles::headPicture(n);

@@ -1,5 +1,6 @@
 #include "KtCalculator.h"
 
+#include "CalculatorBody.h"
 #include "CalculatorKeyTable.h"
 #include "KtCalculatorButton.h"
 #include "utils/KtFont.h"
@@ -130,14 +131,8 @@ void KtCalculator::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
+    CalculatorBody::paint(painter, size(), scaledSingle(15), scaledHeight(30));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const int radius = scaledSingle(15);
-    painter.setBrush(QColor(214, 214, 214));
-    painter.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), radius, radius);
-    painter.setBrush(Qt::black);
-    painter.drawRoundedRect(QRect(0, 0, width() - 1, scaledHeight(30)), radius, radius);
-    painter.drawRect(QRect(0, radius, width() - 1, radius));
     const int mark = scaledSingle(20);
     QSvgRenderer close(QStringLiteral(":/svg/images/svg/toolpalette/image/closeTool.svg"));
     close.render(&painter, QRectF(frameGeometry().width() - scaledWidth(20) - scaledSingle(6), scaledHeight(8), mark,

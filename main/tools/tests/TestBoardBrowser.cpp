@@ -149,12 +149,8 @@ void TestBoardBrowser::unwritableTemporaryFolderAddsNothing()
 {
     QFETCH(int, kind);
     BrowserBoard w;
-    // A file where the temporary folder should be: nothing can be written there, not even by root.
     const QString temp = w.temp();
-    QVERIFY(QDir(temp).removeRecursively());
-    QFile blocker(temp);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(blockFolder(temp));
     bubbleText();
     const int pagesBefore = w.pages()->pageCount();
 

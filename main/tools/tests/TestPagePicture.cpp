@@ -11,7 +11,6 @@
 #include "canvas/PictureElemnt.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGraphicsItem>
 #include <QtTest>
 
@@ -67,12 +66,8 @@ void TestPagePicture::savedPictureLandsUnderTheScreenPoint()
 void TestPagePicture::unsavedPictureIsReportedAndNotInserted()
 {
     InstrumentWorld w;
-    // A file where the temporary folder should be: nothing can be written there, not even by root.
     const QString temp = w.running.world.files.getTempPath();
-    QVERIFY(QDir(temp).removeRecursively());
-    QFile blocker(temp);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    QVERIFY(blockFolder(temp));
     bubbleText();
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved as \"?") +

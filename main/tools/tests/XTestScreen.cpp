@@ -91,6 +91,15 @@ void XTestScreen::queueClick(const QPoint& screenPoint)
     XSync(m_display, False);
 }
 
+void XTestScreen::queueFlick(const QPoint& from, const QPoint& to)
+{
+    XTestFakeMotionEvent(m_display, -1, from.x(), from.y(), CurrentTime);
+    XTestFakeButtonEvent(m_display, Button1, True, CurrentTime);
+    XTestFakeMotionEvent(m_display, -1, to.x(), to.y(), CurrentTime);
+    XTestFakeButtonEvent(m_display, Button1, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 void XTestScreen::doubleClick(const QPoint& screenPoint)
 {
     moveTo(screenPoint);

@@ -33,6 +33,10 @@ public:
     // A click the X server has taken when this returns, without running the event loop: the
     // program meets it at its next turn of the loop.
     void queueClick(const QPoint& screenPoint);
+    // A flick: press at from, one jump to to and the release there, all taken by the X server
+    // before the program meets the first of them, so that the release lies where the press's
+    // window stood (a window that follows the pointer has not moved yet).
+    void queueFlick(const QPoint& from, const QPoint& to);
     // Presses and releases the keys of the text's letters, digits and spaces (lower case: no
     // shift), one by one; false for a character the keyboard map lacks, typing nothing.
     bool type(const QString& text);

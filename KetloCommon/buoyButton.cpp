@@ -1,31 +1,44 @@
 #include "buoyButton.h"
 
-#include "KtSvgTransformPng.h"
-#include "ToolScale.h"
+#include "ClassroomServices.h"
 #include "ToolScreen.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPoint>
 
 namespace {
 
 qreal enlarging()
 {
-    const qreal s = singleFactor();
+    const qreal s = Vorin::Common::classroomServices().rule.factors().single;
     return s > 1 ? s : 1;
 }
 
 } // namespace
 
+struct buoyButton::Private
+{
+    bool dragging = false;
+    QPoint pressPoint;
+    QPoint positionAtPress;
+    QString iconPath;
+    QColor colour;
+};
+
 buoyButton::buoyButton(const QString& svgPath, const QColor& color, QWidget* parent)
     : QWidget(parent)
-    , m_iconPath(svgPath)
-    , m_colour(color)
+    , d(std::make_unique<Private>())
 {
+    d->iconPath = svgPath;
+    d->colour = color;
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(scaleBySingle(54), scaleBySingle(54));
+    const Vorin::Common::ScreenRule& rule = Vorin::Common::classroomServices().rule;
+    setFixedSize(rule.single(54), rule.single(54));
 }
+
+buoyButton::~buoyButton() = default;
 
 void buoyButton::standIn(QWidget& window)
 {
@@ -51,21 +64,21 @@ void buoyButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_dragging = true;
-    m_pressPoint = event->localPos().toPoint();
-    m_positionAtPress = pos();
+    d->dragging = true;
+    d->pressPoint = event->localPos().toPoint();
+    d->positionAtPress = pos();
 }
 
 void buoyButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragging)
-        move(pos() + event->localPos().toPoint() - m_pressPoint);
+    if (d->dragging)
+        move(pos() + event->localPos().toPoint() - d->pressPoint);
 }
 
 void buoyButton::mouseReleaseEvent(QMouseEvent*)
 {
-    m_dragging = false;
-    if (pos() == m_positionAtPress)
+    d->dragging = false;
+    if (pos() == d->positionAtPress)
         emit on_buoyshow_signal();
 }
 
@@ -74,9 +87,9 @@ void buoyButton::paintEvent(QPaintEvent*)
     const qreal s = enlarging();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(m_colour);
+    painter.setBrush(d->colour);
     painter.setPen(Qt::transparent);
     painter.drawRoundedRect(QRectF(0, 0, width(), height()), 20 * s, 20 * s, Qt::AbsoluteSize);
-    const QPixmap icon = KtSvgTransformPng::instance()->toPixmap(m_iconPath, QSize(int(32 * s), int(32 * s)));
+    const QPixmap icon = Vorin::Common::classroomSvg(d->iconPath, QSize(int(32 * s), int(32 * s)));
     painter.drawPixmap(int((54 * s - icon.width()) * 0.5), int((54 * s - icon.height()) * 0.5), icon);
 }

@@ -2,19 +2,24 @@
 // The floating re-show button: a small always-on-top rounded square with an icon that stands in for
 // a tool window shrunk out of the way (pick-a-student, score board). It can be dragged anywhere; a
 // press and release that leaves it where it stood emits on_buoyshow_signal(). It knows nothing of
-// its owner, which moves, shows and hides it.
+// its owner, which moves, shows and hides it. Shared by the tool programs and the board program: its
+// sizes and picture follow the program's classroom services.
+
+#include "KetloCommonExport.h"
 
 #include <QColor>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
-class buoyButton : public QWidget
+#include <memory>
+
+class KETLOCOMMON_EXPORT buoyButton : public QWidget
 {
     Q_OBJECT
 
 public:
     buoyButton(const QString& svgPath, const QColor& color, QWidget* parent = nullptr);
+    ~buoyButton() override;
 
     // What both owners do with it. Stands in for `window`: hides it and shows the button at the
     // window's position.
@@ -33,9 +38,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool m_dragging = false;
-    QPoint m_pressPoint;
-    QPoint m_positionAtPress;
-    QString m_iconPath;
-    QColor m_colour;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

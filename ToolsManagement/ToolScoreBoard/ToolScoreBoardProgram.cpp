@@ -1,0 +1,10 @@
+#include "ToolScoreBoardProgram.h"
+
+#include "KtScoreBoard.h"
+#include "ToolWindowLinkClient.h"
+
+void installToolScoreBoard()
+{
+    installToolClassroomServices();
+    KtScoreBoard::setLinkMaker(&makeToolWindowLink<KtScoreBoard>);
+}
