@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr char kTextButtonStyle[] =
-    "border:none;color:black;background-color:rgb(255, 255, 255);border-radius:6px;border-style:solid;";
 
 KtSettingWid::ModalRun& modalRun()
 {
@@ -61,7 +59,7 @@ void KtSettingWid::setColorPick(ColorPick pick)
 
 KtSettingWid::KtSettingWid(QWidget* parent)
     : QDialog(parent)
-    , m_steps(toolScreenRule(), tr("Please enter a scrolling information"))
+    , m_form(toolScreenRule(), tr("Please enter a scrolling information"))
 {
     qRegisterMetaType<S_Setting>();
     initUI();
@@ -79,14 +77,14 @@ void KtSettingWid::initUI()
     m_textEdit = new QTextEdit;
     m_textEdit->setStyleSheet(QStringLiteral("color:black"));
     m_textEdit->setFixedHeight(scaleByHeight(45));
-    m_textEdit->setText(m_steps.current().content);
+    m_textEdit->setText(m_form.values().current().content);
     auto* contentRow = new QHBoxLayout(contentBox);
     contentRow->setContentsMargins(scaleByWidth(10), 0, scaleByWidth(10), 0);
     contentRow->addWidget(m_textEdit);
 
     auto* propertyBox = new QGroupBox(tr("Property"));
     m_strColorButton = new QToolButton;
-    m_strColorButton->setStyleSheet(m_steps.initialColorButtonStyle());
+    m_strColorButton->setStyleSheet(m_form.values().initialColorButtonStyle());
     m_sizeCombo = new QComboBox;
     m_sizeCombo->setStyleSheet(QStringLiteral("color:black"));
     m_sizeCombo->setFixedWidth(scaleByWidth(80));
@@ -111,11 +109,11 @@ void KtSettingWid::initUI()
 
     auto* backgroundBox = new QGroupBox(tr("Background"));
     m_backColorButton = new QToolButton;
-    m_backColorButton->setStyleSheet(m_steps.initialColorButtonStyle());
+    m_backColorButton->setStyleSheet(m_form.values().initialColorButtonStyle());
     m_transparencySlider = new KtSlider(Qt::Horizontal);
     m_transparencySlider->setCustomStyle(ToolProcess::rightToLeft());
     m_transparencySlider->setFixedHeight(scaleByHeight(30));
-    m_transparencySlider->setValue(m_steps.current().transparency);
+    m_transparencySlider->setValue(m_form.values().current().transparency);
     auto* backgroundRow = new QHBoxLayout(backgroundBox);
     backgroundRow->addSpacing(scaleByWidth(10));
     backgroundRow->addWidget(new QLabel(tr("Color")));
@@ -143,6 +141,8 @@ void KtSettingWid::initUI()
     layout->addLayout(buttonRow);
     layout->setContentsMargins(scaleByWidth(5), scaleByHeight(20), scaleByWidth(5), scaleByHeight(15));
 
+    m_form.setControls({this, m_textEdit, m_sizeCombo, m_speedCombo, m_strColorButton, m_backColorButton,
+                        m_transparencySlider});
     connect(m_cancelButton, &QToolButton::clicked, this, &KtSettingWid::on_cancelSetting_slot);
     connect(m_strColorButton, &QToolButton::clicked, this, &KtSettingWid::on_strColor_slot);
     connect(m_backColorButton, &QToolButton::clicked, this, &KtSettingWid::on_backColor_slot);
@@ -155,14 +155,14 @@ QToolButton* KtSettingWid::createTextButton(const QString& measured, const QStri
     auto* button = new QToolButton;
     const int textWidth = QFontMetrics(font()).horizontalAdvance(measured);
     button->setFixedSize(wholePixels((textWidth + 50) * widthScale()), scaleByHeight(25));
-    button->setStyleSheet(QLatin1String(kTextButtonStyle));
+    button->setStyleSheet(QLatin1String(CaptionSettingsForm::kTextButtonStyle));
     button->setText(text);
     return button;
 }
 
 void KtSettingWid::onShowSetting()
 {
-    m_steps.open();
+    m_form.open();
     const QRect screen = ToolScreen::screenAt(QCursor::pos());
     move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2);
     if (modalRun())
@@ -173,64 +173,41 @@ void KtSettingWid::onShowSetting()
 
 void KtSettingWid::on_strColor_slot()
 {
-    if (const std::optional<QColor> colour = pickColor()) {
-        m_steps.takeTextColor(*colour);
-        m_strColorButton->setStyleSheet(CaptionSettings::colorButtonStyle(*colour));
-    }
+    if (const std::optional<QColor> colour = pickColor())
+        m_form.takeTextColour(*colour);
 }
 
 void KtSettingWid::on_backColor_slot()
 {
-    if (const std::optional<QColor> colour = pickColor()) {
-        m_steps.takeBandColor(*colour);
-        m_backColorButton->setStyleSheet(CaptionSettings::colorButtonStyle(*colour));
-    }
+    if (const std::optional<QColor> colour = pickColor())
+        m_form.takeBandColour(*colour);
 }
 
 void KtSettingWid::on_okSetting_slot()
 {
-    const S_Setting setting = m_steps.accept(m_textEdit->toPlainText(), m_sizeCombo->currentText(),
-                                             m_speedCombo->currentText(), m_transparencySlider->value());
-    emit on_okSetting_signal(setting);
+    emit on_okSetting_signal(m_form.accept());
     accept();
 }
 
 void KtSettingWid::on_cancelSetting_slot()
 {
-    const S_Setting& restored = m_steps.cancel();
-    m_strColorButton->setStyleSheet(CaptionSettings::colorButtonStyle(restored.strColor));
-    m_backColorButton->setStyleSheet(CaptionSettings::colorButtonStyle(restored.backColor));
-    m_textEdit->setText(restored.content);
-    selectText(m_sizeCombo, restored.size);
-    selectText(m_speedCombo, restored.speed);
+    m_form.cancel();
     reject();
-}
-
-// A value that is none of the list's items leaves the list where it is.
-void KtSettingWid::selectText(QComboBox* combo, int value)
-{
-    const int index = combo->findText(QString::number(value));
-    if (index >= 0)
-        combo->setCurrentIndex(index);
 }
 
 void KtSettingWid::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-        m_pressPos = event->localPos().toPoint();
-    }
+    m_form.press(event);
 }
 
 void KtSettingWid::mouseReleaseEvent(QMouseEvent*)
 {
-    m_pressed = false;
+    m_form.release();
 }
 
 void KtSettingWid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_pressed)
-        move(pos() + event->localPos().toPoint() - m_pressPos);
+    m_form.drag(event);
 }
 
 void KtSettingWid::paintEvent(QPaintEvent*)

@@ -2,14 +2,13 @@
 // The caption's settings dialog: a small frameless, stay-on-top, modal dialog for the text, its
 // colour and size, the speed, and the band's colour and transparency. OK hands the whole record
 // on; the slider's every value goes to the band at once; Cancel puts back all but the slider as
-// they were at opening. The steps are CaptionSettings'; this class adds the controls.
+// they were at opening. The steps are CaptionSettingsForm's; this class adds the controls.
 
-#include "CaptionSettings.h"
+#include "CaptionSettingsForm.h"
 #include "S_Setting.h"
 
 #include <QColor>
 #include <QDialog>
-#include <QPoint>
 
 #include <functional>
 #include <optional>
@@ -34,7 +33,7 @@ public:
 
     explicit KtSettingWid(QWidget* parent = nullptr);
 
-    const S_Setting& setting() const { return m_steps.current(); }
+    const S_Setting& setting() const { return m_form.values().current(); }
     QTextEdit* textEdit() const { return m_textEdit; }
     QComboBox* sizeCombo() const { return m_sizeCombo; }
     QComboBox* speedCombo() const { return m_speedCombo; }
@@ -64,9 +63,8 @@ protected:
 private:
     void initUI();
     QToolButton* createTextButton(const QString& measured, const QString& text);
-    static void selectText(QComboBox* combo, int value);
 
-    CaptionSettings m_steps;
+    CaptionSettingsForm m_form;
     QTextEdit* m_textEdit = nullptr;
     QComboBox* m_sizeCombo = nullptr;
     QComboBox* m_speedCombo = nullptr;
@@ -75,6 +73,4 @@ private:
     KtSlider* m_transparencySlider = nullptr;
     QToolButton* m_okButton = nullptr;
     QToolButton* m_cancelButton = nullptr;
-    bool m_pressed = false;
-    QPoint m_pressPos;
 };

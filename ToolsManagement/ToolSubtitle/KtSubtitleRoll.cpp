@@ -11,10 +11,7 @@
 #include "ToolScale.h"
 #include "ToolScreen.h"
 
-#include "platform/WindowMetrics.h"
-
 #include <QCursor>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,9 +23,6 @@
 
 namespace {
 
-constexpr char kIconButtonStyle[] = "background-repeat: no-repeat;background-position:center;border:none;"
-                                    "background-color:rgb(255, 255, 255);border-radius:4px;border-style:solid;";
-constexpr int kDefaultAlpha = 50;
 constexpr int kStartInterval = 30;
 const QSize kButtonDesignSize(24, 24);
 
@@ -43,9 +37,6 @@ KtSubtitleRoll::KtSubtitleRoll(QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     resize(m_band.windowSize());
-    m_timer = new QTimer(this);
-    m_timer->setInterval(kStartInterval);
-    connect(m_timer, &QTimer::timeout, this, &KtSubtitleRoll::scrollCaption);
     m_timer->start();
     setButtonsVisible(false);
     installEventFilter(this);
@@ -69,7 +60,6 @@ void KtSubtitleRoll::initUI()
     m_contentWidget = new QWidget(this);
     m_contentWidget->setFixedSize(m_band.contentArea().size());
     m_contentWidget->move(m_band.contentArea().topLeft());
-    m_backColor = QColor(0, 0, 0, kDefaultAlpha);
 
     const QRect emblem = m_band.emblemRect();
     m_iconLabel = new QLabel(this);
@@ -78,22 +68,13 @@ void KtSubtitleRoll::initUI()
     m_iconLabel->setPixmap(
         KtSvgTransformPng::instance()->toPixmap(QLatin1String(SubtitleResources::kEmblemSvg), emblem.size()));
 
-    // The family every window of the program uses; weight 1 is the thinnest on the 0 to 99 scale.
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(int(18 * double(toolScreenRule().dpiScale()) * singleScale()));
-    font.setWeight(1);
-    font.setItalic(false);
+    const QFont font = m_band.textFont();
     const QString text = tr("Please enter a scrolling information");
     m_textLabel = new QLabel(text, m_contentWidget);
     m_textLabel->setFont(font);
-    m_textLabel->adjustSize();
     m_wideTextLabel = new QLabel(text, this);
     m_wideTextLabel->setFont(font);
     m_wideTextLabel->hide();
-    m_wideTextLabel->adjustSize();
-    const CaptionBand::Places start = m_band.start(textWidth());
-    m_textLabel->move(start.clipped);
-    m_wideTextLabel->move(start.wide);
 
     m_settingWid = new KtSettingWid;
     m_settingWid->hide();
@@ -105,6 +86,13 @@ void KtSubtitleRoll::initUI()
     m_settingButton = createIconButton(kButtonDesignSize, QLatin1String(SubtitleResources::kSettingSvg));
     m_hideBorderButton = createIconButton(kButtonDesignSize, QLatin1String(SubtitleResources::kHideBorderSvg));
     m_closeButton = createIconButton(kButtonDesignSize, QLatin1String(SubtitleResources::kCloseSvg));
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kStartInterval);
+    connect(m_timer, &QTimer::timeout, this, &KtSubtitleRoll::scrollCaption);
+    m_steps = std::make_unique<CaptionRollSteps>(
+        m_band, CaptionRollSteps::Widgets{this, m_textLabel, m_wideTextLabel, m_iconLabel, m_timer,
+                                          {m_startStopButton, m_settingButton, m_hideBorderButton, m_closeButton}});
+    m_steps->placeAtStart();
 
     auto* row = new QHBoxLayout;
     row->addStretch();
@@ -135,12 +123,7 @@ QSize KtSubtitleRoll::iconSize(const QSize& designSize) const
 
 QToolButton* KtSubtitleRoll::createIconButton(const QSize& designSize, const QString& svgPath)
 {
-    return ToolIconButton::create(iconSize(designSize), svgPath, QLatin1String(kIconButtonStyle));
-}
-
-int KtSubtitleRoll::textWidth() const
-{
-    return QFontMetrics(m_textLabel->font()).horizontalAdvance(m_textLabel->text());
+    return ToolIconButton::create(iconSize(designSize), svgPath, QLatin1String(CaptionRollSteps::kButtonStyle));
 }
 
 void KtSubtitleRoll::moveToScreenTopLeft()
@@ -150,65 +133,35 @@ void KtSubtitleRoll::moveToScreenTopLeft()
 
 void KtSubtitleRoll::setButtonsVisible(bool visible)
 {
-    for (QToolButton* button : {m_startStopButton, m_settingButton, m_hideBorderButton, m_closeButton})
-        button->setVisible(visible);
-    updateMask();
+    m_steps->showButtons(visible);
 }
 
 void KtSubtitleRoll::scrollCaption()
 {
-    const bool framed = m_iconLabel->isVisible();
-    m_wideTextLabel->setVisible(!framed);
-    m_textLabel->setVisible(framed);
-    const CaptionBand::Places next = m_band.step(m_wideTextLabel->x(), textWidth(),
-                                                 QFontMetrics(m_textLabel->font()).height(), framed);
-    m_textLabel->move(next.clipped);
-    m_wideTextLabel->move(next.wide);
-    if (m_borderHidden)
-        updateMask();
+    m_steps->scroll();
 }
 
 void KtSubtitleRoll::on_changeSetting_slot(S_Setting setting)
 {
-    for (QLabel* label : {m_textLabel, m_wideTextLabel}) {
-        label->setText(setting.content);
-        label->setStyleSheet(CaptionSettings::labelStyle(setting));
-        label->adjustSize();
-    }
-    m_timer->setInterval(CaptionSettings::intervalForSpeed(setting.speed, m_timer->interval()));
-    m_backColor = QColor(setting.backColor.red(), setting.backColor.green(), setting.backColor.blue(),
-                         CaptionSettings::alphaFor(setting.transparency));
-    update();
+    m_steps->apply(setting);
 }
 
 void KtSubtitleRoll::on_transparentChange_slot(int transparency)
 {
-    m_backColor.setAlpha(CaptionSettings::alphaFor(transparency));
-    update();
+    m_steps->setTransparency(transparency);
 }
 
 void KtSubtitleRoll::on_startstop_slot()
 {
-    if (m_running) {
-        m_timer->stop();
-        ToolIconButton::setPicture(m_startStopButton, QLatin1String(SubtitleResources::kStartSvg),
-                                   iconSize(kButtonDesignSize));
-    } else {
-        m_timer->start();
-        ToolIconButton::setPicture(m_startStopButton, QLatin1String(SubtitleResources::kStopSvg),
-                                   iconSize(kButtonDesignSize));
-        setButtonsVisible(false);
-    }
-    m_running = !m_running;
+    const bool running = m_steps->toggleRunning();
+    ToolIconButton::setPicture(m_startStopButton,
+                               QLatin1String(running ? SubtitleResources::kStopSvg : SubtitleResources::kStartSvg),
+                               iconSize(kButtonDesignSize));
 }
 
 void KtSubtitleRoll::on_hideBoarder_slot()
 {
-    m_borderHidden = true;
-    setButtonsVisible(false);
-    m_iconLabel->hide();
-    updateMask();
-    repaint();
+    m_steps->hideFrame();
 }
 
 void KtSubtitleRoll::onReceivePacket_Slot(const QByteArray& payload)
@@ -218,76 +171,37 @@ void KtSubtitleRoll::onReceivePacket_Slot(const QByteArray& payload)
 
 bool KtSubtitleRoll::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool onText = watched == m_textLabel || watched == m_wideTextLabel;
-    if (watched == this && event->type() == QEvent::Leave) {
-        setButtonsVisible(false);
-    } else if (onText && event->type() == QEvent::Enter) {
-        m_borderHidden = false;
-        m_iconLabel->show();
-        setButtonsVisible(true);
-        update();
-    } else if (onText && event->type() == QEvent::MouseButtonDblClick) {
+    if (m_steps->filter(watched, event))
         m_settingWid->onShowSetting();
-    }
     return QWidget::eventFilter(watched, event);
 }
 
 void KtSubtitleRoll::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = true;
-        m_pressPos = event->localPos().toPoint();
-    }
+    m_steps->press(event);
     QWidget::mousePressEvent(event);
 }
 
 void KtSubtitleRoll::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_pressed = false;
+    m_steps->release();
     QWidget::mouseReleaseEvent(event);
 }
 
 void KtSubtitleRoll::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_pressed) {
-        const int dy = event->localPos().toPoint().y() - m_pressPos.y();
-        if (!m_band.dragAccepted(geometry().top(), dy, m_screenRect, height()))
-            return;
-        move(m_screenRect.left(), y() + dy);
-        setButtonsVisible(true);
-    }
+    m_steps->drag(event, m_screenRect, m_screenRect.left());
     QWidget::mouseMoveEvent(event);
 }
 
 void KtSubtitleRoll::paintEvent(QPaintEvent*)
 {
-    if (m_borderHidden)
-        return;
     QPainter painter(this);
-    painter.setPen(QPen(QBrush(Qt::white), m_band.penWidth(), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.setBrush(m_backColor);
-    QRectF band = m_band.bandRect();
-    band.setWidth(width());
-    painter.drawRect(band);
+    m_steps->paint(painter);
 }
 
 void KtSubtitleRoll::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    updateMask();
-}
-
-void KtSubtitleRoll::updateMask()
-{
-    if (Platform::windowMetrics().compositingManagerRunning()) {
-        if (!mask().isEmpty())
-            clearMask();
-        return;
-    }
-    QList<QRect> buttons;
-    for (QToolButton* button : {m_startStopButton, m_settingButton, m_hideBorderButton, m_closeButton}) {
-        if (button && button->isVisibleTo(this))
-            buttons.append(button->geometry());
-    }
-    setMask(m_band.paintedRegion(!m_borderHidden, m_wideTextLabel->geometry(), buttons));
+    m_steps->updateMask();
 }

@@ -2,10 +2,11 @@
 // The scrolling caption: an always-on-top band across one screen in which a line of text runs
 // from right to left without end. Pointing at the text brings four buttons (stop and start,
 // settings, hide the frame, close); a double click on the text opens the settings; the band is
-// dragged up and down, never sideways. The places, steps and drag limits are CaptionBand's; the
-// window adds the labels, the timer, the settings dialog and the tool link.
+// dragged up and down, never sideways. The places, steps and drag limits are CaptionBand's, what is
+// done with the labels CaptionRollSteps'; the window adds them, the settings dialog and the tool link.
 
 #include "CaptionBand.h"
+#include "CaptionRollSteps.h"
 #include "S_Setting.h"
 #include "ToolCommands.h"
 
@@ -38,9 +39,9 @@ public:
 
     QRect screenRect() const { return m_screenRect; }
     const CaptionBand& band() const { return m_band; }
-    QColor backColor() const { return m_backColor; }
-    bool running() const { return m_running; }
-    bool borderHidden() const { return m_borderHidden; }
+    QColor backColor() const { return m_steps->background(); }
+    bool running() const { return m_steps->running(); }
+    bool borderHidden() const { return m_steps->frameHidden(); }
     QLabel* textLabel() const { return m_textLabel; }
     QLabel* wideTextLabel() const { return m_wideTextLabel; }
     QLabel* iconLabel() const { return m_iconLabel; }
@@ -75,28 +76,20 @@ private:
     void initUI();
     QToolButton* createIconButton(const QSize& designSize, const QString& svgPath);
     QSize iconSize(const QSize& designSize) const;
-    int textWidth() const;
-    // Without a compositing manager the unpainted parts would show black: the window is then
-    // cut to what it paints.
-    void updateMask();
 
-    bool m_pressed = false;
-    QPoint m_pressPos;
     QRect m_screenRect;
     CaptionBand m_band;
     QLabel* m_textLabel = nullptr;
     QLabel* m_wideTextLabel = nullptr;
     QLabel* m_iconLabel = nullptr;
     QTimer* m_timer = nullptr;
-    QColor m_backColor;
     KtSettingWid* m_settingWid = nullptr;
     QToolButton* m_startStopButton = nullptr;
     QToolButton* m_settingButton = nullptr;
     QToolButton* m_hideBorderButton = nullptr;
     QToolButton* m_closeButton = nullptr;
-    bool m_running = true;
-    bool m_borderHidden = false;
     QWidget* m_contentWidget = nullptr;
+    std::unique_ptr<CaptionRollSteps> m_steps;
     KtTcpSocket* m_link = nullptr;
     std::unique_ptr<ToolPacketHandler> m_packets;
 };

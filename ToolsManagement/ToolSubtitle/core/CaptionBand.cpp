@@ -11,6 +11,9 @@ constexpr int kBandHeight = 110;
 constexpr int kEmblemAbove = 10;
 constexpr int kDragOvershoot = 20;
 constexpr qreal kPenWidth = 2;
+constexpr int kTextPoints = 18;
+// The thinnest weight on the 0 to 99 scale.
+constexpr int kTextWeight = 1;
 
 } // namespace
 
@@ -44,6 +47,15 @@ QRectF CaptionBand::bandRect() const
 qreal CaptionBand::penWidth() const
 {
     return m_rule.singleF(kPenWidth);
+}
+
+QFont CaptionBand::textFont() const
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(int(kTextPoints * double(m_rule.dpiScale()) * double(m_rule.factors().single)));
+    font.setWeight(kTextWeight);
+    font.setItalic(false);
+    return font;
 }
 
 CaptionBand::Places CaptionBand::start(int textWidth) const

@@ -8,6 +8,7 @@
 
 #include "ScreenRule.h"
 
+#include <QFont>
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -39,6 +40,10 @@ public:
     // The band as painted (the frame's pen centred on it) and that pen's width.
     QRectF bandRect() const;
     qreal penWidth() const;
+    // The running text's font: 18 points by the DPI correction and the single factor, truncated,
+    // at the thinnest weight. The family is "Arial": the caption's own name for it, "Arail", names
+    // no font on any system and is read as the family it means.
+    QFont textFont() const;
     // The text's place before the first step: centred in the content area and in the window.
     Places start(int textWidth) const;
     // One step from `wideX` (the full-width label's x): `framed` while the emblem shows, so the

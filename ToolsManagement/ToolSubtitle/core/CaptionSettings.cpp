@@ -29,10 +29,10 @@ QString CaptionSettings::colorButtonStyle(const QColor& colour)
         .arg(rgbText(colour));
 }
 
-QString CaptionSettings::initialColorButtonStyle() const
+QString CaptionSettings::initialColorButtonStyle(const QString& selector) const
 {
-    return QStringLiteral("QToolButton{background-color:rgb(0, 0, 0);border-radius:%1px;border-style:solid;}")
-        .arg(QString::number(m_rule.singleF(8)));
+    return QStringLiteral("%1{background-color:rgb(0, 0, 0);border-radius:%2px;border-style:solid;}")
+        .arg(selector, QString::number(m_rule.singleF(8)));
 }
 
 QString CaptionSettings::rgbText(const QColor& colour)

@@ -30,8 +30,8 @@ public:
 
     // A colour button's sheet: the colour on a rounded square of 8 px.
     static QString colorButtonStyle(const QColor& colour);
-    // The sheet before any choice: black, the radius 8 design pixels.
-    QString initialColorButtonStyle() const;
+    // The sheet before any choice: black, the radius 8 design pixels, for buttons of `selector`.
+    QString initialColorButtonStyle(const QString& selector = QStringLiteral("QToolButton")) const;
     // "rgb(r,g,b)" in decimal.
     static QString rgbText(const QColor& colour);
     // A caption label's sheet: the text colour and size in points.
