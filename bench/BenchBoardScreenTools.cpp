@@ -2,8 +2,10 @@
 // as the screen gets them: a step of the magnifier's lens dragged along the desktop's left edge,
 // past it (the lens picture built anew with black beyond the edge), with the repaint the step asks
 // for processed on the shown window; a paint of the spotlight into an image of the desktop's size;
-// and a step of the curtain's left handle (the pull over the whole desktop, the zones; the picture
-// is scaled at the release only) with the paint that follows into an image. A paint of the whole
+// a step of the curtain's left handle (the pull over the whole desktop, the zones; the picture is
+// scaled at the release only) with the paint that follows into an image; and a scroll step of the
+// caption across the whole desktop with the repaint it brings, painted into an image of the band's
+// size, as the caption program's benchmark does. A paint of the whole
 // magnifier window (what an expose of all of it costs) is printed too, outside the ratio.
 // Each case is one function of the desktop, listed in kCases. Runs on the offscreen platform. The
 // last line is the slowest case's median over a 16.7 ms frame.
@@ -13,6 +15,7 @@
 #include "canvas/Board.h"
 #include "tools/curtain/KtCurtainWidget.h"
 #include "tools/screen/KtMagnifier.h"
+#include "tools/screen/KtSubtitleRoll.h"
 #include "tools/spotlight/KtSpotLightWidget.h"
 #include "utils/ScreenScale.h"
 
@@ -27,6 +30,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -182,11 +186,29 @@ double curtainHandleStep(const Desktop& desktop, const QString& name)
     return step;
 }
 
+double captionStep(const Desktop&, const QString& name)
+{
+    // Shown, its timer stopped: each step is the timer's tick, the text one step to the left.
+    KtSubtitleRoll window;
+    window.scrollTimer()->stop();
+    window.show();
+    QCoreApplication::processEvents();
+    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
+    return median(
+        [&] {
+            window.scrollCaption();
+            frame.fill(Qt::transparent);
+            window.render(&frame);
+        },
+        name);
+}
+
 using Case = std::function<double(const Desktop&, const QString&)>;
 const std::vector<std::pair<QString, Case>> kCases = {
     {QStringLiteral("magnifier_drag_step_on_edge"), magnifierDragStepOnEdge},
     {QStringLiteral("spotlight_paint"), spotlightPaint},
     {QStringLiteral("curtain_handle_step"), curtainHandleStep},
+    {QStringLiteral("caption_step"), captionStep},
 };
 
 } // namespace
