@@ -54,9 +54,10 @@ QStringList siteBases()
 
 } // namespace
 
-KtBrowser::KtBrowser(IApplication* app, QWidget* parent)
+KtBrowser::KtBrowser(IApplication* app, QWidget* parent, FileService* files)
     : KtWidgetBase(parent)
     , m_app(app)
+    , m_files(files ? files : app ? app->getFileService() : nullptr)
 {
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     initUi();
@@ -232,7 +233,7 @@ void KtBrowser::on_captureFinishPixmap_slot(QPixmap finishPixmap, MenuClickedTyp
         return;
     const QImage picture = finishPixmap.toImage();
     // Saved first: a picture that is not on the disc whole adds neither a page nor itself.
-    const QString path = PagePicture::save(m_app ? m_app->getFileService() : nullptr, picture);
+    const QString path = PagePicture::save(m_files, picture);
     if (path.isEmpty() || !m_app)
         return;
     if (clickedType == CaptureSaveToBoard) {

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class FileService;
 class IApplication;
 class KtLineEdit;
 class KtScreenCapture;
@@ -30,8 +31,9 @@ class KtBrowser : public KtWidgetBase
     Q_OBJECT
 
 public:
-    // `app` may be null: a cut is then put on no page.
-    explicit KtBrowser(IApplication* app, QWidget* parent = nullptr);
+    // `app` may be null: a cut is then saved but put on no page. `files` keeps the cuts; the
+    // application's file service when null.
+    explicit KtBrowser(IApplication* app, QWidget* parent = nullptr, FileService* files = nullptr);
     ~KtBrowser() override;
 
     // Centres the window in the primary screen's available area (its origin not added).
@@ -77,6 +79,7 @@ private:
     QToolButton* createToolButton(const QSize& iconSize, const QString& iconPath, bool selectable);
 
     IApplication* m_app = nullptr;
+    FileService* m_files = nullptr;
     std::unique_ptr<BrowserSearchBar> m_searchBar;
     KtLineEdit* m_searchEdit = nullptr;
     QProgressBar* m_progressBar = nullptr;

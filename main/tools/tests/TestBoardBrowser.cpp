@@ -78,7 +78,7 @@ private slots:
     void twoCutsTwoNames();
     void unwritableTemporaryFolderAddsNothing_data();
     void unwritableTemporaryFolderAddsNothing();
-    void withoutApplicationNothingIsAdded();
+    void withoutApplicationSavedOnly();
     void centredWithoutTheAvailableAreasOrigin();
     void cutFreezesTheWindowsPartOfTheDesktop();
     void typedTextIsEncoded_data();
@@ -165,18 +165,17 @@ void TestBoardBrowser::unwritableTemporaryFolderAddsNothing()
 
 // Without the application there is no page to put a cut on, nor the temporary folder that the
 // application's file service keeps: nothing is added, and the teacher is told.
-void TestBoardBrowser::withoutApplicationNothingIsAdded()
+void TestBoardBrowser::withoutApplicationSavedOnly()
 {
     RunningBoard running;
-    KtBrowser browser(nullptr);
+    KtBrowser browser(nullptr, nullptr, &running.world.files);
     const int pagesBefore = running.world.window->getPageNavigationWidget()->pageCount();
     bubbleText();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be saved")));
     browser.on_captureFinishPixmap_slot(cutPicture(), CaptureSaveToBoard);
     QCOMPARE(running.world.window->getPageNavigationWidget()->pageCount(), pagesBefore);
     QVERIFY(running.elements<PictureElemnt>().isEmpty());
-    QVERIFY(picturesIn(running.world.files.getTempPath()).isEmpty());
-    QCOMPARE(bubbleText(), PagePicture::notSavedText());
+    QCOMPARE(picturesIn(running.world.files.getTempPath()).size(), 1);
+    QCOMPARE(bubbleText(), QString());
 }
 
 void TestBoardBrowser::centredWithoutTheAvailableAreasOrigin()

@@ -9,6 +9,7 @@
 #include "tools/tests/RunningBoard.h"
 #include "tools/tests/XTestScreen.h"
 
+#include "core/Startup.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "testsupport/ScreenShots.h"
 #include "widget/KtScreenCapture.h"
@@ -142,6 +143,9 @@ void TestBoardCaptionBrowserOnScreen::captionPictures()
     QVERIFY(KtTests::windowsSettled());
     shootScreenArea(QRect(0, 0, 1920, 240), "board_caption.png");
 
+    // The dialog's panel takes its colour from the program's style sheet, as in the running board.
+    Startup::applyStyleSheet();
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
     KtSettingWid* dialog = roll.settingWid();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog, KtTests::kWaitMs));
