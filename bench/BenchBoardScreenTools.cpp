@@ -1,9 +1,12 @@
 // The board's screen tools on one 1920 x 1080 screen and on two 3840 x 2160 screens side by side,
-// each window painted into an image of the whole desktop's size as the screen would get it: a paint
-// of the magnifier with its lens past the desktop's left edge (the lens picture built with black
-// beyond it), a paint of the spotlight, and a step of the curtain's left handle (the pull over the
-// whole desktop, the zones; the picture is scaled at the release only) with the paint that follows
-// into an image.
+// as the screen gets them: a step of the magnifier's lens dragged along the desktop's left edge,
+// past it (the lens picture built anew with black beyond the edge), with the repaint the step asks
+// for processed on the shown window; a paint of the spotlight into an image of the desktop's size;
+// a step of the curtain's left handle (the pull over the whole desktop, the zones; the picture is
+// scaled at the release only) with the paint that follows into an image; and a scroll step of the
+// caption across the whole desktop with the repaint it brings, painted into an image of the band's
+// size, as the caption program's benchmark does. A paint of the whole
+// magnifier window (what an expose of all of it costs) is printed too, outside the ratio.
 // Each case is one function of the desktop, listed in kCases. Runs on the offscreen platform. The
 // last line is the slowest case's median over a 16.7 ms frame.
 
@@ -12,6 +15,7 @@
 #include "canvas/Board.h"
 #include "tools/curtain/KtCurtainWidget.h"
 #include "tools/screen/KtMagnifier.h"
+#include "tools/screen/KtSubtitleRoll.h"
 #include "tools/spotlight/KtSpotLightWidget.h"
 #include "utils/ScreenScale.h"
 
@@ -21,12 +25,20 @@
 #include "platform/FakeWindowMetrics.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,19 +79,84 @@ double median(const std::function<void()>& step, const QString& name)
     return p50;
 }
 
-double magnifierPaintLensOnEdge(const Desktop& desktop, const QString& name)
+// The area of the window's own paints (not its children's) since the last take.
+class PaintWatch : public QObject
+{
+public:
+    qint64 take() { return std::exchange(m_area, 0); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            for (const QRect& part : static_cast<QPaintEvent*>(event)->region())
+                m_area += qint64(part.width()) * part.height();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    qint64 m_area = 0;
+};
+
+// Has the window system deliver what is pending: the update a step asked for, painted and flushed.
+void processPaints()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+double magnifierDragStepOnEdge(const Desktop& desktop, const QString& name)
 {
     KtMagnifier window;
+    // Shown at the whole desktop's size, as full screen over it: the offscreen platform's own
+    // screen is smaller.
+    window.setWindowState(Qt::WindowNoState);
     window.setGeometry(QRect(QPoint(0, 0), desktop.size()));
-    window.grab();
-    // The lens dragged past the left edge: its picture is cut there and filled black beyond.
+    window.show();
+    for (QElapsedTimer shown; !window.windowHandle()->isExposed() && shown.elapsed() < 10000;)
+        processPaints();
+    processPaints();
+    if (!window.windowHandle()->isExposed() || !window.backingStore()) {
+        std::fprintf(stderr, "the magnifier window was not shown\n");
+        std::exit(1);
+    }
+    PaintWatch paints;
+    window.installEventFilter(&paints);
+    // The lens dragged past the left edge, then along it 4 px a step, up and down.
     const QPoint centre = window.lens().centre();
     const QPoint edge(-desktop.screen.width() / 64, centre.y());
     sendPointer(window, QEvent::MouseButtonPress, centre, Qt::LeftButton);
     sendPointer(window, QEvent::MouseMove, edge, Qt::LeftButton);
-    sendPointer(window, QEvent::MouseButtonRelease, edge, Qt::NoButton);
-    QImage frame(desktop.size(), QImage::Format_ARGB32_Premultiplied);
-    return median([&] { window.render(&frame); }, name);
+    processPaints();
+    paints.take();
+    int step = 0;
+    qint64 painted = 0;
+    const double p50 = median(
+        [&] {
+            const int along = step++ % 100;
+            sendPointer(window, QEvent::MouseMove, edge + QPoint(0, 4 * std::min(along, 100 - along) - 100),
+                        Qt::LeftButton);
+            processPaints();
+            const qint64 area = paints.take();
+            if (area == 0) {
+                std::fprintf(stderr, "a lens step was not painted\n");
+                std::exit(1);
+            }
+            painted = std::max(painted, area);
+        },
+        name);
+    sendPointer(window, QEvent::MouseButtonRelease, window.lens().centre(), Qt::NoButton);
+    processPaints();
+    // The largest step's repaint as a share of the window.
+    Bench::print(name + QStringLiteral("_painted_share"),
+                 double(painted) / (qint64(desktop.size().width()) * desktop.size().height()), 3);
+    // The whole window painted, into an image of the backing store's format, as an expose of all
+    // of it (the window shown, a dark background switched) would be. Not a step of the drag.
+    const QImage* store = dynamic_cast<QImage*>(window.backingStore()->paintDevice());
+    QImage frame(desktop.size(), store ? store->format() : QImage::Format_RGB32);
+    median([&] { window.render(&frame); }, desktop.label + QStringLiteral("_magnifier_full_paint"));
+    return p50;
 }
 
 double spotlightPaint(const Desktop& desktop, const QString& name)
@@ -109,11 +186,29 @@ double curtainHandleStep(const Desktop& desktop, const QString& name)
     return step;
 }
 
+double captionStep(const Desktop&, const QString& name)
+{
+    // Shown, its timer stopped: each step is the timer's tick, the text one step to the left.
+    KtSubtitleRoll window;
+    window.scrollTimer()->stop();
+    window.show();
+    QCoreApplication::processEvents();
+    QImage frame(window.size(), QImage::Format_ARGB32_Premultiplied);
+    return median(
+        [&] {
+            window.scrollCaption();
+            frame.fill(Qt::transparent);
+            window.render(&frame);
+        },
+        name);
+}
+
 using Case = std::function<double(const Desktop&, const QString&)>;
 const std::vector<std::pair<QString, Case>> kCases = {
-    {QStringLiteral("magnifier_paint_lens_on_edge"), magnifierPaintLensOnEdge},
+    {QStringLiteral("magnifier_drag_step_on_edge"), magnifierDragStepOnEdge},
     {QStringLiteral("spotlight_paint"), spotlightPaint},
     {QStringLiteral("curtain_handle_step"), curtainHandleStep},
+    {QStringLiteral("caption_step"), captionStep},
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QGestureEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@ KtMagnifier::KtMagnifier(QWidget* parent)
     , m_lens(toolScreenRule(), MagnifierResources::pictures(), *KtSvgTransformPng::instance())
     , m_screenRect(ToolScreen::screenAt(QCursor::pos()))
 {
+    // The lens paints every pixel: no background fill under it, which would double a full paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     initControls();
     grabGesture(Qt::PanGesture);
     grabGesture(Qt::PinchGesture);
@@ -79,12 +82,14 @@ void KtMagnifier::initMagnifier()
     const QSize icon = MagnifierControls::iconSize(toolScreenRule());
     ToolIconButton::setPicture(m_darkButton, m_lens.darkButtonPicture(), icon);
     ToolIconButton::setPicture(m_shapeButton, m_lens.shapeButtonPicture(), icon);
+    update();
 }
 
 void KtMagnifier::pinchStep(Qt::GestureState state, qreal scaleFactor)
 {
+    const QRect before = m_lens.bounds();
     if (m_lens.pinch(state, scaleFactor, ToolScreen::desktopGeometry().height()))
-        update();
+        m_lens.showChange(*this, *m_buttonPanel, before);
 }
 
 bool KtMagnifier::event(QEvent* event)
@@ -114,6 +119,7 @@ void KtMagnifier::mouseMoveEvent(QMouseEvent* event)
 {
     // The centre stays on the captured screen, wherever the window lies on the desktop.
     const QRect screen(mapFromGlobal(m_screenRect.topLeft()), m_screenRect.size());
+    const QRect before = m_lens.bounds();
     switch (m_lens.move(event->localPos(), screen)) {
     case MagnifierLens::Move::Ignored:
     case MagnifierLens::Move::Refused:
@@ -122,23 +128,22 @@ void KtMagnifier::mouseMoveEvent(QMouseEvent* event)
         break;
     case MagnifierLens::Move::Done:
         m_zoomSlider->hide();
-        update();
+        m_lens.showChange(*this, *m_buttonPanel, before);
         break;
     }
     QDialog::mouseMoveEvent(event);
 }
 
-void KtMagnifier::paintEvent(QPaintEvent*)
+void KtMagnifier::paintEvent(QPaintEvent* event)
 {
-    m_buttonPanel->move(m_lens.panelPosition());
     QPainter painter(this);
-    m_lens.paint(painter, rect());
+    m_lens.paint(painter, rect(), event->region());
 }
 
 void KtMagnifier::on_shapChange_slot()
 {
     ToolIconButton::setPicture(m_shapeButton, m_lens.toggleShape(), MagnifierControls::iconSize(toolScreenRule()));
-    update();
+    update(m_lens.bounds());
 }
 
 void KtMagnifier::on_spotlight_slot()
@@ -156,7 +161,7 @@ void KtMagnifier::on_setting_slot()
 void KtMagnifier::on_magnifySizeChange_slot(int value)
 {
     m_lens.setSliderValue(value);
-    update();
+    update(m_lens.bounds());
 }
 
 void KtMagnifier::onReceivePacket_Slot(const QByteArray& payload)

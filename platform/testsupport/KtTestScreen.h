@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QTimeLine>
 #include <QWidget>
@@ -57,6 +59,18 @@ inline bool windowsSettled(int timeoutMs = kWaitMs)
     }
     QGuiApplication::sync();
     return settled;
+}
+
+// What `window` shows on the screen: the pixels its paints left in its backing store (the whole
+// window on the offscreen platform), in one format for comparing. Unlike grab(), which paints the
+// whole window anew, it shows a part that a change forgot to repaint. Null before the first paint
+// reached the screen.
+inline QImage shownPicture(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    if (!handle || !handle->screen())
+        return QImage();
+    return handle->screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace KtTests

@@ -8,14 +8,18 @@
 #include <QLineF>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 constexpr int kFrameWidth = 15;  // design pixels, both shapes
+// What edge smoothing may touch beyond the lens's square, in pixels.
+constexpr int kSmoothing = 2;
 const QColor kFrameColour(43, 43, 43, 255);
 
 // The pixels of `picture` within `rect`; null when they do not meet (QPixmap::copy would copy the
@@ -50,6 +54,19 @@ void MagnifierLens::reset(const QSize& area, const QPixmap& snapshot)
     const int side = int(2 * m_radius);
     const QPixmap source = cut(m_snapshot, QRect(int(m_centre.x() - v), int(m_centre.y() - v), int(2 * v), int(2 * v)));
     m_lens = source.isNull() ? QPixmap() : source.scaled(side, side, Qt::KeepAspectRatio, Qt::FastTransformation);
+    m_builtPicture = PictureKey();
+}
+
+QRect MagnifierLens::bounds() const
+{
+    const int r = int(std::ceil(m_radius)) + kSmoothing;
+    return QRect(m_centre.x() - r, m_centre.y() - r, 2 * r, 2 * r);
+}
+
+void MagnifierLens::showChange(QWidget& window, QWidget& panel, const QRect& before) const
+{
+    panel.move(panelPosition());
+    window.update(QRegion(before) | QRegion(bounds()));
 }
 
 QPoint MagnifierLens::panelPosition() const
@@ -148,20 +165,48 @@ bool MagnifierLens::pinch(Qt::GestureState state, qreal scaleFactor, int desktop
     }
 }
 
-void MagnifierLens::paint(QPainter& painter, const QRect& window)
+void MagnifierLens::paint(QPainter& painter, const QRect& window, const QRegion& exposed)
 {
     painter.setPen(Qt::NoPen);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_dark)
-        painter.fillRect(window, QColor(0, 0, 0, 255));
-    else
-        painter.drawPixmap(0, 0, m_snapshot);
-    buildLensPicture();
-    painter.save();
-    painter.translate(m_centre);
-    drawLens(painter, int(m_radius), 0, 360, m_rule.single(kFrameWidth), kFrameColour);
-    painter.restore();
+    // Only the exposed part of the background: drawing the whole desktop's picture costs its whole
+    // size, clipped or not.
+    const QRegion background = exposed.intersected(window);
+    for (const QRect& part : background) {
+        if (m_dark) {
+            painter.fillRect(part, QColor(0, 0, 0, 255));
+        } else {
+            const QRect onPicture = part.intersected(m_snapshot.rect());
+            if (!onPicture.isEmpty())
+                painter.drawPixmap(onPicture.topLeft(), m_snapshot, onPicture);
+        }
+    }
+    // Past the snapshot (no grab, or a window larger than it) the window's own background, which
+    // the windows leave to this paint: they paint every pixel, and filling them first would cost
+    // a second pass over the whole desktop.
+    if (!m_dark) {
+        for (const QRect& part : background.subtracted(QRegion(m_snapshot.rect())))
+            painter.fillRect(part, painter.background());
+    }
+    const int r = int(m_radius);
+    const int frameWidth = m_rule.single(kFrameWidth);
+    buildFrame(r, frameWidth);
+    if (exposed.intersects(bounds())) {
+        if (!(m_builtPicture == pictureKey())) {
+            buildLensPicture();
+            m_builtPicture = pictureKey();
+        }
+        painter.save();
+        painter.translate(m_centre);
+        drawLens(painter, r, frameWidth, kFrameColour);
+        painter.restore();
+    }
     paintHint(painter);
+}
+
+MagnifierLens::PictureKey MagnifierLens::pictureKey() const
+{
+    return PictureKey{m_centre, m_radius, m_zoom, m_snapshot.cacheKey(), m_area};
 }
 
 void MagnifierLens::buildLensPicture()
@@ -179,7 +224,8 @@ void MagnifierLens::buildLensPicture()
     }
     // The part on the picture, enlarged, at its own place in the lens: it was cut at the top or
     // left edge, so it moves down or right by what is missing there; black fills the rest.
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    // Opaque over an opaque snapshot, so that the lens's brush is copied, not blended.
+    QImage image(side, side, m_snapshot.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(image.rect(), QColor(0, 0, 0, 255));
@@ -192,11 +238,31 @@ void MagnifierLens::buildLensPicture()
         painter.drawPixmap(dx, dy, scaled);
     }
     painter.end();
-    m_lens = QPixmap::fromImage(image);
+    m_lens = QPixmap::fromImage(std::move(image));
 }
 
-void MagnifierLens::drawLens(QPainter& painter, int r, int startAngle, int spanAngle, int frameWidth,
-                             const QColor& colour)
+void MagnifierLens::buildFrame(int r, int frameWidth)
+{
+    const FrameKey key{r, frameWidth, m_round};
+    if (key == m_builtFrame)
+        return;
+    m_builtFrame = key;
+    const int d = frameWidth;
+    QPainterPath outer;
+    QPainterPath inner;
+    if (m_round) {
+        outer.moveTo(0, 0);
+        outer.arcTo(QRectF(-r, -r, 2 * r, 2 * r), 0, 360);
+        outer.closeSubpath();
+        inner.addEllipse(QRectF(-r + d, -r + d, 2 * r - 2 * d, 2 * r - 2 * d));
+    } else {
+        outer.addRect(QRectF(-r, -r, 2 * r, 2 * r));
+        inner.addRect(QRectF(-r + d, -r + d, 2 * r - 2 * d, 2 * r - 2 * d));
+    }
+    m_frame = outer.subtracted(inner);
+}
+
+void MagnifierLens::drawLens(QPainter& painter, int r, int frameWidth, const QColor& colour)
 {
     const int d = frameWidth;
     if (m_round) {
@@ -211,13 +277,6 @@ void MagnifierLens::drawLens(QPainter& painter, int r, int startAngle, int spanA
         shade.setColorAt(1, Qt::white);
         painter.setBrush(shade);
         painter.setBrushOrigin(0, 0);
-        QPainterPath ring;
-        ring.moveTo(0, 0);
-        ring.arcTo(QRectF(-r, -r, 2 * r, 2 * r), startAngle, spanAngle);
-        ring.closeSubpath();
-        QPainterPath inner;
-        inner.addEllipse(QRectF(-r + d, -r + d, 2 * r - 2 * d, 2 * r - 2 * d));
-        m_frame = ring.subtracted(inner);
         painter.drawPath(m_frame);
         return;
     }
@@ -233,11 +292,6 @@ void MagnifierLens::drawLens(QPainter& painter, int r, int startAngle, int spanA
     painter.setBrush(QBrush(m_lens));
     painter.setBrushOrigin(-r, -r);
     painter.drawRect(QRect(-r + d, -r + d, 2 * r - 2 * d, 2 * r - 2 * d));
-    QPainterPath outer;
-    outer.addRect(QRectF(-r, -r, 2 * r, 2 * r));
-    QPainterPath inner;
-    inner.addRect(QRectF(-r + d, -r + d, 2 * r - 2 * d, 2 * r - 2 * d));
-    m_frame = outer.subtracted(inner);
 }
 
 void MagnifierLens::paintHint(QPainter& painter)

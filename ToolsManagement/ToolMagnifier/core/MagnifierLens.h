@@ -2,9 +2,10 @@
 // The magnifier's lens over a still picture of the screen: its place, size, zoom and shape, the
 // enlarged picture under it (black where the lens reaches past the picture's edges), its frame,
 // the pointer and pinch steps that move and size it within their limits, and the painting of the
-// whole window (background, lens, unlock hint). It holds no widget: each magnifier window hands
-// it its events and paints through it. Coordinates are the window's, whose top-left shows the
-// picture's top-left. GUI thread only.
+// window (background, lens, unlock hint), of the part a paint exposes only. It holds no widget:
+// each magnifier window hands it its events, asks through it for the repaint a lens change needs
+// and paints through it. Coordinates are the window's, whose top-left shows the picture's
+// top-left. GUI thread only.
 
 #include "MagnifierControls.h"
 #include "ScreenRule.h"
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -21,6 +23,7 @@
 class QColor;
 class QPainter;
 class QPointF;
+class QWidget;
 
 namespace Vorin::Common {
 class SvgRasterWidget;
@@ -57,6 +60,12 @@ public:
     const QPixmap& lensPicture() const { return m_lens; }
     // The frame of the last paint (ring or square frame), relative to the centre.
     const QPainterPath& framePath() const { return m_frame; }
+    // The window's pixels the lens and its frame may touch, edge smoothing included.
+    QRect bounds() const;
+    // After a change of the lens's place, size, zoom or shape whose bounds were `before`: asks
+    // `window` to repaint the old and the new place, and puts the button column `panel` beside the
+    // lens (its move repaints what it leaves and what it covers).
+    void showChange(QWidget& window, QWidget& panel, const QRect& before) const;
 
     // The button column's top-left, at the lens's right edge 70 above its centre, and the zoom
     // slider's, right of the lens at the centre's height.
@@ -81,13 +90,45 @@ public:
     // and half of `desktopHeight`; true when it did.
     bool pinch(Qt::GestureState state, qreal scaleFactor, int desktopHeight);
 
-    // Paints the window's rectangle `window`: black or the snapshot, the lens and its frame, the
-    // unlock hint in the top-left corner. Rebuilds the lens picture and the frame.
-    void paint(QPainter& painter, const QRect& window);
+    // Paints every pixel of the part `exposed` of the window's rectangle `window` (the windows are
+    // opaque to the window system): black or the snapshot (the painter's background, the window's,
+    // past it), the lens and its frame, the unlock hint in the top-left corner. The lens picture is built anew
+    // when its centre, radius, zoom or snapshot changed since, the frame when its size or shape did.
+    void paint(QPainter& painter, const QRect& window, const QRegion& exposed);
 
 private:
+    // What the lens picture was built from.
+    struct PictureKey
+    {
+        QPoint centre;
+        qreal radius = -1;
+        qreal zoom = 0;
+        qint64 snapshot = 0;
+        QSize area;
+
+        bool operator==(const PictureKey& other) const
+        {
+            return centre == other.centre && radius == other.radius && zoom == other.zoom
+                   && snapshot == other.snapshot && area == other.area;
+        }
+    };
+    // What the frame was built from.
+    struct FrameKey
+    {
+        int radius = -1;
+        int width = -1;
+        bool round = true;
+
+        bool operator==(const FrameKey& other) const
+        {
+            return radius == other.radius && width == other.width && round == other.round;
+        }
+    };
+
+    PictureKey pictureKey() const;
     void buildLensPicture();
-    void drawLens(QPainter& painter, int r, int startAngle, int spanAngle, int frameWidth, const QColor& colour);
+    void buildFrame(int r, int frameWidth);
+    void drawLens(QPainter& painter, int r, int frameWidth, const QColor& colour);
     void paintHint(QPainter& painter);
     qreal minimumRadius() const;
 
@@ -99,6 +140,8 @@ private:
     QPixmap m_lens;
     QPixmap m_prohibit;  // the hint's sign at its last size
     QPainterPath m_frame;
+    PictureKey m_builtPicture;  // radius -1: none built by a paint yet
+    FrameKey m_builtFrame;
     QPoint m_centre;
     QPoint m_pressPos;
     qreal m_radius = 0;

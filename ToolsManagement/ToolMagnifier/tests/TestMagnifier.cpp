@@ -1,7 +1,8 @@
 // The magnifier window over a made-up screen: its start state, the lens at each edge of the screen
 // (the content in place, black beyond), the limits of its frame drags and moves, the zoom slider
-// and the pinch steps.
+// and the pinch steps, and a lens change on the screen repainting its old place.
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 
 #include "DrawingToolWorld.h"
 #include "KtMagnifier.h"
@@ -79,6 +80,8 @@ private slots:
     void pinchSteps_data();
     void pinchSteps();
     void darkBackgroundKeepsTheLens();
+    void changeShownLeavesNoTrail_data();
+    void changeShownLeavesNoTrail();
 };
 
 void TestMagnifier::startState()
@@ -301,6 +304,35 @@ void TestMagnifier::darkBackgroundKeepsTheLens()
     QVERIFY(near(painted.pixelColor(990, 560), world.desktopAt(QPointF(960 + 30.5 / 1.5, 540 + 20.5 / 1.5))));
     world.window.darkButton()->click();
     QVERIFY(near(world.window.grab().toImage().pixelColor(1500, 900), world.desktopAt(QPointF(1500, 900))));
+}
+
+void TestMagnifier::changeShownLeavesNoTrail_data()
+{
+    QTest::addColumn<QPoint>("drag");
+    QTest::addColumn<qreal>("pinch");
+    QTest::newRow("drag") << QPoint(-400, 100) << 1.0;
+    QTest::newRow("pinch in") << QPoint() << 0.6;
+}
+
+void TestMagnifier::changeShownLeavesNoTrail()
+{
+    QFETCH(QPoint, drag);
+    QFETCH(qreal, pinch);
+    MagnifierWorld world;
+    world.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&world.window));
+    QTRY_VERIFY(KtTests::shownPicture(world.window) == world.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    if (!drag.isNull())
+        world.dragLens(drag);
+    world.window.pinchStep(Qt::GestureStarted, 1.0);
+    world.window.pinchStep(Qt::GestureUpdated, pinch);
+    world.window.pinchStep(Qt::GestureFinished, 1.0);
+    // Below the old lens's rim, clear of the new lens: the screen shows the desktop there again.
+    const QPoint oldRim(960, 540 + 170);
+    QVERIFY(QLineF(QPointF(oldRim), QPointF(world.window.lens().centre())).length() > world.window.lens().radius() + 5);
+    const QImage whole = world.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QTRY_VERIFY(KtTests::shownPicture(world.window) == whole);
+    QVERIFY(near(whole.pixelColor(oldRim), world.desktopAt(QPointF(oldRim))));
 }
 
 KT_TEST(TestMagnifier)

@@ -14,6 +14,7 @@
 
 #include <QGestureEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -44,6 +45,8 @@ KtMagnifier::KtMagnifier(QWidget* parent)
     // Over the whole virtual desktop, whatever screens it spans.
     setGeometry(ToolScreen::desktopGeometry());
     setWindowState(Qt::WindowFullScreen | Qt::WindowActive);
+    // The lens paints every pixel: no background fill under it, which would double a full paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     initUi();
     reset();
     grabGesture(Qt::PanGesture);
@@ -98,14 +101,16 @@ void KtMagnifier::reset()
     m_zoomSlider->hide();
     showPicture(m_darkButton, m_lens.darkButtonPicture());
     showPicture(m_shapeButton, m_lens.shapeButtonPicture());
+    update();
 }
 
 bool KtMagnifier::event(QEvent* event)
 {
     if (event->type() == QEvent::Gesture) {
         if (auto* pinch = static_cast<QPinchGesture*>(static_cast<QGestureEvent*>(event)->gesture(Qt::PinchGesture))) {
+            const QRect before = m_lens.bounds();
             if (m_lens.pinch(pinch->state(), pinch->scaleFactor(), ToolScreen::desktopGeometry().height()))
-                update();
+                m_lens.showChange(*this, *m_toolbar, before);
         }
         return true;
     }
@@ -127,24 +132,24 @@ void KtMagnifier::mouseReleaseEvent(QMouseEvent* event)
 void KtMagnifier::mouseMoveEvent(QMouseEvent* event)
 {
     // No bound on the centre: the lens may go past the desktop's edges, black beyond them.
+    const QRect before = m_lens.bounds();
     if (m_lens.move(event->localPos(), std::nullopt) == MagnifierLens::Move::Done) {
         m_zoomSlider->hide();
-        update();
+        m_lens.showChange(*this, *m_toolbar, before);
     }
     QDialog::mouseMoveEvent(event);
 }
 
-void KtMagnifier::paintEvent(QPaintEvent*)
+void KtMagnifier::paintEvent(QPaintEvent* event)
 {
-    m_toolbar->move(m_lens.panelPosition());
     QPainter painter(this);
-    m_lens.paint(painter, rect());
+    m_lens.paint(painter, rect(), event->region());
 }
 
 void KtMagnifier::on_shapChange_slot()
 {
     showPicture(m_shapeButton, m_lens.toggleShape());
-    update();
+    update(m_lens.bounds());
 }
 
 void KtMagnifier::on_spotlight_slot()
@@ -162,5 +167,5 @@ void KtMagnifier::on_setting_slot()
 void KtMagnifier::on_magnifySizeChange_slot(int value)
 {
     m_lens.setSliderValue(value);
-    update();
+    update(m_lens.bounds());
 }

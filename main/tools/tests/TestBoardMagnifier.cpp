@@ -1,8 +1,10 @@
 // The board's magnifier over a made-up desktop of one or two screens: it grabs the whole desktop,
 // the lens past each edge shows black beyond it and the desktop in place elsewhere, a frame drag
-// stays within its limits, the centre goes past an edge with the toolbar beside it, and the close
-// button closes the window only.
+// stays within its limits, the centre goes past an edge with the toolbar beside it, the close
+// button closes the window only, and a change of the lens shown on the screen leaves nothing of
+// its old place behind.
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 #include "ScreenToolScreens.h"
 
 #include "tools/screen/KtMagnifier.h"
@@ -69,6 +71,9 @@ private slots:
     void frameDragLimits_data();
     void frameDragLimits();
     void centrePastAnEdgeWithTheToolbar();
+    void noGrabShowsTheBackground();
+    void changeShownLeavesNoTrail_data();
+    void changeShownLeavesNoTrail();
 };
 
 void TestBoardMagnifier::coversTheWholeDesktop()
@@ -187,6 +192,69 @@ void TestBoardMagnifier::centrePastAnEdgeWithTheToolbar()
     world.window.grab();
     QCOMPARE(world.window.toolbar()->pos(), QPoint(130, -230));
     QCOMPARE(world.window.toolbar()->pos(), world.window.lens().panelPosition());
+}
+
+void TestBoardMagnifier::noGrabShowsTheBackground()
+{
+    MagnifierWorld world;
+    world.desktop.available = false;
+    world.window.reset();
+    // The window paints its own background where there is no picture: nothing is left unpainted.
+    const QImage painted = world.window.grab().toImage();
+    const QColor background = world.window.palette().color(world.window.backgroundRole());
+    QCOMPARE(painted.pixelColor(1500, 900), background);
+    QCOMPARE(painted.pixelColor(960, 1070), background);
+}
+
+void TestBoardMagnifier::changeShownLeavesNoTrail_data()
+{
+    QTest::addColumn<QString>("step");
+    // A pixel from the old centre and the zoom it shows the desktop at after the step: where only
+    // the old lens was, the desktop itself; none for the shape.
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("drag") << "drag" << QPoint(-100, 60) << 1.0;
+    QTest::newRow("drag past the left edge") << "edge" << QPoint(100, 0) << 1.0;
+    QTest::newRow("frame shrunk") << "shrink" << QPoint(0, 150) << 1.0;
+    QTest::newRow("zoom") << "zoom" << QPoint(-100, 60) << 2.7;
+    QTest::newRow("shape") << "shape" << QPoint() << 1.0;
+}
+
+void TestBoardMagnifier::changeShownLeavesNoTrail()
+{
+    QFETCH(QString, step);
+    QFETCH(QPoint, probe);
+    QFETCH(qreal, zoom);
+    MagnifierWorld world;
+    // Shown at the desktop's size: the offscreen platform's screen is smaller than the full screen.
+    world.window.setWindowState(Qt::WindowNoState);
+    world.window.setGeometry(ToolScreen::desktopGeometry());
+    world.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&world.window));
+    QTRY_VERIFY(KtTests::shownPicture(world.window) == world.window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    const QPoint centre = world.window.lens().centre();
+    if (step == "drag") {
+        world.dragLens(QPoint(400, 0));
+    } else if (step == "edge") {
+        world.dragLens(QPoint(-1000, 0));
+    } else if (step == "shrink") {
+        sendPointer(world.window, QEvent::MouseButtonPress, centre + QPoint(172, 0));
+        sendPointer(world.window, QEvent::MouseMove, centre + QPoint(110, 0), Qt::NoButton, Qt::LeftButton);
+        sendPointer(world.window, QEvent::MouseButtonRelease, centre + QPoint(110, 0));
+        QCOMPARE(world.window.lens().radius(), 117.0);
+    } else if (step == "zoom") {
+        world.window.zoomSlider()->setValue(90);
+    } else {
+        world.window.on_shapChange_slot();
+    }
+    // What the screen shows after the repaint the change asked for is the window painted whole.
+    const QImage whole = world.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QTRY_VERIFY(KtTests::shownPicture(world.window) == whole);
+    if (!probe.isNull()) {
+        const QPointF source = QPointF(centre) + (QPointF(probe) + QPointF(0.5, 0.5)) / zoom;
+        const QColor expected = world.desktop.colourAt(QPoint(int(std::floor(source.x())), int(std::floor(source.y()))));
+        QVERIFY(near(KtTests::shownPicture(world.window).pixelColor(centre + probe), expected));
+    }
 }
 
 KT_TEST(TestBoardMagnifier)
