@@ -107,10 +107,17 @@ void TestTableEndToEnd::pickTypeAndClose()
                                  && board.tools->desktopTableClients().first() != creationLink,
                              30000);
     QVERIFY(!screen.isViewable(creation));
+    // The table window is taken once it exists: the board hides and shows it again after its
+    // registration (checked below), so whether it is viewable flips while this looks.
     Platform::ProgramWindow table = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((table = windows.findWindow(QLatin1String(kProgram))) != 0 && screen.isViewable(table),
-                             20000);
-    QVERIFY(table != creation);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const Platform::ProgramWindow found = windows.findWindow(QLatin1String(kProgram));
+            if (found != 0 && found != creation)
+                table = found;
+            return table != 0;
+        },
+        20000));
     // 3 columns of 100 and 2 rows of 30 in their margins, at the creation window's place.
     QRect window;
     QTRY_COMPARE_WITH_TIMEOUT((window = screen.windowGeometry(table)).size(), QSize(360, 130), 20000);
@@ -120,6 +127,7 @@ void TestTableEndToEnd::pickTypeAndClose()
     QTRY_VERIFY2_WITH_TIMEOUT(screen.mappings(table).contains(QLatin1Char('W'))
                                   && screen.mappings(table).endsWith(QLatin1Char('M')),
                               qPrintable(screen.mappings(table)), 20000);
+    QVERIFY(screen.isViewable(table));
     QVERIFY(!screen.isViewable(creation));
 
     // The first cell: 100 x 30 at (30, 40) of the window.
