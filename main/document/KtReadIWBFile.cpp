@@ -17,6 +17,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QUuid>
+#include <QtMath>
+
+#include <cmath>
 
 using namespace KtIwbNames;
 
@@ -36,10 +39,47 @@ QString arrowString(const QDomElement& element, const char* key, const char* att
     return QStringLiteral("%1:%2").arg(QLatin1String(key)).arg(end);
 }
 
-// An empty capture reads as 0, and so does one that is not a number ("-", ".").
-double captured(const QRegularExpressionMatch& match, int n)
+// The numbers of an SVG transform piece's argument list ("10, 20", "10 20", "1e2"); false when
+// one is no number.
+bool readNumbers(const QString& arguments, QVector<double>& numbers)
 {
-    return match.captured(n).toDouble();
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    numbers.clear();
+    for (const QString& part : arguments.split(separators, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double value = part.toDouble(&ok);
+        if (!ok || !qIsFinite(value))
+            return false;
+        numbers << value;
+    }
+    return true;
+}
+
+// One piece of a transform list applied after those before it, in the coordinate system they
+// made (SVG's order). False for a piece SVG does not know or whose numbers do not fit it.
+bool applyPiece(const QString& name, const QVector<double>& n, QTransform& transform)
+{
+    const int count = n.size();
+    if (name == QLatin1String("matrix") && count == 6) {
+        transform = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]) * transform;
+    } else if (name == QLatin1String("translate") && (count == 1 || count == 2)) {
+        transform.translate(n[0], count == 2 ? n[1] : 0);
+    } else if (name == QLatin1String("scale") && (count == 1 || count == 2)) {
+        transform.scale(n[0], count == 2 ? n[1] : n[0]);
+    } else if (name == QLatin1String("rotate") && (count == 1 || count == 3)) {
+        if (count == 3)
+            transform.translate(n[1], n[2]);
+        transform.rotate(n[0]);
+        if (count == 3)
+            transform.translate(-n[1], -n[2]);
+    } else if (name == QLatin1String("skewX") && count == 1) {
+        transform = QTransform(1, 0, std::tan(qDegreesToRadians(n[0])), 1, 0, 0) * transform;
+    } else if (name == QLatin1String("skewY") && count == 1) {
+        transform = QTransform(1, std::tan(qDegreesToRadians(n[0])), 0, 1, 0, 0) * transform;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // A content file is read whole and parsed into a DOM of about ten times its size; real ones are a
@@ -156,7 +196,18 @@ void KtReadIWBFile::parseSvg(const QDomElement& svg)
     else
         viewBox = QRectF(m_context.screen.left(), m_context.screen.top(), m_context.screen.width(),
                          m_context.screen.height());
-    viewCenter = QPointF(viewBox.x() + viewBox.width() / 2, viewBox.y() + viewBox.height() / 2);
+    // The view box is what the author saw: it is scaled uniformly into the board's page and
+    // centred there, both ways, so that a page made on a larger screen is not cut off and one made
+    // on a smaller screen fills the board as it filled that screen.
+    const QRectF page = m_context.page.isEmpty() ? QRectF(QPointF(0, 0), QSizeF(m_context.screen.size()))
+                                                 : m_context.page;
+    double scale = 1.0;
+    if (!viewBox.isEmpty() && !page.isEmpty())
+        scale = std::min(page.width() / viewBox.width(), page.height() / viewBox.height());
+    const QPointF offset = page.center() - QPointF(viewBox.width(), viewBox.height()) * scale / 2;
+    m_pageFit = QTransform::fromTranslate(-viewBox.x(), -viewBox.y()) * QTransform::fromScale(scale, scale)
+                * QTransform::fromTranslate(offset.x(), offset.y());
+    qCDebug(lcDocument) << "IWB view box" << viewBox << "fitted into the page" << page << "at scale" << scale;
 
     const QDomElement first = svg.firstChildElement();
     if (nameOf(first) == QLatin1String("pageset"))
@@ -229,6 +280,8 @@ bool KtReadIWBFile::parseSvgElement(const QDomElement& element)
         return parseSvgEllipse(element);
     if (name == QLatin1String("polygon"))
         return parseSvgPolygon(element);
+    if (name == QLatin1String("polyline"))
+        return parseSvgPolyline(element);
     if (name == QLatin1String("text")) {
         parseSvgText(element);
         return true;
@@ -241,12 +294,15 @@ bool KtReadIWBFile::parseSvgElement(const QDomElement& element)
         return parseSvgAudio(element);
     if (name == QLatin1String("video"))
         return parseSvgVideo(element);
-    // "polyline", "flash" and every other name: nothing to convert.
+    // "flash" and every other name: nothing to convert.
     return true;
 }
 
 bool KtReadIWBFile::parseSvgGroup(const QDomElement& group)
 {
+    // A group's transform moves everything inside it, after each child's own.
+    const QTransform outer = m_groupTransform;
+    m_groupTransform = parseTransform(group) * outer;
     QStringList strings;
     const QDomNamedNodeMap attributes = group.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
@@ -257,6 +313,7 @@ bool KtReadIWBFile::parseSvgGroup(const QDomElement& group)
     for (QDomElement child = group.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         parseSvgElement(child);
     groupAttributes.removeLast();
+    m_groupTransform = outer;
     return true;
 }
 
@@ -267,10 +324,9 @@ QJsonObject KtReadIWBFile::beginRecord(const QDomElement& element, int type, con
     if (recordId.isEmpty())
         recordId = createUuidString();
     record.insert(QStringLiteral("id"), recordId);
-    double angle = 0;
-    const QMatrix matrix = parseTransform(element, angle);
-    record.insert(QStringLiteral("matrix"), matrixToString(matrix));
-    record.insert(QStringLiteral("roate"), angle);
+    const QTransform placed = parseTransform(element) * m_groupTransform;
+    record.insert(QStringLiteral("matrix"), matrixToString(placed));
+    record.insert(QStringLiteral("roate"), qRadiansToDegrees(std::atan2(placed.m12(), placed.m11())));
     record.insert(QStringLiteral("type"), QString::number(type));
     return record;
 }
@@ -281,48 +337,47 @@ void KtReadIWBFile::finishRecord(QJsonObject& record)
     currentPageRecords << QString::fromUtf8(QJsonDocument(record).toJson());
 }
 
-QMatrix KtReadIWBFile::parseTransform(const QDomElement& element, double& angle) const
+QTransform KtReadIWBFile::parseTransform(const QDomElement& element)
 {
-    static const QString number = QStringLiteral("([-+]{0,1}[0-9]*\\.{0,1}[0-9]*)");
-    static const QRegularExpression rotate(
-        QRegularExpression::anchoredPattern(QStringLiteral("rotate\\( *%1 *\\)").arg(number)));
-    static const QRegularExpression rotateAbout(QRegularExpression::anchoredPattern(
-        QStringLiteral("rotate\\( *%1 *, *%1 *, *%1 *\\)").arg(number)));
-    static const QRegularExpression translate(
-        QRegularExpression::anchoredPattern(QStringLiteral("translate\\( *%1 *,*%1\\)").arg(number)));
-
-    QMatrix matrix;
-    const QStringList pieces = attribute(element, "transform").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& piece : pieces) {
-        QRegularExpressionMatch match = rotate.match(piece);
-        if (!match.hasMatch())
-            match = rotateAbout.match(piece);
-        if (match.hasMatch()) {
-            // About the origin: the centre of a three-number rotate is not used.
-            angle = captured(match, 1);
-            matrix.rotate(angle);
-            continue;
+    static const QRegularExpression piece(QStringLiteral("\\s*,?\\s*([A-Za-z]+)\\s*\\(([^()]*)\\)\\s*"));
+    const QString list = attribute(element, "transform");
+    QTransform transform;
+    QVector<double> numbers;
+    int at = 0;
+    while (at < list.size()) {
+        const QRegularExpressionMatch match = piece.match(list, at, QRegularExpression::NormalMatch,
+                                                          QRegularExpression::AnchoredMatchOption);
+        if (!match.hasMatch()) {
+            // Only blanks left, or a list that does not read: SVG takes none of it.
+            if (!list.mid(at).trimmed().isEmpty())
+                return QTransform();
+            break;
         }
-        match = translate.match(piece);
-        if (match.hasMatch())
-            matrix.translate(captured(match, 1), captured(match, 2));
-        // Any other piece (scale, skew, matrix, half of a piece cut at a blank) is ignored.
+        if (!readNumbers(match.captured(2), numbers) || !applyPiece(match.captured(1), numbers, transform))
+            return QTransform();
+        at = match.capturedEnd();
     }
-    return matrix;
+    return transform;
 }
 
-QString KtReadIWBFile::matrixToString(const QMatrix& matrix) const
+QString KtReadIWBFile::matrixToString(const QTransform& transform) const
 {
-    double dx = matrix.dx();
-    double dy = matrix.dy();
-    // A view box centred on the origin: the page's top left is at minus half its size.
-    if (qAbs(viewCenter.x()) < 1e-12 && qAbs(viewCenter.y()) < 1e-12) {
-        dx += viewBox.width() / 2;
-        dy += viewBox.height() / 2;
-    }
+    const QTransform onPage = transform * m_pageFit;
     const auto n = [](double v) { return QString::number(v, 'g', 6); };
     return QStringLiteral("matrix(%1, %2, %3, %4, %5, %6)")
-        .arg(n(matrix.m11()), n(matrix.m12()), n(matrix.m21()), n(matrix.m22()), n(dx), n(dy));
+        .arg(n(onPage.m11()), n(onPage.m12()), n(onPage.m21()), n(onPage.m22()), n(onPage.dx()), n(onPage.dy()));
+}
+
+QString KtReadIWBFile::inherited(const QDomElement& element, const char* name)
+{
+    for (QDomElement e = element; !e.isNull(); e = e.parentNode().toElement()) {
+        if (e != element && nameOf(e) != QLatin1String("g"))
+            continue;
+        const QString value = attribute(e, name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
 }
 
 void KtReadIWBFile::applyIwbAttributes(const QString& id, QJsonObject& record) const

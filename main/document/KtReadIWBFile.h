@@ -14,7 +14,6 @@
 #include <QFont>
 #include <QJsonObject>
 #include <QMap>
-#include <QMatrix>
 #include <QObject>
 #include <QPointF>
 #include <QRect>
@@ -22,6 +21,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTextCharFormat>
+#include <QTransform>
 #include <QVector>
 
 #include <functional>
@@ -41,6 +41,10 @@ struct KtIwbVideoFacts
 struct KtIwbReadContext
 {
     QRect screen;                 // primary screen: the view box of a content file that gives none
+    // The board's page in scene coordinates: each page of the file is scaled uniformly into it
+    // and centred, so that a page made on another screen fits as a whole. Empty: the screen's
+    // size at the scene's origin.
+    QRectF page;
     QFont defaultFont;            // text without a font of its own
     QColor textColour;            // text without a colour of its own
     // May block; called on the thread that parses.
@@ -82,9 +86,13 @@ public:
     // a link leading out), in order.
     QStringList getOutsideFiles() const { return outsideFiles; }
 
-    // Exposed for the tests of the transform reader and the matrix text.
-    QMatrix parseTransform(const QDomElement& element, double& angle) const;
-    QString matrixToString(const QMatrix& matrix) const;
+    // Exposed for the tests of the transform reader and the matrix text. parseTransform reads the
+    // element's own SVG transform list (matrix, translate, scale, rotate about a point, skewX,
+    // skewY); a list it cannot read whole is the identity, as SVG has it. matrixToString writes
+    // an element's transform on the page: the groups around it and the view box's fit to the
+    // board's page applied after it.
+    static QTransform parseTransform(const QDomElement& element);
+    QString matrixToString(const QTransform& transform) const;
 
 private:
     void letEventsRun() const;
@@ -95,6 +103,10 @@ private:
     void parseSvgPage(const QDomElement& page);
     bool parseSvgElement(const QDomElement& element);
     bool parseSvgGroup(const QDomElement& group);
+
+    // The value of a presentation attribute (fill, stroke ...): the element's own, else that of
+    // the nearest group around it that gives one; "" for none.
+    static QString inherited(const QDomElement& element, const char* name);
 
     // The record frame: id, matrix, rotation and type; then, once the converter's keys are in,
     // the attribute merge and the record appended to the page.
@@ -108,11 +120,17 @@ private:
     bool parseSvgCircle(const QDomElement& element);
     bool parseSvgEllipse(const QDomElement& element);
     bool parseSvgPolygon(const QDomElement& element);
+    bool parseSvgPolyline(const QDomElement& element);
+    // A polygon or polyline with a fill: the filled area it is, its outline only where it has a
+    // stroke. False (nothing written) when the element has no fill.
+    bool parseFilledArea(const QDomElement& element, bool closed);
+    // A polygon or polyline without a fill: a pen stroke along its points.
+    void parseStroke(const QDomElement& element);
     QJsonObject beginFigure(const QDomElement& element, int figureType, const QStringList& geometry) const;
     void addStroke(const QDomElement& element, QJsonObject& record) const;
     void addFill(const QDomElement& element, QJsonObject& record) const;
     QVector<QPointF> readPoints(const QDomElement& element) const;
-    QString segments(const QVector<QPointF>& points, int width, const QColor& colour, bool translucent) const;
+    QString segments(const QVector<QPointF>& points, double width, const QColor& colour, bool translucent) const;
     void continueStroke(const QString& strokeId, const QDomElement& element);
 
     // Media.
@@ -122,6 +140,10 @@ private:
     enum class PackageFile { Found, Missing, Unreadable, Outside };
     // Where href leads; path is the file inside the package folder when it is Found, else "".
     PackageFile packageFile(const QString& href, QString& path) const;
+    // A picture file the package lacks under its own name may be there with a prefix before the
+    // name, in the same folder ("images/compressed_background_1.png" for
+    // "images/background_1.png"): the href of the shortest such file, "" when there is none.
+    QString prefixedHref(const QString& href) const;
     // path with braces removed from its file name, the file renamed to it; path when it has none.
     QString withoutBraces(const QString& path) const;
     bool parseMedia(const QDomElement& element, int type);
@@ -138,7 +160,10 @@ private:
     QString contentFile;
     QDomDocument document;
     QRectF viewBox;
-    QPointF viewCenter;
+    // The view box fitted into the board's page (see KtIwbReadContext::page).
+    QTransform m_pageFit;
+    // The transforms of the groups around the element being read, composed.
+    QTransform m_groupTransform;
     QMap<QString, QStringList> pageRecords;
     QMap<QString, QStringList> extensionAttributes;
     QMap<QString, QString> linkAttributes;

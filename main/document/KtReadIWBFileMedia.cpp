@@ -1,6 +1,7 @@
 // Media of an IWB page: pictures, sounds and videos. A record names its file inside the unpacked
 // package ("source-path") and the name the file gets in the document ("source"); nothing is
-// copied here. Only files inside the package folder are taken: an href that is absolute, climbs
+// copied here. A picture the package lacks under the name the content gives is looked for under
+// that name with a prefix (programs that shrink a package's pictures rename them so). Only files inside the package folder are taken: an href that is absolute, climbs
 // with "..", or reaches outside through a link is noted apart from a file the package lacks.
 
 #include "document/KtReadIWBFile.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 using namespace KtIwbNames;
 
@@ -55,6 +58,23 @@ KtReadIWBFile::PackageFile KtReadIWBFile::packageFile(const QString& href, QStri
     return PackageFile::Found;
 }
 
+QString KtReadIWBFile::prefixedHref(const QString& href) const
+{
+    const int slash = std::max(href.lastIndexOf(QLatin1Char('/')), href.lastIndexOf(QLatin1Char('\\')));
+    const QString folderPart = href.left(slash + 1);
+    const QString name = href.mid(slash + 1);
+    if (name.isEmpty())
+        return QString();
+    const QDir here(folder + QLatin1Char('/') + folderPart);
+    QString found;
+    for (const QString& candidate : here.entryList(QDir::Files, QDir::Name)) {
+        if (candidate.size() > name.size() && candidate.endsWith(name)
+            && (found.isEmpty() || candidate.size() < found.size()))
+            found = candidate;
+    }
+    return found.isEmpty() ? QString() : folderPart + found;
+}
+
 QString KtReadIWBFile::withoutBraces(const QString& path) const
 {
     const QFileInfo file(path);
@@ -77,7 +97,14 @@ bool KtReadIWBFile::parseMedia(const QDomElement& element, int type)
     const QString href = attribute(element, "href");
     QString path;
     if (!href.isEmpty()) {
-        const PackageFile found = packageFile(href, path);
+        PackageFile found = packageFile(href, path);
+        if (found == PackageFile::Missing && type == kImageType) {
+            const QString prefixed = prefixedHref(href);
+            if (!prefixed.isEmpty() && packageFile(prefixed, path) == PackageFile::Found) {
+                qCInfo(lcDocument).noquote() << "The picture" << href << "is in the package as" << prefixed;
+                found = PackageFile::Found;
+            }
+        }
         if (found != PackageFile::Found) {
             const char* why = found == PackageFile::Outside ? "it lies outside the package"
                               : found == PackageFile::Missing ? "it is missing from the package"

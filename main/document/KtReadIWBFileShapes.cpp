@@ -1,6 +1,9 @@
-// Shapes of an IWB page: line, rect, circle and ellipse become figure records, a polygon an ink
-// record (a pen stroke as a chain of segments). Several polygons of one pen stroke on a page
-// become one ink record. Colours and lengths reach the records as the file writes them.
+// Shapes of an IWB page: line, rect, circle and ellipse become figure records. A polygon or
+// polyline with a fill becomes the filled area it is (a path record, its outline drawn only where
+// it has a stroke): other programs store pen strokes and highlighter bands so, as outlines of the
+// ink they drew. One without a fill becomes an ink record (a pen stroke as a chain of segments),
+// and several polygons of one pen stroke on a page one ink record. Colours and lengths reach the
+// records as the file writes them.
 
 #include "document/KtReadIWBFile.h"
 
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int kFigureType = 65540;
 constexpr int kInkType = 65538;
+constexpr int kPathType = 65551;
 constexpr int kBracedUuidLength = 38;
 constexpr int kDefaultInkWidth = 5;
 
@@ -25,12 +29,20 @@ QString number(double value)
     return QString::number(value, 'g', 6);
 }
 
-// A whole number in base 10; 0 for anything else (2.5 included).
-int iwbWholeNumber(const QString& text)
+// A stroke width as the file writes it (2.5 stays 2.5); 0 for what is no positive number.
+double widthOf(const QString& text)
 {
     bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
+    const double value = text.toDouble(&ok);
+    return ok && qIsFinite(value) && value > 0 ? value : 0.0;
+}
+
+// A fill or stroke that paints nothing: absent, "none" or "transparent".
+bool paintsNothing(const QString& paint)
+{
+    const QString value = paint.trimmed();
+    return value.isEmpty() || value.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0
+           || value.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0;
 }
 
 // An opacity attribute: 1 when empty, 0 when not a number.
@@ -76,7 +88,7 @@ QJsonObject KtReadIWBFile::beginFigure(const QDomElement& element, int figureTyp
     record.insert(QStringLiteral("figureType"), QString::number(figureType));
     for (const QString& key : geometry)
         record.insert(key, attribute(element, key.toLatin1().constData()));
-    record.insert(QStringLiteral("stroke-width"), QString::number(iwbWholeNumber(attribute(element, "stroke-width"))));
+    record.insert(QStringLiteral("stroke-width"), number(widthOf(attribute(element, "stroke-width"))));
     record.insert(QStringLiteral("stroke"), attribute(element, "stroke"));
     record.insert(QStringLiteral("stroke-opacity"), number(opacityOf(attribute(element, "stroke-opacity"))));
     return record;
@@ -153,7 +165,7 @@ QVector<QPointF> KtReadIWBFile::readPoints(const QDomElement& element) const
     return points;
 }
 
-QString KtReadIWBFile::segments(const QVector<QPointF>& points, int width, const QColor& colour,
+QString KtReadIWBFile::segments(const QVector<QPointF>& points, double width, const QColor& colour,
                                 bool translucent) const
 {
     QString text;
@@ -166,7 +178,7 @@ QString KtReadIWBFile::segments(const QVector<QPointF>& points, int width, const
                          number(points[i + 1].y()))
                     .arg(translucent ? 1 : 0)
                     .arg(1)
-                    .arg(width)
+                    .arg(number(width))
                     .arg(colourName);
     }
     return text;
@@ -175,28 +187,73 @@ QString KtReadIWBFile::segments(const QVector<QPointF>& points, int width, const
 bool KtReadIWBFile::parseSvgPolygon(const QDomElement& element)
 {
     letEventsRun();
+    if (!parseFilledArea(element, true))
+        parseStroke(element);
+    return true;
+}
+
+bool KtReadIWBFile::parseSvgPolyline(const QDomElement& element)
+{
+    letEventsRun();
+    if (!parseFilledArea(element, false))
+        parseStroke(element);
+    return true;
+}
+
+bool KtReadIWBFile::parseFilledArea(const QDomElement& element, bool closed)
+{
+    const QString fill = inherited(element, "fill");
+    if (paintsNothing(fill))
+        return false;
+    const QVector<QPointF> points = readPoints(element);
+    QJsonObject record = beginRecord(element, kPathType);
+    QString path;
+    for (int i = 0; i < points.size(); ++i)
+        path += QStringLiteral("%1 %2 %3 ").arg(i == 0 ? QLatin1Char('M') : QLatin1Char('L'))
+                    .arg(number(points[i].x()), number(points[i].y()));
+    if (closed && !path.isEmpty())
+        path += QLatin1Char('Z');
+    record.insert(QStringLiteral("d"), path.trimmed());
+    record.insert(QStringLiteral("pathType"), QStringLiteral("0"));
+    const double opacity = opacityOf(inherited(element, "opacity"));
+    record.insert(QStringLiteral("fill-type"), QStringLiteral("1"));
+    record.insert(QStringLiteral("fill"), fill);
+    record.insert(QStringLiteral("fill-opacity"), number(opacityOf(inherited(element, "fill-opacity")) * opacity));
+    // An area's outline is the stroke the file gives, as wide as SVG draws it (1 when the file
+    // says nothing): the widths a pen stroke is given are for outlines alone.
+    const QString stroke = inherited(element, "stroke");
+    record.insert(QStringLiteral("stroke"), paintsNothing(stroke) ? QStringLiteral("none") : stroke);
+    const double width = widthOf(inherited(element, "stroke-width"));
+    record.insert(QStringLiteral("stroke-width"), number(width > 0 ? width : 1.0));
+    record.insert(QStringLiteral("stroke-opacity"), number(opacityOf(inherited(element, "stroke-opacity")) * opacity));
+    finishRecord(record);
+    return true;
+}
+
+void KtReadIWBFile::parseStroke(const QDomElement& element)
+{
     const QString id = attribute(element, "id");
     const QString strokeId = penStrokeId(id);
     if (!strokeId.isEmpty() && strokeRecordIndex.contains(strokeId)) {
         continueStroke(strokeId, element);
-        return true;
+        return;
     }
     QJsonObject record = beginRecord(element, kInkType, strokeId.isEmpty() ? id : strokeId);
     record.insert(QStringLiteral("x"), attribute(element, "x"));
     record.insert(QStringLiteral("y"), attribute(element, "y"));
-    int width = iwbWholeNumber(attribute(element, "stroke-width"));
+    double width = widthOf(inherited(element, "stroke-width"));
     if (width == 0)
         width = kDefaultInkWidth;
     const QVector<QPointF> points = readPoints(element);
-    const QString stroke = attribute(element, "stroke");
+    const QString stroke = inherited(element, "stroke");
     record.insert(QStringLiteral("stroke"), stroke);
 
-    const QString strokeOpacity = attribute(element, "stroke-opacity");
+    const QString strokeOpacity = inherited(element, "stroke-opacity");
     double opacity = 1.0;
     if (!strokeOpacity.isEmpty()) {
         opacity = strokeOpacity.toDouble();
         if (opacity < 1) {
-            const QString fillOpacity = attribute(element, "fill-opacity");
+            const QString fillOpacity = inherited(element, "fill-opacity");
             if (!fillOpacity.isEmpty())
                 opacity = fillOpacity.toDouble();
             // A highlighter stroke of width 1 is drawn as wide as its outline.
@@ -211,12 +268,11 @@ bool KtReadIWBFile::parseSvgPolygon(const QDomElement& element)
     }
     const bool translucent = opacity < 1;
     record.insert(QStringLiteral("stroke-opacity"), number(opacity));
-    record.insert(QStringLiteral("stroke-width"), QString::number(width));
+    record.insert(QStringLiteral("stroke-width"), number(width));
     record.insert(QStringLiteral("inkType"), translucent ? QStringLiteral("1") : QStringLiteral("0"));
     record.insert(QStringLiteral("points"), segments(points, width, inkColour(stroke, opacity), translucent));
     finishRecord(record);
     strokeRecordIndex[record.value(QStringLiteral("id")).toString()] = currentPageRecords.size() - 1;
-    return true;
 }
 
 void KtReadIWBFile::continueStroke(const QString& strokeId, const QDomElement& element)
@@ -229,7 +285,7 @@ void KtReadIWBFile::continueStroke(const QString& strokeId, const QDomElement& e
     if (record.value(QStringLiteral("id")).toString() != strokeId)
         return;
     // The stroke keeps the first polygon's width and colour.
-    const int width = iwbWholeNumber(record.value(QStringLiteral("stroke-width")).toString());
+    const double width = widthOf(record.value(QStringLiteral("stroke-width")).toString());
     const double opacity = record.value(QStringLiteral("stroke-opacity")).toString().toDouble();
     const QColor colour = inkColour(record.value(QStringLiteral("stroke")).toString(), opacity);
     const QString added = segments(points, width, colour, opacity < 1);

@@ -141,7 +141,8 @@ void KtReadIWBFile::parseTextContent(const QDomNode& parent, QTextCursor& cursor
             cursor.setBlockFormat(blockFormat);
             cursor.setCharFormat(charFormat);
             parseTextContent(element, cursor, blockFormat, charFormat);
-        } else if (node.isCharacterData() && !node.isComment()) {
+        } else if (node.isText() || node.isCDATASection() || (node.isCharacterData() && !node.isComment())) {
+            // A CDATA section is not a character-data node to QDomNode's test, though it is one.
             QString piece = node.toCharacterData().data();
             if (piece.isEmpty())
                 piece = node.nodeValue();

@@ -17,6 +17,7 @@
 #include "mainwindow/MainWindowLog.h"
 #include "service/FileService.h"
 #include "service/KtVideoInfo.h"
+#include "service/SlideService.h"
 #include "tools/KtToolsManagement.h"
 #include "widget/KtProgressGuard.h"
 
@@ -155,6 +156,13 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
     // Only the pages that fit into the lesson are read; the others are counted for the question.
     reader.setPageLimit(allowed);
     KtIwbReadContext context = KtIwbReadContext::guiDefaults();
+    // The board's page, where each page of the file is fitted: the drawing area as the board
+    // shows it.
+    if (SlideService* slides = m_pApp->getSlideService()) {
+        const QRect area = slides->getCurrentResolutionValidRect().toRect();
+        if (!area.isEmpty())
+            context.page = m_pBoard->mapToScene(area).boundingRect();
+    }
     // Made here, on the GUI thread, before the worker first asks it.
     KtVideoInfo* videoInfo = KtVideoInfo::instance();
     context.videoProbe = [videoInfo](const QString& path) { return videoFactsOf(videoInfo, path); };

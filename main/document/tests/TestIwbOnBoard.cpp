@@ -8,6 +8,7 @@
 #include "canvas/EllipseFigureElement.h"
 #include "canvas/InkElement.h"
 #include "canvas/LineFigureElement.h"
+#include "canvas/PathElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/RectangleFigureElement.h"
 #include "canvas/TextElement.h"
@@ -31,6 +32,8 @@ class TestIwbOnBoard : public QObject
 private slots:
     void figures();
     void ink();
+    void filledOutlinesKeepTheirShape();
+    void largerPageFitsTheBoard();
     void textAndLinks();
     void viewBoxCentredOnTheOrigin();
 
@@ -87,8 +90,8 @@ void TestIwbOnBoard::figures()
     auto* ellipse = dynamic_cast<EllipseFigureElement*>(elements[2].get());
     QVERIFY(ellipse);
     QCOMPARE(ellipse->rect(), QRectF(20, 30, 60, 20));
-    // A width the file does not give as a whole number is the default width.
-    QCOMPARE(ellipse->pen().widthF(), 1.0);
+    // The width as the file gives it, a whole number or not.
+    QCOMPARE(ellipse->pen().widthF(), 2.5);
 
     auto* line = dynamic_cast<LineFigureElement*>(elements[3].get());
     QVERIFY(line);
@@ -112,6 +115,49 @@ void TestIwbOnBoard::ink()
     QCOMPARE(elements[1]->graphicsItem()->childItems().size(), 1);
 }
 
+void TestIwbOnBoard::filledOutlinesKeepTheirShape()
+{
+    // A pen stroke stored as the filled outline of the ink (an "L" 6 units thick), and a
+    // highlighter band 468 x 15, both without a stroke width, as another program writes them.
+    const auto elements = build({"<svg:polygon points=\"100,100 106,100 106,200 200,200 200,206 100,206\" "
+                                 "fill=\"#0000ff\" stroke=\"#0000ff\"/>"
+                                 "<svg:polygon points=\"10,300 478,300 478,315 10,315\" fill=\"#ffff00\" "
+                                 "stroke=\"#ffff00\" stroke-opacity=\"0.4\" fill-opacity=\"0.4\"/>"});
+    QCOMPARE(int(elements.size()), 2);
+    auto* stroke = dynamic_cast<PathElement*>(elements[0].get());
+    QVERIFY(stroke);
+    QCOMPARE(stroke->path().boundingRect(), QRectF(100, 100, 100, 106));
+    QCOMPARE(stroke->pen().widthF(), 1.0);
+    QVERIFY(stroke->path().contains(QPointF(103, 150)));
+    QVERIFY(!stroke->path().contains(QPointF(150, 150)));   // inside the L's corner: no ink
+    QCOMPARE(stroke->backgroundColor(), QColor(Qt::blue));
+    auto* band = dynamic_cast<PathElement*>(elements[1].get());
+    QVERIFY(band);
+    QCOMPARE(band->path().boundingRect(), QRectF(10, 300, 468, 15));
+    QCOMPARE(band->backgroundColor().alpha(), 102);
+    QVERIFY(band->sceneBoundingRect().height() < 20);
+}
+
+void TestIwbOnBoard::largerPageFitsTheBoard()
+{
+    // A page made on a 2560 x 1498 screen, read for a board page of 1024 x 768: every corner of it
+    // is on the board, and it is centred.
+    const auto elements = build({"<svg:rect x=\"0\" y=\"0\" width=\"100\" height=\"100\"/>"
+                                 "<svg:rect x=\"2460\" y=\"1398\" width=\"100\" height=\"100\"/>"},
+                                "viewbox=\"0 0 2560 1498\"");
+    QCOMPARE(int(elements.size()), 2);
+    const QRectF board(0, 0, 1024, 768);
+    const auto placed = [](const std::unique_ptr<IElement>& element) {
+        auto* rect = dynamic_cast<RectangleFigureElement*>(element.get());
+        return rect ? rect->sceneTransform().mapRect(rect->rect()) : QRectF();
+    };
+    const QRectF first = placed(elements[0]);
+    const QRectF last = placed(elements[1]);
+    QVERIFY2(board.contains(first) && board.contains(last), qPrintable(QStringLiteral("%1 %2").arg(last.right()).arg(last.bottom())));
+    QVERIFY(qAbs(first.top() - (768 - last.bottom())) < 0.01);
+    QVERIFY(qAbs(last.right() - 1024) < 0.01);
+}
+
 void TestIwbOnBoard::textAndLinks()
 {
     const auto elements = build(
@@ -129,6 +175,14 @@ void TestIwbOnBoard::textAndLinks()
     QCOMPARE(text->linkActionValue().toString(), QStringLiteral("https://example.org"));
     QVERIFY(elements[1]);
     QCOMPARE(elements[1]->linkActionType(), 1);
+    // A text area as another program writes it: its text in CDATA sections inside tspans.
+    const auto area = build({"<svg:textarea x=\"10\" y=\"10\" width=\"300\" height=\"100\" font-size=\"20\">"
+                             "<svg:tspan fill=\"#ff0000\"><![CDATA[Fractions & parts]]></svg:tspan><svg:tbreak/>"
+                             "<svg:tspan font-weight=\"bold\"><![CDATA[second]]> line</svg:tspan></svg:textarea>"});
+    QCOMPARE(int(area.size()), 1);
+    auto* areaText = dynamic_cast<TextElement*>(area[0].get());
+    QVERIFY(areaText);
+    QCOMPARE(areaText->toPlainText(), QStringLiteral("Fractions & parts\nsecond line"));
     QCOMPARE(elements[1]->linkActionValue().toString(), QStringLiteral("1"));
 }
 
@@ -138,7 +192,7 @@ void TestIwbOnBoard::viewBoxCentredOnTheOrigin()
                                 "viewbox=\"-400 -300 800 600\"");
     QCOMPARE(int(elements.size()), 1);
     QVERIFY(elements[0]);
-    QCOMPARE(elements[0]->graphicsItem()->sceneBoundingRect().center().toPoint(), QPoint(400, 300));
+    QCOMPARE(elements[0]->graphicsItem()->sceneBoundingRect().center().toPoint(), QPoint(512, 384));
 }
 
 KT_TEST(TestIwbOnBoard)

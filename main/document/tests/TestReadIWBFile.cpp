@@ -71,6 +71,8 @@ private slots:
     void ink_data();
     void ink();
     void strokeContinuation();
+    void filledAreasAndPolylines_data();
+    void filledAreasAndPolylines();
     void media_data();
     void media();
     void mediaRenamesAndVideoInfo();
@@ -91,43 +93,36 @@ private:
 void TestReadIWBFile::transforms_data()
 {
     QTest::addColumn<QString>("transform");
-    QTest::addColumn<QMatrix>("expected");
-    QTest::addColumn<double>("angle");
-    QMatrix rotated30;
-    rotated30.rotate(30);
-    QMatrix composed = rotated30;
-    composed.translate(10, 20);
-    QMatrix thirty;
-    thirty.rotate(10);
-    thirty.rotate(20);
-    QMatrix about45;
-    about45.rotate(45);
-    QTest::newRow("rotate then translate, in the rotated system") << "rotate(30) translate(10,20)" << composed << 30.0;
-    QTest::newRow("a blank after the comma splits the piece") << "translate(10, 20)" << QMatrix() << 0.0;
-    QTest::newRow("three-number rotate turns about the origin") << "rotate(45,100,100)" << about45 << 45.0;
-    QTest::newRow("scale is ignored") << "scale(2)" << QMatrix() << 0.0;
-    QTest::newRow("two rotates add up, roate is the last") << "rotate(10) rotate(20)" << thirty << 20.0;
-    QTest::newRow("empty rotate") << "rotate()" << QMatrix() << 0.0;
-    QTest::newRow("translate with one number") << "translate(5)" << QMatrix(1, 0, 0, 1, 5, 0) << 0.0;
-    QTest::newRow("no exponent form") << "rotate(1e2)" << QMatrix() << 0.0;
+    QTest::addColumn<QTransform>("expected");
+    const QTransform none;
+    QTest::newRow("rotate then translate, in the rotated system")
+        << "rotate(30) translate(10,20)" << QTransform().rotate(30).translate(10, 20);
+    QTest::newRow("blanks and commas between numbers and pieces")
+        << " translate(10, 20) ,scale( 2 3 )" << QTransform().translate(10, 20).scale(2, 3);
+    QTest::newRow("rotate about a point") << "rotate(90 10 10)"
+                                          << QTransform().translate(10, 10).rotate(90).translate(-10, -10);
+    QTest::newRow("scale of one number") << "scale(2)" << QTransform::fromScale(2, 2);
+    QTest::newRow("matrix") << "matrix(1 2 3 4 5 6)" << QTransform(1, 2, 3, 4, 5, 6);
+    QTest::newRow("skewX") << "skewX(45)" << QTransform(1, 0, 1, 1, 0, 0);
+    QTest::newRow("exponent form") << "rotate(1e2)" << QTransform().rotate(100);
+    QTest::newRow("translate with one number") << "translate(5)" << QTransform::fromTranslate(5, 0);
+    QTest::newRow("a list that does not read is none of it") << "translate(10,20) wobble(3)" << none;
+    QTest::newRow("numbers that do not fit the piece") << "rotate(1,2)" << none;
+    QTest::newRow("empty rotate") << "rotate()" << none;
 }
 
 void TestReadIWBFile::transforms()
 {
     QFETCH(QString, transform);
-    QFETCH(QMatrix, expected);
-    QFETCH(double, angle);
+    QFETCH(QTransform, expected);
     QDomDocument document;
     QDomElement element = document.createElement(QStringLiteral("rect"));
     element.setAttribute(QStringLiteral("transform"), transform);
-    KtReadIWBFile reader{QString(), QString()};
-    double read = 0;
-    const QMatrix matrix = reader.parseTransform(element, read);
-    QCOMPARE(read, angle);
-    QVERIFY2(qFuzzyCompare(matrix.m11(), expected.m11()) && qFuzzyCompare(matrix.m12() + 1, expected.m12() + 1)
-                 && qFuzzyCompare(matrix.m21() + 1, expected.m21() + 1) && qFuzzyCompare(matrix.m22(), expected.m22())
-                 && qFuzzyCompare(matrix.dx() + 1, expected.dx() + 1) && qFuzzyCompare(matrix.dy() + 1, expected.dy() + 1),
-             qPrintable(reader.matrixToString(matrix)));
+    const QTransform read = KtReadIWBFile::parseTransform(element);
+    const auto same = [](double a, double b) { return qAbs(a - b) < 1e-9; };
+    QVERIFY2(same(read.m11(), expected.m11()) && same(read.m12(), expected.m12()) && same(read.m21(), expected.m21())
+                 && same(read.m22(), expected.m22()) && same(read.dx(), expected.dx()) && same(read.dy(), expected.dy()),
+             qPrintable(KtReadIWBFile(QString(), QString()).matrixToString(read)));
 }
 
 void TestReadIWBFile::viewBox_data()
@@ -135,9 +130,13 @@ void TestReadIWBFile::viewBox_data()
     QTest::addColumn<QString>("attributes");
     QTest::addColumn<QRectF>("box");
     QTest::addColumn<QString>("matrix");
-    QTest::newRow("centred on the origin shifts by half") << "viewbox=\"-400 -300 800 600\"" << QRectF(-400, -300, 800, 600)
-                                                          << "matrix(1, 0, 0, 1, 400, 300)";
-    QTest::newRow("commas") << "viewbox=\"0,0,800,600\"" << QRectF(0, 0, 800, 600) << "matrix(1, 0, 0, 1, 0, 0)";
+    // The board's page is the reader's screen, 1024 x 768: each view box is fitted into it.
+    QTest::newRow("centred on the origin") << "viewbox=\"-400 -300 800 600\"" << QRectF(-400, -300, 800, 600)
+                                           << "matrix(1.28, 0, 0, 1.28, 512, 384)";
+    QTest::newRow("commas, a smaller page scaled up") << "viewbox=\"0,0,800,600\"" << QRectF(0, 0, 800, 600)
+                                                      << "matrix(1.28, 0, 0, 1.28, 0, 0)";
+    QTest::newRow("a wider page fits as a whole, centred") << "viewbox=\"0 0 2560 1498\"" << QRectF(0, 0, 2560, 1498)
+                                                           << "matrix(0.4, 0, 0, 0.4, 0, 84.4)";
     QTest::newRow("mixed separators give the screen") << "viewbox=\"0 0,800 600\"" << QRectF(0, 0, 1024, 768)
                                                       << "matrix(1, 0, 0, 1, 0, 0)";
     QTest::newRow("viewBox is another attribute") << "viewBox=\"0 0 800 600\"" << QRectF(0, 0, 1024, 768)
@@ -200,7 +199,8 @@ void TestReadIWBFile::extensionAndGroupAttributes()
     IwbRead read(folder(), iwbPages({"<svg:rect id=\"bg\"/><svg:rect id=\"caps\"/><svg:line id=\"twice\"/>"
                                      "<svg:g stroke=\"red\" fill=\"blue\" transform=\"translate(50,50)\">"
                                      "<svg:rect id=\"own\" fill=\"green\"/>"
-                                     "<svg:g stroke=\"yellow\"><svg:rect id=\"inner\"/></svg:g></svg:g>"},
+                                     "<svg:g stroke=\"yellow\" transform=\"scale(2)\"><svg:rect id=\"inner\"/>"
+                                     "</svg:g></svg:g>"},
                                     QString(), outside));
     const QList<QJsonObject> records = read.page(0);
     QCOMPARE(records.size(), 5);
@@ -212,14 +212,15 @@ void TestReadIWBFile::extensionAndGroupAttributes()
     QCOMPARE(value(records[2], "locked"), QStringLiteral("0"));
     QCOMPARE(value(records[2], "end-arrow"), QStringLiteral("2"));
     QCOMPARE(value(records[2], "start-arrow"), QStringLiteral("1"));
-    // Group attributes fill gaps only; the group's transform is not applied.
+    // Group attributes fill gaps only; the groups' transforms move what is inside them, the inner
+    // one first.
     QCOMPARE(value(records[3], "fill"), QStringLiteral("green"));
     QCOMPARE(value(records[3], "stroke"), QStringLiteral("red"));
-    QCOMPARE(value(records[3], "transform"), QStringLiteral("translate(50,50)"));
-    QCOMPARE(value(records[3], "matrix"), QStringLiteral("matrix(1, 0, 0, 1, 0, 0)"));
+    QCOMPARE(value(records[3], "matrix"), QStringLiteral("matrix(1, 0, 0, 1, 50, 50)"));
     // Of nested groups the innermost fills first.
     QCOMPARE(value(records[4], "stroke"), QStringLiteral("yellow"));
     QCOMPARE(value(records[4], "fill"), QStringLiteral("blue"));
+    QCOMPARE(value(records[4], "matrix"), QStringLiteral("matrix(2, 0, 0, 2, 50, 50)"));
 }
 
 void TestReadIWBFile::switchReadsUntilOneConverts()
@@ -244,8 +245,8 @@ void TestReadIWBFile::figures_data()
                        {"fill", ""}, {"stroke-width", "0"}, {"stroke-opacity", "1"}, {"fill-type", "1"},
                        {"fill-opacity", "1"}}
         << QStringList{"stroke-dasharray"};
-    QTest::newRow("stroke width not whole") << "<svg:rect stroke-width=\"2.5\"/>"
-                                            << QVariantMap{{"stroke-width", "0"}} << QStringList{};
+    QTest::newRow("stroke width as written") << "<svg:rect stroke-width=\"2.5\"/>"
+                                             << QVariantMap{{"stroke-width", "2.5"}} << QStringList{};
     QTest::newRow("line with dashes") << "<svg:line x1=\"1\" y2=\"4\" stroke-dasharray=\"5,5\"/>"
                                       << QVariantMap{{"figureType", "1"}, {"x1", "1"}, {"y2", "4"},
                                                      {"stroke-dasharray", "5,5"}}
@@ -339,6 +340,51 @@ void TestReadIWBFile::strokeContinuation()
     }
 }
 
+void TestReadIWBFile::filledAreasAndPolylines_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QVariantMap>("expected");
+    const QString square = QStringLiteral("points=\"0,0 10,0 10,10 0,10\"");
+    QTest::newRow("filled polygon, no outline")
+        << QStringLiteral("<svg:polygon %1 fill=\"#00ff00\"/>").arg(square)
+        << QVariantMap{{"type", "65551"}, {"d", "M 0 0 L 10 0 L 10 10 L 0 10 Z"}, {"fill-type", "1"}, {"fill", "#00ff00"},
+                       {"fill-opacity", "1"}, {"stroke", "none"}};
+    QTest::newRow("filled polygon with an outline as wide as SVG draws it")
+        << QStringLiteral("<svg:polygon %1 fill=\"blue\" stroke=\"#ff0000\"/>").arg(square)
+        << QVariantMap{{"type", "65551"}, {"stroke", "#ff0000"}, {"stroke-width", "1"}};
+    QTest::newRow("translucent band keeps its outline's width rule out")
+        << "<svg:polygon points=\"0,0 468,0 468,15 0,15\" fill=\"#ffff00\" stroke=\"#ffff00\" stroke-opacity=\"0.4\" "
+           "fill-opacity=\"0.4\"/>"
+        << QVariantMap{{"type", "65551"}, {"fill-opacity", "0.4"}, {"stroke-width", "1"}, {"stroke-opacity", "0.4"}};
+    QTest::newRow("fill of the group around it") << QStringLiteral("<svg:g fill=\"red\"><svg:polygon %1/></svg:g>").arg(square)
+                                                 << QVariantMap{{"type", "65551"}, {"fill", "red"}};
+    QTest::newRow("fill none is an outline") << QStringLiteral("<svg:polygon %1 fill=\"none\" stroke=\"red\"/>").arg(square)
+                                             << QVariantMap{{"type", "65538"}, {"stroke-width", "5"}};
+    QTest::newRow("filled polyline stays open") << "<svg:polyline points=\"0,0 10,0 10,10\" fill=\"red\"/>"
+                                                << QVariantMap{{"type", "65551"}, {"d", "M 0 0 L 10 0 L 10 10"}};
+    QString long200;
+    for (int i = 0; i < 200; ++i)
+        long200 += QStringLiteral("%1,%2 ").arg(i * 5).arg(i % 2 ? 20 : 0);
+    QTest::newRow("polyline of 200 points is a pen stroke")
+        << QStringLiteral("<svg:polyline points=\"%1\" stroke=\"#0000ff\" stroke-width=\"3\" fill=\"none\"/>").arg(long200)
+        << QVariantMap{{"type", "65538"}, {"stroke-width", "3"}, {"segments", 199}};
+}
+
+void TestReadIWBFile::filledAreasAndPolylines()
+{
+    QFETCH(QString, element);
+    QFETCH(QVariantMap, expected);
+    IwbRead read(folder(), iwbPages({element}));
+    const QList<QJsonObject> records = read.page(0);
+    QCOMPARE(records.size(), 1);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (it.key() == QLatin1String("segments"))
+            QCOMPARE(value(records[0], "points").count(QLatin1Char(';')), it.value().toInt());
+        else
+            QCOMPARE(value(records[0], it.key().toLatin1().constData()), it.value().toString());
+    }
+}
+
 void TestReadIWBFile::media_data()
 {
     QTest::addColumn<QString>("element");
@@ -365,6 +411,14 @@ void TestReadIWBFile::media_data()
     QTest::newRow("flash video passed over") << "<svg:video xlink:href=\"clip.SWF\"/>" << "clip.SWF" << false << ""
                                              << "" << "";
     QTest::newRow("no href") << "<svg:image/>" << "" << true << "" << "." << "";
+    QTest::newRow("a picture found under a prefixed name")
+        << "<svg:image xlink:href=\"images/background_1.png\"/>"
+        << "images/compressed_background_1.png|images/x_background_10.png" << true
+        << "/images/compressed_background_1.png" << ".png" << "";
+    QTest::newRow("its own name before a prefixed one")
+        << "<svg:image xlink:href=\"images/background_1.png\"/>"
+        << "images/compressed_background_1.png|images/background_1.png" << true << "/images/background_1.png"
+        << ".png" << "";
 }
 
 void TestReadIWBFile::media()
@@ -380,8 +434,9 @@ void TestReadIWBFile::media()
         // A link in the package named by the href, to a file beside the package.
         touch(dir + "/" + file.mid(2));
         QVERIFY(QFile::link(dir + "/" + file.mid(2), dir + "/out.png"));
-    } else if (!file.isEmpty()) {
-        touch(dir + QLatin1Char('/') + file);
+    } else {
+        for (const QString& name : file.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            touch(dir + QLatin1Char('/') + name);
     }
     IwbRead read(dir, iwbPages({element}));
     const QList<QJsonObject> records = read.page(0);

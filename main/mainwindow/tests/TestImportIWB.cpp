@@ -12,14 +12,19 @@
 #include "document/KtIwbPageBuilder.h"
 #include "document/KtIwbRecords.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "service/SlideService.h"
 
 #include "platform/Folders.h"
 
 #include "canvas/Board.h"
 #include "canvas/DynamicImageElement.h"
 #include "canvas/IElement.h"
+#include "canvas/InkElement.h"
+#include "canvas/PathElement.h"
+#include "canvas/PictureElemnt.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/Slide.h"
+#include "canvas/TextElement.h"
 #include "canvas/VideoElement.h"
 
 #include <QBuffer>
@@ -126,6 +131,7 @@ private slots:
     void backgroundColours_data();
     void backgroundColours();
     void importsPagesAfterTheCurrentOne();
+    void anotherProgramsPageArrivesWhole();
     void pageLimit_data();
     void pageLimit();
     void keepsOnlyTheFilesThePagesUse();
@@ -212,6 +218,76 @@ void TestImportIWB::importsPagesAfterTheCurrentOne()
     QVERIFY(third->backgroundImagePath().endsWith("/media/back.png"));
     QVERIFY(third->backgroundImagePath().startsWith(world.files.getWorkingPath() + "/Resources/"));
     QCOMPARE(elementsOf(third).size(), 1);
+}
+
+// A page as another vendor's board software writes it, made element by element: a screen of
+// 2560 x 1498, a pen stroke of 200 points as a polyline, shapes as filled polygons, a highlighter
+// band, a text area whose text is in CDATA sections and tspans, and two pictures, one of them
+// stored under a prefixed name.
+static QByteArray anotherProgramsContent()
+{
+    QString stroke;
+    for (int i = 0; i < 200; ++i)
+        stroke += QStringLiteral("%1,%2 ").arg(300 + i * 8).arg(200 + (i % 20) * 6);
+    const QString page =
+        QStringLiteral("<svg:polyline id=\"stroke\" points=\"%1\" stroke=\"#1040c0\" stroke-width=\"4\" fill=\"none\"/>").arg(stroke)
+        + "<svg:polygon id=\"square\" points=\"300,500 600,500 600,800 300,800\" fill=\"#e03030\"/>"
+          "<svg:polygon id=\"triangle\" points=\"800,800 950,500 1100,800\" fill=\"#30a030\" stroke=\"#104010\" "
+          "stroke-width=\"6\"/>"
+          "<svg:polygon id=\"band\" points=\"300,900 768,900 768,915 300,915\" fill=\"#ffe000\" stroke=\"#ffe000\" "
+          "stroke-opacity=\"0.5\" fill-opacity=\"0.5\"/>"
+          "<svg:textarea id=\"words\" x=\"1300\" y=\"500\" width=\"900\" height=\"200\" font-size=\"40\">"
+          "<svg:tspan fill=\"#000000\"><![CDATA[Half of eight]]></svg:tspan><svg:tbreak/>"
+          "<svg:tspan font-weight=\"bold\"><![CDATA[is four]]></svg:tspan></svg:textarea>"
+          "<svg:image id=\"prefixed\" xlink:href=\"images/background_1.png\" x=\"1300\" y=\"800\" width=\"400\" "
+          "height=\"300\"/>"
+          "<svg:image id=\"plain\" xlink:href=\"images/photo.png\" x=\"2060\" y=\"1100\" width=\"500\" height=\"398\"/>";
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                          "<iwb xmlns=\"http://www.imsglobal.org/xsd/iwb_v1p0\" xmlns:svg=\"http://www.w3.org/2000/svg\" "
+                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+                          "<svg:svg viewbox=\"0 0 2560 1498\"><svg:pageset><svg:page id=\"one\">%1</svg:page></svg:pageset>"
+                          "</svg:svg></iwb>")
+        .arg(page)
+        .toUtf8();
+}
+
+void TestImportIWB::anotherProgramsPageArrivesWhole()
+{
+    MainWindowWorld world;
+    world.start();
+    world.window->iwbPath = package(m_dir.path(), {{"content.xml", anotherProgramsContent()},
+                                                   {"images/compressed_background_1.png", png(Qt::blue, QSize(400, 300))},
+                                                   {"images/photo.png", png(Qt::green, QSize(500, 398))}},
+                                    "other.iwb");
+    MessageBoxAnswers boxes({});
+    world.window->onImportIWB();
+    // Every file was found: nothing to tell.
+    QCOMPARE(boxes.texts, QStringList());
+    Slide* slide = page(world, 1);
+    QMap<QString, IElement*> byId;
+    for (IElement* e : elementsOf(slide))
+        byId.insert(e->id(), e);
+    QCOMPARE(byId.keys(), (QStringList{"band", "plain", "prefixed", "square", "stroke", "triangle", "words"}));
+    QVERIFY(dynamic_cast<InkElement*>(byId["stroke"]));
+    QCOMPARE(byId["stroke"]->graphicsItem()->childItems().size(), 199);
+    for (const char* area : {"square", "triangle", "band"})
+        QVERIFY2(dynamic_cast<PathElement*>(byId[area]), area);
+    QVERIFY(dynamic_cast<PictureElemnt*>(byId["prefixed"]));
+    QVERIFY(dynamic_cast<PictureElemnt*>(byId["plain"]));
+    auto* words = dynamic_cast<TextElement*>(byId["words"]);
+    QVERIFY(words);
+    QCOMPARE(words->toPlainText(), QStringLiteral("Half of eight\nis four"));
+    // The whole page is on the board's page, centred: the last picture's corner reaches the page's
+    // right or bottom edge.
+    Board* board = world.window->getBoard();
+    const QRectF boardPage = board->mapToScene(world.slides.getCurrentResolutionValidRect().toRect()).boundingRect();
+    QRectF shown;
+    for (IElement* e : elementsOf(slide))
+        shown |= e->graphicsItem()->sceneBoundingRect();
+    QVERIFY2(boardPage.adjusted(-4, -4, 4, 4).contains(shown),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(shown.left()).arg(shown.top()).arg(shown.right()).arg(shown.bottom())));
+    const QRectF photo = byId["plain"]->graphicsItem()->sceneBoundingRect();
+    QVERIFY(qAbs(photo.right() - boardPage.right()) < 2 || qAbs(photo.bottom() - boardPage.bottom()) < 2);
 }
 
 void TestImportIWB::pageLimit_data()
@@ -521,6 +597,14 @@ void TestImportIWB::screenshot()
     world.window->onImportIWB();
     QCOMPARE(pageIdsOf(world).size(), 2);
     shootScreenArea(screen, QStringLiteral("iwb_imported_page.png"));
+    // A page made on a larger screen by another program, fitted into the board.
+    world.window->iwbPath = package(m_dir.path(), {{"content.xml", anotherProgramsContent()},
+                                                   {"images/compressed_background_1.png", png(Qt::blue, QSize(400, 300))},
+                                                   {"images/photo.png", png(Qt::green, QSize(500, 398))}},
+                                    "other-shot.iwb");
+    world.window->onImportIWB();
+    QCOMPARE(pageIdsOf(world).size(), 3);
+    shootScreenArea(screen, QStringLiteral("iwb_other_program_page.png"));
 }
 
 KT_TEST(TestImportIWB)
