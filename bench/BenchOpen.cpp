@@ -3,7 +3,8 @@
 // by the Open command (open_s), then its first and last pages are shown in turn (first_page_ms,
 // last_page_ms: medians, which should be alike, as every page is built alike). A 50-page PDF of
 // text, shapes and a picture a page is imported into a new lesson (import_s), and pdftoppm alone
-// renders it at 96 dpi into PPM (pdftoppm_s). first_page_paint_s is the time from the Open command
+// renders it at 96 dpi into PPM (pdftoppm_s); pdf_first_page_s is the time from the import command
+// until the page list holds the first page of the PDF (best of the runs). first_page_paint_s is the time from the Open command
 // to the board's first paint of the lesson's first page, all_pages_s until the page list holds
 // every page; open_cpu_s is the processor time of all the program's threads during the open (on a
 // busy machine it varies less than open_s); open_ratio is open_s over the 3 s an open may take.
@@ -151,6 +152,7 @@ int main(int argc, char** argv)
     }
 
     int imported = 0;
+    double pdfFirstPageSeconds = -1;
     const double importSeconds = Bench::bestOf(kRuns, [&] {
         RecordingTools tools;
         MainWindowWorld world;
@@ -159,9 +161,22 @@ int main(int argc, char** argv)
         world.window->importPath = pdf;
         QElapsedTimer clock;
         clock.start();
+        KtPageNavigationWidget* navigator = world.window->getPageNavigationWidget();
+        const int before = navigator->pageCount();
+        double firstPage = -1;
         world.window->onImportPDF();
-        QTest::qWaitFor([&] { return !world.window->isPdfImportRunning(); }, 600000);
+        QTest::qWaitFor(
+            [&] {
+                if (firstPage < 0 && navigator->pageCount() > before)
+                    firstPage = clock.nsecsElapsed() / 1e9;
+                return !world.window->isPdfImportRunning();
+            },
+            600000);
         const double seconds = clock.nsecsElapsed() / 1e9;
+        if (firstPage < 0 && navigator->pageCount() > before)
+            firstPage = seconds;
+        if (firstPage >= 0 && (pdfFirstPageSeconds < 0 || firstPage < pdfFirstPageSeconds))
+            pdfFirstPageSeconds = firstPage;
         imported = world.window->getPageNavigationWidget()->pageCount() - 1;
         world.files.flush();
         return seconds;
@@ -189,6 +204,7 @@ int main(int argc, char** argv)
     Bench::print("last_page_ms", Bench::percentile(last, 0.5));
     Bench::print("pdf_pages_imported", imported, 0);
     Bench::print("import_s", importSeconds, 3);
+    Bench::print("pdf_first_page_s", pdfFirstPageSeconds, 3);
     Bench::print("pdftoppm_s", pdftoppmSeconds, 3);
     Bench::print("ratio", pdftoppmSeconds > 0 ? importSeconds / pdftoppmSeconds : 0, 3);
     return 0;

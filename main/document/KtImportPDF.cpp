@@ -5,15 +5,19 @@
 #include "platform/PdfPages.h"
 #include "platform/ProgramRunner.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QStorageInfo>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-const char kPicturePrefix[] = "/temp-%1";
+const char kPicturePrefix[] = "/temp";
 // A PPM picture: three bytes a pixel, a short header.
 constexpr qint64 kPictureBytesPerPixel = 3;
 // What the stored page picture takes at most (PNG of four bytes a pixel, uncompressed).
@@ -43,6 +47,11 @@ KtImportPDF::~KtImportPDF()
     wait();
 }
 
+void KtImportPDF::setConverterLimit(int converters)
+{
+    m_converters = std::max(1, converters);
+}
+
 void KtImportPDF::setStoreFolder(const QString& folder, qint64 reserveBytes)
 {
     m_storeFolder = folder;
@@ -54,13 +63,13 @@ QStringList KtImportPDF::infoArguments() const
     return Platform::PdfPages::infoArguments(m_strPdfPath, m_nPages);
 }
 
-QStringList KtImportPDF::converterArguments(int page, const QSize& pixels) const
+QStringList KtImportPDF::converterArguments(const KtPdfPageRanges::Range& range) const
 {
     // A page whose size the reader did not give: its longer side as long as the screen's.
-    const QString prefix = QString::fromLatin1(kPicturePrefix).arg(page, 3, 10, QLatin1Char('0'));
-    return Platform::PdfPages::converterArguments(m_strPdfPath, page, page, pixels,
+    return Platform::PdfPages::converterArguments(m_strPdfPath, range.first, range.last, range.pixels,
                                                   std::max(m_screen.width(), m_screen.height()),
-                                                  Platform::PdfPages::Format::Ppm, true, m_strOutputPath + prefix);
+                                                  Platform::PdfPages::Format::Ppm, false,
+                                                  m_strOutputPath + QLatin1String(kPicturePrefix));
 }
 
 QSize KtImportPDF::pictureSize(const QSizeF& points, int dpi, const QSize& screen)
@@ -82,6 +91,7 @@ void KtImportPDF::cancel()
 
 QString KtImportPDF::problem() const
 {
+    QMutexLocker lock(&m_mutex);
     return m_strProblem;
 }
 
@@ -92,7 +102,23 @@ int KtImportPDF::pageCount() const
 
 QList<KtImportPDF::FailedPage> KtImportPDF::failedPages() const
 {
+    QMutexLocker lock(&m_mutex);
     return m_failed;
+}
+
+void KtImportPDF::setProblem(const QString& problem)
+{
+    QMutexLocker lock(&m_mutex);
+    // The first reason is the one the teacher is told; the others follow from it.
+    if (m_strProblem.isEmpty())
+        m_strProblem = problem;
+}
+
+void KtImportPDF::addFailed(int first, int last, const QString& reason)
+{
+    QMutexLocker lock(&m_mutex);
+    for (int page = first; page <= last; ++page)
+        m_failed << FailedPage{page, reason};
 }
 
 bool KtImportPDF::readPageSizes(QList<QSizeF>& sizes)
@@ -145,58 +171,145 @@ QString KtImportPDF::missingSpace(const QSize& pixels) const
     return QString();
 }
 
-void KtImportPDF::run()
+namespace {
+
+// The page a converter's picture is of: "temp-07.ppm" is page 7; 0 for another name.
+int pageOfPicture(const QString& name)
+{
+    if (!name.startsWith(QLatin1String("temp-")) || !name.endsWith(QLatin1String(".ppm")))
+        return 0;
+    return name.mid(5, name.size() - 9).toInt();
+}
+
+// The converter's pictures in folder, by page.
+QHash<int, QString> picturesIn(const QString& folder)
+{
+    QHash<int, QString> pictures;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("temp-*.ppm")}, QDir::Files)) {
+        if (const int page = pageOfPicture(name))
+            pictures.insert(page, folder + QLatin1Char('/') + name);
+    }
+    return pictures;
+}
+
+} // namespace
+
+QString KtImportPDF::runConverter(const KtPdfPageRanges::Range& range, bool* cutShort)
 {
     using Outcome = Platform::ProgramRun::Outcome;
+    const int pages = range.last - range.first + 1;
+    const Platform::ProgramRun converted =
+        Platform::programRunner().run(QLatin1String(Platform::PdfPages::kConverterProgram), converterArguments(range),
+                                      kTimeLimitPerPageMs * pages, &m_cancel);
+    const QString file = QFileInfo(m_strPdfPath).fileName();
+    if (cutShort)
+        *cutShort = converted.outcome == Outcome::TimedOut || converted.outcome == Outcome::Crashed;
+    switch (converted.outcome) {
+    case Outcome::Finished:
+        if (converted.succeeded())
+            return QString();
+        qCWarning(lcDocument).noquote() << converted.problem;
+        return tr("the converter could not render it");
+    case Outcome::TimedOut:
+        return tr("the converter took longer than %1 seconds").arg(seconds(kTimeLimitPerPageMs));
+    case Outcome::Crashed:
+        return tr("the converter crashed on it");
+    case Outcome::NotInstalled:
+        setProblem(tr("The PDF converter pdftoppm is not installed (Debian package poppler-utils). Nothing was "
+                      "imported."));
+        break;
+    case Outcome::Cancelled:
+        setProblem(tr("The import of '%1' was cancelled. Nothing was imported.").arg(file));
+        break;
+    case Outcome::FailedToStart:
+        setProblem(tr("The PDF converter could not be started: %1 Nothing was imported.").arg(converted.problem));
+        break;
+    }
+    // Nothing more is to be rendered.
+    m_cancel = true;
+    return QString();
+}
+
+void KtImportPDF::convertRange(const KtPdfPageRanges::Range& range)
+{
+    if (m_cancel)
+        return;
+    const QString noSpace = missingSpace(range.pixels.isValid() ? range.pixels : m_screen);
+    if (!noSpace.isEmpty()) {
+        addFailed(range.first, range.last, noSpace);
+        return;
+    }
+    m_ranges->begin(range);
+    bool cutShort = false;
+    const QString failed = runConverter(range, &cutShort);
+    if (failed.isEmpty() || range.first == range.last) {
+        if (!failed.isEmpty())
+            addFailed(range.first, range.last, failed);
+        m_ranges->end(range);
+        return;
+    }
+    // What the run finished stays. The pages it did not reach are rendered again one at a time,
+    // and so is the page it was writing when it was stopped or crashed, whose picture may be cut
+    // short: the store has not taken that one, since no later page of the range has begun.
+    const QHash<int, QString> present = picturesIn(m_strOutputPath);
+    QList<int> again;
+    int lastBegun = 0;
+    for (int page = range.first; page <= range.last; ++page) {
+        if (m_ranges->seen(page) || present.contains(page))
+            lastBegun = page;
+        else
+            again << page;
+    }
+    if (lastBegun > 0 && cutShort) {
+        QFile::remove(present.value(lastBegun));
+        again.prepend(lastBegun);
+    }
+    qCInfo(lcDocument).noquote() << "PDF pages" << range.first << "to" << range.last << "of" << m_strPdfPath << ":"
+                                 << failed << "; rendering" << again << "again one by one";
+    std::sort(again.begin(), again.end());
+    for (int page : qAsConst(again))
+        m_ranges->begin(KtPdfPageRanges::Range{page, page, range.pixels});
+    m_ranges->end(range);
+    for (int page : qAsConst(again)) {
+        if (m_cancel)
+            return;
+        const KtPdfPageRanges::Range single{page, page, range.pixels};
+        const QString why = runConverter(single);
+        if (!why.isEmpty())
+            addFailed(page, page, why);
+        m_ranges->end(single);
+    }
+}
+
+void KtImportPDF::run()
+{
     const QString file = QFileInfo(m_strPdfPath).fileName();
     QList<QSizeF> sizes;
-    if (readPageSizes(sizes)) {
-        for (int page = 1; page <= sizes.size(); ++page) {
-            if (m_cancel) {
-                m_strProblem = tr("The import of '%1' was cancelled. Nothing was imported.").arg(file);
-                break;
-            }
-            const QSizeF points = sizes.at(page - 1);
-            const QSize pixels = points.isValid() && !points.isEmpty() ? pictureSize(points, m_nDpi, m_screen) : QSize();
-            const QString noSpace = missingSpace(pixels.isValid() ? pixels : m_screen);
-            if (!noSpace.isEmpty()) {
-                // The pages after it need the space as much.
-                for (int rest = page; rest <= sizes.size(); ++rest)
-                    m_failed << FailedPage{rest, noSpace};
-                break;
-            }
-            const Platform::ProgramRun converted = Platform::programRunner().run(
-                QLatin1String(Platform::PdfPages::kConverterProgram), converterArguments(page, pixels), kTimeLimitPerPageMs, &m_cancel);
-            if (converted.outcome == Outcome::Finished) {
-                if (!converted.succeeded()) {
-                    qCWarning(lcDocument).noquote() << converted.problem;
-                    m_failed << FailedPage{page, tr("the converter could not render it")};
-                }
-                continue;
-            }
-            if (converted.outcome == Outcome::TimedOut) {
-                m_failed << FailedPage{page, tr("the converter took longer than %1 seconds").arg(seconds(kTimeLimitPerPageMs))};
-                continue;
-            }
-            if (converted.outcome == Outcome::Crashed) {
-                // The picture it was writing may be cut short: the store reads it or refuses it.
-                m_failed << FailedPage{page, tr("the converter crashed on it")};
-                continue;
-            }
-            if (converted.outcome == Outcome::NotInstalled)
-                m_strProblem = tr("The PDF converter pdftoppm is not installed (Debian package poppler-utils). "
-                                  "Nothing was imported.");
-            else if (converted.outcome == Outcome::Cancelled)
-                m_strProblem = tr("The import of '%1' was cancelled. Nothing was imported.").arg(file);
-            else
-                m_strProblem =
-                    tr("The PDF converter could not be started: %1 Nothing was imported.").arg(converted.problem);
-            break;
-        }
+    const bool read = readPageSizes(sizes);
+    emit pagesCounted(read ? m_pageCount : 0);
+    if (read && !sizes.isEmpty()) {
+        QList<QSize> pixels;
+        for (const QSizeF& points : qAsConst(sizes))
+            pixels << (points.isValid() && !points.isEmpty() ? pictureSize(points, m_nDpi, m_screen) : QSize());
+        const int converters = m_converters > 0 ? m_converters : std::max(1, QThread::idealThreadCount());
+        const QList<KtPdfPageRanges::Range> ranges = KtPdfPageRanges::plan(pixels, converters);
+        QThreadPool pool;
+        pool.setMaxThreadCount(std::min(converters, int(ranges.size())));
+        for (const KtPdfPageRanges::Range& range : ranges)
+            pool.start([this, range] { convertRange(range); });
+        pool.waitForDone();
+        if (m_cancel)
+            setProblem(tr("The import of '%1' was cancelled. Nothing was imported.").arg(file));
     }
-    if (!m_strProblem.isEmpty())
-        qCWarning(lcDocument).noquote() << m_strProblem;
-    for (const FailedPage& failed : qAsConst(m_failed))
+    {
+        QMutexLocker lock(&m_mutex);
+        std::sort(m_failed.begin(), m_failed.end(),
+                  [](const FailedPage& a, const FailedPage& b) { return a.page < b.page; });
+    }
+    const QString why = problem();
+    if (!why.isEmpty())
+        qCWarning(lcDocument).noquote() << why;
+    for (const FailedPage& failed : failedPages())
         qCWarning(lcDocument).noquote() << "PDF page" << failed.page << "of" << m_strPdfPath << "left out:" << failed.reason;
     qCDebug(lcDocument) << "PDF pictures in" << m_strOutputPath;
     emit processEnd(m_strOutputPath);

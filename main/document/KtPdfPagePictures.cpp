@@ -13,6 +13,8 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 
 namespace {
 
@@ -27,13 +29,17 @@ int pageNumberOf(const QFileInfo& picture)
     return picture.completeBaseName().section(QLatin1Char('-'), -1).toInt();
 }
 
-// Runs job on pool; its result comes through the future.
+// Runs job on pool; its result comes through the future, and then `after` runs (on the worker).
 template <typename Result, typename Job>
-std::future<Result> runOn(QThreadPool& pool, Job job)
+std::future<Result> runOn(QThreadPool& pool, Job job, std::function<void()> after = {})
 {
     auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
     std::future<Result> result = task->get_future();
-    pool.start([task] { (*task)(); });
+    pool.start([task, after = std::move(after)] {
+        (*task)();
+        if (after)
+            after();
+    });
     return result;
 }
 
@@ -60,7 +66,7 @@ KtPdfPagePictures::KtPdfPagePictures(const QString& converterFolder, const QStri
     , m_nKeptBudget(keptBytes)
 {
     QDir().mkpath(m_strResourceFolder);
-    // The converter keeps one core busy while it runs.
+    // The converters share the cores with these workers.
     m_workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
     connect(&m_collectTimer, &QTimer::timeout, this, [this] { collect(false); });
     m_collectTimer.start(kCollectIntervalMs);
@@ -76,21 +82,31 @@ KtPdfPagePictures::~KtPdfPagePictures()
     }
 }
 
+void KtPdfPagePictures::setPageRanges(std::shared_ptr<KtPdfPageRanges> ranges)
+{
+    m_ranges = std::move(ranges);
+}
+
 void KtPdfPagePictures::collect(bool converterEnded)
 {
     const QFileInfoList entries = QDir(m_strConverterFolder)
                                       .entryInfoList({QStringLiteral("*.ppm"), QStringLiteral("*.jpg")}, QDir::Files,
                                                      QDir::Name);
-    // The converter writes one picture after the other: while it runs, its last one may be
-    // unfinished.
-    const int finished = converterEnded ? entries.size() : entries.size() - 1;
+    if (!m_ranges)
+        m_ranges = std::make_shared<KtPdfPageRanges>();
+    QSet<int> present;
+    for (const QFileInfo& entry : entries)
+        present.insert(pageNumberOf(entry));
+    for (int page : qAsConst(present))
+        m_ranges->noteSeen(page);
     // The pictures already seen are deleted once stored, or are being stored: those are skipped.
-    for (int i = 0; i < finished; ++i) {
-        const QString source = entries.at(i).absoluteFilePath();
-        if (m_found.contains(source))
+    // A picture its converter is still writing waits for the next look.
+    for (const QFileInfo& entry : entries) {
+        const QString source = entry.absoluteFilePath();
+        if (m_found.contains(source) || !(converterEnded || m_ranges->complete(pageNumberOf(entry), present)))
             continue;
         m_found.insert(source);
-        const int page = pageNumberOf(entries.at(i)) - 1;
+        const int page = pageNumberOf(entry) - 1;
         if (page < 0 || page >= m_nLimit) {
             QFile::remove(source);
             continue;
@@ -100,6 +116,9 @@ void KtPdfPagePictures::collect(bool converterEnded)
         stored.source = source;
         stored.target = m_strResourceFolder + QLatin1Char('/') + newPdfPictureName();
         std::atomic<qint64>* kept = &m_keptBytes;
+        // Told on the GUI thread once the result is in the future. The workers end before this
+        // object goes, and a queued call to an object gone is dropped.
+        const auto told = [this] { QMetaObject::invokeMethod(this, &KtPdfPagePictures::pageStored, Qt::QueuedConnection); };
         stored.stored = runOn<StoreResult>(m_workers, [source, target = stored.target, screen = m_screen, kept,
                                                        budget = m_nKeptBudget] {
                             StoreResult result;
@@ -110,7 +129,7 @@ void KtPdfPagePictures::collect(bool converterEnded)
                             if (result.stored && reserve(*kept, picture.sizeInBytes(), budget))
                                 result.kept = std::move(picture);
                             return result;
-                        }).share();
+                        }, told).share();
         m_stored.push_back(std::move(stored));
     }
     if (converterEnded)
@@ -155,6 +174,13 @@ KtPdfPagePictures::PagePicture KtPdfPagePictures::take(int index)
     stored.taken = true;
     // A picture that cannot be read back is read by the board from its file.
     return {stored.target, picture};
+}
+
+bool KtPdfPagePictures::ready(int index)
+{
+    Stored* page = storedPage(index);
+    return page && !page->taken && page->stored.valid()
+           && page->stored.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void KtPdfPagePictures::readBack(size_t index)

@@ -1,11 +1,11 @@
 #pragma once
-// The pictures of one PDF import turned into the lesson's page pictures. The converter writes its
-// pictures one after the other, each named with its page number; each one it has finished (the
-// next has appeared, or it has ended) is read, shrunk to the screen when larger, and written as
-// PNG into the lesson's resource folder on worker threads, while the converter goes on with the
-// next pages. The converter's picture is deleted as soon as it is stored or refused, so that the
-// converter's folder holds one or two pictures at a time. The pages are built in order from
-// take(). The workers keep what they stored in memory up to a budget; past it take() reads the
+// The pictures of one PDF import turned into the lesson's page pictures. The converters write their
+// pictures each named with its page number; each one that is complete (the page ranges say so:
+// its converter has begun the next page of its range or has ended) is read, shrunk to the screen
+// when larger, and written as PNG into the lesson's resource folder on worker threads, while the
+// converters go on with the next pages; pageStored tells that one more is there. The converter's
+// picture is deleted as soon as it is stored or refused, so that the converter's folder holds
+// one or two pictures a converter at a time. The pages are built in order from take(). The workers keep what they stored in memory up to a budget; past it take() reads the
 // stored pictures back a few pages ahead on the workers, so that the memory does not grow with the
 // number of pages. Stored pictures that were not taken are deleted again. Made, used and deleted
 // on the GUI thread.
@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
+
+#include "document/KtPdfPageRanges.h"
 
 #include <atomic>
 #include <future>
@@ -44,13 +46,17 @@ public:
     // The stored pictures kept in memory until they are taken, at most, by default.
     static constexpr qint64 kKeptBytes = 256 * 1024 * 1024;
 
-    // converterFolder: where the converter writes "*.ppm" (or "*.jpg") pictures, named with the
-    // page number after the last "-" so that name order is page order; only the pages up to
+    // converterFolder: where the converters write "*.ppm" (or "*.jpg") pictures, named with the
+    // page number after the last "-"; only the pages up to
     // `limit` are stored. keptBytes: the budget of pictures kept in memory. Starts looking at once.
     KtPdfPagePictures(const QString& converterFolder, const QString& resourceFolder, const QSize& screen,
                       int limit, qint64 keptBytes = kKeptBytes, QObject* parent = nullptr);
     // Waits for the workers; deletes every stored picture that was not taken.
     ~KtPdfPagePictures() override;
+
+    // The ranges of the converters that write the pictures. Without them one converter writes
+    // every page in order: a picture is complete once a later one is there.
+    void setPageRanges(std::shared_ptr<KtPdfPageRanges> ranges);
 
     // Starts storing the pictures finished since the last look. With converterEnded every
     // picture there is finished, and the looking stops.
@@ -61,10 +67,16 @@ public:
     // each index once, in increasing order. The file is then the lesson's. No path for a page the
     // converter made no picture of, or whose picture could not be read or stored.
     PagePicture take(int index);
+    // Whether take(index) would not wait: the picture of page index + 1 is stored (or refused).
+    bool ready(int index);
 
     // On a worker thread: the picture source written to target as PNG, shrunk to fit screen;
     // null when it could not be read or written.
     static QImage store(const QString& source, const QString& target, const QSize& screen);
+
+signals:
+    // A picture was stored or refused (on the GUI thread, after the worker's job).
+    void pageStored();
 
 private:
     struct StoreResult
@@ -97,6 +109,7 @@ private:
     QSet<QString> m_found;
     std::vector<Stored> m_stored;
     QTimer m_collectTimer;
+    std::shared_ptr<KtPdfPageRanges> m_ranges;
     std::atomic<qint64> m_keptBytes{0};
     // Last member: its workers end before anything they write to goes.
     QThreadPool m_workers;

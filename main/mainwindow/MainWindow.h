@@ -429,6 +429,9 @@ public slots:
     // The place of a linked file inside the open document.
     void onLinkFileInKTFPath(const QString& srcFilePath, QString& outFilePath);
     void onChangeImportPDFStep(int value);
+    // The converter has read the PDF's page count: the pages the lesson has room for are asked
+    // about, and the pages are built as their pictures are stored.
+    void onPdfPagesCounted(int pageCount);
     void onEndProcessPDF(QString strPath);
     void onPageNaviChangePagePre();
     void onPageNaviChangePage();
@@ -550,10 +553,11 @@ private:
     static bool emptyPdfFolder(const QString& folder);
     // The ticker stopped, both threads (finished) deleted, the Cancel button gone.
     void stopPdfThreads();
-    // The first count page pictures of the import as new white pages after the current one,
-    // each centred in the view; the busy display goes from 30 % by step per picture.
-    // Pages of the PDF (from 1) that stayed empty.
-    QList<int> importPdfPictures(int count, double step);
+    // The page pictures of the import as new white pages after the current one, each centred in
+    // the view, in order, up to the pages the lesson takes; only those stored already unless
+    // wait. The busy display goes from 30 % to 100 % over the pages. The pages (from 1) that
+    // stayed empty are kept in m_pdfPages.
+    void buildPdfPages(bool wait);
     // "These pages of 'file' could not be imported ...", the pages by reason.
     static QString leftOutPages(const QString& file, const QMap<int, QString>& leftOut);
     // A presentation import: the file chosen and the free space checked; false, the user told
@@ -667,6 +671,17 @@ private:
     std::unique_ptr<KtCmdTimer> m_pPdfStepTimer;
     // The pictures of the running PDF import, stored while the converter goes on.
     std::unique_ptr<KtPdfPagePictures> m_pPdfPagePictures;
+    // How far the running PDF import has made its pages.
+    struct PdfPages
+    {
+        int toBuild = -1;           // -1 until the page count is known and agreed to
+        int built = 0;
+        bool asking = false;        // the question of the pages the lesson has room for is open
+        bool declined = false;
+        bool endWaiting = false;    // the converter ended while the question was open
+        QString endFolder;
+        QList<int> empty;           // pages (from 1) whose picture could not be had
+    } m_pdfPages;
     std::unique_ptr<ImportPPTOptionDlg> m_pImportPPTOptionDlg;
     std::unique_ptr<VrImpExpPptAsPicController> m_pPptAsPicController;
     std::unique_ptr<VrImpExpPptController> m_pPptController;

@@ -576,7 +576,11 @@ void MainWindow::onImportPDF()
     m_pPdfPagePictures =
         std::make_unique<KtPdfPagePictures>(folder, resources, PrimaryScreen::geometry().size(), allowed);
     KtImportPDF* importer = m_pPdfImporter.get();
+    m_pPdfPagePictures->setPageRanges(importer->pageRanges());
+    m_pdfPages = PdfPages();
+    connect(m_pPdfPagePictures.get(), &KtPdfPagePictures::pageStored, this, [this] { buildPdfPages(false); });
     connect(m_pPdfStepTimer.get(), &KtCmdTimer::changeStep, this, &MainWindow::onChangeImportPDFStep);
+    connect(importer, &KtImportPDF::pagesCounted, this, &MainWindow::onPdfPagesCounted);
     connect(importer, &KtImportPDF::processEnd, this, &MainWindow::onEndProcessPDF);
     connect(importer, &QThread::finished, m_pPdfStepTimer.get(), &QThread::quit);
     connect(m_pProgressWidget.get(), &KtProgressWidget::cancelRequested, importer, [importer] { importer->cancel(); });
@@ -679,14 +683,50 @@ void MainWindow::onImpExpError(int errorCode)
     m_bImportInProgress = false;
 }
 
+void MainWindow::onPdfPagesCounted(int pageCount)
+{
+    KtPageNavigationWidget* pages = getPageNavigationWidget();
+    if (!m_pPdfImporter || !pages || pageCount <= 0)
+        return;
+    const int allowed = PageTree::kMaxPages - pages->pageCount();
+    int count = pageCount;
+    if (allowed < pageCount) {
+        // Asked before any page is made, while the converters go on with the pages there is room
+        // for; the converter's end waits for the answer.
+        m_pdfPages.asking = true;
+        const bool ok = askUser(tr("This document can only import %1 pages.").arg(allowed), KtMsgBox::OkCancel)
+                        == QMessageBox::Ok;
+        m_pdfPages.asking = false;
+        if (!ok) {
+            m_pdfPages.declined = true;
+            if (m_pPdfImporter)
+                m_pPdfImporter->cancel();
+        }
+        count = allowed;
+    }
+    if (!m_pdfPages.declined) {
+        m_pdfPages.toBuild = count;
+        m_nImportStartPage = pages->currentPageIndex();
+        buildPdfPages(false);
+    }
+    if (m_pdfPages.endWaiting)
+        onEndProcessPDF(m_pdfPages.endFolder);
+}
+
 void MainWindow::onEndProcessPDF(QString strPath)
 {
     KtPageNavigationWidget* pages = getPageNavigationWidget();
     if (!m_pPdfImporter || !pages)
         return;
+    if (m_pdfPages.asking) {
+        m_pdfPages.endWaiting = true;
+        m_pdfPages.endFolder = strPath;
+        return;
+    }
+    m_pdfPages.endWaiting = false;
     // processEnd is the run's last step: the thread is about to finish.
     m_pPdfImporter->wait();
-    const QString problem = m_pPdfImporter->problem();
+    const QString problem = m_pdfPages.declined ? QString() : m_pPdfImporter->problem();
     const QString file = QFileInfo(m_pPdfImporter->pdfPath()).fileName();
     const int pdfPages = m_pPdfImporter->pageCount();
     QMap<int, QString> leftOut;
@@ -702,26 +742,36 @@ void MainWindow::onEndProcessPDF(QString strPath)
         if (!why.isEmpty())
             askUser(why, KtMsgBox::OkOnly);
     };
-    if (!problem.isEmpty() || !m_pPdfPagePictures)
-        return stop(problem);
+    if (m_pdfPages.declined || !m_pPdfPagePictures)
+        return stop(QString());
+    // Stopped (cancelled, or the converter failing on its own): the pages made while the
+    // converters ran stay, and the teacher is told so; no other page is made.
+    if (!problem.isEmpty()) {
+        if (m_pdfPages.built == 0)
+            return stop(problem);
+        qCWarning(lcMainWindow).noquote() << problem;
+        onGotoPage(m_nImportStartPage + 2);
+        return stop(tr("The import of '%1' stopped after %2 of its pages; those were added to the lesson.")
+                        .arg(file)
+                        .arg(m_pdfPages.built - m_pdfPages.empty.size()));
+    }
     m_pPdfPagePictures->collect(true);
-    if (pdfPages == 0 || m_pPdfPagePictures->count() == 0) {
+    if (m_pdfPages.built == 0 && (pdfPages == 0 || m_pPdfPagePictures->count() == 0)) {
         const QString why = leftOut.isEmpty() ? QString() : QLatin1Char(' ') + leftOutPages(file, leftOut);
         return stop(tr("The file PDF cannot be converted to images.") + why);
     }
-    const int allowed = PageTree::kMaxPages - pages->pageCount();
-    int count = pdfPages;
-    if (allowed < pdfPages) {
-        if (askUser(tr("This document can only import %1 pages.").arg(allowed), KtMsgBox::OkCancel) != QMessageBox::Ok)
-            return stop(QString());
-        count = allowed;
+    if (m_pdfPages.toBuild < 0) {
+        m_pdfPages.toBuild = std::min(pdfPages, PageTree::kMaxPages - pages->pageCount());
+        m_nImportStartPage = pages->currentPageIndex();
     }
     // A page without its picture stays empty: the teacher is told which.
-    for (int page : importPdfPictures(count, 70.0 / count)) {
+    buildPdfPages(true);
+    for (int page : qAsConst(m_pdfPages.empty)) {
         if (!leftOut.contains(page))
             leftOut.insert(page, tr("its picture could not be read or stored"));
     }
     onGotoPage(m_nImportStartPage + 2);
+    const int count = m_pdfPages.toBuild;
     for (auto it = leftOut.begin(); it != leftOut.end();)
         it = it.key() > count ? leftOut.erase(it) : std::next(it);
     stop(leftOut.isEmpty() ? QString() : leftOutPages(file, leftOut));

@@ -113,25 +113,25 @@ void MainWindow::stopPdfThreads()
     m_pPdfImporter.reset();
 }
 
-QList<int> MainWindow::importPdfPictures(int count, double step)
+void MainWindow::buildPdfPages(bool wait)
 {
     KtPageNavigationWidget* pages = getPageNavigationWidget();
     ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
-    if (!pages || !modes || !m_pPdfPagePictures)
-        return {};
-    QList<int> empty;
-    m_nImportStartPage = pages->currentPageIndex();
+    const int count = m_pdfPages.toBuild;
+    if (!pages || !modes || !m_pPdfPagePictures || count <= 0 || m_pdfPages.built >= count)
+        return;
     // The progress window covers the screen: what the window shows behind it is drawn once, at
     // the end, instead of after every page.
     setUpdatesEnabled(false);
     const auto showAgain = qScopeGuard([this] { setUpdatesEnabled(true); });
-    for (int k = 1; k <= count; ++k) {
+    const double step = (100.0 - kPdfPagesFirstPercent) / count;
+    while (m_pdfPages.built < count && m_pPdfPagePictures && (wait || m_pPdfPagePictures->ready(m_pdfPages.built))) {
+        const int k = ++m_pdfPages.built;
         m_pProgressWidget->setProgressText(QStringLiteral("%1%").arg(int(kPdfPagesFirstPercent + k * step)));
-        QCoreApplication::processEvents();
         pages->addPage(TYPE_PAGE::WHITE_PAGE);
         const KtPdfPagePictures::PagePicture page = m_pPdfPagePictures->take(k - 1);
         if (page.path.isEmpty()) {
-            empty << k;  // its page stays empty
+            m_pdfPages.empty << k;  // its page stays empty
             continue;
         }
         qCDebug(lcMainWindow) << "fileName:" << page.path;
@@ -142,9 +142,11 @@ QList<int> MainWindow::importPdfPictures(int count, double step)
         if (auto* picture = dynamic_cast<PictureElemnt*>(modes->insertImage(page.path, page.picture, place, false)))
             picture->setPagePicture(true);
         else
-            empty << k;
+            m_pdfPages.empty << k;
+        // The pictures the converters finished meanwhile are stored while this page is built on.
+        if (!wait)
+            m_pPdfPagePictures->collect(false);
     }
-    return empty;
 }
 
 bool MainWindow::isPresentationImportRunning() const

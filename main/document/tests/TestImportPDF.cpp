@@ -1,12 +1,14 @@
 // The PDF import's two threads: the ticker's steps, and the converter run, which ends with exactly
 // one processEnd however it goes (done, reader or converter missing, cancelled, past a limit) and
-// says why when nothing is to be imported, or which pages were left out; and the size a page
-// becomes, never larger than the screen.
+// says why when nothing is to be imported, or which pages were left out; the page ranges its
+// converters render side by side, and a range cut short rendered again page by page; and the
+// size a page becomes, never larger than the screen.
 
 #include "KtTestRegistry.h"
 
 #include "document/KtCmdTimer.h"
 #include "document/KtImportPDF.h"
+#include "document/KtPdfPageRanges.h"
 #include "testsupport/PdfFixtures.h"
 
 #include "platform/FakeProgramRunner.h"
@@ -34,6 +36,21 @@ QList<int> stepsOf(const QSignalSpy& spy)
 QStringList picturesIn(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.ppm")}, QDir::Files, QDir::Name);
+}
+
+// The first and last page a converter call renders.
+QPair<int, int> pagesOf(const FakeProgramRunner::Call& call)
+{
+    const QStringList& a = call.arguments;
+    return {a.value(a.indexOf("-f") + 1).toInt(), a.value(a.indexOf("-l") + 1).toInt()};
+}
+
+// Writes the converter's picture of page as a converter call names it.
+void writePicture(const FakeProgramRunner::Call& call, int page, const QColor& colour)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(colour);
+    picture.save(QStringLiteral("%1-%2.ppm").arg(call.arguments.last()).arg(page), "PPM");
 }
 
 // A run that ended well and wrote nothing.
@@ -66,6 +83,10 @@ private slots:
     void oneEndForEveryOutcome_data();
     void oneEndForEveryOutcome();
     void argumentsAreAbsoluteAndWhole();
+    void rangePlans_data();
+    void rangePlans();
+    void picturesCompleteAsTheirRangesGo();
+    void rangeCutShortIsRenderedAgainPageByPage();
     void pictureSizes_data();
     void pictureSizes();
     void notEnoughSpace();
@@ -113,16 +134,17 @@ void TestImportPDF::oneEndForEveryOutcome_data()
     QTest::addColumn<QString>("failed");   // a part of each page's reason; "" for no page left out
     QTest::addColumn<int>("calls");
     using O = ProgramRun::Outcome;
-    QTest::newRow("done") << "pdftoppm" << int(O::Finished) << "" << "" << 4;
+    QTest::newRow("done") << "pdftoppm" << int(O::Finished) << "" << "" << 2;
     QTest::newRow("reader missing") << "pdfinfo" << int(O::NotInstalled) << "pdfinfo is not installed" << "" << 1;
     QTest::newRow("reader past its limit") << "pdfinfo" << int(O::TimedOut) << "took longer than 30 seconds" << ""
                                            << 1;
     QTest::newRow("converter missing") << "pdftoppm" << int(O::NotInstalled) << "pdftoppm is not installed" << ""
                                        << 2;
-    // A page the converter fails on is left out; the others are still tried.
-    QTest::newRow("converter crashed") << "pdftoppm" << int(O::Crashed) << "" << "crashed" << 4;
+    // A range the converter fails on is tried again page by page; a page that fails alone too is
+    // left out, and the others are still tried.
+    QTest::newRow("converter crashed") << "pdftoppm" << int(O::Crashed) << "" << "crashed" << 5;
     QTest::newRow("page past its limit") << "pdftoppm" << int(O::TimedOut) << ""
-                                         << "took longer than 30 seconds" << 4;
+                                         << "took longer than 30 seconds" << 5;
     QTest::newRow("cancel") << "pdftoppm" << -1 << "was cancelled" << "" << 2;
 }
 
@@ -145,7 +167,10 @@ void TestImportPDF::oneEndForEveryOutcome()
     });
     QTemporaryDir dir;
     KtImportPDF importer(dir.filePath("lesson.pdf"), dir.path(), 3, 96);
+    // One converter: one range of the three pages.
+    importer.setConverterLimit(1);
     QSignalSpy ends(&importer, &KtImportPDF::processEnd);
+    QSignalSpy counted(&importer, &KtImportPDF::pagesCounted);
     importer.start();
     if (outcome < 0) {
         // Cancelled while the converter runs, after the page sizes were read.
@@ -155,9 +180,13 @@ void TestImportPDF::oneEndForEveryOutcome()
     QVERIFY(importer.wait(10000));
     QCOMPARE(ends.size(), 1);
     QCOMPARE(ends.first().first().toString(), dir.path());
+    QCOMPARE(counted.size(), 1);
     QCOMPARE(runner.calls().size(), calls);
-    for (const FakeProgramRunner::Call& call : runner.calls())
-        QCOMPARE(call.timeLimitMs, KtImportPDF::kTimeLimitPerPageMs);
+    for (const FakeProgramRunner::Call& call : runner.calls()) {
+        // Each page its time: the reader's run one page's.
+        const QPair<int, int> pages = call.program == QLatin1String("pdftoppm") ? pagesOf(call) : qMakePair(1, 1);
+        QCOMPARE(call.timeLimitMs, KtImportPDF::kTimeLimitPerPageMs * (pages.second - pages.first + 1));
+    }
     if (problem.isEmpty())
         QVERIFY2(importer.problem().isEmpty(), qPrintable(importer.problem()));
     else
@@ -180,17 +209,116 @@ void TestImportPDF::argumentsAreAbsoluteAndWhole()
     });
     const QString relative = QStringLiteral("-r \"Unit 3\" fractions.pdf");
     KtImportPDF importer(relative, QStringLiteral("/tmp/tempPdf"), 12, 144);
+    importer.setConverterLimit(4);
     importer.start();
     QVERIFY(importer.wait(10000));
     const QList<FakeProgramRunner::Call> calls = runner.calls();
-    QCOMPARE(calls.size(), 13);
+    QCOMPARE(calls.size(), 5);
     const QString pdf = QDir::current().absoluteFilePath(relative);
     QCOMPARE(calls.first().program, QStringLiteral("pdfinfo"));
     QCOMPARE(calls.first().arguments, (QStringList{"-f", "1", "-l", "12", pdf}));
-    QCOMPARE(calls.at(12).program, QStringLiteral("pdftoppm"));
-    QCOMPARE(calls.at(12).arguments, (QStringList{"-f", "12", "-l", "12", "-scale-to-x", "720", "-scale-to-y", "432",
-                                                  "-singlefile", pdf, "/tmp/tempPdf/temp-012"}));
+    // The four converters ran side by side, in any order: three pages each.
+    QStringList converted;
+    for (const FakeProgramRunner::Call& call : calls.mid(1)) {
+        QCOMPARE(call.program, QStringLiteral("pdftoppm"));
+        converted << call.arguments.join(QLatin1Char(' '));
+    }
+    QVERIFY(converted.contains(QStringList{"-f", "10", "-l", "12", "-scale-to-x", "720", "-scale-to-y", "432", pdf,
+                                           "/tmp/tempPdf/temp"}
+                                   .join(QLatin1Char(' '))));
     QCOMPARE(importer.pageCount(), 20);
+}
+
+void TestImportPDF::rangePlans_data()
+{
+    QTest::addColumn<QList<QSize>>("pixels");
+    QTest::addColumn<int>("converters");
+    QTest::addColumn<QString>("ranges");   // "first-last" each
+    const QSize a4(1123, 794);
+    const QSize letter(816, 1056);
+    QList<QSize> fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty << a4;
+    // Page 1 alone, first: the converter of the page the teacher waits for ends soonest.
+    QTest::newRow("50 pages on 15 cores") << fifty << 15
+                                          << "1-1 2-5 6-9 10-13 14-17 18-21 22-25 26-29 30-32 33-35 36-38 39-41 42-44 "
+                                             "45-47 48-50";
+    QTest::newRow("more cores than pages") << QList<QSize>{a4, a4, a4} << 15 << "1-1 2-2 3-3";
+    QTest::newRow("a size change cuts a range") << QList<QSize>{a4, a4, letter, letter, a4, a4} << 2 << "1-1 2-2 3-4 5-6";
+    QTest::newRow("one converter") << QList<QSize>{a4, a4, a4} << 1 << "1-3";
+    QTest::newRow("no pages") << QList<QSize>{} << 4 << "";
+}
+
+void TestImportPDF::rangePlans()
+{
+    QFETCH(QList<QSize>, pixels);
+    QFETCH(int, converters);
+    QFETCH(QString, ranges);
+    QStringList planned;
+    for (const KtPdfPageRanges::Range& range : KtPdfPageRanges::plan(pixels, converters)) {
+        planned << QStringLiteral("%1-%2").arg(range.first).arg(range.last);
+        QCOMPARE(range.pixels, pixels.at(range.first - 1));
+    }
+    QCOMPARE(planned.join(QLatin1Char(' ')), ranges);
+}
+
+void TestImportPDF::picturesCompleteAsTheirRangesGo()
+{
+    KtPdfPageRanges ranges;
+    // Without ranges one converter writes every page in order.
+    QVERIFY(ranges.complete(2, {2, 3}));
+    QVERIFY(!ranges.complete(3, {2, 3}));
+    const KtPdfPageRanges::Range first{1, 3, QSize()};
+    const KtPdfPageRanges::Range second{4, 6, QSize()};
+    ranges.begin(first);
+    ranges.begin(second);
+    // Page 4 of the second range is there while page 1 of the first is written: page 1 is not
+    // complete yet, and neither is a range's last page before its converter ends.
+    QVERIFY(!ranges.complete(1, {1, 4}));
+    ranges.noteSeen(2);
+    QVERIFY(ranges.complete(1, {1}));
+    QVERIFY(!ranges.complete(3, {3, 4, 5}));
+    // Page 3 is to be rendered again alone: the first range's end does not complete it.
+    ranges.begin(KtPdfPageRanges::Range{3, 3, QSize()});
+    ranges.end(first);
+    QVERIFY(ranges.complete(2, {2}));
+    QVERIFY(!ranges.complete(3, {3}));
+    ranges.end(KtPdfPageRanges::Range{3, 3, QSize()});
+    QVERIFY(ranges.complete(3, {3}));
+}
+
+void TestImportPDF::rangeCutShortIsRenderedAgainPageByPage()
+{
+    // The range's converter finishes pages 1 and 2, begins page 3 and crashes; page 3 (perhaps
+    // cut short) and page 4 are rendered again alone, and nothing is left out.
+    QTemporaryDir dir;
+    FakeProgramRunner runner;
+    runner.setBehaviour([](const FakeProgramRunner::Call& call, const std::atomic_bool*) {
+        if (call.program == QLatin1String("pdfinfo"))
+            return infoRun(4);
+        const QPair<int, int> pages = pagesOf(call);
+        if (pages.first == pages.second) {
+            writePicture(call, pages.first, Qt::green);
+            return finished();
+        }
+        writePicture(call, 1, Qt::blue);
+        writePicture(call, 2, Qt::blue);
+        writePicture(call, 3, Qt::red);
+        return FakeProgramRunner::ended(ProgramRun::Outcome::Crashed, "fake");
+    });
+    KtImportPDF importer(dir.filePath("lesson.pdf"), dir.path(), 4, 96);
+    importer.setConverterLimit(1);
+    importer.start();
+    QVERIFY(importer.wait(10000));
+    QStringList called;
+    for (const FakeProgramRunner::Call& call : runner.calls().mid(1))
+        called << QStringLiteral("%1-%2").arg(pagesOf(call).first).arg(pagesOf(call).second);
+    QCOMPARE(called, (QStringList{"1-4", "3-3", "4-4"}));
+    QVERIFY(importer.problem().isEmpty());
+    QVERIFY(importer.failedPages().isEmpty());
+    QCOMPARE(picturesIn(dir.path()), (QStringList{"temp-1.ppm", "temp-2.ppm", "temp-3.ppm", "temp-4.ppm"}));
+    QCOMPARE(QImage(dir.filePath("temp-3.ppm")).pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(QImage(dir.filePath("temp-1.ppm")).pixelColor(0, 0), QColor(Qt::blue));
 }
 
 void TestImportPDF::pictureSizes_data()
@@ -278,7 +406,7 @@ void TestImportPDF::realConverter()
     QCOMPARE(importer.pageCount(), pages);
     QVERIFY(importer.failedPages().isEmpty());
     if (pictures > 0)
-        QCOMPARE(picturesIn(dir.filePath("out")).first(), QStringLiteral("temp-001.ppm"));
+        QCOMPARE(picturesIn(dir.filePath("out")).first(), QStringLiteral("temp-1.ppm"));
 }
 
 void TestImportPDF::hugePage()

@@ -52,16 +52,26 @@ bool hasPdftoppm()
 }
 
 // A fake run of the PDF programs on a file of that many A4 pages: pdfinfo tells them, pdftoppm
-// writes the page's picture where it is asked to.
-ProgramRun pdfInfo(const FakeProgramRunner::Call& call, int pages)
+// writes the pictures of the pages of its range where it is asked to, in order, and ends at the
+// page `stopAt` returns an outcome for (a page it does not finish), given the page and its
+// picture's file.
+ProgramRun pdfInfo(const FakeProgramRunner::Call& call, int pages,
+                   const std::function<int(int page, const QString& picture)>& stopAt = {})
 {
     ProgramRun run = FakeProgramRunner::ended(ProgramRun::Outcome::Finished, QString(), 0);
     if (call.program == QLatin1String("pdfinfo")) {
         run.output = "Pages: " + QByteArray::number(pages) + "\n";
         for (int page = 1; page <= pages; ++page)
             run.output += "Page " + QByteArray::number(page) + " size: 842 x 595 pts\n";
-    } else {
-        QImage(QSize(40, 30), QImage::Format_RGB32).save(call.arguments.last() + QStringLiteral(".ppm"), "PPM");
+        return run;
+    }
+    const QStringList& a = call.arguments;
+    for (int page = a.value(a.indexOf("-f") + 1).toInt(); page <= a.value(a.indexOf("-l") + 1).toInt(); ++page) {
+        const QString picture = QStringLiteral("%1-%2.ppm").arg(a.last()).arg(page);
+        const int outcome = stopAt ? stopAt(page, picture) : -1;
+        if (outcome >= 0)
+            return FakeProgramRunner::ended(ProgramRun::Outcome(outcome), "fake");
+        QImage(QSize(40, 30), QImage::Format_RGB32).save(picture, "PPM");
     }
     return run;
 }
@@ -285,9 +295,9 @@ void TestImports::pdfPageLeftOut()
     ImportWorld world;
     FakeProgramRunner runner;
     runner.setBehaviour([](const FakeProgramRunner::Call& call, const std::atomic_bool*) {
-        if (call.program == QLatin1String("pdftoppm") && call.arguments.at(1) == QLatin1String("2"))
-            return FakeProgramRunner::ended(ProgramRun::Outcome::TimedOut, "fake");
-        return pdfInfo(call, 3);
+        return pdfInfo(call, 3, [](int page, const QString&) {
+            return page == 2 ? int(ProgramRun::Outcome::TimedOut) : -1;
+        });
     });
     MessageBoxAnswers boxes({QMessageBox::Ok});
     QVERIFY(world.importPdf(world.world.dir.filePath("lesson.pdf")));
@@ -307,13 +317,20 @@ void TestImports::pdfCancelButton()
 {
     ImportWorld world;
     FakeProgramRunner runner;
+    // The converters render page 1 and then begin pages 2 and 3, which they finish only when the
+    // teacher cancels.
     runner.setBehaviour([](const FakeProgramRunner::Call& call, const std::atomic_bool* cancel) {
-        if (call.program == QLatin1String("pdfinfo") || call.arguments.at(1) == QLatin1String("1"))
-            return pdfInfo(call, 3);
-        // The first page is there when the teacher cancels: it is not imported.
-        while (!cancel->load())
-            QThread::msleep(5);
-        return FakeProgramRunner::ended(ProgramRun::Outcome::Cancelled, "stopped");
+        return pdfInfo(call, 3, [cancel](int page, const QString& picture) {
+            if (page == 1)
+                return -1;
+            QFile begun(picture);
+            if (begun.open(QIODevice::WriteOnly))
+                begun.write("P6\n40 30\n255\n");
+            begun.close();
+            while (!cancel->load())
+                QThread::msleep(5);
+            return int(ProgramRun::Outcome::Cancelled);
+        });
     });
     MessageBoxAnswers boxes({QMessageBox::Ok});
     world.window()->importPath = world.world.dir.filePath("lesson.pdf");
@@ -321,16 +338,19 @@ void TestImports::pdfCancelButton()
     KtProgressWidget* progress = world.window()->getProgressWidget();
     QVERIFY(progress->isVisible());
     QVERIFY(progress->isCancelVisible());
-    QTRY_COMPARE(runner.calls().size(), 3);
+    // Page 1 is made a page while the converters go on; the other pages never come.
+    QTRY_COMPARE(world.navigator()->pageCount(), 2);
     progress->cancelButton()->click();
     QVERIFY(QTest::qWaitFor([&] { return !world.window()->isPdfImportRunning(); }, 10000));
     QTRY_COMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts.first().contains("was cancelled"), qPrintable(boxes.texts.first()));
-    QCOMPARE(world.navigator()->pageCount(), 1);
+    QVERIFY2(boxes.texts.first().contains("stopped after 1 of its pages"), qPrintable(boxes.texts.first()));
+    QCOMPARE(world.navigator()->pageCount(), 2);
+    QCOMPARE(world.pictures(1).size(), 1);
     QVERIFY(!progress->isVisible());
     QVERIFY(!progress->isCancelVisible());
     QCOMPARE(QDir(world.world.files.getTempPath() + "/tempPdf").entryList(QDir::Files), QStringList());
-    QCOMPARE(QDir(world.world.files.getWorkingPath() + "/Resources").entryList({"*.png"}, QDir::Files), QStringList());
+    // Only the page made keeps its picture.
+    QCOMPARE(QDir(world.world.files.getWorkingPath() + "/Resources").entryList({"*.png"}, QDir::Files).size(), 1);
 }
 
 void TestImports::pageLimitRefusesEveryImport()
