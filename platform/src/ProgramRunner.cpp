@@ -2,6 +2,8 @@
 
 #include "platform/ProcessWide.h"
 
+#include "SpawnedProgram.h"
+
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -17,7 +19,9 @@ constexpr int kPollMs = 50;
 constexpr int kStartWaitMs = 10000;
 constexpr int kKillWaitMs = 5000;
 
-// One run's process and record: the steps that the plain and the fed run share.
+// One run's process and record: the steps that the plain and the fed run share. A plain run is
+// spawned (see SpawnedProgram: no copy of this program's memory); a fed one, which writes to the
+// program's input, is a QProcess.
 class Run
 {
 public:
@@ -32,13 +36,22 @@ public:
             m_result.problem = QStringLiteral("The program '%1' is not installed.").arg(m_program);
             return false;
         }
+        if (!fed) {
+            QString why;
+            if (!m_spawned.start(file, arguments, &why)) {
+                m_result.outcome = ProgramRun::Outcome::FailedToStart;
+                m_result.problem = QStringLiteral("The program '%1' could not be started: %2").arg(m_program, why);
+                return false;
+            }
+            qCDebug(lcProgramRun) << "running" << file << arguments << "pid" << m_spawned.pid();
+            m_spawnedRun = true;
+            m_clock.start();
+            return true;
+        }
         m_process.setProgram(file);
         m_process.setArguments(arguments);
-        // The converters ask nothing; one that reads its input (ffmpeg does, for keys) sees its end.
-        if (!fed)
-            m_process.setStandardInputFile(QProcess::nullDevice());
         m_process.setReadChannel(QProcess::StandardOutput);
-        m_process.start(fed ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+        m_process.start(QIODevice::ReadWrite);
         if (!m_process.waitForStarted(kStartWaitMs)) {
             m_result.outcome = ProgramRun::Outcome::FailedToStart;
             m_result.problem = QStringLiteral("The program '%1' could not be started: %2").arg(m_program, m_process.errorString());
@@ -53,10 +66,10 @@ public:
 
     void keepOutput()
     {
-        const QByteArray bytes = m_process.readAllStandardOutput();
+        const QByteArray bytes = m_spawnedRun ? m_spawned.takeOutput() : m_process.readAllStandardOutput();
         m_result.output += bytes.left(qMax(0, ProgramRun::kMaxOutputBytes - m_result.output.size()));
         // The error output is kept whole, but read as it comes so that the program never blocks on it.
-        m_result.errorOutput += m_process.readAllStandardError();
+        m_result.errorOutput += m_spawnedRun ? m_spawned.takeErrorOutput() : m_process.readAllStandardError();
     }
 
     // Kills the program when the cancel flag is raised or the time limit has passed; true then.
@@ -76,8 +89,12 @@ public:
 
     void kill(ProgramRun::Outcome outcome, const QString& problem)
     {
-        m_process.kill();
-        m_process.waitForFinished(kKillWaitMs);
+        if (m_spawnedRun) {
+            m_spawned.kill();
+        } else {
+            m_process.kill();
+            m_process.waitForFinished(kKillWaitMs);
+        }
         keepOutput();
         m_result.outcome = outcome;
         m_result.problem = problem;
@@ -86,6 +103,14 @@ public:
     // Waits for the end, polling the cancel flag and the time limit; false when the run was stopped.
     bool waitForEnd(int timeLimitMs, const std::atomic_bool* cancel)
     {
+        if (m_spawnedRun) {
+            while (!m_spawned.waitForEnd(kPollMs)) {
+                keepOutput();
+                if (stopWhenDue(timeLimitMs, cancel))
+                    return false;
+            }
+            return true;
+        }
         while (!m_process.waitForFinished(kPollMs)) {
             keepOutput();
             if (m_process.state() == QProcess::NotRunning)
@@ -100,13 +125,13 @@ public:
     void ended()
     {
         keepOutput();
-        if (m_process.exitStatus() == QProcess::CrashExit) {
+        if (m_spawnedRun ? m_spawned.crashed() : m_process.exitStatus() == QProcess::CrashExit) {
             m_result.outcome = ProgramRun::Outcome::Crashed;
             m_result.problem = QStringLiteral("The program '%1' crashed.").arg(m_program);
             return;
         }
         m_result.outcome = ProgramRun::Outcome::Finished;
-        m_result.exitCode = m_process.exitCode();
+        m_result.exitCode = m_spawnedRun ? m_spawned.exitCode() : m_process.exitCode();
         if (m_result.exitCode != 0)
             m_result.problem = QStringLiteral("The program '%1' failed with code %2: %3")
                                    .arg(m_program)
@@ -118,6 +143,8 @@ private:
     const QString m_program;
     ProgramRun& m_result;
     QProcess m_process;
+    SpawnedProgram m_spawned;
+    bool m_spawnedRun = false;
     QElapsedTimer m_clock;
 };
 

@@ -14,6 +14,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
+#include <vector>
 
 using Platform::ProgramRun;
 
@@ -27,6 +29,7 @@ private slots:
     void outcomes_data();
     void outcomes();
     void cancelFromAnotherThread();
+    void runsSideBySide();
     void fedRun_data();
     void fedRun();
     void theFakeIsInstalledForItsLifetime();
@@ -56,6 +59,9 @@ void TestProgramRunner::outcomes_data()
                                      << QByteArray();
     QTest::newRow("crash") << "sh" << QStringList{"-c", "kill -SEGV $$"} << 0 << O::Crashed << -1 << QByteArray();
     QTest::newRow("time limit") << "sleep" << QStringList{"20"} << 300 << O::TimedOut << -1 << QByteArray();
+    // A converter that reads its input finds it empty instead of waiting for it.
+    QTest::newRow("input at its end") << "sh" << QStringList{"-c", "cat; echo end >&2"} << 0 << O::Finished << 0
+                                      << QByteArray("end\n");
 }
 
 void TestProgramRunner::outcomes()
@@ -101,6 +107,30 @@ void TestProgramRunner::cancelFromAnotherThread()
     QCOMPARE(run.outcome, ProgramRun::Outcome::Cancelled);
     QVERIFY(!run.problem.isEmpty());
     QVERIFY(clock.elapsed() < 10000);
+}
+
+void TestProgramRunner::runsSideBySide()
+{
+    // Eight converters started at once from eight threads: each run gets its own program's
+    // output and end.
+    constexpr int kRuns = 8;
+    ProgramRun runs[kRuns];
+    std::vector<std::unique_ptr<QThread>> workers;
+    for (int i = 0; i < kRuns; ++i) {
+        workers.emplace_back(QThread::create([&runs, i] {
+            runs[i] = Platform::programRunner().run("sh", {"-c", "echo \"$0\"; echo \"$0\" >&2; exit \"$0\"", QString::number(i)},
+                                                    0, nullptr);
+        }));
+        workers.back()->start();
+    }
+    for (auto& worker : workers)
+        QVERIFY(worker->wait(10000));
+    for (int i = 0; i < kRuns; ++i) {
+        QCOMPARE(runs[i].outcome, ProgramRun::Outcome::Finished);
+        QCOMPARE(runs[i].exitCode, i);
+        QCOMPARE(runs[i].output, QByteArray::number(i) + '\n');
+        QCOMPARE(runs[i].errorOutput, QByteArray::number(i) + '\n');
+    }
 }
 
 void TestProgramRunner::fedRun_data()

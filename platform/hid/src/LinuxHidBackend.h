@@ -22,6 +22,9 @@ namespace Platform {
 class LinuxHidBackend : public IHidBackend
 {
 public:
+    // Out of line: the watcher and the timer are complete types only there.
+    LinuxHidBackend();
+    ~LinuxHidBackend() override;
     QList<HidDeviceInfo> enumerate() override;
     std::unique_ptr<IHidConnection> open(const QString& path, bool forWrite, QString* error) override;
     void startMonitor() override;
