@@ -667,6 +667,49 @@ Status KtZipFile::packFolder(const QString& folder, const QString& destination)
     return Status::ok();
 }
 
+Status KtZipFile::zipFolder(const QString& folder, const QString& package, const QMap<QString, QByteArray>& replaced)
+{
+    QSaveFile out(package);
+    if (!out.open(QIODevice::WriteOnly))
+        return Status::fail(QStringLiteral("'%1' could not be written: %2").arg(package, out.errorString()));
+    Status packed = Status::ok();
+    {
+        QuaZip zip(&out);
+        zip.setAutoClose(false);
+        zip.setFileNameCodec("UTF-8");
+        if (!zip.open(QuaZip::mdCreate)) {
+            out.cancelWriting();
+            return Status::fail(QStringLiteral("'%1' could not be created (error %2)").arg(package).arg(zip.getZipError()));
+        }
+        QuaZipFile entry(&zip);
+        QByteArray buffer(int(kChunkSize), Qt::Uninitialized);
+        const QDir root(folder);
+        QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (packed && files.hasNext()) {
+            const QFileInfo file(files.next());
+            const QString name = root.relativeFilePath(file.filePath());
+            if (!replaced.contains(name)) {
+                packed = packFile(file, name, &entry, buffer);
+                continue;
+            }
+            const QByteArray& bytes = replaced[name];
+            if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name, file.filePath())) || entry.write(bytes) != bytes.size())
+                packed = Status::fail(QStringLiteral("'%1' could not be packed (error %2)").arg(name).arg(entry.getZipError()));
+            entry.close();
+        }
+        zip.close();
+        if (packed && zip.getZipError() != UNZ_OK)
+            packed = Status::fail(QStringLiteral("'%1' could not be completed (error %2)").arg(package).arg(zip.getZipError()));
+    }
+    if (!packed) {
+        out.cancelWriting();
+        return packed;
+    }
+    if (!Platform::commitWhole(out))
+        return Status::fail(QStringLiteral("'%1' could not be written: %2").arg(package, out.errorString()));
+    return Status::ok();
+}
+
 Status KtZipFile::expandZipToDir(const QFile& file, const QDir& dir)
 {
     return expandZipToDir(file, dir, KtPackageLimits::fromSettings());

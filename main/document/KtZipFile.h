@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QObject>
 
 class QuaZipFile;
@@ -45,6 +46,11 @@ public:
     [[nodiscard]] static Status persistantDocument(QString folder, QString tempPackage = QString());
     // The same for a folder of any name, packed into package.
     [[nodiscard]] static Status packFolder(const QString& folder, const QString& package);
+    // Writes package anew with every file below folder, hidden ones too ("_rels/.rels"), as
+    // another program's package holds them; the files named in replaced (by their paths below
+    // folder) get those bytes instead. The folder stays as it is.
+    [[nodiscard]] static Status zipFolder(const QString& folder, const QString& package,
+                                          const QMap<QString, QByteArray>& replaced = {});
 
     // Unpacks every entry of the zip package named by file (only its name is used) into dir,
     // creating dir when missing; files already in dir are replaced, others stay. The entries are

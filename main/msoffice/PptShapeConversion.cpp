@@ -3,6 +3,8 @@
 #include "mainwindow/MainWindow.h"
 #include "msoffice/ImpExpHelper.h"
 #include "msoffice/OfficeLog.h"
+#include "msoffice/PptxObjectModel.h"
+#include "msoffice/PptxText.h"
 #include "msoffice/VrImpExpPptHelper.h"
 
 #include "canvas/Board.h"
@@ -17,10 +19,13 @@
 
 #include "platform/OfficeObject.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QList>
 #include <QPen>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextStream>
 #include <QTransform>
 
@@ -38,6 +43,12 @@ enum OfficeShapeType {
     OfficeMedia = 16,
     OfficeTextBox = 17,
 };
+
+// Text made to fit its shape shrinks by this factor a step, for at most this many steps.
+constexpr double kShrinkFactor = 0.94;
+constexpr int kShrinkSteps = 16;
+// How far past its box such text may run before it is shrunk: what other fonts make of it.
+constexpr double kOverflowTolerance = 1.15;
 
 // Office's fill types (MsoFillType) that an editable figure cannot show.
 bool needsPicture(int fillType)
@@ -116,6 +127,16 @@ QPointF PptShapeConversion::localPoint(const FigureElement& figure, const QPoint
     return figure.mapFromScene(scenePoint(slidePoint));
 }
 
+bool PptShapeConversion::drawsItself(Platform::IOfficeObject& shape)
+{
+    for (const char* paint : {"Fill", "Line"}) {
+        std::unique_ptr<Platform::IOfficeObject> format = shape.querySubObject(paint);
+        if (format && format->property("Transparency").toDouble() < 1.0)
+            return true;
+    }
+    return false;
+}
+
 bool PptShapeConversion::carriesText(Platform::IOfficeObject& shape)
 {
     if (shape.dynamicCall("HasTextFrame()").toInt() != Platform::kMsoTrue)
@@ -151,10 +172,15 @@ void PptShapeConversion::readValues(Platform::IOfficeObject& shape)
 PptShapeConversion::Result PptShapeConversion::convert(Platform::IOfficeObject& shape)
 {
     readValues(shape);
+    m_result.centre = scenePoint(QPointF(m_left + m_width / 2, m_top + m_height / 2));
     if (m_type == OfficePlaceholder)
         byPlaceholder(shape);
+    else if (m_type == OfficeTextBox && drawsItself(shape))
+        shapeWithText(shape);
     else if (m_type == OfficeTextBox)
         text(shape);
+    else if (carriesText(shape) && (m_type == OfficeAutoShape || m_type == OfficeFreeform))
+        shapeWithText(shape);
     else if (carriesText(shape))
         pictureOfShape(shape, true);
     else if (m_type == OfficeAutoShape)
@@ -170,6 +196,33 @@ PptShapeConversion::Result PptShapeConversion::convert(Platform::IOfficeObject& 
     return m_result;
 }
 
+void PptShapeConversion::shapeWithText(Platform::IOfficeObject& shape)
+{
+    const double rotation = m_result.rotation;
+    if (m_type == OfficeFreeform)
+        freeform(shape);
+    else
+        autoShape(shape);
+    QGraphicsItem* drawn = m_result.element;
+    const bool rotateDrawn = m_result.rotateAfterwards;
+    m_result.element = nullptr;
+    m_result.rotateAfterwards = true;
+    // Text turned upward or downward adds its own turn to the shape's.
+    text(shape);
+    QGraphicsItem* words = m_result.element;
+    const double textRotation = m_result.rotation;
+    m_result.rotation = rotation;
+    if (!drawn) {
+        m_result.element = words;
+        m_result.rotation = textRotation;
+        return;
+    }
+    m_result.element = drawn;
+    m_result.rotateAfterwards = rotateDrawn;
+    m_result.text = words;
+    m_result.textRotation = textRotation;
+}
+
 void PptShapeConversion::byPlaceholder(Platform::IOfficeObject& shape)
 {
     std::unique_ptr<Platform::IOfficeObject> format = shape.querySubObject("PlaceHolderFormat");
@@ -180,7 +233,11 @@ void PptShapeConversion::byPlaceholder(Platform::IOfficeObject& shape)
         pictureOfShape(shape, true);
         return;
     case 1: case 2: case 3: case 4: case 5: case 6: case 13: case 14: case 15:
-        text(shape);
+        // A title on a coloured band is the band and its text.
+        if (drawsItself(shape))
+            shapeWithText(shape);
+        else
+            text(shape);
         return;
     case 16:  // the date: the board shows none
         return;
@@ -215,8 +272,14 @@ void PptShapeConversion::pictureOfShape(Platform::IOfficeObject& shape, bool gif
     shape.dynamicCall("Copy()");
     QImage image;
     emit m_context.helper->clipBoardImageNeeded(&image);
-    if (image.isNull())
+    if (image.isNull()) {
         qCWarning(lcMsOffice) << "Shape" << m_id << "of slide" << m_context.slide << "gave no picture; it is left out";
+        const QString problem = shape.dynamicCall(kShapePictureProblem).toString();
+        const QString name = shape.property("Name").toString();
+        m_context.helper->noteLeftOut(m_context.slide, problem.isEmpty()
+                                                           ? QCoreApplication::translate("PptShapeConversion", "'%1'").arg(name)
+                                                           : QCoreApplication::translate("PptShapeConversion", "'%1' (%2)").arg(name, problem));
+    }
     const QSize size = mapper.mapSize(box.size()).toSize();
     if (!image.isNull() && !size.isEmpty())
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -443,11 +506,60 @@ void PptShapeConversion::text(Platform::IOfficeObject& shape)
     stream.setCodec("UTF-8");
     const QString html = stream.readAll();
     in.close();
-    SlideToBoardMapper perAxis = m_context.mapper;
-    const QSizeF size = perAxis.mapSize(QSizeF(m_width, m_height));
-    perAxis.setUniformScale(false);
-    const QPoint pos = perAxis.mapPoint(QPointF(m_left, m_top)).toPoint();
-    qCDebug(lcMsOffice) << "text width, height:" << size;
-    m_result.element = m_context.helper->imp_addText(m_context.window, pos, size, html, 1.0);
+    // The box the text is set in: the shape's, less the body's insets.
+    const double left = m_left + std::max(0.0, frame->property("MarginLeft").toDouble());
+    const double top = m_top + std::max(0.0, frame->property("MarginTop").toDouble());
+    const double width = std::max(1.0, m_width - frame->property("MarginLeft").toDouble() - frame->property("MarginRight").toDouble());
+    const double height = std::max(0.0, m_height - frame->property("MarginTop").toDouble() - frame->property("MarginBottom").toDouble());
+    const int anchor = frame->property("VerticalAnchor").toInt();
+    const bool shrink = frame->property("AutoSize").toInt() == 2;
+    // A frame that does not tell wraps its lines, as a text box does.
+    const QVariant wordWrap = frame->property("WordWrap");
+    const bool wrap = !wordWrap.isValid() || wordWrap.toInt() != Platform::kMsoFalse;
+    // The text's points become the slide's: the element is scaled from the board's pixels a
+    // point to the scene's units a slide point, so that its lines break where the slide's do.
+    const QPointF origin = scenePoint(QPointF(left, top));
+    const QPointF across = scenePoint(QPointF(left + width, top + height));
+    const double scenePerPoint = width > 0 ? (across.x() - origin.x()) / width : 1.0;
+    const double scale = scenePerPoint > 0 ? scenePerPoint / PptxText::pixelsPerPoint() : 1.0;
+    const SlideToBoardMapper& mapper = m_context.mapper;
+    const QSizeF size = mapper.mapSize(QSizeF(width, height)) / scale;
+    const QPoint pos = mapper.mapPoint(QPointF(left, top)).toPoint();
+    qCDebug(lcMsOffice) << "text width, height:" << size << "scale" << scale;
+    TextElement* text = m_context.helper->imp_addText(m_context.window, pos, size, html, scale);
+    m_result.element = text;
+    if (!text)
+        return;
+    const QRectF box(origin, across);
+    VrImpExpHelperBase::onGuiThread(m_context.window, [text, box, anchor, wrap, shrink, scale] {
+        double shownScale = scale;
+        // Text made to fit its shape, which the board's fonts let run well past it (the file's
+        // author had other fonts): smaller in steps until its lines fit the box's height.
+        const bool overflows = text->document()->size().height() * shownScale > box.height() * kOverflowTolerance;
+        for (int step = 0; shrink && wrap && overflows && step < kShrinkSteps
+                           && text->document()->size().height() * shownScale > box.height() + 0.5;
+             ++step) {
+            shownScale *= kShrinkFactor;
+            text->setTextWidth(box.width() / shownScale);
+            text->setTransform(QTransform::fromScale(shownScale, shownScale));
+        }
+        if (!wrap) {
+            // One line a paragraph, as long as it is: set where its alignment puts it in the box.
+            text->setTextWidth(-1);
+            const double natural = text->document()->size().width() * shownScale;
+            const Qt::Alignment align = text->document()->begin().blockFormat().alignment();
+            double x = box.left();
+            if (align & Qt::AlignHCenter)
+                x = box.center().x() - natural / 2;
+            else if (align & Qt::AlignRight)
+                x = box.right() - natural;
+            text->setPos(x, text->pos().y());
+        }
+        const double shown = text->document()->size().height() * shownScale;
+        if (anchor == 3)
+            text->setPos(text->pos().x(), box.top() + (box.height() - shown) / 2);
+        else if (anchor == 4)
+            text->setPos(text->pos().x(), box.bottom() - shown);
+    });
     QFile::remove(m_context.htmlPath);
 }

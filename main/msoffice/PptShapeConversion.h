@@ -47,6 +47,11 @@ public:
     struct Result
     {
         QGraphicsItem* element = nullptr;  // on the current page, or null
+        // The text of a shape that is drawn apart from it (a figure or picture with text in it):
+        // turned with the shape about the shape's centre. Null for none.
+        QGraphicsItem* text = nullptr;
+        double textRotation = 0.0;         // degrees, the shape's and its text's own turn
+        QPointF centre;                    // the shape's centre in the scene
         // Cleared when the element is a picture of the shape already turned.
         bool rotateAfterwards = true;
         double rotation = 0.0;             // degrees; text turned upward or downward adds to it
@@ -65,8 +70,12 @@ private:
     void line();
     void media();
     void text(Platform::IOfficeObject& shape);
+    // A figure, stroke or picture of the shape, with its text on it as a text of its own.
+    void shapeWithText(Platform::IOfficeObject& shape);
     // HasTextFrame() and the frame's HasText() both Office's true.
     static bool carriesText(Platform::IOfficeObject& shape);
+    // The shape has a fill or an outline that shows.
+    static bool drawsItself(Platform::IOfficeObject& shape);
 
     // A slide point in the board's scene, through the view's whole pixels.
     QPointF scenePoint(const QPointF& slidePoint) const;

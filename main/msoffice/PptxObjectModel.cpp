@@ -2,13 +2,17 @@
 
 #include "msoffice/ImpExpHelper.h"
 #include "msoffice/OfficeLog.h"
+#include "msoffice/PptxBackground.h"
 #include "msoffice/PptxPackage.h"
+#include "msoffice/PptxText.h"
+#include "document/KtZipFile.h"
 
 #include "platform/PictureLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMap>
 #include <QTransform>
@@ -119,7 +123,61 @@ struct Reader
     }
 };
 
-// One open presentation: its package and the pictures of its slides rendered so far.
+// The text of a shape made invisible while the shape keeps it: each character a no-break space (a
+// shape without any text would be an empty placeholder, which a slide does not show), without
+// underlines, strokes or bullets.
+void hideText(QDomDocument& document, const QDomElement& shape)
+{
+    const QDomNodeList texts = shape.elementsByTagName(QStringLiteral("a:t"));
+    for (int t = 0; t < texts.size(); ++t) {
+        QDomElement text = texts.at(t).toElement();
+        const int length = text.text().size();
+        while (text.hasChildNodes())
+            text.removeChild(text.firstChild());
+        text.appendChild(document.createTextNode(QString(length, QChar(0x00A0))));
+    }
+    for (const char* name : {"a:rPr", "a:defRPr", "a:endParaRPr"}) {
+        const QDomNodeList runs = shape.elementsByTagName(QLatin1String(name));
+        for (int r = 0; r < runs.size(); ++r) {
+            QDomElement run = runs.at(r).toElement();
+            run.removeAttribute(QStringLiteral("u"));
+            run.removeAttribute(QStringLiteral("strike"));
+        }
+    }
+    const QDomNodeList paragraphs = shape.elementsByTagName(QStringLiteral("a:p"));
+    for (int p = 0; p < paragraphs.size(); ++p) {
+        QDomElement paragraph = paragraphs.at(p).toElement();
+        QDomElement properties = paragraph.firstChildElement(QStringLiteral("a:pPr"));
+        if (properties.isNull())
+            properties = paragraph.insertBefore(document.createElement(QStringLiteral("a:pPr")), paragraph.firstChild()).toElement();
+        for (const char* bullet : {"a:buNone", "a:buChar", "a:buAutoNum", "a:buBlip"}) {
+            for (QDomElement found = properties.firstChildElement(QLatin1String(bullet)); !found.isNull();
+                 found = properties.firstChildElement(QLatin1String(bullet)))
+                properties.removeChild(found);
+        }
+        // Where the format has it: before the tab stops, the run defaults and the extensions.
+        QDomElement after;
+        for (QDomElement e = properties.firstChildElement(); !e.isNull() && after.isNull(); e = e.nextSiblingElement()) {
+            const QString name = e.tagName();
+            if (name == QLatin1String("a:tabLst") || name == QLatin1String("a:defRPr") || name == QLatin1String("a:extLst"))
+                after = e;
+        }
+        const QDomElement none = document.createElement(QStringLiteral("a:buNone"));
+        if (after.isNull())
+            properties.appendChild(none);
+        else
+            properties.insertBefore(none, after);
+    }
+}
+
+bool isMetafile(const QString& file)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    return suffix == QLatin1String("emf") || suffix == QLatin1String("wmf");
+}
+
+// One open presentation: its package, the pictures of its slides rendered so far, the pictures
+// converted, and why a shape's picture could not be had.
 struct Document
 {
     std::shared_ptr<Reader> reader;
@@ -127,6 +185,33 @@ struct Document
     std::unique_ptr<Platform::IOfficePresentation> rendered;
     bool renderTried = false;
     QMap<int, QImage> slidePictures;
+    QMap<QString, QString> converted;          // a metafile -> its PNG, "" when it did not convert
+    QHash<quintptr, QString> pictureProblems;  // shape -> why Copy() gave no picture
+
+    // A copy of the package whose shapes have no text, for the pictures of shapes: the text of
+    // those comes to the board as text of its own. The package itself when no copy can be made.
+    QString textlessCopy()
+    {
+        QMap<QString, QByteArray> slides;
+        const QDir root(package->folder());
+        for (int number = 1; number <= package->slideCount(); ++number) {
+            const std::shared_ptr<PptxPart>& part = package->slide(number)->slide;
+            QDomDocument slide = part->document.cloneNode(true).toDocument();
+            const QDomNodeList shapes = slide.elementsByTagName(QStringLiteral("p:sp"));
+            for (int i = 0; i < shapes.size(); ++i)
+                hideText(slide, shapes.at(i).toElement());
+            slides.insert(root.relativeFilePath(package->located(part->file)), slide.toByteArray(-1));
+        }
+        const QString copy = getTempFilePath(QStringLiteral(".pptx"));
+        const Status written = KtZipFile::zipFolder(package->folder(), copy, slides);
+        if (!written) {
+            qCWarning(lcMsOffice).noquote() << "The shapes' pictures come with their text:" << written.error();
+            QFile::remove(copy);
+            return package->packageFile();
+        }
+        reader->files.append(copy);
+        return copy;
+    }
 
     QImage slidePicture(int number)
     {
@@ -139,7 +224,7 @@ struct Document
                 qCWarning(lcMsOffice) << "No presentation converter is installed: shapes that only a picture can show"
                                          " are left out";
             else
-                rendered = program->open(package->packageFile());
+                rendered = program->open(textlessCopy());
         }
         QImage picture;
         if (rendered) {
@@ -151,34 +236,82 @@ struct Document
         slidePictures.insert(number, picture);
         return picture;
     }
+
+    // A picture file as something Qt reads: a metafile (EMF, WMF) converted to PNG by the
+    // presentation converter once; "" (with the reason in problem) when it cannot be.
+    QString readable(const QString& file, QString& problem)
+    {
+        if (!isMetafile(file))
+            return file;
+        if (!converted.contains(file)) {
+            Platform::IPresentationProgram* program = reader->converter();
+            const QString png = getTempFilePath(QStringLiteral(".png"));
+            if (program && program->convert(file, QStringLiteral("png"), png)) {
+                reader->files.append(png);
+                converted.insert(file, png);
+            } else {
+                converted.insert(file, QString());
+            }
+        }
+        const QString png = converted.value(file);
+        if (png.isEmpty())
+            problem = reader->converter() ? QObject::tr("it could not be converted")
+                                          : QObject::tr("it needs LibreOffice, which is not installed");
+        return png;
+    }
 };
 
-// The picture of the file, within the picture limit; null (logged) when it is above it or unreadable.
-QImage readPicture(const QString& file)
+// The picture of the file, within the picture limit; null (logged, the reason in problem) when it
+// is above it or unreadable.
+QImage readPicture(const QString& file, QString& problem)
 {
     QImageReader reader(file);
     if (!Platform::pictureSizeWithinLimit(reader.size())) {
         qCWarning(lcMsOffice).noquote() << "The picture" << file << "is larger than pictures may be:" << reader.size()
                                         << "; its shape is left out";
+        problem = QObject::tr("it is larger than the board takes pictures: %1 x %2 pixels")
+                      .arg(reader.size().width())
+                      .arg(reader.size().height());
         return QImage();
     }
     const QImage picture = reader.read();
-    if (picture.isNull())
+    if (picture.isNull()) {
         qCWarning(lcMsOffice).noquote() << "The picture" << file << "cannot be read:" << reader.errorString();
+        problem = QObject::tr("it cannot be read");
+    }
     return picture;
 }
 
-QImage shapePicture(Document& document, const PptxSlide& slide, const PptxShape& shape)
+QImage shapePicture(Document& document, const PptxSlide& slide, const PptxShape& shape, QString& problem)
 {
     if (!shape.pictureFile.isEmpty()) {
-        const QImage picture = readPicture(document.package->located(shape.pictureFile));
-        if (picture.isNull() || shape.rotation == 0.0)
+        const QString file = document.readable(document.package->located(shape.pictureFile), problem);
+        QImage picture = file.isEmpty() ? QImage() : readPicture(file, problem);
+        if (picture.isNull())
+            return picture;
+        // The part of it the slide shows, flipped and turned as there.
+        const QMarginsF& crop = shape.crop;
+        if (!crop.isNull()) {
+            const QRect kept = QRectF(picture.width() * crop.left(), picture.height() * crop.top(),
+                                      picture.width() * (1 - crop.left() - crop.right()),
+                                      picture.height() * (1 - crop.top() - crop.bottom()))
+                                   .toAlignedRect()
+                                   .intersected(picture.rect());
+            if (!kept.isEmpty())
+                picture = picture.copy(kept);
+        }
+        if (shape.flipH || shape.flipV)
+            picture = picture.mirrored(shape.flipH, shape.flipV);
+        if (shape.rotation == 0.0)
             return picture;
         return picture.transformed(QTransform().rotate(shape.rotation), Qt::SmoothTransformation);
     }
     const QImage rendered = document.slidePicture(slide.number);
-    if (rendered.isNull())
+    if (rendered.isNull()) {
+        problem = document.reader->converter() ? QObject::tr("its slide could not be rendered")
+                                               : QObject::tr("only a picture can show it, which needs LibreOffice");
         return rendered;
+    }
     const QPointF centre = shape.box.center();
     const QRectF turned =
         QTransform().translate(centre.x(), centre.y()).rotate(shape.rotation).translate(-centre.x(), -centre.y()).mapRect(shape.box);
@@ -186,6 +319,8 @@ QImage shapePicture(Document& document, const PptxSlide& slide, const PptxShape&
     const QRect cut = QRectF(turned.x() * scale, turned.y() * scale, turned.width() * scale, turned.height() * scale)
                           .toAlignedRect()
                           .intersected(rendered.rect());
+    if (cut.isEmpty())
+        problem = QObject::tr("it lies outside its slide");
     return cut.isEmpty() ? QImage() : rendered.copy(cut);
 }
 
@@ -234,7 +369,8 @@ ObjectPtr shapeObject(const std::shared_ptr<Document>& document, const std::shar
                                {"AutoShapeType", shape->autoShapeType},
                                {"HorizontalFlip", shape->flipH ? Platform::kMsoTrue : Platform::kMsoFalse},
                                {"VerticalFlip", shape->flipV ? Platform::kMsoTrue : Platform::kMsoFalse},
-                               {"HasTextFrame", shape->hasTextFrame ? Platform::kMsoTrue : Platform::kMsoFalse}};
+                               {"HasTextFrame", shape->hasTextFrame ? Platform::kMsoTrue : Platform::kMsoFalse},
+                               {"Name", shape->name}};
     const auto subObjects = [document, slide, shape](const QByteArray& name, const QVariantList&) -> ObjectPtr {
         if (name == "Line")
             return paintObject(shape->line, true);
@@ -263,22 +399,39 @@ ObjectPtr shapeObject(const std::shared_ptr<Document>& document, const std::shar
                 });
         }
         if (name == "TextFrame" && shape->hasTextFrame) {
+            const PptxText::Body body = PptxText(*document->package, *slide, *shape).body();
             ModelObject::Values frame{{"HasText", shape->hasText ? Platform::kMsoTrue : Platform::kMsoFalse},
-                                      {"Orientation", shape->orientation}};
+                                      {"Orientation", shape->orientation},
+                                      {"MarginLeft", body.left},
+                                      {"MarginTop", body.top},
+                                      {"MarginRight", body.right},
+                                      {"MarginBottom", body.bottom},
+                                      {"VerticalAnchor", body.anchor},
+                                      {"WordWrap", body.wrap ? Platform::kMsoTrue : Platform::kMsoFalse},
+                                      // Office's MsoAutoSize: none 0, the shape to fit its text 1,
+                                      // the text to fit its shape 2.
+                                      // A text that its file shrank already is as the file has it.
+                                      {"AutoSize", body.grow ? 1 : body.shrink && body.fontScale >= 1.0 ? 2 : 0}};
             return std::make_unique<ModelObject>(0, frame, [document, slide, shape](const QByteArray& range, const QVariantList&) -> ObjectPtr {
                 if (range != "TextRange")
                     return nullptr;
                 return std::make_unique<ModelObject>(
-                    0, ModelObject::Values{{Platform::kTextRangeHtml, document->package->textHtml(*slide, *shape)}});
+                    0, ModelObject::Values{{Platform::kTextRangeHtml,
+                                            PptxText(*document->package, *slide, *shape).html(PptxText::pixelsPerPoint())}});
             });
         }
         return nullptr;
     };
     const auto calls = [document, slide, shape](const QByteArray& name, const QVariantList&) -> QVariant {
+        if (name == memberName(kShapePictureProblem))
+            return document->pictureProblems.value(quintptr(shape.get()));
         if (name != "Copy")
             return QVariant();
+        QString problem;
+        const QImage picture = shapePicture(*document, *slide, *shape, problem);
+        document->pictureProblems.insert(quintptr(shape.get()), problem);
         if (Platform::OfficePictureSlot* slot = document->reader->options.pictureSlot)
-            slot->put(shapePicture(*document, *slide, *shape));
+            slot->put(picture);
         return true;
     };
     return std::make_unique<ModelObject>(quintptr(shape.get()), values, subObjects, calls);
@@ -320,7 +473,18 @@ ObjectPtr slideObject(const std::shared_ptr<Document>& document, const std::shar
         }
         return nullptr;
     };
-    return std::make_unique<ModelObject>(quintptr(slide.get()), ModelObject::Values{}, subObjects);
+    const auto calls = [document, slide](const QByteArray& name, const QVariantList& arguments) -> QVariant {
+        if (name != memberName(kSlideBackground))
+            return QVariant();
+        const PptxBackground background(*document->package, *slide);
+        QVariantMap answer;
+        if (background.isSolid())
+            answer.insert(QStringLiteral("colour"), QVariant::fromValue(background.colour()));
+        else if (!background.isNone())
+            answer.insert(QStringLiteral("picture"), QVariant::fromValue(background.picture(arguments.value(0).toSize())));
+        return answer;
+    };
+    return std::make_unique<ModelObject>(quintptr(slide.get()), ModelObject::Values{}, subObjects, calls);
 }
 
 ObjectPtr presentationObject(const std::shared_ptr<Document>& document)

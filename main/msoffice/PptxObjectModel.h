@@ -11,6 +11,15 @@
 
 #include <memory>
 
+// A member of a slide object that the automation has no word for: the slide's background, asked
+// for at a size in pixels ("Background(QSize)"). It answers a map of "colour" (a QColor, valid for
+// a background of one colour) and "picture" (a QImage of that size for any other); neither for a
+// slide that shows no background of its own, its layout's or its master's.
+inline constexpr char kSlideBackground[] = "Background(QSize)";
+// A member of a shape object: why its last Copy() gave no picture, as a clause ("it cannot be
+// read"); "" when it gave one.
+inline constexpr char kShapePictureProblem[] = "PictureProblem()";
+
 // The application object of a new reader.
 std::unique_ptr<Platform::IOfficeObject> createPresentationReader(const Platform::OfficeObjectOptions& options);
 // Registers the reader as "PowerPoint.Application" with the Linux automation (once; any thread).

@@ -4,6 +4,7 @@
 #include "document/KtZipFile.h"
 #include "msoffice/ImpExpHelper.h"
 #include "msoffice/OfficeLog.h"
+#include "msoffice/PptxXml.h"
 #include "service/FileService.h"
 
 #include <QDir>
@@ -14,35 +15,21 @@
 
 namespace {
 
-constexpr double kEmuPerPoint = 12700.0;
+using PptxXml::kEmuPerPoint;
 // The slide size a package without one has (10 x 7.5 inches).
 constexpr double kDefaultSlideWidth = 720.0;
 constexpr double kDefaultSlideHeight = 540.0;
 
-QDomElement child(const QDomElement& parent, const char* name)
-{
-    return parent.firstChildElement(QLatin1String(name));
-}
+using PptxXml::child;
 
-bool isTrue(const QString& value)
-{
-    return value == QLatin1String("1") || value == QLatin1String("true");
-}
+using PptxXml::isTrue;
 
 double emu(const QDomElement& element, const char* attribute)
 {
     return element.attribute(QLatin1String(attribute)).toDouble() / kEmuPerPoint;
 }
 
-// The first child whose name starts with prefix ("p:nv" finds p:nvSpPr, p:nvPicPr ...).
-QDomElement childStartingWith(const QDomElement& parent, const QString& prefix)
-{
-    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName().startsWith(prefix))
-            return e;
-    }
-    return QDomElement();
-}
+using PptxXml::childStartingWith;
 
 int autoShapeTypeOf(const QString& preset)
 {
@@ -139,11 +126,6 @@ QDomElement colourElement(const QDomElement& holder)
     return QDomElement();
 }
 
-QString escapedText(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
-
 } // namespace
 
 Result<std::shared_ptr<PptxPackage>> PptxPackage::open(const QString& packageFile)
@@ -179,6 +161,16 @@ QString PptxPackage::located(const QString& file) const
     if (file.isEmpty() || m_folder == m_openedFolder)
         return file;
     return m_folder + QLatin1Char('/') + QDir(m_openedFolder).relativeFilePath(file);
+}
+
+QString PptxPackage::fileOf(const PptxPart& part, const QString& id) const
+{
+    const PptPartRelations::Target target = part.relations.target(id);
+    if (!target.known || target.external || target.path.isEmpty())
+        return QString();
+    // Judged where the package is now: the relationships were read in its first folder.
+    const QString file = located(target.path);
+    return FileService::isInside(file, m_folder) && QFileInfo(file).isFile() ? file : QString();
 }
 
 bool PptxPackage::moveFolder(const QString& folder)
@@ -228,6 +220,7 @@ Status PptxPackage::read()
     m_slideSize = size.isNull() ? QSizeF(kDefaultSlideWidth, kDefaultSlideHeight) : QSizeF(emu(size, "cx"), emu(size, "cy"));
     if (m_slideSize.isEmpty())
         return Status::fail(QStringLiteral("the slides have no size"));
+    m_defaultTextStyle = child(root, "p:defaultTextStyle");
     const QDomElement list = child(root, "p:sldIdLst");
     for (QDomElement id = child(list, "p:sldId"); !id.isNull(); id = id.nextSiblingElement(QStringLiteral("p:sldId"))) {
         const PptPartRelations::Target target = presentation.value()->relations.target(id.attribute(QStringLiteral("r:id")));
@@ -302,6 +295,7 @@ PptxShape PptxPackage::readShape(const PptxSlide& slide, const QDomElement& elem
     const QDomElement nv = childStartingWith(element, QStringLiteral("p:nv"));
     const QDomElement properties = child(nv, "p:cNvPr");
     shape.id = properties.attribute(QStringLiteral("id")).toInt();
+    shape.name = properties.attribute(QStringLiteral("name"));
     shape.hidden = isTrue(properties.attribute(QStringLiteral("hidden")));
     const QDomElement nvPr = child(nv, "p:nvPr");
     const QDomElement placeholder = child(nvPr, "p:ph");
@@ -320,9 +314,13 @@ PptxShape PptxPackage::readShape(const PptxSlide& slide, const QDomElement& elem
     const QDomElement preset = child(spPr, "a:prstGeom");
     shape.preset = preset.attribute(QStringLiteral("prst"));
     const bool media = !child(nvPr, "a:videoFile").isNull() || !child(nvPr, "a:audioFile").isNull();
-    if (!placeholder.isNull()) {
-        shape.type = 14;
+    if (!placeholder.isNull())
         shape.placeholderType = placeholderTypeOf(placeholder);
+    // A picture is one whether a placeholder holds it or not.
+    if (tag == QLatin1String("p:pic")) {
+        shape.type = media ? 16 : 13;
+    } else if (!placeholder.isNull()) {
+        shape.type = 14;
     } else if (tag == QLatin1String("p:sp")) {
         if (isTrue(child(nv, "p:cNvSpPr").attribute(QStringLiteral("txBox"))))
             shape.type = 17;
@@ -334,8 +332,6 @@ PptxShape PptxPackage::readShape(const PptxSlide& slide, const QDomElement& elem
             shape.type = 1;
     } else if (tag == QLatin1String("p:cxnSp")) {
         shape.type = 9;
-    } else if (tag == QLatin1String("p:pic")) {
-        shape.type = media ? 16 : 13;
     } else if (tag == QLatin1String("p:grpSp")) {
         shape.type = 6;
     } else {
@@ -383,7 +379,12 @@ PptxShape PptxPackage::readShape(const PptxSlide& slide, const QDomElement& elem
         }
     }
 
-    const QString embed = child(child(element, "p:blipFill"), "a:blip").attribute(QStringLiteral("r:embed"));
+    const QDomElement blipFill = child(element, "p:blipFill");
+    // The part of the picture shown: each side cut in thousandths of a percent.
+    const QDomElement cut = child(blipFill, "a:srcRect");
+    const auto side = [&cut](const char* name) { return cut.attribute(QLatin1String(name)).toDouble() / 100000.0; };
+    shape.crop = QMarginsF(side("l"), side("t"), side("r"), side("b"));
+    const QString embed = child(blipFill, "a:blip").attribute(QStringLiteral("r:embed"));
     if (!embed.isEmpty()) {
         const PptPartRelations::Target target = slide.slide->relations.target(embed);
         if (target.usable)
@@ -531,94 +532,4 @@ PptxPaint PptxPackage::lineOf(const PptxSlide& slide, const QDomElement& shapePr
         }
     }
     return paint;
-}
-
-QString PptxPackage::textHtml(const PptxSlide& slide, const PptxShape& shape) const
-{
-    const QDomElement body = child(shape.element, "p:txBody");
-    const QDomElement placeholder = child(child(childStartingWith(shape.element, QStringLiteral("p:nv")), "p:nvPr"), "p:ph");
-    // Run defaults: the shape's own list style, its placeholders' on the layout and the master,
-    // then the master's text styles.
-    QList<QDomElement> defaults{child(child(child(body, "a:lstStyle"), "a:lvl1pPr"), "a:defRPr")};
-    if (!placeholder.isNull()) {
-        for (bool fromMaster : {false, true})
-            defaults.append(child(child(child(child(inheritedPlaceholder(slide, placeholder, fromMaster), "p:txBody"),
-                                                "a:lstStyle"), "a:lvl1pPr"), "a:defRPr"));
-    }
-    const int kind = shape.placeholderType;
-    const bool title = kind == 1 || kind == 3 || kind == 5;
-    if (slide.master) {
-        const QDomElement styles = child(slide.master->document.documentElement(), "p:txStyles");
-        const char* styleName = title ? "p:titleStyle" : (kind == 2 || kind == 4 || kind == 6 || kind == 7) ? "p:bodyStyle" : "p:otherStyle";
-        defaults.append(child(child(child(styles, styleName), "a:lvl1pPr"), "a:defRPr"));
-    }
-    const auto inherited = [&defaults](const QDomElement& own, const QString& attribute) {
-        if (own.hasAttribute(attribute))
-            return own.attribute(attribute);
-        for (const QDomElement& level : defaults) {
-            if (level.hasAttribute(attribute))
-                return level.attribute(attribute);
-        }
-        return QString();
-    };
-    const auto inheritedChild = [&defaults](const QDomElement& own, const char* name) {
-        QDomElement found = child(own, name);
-        for (int i = 0; found.isNull() && i < defaults.size(); ++i)
-            found = child(defaults.at(i), name);
-        return found;
-    };
-    const QDomElement fonts = slide.theme ? child(child(child(slide.theme->document.documentElement(), "a:themeElements"),
-                                                        "a:fontScheme"), title ? "a:majorFont" : "a:minorFont")
-                                          : QDomElement();
-    const auto typefaceOf = [&slide](const QString& face, const QDomElement& themeFonts) {
-        if (!face.startsWith(QLatin1Char('+')) || !slide.theme)
-            return face;
-        const QDomElement scheme = child(child(slide.theme->document.documentElement(), "a:themeElements"), "a:fontScheme");
-        return child(child(scheme, face.startsWith(QLatin1String("+mj")) ? "a:majorFont" : "a:minorFont"), "a:latin")
-            .attribute(QStringLiteral("typeface"), child(themeFonts, "a:latin").attribute(QStringLiteral("typeface")));
-    };
-
-    QString html = QStringLiteral("<html><body>");
-    for (QDomElement paragraph = child(body, "a:p"); !paragraph.isNull(); paragraph = paragraph.nextSiblingElement(QStringLiteral("a:p"))) {
-        static const QMap<QString, QString> alignments{{"ctr", "center"}, {"r", "right"}, {"just", "justify"}, {"dist", "justify"}};
-        const QString align = alignments.value(child(paragraph, "a:pPr").attribute(QStringLiteral("algn")), QStringLiteral("left"));
-        html += QStringLiteral("<p align=\"%1\" style=\"margin:0px;\">").arg(align);
-        bool empty = true;
-        for (QDomElement part = paragraph.firstChildElement(); !part.isNull(); part = part.nextSiblingElement()) {
-            const QString name = part.tagName();
-            if (name == QLatin1String("a:br")) {
-                html += QStringLiteral("<br/>");
-                continue;
-            }
-            if (name != QLatin1String("a:r") && name != QLatin1String("a:fld"))
-                continue;
-            const QDomElement run = child(part, "a:rPr");
-            QStringList css;
-            const QString size = inherited(run, QStringLiteral("sz"));
-            css << QStringLiteral("font-size:%1pt").arg(size.isEmpty() ? 18.0 : size.toDouble() / 100.0);
-            if (isTrue(inherited(run, QStringLiteral("b"))))
-                css << QStringLiteral("font-weight:bold");   // Qt reads 700 as 700 / 8, heavier than Bold
-            if (isTrue(inherited(run, QStringLiteral("i"))))
-                css << QStringLiteral("font-style:italic");
-            const QString underline = inherited(run, QStringLiteral("u"));
-            if (!underline.isEmpty() && underline != QLatin1String("none"))
-                css << QStringLiteral("text-decoration:underline");
-            const QDomElement fill = inheritedChild(run, "a:solidFill");
-            if (!fill.isNull())
-                css << QStringLiteral("color:%1").arg(colourOf(slide, fill, PptxColour()).colour.name());
-            const QString face = typefaceOf(inheritedChild(run, "a:latin").attribute(QStringLiteral("typeface")), fonts);
-            const QString typeface = face.isEmpty() ? child(fonts, "a:latin").attribute(QStringLiteral("typeface")) : face;
-            if (!typeface.isEmpty())
-                css << QStringLiteral("font-family:'%1'").arg(escapedText(typeface));
-            QString text = escapedText(child(part, "a:t").text());
-            text.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
-            html += QStringLiteral("<span style=\"%1;\">%2</span>").arg(css.join(QLatin1Char(';')), text);
-            empty = false;
-        }
-        if (empty)
-            html += QStringLiteral("<br/>");
-        html += QStringLiteral("</p>");
-    }
-    html += QStringLiteral("</body></html>");
-    return html;
 }

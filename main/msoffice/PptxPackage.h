@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QDomElement>
 #include <QList>
+#include <QMarginsF>
 #include <QMap>
 #include <QPointF>
 #include <QRectF>
@@ -60,6 +61,7 @@ struct PptxShape
 {
     QDomElement element;
     int id = 0;
+    QString name;                // as the presentation names it ("Picture 3")
     bool hidden = false;
     QRectF box;                  // points
     double rotation = 0;         // degrees
@@ -77,6 +79,7 @@ struct PptxShape
     PptxPaint fill;
     QList<QPointF> nodes;        // slide points
     QString pictureFile;         // the picture's file (a:blip), "" when none
+    QMarginsF crop;              // of the picture, each side cut as a fraction of its size
     QList<PptxHyperlink> hyperlinks;
 };
 
@@ -108,11 +111,19 @@ public:
     std::shared_ptr<PptxSlide> slide(int number) const;
     // A file found while the package was in its first folder, where it is now.
     QString located(const QString& file) const;
+    // The file that part's relationship id names, where the package is now; "" for none inside it.
+    QString fileOf(const PptxPart& part, const QString& id) const;
     // Moves the unpacked folder to folder (which must not exist yet); the package then no longer
     // deletes it. False (nothing moved) when it cannot be moved.
     bool moveFolder(const QString& folder);
-    // The text of the shape as Qt rich-text HTML.
-    QString textHtml(const PptxSlide& slide, const PptxShape& shape) const;
+    // The presentation's text styles of shapes that are no placeholder (p:defaultTextStyle).
+    QDomElement defaultTextStyle() const { return m_defaultTextStyle; }
+    // The placeholder of the layout (else of the master) that placeholder inherits from.
+    QDomElement inheritedPlaceholder(const PptxSlide& slide, const QDomElement& placeholder, bool fromMaster) const;
+    // The colour of holder's colour element, through the master's map and the theme; alpha gets
+    // its a:alpha. placeholder stands in for "phClr".
+    PptxColour colourOf(const PptxSlide& slide, const QDomElement& holder, const PptxColour& placeholder,
+                        double* alpha = nullptr) const;
 
 private:
     PptxPackage() = default;
@@ -122,9 +133,6 @@ private:
     QString relatedFile(const PptxPart& part, const QString& typeEnding) const;
     void readShapes(PptxSlide& slide);
     PptxShape readShape(const PptxSlide& slide, const QDomElement& element) const;
-    QDomElement inheritedPlaceholder(const PptxSlide& slide, const QDomElement& placeholder, bool fromMaster) const;
-    PptxColour colourOf(const PptxSlide& slide, const QDomElement& holder, const PptxColour& placeholder,
-                        double* alpha = nullptr) const;
     PptxPaint fillOf(const PptxSlide& slide, const QDomElement& shapeProperties, const QDomElement& style) const;
     PptxPaint lineOf(const PptxSlide& slide, const QDomElement& shapeProperties, const QDomElement& style) const;
 
@@ -133,6 +141,7 @@ private:
     QString m_folder;
     bool m_ownsFolder = true;
     QSizeF m_slideSize;
+    QDomElement m_defaultTextStyle;
     QMap<QString, std::shared_ptr<PptxPart>> m_parts;
     QList<std::shared_ptr<PptxSlide>> m_slides;
 };

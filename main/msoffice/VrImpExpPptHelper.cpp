@@ -6,6 +6,7 @@
 #include "msoffice/OfficeLog.h"
 #include "msoffice/PptShapeConversion.h"
 #include "msoffice/PptxObjectModel.h"
+#include "msoffice/PptxText.h"
 #include "msoffice/SlideToBoardMapper.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/FileService.h"
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
@@ -40,6 +42,8 @@ constexpr int kSaveAsDefault = 11;
 constexpr int kSaveAsPng = 18;
 // The height of the board view that a background picture leaves free, at the bottom.
 constexpr int kBackgroundMargin = 80;
+// The widest a page's background picture is drawn.
+constexpr double kMaxBackgroundWidth = 2560.0;
 
 VrImpExpPptHelper*& pptReplacement()
 {
@@ -71,6 +75,9 @@ VrImpExpPptHelper::VrImpExpPptHelper(QObject* parent)
     static const bool s_read = [] {
         if (QScreen* screen = QGuiApplication::primaryScreen())
             screenPixelsPerPoint() = screen->logicalDotsPerInchX() / 72.0;
+        // The text's fonts are laid out at the vertical resolution, as the board lays them out.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            PptxText::setPixelsPerPoint(screen->logicalDotsPerInchY() / 72.0);
         return true;
     }();
     Q_UNUSED(s_read);
@@ -122,6 +129,7 @@ bool VrImpExpPptHelper::import(MainWindow* mainWindow, const QString& filePath)
     KT_CHECK(mainWindow, emit errorOccured(ImpExpCannotOpen); return false);
     KT_CHECK(QThread::currentThread() != thread(), emit errorOccured(ImpExpCannotOpen); return false);
     m_temporaryFiles.clear();
+    clearLeftOut();
     packageDir.clear();
     backgroundDir.clear();
     shapeHyperlinks.clear();
@@ -255,10 +263,14 @@ int VrImpExpPptHelper::walk(MainWindow* mainWindow, Platform::IOfficeObject& pre
     for (int i = 1; i <= pages; ++i) {
         emit newWhiteSlideNeeded();
         std::unique_ptr<Platform::IOfficeObject> slide = slides->querySubObject("Item(const QVariant&)", {i});
+        m_slide = i;
+        if (slide)
+            setSlideBackground(mainWindow, *slide, mapper, slideRect.size());
         getPPTSlideHyperLinks(slide.get());
         std::unique_ptr<Platform::IOfficeObject> shapes = slide ? slide->querySubObject("Shapes") : nullptr;
         const int count = shapes ? std::max(0, shapes->property("Count").toInt()) : 0;
         context.slide = i;
+        m_slide = i;
         for (int j = 1; j <= count; ++j) {
             qCDebug(lcMsOffice) << "================" << ++counter;
             std::unique_ptr<Platform::IOfficeObject> shape = shapes->querySubObject("Item(const QVariant&)", {j});
@@ -279,6 +291,12 @@ int VrImpExpPptHelper::walk(MainWindow* mainWindow, Platform::IOfficeObject& pre
                     element->setTransform(turnedAboutCentre(*element, rotation));
                 });
             }
+            if (QGraphicsItem* text = converted.text; text && converted.textRotation != 0.0) {
+                // A shape's text turns with the shape, about the shape's centre.
+                onGuiThread(mainWindow, [text, rotation = converted.textRotation, centre = converted.centre] {
+                    text->setTransform(turnedAbout(*text, centre, rotation));
+                });
+            }
             const std::shared_ptr<Platform::IOfficeObject> link = shapeHyperlinks.value(shape->identity());
             if (element && link) {
                 const QString address = link->property("Address").toString();
@@ -295,12 +313,75 @@ int VrImpExpPptHelper::walk(MainWindow* mainWindow, Platform::IOfficeObject& pre
     return ImpExpDone;
 }
 
+void VrImpExpPptHelper::setSlideBackground(MainWindow* mainWindow, Platform::IOfficeObject& slide,
+                                           const SlideToBoardMapper& mapper, const QSizeF& slideSize)
+{
+    // Drawn at the board's pixels, so that it is as sharp as the slide's other pictures.
+    const QSize pixels = mapper.mapSize(slideSize).toSize().expandedTo(QSize(1, 1));
+    const QVariantMap answer = slide.dynamicCall(kSlideBackground, {pixels}).toMap();
+    const QColor colour = answer.value(QStringLiteral("colour")).value<QColor>();
+    const QImage picture = answer.value(QStringLiteral("picture")).value<QImage>();
+    qCDebug(lcMsOffice) << "slide background:" << colour << picture.size();
+    if (!colour.isValid() && picture.isNull())
+        return;
+    const QRectF slideInScene(sceneOf(mainWindow, mapper.mapPoint(QPointF(0, 0)).toPoint()),
+                              sceneOf(mainWindow, mapper.mapPoint(QPointF(slideSize.width(), slideSize.height())).toPoint()));
+    QString file;
+    QImage page;
+    if (!picture.isNull()) {
+        // The page's picture covers the whole page: the slide's background where the slide lies,
+        // and beyond its sides the same stretched, as the board's page is wider or higher.
+        QRectF box;
+        onGuiThread(mainWindow, [&box, mainWindow] {
+            IApplication* app = mainWindow->application();
+            if (SlideService* pageSlides = app ? app->getSlideService() : nullptr)
+                box = pageSlides->backgroundPictureBox();
+        });
+        qCDebug(lcMsOffice) << "background box" << box << "slide" << slideInScene;
+        if (box.isEmpty() || slideInScene.isEmpty())
+            return;
+        const double resolution = std::min(double(pixels.width()) / slideInScene.width(), kMaxBackgroundWidth / box.width());
+        page = QImage((box.size() * resolution).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        QPainter painter(&page);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(page.rect()), picture);
+        painter.drawImage(QRectF((slideInScene.topLeft() - box.topLeft()) * resolution, slideInScene.size() * resolution),
+                          picture);
+        painter.end();
+        file = m_resources + QLatin1Char('/') + getUuidName() + QStringLiteral(".png");
+        if (m_resources.isEmpty() || !QDir().mkpath(m_resources) || !page.save(file, "PNG")) {
+            qCWarning(lcMsOffice).noquote() << "The background of a slide could not be kept with the lesson as" << file;
+            noteLeftOut(m_slide, tr("its background (it could not be written)"));
+            return;
+        }
+    }
+    onGuiThread(mainWindow, [mainWindow, colour, file] {
+        IApplication* app = mainWindow->application();
+        SlideService* pageSlides = app ? app->getSlideService() : nullptr;
+        if (!pageSlides)
+            return;
+        // Set as the page is made, not as a step the teacher undoes.
+        if (colour.isValid())
+            pageSlides->setBackgroundColor(colour, true);
+        else
+            pageSlides->changeSlideBackground(file, true, 255, true, nullptr, true);
+    });
+}
+
 QTransform VrImpExpPptHelper::turnedAboutCentre(const QGraphicsItem& element, double rotation)
 {
     // A slide turns a shape about the centre of its box: so does the page, whatever the
     // element's own origin.
     const QPointF centre = element.transform().map(element.boundingRect().center());
     return element.transform() * QTransform().translate(centre.x(), centre.y()).rotate(rotation).translate(-centre.x(), -centre.y());
+}
+
+QTransform VrImpExpPptHelper::turnedAbout(const QGraphicsItem& element, const QPointF& scenePoint, double rotation)
+{
+    // The item's transform acts before its position: the point in those coordinates.
+    const QPointF about = element.parentItem() ? element.parentItem()->mapFromScene(scenePoint) - element.pos()
+                                               : scenePoint - element.pos();
+    return element.transform() * QTransform().translate(about.x(), about.y()).rotate(rotation).translate(-about.x(), -about.y());
 }
 
 bool VrImpExpPptHelper::finish(MainWindow* mainWindow, int code)

@@ -12,6 +12,7 @@
 
 #include "msoffice/ImpExpHelper.h"
 #include "msoffice/ImpExpShapeType.h"
+#include "msoffice/SlideToBoardMapper.h"
 #include "msoffice/VrImpExpHelperBase.h"
 
 #include "OfficeBridge.h"
@@ -95,6 +96,8 @@ public:
     // The element's transform followed by a turn by rotation degrees about the centre of what it
     // shows, as a slide turns its shapes.
     static QTransform turnedAboutCentre(const QGraphicsItem& element, double rotation);
+    // The element's transform followed by a turn by rotation degrees about a point of the scene.
+    static QTransform turnedAbout(const QGraphicsItem& element, const QPointF& scenePoint, double rotation);
 
     QStringList backgroundImages;
     // The hyperlinks of the slide being imported, by the identity of the shape that carries them.
@@ -136,6 +139,9 @@ protected:
 private:
     friend class PptShapeConversion;
 
+    // The slide's background as the current page's: its colour, or a picture of it.
+    void setSlideBackground(MainWindow* mainWindow, Platform::IOfficeObject& slide, const SlideToBoardMapper& mapper,
+                            const QSizeF& slideSize);
     // Board view point to scene point, on the GUI thread.
     QPointF sceneOf(MainWindow* mainWindow, const QPoint& viewPoint) const;
     // The slides and their shapes, after the presentation opened: an ImpExpResult.
@@ -152,4 +158,6 @@ private:
     QStringList m_temporaryFiles;
     // Where the lesson keeps its files, found once per import (GUI thread).
     QString m_resources;
+    // The slide being walked, from 1.
+    int m_slide = 0;
 };

@@ -65,6 +65,9 @@ public:
     // element: the picture element made the background (it leaves the page), or null; flag goes
     // to the engine unchanged (true reloads the picture).
     void changeSlideBackground(QString imagePath, bool scaled, int alpha, bool noUndo, IElement* element, bool flag);
+    // Where changeSlideBackground puts the current page's picture, in the scene: scaled, it fills
+    // this box; empty without a page.
+    QRectF backgroundPictureBox();
     void setBackgroundGrid(BackgroundGridData grid);
     void clearBackground();
     // 0 colour, 1 picture, 2 grid; neither saved nor recorded.

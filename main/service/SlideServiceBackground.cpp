@@ -200,6 +200,15 @@ void SlideService::setBackgroundColor(const QColor& color, bool noUndo)
         pushBackgroundStep(before.release(), ColorSet, nullptr);
 }
 
+QRectF SlideService::backgroundPictureBox()
+{
+    Slide* slide = backgroundSlide();
+    if (!slide || !board())
+        return QRectF();
+    const QRectF rect = getCurrentResolutionBackgroundItemRect();
+    return QRectF(QPointF(centringOffset(slide), 0), QSizeF(qRound(rect.width()), qRound(rect.height())));
+}
+
 void SlideService::changeSlideBackground(QString imagePath, bool scaled, int alpha, bool noUndo, IElement* element,
                                          bool flag)
 {
@@ -213,11 +222,11 @@ void SlideService::changeSlideBackground(QString imagePath, bool scaled, int alp
     // The same picture set again keeps its roles.
     if (!m_bReplaying && imagePath != before->imagePath)
         takeRolesOffThePage(slide);
-    const QRectF rect = getCurrentResolutionBackgroundItemRect();
-    const QString id = slide->setBackgroundImage(imagePath, qRound(rect.width()), qRound(rect.height()),
+    const QRectF box = backgroundPictureBox();
+    const QString id = slide->setBackgroundImage(imagePath, qRound(box.width()), qRound(box.height()),
                                                  scaled ? Q_CANVAS_ENUM::ImageScale_Scaled
                                                         : Q_CANVAS_ENUM::ImageScale_KeepSize,
-                                                 alpha, QPointF(centringOffset(slide), 0), flag);
+                                                 alpha, box.topLeft(), flag);
     if (FileService* fs = fileService()) {
         // In this order: the relation writer removes the old picture's relation first.
         if (!before->imageId.isEmpty())
