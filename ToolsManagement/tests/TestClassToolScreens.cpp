@@ -19,6 +19,7 @@
 #include "StudentRoster.h"
 #include "ToolProcess.h"
 #include "ToolStartup.h"
+#include "XTestScreen.h"
 
 #include "platform/FakeSoundPlayer.h"
 #include "platform/Folders.h"
@@ -64,6 +65,23 @@ struct EnglishPickout
     QTranslator translator;
     bool loaded = false;
 };
+
+// The corners of a round window's square show the desktop behind it, not black.
+bool faceCornersShowTheDesktop(QWidget& window)
+{
+    if (!KtTests::windowsSettled())
+        return false;
+    const QRect frame = window.frameGeometry();
+    const QImage shot = Platform::X11ScreenGrab().grab(frame).toImage();
+    for (const QPoint corner : {QPoint(2, 2), QPoint(frame.width() - 3, 2), QPoint(2, frame.height() - 3),
+                                QPoint(frame.width() - 3, frame.height() - 3)}) {
+        if (shot.pixel(corner) == qRgb(0, 0, 0)) {
+            qWarning() << "black corner at" << corner << "of" << window.metaObject()->className();
+            return false;
+        }
+    }
+    return true;
+}
 
 class Desktop : public QWidget
 {
@@ -126,19 +144,42 @@ void TestClassToolScreens::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(&m_desktop, KtTests::kWaitMs));
 }
 
+// The face's corners show the desktop, without a compositing manager too; a click on the lower half
+// of the count-down icon switches the mode (a digit arrow lay under it); while it runs, its button
+// shows the pause picture.
 void TestClassToolScreens::stopwatch()
 {
+    XTestScreen screen;
+    QVERIFY2(screen.available(), "no X display with the XTest extension");
     KtStopWatch window;
     window.resetGeometry();
-    window.on_leftRadio_slot();
-    window.on_timeBtnGroup_slot(StopwatchCount::TenSecondsUp);
-    window.on_timeBtnGroup_slot(StopwatchCount::TenSecondsUp);
-    window.on_startstop_slot();
-    for (int i = 0; i < 25; ++i)
-        window.on_timeout_slot();
     window.move(300, 200);
     window.show();
+    shoot(window, QStringLiteral("stopwatch_count_up.png"));
+    QVERIFY(faceCornersShowTheDesktop(window));
+
+    const QPoint centre = window.centre();
+    const qreal r = window.radius();
+    const qreal s = 24;
+    const QPoint lowerHalfOfCountDown(qRound(centre.x() - 1.5 * s), qRound(centre.y() - 0.75 * r + 0.8 * s));
+    screen.click(window.mapToGlobal(lowerHalfOfCountDown));
+    QTRY_VERIFY(!window.counter().countUp());
+    QCOMPARE(window.displayedText(), QStringLiteral("01:00"));
+    window.on_timeBtnGroup_slot(StopwatchCount::TenSecondsUp);
+    window.on_timeBtnGroup_slot(StopwatchCount::TenSecondsUp);
+
+    const QPoint start(centre.x(), qRound(centre.y() - r - 0.5 * window.startButtonSize()));
+    screen.click(window.mapToGlobal(start));
+    QTRY_VERIFY(window.counter().running());
+    QCOMPARE(window.startPicture(), QStringLiteral(":/images/pause.svg"));
+    for (int i = 0; i < 25; ++i)
+        window.on_timeout_slot();
+    QTRY_VERIFY(!window.showsAPress());
     shoot(window, QStringLiteral("stopwatch_countdown.png"));
+    QVERIFY(faceCornersShowTheDesktop(window));
+    screen.click(window.mapToGlobal(start));
+    QTRY_VERIFY(!window.counter().running());
+    QCOMPARE(window.startPicture(), QStringLiteral(":/images/start2.svg"));
 }
 
 void TestClassToolScreens::clock()
@@ -149,6 +190,7 @@ void TestClassToolScreens::clock()
     clock.move(700, 200);
     clock.show();
     shoot(clock, QStringLiteral("clock_analog.png"));
+    QVERIFY(faceCornersShowTheDesktop(clock));
     clock.on_numberClock_slot();
     shoot(clock, QStringLiteral("clock_digital.png"));
 }
