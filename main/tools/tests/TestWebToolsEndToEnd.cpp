@@ -147,10 +147,11 @@ void TestChartInsertEndToEnd::insertPutsTheChartOnTheCurrentPage()
 
     const QRect area = world.start(screen, Platform::ToolsType::Chart, QStringLiteral("ToolChart"));
     QVERIFY2(!area.isEmpty(), "the chart tool did not register, was not found by its title or did not obey");
-    QCOMPARE(area.size(), QSize(800, 600));
+    // The page, 800 x 600, under the window's title bar of 26.
+    QCOMPARE(area.size(), QSize(800, 626));
     // The page's "Insert" button, 120 x 40 at 16 from the bottom right corner, in its blue once
     // the page has loaded.
-    const QPoint insert = area.topLeft() + QPoint(800 - 16 - 60, 600 - 16 - 20);
+    const QPoint insert = area.topLeft() + QPoint(800 - 16 - 60, 626 - 16 - 20);
     QTRY_VERIFY_WITH_TIMEOUT(near(grabScreenArea(QRect(insert + QPoint(-50, 0), QSize(1, 1))).pixelColor(0, 0),
                                   QColor(0x18, 0x74, 0xcd), 8),
                              20000);
