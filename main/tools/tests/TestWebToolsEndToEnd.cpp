@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QImage>
 #include <QStandardPaths>
+#include <QGraphicsItem>
 #include <QtTest>
 
 namespace {
@@ -125,6 +126,12 @@ void TestBrowserCaptureEndToEnd::captureGoesToANewPage()
     QTRY_COMPARE_WITH_TIMEOUT(board->slides().size(), pagesBefore + 1, 15000);
     QTRY_COMPARE_WITH_TIMEOUT(elementsOf<PictureElemnt>(board->currentSlide()).size(), 1, 15000);
     QCOMPARE(board->slides().indexOf(board->currentSlide()), pagesBefore);
+    // Beside the browser, where the teacher sees it, not under the window it was cut from.
+    const QRectF onPage = elementsOf<PictureElemnt>(board->currentSlide()).first()->graphicsItem()->sceneBoundingRect();
+    const QRect shown(board->viewport()->mapToGlobal(board->mapFromScene(onPage.topLeft())),
+                      board->viewport()->mapToGlobal(board->mapFromScene(onPage.bottomRight())));
+    QVERIFY2(!shown.intersects(area), qPrintable(QStringLiteral("the picture at %1,%2 %3 x %4 lies under the browser")
+                                                     .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
 }
 
 class TestChartInsertEndToEnd : public QObject
