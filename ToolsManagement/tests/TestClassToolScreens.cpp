@@ -9,7 +9,9 @@
 #include "KtChosePeople.h"
 #include "KtChosePeopleSetting.h"
 #include "KtClock.h"
+#include "KtPhopo.h"
 #include "KtPhotoManage.h"
+#include "PickDemoStart.h"
 #include "KtScoreBoard.h"
 #include "KtScoreGroup.h"
 #include "KtScoreHead.h"
@@ -28,10 +30,14 @@
 #include "ToolPickoutProgram.h"
 #include "ToolScoreBoardProgram.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -261,16 +267,61 @@ void TestClassToolScreens::pickStudents()
     QVERIFY(studentRoster().import({rows.first()}));
 }
 
+namespace {
+
+// The texts of the window's labels and buttons that are not English, or that their widget cuts off
+// (narrower than it asks to be).
+QStringList unreadableTexts(QWidget& window)
+{
+    QStringList found;
+    const auto check = [&found](const QWidget* widget, const QString& text) {
+        if (text.isEmpty() || !widget->isVisible())
+            return;
+        for (const QChar c : text) {
+            if (c.unicode() > 0x2E7F) {
+                found << QStringLiteral("not English: ") + text;
+                return;
+            }
+        }
+        if (widget->width() < widget->sizeHint().width())
+            found << QStringLiteral("cut off: %1 (%2 of %3)").arg(text).arg(widget->width()).arg(widget->sizeHint().width());
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        check(label, label->text());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        check(button, button->text());
+    return found;
+}
+
+} // namespace
+
+// The demo under English, its texts English and whole, its cards readable after a draw.
 void TestClassToolScreens::pickDemo()
 {
-    KtChosePeople window(PickVariant::Demo);
-    S_ChoseSetting setting = window.settingsPanel()->currentSetting();
+    Platform::setProgramFolder(KtTests::programDir());
+    QTranslator translator;
+    QCOMPARE(PickDemo::installLanguage(translator), QStringLiteral("1033"));
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        Platform::setProgramFolder(QString());
+    });
+    const std::unique_ptr<KtChosePeople> window = PickDemo::makeWindow();
+    window->move(600, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList unreadable = unreadableTexts(*window);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(" | "))));
+
+    S_ChoseSetting setting = window->settingsPanel()->currentSetting();
     setting.isAuto = false;
-    window.on_startselect_slot(setting);
-    window.on_sendSettingParameter_slot(StopSelect, -1);
-    window.move(600, 300);
-    window.show();
-    shoot(window, QStringLiteral("pickdemo.png"));
+    window->on_startselect_slot(setting);
+    window->on_sendSettingParameter_slot(StopSelect, -1);
+    shoot(*window, QStringLiteral("pickdemo.png"));
+    // Inside its ring the card is light, its number dark on it.
+    QVERIFY(KtTests::windowsSettled());
+    const KtPhopo* card = window->resultView()->cards().first();
+    const QImage shown = Platform::X11ScreenGrab().grab(QRect(card->mapToGlobal(QPoint(0, 0)), card->size())).toImage();
+    QVERIFY2(QColor(shown.pixel(card->width() / 2, card->height() / 8)).lightness() > 200, "the card is dark inside its ring");
 }
 
 KT_TEST(TestClassToolScreens)
