@@ -6,6 +6,7 @@
 
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 #include "testsupport/ScreenShots.h"
 
 #include "canvas/PictureElemnt.h"
@@ -67,6 +68,8 @@ void TestPickoutPictureEndToEnd::snapshotButtonInsertsThePicture()
     const QGraphicsItem* item = board.elements<PictureElemnt>().last()->graphicsItem();
     const QRect onScreen(board.board()->viewport()->mapToGlobal(board.board()->mapFromScene(item->sceneBoundingRect().topLeft())),
                          board.board()->viewport()->mapToGlobal(board.board()->mapFromScene(item->sceneBoundingRect().bottomRight())));
+    QVERIFY(KtTests::windowsSettled());
+    shootScreenArea(QRect(0, 0, 1920, 1080), QStringLiteral("pickout_picture_beside_the_window.png"));
     QVERIFY2(!onScreen.intersects(area),
              qPrintable(QStringLiteral("the picture at %1,%2 %3 x %4 lies under the window at %5,%6 %7 x %8")
                             .arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height())
