@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -92,6 +93,19 @@ QByteArray textFrame(quint16 keypad, const QByteArray& text, char byte5 = 0)
 QByteArray rushPress(quint16 keypad)
 {
     return HostFrame::frame(0xFB, keypad, hex("40"));
+}
+
+// Queues an empty echo for each keypad in turn; returns their frames.
+QByteArray queueEchoes(QComWriteThread& writer, std::initializer_list<quint16> keypads)
+{
+    QByteArray frames;
+    for (quint16 keypad : keypads) {
+        KEYPADECHOCONTENT content;
+        content.keypadId = keypad;
+        writer.AddEchoContent(content);
+        frames += QComWriteThread::echoFrame(content);
+    }
+    return frames;
 }
 
 } // namespace
@@ -445,13 +459,7 @@ void TestResponseReceive::echoQueueWritesWithinTheBudget()
     OpenHost open(world, 6);
     QComWriteThread writer;
     writer.SetDevice(&open.list, 0);
-    KEYPADECHOCONTENT content;
-    QByteArray expected;
-    for (quint16 keypad : {1, 2, 3}) {
-        content.keypadId = keypad;
-        writer.AddEchoContent(content);
-        expected += QComWriteThread::echoFrame(content);
-    }
+    const QByteArray expected = queueEchoes(writer, {1, 2, 3});
     world.sleeper.waits.clear();
     writer.WriteQueued();
     QVERIFY(world.settle());
@@ -509,14 +517,7 @@ void TestResponseReceive::echoQueuedWhileAPassWrites()
     OpenHost open(world, 6);
     QComWriteThread writer;
     writer.SetDevice(&open.list, 0);
-    KEYPADECHOCONTENT content;
-    QByteArray expected;
-    for (quint16 keypad : {1, 2, 3}) {
-        content.keypadId = keypad;
-        expected += QComWriteThread::echoFrame(content);
-        if (keypad < 3)
-            writer.AddEchoContent(content);
-    }
+    QByteArray expected = queueEchoes(writer, {1, 2});
     // The pass is held in its first pause between two frames until the third text is queued.
     std::atomic<bool> inPause{false};
     std::atomic<bool> added{false};
@@ -535,7 +536,7 @@ void TestResponseReceive::echoQueuedWhileAPassWrites()
     });
     pass->start();
     QTRY_VERIFY_WITH_TIMEOUT(inPause.load(), 10000);
-    writer.AddEchoContent(content);
+    expected += queueEchoes(writer, {3});
     added = true;
     QVERIFY(pass->wait(10000));
     QVERIFY2(addedDuringThePause.load(), "queueing a text waited for the pass's writes");
