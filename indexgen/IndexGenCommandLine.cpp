@@ -19,8 +19,10 @@ std::optional<int> runCommandLine(const QStringList& arguments, QTextStream& out
     setResourceFolder(folder);
     const std::optional<IndexWriteFailure> failed = writeIndexFiles(categoryIndexPath(), resourceIndexPath());
     if (failed) {
-        const QString path = failed->file == IndexWriteFailure::File::CategoryIndex ? categoryIndexPath() : resourceIndexPath();
-        out << QStringLiteral("Could not write '%1': %2. The index files were left as they were.").arg(path, failed->reason)
+        const bool categories = failed->file == IndexWriteFailure::File::CategoryIndex;
+        const QString path = categories ? categoryIndexPath() : resourceIndexPath();
+        out << QStringLiteral("Could not write '%1': %2. The index files were left as they were.")
+                   .arg(path, failed->reason)
             << '\n';
         return 1;
     }

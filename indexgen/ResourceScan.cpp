@@ -184,7 +184,10 @@ QString thumbnailOf(const QFileInfo& file, const QString& relativeFolder, const 
     if (!picture && !film && !animation)
         return QString();
     const QString folder = QLatin1String(Format::kThumbnailFolder) + kSeparator;
-    const QString given = folder + (picture ? file.fileName() : withoutSuffix(file.fileName()) + QLatin1String(Format::kThumbnailSuffix));
+    // The name the format gives it: a picture's own, a film's or an animation's as ".png".
+    const QString formatName =
+        picture ? file.fileName() : withoutSuffix(file.fileName()) + QLatin1String(Format::kThumbnailSuffix);
+    const QString given = folder + formatName;
     if (QFileInfo(file.dir().filePath(given)).isFile())
         return relativeFolder + given;
     const QString shown = relativeFolder + file.fileName();

@@ -21,7 +21,8 @@ Result<QImage> readScaled(const QString& path)
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && !Platform::pictureSizeWithinLimit(size))
-        return Result<QImage>::fail(QStringLiteral("it is larger than a picture can be (%1 x %2)").arg(size.width()).arg(size.height()));
+        return Result<QImage>::fail(
+            QStringLiteral("it is larger than a picture can be (%1 x %2)").arg(size.width()).arg(size.height()));
     if (size.isValid() && (size.width() > ResourceThumbnails::kSide || size.height() > ResourceThumbnails::kSide))
         reader.setScaledSize(size.scaled(ResourceThumbnails::kSide, ResourceThumbnails::kSide, Qt::KeepAspectRatio));
     QImage picture = reader.read();

@@ -361,8 +361,9 @@ void KtRulerWidget::paintBody(QPainter* painter)
     const int length = m_size.width();
     const int h = m_size.height();
     if (ToolInputRegion::composited()) {
-        painter->fillRect(QRect(x, wholePixels(y - kBandDepth * k), length, scaleBySingle(kBandDepth)), inputBandColor());
-        painter->fillRect(QRect(x, y + h - 1, length, scaleBySingle(kBandDepth)), inputBandColor());
+        const int depth = scaleBySingle(kBandDepth);
+        painter->fillRect(QRect(x, wholePixels(y - kBandDepth * k), length, depth), inputBandColor());
+        painter->fillRect(QRect(x, y + h - 1, length, depth), inputBandColor());
     }
     RulerShape::paintBar(painter, bar(), m_halfMargin, lightColor(), shadeColor());
 }

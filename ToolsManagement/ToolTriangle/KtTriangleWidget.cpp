@@ -427,8 +427,8 @@ void KtTriangleWidget::paintEvent(QPaintEvent* event)
 // The whole set square, its scale with it: the shape shared with the board's set square.
 void KtTriangleWidget::drawGraduation(QPainter* painter)
 {
-    TriangleShape::paint(painter, toolScreenRule(), triangle(), m_shape,
-                         {lightColor(), shadeColor(), outlineColor(),
-                          ToolInputRegion::composited() ? inputBandColor() : QColor(Qt::transparent)}, scaledFont(font()), m_margin,
-                         m_halfMargin, m_pixelsPerMm);
+    // The band is left unpainted where it could not stay unseen.
+    const QColor band = ToolInputRegion::composited() ? inputBandColor() : QColor(Qt::transparent);
+    TriangleShape::paint(painter, toolScreenRule(), triangle(), m_shape, {lightColor(), shadeColor(), outlineColor(), band},
+                         scaledFont(font()), m_margin, m_halfMargin, m_pixelsPerMm);
 }

@@ -212,5 +212,6 @@ void CaptionRollSteps::updateMask()
         if (button && button->isVisibleTo(window))
             buttons.append(button->geometry());
     }
-    window->setMask(m_band.paintedRegion(!m_frameHidden, m_frameHidden ? textPixels() : QRegion(), emblemPixels(), buttons));
+    const QRegion text = m_frameHidden ? textPixels() : QRegion();
+    window->setMask(m_band.paintedRegion(!m_frameHidden, text, emblemPixels(), buttons));
 }
