@@ -24,13 +24,18 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const QRect kScreen(0, 0, 1920, 1080);
 
-// What the screen shows of `area` once the windows have settled, saved under `name` ("_composited"
-// before the suffix in a run with a compositing manager).
-QImage shoot(const QList<QWidget*>& windows, const QString& name, const QRect& area = kScreen)
+// What the screen shows of `area` once the windows have settled and `shows` holds of it (a
+// compositing manager draws the screen a moment after the windows have), saved under `name`
+// ("_composited" before the suffix in a run with a compositing manager); the last picture taken
+// when `shows` did not come to hold, which the test's own check then fails on.
+QImage shoot(const QList<QWidget*>& windows, const QString& name, const QRect& area = kScreen,
+             const std::function<bool(const QImage&)>& shows = {})
 {
     for (QWidget* window : windows) {
         if (!QTest::qWaitForWindowExposed(window, 10000))
@@ -39,7 +44,13 @@ QImage shoot(const QList<QWidget*>& windows, const QString& name, const QRect& a
     // What the windows still have to lay out or update is done before they are drawn.
     if (!KtTests::windowsSettled())
         return QImage();
-    const QImage shot = Platform::X11ScreenGrab().grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage shot;
+    (void)QTest::qWaitFor(
+        [&] {
+            shot = Platform::X11ScreenGrab().grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+            return !shows || shows(shot);
+        },
+        KtTests::kWaitMs);
     Platform::saveScreenshot(
         shot, KtTests::compositedRun() ? QString(name).replace(QLatin1String(".png"), QLatin1String("_composited.png"))
                                        : name);
@@ -157,11 +168,15 @@ void TestMeasuringToolScreens::ruler()
     for (int x = 800; x <= 1160; x += 40)
         screen.moveTo(QPoint(x, 480));
     QTRY_VERIFY(ruler.overlay()->currentLine().x2() >= 1159);
-    const QImage shot = shoot({ruler.overlay(), &ruler}, QStringLiteral("ruler_preview.png"));
+    const auto previewed = [](const QImage& shot) {
+        return pixelsOf(shot, QRect(800, 464, 320, 6), QColor(20, 60, 200)) > 300;
+    };
+    const auto clear = [](const QImage& shot) { return pageShows(shot) && shot.pixel(610, 530) == qRgb(255, 255, 255); };
+    const QImage shot = shoot({ruler.overlay(), &ruler}, QStringLiteral("ruler_preview.png"), kScreen,
+                              [&](const QImage& shot) { return previewed(shot) && clear(shot); });
     QVERIFY(!shot.isNull());
-    QVERIFY2(pageShows(shot), "the ruler hides the page around it");
-    QCOMPARE(shot.pixel(610, 530), qRgb(255, 255, 255));
-    QVERIFY2(pixelsOf(shot, QRect(800, 464, 320, 6), QColor(20, 60, 200)) > 300, "no preview along the edge");
+    QVERIFY2(clear(shot), "the ruler hides the page around it");
+    QVERIFY2(previewed(shot), "no preview along the edge");
     screen.release();
     const QByteArrayList sent = world.sent(1);
     QVERIFY2(!sent.isEmpty() && sent.last().startsWith("3;"), sent.join(" | ").constData());
@@ -181,7 +196,7 @@ void TestMeasuringToolScreens::triangle()
     sendMouse(triangle, QEvent::MouseMove, from, Qt::NoButton);
     sendMouse(triangle, QEvent::MouseButtonPress, from);
     sendMouse(triangle, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    const QImage shot = shoot({triangle.overlay(), &triangle}, QStringLiteral("triangle_preview.png"));
+    const QImage shot = shoot({triangle.overlay(), &triangle}, QStringLiteral("triangle_preview.png"), kScreen, pageShows);
     QVERIFY(!shot.isNull());
     QVERIFY2(pageShows(shot), "the triangle hides the page around it");
 }
@@ -193,11 +208,14 @@ void TestMeasuringToolScreens::protractor()
     protractor.resetGeometry();
     protractor.show();
     turnHandle(*protractor.armHandle(), protractor.centre(), 60);
-    const QImage shot = shoot({&protractor}, QStringLiteral("protractor_angle.png"));
+    // The half disc is drawn.
+    const QPoint inside = protractor.centre() - QPoint(0, 100);
+    const auto drawn = [inside](const QImage& shot) { return shot.pixel(inside) != qRgb(255, 255, 255); };
+    const QImage shot = shoot({&protractor}, QStringLiteral("protractor_angle.png"), kScreen,
+                              [&](const QImage& shot) { return drawn(shot) && pageShows(shot); });
     QVERIFY(!shot.isNull());
     QVERIFY2(pageShows(shot), "the protractor hides the page around it");
-    // The half disc is drawn.
-    QVERIFY(shot.pixel(protractor.centre().x(), protractor.centre().y() - 100) != qRgb(255, 255, 255));
+    QVERIFY2(drawn(shot), "no protractor on the screen");
 }
 
 void TestMeasuringToolScreens::compasses()
@@ -222,10 +240,13 @@ void TestMeasuringToolScreens::compasses()
         line.setAngle(arm.angle() + turned);
         sendMouse(compasses, QEvent::MouseMove, line.p2().toPoint(), Qt::NoButton, Qt::LeftButton);
     }
-    const QImage shot = shoot({compasses.overlay(), &compasses}, QStringLiteral("compasses_preview.png"));
+    const QRect around = QRect(pivot.toPoint() - QPoint(400, 400), QSize(800, 800)) & kScreen;
+    const auto previewed = [around](const QImage& shot) { return pixelsOf(shot, around, QColor(0, 140, 60)) > 200; };
+    const QImage shot = shoot({compasses.overlay(), &compasses}, QStringLiteral("compasses_preview.png"), kScreen,
+                              [&](const QImage& shot) { return previewed(shot) && pageShows(shot); });
     QVERIFY(!shot.isNull());
     QVERIFY2(pageShows(shot), "the compasses hide the page around them");
-    QVERIFY2(pixelsOf(shot, kScreen, QColor(0, 140, 60)) > 200, "no arc previewed");
+    QVERIFY2(previewed(shot), "no arc previewed");
 }
 
 void TestMeasuringToolScreens::calculator()
@@ -236,8 +257,12 @@ void TestMeasuringToolScreens::calculator()
     calculator.show();
     for (const QString key : {"2", "+", "3", "×", "4", "="})
         calculator.key(key)->click();
-    QVERIFY(!shoot({&calculator}, QStringLiteral("calculator.png"), calculator.frameGeometry().adjusted(-20, -20, 20, 20))
-                 .isNull());
+    const QRect area = calculator.frameGeometry().adjusted(-20, -20, 20, 20);
+    QVERIFY(!shoot({&calculator}, QStringLiteral("calculator.png"), area).isNull());
+    // An error, then C and a sum: the error text is gone.
+    for (const QString key : {"÷", "0", "=", "C", "+", "7", "="})
+        calculator.key(key)->click();
+    QVERIFY(!shoot({&calculator}, QStringLiteral("calculator_after_an_error.png"), area).isNull());
 }
 
 KT_TEST(TestMeasuringToolScreens)

@@ -146,12 +146,15 @@ void TestScreenToolScreens::spotlightMovedByADragInsideItsSpot()
     screen.drag(QPoint(960, 540), QPoint(760, 520));
     QTRY_COMPARE(window.hole().holeRect().center(), QPoint(759, 519));
     QCOMPARE(m_picture.presses, pressesBefore);
-    QTRY_COMPARE(screenPixel(QPoint(759, 521)), QColor(250, 248, 240));
     QVERIFY(KtTests::windowsSettled());
-    const QImage shot = Platform::X11ScreenGrab().grab(kScreen).toImage();
-    QCOMPARE(shot.pixelColor(759, 521), QColor(250, 248, 240));
-    QCOMPARE(shot.pixelColor(100, 1000), QColor(Qt::black));
-    QCOMPARE(shot.pixelColor(1160, 540), QColor(Qt::black));
+    // A compositing manager draws the screen a moment after the window has been.
+    QImage shot;
+    const auto shown = [&shot] {
+        shot = Platform::X11ScreenGrab().grab(kScreen).toImage();
+        return shot.pixelColor(759, 521) == QColor(250, 248, 240) && shot.pixelColor(100, 1000) == QColor(Qt::black)
+               && shot.pixelColor(1160, 540) == QColor(Qt::black);
+    };
+    QVERIFY2(QTest::qWaitFor(shown, KtTests::kWaitMs), "the lesson does not show in the spot alone");
     Platform::saveScreenshot(shot, shotName(QStringLiteral("spotlight.png")));
 
     // The button column stays on the screen with the spot at its top edge.
