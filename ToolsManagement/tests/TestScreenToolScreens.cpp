@@ -41,11 +41,6 @@ void shootScreen(const QString& name)
     Platform::saveScreenshot(shot, shotName(name));
 }
 
-QColor screenPixel(const QPoint& point)
-{
-    return Platform::X11ScreenGrab().grab(QRect(point, QSize(1, 1))).toImage().pixelColor(0, 0);
-}
-
 // A page of a lesson: a title, a grid of coloured tiles and a sentence to read through the lens.
 // It counts the presses that reach it: a tool over it must not let its own drags through.
 class LessonPicture : public QWidget
