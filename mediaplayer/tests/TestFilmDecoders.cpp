@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QSignalSpy>
-#include <QVideoWidget>
 #include <QtTest>
 
 namespace {
@@ -46,18 +45,6 @@ struct ToldSentences
     QStringList told;
 };
 
-struct ShownPlayer
-{
-    ShownPlayer()
-    {
-        controller.videoWidget(&window);
-        window.resize(400, 300);
-        window.show();
-    }
-    QWidget window;
-    MediaPlayerController controller;
-};
-
 } // namespace
 
 class TestFilmDecoders : public QObject
@@ -72,9 +59,8 @@ private slots:
 void TestFilmDecoders::ordinaryFilmPlays()
 {
     const ToldSentences sentences;
-    ShownPlayer shown;
+    PlayerTests::ShownController shown;
     MediaPlayerController& controller = shown.controller;
-    controller.setCaptureGiveUpInterval(PlayerTests::kMediaWaitMs);
     controller.openMedia(filmClip(), true);
     QTRY_VERIFY2_WITH_TIMEOUT(controller.duration() > 0, qPrintable(controller.lastErrorText()), PlayerTests::kMediaWaitMs);
     QVERIFY2(qAbs(controller.duration() - kFilmSeconds * 1000) < 500, qPrintable(QString::number(controller.duration())));
@@ -120,7 +106,7 @@ void TestMissingFilmDecoders::teacherIsToldOnce()
 {
     const ToldSentences sentences;
     for (int film = 0; film < 2; ++film) {
-        ShownPlayer shown;
+        PlayerTests::ShownController shown;
         shown.controller.openMedia(filmClip(), true);
         QTRY_VERIFY_WITH_TIMEOUT(!shown.controller.lastErrorText().isEmpty() || shown.controller.isVideoAvailable(),
                                  PlayerTests::kMediaWaitMs);
