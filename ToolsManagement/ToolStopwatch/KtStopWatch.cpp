@@ -29,7 +29,7 @@
 #include <algorithm>
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcStopwatch, "kt.tool.stopwatch")
+Q_LOGGING_CATEGORY(lcStopwatch, "kt.tool.stopwatch", QtInfoMsg)
 
 namespace {
 
