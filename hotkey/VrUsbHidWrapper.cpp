@@ -263,8 +263,8 @@ bool VrUsbHidWrapper::SendData(const uchar* data, uint length)
     }
     std::fill_n(buffer, reportLength, uchar(0));
     std::copy_n(data, std::min(length, reportLength), buffer);
-    qCInfo(lcHid) << "Send Output Report:";
-    qCInfo(lcHid).noquote() << "Sending data:" << hexText(data, int(std::min(length, reportLength)));
+    qCDebug(lcHid) << "Send Output Report:";
+    qCDebug(lcHid).noquote() << "Sending data:" << hexText(data, int(std::min(length, reportLength)));
     m_sending = true;
     if (m_synchronousWrites)
         return writeNow(lock, buffer, int(reportLength));
@@ -288,7 +288,7 @@ bool VrUsbHidWrapper::writeNow(std::unique_lock<std::mutex>& lock, const uchar* 
     lock.unlock();
     m_wake.notify_all();
     if (written)
-        qCInfo(lcHid) << "Succeeded to send";
+        qCDebug(lcHid) << "Succeeded to send";
     else
         qCWarning(lcHid).noquote() << "Cannot write to device:" << error;
     return written;
@@ -311,7 +311,7 @@ void VrUsbHidWrapper::writeLoop()
         QString error;
         const bool written = write->write(reinterpret_cast<const uchar*>(report.constData()), report.size(), &error);
         if (written)
-            qCInfo(lcHid) << "Succeeded to send" << reportLength << "byte(s).";
+            qCDebug(lcHid) << "Succeeded to send" << reportLength << "byte(s).";
         else
             qCWarning(lcHid).noquote() << "Failed to send command, Error code:" << error;
         lock.lock();
@@ -356,8 +356,8 @@ bool VrUsbHidWrapper::event(QEvent* event)
     if (event->type() != QEvent::Type(kRecvPentrayDataEventType))
         return QObject::event(event);
     auto* report = static_cast<RecvPentrayDataEvent*>(event);
-    qCInfo(lcHid) << "Read report length:" << report->length << "byte(s).";
-    qCInfo(lcHid).noquote() << "Received data: " << '"' + hexText(report->bytes, report->length) + '"';
+    qCDebug(lcHid) << "Read report length:" << report->length << "byte(s).";
+    qCDebug(lcHid).noquote() << "Received data: " << '"' + hexText(report->bytes, report->length) + '"';
     emit receiveData(report->bytes, uint(report->length));
     return true;
 }

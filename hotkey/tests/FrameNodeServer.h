@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -75,6 +76,21 @@ public:
     ServerOnHidTree& operator=(const ServerOnHidTree&) = delete;
 
     QProcess process;
+};
+
+// A process's output, kept while it is echoed to the test's.
+class ServerOutput : public QObject
+{
+public:
+    explicit ServerOutput(QProcess& process)
+    {
+        connect(&process, &QProcess::readyReadStandardOutput, this, [this, &process] {
+            const QByteArray chunk = process.readAllStandardOutput();
+            fwrite(chunk.constData(), 1, size_t(chunk.size()), stderr);
+            text += QString::fromUtf8(chunk);
+        });
+    }
+    QString text;
 };
 
 class FrameNodeServer

@@ -3,7 +3,8 @@
 // frame, which answers the lamp query and the pen-tray query: the frame plugged in is told to the
 // board (kind 12) and becomes ready; its touches arrive as down, move and up points in pixels of
 // the 1920 x 1080 screen; the board's commands 14 and 1 reach the frame, and the tray's answer
-// comes back as kind 2.
+// comes back as kind 2. The server runs with a user's logging defaults: only what a technician
+// needs shows in its output.
 
 #include "BoardEndRecorder.h"
 #include "FrameNodeServer.h"
@@ -27,21 +28,6 @@ using HidTestPaths::frameReport;
 const QByteArray kLampReply = frameReport("fda58000000002010601");
 // Its tray: the black pen and the pointer lifted.
 const QByteArray kTrayReport = frameReport("fdac000000010000000001");
-
-// The server's output, kept while it is echoed.
-class ServerOutput : public QObject
-{
-public:
-    explicit ServerOutput(QProcess& process)
-    {
-        connect(&process, &QProcess::readyReadStandardOutput, this, [this, &process] {
-            const QByteArray chunk = process.readAllStandardOutput();
-            fwrite(chunk.constData(), 1, size_t(chunk.size()), stderr);
-            text += QString::fromUtf8(chunk);
-        });
-    }
-    QString text;
-};
 
 } // namespace
 
@@ -94,6 +80,10 @@ void TestServerFourPointFrame::frameOnTheRealServer()
     QTRY_VERIFY_WITH_TIMEOUT(frame.receivedCount("fda5") >= 2, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(output.text.contains(": 258 262"), 30000);
     QVERIFY(output.text.contains("receive data OK, device is ready."));
+    // At a user's logging defaults the start and the frame's readiness say so once; the looks for
+    // the frame and the reports written and read are debug lines, shown only when asked for.
+    for (const char* trace : {"nTimes", "try to receive data", "Sending data:", "readInputReport", "iIndex:"})
+        QVERIFY2(!output.text.contains(QLatin1String(trace)), trace);
     board.heard.clear();
 
     // A contact at (16384, 8192) of 32767 goes down, is reported again (the first move), lifts.

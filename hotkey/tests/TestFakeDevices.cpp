@@ -1,0 +1,69 @@
+// The README's simulated devices (scripts/fake_devices.py) on the real server, as a technician
+// runs them: the server finds the pen receiver and the four-point frame in the script's tree,
+// hears the receiver's information and finds the frame ready; "q" unplugs both, which the server
+// tells.
+
+#include "FrameNodeServer.h"
+
+#include "KtTestPaths.h"
+#include "KtTestRegistry.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFakeDevices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scriptDevicesOnTheRealServer();
+};
+
+void TestFakeDevices::scriptDevicesOnTheRealServer()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    QVERIFY2(!python.isEmpty(), "python3 is not installed (scripts/packages.txt lists it)");
+    QTemporaryDir root;
+    QProcess script;
+    script.start(python, {KtTests::sourceRoot() + QStringLiteral("/scripts/fake_devices.py"), root.path()});
+    const auto endScript = qScopeGuard([&] {
+        script.kill();
+        script.waitForFinished();
+    });
+    QVERIFY2(script.waitForStarted(30000), qPrintable(script.errorString()));
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += script.readAllStandardOutput()).contains("plugged")
+                                 || script.state() == QProcess::NotRunning,
+                             30000);
+    QCOMPARE(script.state(), QProcess::Running);
+
+    QProcess server;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KT_HID_ROOT"), root.path());
+    server.setProcessEnvironment(environment);
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    ServerOutput output(server);
+    server.start(KtTests::programDir() + QStringLiteral("/Sprel Pro Server"), QStringList{});
+    QVERIFY(server.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        server.kill();
+        server.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains("Tray message: Dongle was Connected"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains("receive data OK, device is ready."), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains(": 258 262"), 30000);
+
+    script.write("q\n");
+    QVERIFY(script.waitForFinished(30000));
+    QCOMPARE(script.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains("Tray message: IWB device was disconnected."), 30000);
+    // In the server's English.
+    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains("Tray message: The pen and pen-tray receiver was unplugged."), 30000);
+    QCOMPARE(server.state(), QProcess::Running);
+}
+
+KT_TEST(TestFakeDevices)
+#include "TestFakeDevices.moc"
