@@ -192,7 +192,8 @@ void TestServerScreens::devicePages()
     const EnglishTranslation english;
     MainSettingsWidget controller;
     controller.showWidgetNormal();
-    controller.on_configTreeWidget_itemPressed(treeNode(controller.configTree(), node), 0);
+    // As a click presses it: the row highlighted too.
+    emit controller.configTree()->itemPressed(treeNode(controller.configTree(), node), 0);
     QWidget* page = controller.page(node);
     QVERIFY(page);
     QCOMPARE(controller.pageStack()->currentWidget(), page);
