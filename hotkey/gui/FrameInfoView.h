@@ -1,9 +1,8 @@
 #pragma once
 // The view of the touch frames' information pages: a "disconnected" panel with the sentence of what
 // to plug in, or a "connected" heading above a table of caption and value rows between separator
-// lines. The pages give it
-// their texts (each in its own translation context), fonts and sizes. Its widgets are children
-// of the page.
+// lines. The pages give it their texts (each in its own translation context), fonts and sizes. Its
+// widgets are children of the page.
 
 #include <QFont>
 #include <QSize>
