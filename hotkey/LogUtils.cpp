@@ -25,6 +25,10 @@ bool LogUtils::event(QEvent* event)
 
 bool LogUtils::openFile(const QString& fileName)
 {
+    // No log file named yet (before start-up names it, or in a test of another part): nothing to
+    // write to, and nothing to warn about.
+    if (fileName.isEmpty())
+        return false;
     if (m_file && fileName == m_fileName)
         return m_file->isOpen();
     closeFile();

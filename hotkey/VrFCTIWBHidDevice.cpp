@@ -382,7 +382,7 @@ bool VrFCTIWBHidDevice::event(QEvent* event)
 int VrFCTIWBHidDevice::readInputReport(QByteArray* reply)
 {
     if (m_replies.wait(kReplyWaitMs, reply)) {
-        qCWarning(lcHid) << "readInputReport OK.....";
+        qCDebug(lcHid) << "readInputReport OK.....";
         return 0;
     }
     qCWarning(lcHid) << "readInputReport time out.....";

@@ -2,6 +2,7 @@
 
 #include "hotkey/DeviceTimers.h"
 #include "hotkey/HidReportEvents.h"
+#include "hotkey/MyLog.h"
 
 #include "platform/hid/HidLog.h"
 
@@ -248,6 +249,7 @@ void VrIWBCoordReceiver4Points::timerEvent(QTimerEvent* event)
 void VrIWBCoordReceiver4Points::announceReady(const char* line)
 {
     qCInfo(lcHid) << line;
+    MyLog::instance()->write(QStringLiteral("Four-point touch frame: %1").arg(QLatin1String(line)));
     m_deviceReady = true;
     emit deviceReadyChanged(true);
 }

@@ -2,6 +2,7 @@
 
 #include "hotkey/DetectUsbDevChangeWidget.h"
 #include "hotkey/HidReportEvents.h"
+#include "hotkey/MyLog.h"
 #include "hotkey/ServerLog.h"
 
 #include "platform/hid/HidLog.h"
@@ -159,8 +160,11 @@ bool VrUsbHidWrapper::openPaths(const QString& readPath, const QString& writePat
         qCInfo(lcHid) << (write ? "Open the Device for Write , Done." : "Open the Device for Write, Failed.");
     }
     if (!read || !write) {
-        qCWarning(lcHid).noquote() << "Cannot open" << (read ? writePath : readPath) << ":"
-                                   << (read ? writeError : readError) << "- waiting for the device to arrive again";
+        // In the log too: a node the user may not open (no udev rule) is what a technician looks for.
+        const QString line = QStringLiteral("Cannot open %1: %2 - waiting for the device to arrive again")
+                                 .arg(read ? writePath : readPath, read ? writeError : readError);
+        qCWarning(lcHid).noquote() << line;
+        MyLog::instance()->write(line);
         if (read)
             read->close();
         return false;

@@ -223,6 +223,8 @@ void MainSettingsWidget::retranslateTrayMenu()
 void MainSettingsWidget::showTrayMessage(const QString& text, int milliseconds)
 {
     qCInfo(lcServer).noquote() << "Tray message:" << text << milliseconds << "ms";
+    // The devices' comings and goings, for a technician who reads the log afterwards.
+    MyLog::instance()->write(QStringLiteral("Tray message: ") + text);
     m_trayIcon->showMessage(serverWindowTitle(), text, QSystemTrayIcon::Information, milliseconds);
 }
 

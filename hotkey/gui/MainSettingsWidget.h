@@ -92,7 +92,8 @@ public:
     bool isPPTButtonBlocked(int message) const;
     bool isCameraButtonBlocked(int message) const;
 
-    // A balloon from the tray icon with the server's title; also a line of the debug output.
+    // A balloon from the tray icon with the server's title; also a line of the log and of the
+    // debug output.
     void showTrayMessage(const QString& text, int milliseconds);
 
     // What the four-point frame's touch decoding keeps of the touches in progress, by contact id:

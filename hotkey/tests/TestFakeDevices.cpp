@@ -1,13 +1,15 @@
 // The README's simulated devices (scripts/fake_devices.py) on the real server, as a technician
 // runs them: the server finds the pen receiver and the four-point frame in the script's tree,
-// hears the receiver's information and finds the frame ready; "q" unplugs both, which the server
-// tells.
+// hears the receiver's information and finds the frame ready, and its log keeps both; "q" unplugs
+// both, which the server tells.
 
 #include "FrameNodeServer.h"
 
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
+#include "OptionIni.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -55,6 +57,13 @@ void TestFakeDevices::scriptDevicesOnTheRealServer()
     QTRY_VERIFY_WITH_TIMEOUT(output.text.contains("Tray message: Dongle was Connected"), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(output.text.contains("receive data OK, device is ready."), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(output.text.contains(": 258 262"), 30000);
+    // The log keeps what the technician saw.
+    const auto log = [] {
+        QFile file(Vorin::Common::OptionIni::folder() + QStringLiteral("/logtxt.txt"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("Tray message: Dongle was Connected"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("Four-point touch frame: receive data OK, device is ready."), 30000);
 
     script.write("q\n");
     QVERIFY(script.waitForFinished(30000));
