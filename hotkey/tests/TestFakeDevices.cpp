@@ -42,21 +42,11 @@ void TestFakeDevices::scriptDevicesOnTheRealServer()
                              30000);
     QCOMPARE(script.state(), QProcess::Running);
 
-    QProcess server;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KT_HID_ROOT"), root.path());
-    server.setProcessEnvironment(environment);
-    server.setProcessChannelMode(QProcess::MergedChannels);
-    ServerOutput output(server);
-    server.start(KtTests::programDir() + QStringLiteral("/Sprel Pro Server"), QStringList{});
-    QVERIFY(server.waitForStarted());
-    const auto stop = qScopeGuard([&] {
-        server.kill();
-        server.waitForFinished();
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains("Tray message: Dongle was Connected"), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains("receive data OK, device is ready."), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains(": 258 262"), 30000);
+    ServerOnHidTree server(root.path(), ServerOnHidTree::KeepOutput);
+    QVERIFY(server.process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(server.output().contains("Tray message: Dongle was Connected"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.output().contains("receive data OK, device is ready."), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.output().contains(": 258 262"), 30000);
     // The log keeps what the technician saw.
     const auto log = [] {
         QFile file(Vorin::Common::OptionIni::folder() + QStringLiteral("/logtxt.txt"));
@@ -68,10 +58,10 @@ void TestFakeDevices::scriptDevicesOnTheRealServer()
     script.write("q\n");
     QVERIFY(script.waitForFinished(30000));
     QCOMPARE(script.exitCode(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains("Tray message: IWB device was disconnected."), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.output().contains("Tray message: IWB device was disconnected."), 30000);
     // In the server's English.
-    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains("Tray message: The pen and pen-tray receiver was unplugged."), 30000);
-    QCOMPARE(server.state(), QProcess::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(server.output().contains("Tray message: The pen and pen-tray receiver was unplugged."), 30000);
+    QCOMPARE(server.process.state(), QProcess::Running);
 }
 
 KT_TEST(TestFakeDevices)
