@@ -27,7 +27,7 @@ private slots:
 void TestFakeDevices::scriptDevicesOnTheRealServer()
 {
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    QVERIFY2(!python.isEmpty(), "python3 is not installed (scripts/packages.txt lists it)");
+    QVERIFY2(!python.isEmpty(), "python3 is not installed (scripts/packages-build.txt lists it)");
     QTemporaryDir root;
     QProcess script;
     script.start(python, {KtTests::sourceRoot() + QStringLiteral("/scripts/fake_devices.py"), root.path()});
