@@ -165,13 +165,13 @@ int main(int argc, char** argv)
         const int before = navigator->pageCount();
         double firstPage = -1;
         world.window->onImportPDF();
-        QTest::qWaitFor(
+        Bench::waitOrStop(
             [&] {
                 if (firstPage < 0 && navigator->pageCount() > before)
                     firstPage = clock.nsecsElapsed() / 1e9;
                 return !world.window->isPdfImportRunning();
             },
-            600000);
+            600000, QStringLiteral("the PDF import's end"));
         const double seconds = clock.nsecsElapsed() / 1e9;
         if (firstPage < 0 && navigator->pageCount() > before)
             firstPage = seconds;

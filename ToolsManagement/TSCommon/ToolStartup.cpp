@@ -3,6 +3,8 @@
 #include "TSCommonLog.h"
 #include "ToolProcess.h"
 
+#include "MissingHelperNotice.h"
+
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"
 #include "platform/messages/ToolLinkConstants.h"
@@ -45,6 +47,12 @@ TranslationLoad installTranslation(QTranslator& translator, const char* translat
     return load;
 }
 
+QString boardLanguage()
+{
+    const auto advance = Platform::openSettingsFile(ToolProcess::boardDataFolder() + QLatin1String(kAdvanceFile));
+    return advance->value(QLatin1String(kLanguageKey), QLatin1String(kDefaultLanguage)).toString();
+}
+
 int run(int argc, char** argv, const char* translationName,
         const std::function<std::unique_ptr<QWidget>()>& makeWindow)
 {
@@ -62,13 +70,13 @@ int run(int argc, char** argv, const char* translationName,
     // program finds a tool's window, so it must be the program name also when the program was
     // started through a link of another name. It names the program's own data folder as well.
     app.setApplicationName(programName);
+    Vorin::Common::showMissingHelpersToTheTeacher();
     ToolProcess::setProgramName(programName);
     ToolProcess::setBoardApplicationName(boardName);
 
-    const QString boardFolder = ToolProcess::boardDataFolder();
-    const auto advance = Platform::openSettingsFile(boardFolder + QLatin1String(kAdvanceFile));
-    const QString language = advance->value(QLatin1String(kLanguageKey), QLatin1String(kDefaultLanguage)).toString();
+    const QString language = boardLanguage();
     ToolProcess::setLanguage(language);
+    const auto advance = Platform::openSettingsFile(ToolProcess::boardDataFolder() + QLatin1String(kAdvanceFile));
     ToolProcess::setLinkPort(Platform::ToolLink::portForTool(*advance));
 
     QTranslator translator;

@@ -272,7 +272,8 @@ int VrImpExpPptHelper::walk(MainWindow* mainWindow, Platform::IOfficeObject& pre
         context.slide = i;
         m_slide = i;
         for (int j = 1; j <= count; ++j) {
-            qCDebug(lcMsOffice) << "================" << ++counter;
+            ++counter;
+            qCDebug(lcMsOffice) << "================" << counter;
             std::unique_ptr<Platform::IOfficeObject> shape = shapes->querySubObject("Item(const QVariant&)", {j});
             if (!shape || shape->dynamicCall("Visible()").toInt() == Platform::kMsoFalse) {
                 ++currentStep;
