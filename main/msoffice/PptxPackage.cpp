@@ -16,6 +16,8 @@
 namespace {
 
 using PptxXml::kEmuPerPoint;
+// Groups within groups read that deep at most; a deeper one is one picture.
+constexpr int kMaxGroupDepth = 16;
 // The slide size a package without one has (10 x 7.5 inches).
 constexpr double kDefaultSlideWidth = 720.0;
 constexpr double kDefaultSlideHeight = 540.0;
@@ -127,6 +129,50 @@ QDomElement colourElement(const QDomElement& holder)
 }
 
 } // namespace
+
+PptxGroupFrame PptxGroupFrame::inner(const QDomElement& group) const
+{
+    const QDomElement xfrm = child(child(group, "p:grpSpPr"), "a:xfrm");
+    const auto point = [&xfrm](const char* name, const char* x, const char* y) {
+        const QDomElement e = child(xfrm, name);
+        return QPointF(emu(e, x), emu(e, y));
+    };
+    const QPointF offset = point("a:off", "x", "y");
+    const QPointF extent = point("a:ext", "cx", "cy");
+    const QPointF childOffset = point("a:chOff", "x", "y");
+    const QPointF childExtent = point("a:chExt", "cx", "cy");
+    const double kx = childExtent.x() > 0 ? extent.x() / childExtent.x() : 1.0;
+    const double ky = childExtent.y() > 0 ? extent.y() / childExtent.y() : 1.0;
+    const double turn = xfrm.attribute(QStringLiteral("rot")).toDouble() / 60000.0;
+    const QPointF centre = offset + extent / 2;
+    PptxGroupFrame frame;
+    // The group's own coordinates onto its box, turned about the box's centre, then placed as
+    // the groups around it place it.
+    frame.transform = QTransform::fromTranslate(-childOffset.x(), -childOffset.y()) * QTransform::fromScale(kx, ky)
+                      * QTransform::fromTranslate(offset.x(), offset.y())
+                      * QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform().rotate(turn)
+                      * QTransform::fromTranslate(centre.x(), centre.y()) * transform;
+    frame.scaleX = scaleX * kx;
+    frame.scaleY = scaleY * ky;
+    frame.rotation = rotation + turn;
+    frame.hidden = hidden || isTrue(child(child(group, "p:nvGrpSpPr"), "p:cNvPr").attribute(QStringLiteral("hidden")));
+    return frame;
+}
+
+void PptxGroupFrame::place(PptxShape& shape) const
+{
+    if (transform.isIdentity() && rotation == 0.0 && !hidden)
+        return;
+    const QPointF centre = transform.map(shape.box.center());
+    const QSizeF size(shape.box.width() * scaleX, shape.box.height() * scaleY);
+    const QRectF box(centre - QPointF(size.width(), size.height()) / 2, size);
+    // A freeform's nodes follow its box.
+    for (QPointF& node : shape.nodes)
+        node = transform.map(node);
+    shape.box = box;
+    shape.rotation += rotation;
+    shape.hidden = shape.hidden || hidden;
+}
 
 Result<std::shared_ptr<PptxPackage>> PptxPackage::open(const QString& packageFile)
 {
@@ -255,14 +301,25 @@ Status PptxPackage::read()
 void PptxPackage::readShapes(PptxSlide& slide)
 {
     const QDomElement tree = child(child(slide.slide->document.documentElement(), "p:cSld"), "p:spTree");
+    readShapes(slide, tree, PptxGroupFrame(), 0);
+}
+
+void PptxPackage::readShapes(PptxSlide& slide, const QDomElement& tree, const PptxGroupFrame& group, int depth)
+{
     for (QDomElement e = tree.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         QDomElement shape = e;
         // A shape a newer program wrote twice: the form for older readers.
         if (e.tagName() == QLatin1String("mc:AlternateContent"))
             shape = child(e, "mc:Fallback").firstChildElement();
-        static const QStringList kinds{"p:sp", "p:pic", "p:cxnSp", "p:grpSp", "p:graphicFrame"};
-        if (kinds.contains(shape.tagName()))
-            slide.shapes.append(std::make_shared<PptxShape>(readShape(slide, shape)));
+        static const QStringList kinds{"p:sp", "p:pic", "p:cxnSp", "p:graphicFrame"};
+        if (shape.tagName() == QLatin1String("p:grpSp") && depth < kMaxGroupDepth) {
+            // A group's shapes come to the board one by one, where the group puts them.
+            readShapes(slide, shape, group.inner(shape), depth + 1);
+        } else if (kinds.contains(shape.tagName()) || shape.tagName() == QLatin1String("p:grpSp")) {
+            auto read = std::make_shared<PptxShape>(readShape(slide, shape));
+            group.place(*read);
+            slide.shapes.append(read);
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <memory>
 
@@ -83,6 +84,21 @@ struct PptxShape
     QList<PptxHyperlink> hyperlinks;
 };
 
+// Where the groups around a shape put it: their own coordinates onto the slide's points.
+struct PptxGroupFrame
+{
+    QTransform transform;   // a point of the group's coordinates -> a slide point
+    double scaleX = 1.0;    // how the groups stretch a size
+    double scaleY = 1.0;
+    double rotation = 0.0;  // degrees the groups turn it
+    bool hidden = false;
+
+    // The frame of the shapes inside group (a p:grpSp), which this frame places.
+    PptxGroupFrame inner(const QDomElement& group) const;
+    // Puts a shape read in the group's coordinates where the slide shows it.
+    void place(PptxShape& shape) const;
+};
+
 // One slide and the parts behind it.
 struct PptxSlide
 {
@@ -132,6 +148,7 @@ private:
     // The target file of the part's first relationship of that type ending.
     QString relatedFile(const PptxPart& part, const QString& typeEnding) const;
     void readShapes(PptxSlide& slide);
+    void readShapes(PptxSlide& slide, const QDomElement& tree, const PptxGroupFrame& group, int depth);
     PptxShape readShape(const PptxSlide& slide, const QDomElement& element) const;
     PptxPaint fillOf(const PptxSlide& slide, const QDomElement& shapeProperties, const QDomElement& style) const;
     PptxPaint lineOf(const PptxSlide& slide, const QDomElement& shapeProperties, const QDomElement& style) const;

@@ -173,17 +173,28 @@ void TestPptObjectsConverter::convertedPresentations()
     PictureElemnt* photo = pictureAt(box(504, 144, 144, 72));
     QVERIFY(photo);
     QCOMPARE(QImage(photo->imageSource()).pixelColor(10, 10), QColor(Qt::darkGreen));
-    // The group as LibreOffice drew its slide: red where its squares are.
-    PictureElemnt* group = pictureAt(box(504, 360, 144, 72));
-    QVERIFY2(group, qPrintable(QString::number(pictures.size()) + " pictures"));
-    const QImage drawn(group->imageSource());
-    QVERIFY(!drawn.isNull());
-    const QColor middle = drawn.pixelColor(drawn.width() / 4, drawn.height() / 2);
-    QVERIFY2(middle.red() > 200 && middle.green() < 60 && middle.blue() < 60, qPrintable(middle.name()));
+    // The group's squares one by one, where the group puts them: red figures, or red pictures of
+    // shapes the board cannot edit.
+    const auto red = [](const QColor& colour) { return colour.red() > 200 && colour.green() < 60 && colour.blue() < 60; };
+    for (const double x : {504.0, 576.0}) {
+        const QRectF square = box(x, 360, 72, 72);
+        bool found = false;
+        for (RectangleFigureElement* figure : elementsOf<RectangleFigureElement>(page))
+            found = found || (offByMoreThanAPixel(figure->mapRectToScene(figure->rect()), square).isEmpty() && red(figure->backgroundColor()));
+        if (PictureElemnt* picture = pictureAt(square)) {
+            const QImage drawn(picture->imageSource());
+            found = found || (!drawn.isNull() && red(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2)));
+        }
+        QVERIFY2(found, qPrintable(QString("no red square at %1").arg(x)));
+    }
 
     if (format.isEmpty()) {
         // Saved as ".ppt", the rectangle comes back rounded, a picture, and the text box a shape.
-        const QList<RectangleFigureElement*> rectangles = elementsOf<RectangleFigureElement>(page);
+        // Beside the group's red squares, one blue rectangle.
+        QList<RectangleFigureElement*> rectangles;
+        for (RectangleFigureElement* figure : elementsOf<RectangleFigureElement>(page))
+            if (figure->backgroundColor().rgb() == QColor(Qt::blue).rgb())
+                rectangles << figure;
         QCOMPARE(rectangles.size(), 1);
         const QRectF rectangle = rectangles.first()->mapRectToScene(rectangles.first()->rect());
         const QString rectangleOff = offByMoreThanAPixel(rectangle, box(72, 144, 216, 108));
@@ -199,7 +210,8 @@ void TestPptObjectsConverter::convertedPresentations()
         const QPointF textAt = texts.value("Halves and quarters")->pos();
         QVERIFY2(box(72, 324, 360, 36).adjusted(-1, -1, 1, 1).contains(textAt),
                  qPrintable(QString("(%1, %2) outside the text's box").arg(textAt.x()).arg(textAt.y())));
-        QCOMPARE(pictures.size(), 2);
+        // The photo alone: the group's squares are figures.
+        QCOMPARE(pictures.size(), 1);
     }
     // LibreOffice's profiles, the converted package and the rendered slide are gone.
     QCOMPARE(temp.left(), QStringList());

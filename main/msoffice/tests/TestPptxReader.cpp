@@ -6,6 +6,9 @@
 // temporary folders are gone, and, on a real X server, an imported page for a person to look at.
 
 #include "msoffice/PptxObjectModel.h"
+#include "msoffice/PptxText.h"
+#include "msoffice/VrImpExpHelperBase.h"
+#include "msoffice/VrImpExpPptHelper.h"
 #include "testsupport/ImportFixtures.h"
 #include "testsupport/PptxWriter.h"
 #include "testsupport/ScreenShots.h"
@@ -27,6 +30,7 @@
 
 #include "platform/OfficeAutomation.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -128,7 +132,12 @@ private slots:
     void members();
     void linksAndTheirParents();
     void textAsHtml();
+    void bulletsNumberingAndTheBody();
+    void backgrounds_data();
+    void backgrounds();
     void picturesAndTheirLimits();
+    void pictureInAPlaceholderCroppedAndFlipped();
+    void leftOutIsNamedAtTheEnd();
     void hostilePackagesDoNotOpen_data();
     void hostilePackagesDoNotOpen();
     void needsTheConverter();
@@ -193,7 +202,12 @@ void TestPptxReader::members()
     writer.addShape(1, QStringLiteral("<p:cxnSp><p:nvCxnSpPr><p:cNvPr id=\"7\" name=\"c\"/><p:cNvCxnSpPr/><p:nvPr/></p:nvCxnSpPr>"
                                       "<p:spPr>%1<a:prstGeom prst=\"line\"><a:avLst/></a:prstGeom></p:spPr></p:cxnSp>")
                            .arg(xfrm(points(0, 0, 100, 0))));
-    writer.addShape(1, PptxWriter::group(8, {PptxWriter::autoShape(9, "rect", points(0, 0, 5, 5), "FFFFFF")}, points(0, 0, 5, 5)));
+    // The group puts its 10 x 5 units into 100 x 50 points at (100, 100), turned half round.
+    writer.addShape(1, QStringLiteral("<p:grpSp><p:nvGrpSpPr><p:cNvPr id=\"8\" name=\"g\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
+                                      "<p:grpSpPr><a:xfrm rot=\"10800000\"><a:off x=\"%1\" y=\"%1\"/><a:ext cx=\"%2\" cy=\"%3\"/>"
+                                      "<a:chOff x=\"0\" y=\"0\"/><a:chExt cx=\"%4\" cy=\"%5\"/></a:xfrm></p:grpSpPr>%6</p:grpSp>")
+                           .arg(100 * kEmu).arg(100 * kEmu).arg(50 * kEmu).arg(10 * kEmu).arg(5 * kEmu)
+                           .arg(PptxWriter::autoShape(9, "rect", points(0, 0, 5, 5), "FFFFFF")));
     writer.addShape(1, QStringLiteral("<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"10\" name=\"t\"/><p:cNvGraphicFramePr/>"
                                       "<p:nvPr/></p:nvGraphicFramePr><p:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"12700\" cy=\"12700\"/>"
                                       "</p:xfrm><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/table\">"
@@ -261,9 +275,15 @@ void TestPptxReader::members()
     QCOMPARE(node(3), QPointF(200, 250));
 
     QCOMPARE(opened.shape(1, 6)->property("Type").toInt(), 9);
-    QCOMPARE(opened.shape(1, 7)->property("Type").toInt(), 6);
+    // The group's shape, where the group puts it: its centre (125, 125) turned about the group's
+    // (150, 125), its size ten times.
+    std::unique_ptr<IOfficeObject> grouped = opened.shape(1, 7);
+    QCOMPARE(grouped->property("Type").toInt(), 1);
+    QCOMPARE(QRectF(grouped->property("Left").toDouble(), grouped->property("Top").toDouble(), grouped->property("Width").toDouble(),
+                    grouped->property("Height").toDouble()),
+             QRectF(150, 100, 50, 50));
+    QCOMPARE(grouped->property("Rotation").toDouble(), 180.0);
     QCOMPARE(opened.shape(1, 8)->property("Type").toInt(), 19);
-    QCOMPARE(opened.shape(1, 7)->dynamicCall("HasTextFrame()").toInt(), 0);
 }
 
 void TestPptxReader::linksAndTheirParents()
@@ -336,6 +356,106 @@ void TestPptxReader::textAsHtml()
     QCOMPARE(cursor.charFormat().fontPointSize(), 18.0);
 }
 
+void TestPptxReader::bulletsNumberingAndTheBody()
+{
+    // Level 1 with a bullet, level 2 numbered; the numbers start again under each new level-1
+    // paragraph; an empty paragraph and one with buNone have no mark.
+    const QString levels = "<a:lstStyle><a:lvl1pPr marL=\"342900\" indent=\"-342900\"><a:buChar char=\"&#8226;\"/></a:lvl1pPr>"
+                           "<a:lvl2pPr marL=\"742950\" indent=\"-285750\" algn=\"r\"><a:buAutoNum type=\"alphaLcParenR\"/>"
+                           "</a:lvl2pPr></a:lstStyle>";
+    const auto paragraph = [](int level, const QString& text, const QString& properties = QString()) {
+        return QStringLiteral("<a:p><a:pPr lvl=\"%1\">%3</a:pPr><a:r><a:rPr lang=\"en-US\"/><a:t>%2</a:t></a:r></a:p>")
+            .arg(level).arg(text, properties);
+    };
+    PptxWriter writer;
+    writer.addSlide();
+    writer.addShape(1, sp(2, xfrm(points(0, 0, 300, 200)),
+                          "<p:txBody><a:bodyPr lIns=\"0\" tIns=\"127000\" anchor=\"ctr\"><a:normAutofit fontScale=\"50000\"/>"
+                          "</a:bodyPr>" + levels + paragraph(0, "Fractions") + paragraph(1, "Halves") + paragraph(1, "Quarters")
+                              + "<a:p><a:endParaRPr sz=\"2000\"/></a:p>" + paragraph(0, "Decimals") + paragraph(1, "Tenths")
+                              + paragraph(0, "Plain", "<a:buNone/>") + "</p:txBody>"));
+    Opened opened(writer);
+    QVERIFY(opened.presentation);
+    std::unique_ptr<IOfficeObject> frame = opened.shape(1, 1)->querySubObject("TextFrame()");
+    QCOMPARE(frame->property("MarginLeft").toDouble(), 0.0);
+    QCOMPARE(frame->property("MarginTop").toDouble(), 10.0);
+    QCOMPARE(frame->property("MarginRight").toDouble(), 7.2);
+    QCOMPARE(frame->property("VerticalAnchor").toInt(), 3);
+    QTextDocument document;
+    document.setHtml(frame->querySubObject("TextRange()")->property(Platform::kTextRangeHtml).toString());
+    QCOMPARE(document.toPlainText(),
+             QStringLiteral("\u2022Fractions\na)Halves\nb)Quarters\n \n\u2022Decimals\na)Tenths\nPlain"));
+    const double ppp = PptxText::pixelsPerPoint();
+    const QTextBlock first = document.firstBlock();
+    QCOMPARE(first.blockFormat().leftMargin(), 27.0 * ppp);
+    QCOMPARE(first.blockFormat().textIndent(), -27.0 * ppp);
+    QVERIFY(first.next().blockFormat().alignment() & Qt::AlignRight);
+    // The file shrank the text to half: 18 points a run without a size of its own.
+    QTextCursor cursor(first);
+    cursor.setPosition(first.position() + 2);
+    QCOMPARE(cursor.charFormat().fontPointSize(), 9.0);
+}
+
+void TestPptxReader::backgrounds_data()
+{
+    QTest::addColumn<QString>("background");   // the slide's p:bg, "" for none of its own
+    QTest::addColumn<QColor>("colour");        // invalid: a picture
+    QTest::addColumn<QColor>("left");          // of the picture, in the middle of its left side
+    QTest::addColumn<QColor>("right");
+    const QColor none;
+    QTest::newRow("the master's, for a slide without one") << "" << QColor(Qt::white) << none << none;
+    QTest::newRow("a colour of the theme") << "<p:bg><p:bgPr><a:solidFill><a:schemeClr val=\"accent2\"/></a:solidFill></p:bgPr></p:bg>"
+                                           << QColor("#C0504D") << none << none;
+    QTest::newRow("a gradient from left to right")
+        << "<p:bg><p:bgPr><a:gradFill><a:gsLst><a:gs pos=\"100000\"><a:srgbClr val=\"0000FF\"/></a:gs><a:gs pos=\"0\">"
+           "<a:srgbClr val=\"FF0000\"/></a:gs></a:gsLst><a:lin ang=\"0\"/></a:gradFill></p:bgPr></p:bg>"
+        << none << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("a picture stretched")
+        << "<p:bg><p:bgPr><a:blipFill><a:blip r:embed=\"rIdBack\"/><a:stretch><a:fillRect/></a:stretch></a:blipFill></p:bgPr></p:bg>"
+        << none << QColor(Qt::green) << QColor(Qt::green);
+}
+
+void TestPptxReader::backgrounds()
+{
+    QFETCH(QString, background);
+    QFETCH(QColor, colour);
+    QFETCH(QColor, left);
+    QFETCH(QColor, right);
+    PptxWriter writer;
+    writer.addSlide();
+    writer.addShape(1, sp(2, xfrm(points(0, 0, 10, 10))));
+    writer.addMedia(1, "back.png", KtTests::pngBytes(QSize(8, 8), Qt::green), PptxWriter::kImageRelation);
+    writer.relate(1, PptxWriter::kImageRelation, "../media/back.png", false, "rIdBack");
+    Opened* opened = nullptr;
+    std::unique_ptr<Opened> owner;
+    {
+        PptxWriter withBackground = writer;
+        const auto entries = writer.entries();
+        for (const auto& [name, bytes] : entries) {
+            if (name == QLatin1String("ppt/slides/slide1.xml"))
+                withBackground.setSlideBytes(1, QString::fromUtf8(bytes).replace("<p:cSld>", "<p:cSld>" + background).toUtf8());
+        }
+        owner = std::make_unique<Opened>(withBackground);
+        opened = owner.get();
+    }
+    QVERIFY(opened->presentation);
+    opened->shape(1, 1);
+    const QVariantMap answer = opened->lastSlide()->dynamicCall(kSlideBackground, {QSize(100, 50)}).toMap();
+    const QColor solid = answer.value("colour").value<QColor>();
+    const QImage picture = answer.value("picture").value<QImage>();
+    QCOMPARE(solid.isValid(), colour.isValid());
+    if (colour.isValid()) {
+        QCOMPARE(solid.rgb(), colour.rgb());
+        return;
+    }
+    QCOMPARE(picture.size(), QSize(100, 50));
+    const auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
+    };
+    QVERIFY2(near(picture.pixelColor(1, 25), left), qPrintable(picture.pixelColor(1, 25).name()));
+    QVERIFY2(near(picture.pixelColor(98, 25), right), qPrintable(picture.pixelColor(98, 25).name()));
+}
+
 void TestPptxReader::picturesAndTheirLimits()
 {
     PptxWriter writer;
@@ -362,6 +482,69 @@ void TestPptxReader::picturesAndTheirLimits()
     QVERIFY(copied(3).isNull());
     // Turned by its rotation.
     QCOMPARE(copied(4).size(), QSize(20, 40));
+}
+
+void TestPptxReader::pictureInAPlaceholderCroppedAndFlipped()
+{
+    // Left half red, right half blue; the placeholder shows the right half, turned over.
+    QImage halves(QSize(40, 20), QImage::Format_RGB32);
+    halves.fill(Qt::red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x)
+            halves.setPixelColor(x, y, x < 30 ? Qt::blue : Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    halves.save(&buffer, "PNG");
+    PptxWriter writer;
+    writer.addSlide();
+    const QString id = writer.addMedia(1, "halves.png", png, PptxWriter::kImageRelation);
+    QString picture = PptxWriter::picture(2, id, points(10, 10, 100, 100));
+    picture.replace("<p:nvPr/>", "<p:nvPr><p:ph idx=\"1\"/></p:nvPr>");
+    picture.replace("<a:stretch>", "<a:srcRect l=\"50000\"/><a:stretch>");
+    picture.replace("<a:xfrm>", "<a:xfrm flipH=\"1\">");
+    writer.addShape(1, picture);
+    Opened opened(writer);
+    QVERIFY(opened.presentation);
+    std::unique_ptr<IOfficeObject> shape = opened.shape(1, 1);
+    // A picture, though a placeholder holds it.
+    QCOMPARE(shape->property("Type").toInt(), 13);
+    shape->dynamicCall("Copy()");
+    const QImage copied = opened.slot.picture();
+    QCOMPARE(copied.size(), QSize(20, 20));
+    QCOMPARE(copied.pixelColor(2, 10), QColor(Qt::green));
+    QCOMPARE(copied.pixelColor(17, 10), QColor(Qt::blue));
+}
+
+void TestPptxReader::leftOutIsNamedAtTheEnd()
+{
+    // A picture too large for the board is left out, and the end message names it.
+    PptxWriter writer;
+    writer.addSlide();
+    const QString huge = writer.addMedia(1, "huge.png", hugePng(), PptxWriter::kImageRelation);
+    const QString plain = writer.addMedia(1, "plain.png", KtTests::pngBytes(QSize(40, 20), Qt::blue), PptxWriter::kImageRelation);
+    QString big = PptxWriter::picture(2, huge, points(0, 0, 40, 20));
+    writer.addShape(1, big.replace("name=\"", "name=\"Poster "));
+    writer.addShape(1, PptxWriter::picture(3, plain, points(50, 0, 40, 20)));
+    QTemporaryDir dir;
+    QVERIFY(writer.write(dir.filePath("Lesson.pptx")));
+    OwnTempFolder temp;
+    temp.use();
+    ImportWorld world;
+    QList<int> codes;
+    QObject receiver;
+    QObject::connect(VrImpExpPptHelper::instance(), &VrImpExpHelperBase::errorOccured, &receiver,
+                     [&codes](int code) { codes << code; });
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    world.window()->importPath = dir.filePath("Lesson.pptx");
+    world.window()->onImportPPTAsObjects(98);
+    QVERIFY(QTest::qWaitFor([&] { return world.presentationImportEnded(codes); }, 60000));
+    QCOMPARE(codes, QList<int>{0});
+    QCOMPARE(boxes.texts.size(), 1);
+    const QString told = boxes.texts.first();
+    QVERIFY2(!told.contains("Import Successful."), qPrintable(told));
+    QVERIFY2(told.contains("slide 1: 'Poster ") && told.contains("larger than the board takes pictures"), qPrintable(told));
+    QCOMPARE(world.pictures(1).size(), 1);
 }
 
 void TestPptxReader::hostilePackagesDoNotOpen_data()
