@@ -137,6 +137,7 @@ private slots:
     void backgrounds();
     void picturesAndTheirLimits();
     void pictureInAPlaceholderCroppedAndFlipped();
+    void metafilesThroughTheConverter();
     void leftOutIsNamedAtTheEnd();
     void hostilePackagesDoNotOpen_data();
     void hostilePackagesDoNotOpen();
@@ -514,6 +515,38 @@ void TestPptxReader::pictureInAPlaceholderCroppedAndFlipped()
     QCOMPARE(copied.size(), QSize(20, 20));
     QCOMPARE(copied.pixelColor(2, 10), QColor(Qt::green));
     QCOMPARE(copied.pixelColor(17, 10), QColor(Qt::blue));
+}
+
+void TestPptxReader::metafilesThroughTheConverter()
+{
+    if (!hasPresentationConverter())
+        QSKIP("LibreOffice (libreoffice-impress) converts metafiles");
+    // An EMF picture, made here by LibreOffice from a drawing of a red square.
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("square.svg");
+    {
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                   "<rect width=\"200\" height=\"100\" fill=\"#ff0000\"/></svg>");
+    }
+    const QString emf = dir.filePath("square.emf");
+    std::unique_ptr<Platform::IPresentationProgram> program = Platform::officeAutomation().startPresentationProgram({});
+    QVERIFY(program);
+    QVERIFY(program->convert(svg, "emf", emf));
+    QFile made(emf);
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    PptxWriter writer;
+    writer.addSlide();
+    const QString id = writer.addMedia(1, "square.emf", made.readAll(), PptxWriter::kImageRelation);
+    writer.addShape(1, PptxWriter::picture(2, id, points(10, 10, 200, 100)));
+    Opened opened(writer);
+    QVERIFY(opened.presentation);
+    opened.shape(1, 1)->dynamicCall("Copy()");
+    const QImage copied = opened.slot.picture();
+    QVERIFY(!copied.isNull());
+    const QColor middle = copied.pixelColor(copied.width() / 2, copied.height() / 2);
+    QVERIFY2(middle.red() > 200 && middle.green() < 60 && middle.blue() < 60, qPrintable(middle.name()));
 }
 
 void TestPptxReader::leftOutIsNamedAtTheEnd()
