@@ -196,9 +196,9 @@ void MsPPTWrapper::notOnThisSystem(const char* operation)
 
 void MsPPTWrapper::cannotAct(const char* operation, const char* why)
 {
-    if (m_toldCannotAct.contains(operation))
+    if (m_toldCannotAct.value(operation) == why)
         return;
-    m_toldCannotAct.insert(operation);
+    m_toldCannotAct.insert(operation, why);
     qCInfo(lcServer).nospace().noquote() << "MsPPTWrapper::" << operation << ": " << why << "; nothing was done";
 }
 

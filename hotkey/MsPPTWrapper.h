@@ -19,6 +19,7 @@
 // from clearVersionReady() to its end, are dropped and logged. GUI thread otherwise.
 
 #include <QByteArray>
+#include <QHash>
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -118,14 +119,14 @@ private:
     bool showEngineProperty(Platform::IOfficeObject& controller, const char* name, const QVariant& value);
     bool showPen(const char* operation, const QColor& color, double width);
     void zoomBy(const char* operation, int step);
-    // An operation that could not act says why once, until it has acted again.
+    // An operation that could not act says why once, until it has acted or the reason changed.
     void cannotAct(const char* operation, const char* why);
     void acted(const char* operation);
 
     bool m_attached = false;
     quint64 m_program = 0;   // the X client of the Impress attached to; 0 detached
     QSet<QByteArray> m_toldWithoutKey;
-    QSet<QByteArray> m_toldCannotAct;
+    QHash<QByteArray, QByteArray> m_toldCannotAct;   // operation: the reason told last
     Object m_office;   // the office's root; null until found
     std::atomic<int> m_version{-1};
     std::atomic<bool> m_versionReady{false};
