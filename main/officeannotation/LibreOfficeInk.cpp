@@ -28,7 +28,7 @@ constexpr int kAnchorAtCharacter = 4;   // TextContentAnchorType
 constexpr int kOrientNone = 0;          // HoriOrientation, VertOrientation
 constexpr int kRelativeToCharacter = 2; // RelOrientation
 constexpr int kWrapThrough = 1;         // WrapTextMode: in front of the text
-constexpr int kHundredthsOfMillimetre = 1;   // MeasureUnit
+constexpr int kHundredthsOfMillimetre = 0;   // MeasureUnit
 
 const char* serviceOf(int application)
 {
@@ -194,9 +194,9 @@ bool insertIntoWriter(IOfficeObject& root, const Shown& shown, const QRect& ink,
 }
 
 // A picture shape of the drawing layer at position and size (hundredths of a millimetre), added
-// to page; the shape when the page has it.
+// to page, anchored to cell when one is given; the shape when the page has it.
 Object addPictureShape(IOfficeObject& root, IOfficeObject& document, IOfficeObject& page, const QPoint& position,
-                       const QSize& size, const QString& pictureFile)
+                       const QSize& size, const QString& pictureFile, IOfficeObject* cell = nullptr)
 {
     const Object graphic = graphicOf(root, pictureFile);
     Object shape = document.querySubObject("createInstance(string)", {QStringLiteral("com.sun.star.drawing.GraphicObjectShape")});
@@ -205,6 +205,17 @@ Object addPictureShape(IOfficeObject& root, IOfficeObject& document, IOfficeObje
     page.dynamicCall("add(XShape)", {objectArgument(shape.get())});
     if (!shape->setProperty("Graphic", objectArgument(graphic.get())))
         return nullptr;
+    if (cell) {
+        // Anchored to the cell before it is placed (placed first, the sheet keeps it on the page):
+        // it moves with the cell when rows or columns change. Set through the property set
+        // itself: a shape's own "getAnchor" answers by the same name, read-only.
+        shape->dynamicCall("setPropertyValue(string, any)", {QStringLiteral("Anchor"), objectArgument(cell)});
+        // The office makes a new object for each look at a cell: the addresses tell the same cell.
+        const Object anchor = shape->querySubObject("getPropertyValue(string)", {QStringLiteral("Anchor")});
+        const QVariant address = cell->dynamicCall("getCellAddress()");
+        if (!anchor || !address.isValid() || anchor->dynamicCall("getCellAddress()") != address)
+            return nullptr;
+    }
     shape->dynamicCall("setPosition(Point)", {position});
     shape->dynamicCall("setSize(Size)", {size});
     // Only a shape the page holds is in the document.
@@ -243,10 +254,9 @@ bool insertIntoCalc(IOfficeObject& root, const Shown& shown, const QRect& ink, c
         return false;
     const double units = double(cellSize.width()) / cellScreen.width();
     const QPoint position = cellPosition + QPoint(int((ink.left() - cellScreen.left()) * units), int((ink.top() - cellScreen.top()) * units));
-    const Object shape = addPictureShape(root, *shown.document, *page, position,
-                                         QSize(int(ink.width() * units), int(ink.height() * units)), pictureFile);
-    // Anchored to the cell: it moves with the cell when rows or columns change.
-    return shape && shape->setProperty("Anchor", objectArgument(cell.get()));
+    return addPictureShape(root, *shown.document, *page, position, QSize(int(ink.width() * units), int(ink.height() * units)),
+                           pictureFile, cell.get())
+           != nullptr;
 }
 
 bool insertIntoImpressView(IOfficeObject& root, const Shown& shown, const QRect& ink, const QString& pictureFile)

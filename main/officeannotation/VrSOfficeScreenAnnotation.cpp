@@ -127,9 +127,18 @@ Platform::WindowEntry VrSOfficeScreenAnnotation::libreOfficeWindow(int applicati
         application == Word ? z.wordWindow : application == Excel ? z.excelWindow : application == PowerPoint ? z.powerPointWindow : 0;
     if (!window)
         return {};
-    for (const Platform::WindowEntry& entry : Platform::programWindows().topLevelWindows()) {
-        if (entry.window == window)
-            return LibreOfficeInk::applicationOf(entry.className) == application ? entry : Platform::WindowEntry();
+    const QList<Platform::WindowEntry> windows = Platform::programWindows().topLevelWindows();
+    bool met = false;
+    for (const Platform::WindowEntry& entry : windows) {
+        met = met || entry.window == window;
+        if (!met)
+            continue;
+        if (LibreOfficeInk::applicationOf(entry.className) != application)
+            return {};
+        // LibreOffice keeps windows of its own unmapped and untitled beside its documents' frames:
+        // the uppermost shown frame from there on is the document's.
+        if (entry.shown && !entry.title.isEmpty())
+            return entry;
     }
     return {};
 }
