@@ -15,6 +15,7 @@
 #include "hotkey/MsPPTWrapper.h"
 #include "hotkey/gui/MainSettingsWidget.h"
 
+#include "KtTestLibreOffice.h"
 #include "KtTestRegistry.h"
 #include "OptionIni.h"
 #include "platform/LibreOfficeLink.h"
@@ -28,12 +29,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QtTest>
 
 #include <cstdlib>
@@ -41,8 +38,6 @@
 #include <functional>
 #include <memory>
 
-#include <signal.h>
-#include <unistd.h>
 
 #include <xcb/xcb.h>
 
@@ -81,31 +76,6 @@ QByteArray flatPresentation()
           "style:page-layout-name=\"PM1\"/></office:master-styles><office:body><office:presentation>"
         + pages + "</office:presentation></office:body></office:document>\n";
 }
-
-// The office suite's settings for a profile of its own: no tip, no start dialogs, no second screen.
-QByteArray quietProfile()
-{
-    const auto item = [](const char* path, const char* prop, const char* value) {
-        return QByteArray("<item oor:path=\"") + path + "\"><prop oor:name=\"" + prop + "\" oor:op=\"fuse\"><value>"
-            + value + "</value></prop></item>\n";
-    };
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-           "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
-        + item("/org.openoffice.Office.Common/Misc", "ShowTipOfTheDay", "false")
-        + item("/org.openoffice.Office.Common/Misc", "FirstRun", "false")
-        + item("/org.openoffice.Setup/Office", "ooSetupInstCompleted", "true")
-        + item("/org.openoffice.Office.Impress/Misc", "StartWithTemplate", "false")
-        + item("/org.openoffice.Office.Impress/Misc/Start", "EnablePresenterScreen", "false")
-        + item("/org.openoffice.Office.Recovery/AutoSave", "Enabled", "false") + "</oor:items>\n";
-}
-
-// The office suite in a process group of its own: its start script leaves the office running
-// behind it, and the whole group ends with the test.
-class GroupProcess : public QProcess
-{
-protected:
-    void setupChildProcess() override { ::setpgid(0, 0); }
-};
 
 // The test's own view of the X server: the window holding the input focus named the window in
 // front (_NET_ACTIVE_WINDOW), as a window manager does, and the focus handed to a window.
@@ -244,8 +214,7 @@ bool TestImpressShow::press(int type, const std::function<bool(const QImage&)>& 
 
 void TestImpressShow::penPressesDriveTheShow()
 {
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
+    if (KtTests::RunningLibreOffice::program().isEmpty())
         QSKIP("LibreOffice Impress is not installed (scripts/packages-run.txt has it)");
     const NoSessionBus noBus;
     QTemporaryDir dir;
@@ -255,17 +224,9 @@ void TestImpressShow::penPressesDriveTheShow()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(flatPresentation());
     }
-    const QString profile = dir.filePath(QStringLiteral("profile"));
-    QVERIFY(QDir().mkpath(profile + QStringLiteral("/user")));
-    {
-        QFile file(profile + QStringLiteral("/user/registrymodifications.xcu"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(quietProfile());
-    }
     // The office listens where the suite's setting in its profile says, on this test's own pipe.
-    Platform::LibreOffice::setPipeName(QStringLiteral("kt-impress-show-%1").arg(QCoreApplication::applicationPid()));
-    const auto ownPipe = qScopeGuard([] { Platform::LibreOffice::setPipeName(QString()); });
-    QVERIFY(Platform::LibreOffice::ensureListeningSetting(profile + QStringLiteral("/user")));
+    KtTests::RunningLibreOffice impress(QStringLiteral("kt-impress-show-%1").arg(QCoreApplication::applicationPid()));
+    QVERIFY(impress.settingWritten());
     // The pen's buttons in a presentation, as they are by default: down steps, a long down press
     // starts the show, up steps back, a long up press ends it; the eraser buttons blank the show
     // black (pen A) and white (pen B).
@@ -284,17 +245,7 @@ void TestImpressShow::penPressesDriveTheShow()
     PretendWindowManager windowManager;
     m_windowManager = &windowManager;
 
-    GroupProcess impress;
-    impress.setProcessChannelMode(QProcess::ForwardedChannels);
-    const auto endImpress = qScopeGuard([&impress] {
-        if (impress.processId() > 0)
-            ::kill(-pid_t(impress.processId()), SIGKILL);
-        impress.waitForFinished();
-    });
-    impress.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                           QStringLiteral("--nologo"), QStringLiteral("--norestore"),
-                           QStringLiteral("--nofirststartwizard"), QStringLiteral("--impress"), lesson});
-    QVERIFY(impress.waitForStarted());
+    QVERIFY(impress.start({QStringLiteral("--impress"), lesson}));
     QTRY_VERIFY_WITH_TIMEOUT(!impressWindows(ImpressWindows::Kind::Editing).isEmpty(), 120000);
     const Platform::WindowEntry editing = impressWindows(ImpressWindows::Kind::Editing).first();
     QVERIFY2(editing.title.contains(QStringLiteral("colours")), qPrintable(editing.title));

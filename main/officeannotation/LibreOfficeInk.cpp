@@ -26,7 +26,7 @@ constexpr int kViewDepth = 6;
 // The office's enum values that the insertion sets.
 constexpr int kAnchorAtCharacter = 4;   // TextContentAnchorType
 constexpr int kOrientNone = 0;          // HoriOrientation, VertOrientation
-constexpr int kRelativeToCharacter = 2; // RelOrientation
+constexpr int kRelativeToParagraph = 0; // RelOrientation: the paragraph's area
 constexpr int kWrapThrough = 1;         // WrapTextMode: in front of the text
 constexpr int kHundredthsOfMillimetre = 0;   // MeasureUnit
 
@@ -153,7 +153,9 @@ bool insertIntoWriter(IOfficeObject& root, const Shown& shown, const QRect& ink,
         return false;
     const QRect paragraphRect = screenRect(*paragraph);
     const int index = qMax(0, paragraph->dynamicCall("getIndexAtPoint(Point)", {ink.topLeft() - paragraphRect.topLeft()}).toInt());
-    const QRect character = rectOf(paragraph->dynamicCall("getCharacterBounds(long)", {index})).translated(paragraphRect.topLeft());
+    // The picture is placed from the paragraph's corner, where its first character starts (the
+    // accessibility object's own bounds take in the page's margin).
+    const QRect first = rectOf(paragraph->dynamicCall("getCharacterBounds(long)", {0})).translated(paragraphRect.topLeft());
 
     // The text position: the office's cursor put there by the paragraph, then the teacher's
     // selection put back.
@@ -177,10 +179,10 @@ bool insertIntoWriter(IOfficeObject& root, const Shown& shown, const QRect& ink,
                  && picture->setProperty("Width", int(ink.width() * units))
                  && picture->setProperty("Height", int(ink.height() * units))
                  && picture->setProperty("HoriOrient", kOrientNone) && picture->setProperty("VertOrient", kOrientNone)
-                 && picture->setProperty("HoriOrientRelation", kRelativeToCharacter)
-                 && picture->setProperty("VertOrientRelation", kRelativeToCharacter)
-                 && picture->setProperty("HoriOrientPosition", int((ink.left() - character.left()) * units))
-                 && picture->setProperty("VertOrientPosition", int((ink.top() - character.top()) * units))
+                 && picture->setProperty("HoriOrientRelation", kRelativeToParagraph)
+                 && picture->setProperty("VertOrientRelation", kRelativeToParagraph)
+                 && picture->setProperty("HoriOrientPosition", int((ink.left() - first.left()) * units))
+                 && picture->setProperty("VertOrientPosition", int((ink.top() - first.top()) * units))
                  && picture->setProperty("TextWrap", kWrapThrough) && picture->setProperty("Opaque", true);
         if (placed) {
             text->dynamicCall("insertTextContent(XTextRange, XTextContent, boolean)",

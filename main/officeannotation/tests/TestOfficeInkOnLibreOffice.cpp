@@ -260,20 +260,25 @@ QList<PlacedPicture> picturesOnPages(const QByteArray& xml)
     return found;
 }
 
-// The document shows the ink's red stroke inside the place it was drawn; the screen is kept.
-bool showsInkAt(const QRect& place, const QString& picture)
+// The document shows the ink's red stroke where it was drawn: both of its ends (the picture's
+// (5, 35) and (115, 5)) within a few pixels; the screen is kept.
+bool showsInkAt(const QRect& drawn, const QString& picture)
 {
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    for (int y = place.top(); y <= place.bottom(); y += 2) {
-        for (int x = place.left(); x <= place.right(); x += 2) {
-            const QColor seen = screen.pixelColor(x, y);
-            if (seen.red() > 180 && seen.green() < 90 && seen.blue() < 90) {
-                Platform::saveScreenshot(screen, picture);
-                return true;
+    const auto redNear = [&screen](const QPoint& at) {
+        for (int y = at.y() - 6; y <= at.y() + 6; ++y) {
+            for (int x = at.x() - 6; x <= at.x() + 6; ++x) {
+                const QColor seen = screen.pixelColor(x, y);
+                if (seen.red() > 180 && seen.green() < 90 && seen.blue() < 90)
+                    return true;
             }
         }
-    }
-    return false;
+        return false;
+    };
+    if (!redNear(drawn.topLeft() + QPoint(5, 35)) || !redNear(drawn.topLeft() + QPoint(115, 5)))
+        return false;
+    Platform::saveScreenshot(screen, picture);
+    return true;
 }
 
 constexpr int kParagraphRole = 41;
@@ -342,7 +347,7 @@ void TestOfficeInkOnLibreOffice::inkGoesWhereItWasDrawn()
         QVERIFY(uppermostOfficeWindow(windowOf("libreoffice-writer", QStringLiteral("notes"))));
         const QRect drawn(paragraph.left() + 60, paragraph.top() + 2, 120, 40);
         QVERIFY(note.insertPictureAt(drawn.x(), drawn.y(), drawn.width(), drawn.height(), ink));
-        QTRY_VERIFY_WITH_TIMEOUT(showsInkAt(drawn.adjusted(-8, -8, 8, 8), QStringLiteral("libreoffice_writer_ink.png")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsInkAt(drawn, QStringLiteral("libreoffice_writer_ink.png")), 30000);
         const QByteArray text = saved(*document, notes);
         QCOMPARE(paragraphsWithPictures(text), QStringList{QStringLiteral("Paragraph 5 of the lesson notes")});
         // As large as it was drawn: 120 pixels at the office's 96 pixels an inch and 100 %.
@@ -366,7 +371,7 @@ void TestOfficeInkOnLibreOffice::inkGoesWhereItWasDrawn()
         QVERIFY(!c5.isEmpty());
         const QRect drawn(c5.left() + 3, c5.top() + 2, 120, 40);
         QVERIFY(note.insertPictureAt(drawn.x(), drawn.y(), drawn.width(), drawn.height(), ink));
-        QTRY_VERIFY_WITH_TIMEOUT(showsInkAt(drawn.adjusted(-8, -8, 8, 8), QStringLiteral("libreoffice_calc_ink.png")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsInkAt(drawn, QStringLiteral("libreoffice_calc_ink.png")), 30000);
         QCOMPARE(cellsWithPictures(saved(*sheet.document, marks)), QList<QPoint>{QPoint(2, 4)});
     }
 
@@ -386,7 +391,7 @@ void TestOfficeInkOnLibreOffice::inkGoesWhereItWasDrawn()
         QTRY_VERIFY_WITH_TIMEOUT(!(shown = screenRect(*view)).isEmpty(), 30000);
         const QRect drawn(shown.center(), QSize(120, 40));
         QVERIFY(note.insertPictureAt(drawn.x(), drawn.y(), drawn.width(), drawn.height(), ink));
-        QTRY_VERIFY_WITH_TIMEOUT(showsInkAt(drawn.adjusted(-8, -8, 8, 8), QStringLiteral("libreoffice_impress_ink.png")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsInkAt(drawn, QStringLiteral("libreoffice_impress_ink.png")), 30000);
         const QList<PlacedPicture> placed = picturesOnPages(saved(*show.document, slides));
         QCOMPARE(placed.size(), 1);
         QCOMPARE(placed.first().page, 2);
