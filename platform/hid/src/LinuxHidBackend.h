@@ -23,7 +23,7 @@ class LinuxHidBackend : public IHidBackend
 {
 public:
     LinuxHidBackend();
-    // Out of line: the watcher and the timer are complete only in the .cpp.
+    // Where the watcher and the timer are whole types.
     ~LinuxHidBackend() override;
 
     QList<HidDeviceInfo> enumerate() override;
