@@ -1,9 +1,11 @@
 #pragma once
-// A drag of the system pointer with the left button held, through XTest, as a pen on the board
-// draws: pressed at the first point, moved through the others, released at the last.
+// The system pointer with its left button, through XTest, as a pen on the board draws: pressed,
+// moved while held, released. Each step goes to the X server at once; the test waits for what the
+// program shows between them, since a busy program may take only the last of quick moves.
 
-#include <QList>
 #include <QPoint>
 
 // False without a display or without the XTest extension; nothing is sent then.
-bool dragPointer(const QList<QPoint>& path);
+bool pressPointer(const QPoint& at);
+bool movePointer(const QPoint& to);
+bool releasePointer();

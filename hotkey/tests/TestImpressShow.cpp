@@ -176,13 +176,23 @@ int editingZoom()
     return controller ? controller->property("ZoomValue").toInt() : 0;
 }
 
-// A straight stroke of the pointer with its button held, in steps of a few pixels.
-QList<QPoint> strokeBetween(const QPoint& from, const QPoint& to)
+// A straight stroke of the pointer with its button held, in a few steps; after each step the
+// screen shows what `drawn` wants of the stretch from the step before (the show may take only the
+// last of quick moves).
+bool stroke(const QPoint& from, const QPoint& to, const std::function<bool(const QPoint&, const QPoint&)>& drawn)
 {
-    QList<QPoint> path;
-    for (int i = 0; i <= 40; ++i)
-        path.append(from + (to - from) * i / 40);
-    return path;
+    constexpr int kSteps = 4;
+    // The show starts a stroke at the first move after the press.
+    if (!pressPointer(from) || !movePointer(from + QPoint(1, 1)))
+        return false;
+    QPoint last = from;
+    bool shown = true;
+    for (int i = 1; i <= kSteps && shown; ++i) {
+        const QPoint next = from + (to - from) * i / kSteps;
+        shown = movePointer(next) && QTest::qWaitFor([&] { return drawn(last, next); }, 30000);
+        last = next;
+    }
+    return releasePointer() && shown;
 }
 
 } // namespace
@@ -297,13 +307,16 @@ void TestImpressShow::penPressesDriveTheShow()
     const QPoint strokeStart = middle - QPoint(300, 0);
     const QPoint strokeEnd = middle + QPoint(300, 0);
     const QPoint rubbed = middle - QPoint(150, 0);
-    QVERIFY(dragPointer(strokeBetween(strokeStart, strokeEnd)));
+    QVERIFY(stroke(strokeStart, strokeEnd, [&](const QPoint& from, const QPoint& to) {
+        return near(screen().pixelColor((from + to) / 2), penColour);
+    }));
     QTRY_VERIFY_WITH_TIMEOUT(near(screen().pixelColor(middle), penColour) && near(screen().pixelColor(rubbed), penColour), 30000);
     Platform::saveScreenshot(screen(), QStringLiteral("impress_show_ink.png"));
     // The eraser rubs out the ink it passes over, and only that.
     QVERIFY(press(kPenBUp, [](const QImage&) { return true; }, "show_eraser"));
-    // The show may take only the last of quick moves: the rub ends on the ink.
-    QVERIFY(dragPointer(strokeBetween(rubbed - QPoint(0, 60), rubbed) + strokeBetween(rubbed - QPoint(6, 0), rubbed)));
+    QVERIFY(stroke(rubbed - QPoint(0, 60), rubbed + QPoint(0, 60), [&](const QPoint&, const QPoint& to) {
+        return to.y() < rubbed.y() || near(screen().pixelColor(rubbed), kSlideColours[1]);
+    }));
     QTRY_VERIFY_WITH_TIMEOUT(near(screen().pixelColor(rubbed), kSlideColours[1]), 30000);
     QVERIFY(near(screen().pixelColor(middle), penColour));
     Platform::saveScreenshot(screen(), QStringLiteral("impress_show_rubbed.png"));
