@@ -1,7 +1,8 @@
-#include "core/KtApplication.h"
+#include "app/KtApplication.h"
 
+#include "core/ProgramFlags.h"
 #include "mainwindow/MainWindow.h"
-#include "core/SprelApplication.h"
+#include "app/SprelApplication.h"
 
 #include "canvas/Board.h"
 

@@ -1,11 +1,12 @@
-#include "core/SprelApplication.h"
+#include "app/SprelApplication.h"
 
 #include "core/ButtonCatalogue.h"
 #include "core/CoreConstants.h"
 #include "core/Extension.h"
+#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "core/SplashPictures.h"
-#include "core/StartupFactory.h"
+#include "app/StartupFactory.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "pen/KtVavadavServerManager.h"
 #include "service/FileService.h"
@@ -177,6 +178,31 @@ IApplication* SprelApplication::createApplication(bool flag)
 }
 
 QWidget* SprelApplication::getMainWindow()
+{
+    return m_pMainWindow;
+}
+
+Board* SprelApplication::getBoard()
+{
+    return m_pMainWindow ? m_pMainWindow->getBoard() : nullptr;
+}
+
+IPages* SprelApplication::getPages()
+{
+    return m_pMainWindow ? m_pMainWindow->getPageNavigationWidget() : nullptr;
+}
+
+IPopups* SprelApplication::getPopups()
+{
+    return m_pMainWindow;
+}
+
+IBoardWindow* SprelApplication::getBoardWindow()
+{
+    return m_pMainWindow;
+}
+
+IPagePlay* SprelApplication::getPagePlay()
 {
     return m_pMainWindow;
 }

@@ -51,6 +51,11 @@ public:
     UndoService* getUndoService() override { return m_pUndoService; }
     FileService* getFileService() override { return m_pFileService; }
     QWidget* getMainWindow() override;
+    Board* getBoard() override;
+    IPages* getPages() override;
+    IPopups* getPopups() override;
+    IBoardWindow* getBoardWindow() override;
+    IPagePlay* getPagePlay() override;
     QObject* getDesktopMode() override;
     QMap<int, QSettings*>& getSettings() override { return m_settingsFiles.settings(); }
     QMap<QString, QVariant>& getVariantMap() override;

@@ -1,7 +1,7 @@
-#include "core/StartupFactory.h"
+#include "app/StartupFactory.h"
 
 #include "mainwindow/MainWindow.h"
-#include "core/SprelApplication.h"
+#include "app/SprelApplication.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"

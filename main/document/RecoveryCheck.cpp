@@ -1,10 +1,10 @@
-#include "core/RecoveryCheck.h"
+#include "document/RecoveryCheck.h"
 
 #include "core/CoreLog.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtResourceSweep.h"
 #include "document/KtStagingFolder.h"
-#include "service/FileService.h"
+#include "document/KtFolderTree.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +25,7 @@ bool holdsNothingWorthKeeping(const QDir& folder)
 void removeLeftOver(const QString& path)
 {
     qCInfo(lcCore).noquote() << "Removing" << path << "left by an interrupted run";
-    if (!FileService::deleteDirectory(path, true))
+    if (!KtFolderTree::deleteDirectory(path, true))
         qCWarning(lcCore).noquote() << "Could not delete" << path << "; it is looked at again at the next start.";
 }
 
@@ -67,7 +67,7 @@ QStringList sweepLeftOverFolders(const QString& cacheFolder, const QString& work
             kept.append(path);
             continue;
         }
-        if (!FileService::deleteDirectory(path, true))
+        if (!KtFolderTree::deleteDirectory(path, true))
             qCWarning(lcCore).noquote() << "Could not delete the left-over working folder" << path
                                         << "; it is looked at again at the next start.";
     }

@@ -1,3 +1,3 @@
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 
 Q_LOGGING_CATEGORY(lcResources, "kt.resources", QtInfoMsg)

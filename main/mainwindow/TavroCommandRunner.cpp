@@ -1,9 +1,9 @@
-#include "pen/TavroCommandRunner.h"
+#include "mainwindow/TavroCommandRunner.h"
 
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindow.h"
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 #include "core/QUIControls.h"
 #include "pen/TavroCommands.h"
 #include "pen/PenWidthStep.h"
@@ -12,7 +12,7 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/ModeService.h"
 #include "service/UndoService.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "toolbar/KtToolWidgetCenter.h"
 
 #include "canvas/Board.h"

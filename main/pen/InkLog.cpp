@@ -1,3 +1,3 @@
-#include "InkLog.h"
+#include "pen/InkLog.h"
 
 Q_LOGGING_CATEGORY(lcInk, "kt.ink", QtInfoMsg)

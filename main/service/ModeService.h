@@ -28,7 +28,7 @@
 #include <vector>
 
 class Board;
-class MainWindow;
+class IBoardWindow;
 class QGraphicsItem;
 class TextElement;
 struct DrawingState;
@@ -126,8 +126,12 @@ public:
     // A video element of detail (its file, thumbnail, duration and size) on the main board's
     // current page, one undo step, centred for the null point; null when there is no page.
     IElement* insertVideoElement(const MediaDetail& detail, QPointF pos);
-    // Marks and applies the select tool on the centre toolbar.
+    // Asks for the select tool: switchedToSelectTool, which the centre toolbar marks and applies.
     void switchToSelectTool();
+
+signals:
+    // The board is to take the select tool, after an insertion.
+    void switchedToSelectTool();
 
 public slots:
     // A finished stroke of the shape-recognition tool on the main or the desktop board.
@@ -158,7 +162,9 @@ private:
 
     Board* m_pMainBoard = nullptr;
     Board* m_pDesktopBoard = nullptr;
-    MainWindow* m_pMainWindow = nullptr;
+    // The main window and what it offers, both null while there is none.
+    QWidget* m_pMainWindow = nullptr;
+    IBoardWindow* m_pBoardWindow = nullptr;
     int m_nFillDisplayMode = Q_CANVAS_ENUM::SceneDisplay_Main;
     int m_nFillPreviousMode = Q_CANVAS_ENUM::Mode_Select;
 };

@@ -1,7 +1,7 @@
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"
@@ -10,7 +10,7 @@
 #include "widget/KtScreenCapture.h"
 #include "widget/KtSvgToolButton.h"
 #include "widget/KtTimeMsgBox.h"
-#include "widget/KtUiKitLog.h"
+#include "utils/KtUiKitLog.h"
 #include "widget/KtWidget.h"
 #include "widget/UiKitConstants.h"
 #include "utils/ScreenScale.h"
@@ -91,7 +91,7 @@ void KtCaptureFormWidget::startCapture(int kind)
 {
     m_nCaptureKind = kind;
     if (m_nMode == kBoardMode) {
-        if (auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr))
+        if (auto* window = IToolbarHost::of(m_pApp))
             window->showSecondWidget(kHidePopups, 0);
     } else {
         emit on_hideSecondwidget_signal();
@@ -125,7 +125,7 @@ void KtCaptureFormWidget::on_startCapture_slot()
 void KtCaptureFormWidget::on_finishCapture_slot(QPixmap finishPixmap, MenuClickedType type)
 {
     if (type == CaptureSaveToBoard) {
-        auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr);
+        auto* window = IToolbarHost::of(m_pApp);
         if (KtPageNavigationWidget* pages = window ? window->getPageNavigationWidget() : nullptr)
             pages->addPage(TYPE_PAGE::WHITE_PAGE);
     }

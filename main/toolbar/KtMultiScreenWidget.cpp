@@ -1,7 +1,7 @@
-#include "widget/KtMultiScreenWidget.h"
+#include "toolbar/KtMultiScreenWidget.h"
 
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "core/ProgramFlags.h"
 #include "tools/KtToolsManagement.h"
 #include "widget/UiKitConstants.h"
@@ -185,10 +185,10 @@ void KtMultiScreenWidget::on_ok_slot()
     // Closed as accepted: split-screen drawing keeps the modal-dialog flag and the hidden tool
     // programs until it ends.
     accept();
-    if (auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr)) {
+    if (auto* window = IToolbarHost::of(m_pApp)) {
         window->showSecondWidget(kMultiScreenHidePopups, 0);
         if (window->getLastWindowState() != kFullScreenState)
-            ScreenFill::showFullScreen(*window);
+            ScreenFill::showFullScreen(*window->widget());
     }
     emit starmultiscreen_signal(m_nScreenCount, m_strBackground);
 }

@@ -1,8 +1,8 @@
-#include "widget/KtRoamingFormWidget.h"
+#include "toolbar/KtRoamingFormWidget.h"
 
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "core/ProgramFlags.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtRoamingThumbnailWidget.h"
@@ -130,7 +130,7 @@ void KtRoamingFormWidget::onZoomValueChanged(int position)
     m_pPercentLabel->setText(QStringLiteral("%1%").arg(percent));
     if (m_bUpdating)
         return;
-    auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr);
+    auto* window = IToolbarHost::of(m_pApp);
     Board* board = window ? window->getBoard() : nullptr;
     if (!board)
         return;
@@ -155,7 +155,7 @@ void KtRoamingFormWidget::onZoomReset()
 void KtRoamingFormWidget::updateOverview()
 {
     m_bUpdating = true;
-    auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr);
+    auto* window = IToolbarHost::of(m_pApp);
     Board* board = window ? window->getBoard() : nullptr;
     Slide* page = board ? board->currentSlide() : nullptr;
     if (page) {

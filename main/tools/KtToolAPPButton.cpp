@@ -1,4 +1,4 @@
-#include "toolbar/KtToolAPPButton.h"
+#include "tools/KtToolAPPButton.h"
 
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"

@@ -1,11 +1,11 @@
-#include "toolbar/KtToolAddAplication.h"
+#include "tools/KtToolAddAplication.h"
 
-#include "mainwindow/MainWindow.h"
-#include "toolbar/BounceSlide.h"
-#include "toolbar/KtToolAPPButton.h"
-#include "toolbar/ToolbarLog.h"
+#include "widget/BounceSlide.h"
+#include "tools/KtToolAPPButton.h"
+#include "tools/KtToolsLog.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
+#include "widget/KtQuestion.h"
 #include "widget/KtSvgTransformPng.h"
 
 #include "platform/Folders.h"
@@ -263,7 +263,7 @@ void KtToolAddAplication::loadShortcuts()
     m_folder = Platform::dataLocation() + QStringLiteral("/ApplicationLink/");
     const auto links = Platform::shellLinks().list(m_folder);
     if (!links)
-        qCWarning(lcToolbar).noquote() << links.error() << "The launcher shows no shortcut.";
+        qCWarning(lcTools).noquote() << links.error() << "The launcher shows no shortcut.";
     for (const Platform::ShellLink& link : links.valueOr({}))
         addButton(shortcutName(link.path), link.path, fileIcon(link.target), false);
     addAddButton();
@@ -339,15 +339,15 @@ void KtToolAddAplication::addShortcuts(const QStringList& files)
         const QString name = QFileInfo(file).fileName();
         const QString link = m_folder + name + kLinkSuffix;
         if (Platform::shellLinks().exists(link)) {
-            MainWindow::askUser(tr("%1 Failed to add shortcut. Please check if shortcut exits already.").arg(name),
+            KtQuestion::ask(tr("%1 Failed to add shortcut. Please check if shortcut exits already.").arg(name),
                                 KtMsgBox::OkOnly, tr("Tips"));
             continue;
         }
         const Status made = Platform::shellLinks().create(file, link);
         if (!made) {
             // No button for a shortcut that is not in the folder: the panel shows what is there.
-            qCWarning(lcToolbar).noquote() << made.error();
-            MainWindow::askUser(tr("%1 Failed to add shortcut: it could not be written to the folder '%2'.")
+            qCWarning(lcTools).noquote() << made.error();
+            KtQuestion::ask(tr("%1 Failed to add shortcut: it could not be written to the folder '%2'.")
                                     .arg(name, QDir::toNativeSeparators(m_folder)),
                                 KtMsgBox::OkOnly, tr("Tips"));
             continue;
@@ -362,8 +362,8 @@ void KtToolAddAplication::deleteShortcut(int id)
     const Status removed = Platform::shellLinks().remove(path);
     if (!removed) {
         // The button stays: the shortcut is still in the folder.
-        qCWarning(lcToolbar).noquote() << removed.error();
-        MainWindow::askUser(tr("%1 could not be deleted; the shortcut is kept.").arg(button(id)->name()),
+        qCWarning(lcTools).noquote() << removed.error();
+        KtQuestion::ask(tr("%1 could not be deleted; the shortcut is kept.").arg(button(id)->name()),
                             KtMsgBox::OkOnly, tr("Tips"));
         return;
     }
@@ -401,8 +401,8 @@ void KtToolAddAplication::openShortcut(const QString& path)
     const Status opened = Platform::openShortcutTarget(target.isEmpty() ? path : target);
     if (opened)
         return;
-    qCWarning(lcToolbar).noquote() << opened.error();
-    MainWindow::askUser(tr("Failed to open this file. Please check  if this file exists."), KtMsgBox::OkOnly,
+    qCWarning(lcTools).noquote() << opened.error();
+    KtQuestion::ask(tr("Failed to open this file. Please check  if this file exists."), KtMsgBox::OkOnly,
                         tr("Open File"));
 }
 

@@ -1,3 +1,3 @@
-#include "widget/KtUiKitLog.h"
+#include "utils/KtUiKitLog.h"
 
 Q_LOGGING_CATEGORY(lcUiKit, "kt.uikit", QtInfoMsg)

@@ -1,4 +1,4 @@
-#include "toolbar/BounceSlide.h"
+#include "widget/BounceSlide.h"
 
 #include <QPropertyAnimation>
 #include <QWidget>

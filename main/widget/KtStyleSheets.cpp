@@ -1,4 +1,4 @@
-#include "utils/KtStyleSheets.h"
+#include "widget/KtStyleSheets.h"
 
 #include "utils/ScreenScale.h"
 #include "widget/UiKitConstants.h"

@@ -1,4 +1,4 @@
-#include "widget/KtThumnailTreeWidget/KtDefaultPageColor.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtDefaultPageColor.h"
 
 #include "core/CoreConstants.h"
 

@@ -1,8 +1,8 @@
-#include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
 
 #include "core/ProgramFlags.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 
 #include "KtGuiWidget/KtCheckBox.h"
 #include "KtGuiWidget/KtLabel.h"

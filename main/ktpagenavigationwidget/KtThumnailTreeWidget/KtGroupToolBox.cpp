@@ -1,4 +1,4 @@
-#include "widget/KtThumnailTreeWidget/KtGroupToolBox.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupToolBox.h"
 
 #include "KtGuiWidget/KtThumbnailList.h"
 

@@ -1,7 +1,7 @@
-#include "widget/KtThumnailTreeWidget/KtPageFlagWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageFlagWidget.h"
 
 #include "utils/KtFont.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 
 #include "KtGuiWidget/KtLabel.h"
 

@@ -1,10 +1,10 @@
-#include "widget/KtThumnailTreeWidget/KtPagePicture.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPagePicture.h"
 
 #include "document/KtDocumentPaths.h"
 #include "utils/PictureFile.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeLog.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeLog.h"
 
 #include "canvas/Slide.h"
 #include "platform/WholeFile.h"

@@ -1,6 +1,6 @@
-#include "widget/KtThumnailTreeWidget/KtPageTreeDragData.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeDragData.h"
 
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 
 #include <QDataStream>
 #include <QMimeData>

@@ -1,3 +1,3 @@
-#include "widget/KtThumnailTreeWidget/KtPageTreeLog.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeLog.h"
 
 Q_LOGGING_CATEGORY(lcPageTree, "kt.pagetree", QtInfoMsg)

@@ -1,12 +1,12 @@
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
 
 #include "core/ProgramFlags.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtSvgToolButton.h"
 #include "widget/KtSvgTransformPng.h"
-#include "widget/KtThumnailTreeWidget/KtPageRowLook.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageRowLook.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 
 #include "KtGuiWidget/KtCheckBox.h"
 #include "KtGuiWidget/KtLabel.h"

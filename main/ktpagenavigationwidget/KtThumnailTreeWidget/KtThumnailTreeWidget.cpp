@@ -1,13 +1,13 @@
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
-#include "tools/KtToolsManagement.h"
+#include "core/IToolManager.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtSvgTransformPng.h"
-#include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
-#include "widget/KtThumnailTreeWidget/KtPagePicture.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeLog.h"
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPagePicture.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeLog.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
 
 #include "canvas/Slide.h"
 
@@ -287,7 +287,7 @@ void KtThumnailTreeWidget::onCurrentItemChanged(QTreeWidgetItem* current, QTreeW
 {
     if (m_bBatchDeleting)
         return;
-    if (isPageItem(previous) && KtToolsManagement::instance()->hasRulerItems())
+    if (isPageItem(previous) && IToolManager::instance() && IToolManager::instance()->hasRulerItems())
         captureRulerFreeThumbnail(previous);
     if (!current)
         return;
@@ -425,11 +425,14 @@ QString KtThumnailTreeWidget::captureThumbnail(QTreeWidgetItem* item)
     auto* slide = view ? qobject_cast<Slide*>(view->scene()) : nullptr;
     if (!slide || !slide->backgroundItem())
         return QString();
-    KtToolsManagement* tools = KtToolsManagement::instance();
-    tools->saveRulerItemsVisibility();
-    tools->setRulerItemsVisible(false);
+    IToolManager* tools = IToolManager::instance();
+    if (tools) {
+        tools->saveRulerItemsVisibility();
+        tools->setRulerItemsVisible(false);
+    }
     const QImage picture = KtPagePicture::render(slide);
-    tools->restoreRulerItemsVisibility();
+    if (tools)
+        tools->restoreRulerItemsVisibility();
     if (picture.isNull())
         return QString();
     const Result<QString> saved = KtPagePicture::save(picture, m_strThumbnailDir, rowId(item));

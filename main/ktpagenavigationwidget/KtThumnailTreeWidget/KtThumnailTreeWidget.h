@@ -11,7 +11,7 @@
 // group rows keep the group id in Qt::WhatsThisRole.
 
 #include "ktpagenavigationwidget/KtPageRecords.h"
-#include "widget/KtThumnailTreeWidget/KtPageClipboard.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageClipboard.h"
 
 #include <QMap>
 #include <QPixmap>

@@ -3,13 +3,13 @@
 // groups. The tree moves its own rows and reports the move, framed by moveChangePage(true) and
 // moveChangePage(false). Only drags that this tree started are taken: the drag format is Qt's own
 // item-view format, which any item view of any program writes.
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
-#include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeDragData.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeLog.h"
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeDragData.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeLog.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
 
 #include <QApplication>
 #include <QDrag>

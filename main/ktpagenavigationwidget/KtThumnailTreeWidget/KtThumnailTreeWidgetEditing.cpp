@@ -1,15 +1,16 @@
 // The page tree's edits: pages added, inserted, duplicated, deleted, cut, copied and pasted, the
 // checked rows removed, groups made and deleted. Each changes the tree's own rows and tells the
 // navigator, which writes the document and records the undo step.
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
-#include "mainwindow/MainWindow.h"
-#include "tools/KtToolsManagement.h"
+#include "core/UuidString.h"
+#include "core/IToolManager.h"
+#include "widget/KtQuestion.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtThumnailTreeWidget/KtDefaultPageColor.h"
-#include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtDefaultPageColor.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
 
 #include "KtGuiWidget/KtMsgBox.h"
 
@@ -21,7 +22,7 @@ bool KtThumnailTreeWidget::pageLimitReached()
     // At or past the limit: a document opened with more pages must not grow further either.
     if (m_nPageCount < PageTree::kMaxPages)
         return false;
-    MainWindow::askUser(tr("Page has reached its limit, please add page after deletion."), KtMsgBox::OkOnly);
+    KtQuestion::ask(tr("Page has reached its limit, please add page after deletion."), KtMsgBox::OkOnly);
     return true;
 }
 
@@ -102,7 +103,7 @@ void KtThumnailTreeWidget::onDuplicateItem()
     const QString note = noteOf(current);
     const QString groupId = groupIdOf(current);
     QPixmap picture = row->getThumbnail();
-    if (KtToolsManagement::instance()->hasRulerItems()) {
+    if (IToolManager::instance() && IToolManager::instance()->hasRulerItems()) {
         // The copy shows the page without the rulers that lie on it now.
         const QString file = captureThumbnail(current);
         if (file.isEmpty())
@@ -316,7 +317,7 @@ void KtThumnailTreeWidget::onDeleteGroup()
         return;
     const QString name = row->groupName();
     const int answer =
-        MainWindow::askUser(tr("To confirm the deletion of %1?").arg(name), KtMsgBox::YesNo, tr("Delete a group"));
+        KtQuestion::ask(tr("To confirm the deletion of %1?").arg(name), KtMsgBox::YesNo, tr("Delete a group"));
     QTreeWidgetItem* item = row ? row->treeItem() : nullptr;
     if (answer != QMessageBox::Yes || !item || indexOfTopLevelItem(item) < 0)
         return;

@@ -1,7 +1,7 @@
-#include "core/undo/KtAddGroupAction.h"
+#include "ktpagenavigationwidget/undo/KtAddGroupAction.h"
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "core/undo/PageReplay.h"
+#include "ktpagenavigationwidget/undo/PageReplay.h"
 
 KtAddGroupAction::KtAddGroupAction(IApplication* app, const QString& groupId, const QString& groupName, int index)
     : m_pApp(app)

@@ -1,6 +1,6 @@
-#include "core/undo/KtAddPageAction.h"
+#include "ktpagenavigationwidget/undo/KtAddPageAction.h"
 
-#include "core/undo/PageReplay.h"
+#include "ktpagenavigationwidget/undo/PageReplay.h"
 
 KtAddPageAction::KtAddPageAction(IApplication* app, const KtPageRecord& page)
     : m_pApp(app)

@@ -1,7 +1,7 @@
-#include "core/undo/KtChangeActivePageAction.h"
+#include "ktpagenavigationwidget/undo/KtChangeActivePageAction.h"
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "core/undo/PageReplay.h"
+#include "ktpagenavigationwidget/undo/PageReplay.h"
 
 KtChangeActivePageAction::KtChangeActivePageAction(IApplication* app, const QString& newSlideId,
                                                    const QString& oldSlideId)

@@ -1,8 +1,8 @@
-#include "core/undo/KtDeleteGroupAction.h"
+#include "ktpagenavigationwidget/undo/KtDeleteGroupAction.h"
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "core/undo/PageReplay.h"
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/undo/PageReplay.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 KtDeleteGroupAction::KtDeleteGroupAction(IApplication* app, const QList<KtGroupRecord>& groups,
                                          const KtPageRecord& replacement)

@@ -1,6 +1,6 @@
-#include "core/undo/KtDeletePageAction.h"
+#include "ktpagenavigationwidget/undo/KtDeletePageAction.h"
 
-#include "core/undo/PageReplay.h"
+#include "ktpagenavigationwidget/undo/PageReplay.h"
 
 KtDeletePageAction::KtDeletePageAction(IApplication* app, const QList<KtPageRecord>& pages,
                                        const KtPageRecord& replacement)

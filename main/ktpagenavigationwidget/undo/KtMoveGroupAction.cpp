@@ -1,7 +1,7 @@
-#include "core/undo/KtMoveGroupAction.h"
+#include "ktpagenavigationwidget/undo/KtMoveGroupAction.h"
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "core/undo/PageReplay.h"
+#include "ktpagenavigationwidget/undo/PageReplay.h"
 
 KtMoveGroupAction::KtMoveGroupAction(IApplication* app, const KtGroupRecord& before, const KtGroupRecord& after)
     : m_pApp(app)

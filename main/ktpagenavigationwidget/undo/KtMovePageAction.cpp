@@ -1,7 +1,7 @@
-#include "core/undo/KtMovePageAction.h"
+#include "ktpagenavigationwidget/undo/KtMovePageAction.h"
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "core/undo/PageReplay.h"
+#include "ktpagenavigationwidget/undo/PageReplay.h"
 
 KtMovePageAction::KtMovePageAction(IApplication* app, const KtPageRecord& before, const KtPageRecord& after)
     : m_pApp(app)

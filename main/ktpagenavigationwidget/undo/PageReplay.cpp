@@ -1,10 +1,9 @@
-#include "core/undo/PageReplay.h"
+#include "ktpagenavigationwidget/undo/PageReplay.h"
 
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/FileService.h"
-#include "core/undo/PageThumbnail.h"
+#include "ktpagenavigationwidget/undo/PageThumbnail.h"
 
 #include "canvas/Board.h"
 
@@ -12,10 +11,8 @@ PageReplay::PageReplay(IApplication* app)
 {
     if (!app)
         return;
-    if (auto* mainWindow = qobject_cast<MainWindow*>(app->getMainWindow())) {
-        m_navigator = mainWindow->getPageNavigationWidget();
-        m_board = mainWindow->getBoard();
-    }
+    m_navigator = KtPageNavigationWidget::ofApplication(app);
+    m_board = app->getBoard();
     m_fileService = app->getFileService();
 }
 

@@ -1,4 +1,4 @@
-#include "core/undo/PageThumbnail.h"
+#include "ktpagenavigationwidget/undo/PageThumbnail.h"
 
 #include "canvas/Slide.h"
 

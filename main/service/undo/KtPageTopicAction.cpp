@@ -1,4 +1,4 @@
-#include "core/undo/KtPageTopicAction.h"
+#include "service/undo/KtPageTopicAction.h"
 
 #include "core/IApplication.h"
 #include "platform/KtCheck.h"

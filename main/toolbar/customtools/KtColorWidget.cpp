@@ -1,4 +1,4 @@
-#include "ktcustomtoolssetting/KtColorWidget.h"
+#include "toolbar/customtools/KtColorWidget.h"
 
 #include "utils/ScreenScale.h"
 

@@ -1,12 +1,12 @@
-#include "ktcustomtoolssetting/KtCustomToolsSetting.h"
+#include "toolbar/customtools/KtCustomToolsSetting.h"
 
 #include "core/CoreConstants.h"
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
-#include "ktcustomtoolssetting/KtColorWidget.h"
-#include "ktcustomtoolssetting/KtMainWidget.h"
-#include "ktcustomtoolssetting/KtUploadHead.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/customtools/KtColorWidget.h"
+#include "toolbar/customtools/KtMainWidget.h"
+#include "toolbar/customtools/KtUploadHead.h"
+#include "toolbar/IToolbarHost.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/ToolConfigFile.h"
 #include "toolbar/ToolbarLog.h"
@@ -29,6 +29,7 @@
 #include "KtGuiWidget/KtToolButton.h"
 #include "KtGuiWidget/KtVBoxLayout.h"
 #include "platform/WholeFile.h"
+#include "widget/KtQuestion.h"
 
 #include <QColorDialog>
 #include <QDateTime>
@@ -101,9 +102,9 @@ KtCustomToolsSetting::KtCustomToolsSetting(IApplication* app, const QString& tit
 
 KtCustomToolsSetting::~KtCustomToolsSetting() = default;
 
-MainWindow* KtCustomToolsSetting::mainWindow() const
+IToolbarHost* KtCustomToolsSetting::mainWindow() const
 {
-    return m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
+    return IToolbarHost::of(m_pApp);
 }
 
 void KtCustomToolsSetting::buildView()
@@ -257,7 +258,7 @@ void KtCustomToolsSetting::on_ok_slot()
     const QStringList names = readSetNames();
     const QString title = m_pTitle->text();
     if (title.isEmpty()) {
-        MainWindow::askUser(tr("Please input name!"), KtMsgBox::OkOnly);
+        KtQuestion::ask(tr("Please input name!"), KtMsgBox::OkOnly);
         return;
     }
     bool check = m_mode == CustomToolNew;
@@ -269,7 +270,7 @@ void KtCustomToolsSetting::on_ok_slot()
     // cannot be a toolbar's name: one called "Custom" would be written into the list of sets.
     if (check && (names.contains(title) || !ToolConfigFile::isUsableSetName(title))) {
         setTitleColour(true);
-        const int answer = MainWindow::askUser(tr("Please Rename!"), KtMsgBox::OkOnly);
+        const int answer = KtQuestion::ask(tr("Please Rename!"), KtMsgBox::OkOnly);
         if (m_mode == CustomToolChanged || answer == QMessageBox::Ok)
             setTitleColour(false);
         return;
@@ -281,7 +282,7 @@ void KtCustomToolsSetting::on_ok_slot()
                            .arg(m_backgroundColor.alpha());
     const QString question = m_mode == CustomToolNew ? tr("Do you want to save Custom Tool?")
                                                      : tr("Do you want to Modity Custom Tool?");
-    const int answer = MainWindow::askUser(question, KtMsgBox::YesNoCancel);
+    const int answer = KtQuestion::ask(question, KtMsgBox::YesNoCancel);
     if (answer == QMessageBox::No) {
         close();
         return;
@@ -329,7 +330,7 @@ void KtCustomToolsSetting::openPicture(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
     if (!kPictureSuffixes.contains(QFileInfo(path).suffix().toLower())) {
-        MainWindow::askUser(tr("'%1' is not a picture of a kind the toolbar can show (bmp, png, jpg, tif, svg). "
+        KtQuestion::ask(tr("'%1' is not a picture of a kind the toolbar can show (bmp, png, jpg, tif, svg). "
                                "The picture was not changed.").arg(name),
                             KtMsgBox::OkOnly);
         return;
@@ -337,7 +338,7 @@ void KtCustomToolsSetting::openPicture(const QString& path)
     const QPixmap picture(path);
     if (picture.isNull()) {
         qCWarning(lcToolbar) << "The picture" << path << "could not be read.";
-        MainWindow::askUser(tr("Could not read the picture '%1'. The picture was not changed.").arg(name),
+        KtQuestion::ask(tr("Could not read the picture '%1'. The picture was not changed.").arg(name),
                             KtMsgBox::OkOnly);
         return;
     }
@@ -370,7 +371,7 @@ void KtCustomToolsSetting::on_getcapturehead_slot(QPixmap picture)
     }
     if (!written || !Platform::commitWhole(file)) {
         qCWarning(lcToolbar) << "The toolbar picture" << path << "could not be written:" << file.errorString();
-        MainWindow::askUser(tr("Could not save the picture as '%1'. The toolbar keeps its picture.")
+        KtQuestion::ask(tr("Could not save the picture as '%1'. The toolbar keeps its picture.")
                                 .arg(QDir::toNativeSeparators(path)),
                             KtMsgBox::OkOnly);
         return;

@@ -10,7 +10,7 @@
 
 #include "core/ButtonInfo.h"
 #include "core/QUIControls.h"
-#include "ktcustomtoolssetting/CustomToolType.h"
+#include "toolbar/customtools/CustomToolType.h"
 #include "toolbar/ToolbarSet.h"
 #include "widget/KtDialog.h"
 
@@ -33,7 +33,7 @@ class KtSvgTextButtonWidget;
 class KtSvgToolButton;
 class KtToolButton;
 class KtUploadHead;
-class MainWindow;
+class IToolbarHost;
 class QSettings;
 
 class KtCustomToolsSetting : public KtDialog
@@ -91,7 +91,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    MainWindow* mainWindow() const;
+    IToolbarHost* mainWindow() const;
     void buildView();
     void setTitleColour(bool red);
     void writeToolbar();

@@ -1,10 +1,10 @@
 // The custom toolbar editor's tool chooser (22 tools, each with an add or delete badge) and its
 // preview strip, which shows the toolbar's tools in order on the toolbar's band.
 
-#include "ktcustomtoolssetting/KtCustomToolsSetting.h"
+#include "toolbar/customtools/KtCustomToolsSetting.h"
 
-#include "ktcustomtoolssetting/KtColorWidget.h"
-#include "ktcustomtoolssetting/KtMainWidget.h"
+#include "toolbar/customtools/KtColorWidget.h"
+#include "toolbar/customtools/KtMainWidget.h"
 #include "toolbar/ToolbarSet.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"

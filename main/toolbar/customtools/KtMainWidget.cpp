@@ -1,4 +1,4 @@
-#include "ktcustomtoolssetting/KtMainWidget.h"
+#include "toolbar/customtools/KtMainWidget.h"
 
 #include <QLinearGradient>
 #include <QPainter>

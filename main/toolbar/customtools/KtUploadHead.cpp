@@ -1,4 +1,4 @@
-#include "ktcustomtoolssetting/KtUploadHead.h"
+#include "toolbar/customtools/KtUploadHead.h"
 
 #include "utils/ScreenScale.h"
 

@@ -2,9 +2,9 @@
 
 #include "KtTestWaits.h"
 
-#include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
 
 #include "core/CoreConstants.h"
 #include "utils/ScreenScale.h"

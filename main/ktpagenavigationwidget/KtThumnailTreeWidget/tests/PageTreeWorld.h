@@ -4,7 +4,7 @@
 // keyboard faked, a board whose 1600 x 900 pages the rows show, and the tree shown at the page
 // panel's size with every signal it emits written to one log.
 
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "testsupport/MainWindowFixtures.h"
 #include "utils/tests/DesignScreen.h"

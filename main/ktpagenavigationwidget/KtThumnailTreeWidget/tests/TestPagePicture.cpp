@@ -1,6 +1,6 @@
 // The page picture (its size, what it shows, its file) and the default page colour.
-#include "widget/KtThumnailTreeWidget/KtDefaultPageColor.h"
-#include "widget/KtThumnailTreeWidget/KtPagePicture.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtDefaultPageColor.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPagePicture.h"
 
 #include "utils/tests/DesignScreen.h"
 

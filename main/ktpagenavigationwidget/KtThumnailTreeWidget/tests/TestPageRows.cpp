@@ -1,8 +1,8 @@
 // The page row and the group row of the page tree, and the two other widgets of their family.
-#include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
-#include "widget/KtThumnailTreeWidget/KtGroupToolBox.h"
-#include "widget/KtThumnailTreeWidget/KtPageFlagWidget.h"
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupToolBox.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageFlagWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
 
 #include "core/ProgramFlags.h"
 #include "utils/ScreenScale.h"

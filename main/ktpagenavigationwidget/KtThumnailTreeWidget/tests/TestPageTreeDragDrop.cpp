@@ -2,8 +2,8 @@
 // refused, and the two-finger scroll.
 #include "PageTreeWorld.h"
 
-#include "widget/KtThumnailTreeWidget/KtPageTreeDragData.h"
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeDragData.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
 
 #include "KtTestRegistry.h"
 

@@ -2,8 +2,8 @@
 // page, cut, copy and paste, the removal of the checked rows, and making and deleting groups.
 #include "PageTreeWorld.h"
 
-#include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
 
 #include "core/ProgramFlags.h"
 

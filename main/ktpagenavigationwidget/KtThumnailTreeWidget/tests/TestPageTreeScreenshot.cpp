@@ -3,7 +3,7 @@
 // collapsed, while a page is dragged and the drop line shows where it would land.
 #include "PageTreeWorld.h"
 
-#include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
 
 #include "core/CoreConstants.h"
 

@@ -1,4 +1,4 @@
-#include "document/KtIwbPageBuilder.h"
+#include "mainwindow/KtIwbPageBuilder.h"
 
 #include "document/KtDocumentLog.h"
 #include "document/KtIwbRecords.h"

@@ -1,4 +1,4 @@
-#include "tools/KtWebToolInfo.h"
+#include "ktpageresourcewidget/KtWebToolInfo.h"
 
 #include "KtWebkitsTool.h"
 

@@ -1,11 +1,11 @@
-#include "widget/KtRecoverDocumentWidget.h"
+#include "mainwindow/KtRecoverDocumentWidget.h"
 
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtReadBoardFile.h"
 #include "service/FileService.h"
-#include "widget/KtUiKitLog.h"
+#include "utils/KtUiKitLog.h"
 #include "utils/KtFont.h"
 #include "utils/PrimaryScreen.h"
 #include "utils/ScreenScale.h"
