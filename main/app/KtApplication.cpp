@@ -1,7 +1,6 @@
 #include "app/KtApplication.h"
 
 #include "core/ProgramFlags.h"
-#include "mainwindow/MainWindow.h"
 #include "app/SprelApplication.h"
 
 #include "canvas/Board.h"
@@ -55,8 +54,7 @@ void KtApplication::onAppStateChangedSignal(Qt::ApplicationState state)
 {
     if (boardWindowMode != 1 || !m_pApplication)
         return;
-    auto* mainWindow = qobject_cast<MainWindow*>(m_pApplication->getMainWindow());
-    Board* board = mainWindow ? mainWindow->getBoard() : nullptr;
+    Board* board = m_pApplication->getBoard();
     if (!board)
         return;
     if (state == Qt::ApplicationActive)

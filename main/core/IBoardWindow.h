@@ -33,6 +33,8 @@ public:
     // dialog (the colour invalid before the dialog is made).
     virtual int getRecognitionFontSize() const = 0;
     virtual QColor settingsDrawingColor() const = 0;
+    // The centre toolbar marks the tool (a QUIControls number) and applies it.
+    virtual void chooseModeTool(int tool) = 0;
     // Ends the program once the window has closed with its document.
     virtual void quitProgram() = 0;
     // The selection frame of a new page of board, with its button bar and menu; the page takes it.

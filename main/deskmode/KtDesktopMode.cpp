@@ -34,6 +34,7 @@
 #include <QDesktopWidget>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QWindow>
 
 namespace {

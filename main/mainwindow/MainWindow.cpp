@@ -102,6 +102,12 @@ SceneElementFrame* MainWindow::createPageFrame(Board* board)
     return new CustomizedSceneElementFrame(false, board, nullptr);
 }
 
+void MainWindow::chooseModeTool(int tool)
+{
+    if (KtToolWidgetCenter* centre = getToolWidgetCenter())
+        centre->selectModeTool(tool, true);
+}
+
 QColor MainWindow::settingsDrawingColor() const
 {
     return m_pOptionsWidget ? m_pOptionsWidget->getDrawingColor() : QColor();

@@ -102,6 +102,7 @@ public:
     // restart).
     void quitProgram() override;
     SceneElementFrame* createPageFrame(Board* board) override;
+    void chooseModeTool(int tool) override;
 
     // Builds every panel, popup and toolbar; neither shows nor sizes the window. app: the
     // application object.

@@ -28,7 +28,6 @@
 #include "ktplaypagewidget/KtPagePlayColorWidget.h"
 #include "ktplaypagewidget/KtPagePlayPageSwitchWidget.h"
 #include "ktplaypagewidget/KtPagePlaySettingsFormsWidget.h"
-#include "service/ModeService.h"
 #include "service/SlideService.h"
 #include "widget/KtCaptureSaveDialog.h"
 #include "toolbar/KtMultiScreenWidget.h"
@@ -200,11 +199,6 @@ void MainWindow::connectServicesAndFrame()
         };
         connectAll(links, &MainWindow::connectByName);
     }
-    // An insertion ends on the select tool, which the centre toolbar marks and applies.
-    if (ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr)
-        connect(modes, &ModeService::switchedToSelectTool, m_pToolWidgetCenter, [centre = m_pToolWidgetCenter] {
-            centre->selectModeTool(static_cast<int>(QUIControls::Select), true);
-        });
     auto* frame = dynamic_cast<CustomizedElementFrame*>(m_pBoard->elementFrame());
     if (!frame)
         return;

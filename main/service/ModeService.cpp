@@ -4,6 +4,7 @@
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
 #include "core/IBoardWindow.h"
+#include "core/QUIControls.h"
 #include "pen/QuillmarkLib.h"
 #include "core/IDesktopBoard.h"
 #include "widget/KtTimeMsgBox.h"
@@ -397,7 +398,9 @@ IElement* ModeService::insertVideoElement(const MediaDetail& detail, QPointF pos
 
 void ModeService::switchToSelectTool()
 {
-    emit switchedToSelectTool();
+    IApplication* app = getApplication();
+    if (IBoardWindow* window = app ? app->getBoardWindow() : nullptr)
+        window->chooseModeTool(static_cast<int>(QUIControls::Select));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -126,12 +126,8 @@ public:
     // A video element of detail (its file, thumbnail, duration and size) on the main board's
     // current page, one undo step, centred for the null point; null when there is no page.
     IElement* insertVideoElement(const MediaDetail& detail, QPointF pos);
-    // Asks for the select tool: switchedToSelectTool, which the centre toolbar marks and applies.
+    // Marks and applies the select tool on the centre toolbar.
     void switchToSelectTool();
-
-signals:
-    // The board is to take the select tool, after an insertion.
-    void switchedToSelectTool();
 
 public slots:
     // A finished stroke of the shape-recognition tool on the main or the desktop board.
