@@ -8,6 +8,8 @@
 #include "core/StartupLanguage.h"
 #include "utils/KtFont.h"
 
+#include "MissingHelperNotice.h"
+
 int main(int argc, char** argv)
 {
     Startup::nameApplication();
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    Vorin::Common::showMissingHelpersToTheTeacher();
     const StartupLanguage language;
     Startup::retranslateSharedTexts();
     Startup::applyStyleSheet();

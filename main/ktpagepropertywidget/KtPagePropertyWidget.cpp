@@ -27,10 +27,11 @@
 #include <QBoxLayout>
 #include <QApplication>
 #include <QDebug>
-#include <QDesktopWidget>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QListWidgetItem>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QLabel>
@@ -548,7 +549,7 @@ void KtPagePropertyWidget::initImagePage()
     m_pPictureList->setFocusPolicy(Qt::NoFocus);
     m_pPictureList->verticalScrollBar()->setStyleSheet(verticalScrollBarStyle(1));
     // Short screens get fixed small lists so that the size controls stay on screen.
-    const bool shortScreen = QApplication::desktop()->screenGeometry().height() < 900;
+    const bool shortScreen = QGuiApplication::primaryScreen()->geometry().height() < 900;
     m_pPictureList->setFixedHeight(shortScreen ? 180 : scaledWidth(300));
     m_pRoleList = new KtPageBackgroundListWidget;
     m_pRoleList->setViewMode(QListView::IconMode);
