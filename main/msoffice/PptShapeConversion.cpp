@@ -1,6 +1,6 @@
 #include "msoffice/PptShapeConversion.h"
 
-#include "mainwindow/MainWindow.h"
+#include "msoffice/IImportBoard.h"
 #include "msoffice/ImpExpHelper.h"
 #include "msoffice/OfficeLog.h"
 #include "msoffice/PptxObjectModel.h"
@@ -531,7 +531,7 @@ void PptShapeConversion::text(Platform::IOfficeObject& shape)
     if (!text)
         return;
     const QRectF box(origin, across);
-    VrImpExpHelperBase::onGuiThread(m_context.window, [text, box, anchor, wrap, shrink, scale] {
+    VrImpExpHelperBase::onGuiThread(m_context.window->guiContext(), [text, box, anchor, wrap, shrink, scale] {
         double shownScale = scale;
         // Text made to fit its shape, which the board's fonts let run well past it (the file's
         // author had other fonts): smaller in steps until its lines fit the box's height.

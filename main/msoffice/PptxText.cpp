@@ -127,7 +127,7 @@ double spacingPoints(const QDomElement& spacing, double fontPoints)
     return 0.0;
 }
 
-std::atomic<double>& screenPixelsPerPoint()
+std::atomic<double>& textPixelsPerPoint()
 {
     static std::atomic<double> s_pixelsPerPoint{96.0 / 72.0};
     return s_pixelsPerPoint;
@@ -138,12 +138,12 @@ std::atomic<double>& screenPixelsPerPoint()
 void PptxText::setPixelsPerPoint(double pixelsPerPoint)
 {
     if (pixelsPerPoint > 0)
-        screenPixelsPerPoint() = pixelsPerPoint;
+        textPixelsPerPoint() = pixelsPerPoint;
 }
 
 double PptxText::pixelsPerPoint()
 {
-    return screenPixelsPerPoint();
+    return textPixelsPerPoint();
 }
 
 PptxText::PptxText(const PptxPackage& package, const PptxSlide& slide, const PptxShape& shape)

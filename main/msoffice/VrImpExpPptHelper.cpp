@@ -2,7 +2,7 @@
 
 #include "core/IApplication.h"
 #include "document/KtZipFile.h"
-#include "mainwindow/MainWindow.h"
+#include "msoffice/IImportBoard.h"
 #include "msoffice/OfficeLog.h"
 #include "msoffice/PptShapeConversion.h"
 #include "msoffice/PptxObjectModel.h"
@@ -101,7 +101,7 @@ double VrImpExpPptHelper::pixelsPerPoint()
     return screenPixelsPerPoint();
 }
 
-void VrImpExpPptHelper::importFile(MainWindow* window, const QString& filePath)
+void VrImpExpPptHelper::importFile(IImportBoard* window, const QString& filePath)
 {
     import(window, filePath);
 }
@@ -124,7 +124,7 @@ struct OpenPresentation
 
 } // namespace
 
-bool VrImpExpPptHelper::import(MainWindow* mainWindow, const QString& filePath)
+bool VrImpExpPptHelper::import(IImportBoard* mainWindow, const QString& filePath)
 {
     KT_CHECK(mainWindow, emit errorOccured(ImpExpCannotOpen); return false);
     KT_CHECK(QThread::currentThread() != thread(), emit errorOccured(ImpExpCannotOpen); return false);
@@ -144,7 +144,7 @@ bool VrImpExpPptHelper::import(MainWindow* mainWindow, const QString& filePath)
 
     QSize boardSize;
     QPen pen;
-    onGuiThread(mainWindow, [&] {
+    onGuiThread(mainWindow->guiContext(), [&] {
         IApplication* app = mainWindow->application();
         SlideService* slides = app ? app->getSlideService() : nullptr;
         FileService* files = app ? app->getFileService() : nullptr;
@@ -194,7 +194,7 @@ bool VrImpExpPptHelper::import(MainWindow* mainWindow, const QString& filePath)
     return finish(mainWindow, code);
 }
 
-int VrImpExpPptHelper::walk(MainWindow* mainWindow, Platform::IOfficeObject& presentation,
+int VrImpExpPptHelper::walk(IImportBoard* mainWindow, Platform::IOfficeObject& presentation,
                             GetShapeNodePointsFunction nodePoints, const QSize& boardSize, const QPen& pen)
 {
     // Geometry, once per import: the slide as large as it goes in the board area, centred.
@@ -288,13 +288,13 @@ int VrImpExpPptHelper::walk(MainWindow* mainWindow, Platform::IOfficeObject& pre
             if (element && converted.rotateAfterwards && converted.rotation != 0.0) {
                 qCDebug(lcMsOffice) << "torotate....." << converted.rotation;
                 // The element is on the page: it is turned on the GUI thread.
-                onGuiThread(mainWindow, [element, rotation = converted.rotation] {
+                onGuiThread(mainWindow->guiContext(), [element, rotation = converted.rotation] {
                     element->setTransform(turnedAboutCentre(*element, rotation));
                 });
             }
             if (QGraphicsItem* text = converted.text; text && converted.textRotation != 0.0) {
                 // A shape's text turns with the shape, about the shape's centre.
-                onGuiThread(mainWindow, [text, rotation = converted.textRotation, centre = converted.centre] {
+                onGuiThread(mainWindow->guiContext(), [text, rotation = converted.textRotation, centre = converted.centre] {
                     text->setTransform(turnedAbout(*text, centre, rotation));
                 });
             }
@@ -314,7 +314,7 @@ int VrImpExpPptHelper::walk(MainWindow* mainWindow, Platform::IOfficeObject& pre
     return ImpExpDone;
 }
 
-void VrImpExpPptHelper::setSlideBackground(MainWindow* mainWindow, Platform::IOfficeObject& slide,
+void VrImpExpPptHelper::setSlideBackground(IImportBoard* mainWindow, Platform::IOfficeObject& slide,
                                            const SlideToBoardMapper& mapper, const QSizeF& slideSize)
 {
     // Drawn at the board's pixels, so that it is as sharp as the slide's other pictures.
@@ -333,7 +333,7 @@ void VrImpExpPptHelper::setSlideBackground(MainWindow* mainWindow, Platform::IOf
         // The page's picture covers the whole page: the slide's background where the slide lies,
         // and beyond its sides the same stretched, as the board's page is wider or higher.
         QRectF box;
-        onGuiThread(mainWindow, [&box, mainWindow] {
+        onGuiThread(mainWindow->guiContext(), [&box, mainWindow] {
             IApplication* app = mainWindow->application();
             if (SlideService* pageSlides = app ? app->getSlideService() : nullptr)
                 box = pageSlides->backgroundPictureBox();
@@ -356,7 +356,7 @@ void VrImpExpPptHelper::setSlideBackground(MainWindow* mainWindow, Platform::IOf
             return;
         }
     }
-    onGuiThread(mainWindow, [mainWindow, colour, file] {
+    onGuiThread(mainWindow->guiContext(), [mainWindow, colour, file] {
         IApplication* app = mainWindow->application();
         SlideService* pageSlides = app ? app->getSlideService() : nullptr;
         if (!pageSlides)
@@ -385,7 +385,7 @@ QTransform VrImpExpPptHelper::turnedAbout(const QGraphicsItem& element, const QP
     return element.transform() * QTransform().translate(about.x(), about.y()).rotate(rotation).translate(-about.x(), -about.y());
 }
 
-bool VrImpExpPptHelper::finish(MainWindow* mainWindow, int code)
+bool VrImpExpPptHelper::finish(IImportBoard* mainWindow, int code)
 {
     Q_UNUSED(mainWindow);
     FileService::deleteDirectory(backgroundDir, true);
@@ -430,10 +430,10 @@ QString VrImpExpPptHelper::extractPptPackage(const QString& path)
     return folder;
 }
 
-QPointF VrImpExpPptHelper::sceneOf(MainWindow* mainWindow, const QPoint& viewPoint) const
+QPointF VrImpExpPptHelper::sceneOf(IImportBoard* mainWindow, const QPoint& viewPoint) const
 {
     QPointF scene;
-    onGuiThread(mainWindow, [&scene, mainWindow, viewPoint] { scene = mainWindow->getBoard()->mapToScene(viewPoint); });
+    onGuiThread(mainWindow->guiContext(), [&scene, mainWindow, viewPoint] { scene = mainWindow->getBoard()->mapToScene(viewPoint); });
     return scene;
 }
 
@@ -447,7 +447,7 @@ QString VrImpExpPptHelper::keepInLesson(const QString& file)
     return target;
 }
 
-TextElement* VrImpExpPptHelper::imp_addText(MainWindow* mainWindow, const QPoint& pos, const QSizeF& size,
+TextElement* VrImpExpPptHelper::imp_addText(IImportBoard* mainWindow, const QPoint& pos, const QSizeF& size,
                                             const QString& html, qreal scale)
 {
     const QPointF topLeft = sceneOf(mainWindow, pos);
@@ -460,7 +460,7 @@ TextElement* VrImpExpPptHelper::imp_addText(MainWindow* mainWindow, const QPoint
     return text;
 }
 
-PictureElemnt* VrImpExpPptHelper::imp_addImage(MainWindow* mainWindow, const QPoint& pos, const QImage& image)
+PictureElemnt* VrImpExpPptHelper::imp_addImage(IImportBoard* mainWindow, const QPoint& pos, const QImage& image)
 {
     const QString file = temporaryFile(QStringLiteral(".png"));
     if (image.isNull() || !image.save(file, "PNG")) {
@@ -470,7 +470,7 @@ PictureElemnt* VrImpExpPptHelper::imp_addImage(MainWindow* mainWindow, const QPo
     return imp_addPictureFile(mainWindow, pos, file);
 }
 
-PictureElemnt* VrImpExpPptHelper::imp_addPictureFile(MainWindow* mainWindow, const QPoint& pos, const QString& file)
+PictureElemnt* VrImpExpPptHelper::imp_addPictureFile(IImportBoard* mainWindow, const QPoint& pos, const QString& file)
 {
     copyToCacheTemp(file);
     const QString kept = keepInLesson(file);
@@ -481,7 +481,7 @@ PictureElemnt* VrImpExpPptHelper::imp_addPictureFile(MainWindow* mainWindow, con
     return picture;
 }
 
-DynamicImageElement* VrImpExpPptHelper::imp_addGifFile(MainWindow* mainWindow, const QPoint& pos, const QString& file,
+DynamicImageElement* VrImpExpPptHelper::imp_addGifFile(IImportBoard* mainWindow, const QPoint& pos, const QString& file,
                                                        const QSizeF& size)
 {
     copyToCacheTemp(file);
@@ -493,7 +493,7 @@ DynamicImageElement* VrImpExpPptHelper::imp_addGifFile(MainWindow* mainWindow, c
     return animated;
 }
 
-DynamicImageElement* VrImpExpPptHelper::imp_addGifImage(MainWindow* mainWindow, const QPoint& pos, const QImage& image)
+DynamicImageElement* VrImpExpPptHelper::imp_addGifImage(IImportBoard* mainWindow, const QPoint& pos, const QImage& image)
 {
     const QString file = temporaryFile(QStringLiteral(".gif"));
     qCDebug(lcMsOffice) << "imp_addGifImage:" << file;
@@ -510,14 +510,14 @@ void VrImpExpPptHelper::imp_addMediaItem(const QPoint& pos, const QSizeF& size, 
         emit sceneAddMediaItem(kept, pos, size);
 }
 
-InkElement* VrImpExpPptHelper::imp_addInk(MainWindow* mainWindow, QList<QPoint> points, qreal width,
+InkElement* VrImpExpPptHelper::imp_addInk(IImportBoard* mainWindow, QList<QPoint> points, qreal width,
                                           const QColor& colour, bool flag)
 {
     Q_UNUSED(flag);
     if (points.isEmpty())
         return nullptr;
     QList<QPointF> scene;
-    onGuiThread(mainWindow, [&scene, &points, mainWindow] {
+    onGuiThread(mainWindow->guiContext(), [&scene, &points, mainWindow] {
         for (const QPoint& point : qAsConst(points))
             scene.append(mainWindow->getBoard()->mapToScene(point));
     });
@@ -531,7 +531,7 @@ InkElement* VrImpExpPptHelper::imp_addInk(MainWindow* mainWindow, QList<QPoint> 
     ink->setRawInkThickness(width);
     ink->addStrokeSegments(lines, colour, width);
     emit sceneAddItem(ink);
-    onGuiThread(mainWindow, [&ink] {
+    onGuiThread(mainWindow->guiContext(), [&ink] {
         // A stroke the page did not take is nobody's: it goes.
         if (!ink->scene()) {
             delete ink;
@@ -611,13 +611,13 @@ void VrImpExpPptHelper::exportSlideBackgrounds(Platform::IOfficeObject* presenta
     backgroundDir = folder;
 }
 
-void VrImpExpPptHelper::imp_addBackgroundImage(MainWindow* mainWindow, const QString& file)
+void VrImpExpPptHelper::imp_addBackgroundImage(IImportBoard* mainWindow, const QString& file)
 {
     QImage picture;
     if (!picture.load(file))
         return;
     QSize view;
-    onGuiThread(mainWindow, [&view, mainWindow] { view = mainWindow->getBoard()->size(); });
+    onGuiThread(mainWindow->guiContext(), [&view, mainWindow] { view = mainWindow->getBoard()->size(); });
     const QRectF area(0, 0, view.width(), view.height() - kBackgroundMargin);
     const QRectF fitted = fitRectKeepAspect(area, QRectF(QPointF(0, 0), QSizeF(picture.size())));
     const QImage scaled =
@@ -630,5 +630,5 @@ void VrImpExpPptHelper::imp_addBackgroundImage(MainWindow* mainWindow, const QSt
     PictureElemnt* item = nullptr;
     emit sceneAddPixmap(&item, newPath, sceneOf(mainWindow, fitted.topLeft().toPoint()));
     if (item)
-        onGuiThread(mainWindow, [item] { item->setPagePicture(true); });
+        onGuiThread(mainWindow->guiContext(), [item] { item->setPagePicture(true); });
 }
