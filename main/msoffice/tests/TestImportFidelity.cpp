@@ -178,10 +178,11 @@ void TestImportFidelity::decks()
 
     OwnTempFolder temp;
     temp.use();
-    // The Office bridge of the program folder gives freeforms their points.
+    ImportWorld world;
+    // The Office bridge of the program folder gives freeforms their points: set after the world,
+    // whose folders name a program folder of their own.
     Platform::setProgramFolder(KtTests::programDir());
     const auto noFolder = qScopeGuard([] { Platform::setProgramFolder(QString()); });
-    ImportWorld world;
     // Shown as the teacher sees it: the board laid out on the whole screen.
     world.world.showAt(QGuiApplication::primaryScreen()->geometry());
     QList<int> codes;
