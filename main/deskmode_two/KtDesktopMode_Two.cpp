@@ -120,6 +120,12 @@ MultiInkCanvas* KtDesktopMode_Two::inkCanvas() const
     return m_pInkCanvas;
 }
 
+QTransform KtDesktopMode_Two::sceneToPicture() const
+{
+    const QPoint viewport = m_pBoard->viewport()->mapTo(this, QPoint(0, 0));
+    return m_pBoard->viewportTransform() * QTransform::fromTranslate(viewport.x(), viewport.y());
+}
+
 int KtDesktopMode_Two::currentPenSlot() const
 {
     return m_currentPenSlot;
@@ -190,7 +196,8 @@ void KtDesktopMode_Two::on_desktop_slot(int penSlot)
 
 void KtDesktopMode_Two::leaveDesktopMode()
 {
-    const QRect screen = screenUnderCursor();
+    // The screen the window covers, where the annotations are, wherever the cursor is now.
+    const QRect screen = geometry();
     const QPixmap withAnnotations = Platform::screenGrab().grab(screen);
     hide();
     QGuiApplication::restoreOverrideCursor();

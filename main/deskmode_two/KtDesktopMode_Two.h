@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QStringList>
+#include <QTransform>
 #include <QWidget>
 
 class Board;
@@ -36,6 +37,9 @@ public:
     Board* board() const override;
     void showInkCanvas(bool show) override { showDesktopMultiInkCanvas(show); }
     virtual MultiInkCanvas* inkCanvas() const;
+    // From its board's scene to the pixels of the screen pictures it hands over, which are taken
+    // over this window's geometry.
+    QTransform sceneToPicture() const;
     // The pen-tray slot whose pen is in the teacher's hand: 0 none, 1 black, 2 red, 3 green, 4 blue,
     // 5 eraser.
     virtual int currentPenSlot() const;

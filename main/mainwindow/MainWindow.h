@@ -33,6 +33,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <functional>
 #include <memory>
@@ -703,6 +704,12 @@ private:
     QPixmap m_desktopPixmap;
     QPointer<Board> m_desktopBoard;
     QStringList m_desktopElementIds;
+    // From desktop mode's board to the pixels of its pictures, and their size (its window's).
+    QTransform m_desktopSceneToPicture;
+    QSize m_desktopPictureSize;
+    // The desktop picture (without the annotations) as the current page's background; false,
+    // after telling the teacher, when it could not be saved.
+    bool putDesktopPictureOnPage();
     // The board takes the pen lifted in desktop mode (slot 0: the desktop pen).
     void takeOverDesktopPen(int liftedSlot);
     // The capture-save dialog, centred on the screen under the cursor and run modally.

@@ -320,28 +320,37 @@ void MainWindow::on_savePixmapMode_slot(int mode)
         addDesktopPictureToNewPage();
         break;
     case 2:
-        saveImageToFile(m_desktopPixmap.copy());
+        // The screen as the teacher left it: with the annotations.
+        saveImageToFile(m_desktopPixItems.copy());
         break;
     default:
         break;
     }
 }
 
-void MainWindow::addDesktopPictureToCurrentPage()
+bool MainWindow::putDesktopPictureOnPage()
 {
     SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
     if (!slides)
-        return;
+        return false;
     const Result<QString> saved = KtCaptureFormWidget::saveCaptureFile(m_pApp, m_desktopPixmap);
     if (!saved) {
         qCWarning(lcMainWindow).noquote() << saved.error();
         askUser(tr("The desktop picture could not be saved, so it was not put on the page. The page stays as it was."),
                 KtMsgBox::OkOnly);
-        return;
+        return false;
     }
     m_pPagePropertyWidget->m_strBackgroundImagePath = saved.value();
+    // At its own size, as the screen showed it: the annotations then keep their shape over it.
     slides->changeSlideBackground(saved.value(), false, 255, false, nullptr, true);
     m_pPagePropertyWidget->onRefreshInfo();
+    return true;
+}
+
+void MainWindow::addDesktopPictureToCurrentPage()
+{
+    if (!putDesktopPictureOnPage())
+        return;
     desktopBoardCopytoMainBoard(desktopElements());
     m_pToolsWidget->updateToolbarColors(Qt::white);
 }
@@ -355,8 +364,14 @@ void MainWindow::addDesktopPictureToNewPage()
         askUser(tr("Page has reached its limit, please add page after deletion."), KtMsgBox::OkOnly);
         return;
     }
-    pages->addPage(TYPE_PAGE::SNAPSHOT_PAGE);
+    // The picture taken as desktop mode ended, under the annotations drawn on it: a picture of
+    // the screen taken now would come after the copies, and show the desktop as it is once the
+    // board has come back.
+    pages->addPage(TYPE_PAGE::WHITE_PAGE);
+    putDesktopPictureOnPage();
     desktopBoardCopytoMainBoard(desktopElements());
+    if (pages->isVisible())
+        pages->refreshCurrentThumbnail();
     m_pToolsWidget->updateToolbarColors(Qt::white);
 }
 
