@@ -93,6 +93,7 @@ KtDesktopMode_Two::KtDesktopMode_Two(IApplication* app, QWidget* parent)
     m_pBoard->setObjectName(QStringLiteral("KtDesktopModeBoard"));
     m_pBoard->setFrameShape(QFrame::NoFrame);
     m_pBoard->resize(screenUnderCursor().size());
+    m_pBoard->setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_pBoard->size())));
     m_pBoard->setWindowTitle(QStringLiteral("Sprel Pro V2.0"));
     auto* frame = new CustomizedElementFrame(m_pBoard);
     frame->showFrame(false);

@@ -71,7 +71,8 @@ void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*
     m_desktopPixmap = pixmap;
     m_desktopBoard = desktop ? desktop->board() : nullptr;
     m_desktopSceneToPicture = desktop ? desktop->sceneToPicture() : QTransform();
-    m_desktopPictureSize = desktop ? desktop->size() : QSize();
+    // The pictures are grabbed over desktop mode's window; without one, its size stands in.
+    m_desktopPictureSize = !pixmap.isNull() ? (QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize() : desktop ? desktop->size() : QSize();
     m_desktopElementIds.clear();
     for (IElement* element : elements)
         if (element)

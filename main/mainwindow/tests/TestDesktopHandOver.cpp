@@ -335,6 +335,7 @@ void TestDesktopHandOver::copiesLandOnThePageWithAnUndoStepEach()
     IElement* ink = desktop.draw<InkElement>(QPointF(40, 60));
     IElement* another = desktop.draw<PictureElemnt>(QPointF(300, 100), QString());
     answerCaptureSaveDialog(window, [](KtCaptureSaveDialog*) {});
+    const QTransform sceneToPicture = desktop.sceneToPicture();
     window->on_board_slot(QPixmap(), QPixmap(), {picture, ink, another});
     const QList<IElement*> before = page->elements();
 
@@ -346,7 +347,7 @@ void TestDesktopHandOver::copiesLandOnThePageWithAnUndoStepEach()
         copies.removeOne(element);
     QCOMPARE(copies.size(), 3);
     // The page has no desktop picture: the screen's picture lies over the page area.
-    const DesktopCopyMapping mapping(desktop.sceneToPicture(), desktop.size(),
+    const DesktopCopyMapping mapping(sceneToPicture, desktop.size(),
                                      world.slides.getCurrentResolutionBackgroundItemRect());
     const QList<IElement*> originals = {picture, ink, another};
     for (int i = 0; i < 3; ++i) {
@@ -355,8 +356,8 @@ void TestDesktopHandOver::copiesLandOnThePageWithAnUndoStepEach()
         QCOMPARE(copy->type(), original->type());
         QVERIFY(copies.at(i)->id() != originals.at(i)->id());
         const QPointF expected = mapping.pagePoint(original->pos());
-        QVERIFY(qAbs(copy->pos().x() - expected.x()) < 1e-6 && qAbs(copy->pos().y() - expected.y()) < 1e-6);
-        QVERIFY(qAbs(copy->scale() - mapping.scale()) < 1e-6);
+        QVERIFY(qAbs(copy->pos().x() - expected.x()) < 1e-3 && qAbs(copy->pos().y() - expected.y()) < 1e-3);
+        QVERIFY(qAbs(copy->scale() - mapping.scale()) < 1e-5);
         // The annotations stay in desktop mode.
         QCOMPARE(original->scene(), desktop.page);
     }

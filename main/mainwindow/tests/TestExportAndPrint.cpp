@@ -176,7 +176,8 @@ void handOver(MainWindow* window, DrawnDesktopMode& desktop, const QPixmap& pict
         }
     });
     timer->start(10);
-    window->on_board_slot(QPixmap(), picture, {element});
+    // Nothing of the annotation is in the picture: the screen with and without them look alike.
+    window->on_board_slot(picture, picture, {element});
 }
 
 // A desktop that is black all over, as a server without a window manager shows it.
@@ -565,9 +566,9 @@ void TestExportAndPrint::desktopPicture()
         QCOMPARE(w.pages->pageCount(), pages + 1);
         QVERIFY(current != before);
         QCOMPARE(current->elements().size(), 1);
-        // The screen's picture becomes its background once the window has left the screen.
-        QTRY_VERIFY_WITH_TIMEOUT(!current->backgroundImagePath().isEmpty(), KtTests::kWaitMs);
-        QVERIFY(!desktopScreen.requests.isEmpty());
+        // The picture handed over is its background at once: the screen is not taken again.
+        QCOMPARE(QImage(current->backgroundImagePath()).size(), QSize(320, 180));
+        QVERIFY(desktopScreen.requests.isEmpty());
     } else {
         QCOMPARE(w.pages->pageCount(), pages);
         QCOMPARE(current, before);
