@@ -49,6 +49,12 @@ QPointF centredOn(const QPointF& point, const QSize& size)
     return QPointF(int(point.x() - size.width() / 2), int(point.y() - size.height() / 2));
 }
 
+// A picture larger than the page would run off it: it is fitted into the page and kept on it.
+bool largerThan(const QSizeF& size, const QRectF& page)
+{
+    return !page.isEmpty() && (size.width() > page.width() || size.height() > page.height());
+}
+
 } // namespace
 
 BoardDrop::BoardDrop(MainWindow& window, IApplication* app)
@@ -165,7 +171,15 @@ void BoardDrop::dropResourcePicture(const QString& path, const QString& type, co
     if (type.contains(QLatin1String("gif"), Qt::CaseInsensitive))
         m_pModes->insertDynamicImage(path, centredOn(point, size));
     else
-        m_pModes->insertImage(path, centredOn(point, size), false);
+        insertPicture(path, size, point);
+}
+
+bool BoardDrop::insertPicture(const QString& path, const QSize& size, const QPointF& point)
+{
+    const QRectF page = ModeService::pageArea(m_window.getBoard());
+    if (largerThan(size, page))
+        return m_pModes->insertImageIn(path, ModeService::placeOnPage(size, point, page), false) != nullptr;
+    return m_pModes->insertImage(path, centredOn(point, size), false) != nullptr;
 }
 
 void BoardDrop::openOtherFile(const QString& path)
@@ -270,8 +284,9 @@ bool BoardDrop::dropFilePicture(const QString& file, const QPointF& point)
         return true;
     }
     const double ratio = m_window.getDragPixRatio();
-    if (ratio == 1.0)
-        return m_pModes->insertImage(file, centredOn(point, size), false) != nullptr;
+    // A copy made smaller than the page is still fitted into it: no copy is made.
+    if (ratio == 1.0 || largerThan(size * ratio, ModeService::pageArea(m_window.getBoard())))
+        return insertPicture(file, size, point);
 
     QImageReader reader(file);
     reader.setAutoTransform(true);
@@ -291,7 +306,7 @@ bool BoardDrop::dropFilePicture(const QString& file, const QPointF& point)
                  .arg(QFileInfo(file).fileName()));
         return false;
     }
-    return m_pModes->insertImage(copy, centredOn(point, scaled.size()), false) != nullptr;
+    return insertPicture(copy, scaled.size(), point);
 }
 
 QString BoardDrop::writeTemporaryPicture(const QImage& picture, const QString& suffix) const
