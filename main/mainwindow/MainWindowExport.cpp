@@ -243,18 +243,15 @@ Status MainWindow::writePagesPdf(const QString& path)
     }
     QPdfWriter pdf(&out);
     const QDesktopWidget* desktop = QApplication::desktop();
-    const QSize paper = PageExportSizes::pdfPaperPoints(desktop->physicalDpiX(), desktop->physicalDpiY());
-    pdf.setPageLayout(QPageLayout(QPageSize(paper, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                  QPageLayout::Portrait, QMarginsF()));
+    // Each PDF page is its page: the paper takes the page's size, and the page's picture fills it.
+    const auto paperFor = [&](const QSize& page) {
+        const QSizeF points = PageExportSizes::pdfPaperPoints(page, desktop->physicalDpiX(), desktop->physicalDpiY());
+        return QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                           QMarginsF());
+    };
     paintWhileExporting();
     QPainter painter;
-    if (!painter.begin(&pdf)) {
-        qCWarning(lcMainWindow) << "failed to open file, is it writable?";
-        return Status::fail(QStringLiteral("The PDF could not be started."));
-    }
     const QStringList ids = exportPageIds();
-    bool success = true;
-    bool scaled = false;
     for (int i = 0; i < ids.size(); ++i) {
         paintWhileExporting();
         Slide* slide = m_pBoard->getSlideById(ids[i]);
@@ -262,8 +259,20 @@ Status MainWindow::writePagesPdf(const QString& path)
         const QRectF area = background ? background->sceneBoundingRect() : QRectF();
         const QSize size(qRound(area.width()), qRound(area.height()));
         if (size.isEmpty()) {
-            painter.end();
+            if (painter.isActive())
+                painter.end();
             return Status::fail(QStringLiteral("Page %1 has no background to give its size.").arg(i + 1));
+        }
+        pdf.setPageLayout(paperFor(size));
+        if (i == 0) {
+            if (!painter.begin(&pdf)) {
+                qCWarning(lcMainWindow) << "failed to open file, is it writable?";
+                return Status::fail(QStringLiteral("The PDF could not be started."));
+            }
+        } else if (!pdf.newPage()) {
+            qCWarning(lcMainWindow) << "failed in flushing page to disk, disk full?";
+            painter.end();
+            return Status::fail(QStringLiteral("A new page could not be started."));
         }
         const bool shown = slide == m_pBoard->currentSlide();
         if (!shown)
@@ -271,21 +280,13 @@ Status MainWindow::writePagesPdf(const QString& path)
         const QImage picture = renderPage(slide, size, area);
         if (!shown)
             slide->cacheAllPixmp();
-        // Every page is drawn at the first page's scale: the pages share one size of paper.
-        if (!scaled) {
-            const int s = painter.viewport().width() / picture.width();
-            painter.scale(s, s);
-            scaled = true;
-        }
-        painter.drawImage(0, 0, picture);
-        if (i < ids.size() - 1 && !pdf.newPage()) {
-            qCWarning(lcMainWindow) << "failed in flushing page to disk, disk full?";
-            success = false;
-        }
+        painter.drawImage(QRectF(pdf.pageLayout().paintRectPixels(pdf.resolution())), picture);
+    }
+    if (!painter.isActive()) {
+        qCWarning(lcMainWindow) << "failed to open file, is it writable?";
+        return Status::fail(QStringLiteral("The document has no page to export."));
     }
     painter.end();
-    if (!success)
-        return Status::fail(QStringLiteral("A new page could not be started."));
     if (!Platform::commitWhole(out))
         return Status::fail(out.errorString());
     return Status::ok();

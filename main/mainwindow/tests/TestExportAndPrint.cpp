@@ -235,8 +235,10 @@ void TestExportAndPrint::sizes()
     QFETCH(int, available);
     QFETCH(QSize, picture);
     QCOMPARE(PageExportSizes::pictureSize(scene, available), picture);
-    QCOMPARE(PageExportSizes::pdfPaperPoints(96, 96), QSize(1941, 1168));
-    QCOMPARE(PageExportSizes::pdfPaperPoints(120, 72), QSize(1941, 1168));
+    // A page's PDF paper is the page as large as the desktop shows it.
+    QCOMPARE(PageExportSizes::pdfPaperPoints(QSizeF(1920, 1080), 96, 96), QSizeF(1440, 810));
+    QCOMPARE(PageExportSizes::pdfPaperPoints(QSizeF(1920, 1080), 120, 72), QSizeF(1440, 810));
+    QCOMPARE(PageExportSizes::pdfPaperPoints(QSizeF(1920, 1080), 0, 0), QSizeF(1440, 810));
 }
 
 void TestExportAndPrint::exportPictures_data()
@@ -350,12 +352,20 @@ void TestExportAndPrint::exportPdf()
     }
     const QList<QImage> sheets = renderPdfPages(w.path("lesson.pdf"), w.path("rendered"));
     QCOMPARE(sheets.size(), 3);
-    const QSize paper = PageExportSizes::pdfPaperPoints(QApplication::desktop()->physicalDpiX(),
-                                                        QApplication::desktop()->physicalDpiY());
-    for (const QImage& sheet : sheets)
-        QCOMPARE(sheet.size(), paper);
+    for (int i = 0; i < 3; ++i) {
+        // Each PDF page is its page, as large as the desktop shows it.
+        const QRectF area = w.page(i)->backgroundItem()->sceneBoundingRect();
+        const QSizeF paper = PageExportSizes::pdfPaperPoints(area.size(), QApplication::desktop()->physicalDpiX(),
+                                                             QApplication::desktop()->physicalDpiY());
+        QVERIFY2(qAbs(sheets[i].width() - paper.width()) <= 1 && qAbs(sheets[i].height() - paper.height()) <= 1,
+                 qPrintable(QStringLiteral("page %1: %2 x %3").arg(i + 1).arg(sheets[i].width()).arg(sheets[i].height())));
+    }
     QVERIFY(hasRed(sheets[0]));
-    QVERIFY(darkAtCentre(sheets[1]));
+    // The black page fills its sheet: no white strip at its right or bottom edge.
+    const QImage& black = sheets[1];
+    for (const QPointF& at : {QPointF(black.width() / 2, black.height() / 2), QPointF(black.width() - 2, black.height() / 2),
+                              QPointF(black.width() / 2, black.height() - 2), QPointF(black.width() - 2, black.height() - 2)})
+        QVERIFY2(darkAt(black, at), qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
     QVERIFY(!hasRed(sheets[2]) && !darkAtCentre(sheets[2]));
 }
 
@@ -655,7 +665,9 @@ void TestExportAndPrint::newPageKeepsTheDesktopStrokes()
     Platform::FakeWindowStacking stacking;
     BlackDesktop desktopScreen;
     ExportWorld w;
-    w.world.showAt(QRect(0, 0, 1920, 1080));
+    // Over the whole screen, as the program shows it: a window larger than the screen would be
+    // made smaller by the window system later, and the page laid out again meanwhile.
+    w.world.showAt(QGuiApplication::primaryScreen()->geometry());
     DrawnDesktopMode desktop(&w.world.app);
     w.world.app.desktopMode = &desktop;
     auto* stroke = new InkElement;
@@ -689,9 +701,8 @@ void TestExportAndPrint::newPageKeepsTheDesktopStrokes()
     QVERIFY2(area.contains(strokeOnPage), qPrintable(QStringLiteral("stroke %1,%2 %3 x %4 outside the page")
                                                            .arg(strokeOnPage.x()).arg(strokeOnPage.y())
                                                            .arg(strokeOnPage.width()).arg(strokeOnPage.height())));
-    const QImage onBoard = board->viewport()->grab().toImage();
     const QPoint middle = board->mapFromScene(strokeOnPage.center());
-    const QColor seen = onBoard.pixelColor(middle);
+    const QColor seen = board->viewport()->grab().toImage().pixelColor(middle);
     QVERIFY2(seen.red() > 200 && seen.green() < 60, qPrintable(seen.name()));
 }
 
