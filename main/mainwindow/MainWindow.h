@@ -707,6 +707,8 @@ private:
     // From desktop mode's board to the pixels of its pictures, and their size (its window's).
     QTransform m_desktopSceneToPicture;
     QSize m_desktopPictureSize;
+    // "<lesson> - Sprel Pro V2.0" once the document has a package, the program's name before.
+    void updateWindowTitle();
     // The desktop picture (without the annotations) as the current page's background; false,
     // after telling the teacher, when it could not be saved.
     bool putDesktopPictureOnPage();

@@ -21,6 +21,7 @@
 #include "widget/KtProgressGuard.h"
 #include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 
+#include "KtGuiWidget/KtDialogFolder.h"
 #include "KtGuiWidget/KtFileDialog.h"
 #include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtScreenProbe.h"
@@ -76,7 +77,9 @@ QString runFileDialog(QFileDialog& dialog)
     ModalDialogScope modal;
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return KtFileDialog::chosenSavePath(dialog);
+    const QString chosen = KtFileDialog::chosenSavePath(dialog);
+    KtDialogFolder::remember(chosen);
+    return chosen;
 }
 
 // Between the pages the progress window paints and timers run, but the teacher's clicks and
@@ -120,16 +123,21 @@ QString MainWindow::chooseExportPath(ExportDialog which)
     const QString bmp = QStringLiteral("BMP (*.bmp; *.dib)");
     const QString jpeg = QStringLiteral("JPEG (*.jpg;*.jpeg;*.jpe;*.jfif)");
     const QString png = QStringLiteral("PNG (*.png)");
+    // PNG is chosen first: a page as a bitmap takes megabytes, the same page as PNG a fraction.
     if (which == ExportDialog::Image) {
         // The desktop picture is saved with the system's own dialog.
-        QFileDialog dialog(nullptr, tr("Save Image"), QString(), QStringList{bmp, jpeg, png}.join(QStringLiteral(";;")));
+        QFileDialog dialog(nullptr, tr("Save Image"), KtDialogFolder::start(),
+                           QStringList{bmp, jpeg, png}.join(QStringLiteral(";;")));
+        dialog.selectNameFilter(png);
         return runFileDialog(dialog);
     }
     const bool pictures = which == ExportDialog::Pictures;
     KtFileDialog dialog(nullptr, pictures ? tr("export") : tr("Export"), QString(),
                         pictures ? QString() : QStringLiteral("PDF (*.pdf)"));
-    if (pictures)
+    if (pictures) {
         dialog.setNameFilters({bmp, jpeg, png});
+        dialog.selectNameFilter(png);
+    }
     dialog.subClassButtons();
     return runFileDialog(dialog);
 }

@@ -5,6 +5,8 @@
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/RenderedPdf.h"
 
+#include "KtTestDialogs.h"
+
 #include "KtTestRegistry.h"
 #include "core/ProgramFlags.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
@@ -14,6 +16,7 @@
 #include "widget/KtCaptureSaveDialog.h"
 #include "widget/KtProgressWidget.h"
 
+#include "KtGuiWidget/KtDialogFolder.h"
 #include "KtGuiWidget/KtPrintPreviewDialog.h"
 #include "platform/FakeScreenGrab.h"
 #include "platform/FakeWindowStacking.h"
@@ -35,6 +38,8 @@
 #include <QSizeGrip>
 #include <QToolBar>
 #include <QTimer>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <tuple>
@@ -56,6 +61,9 @@ public:
     int fromPage = 0;
     int toPage = 0;
     QString printTo;
+
+    // The program's own dialog, not the test's answer.
+    QString programsExportDialog(ExportDialog which) { return MainWindow::chooseExportPath(which); }
 
 protected:
     QString chooseExportPath(ExportDialog which) override
@@ -217,6 +225,7 @@ private slots:
     void desktopPicture();
     void reopenedLessonExportsTheSamePages();
     void newPageKeepsTheDesktopStrokes();
+    void dialogsOpenInTheTeachersFoldersWithPng();
 };
 
 void TestExportAndPrint::sizes_data()
@@ -704,6 +713,46 @@ void TestExportAndPrint::newPageKeepsTheDesktopStrokes()
     const QPoint middle = board->mapFromScene(strokeOnPage.center());
     const QColor seen = board->viewport()->grab().toImage().pixelColor(middle);
     QVERIFY2(seen.red() > 200 && seen.green() < 60, qPrintable(seen.name()));
+}
+
+void TestExportAndPrint::dialogsOpenInTheTeachersFoldersWithPng()
+{
+    KtDialogFolder::forget();
+    const auto forgotten = qScopeGuard([] { KtDialogFolder::forget(); });
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    ExportWorld w;
+    QVERIFY(QDir().mkpath(w.path("lessons")));
+    struct Seen
+    {
+        QString folder;
+        QString filter;
+    };
+    // Notes where the dialog opened and what it chose, then picks `file` (none: cancelled).
+    const auto answer = [](Seen& seen, const QString& file) {
+        KtTests::whenShown(KtTests::isA<QFileDialog>(), [&seen, file](QWidget& widget) {
+            auto& dialog = static_cast<QFileDialog&>(widget);
+            seen = {QDir(dialog.directory()).absolutePath(), dialog.selectedNameFilter()};
+            if (file.isEmpty()) {
+                dialog.reject();
+                return;
+            }
+            dialog.selectFile(file);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+    };
+    // The first dialog opens in the teacher's documents, not in the program's folder, with PNG.
+    Seen desktopPicture;
+    answer(desktopPicture, w.path("lessons/desk.png"));
+    QCOMPARE(w.window->programsExportDialog(ExportWindow::ExportDialog::Image), w.path("lessons/desk.png"));
+    QCOMPARE(desktopPicture.folder, QDir(documents).absolutePath());
+    QCOMPARE(desktopPicture.filter, QStringLiteral("PNG (*.png)"));
+    // The next one where the teacher chose last.
+    Seen pagePictures;
+    answer(pagePictures, QString());
+    QCOMPARE(w.window->programsExportDialog(ExportWindow::ExportDialog::Pictures), QString());
+    QCOMPARE(pagePictures.folder, QDir(w.path("lessons")).absolutePath());
+    QCOMPARE(pagePictures.filter, QStringLiteral("PNG (*.png)"));
 }
 
 KT_TEST(TestExportAndPrint)
