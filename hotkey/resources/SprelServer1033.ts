@@ -71,4 +71,18 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Information</translation>
+    </message>
+</context>
+<context>
+    <name>FCTDeviceInfoWidget</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Information</translation>
+    </message>
+</context>
 </TS>
