@@ -8,6 +8,8 @@
 #include "core/StartupLanguage.h"
 #include "utils/KtFont.h"
 
+#include "platform/SoundOutput.h"
+
 int main(int argc, char** argv)
 {
     Startup::nameApplication();
@@ -23,6 +25,7 @@ int main(int argc, char** argv)
     }
 
     const StartupLanguage language;
+    Platform::prepareSoundOutput();
     Startup::retranslateSharedTexts();
     Startup::applyStyleSheet();
     Startup::startDeviceServer();

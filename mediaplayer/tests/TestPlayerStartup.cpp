@@ -1,5 +1,7 @@
 // The media player's command line: what each argument list asks for, the usage box, and the
-// starts without a file, which end with 1 and show nothing (in this process and as the program).
+// starts without a file, which end with 1 and show nothing (in this process and as the program);
+// a film with sound played where no sound server answers, which says so in one line.
+#include "KtTestClips.h"
 #include "KtTestDialogs.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
@@ -9,6 +11,7 @@
 
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestPlayerStartup : public QObject
@@ -23,6 +26,7 @@ private slots:
     void endsWithOneBeforeAnyWindow();
     void programWithoutAFileEndsSilently_data();
     void programWithoutAFileEndsSilently();
+    void noSoundServerIsSaidOnce();
 };
 
 void TestPlayerStartup::initTestCase()
@@ -118,6 +122,38 @@ void TestPlayerStartup::programWithoutAFileEndsSilently()
     QVERIFY2(player.waitForFinished(60000), "the player did not end by itself");
     QCOMPARE(player.exitStatus(), QProcess::NormalExit);
     QCOMPARE(player.exitCode(), MediaPlayer::kNoMediaExitCode);
+}
+
+void TestPlayerStartup::noSoundServerIsSaidOnce()
+{
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("tone.ogv"));
+    const QString made = KtTests::makeBarsClip(clip, QSize(160, 120), 2, 10, true);
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    // Its runtime folder holds no sound server's socket: the test's own, empty.
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* chosen : {"PULSE_SERVER", "QT_GSTREAMER_PLAYBIN_AUDIOSINK", "GST_PLUGIN_FEATURE_RANK"})
+        environment.remove(QLatin1String(chosen));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // Its debug lines tell when the film shows: by then the sound has its output too.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kt.mediaplayer.debug=true"));
+    QProcess player;
+    player.setProcessEnvironment(environment);
+    player.setProcessChannelMode(QProcess::MergedChannels);
+    QByteArray said;
+    connect(&player, &QProcess::readyRead, this, [&] { said += player.readAll(); });
+    player.start(KtTests::programDir() + QLatin1Char('/') + QLatin1String(MediaPlayer::kProgramName),
+                 {QStringLiteral("-mediapath"), clip, QStringLiteral("-autostart")});
+    QVERIFY(player.waitForStarted(KtTests::kWaitMs));
+    QTRY_VERIFY2_WITH_TIMEOUT(said.contains("video available"), said.constData(), 60000);
+    player.kill();
+    QVERIFY(player.waitForFinished(KtTests::kWaitMs));
+    said += player.readAll();
+    QCOMPARE(said.count("No sound server answers at"), 1);
+    // Not the back end's warnings at every sound.
+    QVERIFY2(!said.contains("Failed to connect"), said.constData());
+    QVERIFY2(!said.contains("Jack server not found"), said.constData());
 }
 
 KT_TEST(TestPlayerStartup)

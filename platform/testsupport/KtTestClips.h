@@ -1,8 +1,9 @@
 #pragma once
 // Video clips for the tests, made by Debian's ffmpeg (through the program runner, on a worker
 // thread) rather than shipped: SMPTE colour bars of a given size and length, without a sound track
-// (the test machines have no sound device), in a format the installed GStreamer plug-ins decode:
-// Theora for ".ogv", Motion JPEG for ".avi". And how to tell the bars in a picture.
+// (the test machines have no sound device) unless a tone is asked for, in a format the installed
+// GStreamer plug-ins decode: Theora (and Vorbis) for ".ogv", Motion JPEG for ".avi". And how to
+// tell the bars in a picture.
 
 #include "KtTestWaits.h"
 
@@ -24,7 +25,9 @@ namespace KtTests {
 inline constexpr int kClipMakingLimitMs = 120000;
 
 // Writes the clip at `path` (its suffix chooses the format). Empty when it was written, else why not.
-inline QString makeBarsClip(const QString& path, const QSize& size, int seconds, int framesPerSecond = 10)
+// withTone: a sound track of a 440 Hz tone as long as the picture (".ogv" only).
+inline QString makeBarsClip(const QString& path, const QSize& size, int seconds, int framesPerSecond = 10,
+                            bool withTone = false)
 {
     const bool motionJpeg = path.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive);
     const QString source = QStringLiteral("smptebars=duration=%1:size=%2x%3:rate=%4")
@@ -34,7 +37,13 @@ inline QString makeBarsClip(const QString& path, const QSize& size, int seconds,
                                .arg(framesPerSecond);
     QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                           QStringLiteral("-y"),       QStringLiteral("-f"),        QStringLiteral("lavfi"),
-                          QStringLiteral("-i"),       source,                      QStringLiteral("-an")};
+                          QStringLiteral("-i"),       source};
+    if (withTone && !motionJpeg)
+        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                  << QStringLiteral("sine=frequency=440:duration=%1").arg(seconds) << QStringLiteral("-c:a")
+                  << QStringLiteral("libvorbis");
+    else
+        arguments << QStringLiteral("-an");
     if (motionJpeg)
         arguments << QStringLiteral("-c:v") << QStringLiteral("mjpeg") << QStringLiteral("-q:v") << QStringLiteral("3");
     else
