@@ -150,7 +150,6 @@ QString LinuxHidBackend::root()
 }
 
 LinuxHidBackend::LinuxHidBackend() = default;
-
 LinuxHidBackend::~LinuxHidBackend() = default;
 
 QList<HidDeviceInfo> LinuxHidBackend::enumerate()
