@@ -543,6 +543,8 @@ private:
     void chooseDockSide(int side);
     // The end of an import, done or failed: the wait cursor and the busy display go.
     void endImportBusyDisplay();
+    // The busy display's Cancel during a presentation import: the running import stops.
+    void cancelPresentationImport();
     // Replaces the classroom-response placeholder on slide (the current page) by the element
     // make builds in its area; one undo step takes the placeholder off.
     void replaceKrivoPlaceholder(KrivoIntermediateElement* placeholder, Slide* slide,
@@ -671,6 +673,9 @@ private:
     std::unique_ptr<ImportPPTOptionDlg> m_pImportPPTOptionDlg;
     std::unique_ptr<VrImpExpPptAsPicController> m_pPptAsPicController;
     std::unique_ptr<VrImpExpPptController> m_pPptController;
+    QMetaObject::Connection m_presentationCancel;
+    // The presentation whose import the teacher cancelled, told once the import has ended.
+    QString m_strCancelledPresentation;
     bool m_bAddingDefaultPage = false;
     bool m_bImportInProgress = false;
     int m_nImportStartPage = -1;

@@ -8,13 +8,16 @@
 #include "core/QUIControls.h"
 #include "ktpageresourcewidget/KtAdvancedSearch.h"
 #include "ktpageresourcewidget/KtSourcesMsgBox.h"
+#include "ktpageresourcewidget/KtSubjectResources.h"
 #include "toolbar/KtToolAddAplication.h"
 #include "widget/KtMultiScreenWidget.h"
 #include "widget/KtRecoverDocumentWidget.h"
 
 #include "KtGuiWidget/KtCheckBox.h"
+#include "KtGuiWidget/KtComboBox.h"
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtToolButton.h"
+#include "platform/ScreenshotFolder.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -86,6 +89,18 @@ void TestEnglishTexts::wordsTheTeacherReads()
     for (const KtCheckBox* box : search.typeBoxes())
         kinds << box->text();
     QVERIFY2(kinds.contains(QStringLiteral("Movie")), qPrintable(kinds.join('|')));
+
+    // The Subject tab: its editions in English, and without a library server a sentence that
+    // says so where its lists stay empty.
+    KtSubjectResources subject(&world.app);
+    QCOMPARE(subject.editionBox()->itemText(0), QStringLiteral("Renjiao"));
+    QVERIFY(!subject.unavailableNotice()->isHidden());
+    QVERIFY2(subject.unavailableNotice()->text().contains(QStringLiteral("no library server is set")),
+             qPrintable(subject.unavailableNotice()->text()));
+    subject.resize(420, 600);
+    Platform::saveScreenshot(subject.grab().toImage(), QStringLiteral("resource_panel_subject_unavailable.png"));
+    subject.editionBox()->setCurrentIndex(1);
+    QCOMPARE(subject.editionNumber(), 29);
 
     // The application launcher's edit button.
     KtToolAddAplication launcher;

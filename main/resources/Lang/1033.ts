@@ -64,4 +64,50 @@
         <translation>Done</translation>
     </message>
 </context>
+<context>
+    <name>KtSubjectResources</name>
+    <message>
+        <source>人教版</source>
+        <translation>Renjiao</translation>
+    </message>
+    <message>
+        <source>北师版</source>
+        <translation>Beishi</translation>
+    </message>
+    <message>
+        <source>苏教版</source>
+        <translation>Sujiao</translation>
+    </message>
+    <message>
+        <source>东师版</source>
+        <translation>Dongshi</translation>
+    </message>
+    <message>
+        <source>湘教版</source>
+        <translation>Xiangjiao</translation>
+    </message>
+    <message>
+        <source>沪科版</source>
+        <translation>Huke</translation>
+    </message>
+    <message>
+        <source>三维视频</source>
+        <translation>3D Videos</translation>
+    </message>
+    <message>
+        <source>译林版</source>
+        <translation>Yilin</translation>
+    </message>
+    <message>
+        <source>外研社</source>
+        <translation>Waiyan</translation>
+    </message>
+    <message>
+        <source>科教版</source>
+        <translation>Kejiao</translation>
+    </message>
+    <message>
+        <source>粤教版</source>
+        <translation>Yuejiao</translation>
+    </message></context>
 </TS>
