@@ -7,6 +7,7 @@
 #include "hotkey/ServerLanguage.h"
 #include "hotkey/gui/MainSettingsWidget.h"
 
+#include "MissingHelperNotice.h"
 #include "OptionIni.h"
 #include "QtSingleApplication.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     if (app.isRunning())
         return 0;
     app.setQuitOnLastWindowClosed(false);
+    Vorin::Common::showMissingHelpersToTheTeacher();
 
     log->startThread();
     log->setLogFileName(Vorin::Common::OptionIni::folder() + QLatin1String(Server::kLogFile));

@@ -8,6 +8,8 @@
 #include "core/StartupLanguage.h"
 #include "utils/KtFont.h"
 
+#include "MissingHelperNotice.h"
+
 #include "platform/SoundOutput.h"
 
 int main(int argc, char** argv)
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    Vorin::Common::showMissingHelpersToTheTeacher();
     const StartupLanguage language;
     Platform::prepareSoundOutput();
     Startup::retranslateSharedTexts();

@@ -127,8 +127,9 @@ void TestPlayerStartup::programWithoutAFileEndsSilently()
 void TestPlayerStartup::noSoundServerIsSaidOnce()
 {
     QTemporaryDir dir;
-    const QString clip = dir.filePath(QStringLiteral("tone.ogv"));
-    const QString made = KtTests::makeBarsClip(clip, QSize(160, 120), 2, 10, true);
+    // An ordinary film: its sound needs an output.
+    const QString clip = dir.filePath(QStringLiteral("tone.mp4"));
+    const QString made = KtTests::makeBarsClip(clip, QSize(160, 120), 2);
     QVERIFY2(made.isEmpty(), qPrintable(made));
     // Its runtime folder holds no sound server's socket: the test's own, empty.
     QTemporaryDir runtime;
