@@ -20,19 +20,24 @@
 #include "widget/UiKitConstants.h"
 #include "widget/KtTimeMsgBox.h"
 
+#include "KetloCommon/FilmPlayerPlace.h"
 #include "KtGuiWidget/KtMsgBox.h"
+#include "KtGuiWidget/KtScreenProbe.h"
 #include "KtWebkitsTool.h"
 #include "platform/Folders.h"
 #include "platform/PictureLimit.h"
 #include "platform/ProgramStarter.h"
 
+#include "canvas/Board.h"
 #include "canvas/WebWidgetInfo.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -121,7 +126,7 @@ bool BoardDrop::dropResourceItem(const QMimeData* data, const QPointF& point)
         if (m_pModes)
             m_pModes->insertFlash(path);
     } else if (format == kMovieFormat) {
-        startMediaPlayer(path);
+        startMediaPlayer(path, point);
         reportPersonalResource(path);
     } else if (format == kMusicFormat) {
         if (m_pModes)
@@ -259,7 +264,7 @@ bool BoardDrop::dropFile(const QString& file, const QPointF& point)
         return true;
     }
     if (type.startsWith(QLatin1String("video")) || type.startsWith(QLatin1String("application/octet-stream")))
-        startMediaPlayer(file);
+        startMediaPlayer(file, point);
     return false;
 }
 
@@ -326,9 +331,17 @@ QString BoardDrop::writeTemporaryPicture(const QImage& picture, const QString& s
     return path;
 }
 
-void BoardDrop::startMediaPlayer(const QString& path) const
+void BoardDrop::startMediaPlayer(const QString& path, const QPointF& point) const
 {
-    KtResourceKinds::startMediaPlayer(path);
+    Board* board = m_window.getBoard();
+    if (!board) {
+        KtResourceKinds::startMediaPlayer(path);
+        return;
+    }
+    const QPoint global = board->viewport()->mapToGlobal(board->mapFromScene(point));
+    const QScreen* screen = QGuiApplication::screenAt(global);
+    const QRect area = screen ? screen->geometry() : KtScreenProbe::screenUnderCursor();
+    KtResourceKinds::startMediaPlayer(path, FilmPlayerPlace::around(global, area));
 }
 
 void BoardDrop::reportPersonalResource(const QString& path) const

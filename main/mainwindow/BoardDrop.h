@@ -45,7 +45,8 @@ private:
     // Writes picture into the temporary folder under a new name with that suffix; "" when it
     // cannot (logged).
     QString writeTemporaryPicture(const QImage& picture, const QString& suffix) const;
-    void startMediaPlayer(const QString& path) const;
+    // The player over the drop point (scene coordinates of the main board's page).
+    void startMediaPlayer(const QString& path, const QPointF& point) const;
     // A resource-list medium of the Personal folder goes back to the resource panel's list.
     void reportPersonalResource(const QString& path) const;
     void refreshThumbnail() const;

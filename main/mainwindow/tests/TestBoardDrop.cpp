@@ -19,6 +19,8 @@
 #include "platform/Folders.h"
 #include "platform/ScreenshotFolder.h"
 
+#include "KetloCommon/FilmPlayerPlace.h"
+
 #include "canvas/Board.h"
 #include "canvas/PictureElemnt.h"
 #include "canvas/Slide.h"
@@ -27,10 +29,12 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QGraphicsRectItem>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QUrl>
 #include <QtTest>
 
@@ -134,9 +138,10 @@ void writeActivityConfigs()
     }
 }
 
+// The player started for a film dropped on the page: over the drop point.
 QString player(const QString& path)
 {
-    return "start VrMediaplayer -mediapath " + QFileInfo(path).fileName() + " -autostart";
+    return "start VrMediaplayer -mediapath " + QFileInfo(path).fileName() + " -autostart -place over the drop";
 }
 
 } // namespace
@@ -301,6 +306,17 @@ void TestBoardDrop::drops()
         QStringList arguments = call.arguments;
         if (arguments.size() > 1)
             arguments[1] = QFileInfo(arguments[1]).fileName();
+        // The player's window: as large as a class sees, around the drop point.
+        const int place = arguments.indexOf("-place");
+        if (place >= 0 && place + 1 < arguments.size()) {
+            const QRect shown = FilmPlayerPlace::fromArgument(arguments[place + 1]);
+            const QPoint dropped = board->viewport()->mapToGlobal(at);
+            const QScreen* screen = QGuiApplication::screenAt(dropped);
+            const int screenWidth = (screen ? screen : QGuiApplication::primaryScreen())->geometry().width();
+            QVERIFY2(shown.contains(dropped), qPrintable(arguments[place + 1]));
+            QVERIFY2(shown.width() == screenWidth * 2 / 5, qPrintable(arguments[place + 1]));
+            arguments[place + 1] = "over the drop";
+        }
         happened << QStringList{call.kind, QFileInfo(call.program).fileName()}.join(' ') +
                         (arguments.isEmpty() ? QString() : ' ' + arguments.join(' '));
     }
