@@ -7,6 +7,7 @@
 #include "DesktopWorld.h"
 
 #include "KtTestDialogs.h"
+#include "KtTestCompositing.h"
 #include "KtTestRegistry.h"
 #include "widget/KtCaptureSaveDialog.h"
 #include "widget/KtSvgTextButtonWidget.h"
@@ -134,6 +135,9 @@ void TestDesktopAnnotationsOnPage::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Lays the page out for the screen's size: test_desktopmode_annotations_xvfb runs these.");
+    // Beside a compositing manager desktop mode shows no still picture: the run waits for the one it
+    // is meant to have.
+    QVERIFY2(KtTests::compositingAsMeant(), "the compositing manager is not as this run is meant");
 }
 
 void TestDesktopAnnotationsOnPage::init()

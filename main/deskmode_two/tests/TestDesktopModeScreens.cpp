@@ -5,6 +5,7 @@
 
 #include "DesktopWorld.h"
 
+#include "KtTestCompositing.h"
 #include "KtTestRegistry.h"
 #include "KtTestScreen.h"
 #include "core/Startup.h"
@@ -162,7 +163,8 @@ void TestDesktopModeScreens::desktopSeenUnderTheInk()
     w.inputRegion.reset();
     // The screen as the X server has it, for the still picture too.
     Platform::setScreenGrab(nullptr);
-    const bool composited = Platform::windowMetrics().compositingManagerRunning();
+    QVERIFY2(KtTests::compositingAsMeant(), "the compositing manager is not as this run is meant");
+    const bool composited = KtTests::compositedRun();
     normalState.pen.setColor(Qt::black);
     w.enter(0);
     QVERIFY(QTest::qWaitForWindowExposed(w.desktop.get(), KtTests::kWaitMs));
