@@ -9,9 +9,9 @@
 #include "ktpageresourcewidget/KtAdvancedSearch.h"
 #include "ktpageresourcewidget/KtSourcesMsgBox.h"
 #include "ktpageresourcewidget/KtSubjectResources.h"
-#include "toolbar/KtToolAddAplication.h"
-#include "widget/KtMultiScreenWidget.h"
-#include "widget/KtRecoverDocumentWidget.h"
+#include "tools/KtToolAddAplication.h"
+#include "toolbar/KtMultiScreenWidget.h"
+#include "mainwindow/KtRecoverDocumentWidget.h"
 
 #include "KtGuiWidget/KtCheckBox.h"
 #include "KtGuiWidget/KtComboBox.h"
