@@ -24,6 +24,8 @@
 #include "KtGuiWidget/KtSlider.h"
 #include "KtGuiWidget/KtToolButton.h"
 
+#include "canvas/Q_CANVAS_ENUM.h"
+
 #include <QBoxLayout>
 #include <QApplication>
 #include <QDebug>

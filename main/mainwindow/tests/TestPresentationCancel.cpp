@@ -28,7 +28,7 @@ public:
     EndlessImporter() { setInstanceForTests(this); }
     ~EndlessImporter() override { setInstanceForTests(nullptr); }
 
-    void importFile(MainWindow*, const QString&) override
+    void importFile(IImportBoard*, const QString&) override
     {
         QMetaObject::invokeMethod(window, "onNewWhiteSlideOnImport", Qt::BlockingQueuedConnection);
         emit stepChanged(1, 10);
