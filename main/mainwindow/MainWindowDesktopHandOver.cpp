@@ -50,7 +50,7 @@
 void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*> elements)
 {
     if (m_pInkCanvas) {
-        m_pInkCanvas->attachInkCapture(normalState.pen.color(), normalState.pen.width());
+        m_pInkCanvas->attachInkCapture(DrawingStateMgr::instance()->normal().pen.color(), DrawingStateMgr::instance()->normal().pen.width());
         m_pInkCanvas->connectInkSignals(true);
     }
     m_pBoard->hideFlashPlayers();
@@ -59,7 +59,7 @@ void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*
     Platform::windowStacking().bringToFront(windowHandle());
     activateWindow();
     raise();
-    boardWindowMode = 1;
+    DrawingStateMgr::instance()->setWindowMode(1);
     KtToolsManagement::instance()->setToolsVisible(true);
     m_pBoard->showFlashPlayers();
 
@@ -88,8 +88,8 @@ void MainWindow::takeOverDesktopPen(int liftedSlot)
         DrawingStateMgr* states = DrawingStateMgr::instance();
         states->setToolNormal(DrawingTool::Pens);
         states->setPenTypeNormal(PenType::Pencil);
-        states->setPenColorNormal(desktopState.pen.color());
-        states->setPenWidthNormal(desktopState.pen.width(), m_pBoard->transform().m11());
+        states->setPenColorNormal(DrawingStateMgr::instance()->desktop().pen.color());
+        states->setPenWidthNormal(DrawingStateMgr::instance()->desktop().pen.width(), m_pBoard->transform().m11());
         m_pPensFormWidget->applyPenState(0, 0);
         showSecondWidget(PopupDropDrawing, false);
         return;

@@ -168,7 +168,7 @@ const MainWindow::HotkeyCommand* MainWindow::findHotkey(int id)
          }},
         {4100, Shown | Free, [](MainWindow& w) {
              w.m_bBlackPagePending = true;
-             w.m_savedPenColor = normalState.pen.color();
+             w.m_savedPenColor = DrawingStateMgr::instance()->normal().pen.color();
              DrawingStateMgr::instance()->setPenColorNormal(Qt::white);
              w.m_pPensFormWidget->applyPenState(0, 0);
              w.getPageNavigationWidget()->addPage(TYPE_PAGE::BLACK_PAGE);
@@ -187,7 +187,7 @@ const MainWindow::HotkeyCommand* MainWindow::findHotkey(int id)
          }},
         {4107, Shown | Free, [](MainWindow& w) {
              DrawingStateMgr::instance()->setToolNormal(DrawingTool::Eraser);
-             normalState.eraserType = EraserKind::Object;
+             DrawingStateMgr::instance()->normal().eraserType = EraserKind::Object;
              w.m_pClearFormWidget->applyEraserState();
              w.showSecondWidget(PopupDropDrawing, false);
          }},
@@ -196,7 +196,7 @@ const MainWindow::HotkeyCommand* MainWindow::findHotkey(int id)
         {4110, Shown, [](MainWindow&) { showTabTip(); }},
         {4111, Shown | Free, [](MainWindow& w) {
              DrawingStateMgr::instance()->setToolNormal(DrawingTool::Shapes);
-             normalState.shapeType = kShapeRecognition;
+             DrawingStateMgr::instance()->normal().shapeType = kShapeRecognition;
              w.m_pShapesFormWidget->updateShapeState();
              w.showSecondWidget(PopupDropDrawing, false);
          }},

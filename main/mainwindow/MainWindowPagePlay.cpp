@@ -228,11 +228,11 @@ void MainWindow::scaleMultiInkCanvasStrokeWidth()
     switch (m_pBoard->getModeType()) {
     case Q_CANVAS_ENUM::Mode_Pencil:
         qCDebug(lcMainWindow) << "scaleMultiInkCanvasStrokeWidth 11111111";
-        DrawingStateMgr::instance()->setPenWidthNormal(normalState.pen.width(), scale);
+        DrawingStateMgr::instance()->setPenWidthNormal(DrawingStateMgr::instance()->normal().pen.width(), scale);
         break;
     case Q_CANVAS_ENUM::Mode_WritingBrush:
         qCDebug(lcMainWindow) << "scaleMultiInkCanvasStrokeWidth 222222";
-        DrawingStateMgr::instance()->setWritingBrushWidthNormal(normalState.writingBrushPen.width(), scale);
+        DrawingStateMgr::instance()->setWritingBrushWidthNormal(DrawingStateMgr::instance()->normal().writingBrushPen.width(), scale);
         break;
     default:
         break;

@@ -132,7 +132,7 @@ void MainWindow::on_handlePenStatusChanged_slot(bool, STPENSTATUSC status)
         break;
     case TrayTool::Eraser:
         drawing->setToolNormal(DrawingTool::Eraser);
-        normalState.eraserType = EraserKind::Object;
+        DrawingStateMgr::instance()->normal().eraserType = EraserKind::Object;
         m_pClearFormWidget->applyEraserState();
         break;
     case TrayTool::Laser:

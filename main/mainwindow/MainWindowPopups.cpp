@@ -461,7 +461,7 @@ void MainWindow::enterDesktopMode()
         m_pInkCanvas->connectInkSignals(false);
     KtToolsManagement::instance()->setToolsVisible(false);
     emit on_desktop_signal(m_nCurrentPenTraySlot);
-    boardWindowMode = 0;
+    DrawingStateMgr::instance()->setWindowMode(0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -55,7 +55,7 @@ void TavroCommandRunner::run(const QString& name)
          [this] {
              closePopups();
              showPageSwitchBarsInPagePlay();
-             if (normalState.currentTool != DrawingTool::Pens)   // any pen kind in use stays
+             if (DrawingStateMgr::instance()->normal().currentTool != DrawingTool::Pens)   // any pen kind in use stays
                  choosePenKind(PenType::Pencil);
          }},
         {kSwitchcolorA, true, [this] { switchColor(false); }},
@@ -75,7 +75,7 @@ void TavroCommandRunner::run(const QString& name)
          [this] {
              closePopups();
              DrawingStateMgr::instance()->setToolNormal(DrawingTool::Eraser);
-             normalState.eraserType = EraserKind::Pixel;
+             DrawingStateMgr::instance()->normal().eraserType = EraserKind::Pixel;
              m_window.getClearFormWidget()->applyEraserState();
              markTool(toolId(QUIControls::Eraser));
          }},
@@ -86,7 +86,7 @@ void TavroCommandRunner::run(const QString& name)
                  showPageSwitchBarsInPagePlay();
              } else {
                  DrawingStateMgr::instance()->setToolNormal(DrawingTool::Eraser);
-                 normalState.eraserType = EraserKind::Object;
+                 DrawingStateMgr::instance()->normal().eraserType = EraserKind::Object;
                  m_window.getClearFormWidget()->applyEraserState();
              }
              markTool(toolId(QUIControls::Eraser));
@@ -211,7 +211,7 @@ void TavroCommandRunner::switchColor(bool listB)
 {
     closePopups();
     showPageSwitchBarsInPagePlay();
-    const bool pencilInUse = normalState.currentTool == DrawingTool::Pens && normalState.penType == PenType::Pencil;
+    const bool pencilInUse = DrawingStateMgr::instance()->normal().currentTool == DrawingTool::Pens && DrawingStateMgr::instance()->normal().penType == PenType::Pencil;
     if (pencilInUse)
         stepColor(listB);
     else
@@ -223,7 +223,7 @@ void TavroCommandRunner::stepColor(bool listB)
     const QStringList colors = listB ? m_window.colorListB() : m_window.colorListA();
     if (colors.isEmpty())
         return;   // only before the lists are first read
-    const int next = (listB ? normalState.colorIndexB : normalState.colorIndexA) + 1;
+    const int next = (listB ? DrawingStateMgr::instance()->normal().colorIndexB : DrawingStateMgr::instance()->normal().colorIndexA) + 1;
     // An index written elsewhere may lie outside this list: start again at its first colour.
     const int index = next >= 0 && next < colors.size() ? next : 0;
     if (listB)
@@ -236,7 +236,7 @@ void TavroCommandRunner::stepColor(bool listB)
 
 void TavroCommandRunner::stepWidth(bool thicker)
 {
-    DrawingState& state = normalState;
+    DrawingState& state = DrawingStateMgr::instance()->normal();
     const PenWidthStep::Step step = PenWidthStep::step(state, thicker, m_window.getBoard()->transform().m11());
     if (step.target != PenWidthStep::Target::None)
         closePopups();

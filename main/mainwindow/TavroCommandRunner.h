@@ -1,7 +1,7 @@
 #pragma once
 // Runs one board function of the pen buttons or the function shortcuts on the main window's board.
 // Made for one command and dropped: it keeps nothing between commands, since what a command changes
-// lives in the board record (normalState), the forms and the board. GUI thread only.
+// lives in the board set of the drawing tools, the forms and the board. GUI thread only.
 
 #include <QString>
 
