@@ -43,6 +43,7 @@
 #include <memory>
 
 class Board;
+class BoardPopups;
 class SceneElementFrame;
 class Slide;
 class KtProgressGuard;
@@ -147,7 +148,7 @@ public:
     KtToolButton* getDockButton(int side) const;
     // The window state of the last state change (Qt::WindowStates: 2 maximized, 4 full screen).
     int getLastWindowState() const override { return m_lastWindowState; }
-    int getCenterToolPosition() const { return m_dockSide; }
+    int getCenterToolPosition() const;
     // The centre toolbar reports its docking edge whenever it lays itself out for one.
     void setCenterToolPosition(int side) override;
 
@@ -506,19 +507,6 @@ private:
     void fitPageNavigator();
     // The page property, resource, tools and menu panels: their widths by the design, that height.
     void sizeSidePanels(int panelHeight);
-    // The pens (4) and shapes (5) popups stay beside their buttons when visible and pinned.
-    void keepPinnedDrawingPopups();
-    // showSecondWidget's parts.
-    void hidePagePlayAndDrawingHelpers(QList<QWidget*> widgets);
-    void showDrawingPopup(int number, bool repositionOnly);
-    void endPopupSwitch();
-    void closePanels(bool tools, bool menu, bool resources);
-    void dropUnpinned(bool shapes, bool pens);
-    void clearToolbarColor();
-    // The centre toolbar's dock buttons and blinking.
-    void placeDockButtons();
-    void setDockButtonPictures(bool secondPicture);
-    void chooseDockSide(int side);
     // The end of an import, done or failed: the wait cursor and the busy display go.
     void endImportBusyDisplay();
     // Replaces the classroom-response placeholder on slide (the current page) by the element
@@ -596,6 +584,8 @@ private:
     void emptyWorkingFolder();
 
     IApplication* m_pApp;
+    // The popup switch and the centre toolbar's dock buttons.
+    std::unique_ptr<BoardPopups> m_pPopups;
     Board* m_pBoard = nullptr;
     KtPlayPageWidget* m_pPlayPageWidget = nullptr;
     KtPageNavigationWidget* m_pPageNavigationWidget = nullptr;
@@ -631,11 +621,7 @@ private:
     QVBoxLayout* m_pCentralLayout = nullptr;
     bool m_bFirstActivation = true;
     int m_nCurrentPenTraySlot = 0;
-    int m_dockSide = CenterToolBottom;
-    KtToolButton* m_pDockButtons[4] = {nullptr, nullptr, nullptr, nullptr};
-    QTimer* m_pBlinkTimer = nullptr;
     QTimer* m_pPagePlayTick = nullptr;
-    bool m_bBlinkPhase = false;
     bool m_bPagePlayActive = false;
     bool m_bPagePlayAutoPlaying = false;
     int m_lastWindowState = Qt::WindowMaximized;
