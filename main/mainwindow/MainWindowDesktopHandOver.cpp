@@ -84,7 +84,7 @@ void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*
 void MainWindow::takeOverDesktopPen(int liftedSlot)
 {
     if (liftedSlot == 0) {
-        m_nCurrentPenTraySlot = 0;
+        m_pCommands->setCurrentPenTraySlot(0);
         DrawingStateMgr* states = DrawingStateMgr::instance();
         states->setToolNormal(DrawingTool::Pens);
         states->setPenTypeNormal(PenType::Pencil);
@@ -98,7 +98,7 @@ void MainWindow::takeOverDesktopPen(int liftedSlot)
     // record without information, which changes nothing.
     STPENSTATUSC lifted;
     if (liftedSlot >= 1 && liftedSlot <= PenTray::kSlotCount) {
-        m_nCurrentPenTraySlot = 0;
+        m_pCommands->setCurrentPenTraySlot(0);
         lifted.status[liftedSlot - 1] = PenTray::kPickedUp;
     }
     on_handlePenStatusChanged_slot(false, lifted);
