@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/DesktopCopyMapping.h"
+#include "pen/BoardCommands.h"
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindowLog.h"

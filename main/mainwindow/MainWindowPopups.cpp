@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/CoreConstants.h"
+#include "pen/BoardCommands.h"
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindowLog.h"
@@ -123,7 +124,7 @@ void MainWindow::enterDesktopMode()
     if (m_pInkCanvas)
         m_pInkCanvas->connectInkSignals(false);
     KtToolsManagement::instance()->setToolsVisible(false);
-    emit on_desktop_signal(m_nCurrentPenTraySlot);
+    emit on_desktop_signal(m_pCommands->currentPenTraySlot());
     DrawingStateMgr::instance()->setWindowMode(0);
 }
 
