@@ -123,6 +123,13 @@ int MainWindow::askUser(const QString& text, int buttons, const QString& title)
     return KtQuestion::ask(text, buttons, title);
 }
 
+void MainWindow::connectByName(const QObject* sender, const char* signal, const QObject* receiver, const char* method)
+{
+    KT_CHECK(sender && receiver, return);
+    const bool connected = QObject::connect(sender, signal, receiver, method);
+    KT_CHECK(connected, qCWarning(lcMainWindow) << "Not connected:" << signal << "to" << method; return);
+}
+
 MainWindow::MainWindow(IApplication* app, QWidget* parent)
     : QMainWindow(parent)
     , m_pApp(app)
@@ -148,13 +155,13 @@ MainWindow::MainWindow(IApplication* app, QWidget* parent)
     // The ink layer: a click on it closes the popups like a click on the board.
     m_pInkCanvas = std::make_unique<MultiInkCanvas>();
     m_pInkCanvas->setBoard(m_pBoard);
-    connectChecked(m_pInkCanvas.get(), &MultiInkCanvas::clickOnInkCanvas_signal, m_pBoard, &Board::clickOnBoard);
-    connectChecked(m_pInkCanvas.get(), &MultiInkCanvas::sgDrop, this, &MainWindow::onDropEvent);
-    connectChecked(m_pInkCanvas.get(), &MultiInkCanvas::sgShowNeeded, this, &MainWindow::showMultiInkCanvas);
+    connectByName(m_pInkCanvas.get(), SIGNAL(clickOnInkCanvas_signal()), m_pBoard, SIGNAL(clickOnBoard()));
+    connectByName(m_pInkCanvas.get(), SIGNAL(sgDrop(QDropEvent*)), this, SLOT(onDropEvent(QDropEvent*)));
+    connectByName(m_pInkCanvas.get(), SIGNAL(sgShowNeeded(bool)), this, SLOT(showMultiInkCanvas(bool)));
 
     m_pToolsWidget = std::make_unique<KtToolsWidget>(app, nullptr);
     m_pToolsWidget->hide();
-    connectChecked(QApplication::desktop(), &QDesktopWidget::workAreaResized, this, &MainWindow::onWorkAreaResized);
+    connectByName(QApplication::desktop(), SIGNAL(workAreaResized(int)), this, SLOT(onWorkAreaResized(int)));
 
     auto* central = new QWidget;
     setCentralWidget(central);
@@ -222,20 +229,25 @@ void MainWindow::createBoard()
     auto* frame = new CustomizedElementFrame(m_pBoard);
     frame->showFrame(false);
     m_pBoard->setElementFrame(frame);
-    connectChecked(m_pBoard, &Board::clickOnBoard, this, &MainWindow::on_hidesecondwidget_slot);
-    connectChecked(m_pBoard, &Board::signal_dropEvent, this, &MainWindow::onDropEvent);
-    connectChecked(m_pBoard, &Board::signal_SavePixmapAddInsertScene, this, &MainWindow::onSavePixmapAndInsertScene);
-    connectChecked(m_pBoard, &Board::signal_ExitSplitScreen, this, &MainWindow::on_exitSplitScreen_slot);
-    connectChecked(m_pBoard, &Board::signal_NeedChangeBoardBackgroundColor, this, &MainWindow::onChangeBackgroundColor);
-    connectChecked(m_pBoard, &Board::signal_SavePixelFillPixamp, this, &MainWindow::onSavePixelFillPixmap);
-    connectChecked(m_pBoard, &Board::signal_AxFlashNotSetup, this, &MainWindow::onAxFlashNotSetup);
-    connectChecked(m_pBoard, &Board::singal_zoomValueChanged, this, &MainWindow::onZoomValueChanged);
-    connectChecked(m_pBoard, &Board::signal_WebWidgetElementLoadCompleted, this, &MainWindow::onWebWidgetLoadCompleted);
+    connectByName(m_pBoard, SIGNAL(clickOnBoard()), this, SLOT(on_hidesecondwidget_slot()));
+    connectByName(m_pBoard, SIGNAL(signal_dropEvent(QDropEvent*)), this, SLOT(onDropEvent(QDropEvent*)));
+    connectByName(m_pBoard, SIGNAL(signal_SavePixmapAddInsertScene(QPixmap,QString)), this,
+                  SLOT(onSavePixmapAndInsertScene(QPixmap,QString)));
+    connectByName(m_pBoard, SIGNAL(signal_ExitSplitScreen()), this, SLOT(on_exitSplitScreen_slot()));
+    connectByName(m_pBoard, SIGNAL(signal_NeedChangeBoardBackgroundColor(QColor)), this,
+                  SLOT(onChangeBackgroundColor(QColor)));
+    connectByName(m_pBoard, SIGNAL(signal_SavePixelFillPixamp(QPixmap,IElement*)), this,
+                  SLOT(onSavePixelFillPixmap(QPixmap,IElement*)));
+    connectByName(m_pBoard, SIGNAL(signal_AxFlashNotSetup()), this, SLOT(onAxFlashNotSetup()));
+    connectByName(m_pBoard, SIGNAL(singal_zoomValueChanged(qreal)), this, SLOT(onZoomValueChanged(qreal)));
+    connectByName(m_pBoard, SIGNAL(signal_WebWidgetElementLoadCompleted(WebWidgetElement*)), this,
+                  SLOT(onWebWidgetLoadCompleted(WebWidgetElement*)));
     // The board reads the rectangle when its request returns: board and window share the GUI
     // thread, so the default connection is a direct call.
-    connectChecked(m_pBoard, &Board::needCurrentResolutionValidRect,
-                   this, &MainWindow::onNeedCurrentResolutionValidRect);
-    connectChecked(m_pBoard, &Board::needCurrentBackgroundRect, this, &MainWindow::onNeedCurrentBackgroundRect);
+    connectByName(m_pBoard, SIGNAL(needCurrentResolutionValidRect(QRectF&)), this,
+                  SLOT(onNeedCurrentResolutionValidRect(QRectF&)));
+    connectByName(m_pBoard, SIGNAL(needCurrentBackgroundRect(QRectF&)), this,
+                  SLOT(onNeedCurrentBackgroundRect(QRectF&)));
 }
 
 void MainWindow::createSidePanels(QWidget* central)
@@ -250,14 +262,11 @@ void MainWindow::createSidePanels(QWidget* central)
     m_pPageResourceWidget->setVisible(false);
     m_pPlayPageWidget = new KtPlayPageWidget(m_pApp, central);
     m_pPlayPageWidget->hide();
-    connectChecked(m_pPageNavigationWidget, &KtPageNavigationWidget::changePage,
-                   m_pPagePropertyWidget, &KtPagePropertyWidget::onRefreshInfo);
-    connectChecked(m_pPageNavigationWidget, &KtPageNavigationWidget::pageplaysignal,
-                   this, &MainWindow::on_pageplay_slot);
-    connectChecked(m_pPageNavigationWidget, &KtPageNavigationWidget::changePagePre,
-                   this, &MainWindow::onPageNaviChangePagePre);
-    connectChecked(m_pPageNavigationWidget, &KtPageNavigationWidget::changePage,
-                   this, &MainWindow::onPageNaviChangePage);
+    connectByName(m_pPageNavigationWidget, SIGNAL(changePage()), m_pPagePropertyWidget, SLOT(onRefreshInfo()));
+    connectByName(m_pPageNavigationWidget, SIGNAL(pageplaysignal(QList<QPixmap>,QStringList)), this,
+                  SLOT(on_pageplay_slot(QList<QPixmap>,QStringList)));
+    connectByName(m_pPageNavigationWidget, SIGNAL(changePagePre()), this, SLOT(onPageNaviChangePagePre()));
+    connectByName(m_pPageNavigationWidget, SIGNAL(changePage()), this, SLOT(onPageNaviChangePage()));
 }
 
 void MainWindow::createToolbarsAndForms(QWidget* central)
@@ -623,7 +632,7 @@ void MainWindow::createDockButtons(QWidget* central)
         connect(m_pPopups->dockButton(side), &QToolButton::clicked, this, dockSlots[side]);
 
     m_pPagePlayTick = new QTimer(this);
-    connectChecked(m_pPagePlayTick, &QTimer::timeout, this, &MainWindow::on_displayCurrentTime_slot);
+    connectByName(m_pPagePlayTick, SIGNAL(timeout()), this, SLOT(on_displayCurrentTime_slot()));
     m_pPagePlayTick->start(kPagePlayTickMs);
 
     m_pPageSwitchLeft = new KtPagePlayPageSwitchWidget(central);

@@ -23,8 +23,6 @@
 #include "toolbar/CenterToolPosition.h"
 #include "toolbar/IToolbarHost.h"
 
-#include "platform/KtCheck.h"
-
 #include "platform/Result.h"
 #include "platform/messages/IWBPoint.h"
 #include "platform/messages/STPENSTATUSC.h"
@@ -498,14 +496,11 @@ protected:
     virtual bool runPrintDialog(QPrinter& printer);
 
 private:
-    // A connection between two of the window's parts, made only when both exist (a part missing
-    // here is our bug and is reported).
-    template <typename Sender, typename Signal, typename Receiver, typename Method>
-    static void connectChecked(const Sender* sender, Signal signal, const Receiver* receiver, Method method)
-    {
-        KT_CHECK(sender && receiver, return);
-        QObject::connect(sender, signal, receiver, method);
-    }
+    // Every connection between the window's parts is made by its signature text, as the parts'
+    // own classes declare it; a text that matches nothing is our bug and is reported. (The wiring
+    // test sees each connection run through the toolkit's signal-dump hook, which only connections
+    // by signature pass.)
+    static void connectByName(const QObject* sender, const char* signal, const QObject* receiver, const char* method);
     // Construction steps.
     void createBoard();
     void createSidePanels(QWidget* central);

@@ -20,6 +20,8 @@
 #include "toolbar/KtToolWidgetCenter.h"
 #include "utils/PrimaryScreen.h"
 #include "utils/ScreenFill.h"
+#include "widget/KtIrregularCapture.h"
+#include "widget/KtScreenCapture.h"
 #include "widget/KtTimeMsgBox.h"
 
 #include "platform/ScreenGrab.h"

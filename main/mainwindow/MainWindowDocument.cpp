@@ -289,10 +289,9 @@ void MainWindow::checkRecoverDocuments()
     }
     delete m_pRecoverWidget;
     m_pRecoverWidget = new KtRecoverDocumentWidget(m_pApp, kept, nullptr);
-    connectChecked(m_pRecoverWidget.data(), &KtRecoverDocumentWidget::signal_recoverDocument,
-                   this, &MainWindow::onOuterRecoverDocument);
-    connectChecked(m_pRecoverWidget.data(), &KtRecoverDocumentWidget::signal_OmitRecoverDocument,
-                   this, &MainWindow::onOmitRecoverDocument);
+    connectByName(m_pRecoverWidget, SIGNAL(signal_recoverDocument(QString)), this,
+                  SLOT(onOuterRecoverDocument(QString)));
+    connectByName(m_pRecoverWidget, SIGNAL(signal_OmitRecoverDocument()), this, SLOT(onOmitRecoverDocument()));
     // Placed over the whole screen before it goes full screen, so that it covers the screen also
     // where no window manager makes it full screen.
     m_pRecoverWidget->setGeometry(KtScreenProbe::screenUnderCursor());

@@ -282,7 +282,7 @@ void MainWindow::startGifAnimations()
                 gif->start();
 }
 
-void MainWindow::showBoardTip(QString text)
+void MainWindow::showBoardTip(const QString& text)
 {
     QToolTip::setFont(KtFont(QStringLiteral("Arial"), 12));
     QToolTip::showText(QPoint(m_pBoard->width() / 2, m_pBoard->height() / 2), text, nullptr);

@@ -265,8 +265,8 @@ void MainWindow::onShowPartPrinterWidget()
     delete m_pPartialPrintCapture;
     constexpr int kPrintMenu = 2;   // "Add to Current Page" prints, "Cancel" drops the area
     m_pPartialPrintCapture = new KtScreenCapture(kPrintMenu, this);
-    connectChecked(m_pPartialPrintCapture.data(), &KtScreenCapture::signal_finishPixmap,
-                   this, &MainWindow::onCaptureFinishPixmap);
+    connectByName(m_pPartialPrintCapture, SIGNAL(signal_finishPixmap(QPixmap,MenuClickedType)), this,
+                  SLOT(onCaptureFinishPixmap(QPixmap,MenuClickedType)));
     const QRect screen = KtScreenProbe::screenUnderCursor();
     m_pPartialPrintCapture->onloadBackgroundPixmap(Platform::screenGrab().grab(screen));
     m_pPartialPrintCapture->show();

@@ -59,6 +59,21 @@ const char kHighlighterCursor[] = ":/svg/images/svg/cursor/highlighter.png";
 const QPoint kCursorHotSpot(4, 16);
 constexpr unsigned kCursorHueTolerance = 40;
 
+struct Link
+{
+    const QObject* sender;
+    const char* signal;
+    const QObject* receiver;
+    const char* method;
+};
+
+template <std::size_t N>
+void connectAll(const Link (&links)[N], void (*connect)(const QObject*, const char*, const QObject*, const char*))
+{
+    for (const Link& link : links)
+        connect(link.sender, link.signal, link.receiver, link.method);
+}
+
 // A number from the options dialog's text, or the default when the text reads as none.
 double numberOr(const QString& text, double fallback, const char* key)
 {
@@ -75,65 +90,56 @@ double numberOr(const QString& text, double fallback, const char* key)
 
 void MainWindow::makeConstructionConnections()
 {
-    KtToolWidgetCenter* const centre = m_pToolWidgetCenter;
-    connectChecked(centre, &KtToolWidgetCenter::on_transformcentertool_signal,
-                   this, &MainWindow::on_transformcentertool_slot);
-    connectChecked(this, &MainWindow::on_transformcentertool_signal,
-                   centre, &KtToolWidgetCenter::on_transformcentertool_slot);
-    connectChecked(m_pBoard->undoManager(), &UndoManager::undoRedoEnableChange,
-                   centre, &KtToolWidgetCenter::onUndoRedoStateChanged);
-    connectChecked(this, &MainWindow::on_windowstatechange_signal,
-                   centre, &KtToolWidgetCenter::on_windowstatechange_slot);
-    connectChecked(m_pToolsFormWidget, &KtToolsFormWidget::on_switchmode_signal,
-                   centre, &KtToolWidgetCenter::on_switchmode_slot);
-    connectChecked(m_pToolsFormWidget, &KtToolsFormWidget::on_startMultiScreen_signal,
-                   this, &MainWindow::on_handleSplitBoardSignal_slot);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_oPenFile, this, &MainWindow::onOpenFile);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_saveFile, this, &MainWindow::onSaveFile);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_saveAsFile, this, &MainWindow::onSaveAsFile);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_exportPDF, this, &MainWindow::onExportPDF);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_exportPicture, this, &MainWindow::onExportPicture);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_importPDF, this, &MainWindow::onImportPDF);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_importIWB, this, &MainWindow::onImportIWB);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_importPPT, this, &MainWindow::onImportPPT);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_print, this, &MainWindow::onPrint);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_printView, this, &MainWindow::onPrintView);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_printSelectArea, this, &MainWindow::onPrintSelectArea);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_PreLesson, this, &MainWindow::onMenuMaximizedWindow);
-    connectChecked(m_pMenuWidget, &KtMenuWidget::signal_Teaching, this, &MainWindow::onMenuFullScreen);
-    connectChecked(m_pShapesFormWidget, &KtShapesFormWidget::on_changetoolbarshapes_signal,
-                   centre, &KtToolWidgetCenter::on_changetoolbarshapes_slot);
-    connectChecked(m_pPensFormWidget, &KtPensFormWidget::on_changepenstate_signal,
-                   centre, &KtToolWidgetCenter::on_changepenstate_slot);
-    connectChecked(m_pPensFormWidget, &KtPensFormWidget::on_changepenstate_signal,
-                   this, &MainWindow::onPenStateChanged);
-    connectChecked(m_pClearFormWidget, &KtClearFormWidget::on_changeeraserstate_signal,
-                   centre, &KtToolWidgetCenter::on_changeeraserstate_slot);
-    connectChecked(m_pRoamingFormWidget, &KtRoamingFormWidget::changeViewRect, this, &MainWindow::onChangeViewRect);
-    connectChecked(m_pPagePlaySettingsForm, &KtPagePlaySettingsFormsWidget::on_changeparams_signal,
-                   centre, &KtToolWidgetCenter::on_pageplaysettings_slot);
-    connectChecked(m_pPagePlayColorWidget, &KtPagePlayColorWidget::on_changecolor_signal,
-                   centre, &KtToolWidgetCenter::on_pageplaycolorchange_slot);
-    connectChecked(centre, &KtToolWidgetCenter::changeplaypagepen_signal,
-                   m_pPagePlayColorWidget, &KtPagePlayColorWidget::on_changepencolor_slot);
-    connectChecked(m_pCustomToolsSetting.get(), &KtCustomToolsSetting::on_addcustom_signal,
-                   m_pToolsFormWidget, &KtToolsFormWidget::on_addcustombtn_slot);
-    connectChecked(m_pCustomToolsSetting.get(), &KtCustomToolsSetting::on_addcustom_signal,
-                   centre, &KtToolWidgetCenter::on_addcustom_slot);
-    connectChecked(m_pMultiScreenWidget, &KtMultiScreenWidget::starmultiscreen_signal,
-                   this, &MainWindow::on_startSplitScreen_slot);
-    connectChecked(m_pCaptureSaveDialog, &KtCaptureSaveDialog::signal_savePixmapMode,
-                   this, &MainWindow::on_savePixmapMode_slot);
-    connectChecked(m_pOptionsWidget.get(), &KtOptionsWidget::on_changetooltip_signal,
-                   m_pToolsWidget.get(), &KtToolsWidget::on_changetooltip_slot);
-    connectChecked(m_pOptionsWidget.get(), &KtOptionsWidget::on_changeConfigs_signal,
-                   this, &MainWindow::onChangeConfigs);
-    connectChecked(m_pOptionsWidget.get(), &KtOptionsWidget::on_changePensColor_signal,
-                   centre, &KtToolWidgetCenter::on_changepencolor_slot);
-    connectChecked(m_pOptionsWidget.get(), &KtOptionsWidget::on_changeFillColor_signal,
-                   m_pPageNavigationWidget, &KtPageNavigationWidget::on_DefaultPage_slot);
-    connectChecked(centre, &KtToolWidgetCenter::changeToolBarText_signal,
-                   m_pOptionsWidget.get(), &KtOptionsWidget::on_changetoolbartext_slot);
+    QObject* const centre = m_pToolWidgetCenter;
+    const Link links[] = {
+        {centre, SIGNAL(on_transformcentertool_signal()), this, SLOT(on_transformcentertool_slot())},
+        {this, SIGNAL(on_transformcentertool_signal(CenterToolPosition)), centre,
+         SLOT(on_transformcentertool_slot(CenterToolPosition))},
+        {m_pBoard->undoManager(), SIGNAL(undoRedoEnableChange()), centre, SLOT(onUndoRedoStateChanged())},
+        {this, SIGNAL(on_windowstatechange_signal(Qt::WindowStates)), centre,
+         SLOT(on_windowstatechange_slot(Qt::WindowStates))},
+        {m_pToolsFormWidget, SIGNAL(on_switchmode_signal(bool,QString)), centre, SLOT(on_switchmode_slot(bool,QString))},
+        {m_pToolsFormWidget, SIGNAL(on_startMultiScreen_signal()), this, SLOT(on_handleSplitBoardSignal_slot())},
+        {m_pMenuWidget, SIGNAL(signal_oPenFile()), this, SLOT(onOpenFile())},
+        {m_pMenuWidget, SIGNAL(signal_saveFile()), this, SLOT(onSaveFile())},
+        {m_pMenuWidget, SIGNAL(signal_saveAsFile()), this, SLOT(onSaveAsFile())},
+        {m_pMenuWidget, SIGNAL(signal_exportPDF()), this, SLOT(onExportPDF())},
+        {m_pMenuWidget, SIGNAL(signal_exportPicture()), this, SLOT(onExportPicture())},
+        {m_pMenuWidget, SIGNAL(signal_importPDF()), this, SLOT(onImportPDF())},
+        {m_pMenuWidget, SIGNAL(signal_importIWB()), this, SLOT(onImportIWB())},
+        {m_pMenuWidget, SIGNAL(signal_importPPT()), this, SLOT(onImportPPT())},
+        {m_pMenuWidget, SIGNAL(signal_print()), this, SLOT(onPrint())},
+        {m_pMenuWidget, SIGNAL(signal_printView()), this, SLOT(onPrintView())},
+        {m_pMenuWidget, SIGNAL(signal_printSelectArea()), this, SLOT(onPrintSelectArea())},
+        {m_pMenuWidget, SIGNAL(signal_PreLesson()), this, SLOT(onMenuMaximizedWindow())},
+        {m_pMenuWidget, SIGNAL(signal_Teaching()), this, SLOT(onMenuFullScreen())},
+        {m_pShapesFormWidget, SIGNAL(on_changetoolbarshapes_signal(QUIControls)), centre,
+         SLOT(on_changetoolbarshapes_slot(QUIControls))},
+        {m_pPensFormWidget, SIGNAL(on_changepenstate_signal(QUIControls,QColor)), centre,
+         SLOT(on_changepenstate_slot(QUIControls,QColor))},
+        {m_pPensFormWidget, SIGNAL(on_changepenstate_signal(QUIControls,QColor)), this,
+         SLOT(onPenStateChanged(QUIControls,QColor))},
+        {m_pClearFormWidget, SIGNAL(on_changeeraserstate_signal(QUIControls)), centre,
+         SLOT(on_changeeraserstate_slot(QUIControls))},
+        {m_pRoamingFormWidget, SIGNAL(changeViewRect(QRectF)), this, SLOT(onChangeViewRect(QRectF))},
+        {m_pPagePlaySettingsForm, SIGNAL(on_changeparams_signal(bool,int,int,int)), centre,
+         SLOT(on_pageplaysettings_slot(bool,int,int,int))},
+        {m_pPagePlayColorWidget, SIGNAL(on_changecolor_signal(QColor)), centre, SLOT(on_pageplaycolorchange_slot(QColor))},
+        {centre, SIGNAL(changeplaypagepen_signal(QColor)), m_pPagePlayColorWidget, SLOT(on_changepencolor_slot(QColor))},
+        {m_pCustomToolsSetting.get(), SIGNAL(on_addcustom_signal(CustomToolType,QString,QStringList,QList<QUIControls>)),
+         m_pToolsFormWidget, SLOT(on_addcustombtn_slot(CustomToolType,QString,QStringList,QList<QUIControls>))},
+        {m_pCustomToolsSetting.get(), SIGNAL(on_addcustom_signal(CustomToolType,QString,QStringList,QList<QUIControls>)),
+         centre, SLOT(on_addcustom_slot(CustomToolType,QString,QStringList,QList<QUIControls>))},
+        {m_pMultiScreenWidget, SIGNAL(starmultiscreen_signal(int,QString)), this, SLOT(on_startSplitScreen_slot(int,QString))},
+        {m_pCaptureSaveDialog, SIGNAL(signal_savePixmapMode(int)), this, SLOT(on_savePixmapMode_slot(int))},
+        {m_pOptionsWidget.get(), SIGNAL(on_changetooltip_signal(bool)), m_pToolsWidget.get(), SLOT(on_changetooltip_slot(bool))},
+        {m_pOptionsWidget.get(), SIGNAL(on_changeConfigs_signal()), this, SLOT(onChangeConfigs())},
+        {m_pOptionsWidget.get(), SIGNAL(on_changePensColor_signal(QColor)), centre, SLOT(on_changepencolor_slot(QColor))},
+        {m_pOptionsWidget.get(), SIGNAL(on_changeFillColor_signal(QColor)), m_pPageNavigationWidget,
+         SLOT(on_DefaultPage_slot(QColor))},
+        {centre, SIGNAL(changeToolBarText_signal(bool)), m_pOptionsWidget.get(), SLOT(on_changetoolbartext_slot(bool))},
+    };
+    connectAll(links, &MainWindow::connectByName);
     m_pMenuWidget->setOptionsWidget(m_pOptionsWidget.get());
     connect(m_pOptionsWidget.get(), &KtOptionsWidget::drawingColorApplied, m_pToolWidgetCenter,
             [centre = m_pToolWidgetCenter] { centre->selectModeTool(centre->currentModeTool(), true); });
@@ -155,9 +161,9 @@ void MainWindow::initConnections()
     m_pToolWidgetCenter->loadToolConfig();
     m_pToolsFormWidget->init();
     m_pToolsWidget->initConnections();
-    connectChecked(m_pToolWidgetLeft, &KtToolWidgetLeft::btnClicked, this, &MainWindow::btnClicked);
-    connectChecked(m_pToolWidgetCenter, &KtToolWidgetCenter::btnClicked, this, &MainWindow::btnClicked);
-    connectChecked(m_pToolWidgetRight, &KtToolWidgetRight::btnClicked, this, &MainWindow::btnClicked);
+    for (QObject* toolbar : {static_cast<QObject*>(m_pToolWidgetLeft), static_cast<QObject*>(m_pToolWidgetCenter),
+                             static_cast<QObject*>(m_pToolWidgetRight)})
+        connectByName(toolbar, SIGNAL(btnClicked()), this, SIGNAL(btnClicked()));
     m_pShapesFormWidget->updateShapeState();
     m_pClearFormWidget->applyEraserState();
     m_pPensFormWidget->applyPenState(0, 0);
@@ -169,18 +175,15 @@ void MainWindow::initConnections()
 
     connectServicesAndFrame();
 
-    connectChecked(m_pPageSwitchLeft, &KtPagePlayPageSwitchWidget::on_changepagepre_signal,
-                   this, &MainWindow::onPreviousPage);
-    connectChecked(m_pPageSwitchLeft, &KtPagePlayPageSwitchWidget::on_changepagenext_signal,
-                   this, &MainWindow::onNextPage);
-    connectChecked(m_pPageSwitchLeft, &KtPagePlayPageSwitchWidget::on_showpagenavigation_signal,
-                   this, &MainWindow::onShowPlayPageWidgetLeft);
-    connectChecked(m_pPageSwitchRight, &KtPagePlayPageSwitchWidget::on_changepagepre_signal,
-                   this, &MainWindow::onPreviousPage);
-    connectChecked(m_pPageSwitchRight, &KtPagePlayPageSwitchWidget::on_changepagenext_signal,
-                   this, &MainWindow::onNextPage);
-    connectChecked(m_pPageSwitchRight, &KtPagePlayPageSwitchWidget::on_showpagenavigation_signal,
-                   this, &MainWindow::onShowPlayPageWidgetRight);
+    const Link bars[] = {
+        {m_pPageSwitchLeft, SIGNAL(on_changepagepre_signal()), this, SLOT(onPreviousPage())},
+        {m_pPageSwitchLeft, SIGNAL(on_changepagenext_signal()), this, SLOT(onNextPage())},
+        {m_pPageSwitchLeft, SIGNAL(on_showpagenavigation_signal()), this, SLOT(onShowPlayPageWidgetLeft())},
+        {m_pPageSwitchRight, SIGNAL(on_changepagepre_signal()), this, SLOT(onPreviousPage())},
+        {m_pPageSwitchRight, SIGNAL(on_changepagenext_signal()), this, SLOT(onNextPage())},
+        {m_pPageSwitchRight, SIGNAL(on_showpagenavigation_signal()), this, SLOT(onShowPlayPageWidgetRight())},
+    };
+    connectAll(bars, &MainWindow::connectByName);
 }
 
 void MainWindow::connectServicesAndFrame()
@@ -189,30 +192,38 @@ void MainWindow::connectServicesAndFrame()
     // wired by the slide service as it makes each page; the board's frame and the roaming of
     // elements are wired here.
     if (SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr) {
-        connectChecked(slides, &SlideService::changePageTopic,
-                       m_pPagePropertyWidget, &KtPagePropertyWidget::onRefreshInfo);
-        connectChecked(slides, &SlideService::endPasteSlide,
-                       m_pPageNavigationWidget, &KtPageNavigationWidget::onEndPasteSlide);
-        connectChecked(m_pBoard, &Board::elementsRoaming, slides, &SlideService::onElementsAddedEvent);
+        const Link links[] = {
+            {slides, SIGNAL(changePageTopic()), m_pPagePropertyWidget, SLOT(onRefreshInfo())},
+            {slides, SIGNAL(endPasteSlide(QString)), m_pPageNavigationWidget, SLOT(onEndPasteSlide(QString))},
+            {m_pBoard, SIGNAL(elementsRoaming(QString,QList<IElement*>)), slides,
+             SLOT(onElementsAddedEvent(QString,QList<IElement*>))},
+        };
+        connectAll(links, &MainWindow::connectByName);
     }
     auto* frame = dynamic_cast<CustomizedElementFrame*>(m_pBoard->elementFrame());
     if (!frame)
         return;
     if (SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr) {
-        connectChecked(frame, &CustomizedElementFrame::transformAfterChanged,
-                       slides, &SlideService::onTransformAfterChanged);
-        connectChecked(frame, &CustomizedElementFrame::sgItemPropertyChanged,
-                       slides, &SlideService::onItemPropertyChanged);
-        connectChecked(frame, &CustomizedElementFrame::sgAttachSoundFile, slides, &SlideService::onAttachSoundFile);
-        connectChecked(frame, &CustomizedElementFrame::sgCancelSoundFile, slides, &SlideService::onCancelSoundFile);
-        connectChecked(frame, &CustomizedElementFrame::sgGroupItem, slides, &SlideService::onGroupItem);
-        connectChecked(frame, &CustomizedElementFrame::sgUnGroupItem, slides, &SlideService::onUnGroupItem);
+        const Link links[] = {
+            {frame, SIGNAL(transformAfterChanged(QSet<QGraphicsItem*>)), slides,
+             SLOT(onTransformAfterChanged(QSet<QGraphicsItem*>))},
+            {frame, SIGNAL(sgItemPropertyChanged(IElement*)), slides, SLOT(onItemPropertyChanged(IElement*))},
+            {frame, SIGNAL(sgAttachSoundFile(IElement*,QString,bool*)), slides, SLOT(onAttachSoundFile(IElement*,QString,bool*))},
+            {frame, SIGNAL(sgCancelSoundFile(IElement*)), slides, SLOT(onCancelSoundFile(IElement*))},
+            {frame, SIGNAL(sgGroupItem(QString,GroupElement*)), slides, SLOT(onGroupItem(QString,GroupElement*))},
+            {frame, SIGNAL(sgUnGroupItem(QString,QString,QList<QGraphicsItem*>)), slides,
+             SLOT(onUnGroupItem(QString,QString,QList<QGraphicsItem*>))},
+        };
+        connectAll(links, &MainWindow::connectByName);
     }
-    connectChecked(frame, &CustomizedElementFrame::sgSetBackgroundImage, this, &MainWindow::onSetBackgroundImage);
-    connectChecked(frame, &CustomizedElementFrame::gotoPage, this, &MainWindow::onGotoPage);
-    connectChecked(frame, &CustomizedElementFrame::sgResourceChange, this, &MainWindow::onResourceChanged);
-    connectChecked(frame, &CustomizedElementFrame::sgLinkFileInKTFPath, this, &MainWindow::onLinkFileInKTFPath);
-    connectChecked(this, &MainWindow::btnClicked, frame, &CustomizedElementFrame::onHideFrame);
+    const Link links[] = {
+        {frame, SIGNAL(sgSetBackgroundImage(IElement*)), this, SLOT(onSetBackgroundImage(IElement*))},
+        {frame, SIGNAL(gotoPage(int)), this, SLOT(onGotoPage(int))},
+        {frame, SIGNAL(sgResourceChange()), this, SLOT(onResourceChanged())},
+        {frame, SIGNAL(sgLinkFileInKTFPath(QString,QString&)), this, SLOT(onLinkFileInKTFPath(QString,QString&))},
+        {this, SIGNAL(btnClicked()), frame, SLOT(onHideFrame())},
+    };
+    connectAll(links, &MainWindow::connectByName);
 }
 
 bool MainWindow::event(QEvent* event)
@@ -240,44 +251,43 @@ void MainWindow::connectDeviceServerAndTrays()
 {
     KtVavadavServerManager* link = KtVavadavServerManager::instance();
     link->resize(0, 0);
-    connectChecked(link, &KtVavadavServerManager::usbConnectionChanged,
-                   this, &MainWindow::on_handleUsbConnectionChanged_slot);
-    connectChecked(link, &KtVavadavServerManager::penStatusChanged,
-                   this, &MainWindow::on_handlePenStatusChangedfromServer_slot);
-    connectChecked(link, &KtVavadavServerManager::errorConnectToServer,
-                   this, &MainWindow::on_handleErrorConnectToServer_slot);
-    connectChecked(link, &KtVavadavServerManager::hotkeyReceivedEvent,
-                   this, &MainWindow::on_handleHotkeyReceivedEvent_slot);
-    connectChecked(link, &KtVavadavServerManager::IWBConnectionChanged,
-                   this, &MainWindow::on_handleIWBConnectionChanged_slot);
-    connectChecked(link, &KtVavadavServerManager::IWBPointReceived, this, &MainWindow::on_handleIWBPointReceived_slot);
-    connectChecked(link, &KtVavadavServerManager::IWB4PtPointReceived,
-                   this, &MainWindow::on_handleIWB4PtPointReceived_slot);
-    connectChecked(link, &KtVavadavServerManager::IWB4PtConnectionChanged,
-                   this, &MainWindow::on_handleIWB4PtConnectionChanged_slot);
-    connectChecked(link, &KtVavadavServerManager::configChanged, this, &MainWindow::onConfigChanged);
-    connectChecked(link, &KtVavadavServerManager::openKTFDocument, this, &MainWindow::onOPenKTFDocument);
-    connectChecked(link, &KtVavadavServerManager::TavroMessageNoReceivedEvent,
-                   this, &MainWindow::on_handleTavroMessageNo_slot);
+    const Link links[] = {
+        {link, SIGNAL(usbConnectionChanged(bool)), this, SLOT(on_handleUsbConnectionChanged_slot(bool))},
+        {link, SIGNAL(penStatusChanged(bool,STPENSTATUSC)), this,
+         SLOT(on_handlePenStatusChangedfromServer_slot(bool,STPENSTATUSC))},
+        {link, SIGNAL(errorConnectToServer()), this, SLOT(on_handleErrorConnectToServer_slot())},
+        {link, SIGNAL(hotkeyReceivedEvent(int)), this, SLOT(on_handleHotkeyReceivedEvent_slot(int))},
+        {link, SIGNAL(IWBConnectionChanged(bool)), this, SLOT(on_handleIWBConnectionChanged_slot(bool))},
+        {link, SIGNAL(IWBPointReceived(IWBPoint&)), this, SLOT(on_handleIWBPointReceived_slot(IWBPoint&))},
+        {link, SIGNAL(IWB4PtPointReceived(IWBPoint&)), this, SLOT(on_handleIWB4PtPointReceived_slot(IWBPoint&))},
+        {link, SIGNAL(IWB4PtConnectionChanged(bool)), this, SLOT(on_handleIWB4PtConnectionChanged_slot(bool))},
+        {link, SIGNAL(configChanged()), this, SLOT(onConfigChanged())},
+        {link, SIGNAL(openKTFDocument(QString)), this, SLOT(onOPenKTFDocument(QString))},
+        {link, SIGNAL(TavroMessageNoReceivedEvent(int)), this, SLOT(on_handleTavroMessageNo_slot(int))},
+    };
+    connectAll(links, &MainWindow::connectByName);
     link->sendCmd_IsIWBConnected();
     link->sendCmd_IsIWB4PtConnected();
 
     KtPenTrayManager* trays = KtPenTrayManager::instance();
+    const char* const penStatus = SIGNAL(penStatusChanged(bool,STPENSTATUSC));
+    const char* const penStatusSlot = SLOT(on_handlePenStatusChanged_slot(bool,STPENSTATUSC));
     if (KtPenTray1M* first = trays->penTray1M())
-        connectChecked(first, &KtPenTray1M::penStatusChanged, this, &MainWindow::on_handlePenStatusChanged_slot);
+        connectByName(first, penStatus, this, penStatusSlot);
     if (KtPenTray2M* second = trays->penTray2M()) {
-        connectChecked(second, &KtPenTray2M::penStatusChanged, this, &MainWindow::on_handlePenStatusChanged_slot);
-        connectChecked(second, &KtPenTray2M::startSignal, this, &MainWindow::on_handleStartSignal_slot);
-        connectChecked(second, &KtPenTray2M::toggleKeyboardSignal,
-                       this, &MainWindow::on_handleToggleKeyboardSignal_slot);
-        connectChecked(second, &KtPenTray2M::saveSignal, this, &MainWindow::on_handleSaveSignal_slot);
-        connectChecked(second, &KtPenTray2M::lockSignal, this, &MainWindow::on_handleLockSignal_slot);
-        connectChecked(second, &KtPenTray2M::toggleDesktopModeSignal,
-                       this, &MainWindow::on_handleToggleDesktopModeSignal_slot);
-        connectChecked(second, &KtPenTray2M::splitBoardSignal, this, &MainWindow::on_handleSplitBoardSignal_slot);
+        const Link trayLinks[] = {
+            {second, penStatus, this, penStatusSlot},
+            {second, SIGNAL(startSignal()), this, SLOT(on_handleStartSignal_slot())},
+            {second, SIGNAL(toggleKeyboardSignal()), this, SLOT(on_handleToggleKeyboardSignal_slot())},
+            {second, SIGNAL(saveSignal()), this, SLOT(on_handleSaveSignal_slot())},
+            {second, SIGNAL(lockSignal()), this, SLOT(on_handleLockSignal_slot())},
+            {second, SIGNAL(toggleDesktopModeSignal()), this, SLOT(on_handleToggleDesktopModeSignal_slot())},
+            {second, SIGNAL(splitBoardSignal()), this, SLOT(on_handleSplitBoardSignal_slot())},
+        };
+        connectAll(trayLinks, &MainWindow::connectByName);
     }
     if (KtPenTrayThink* third = trays->penTrayThink())
-        connectChecked(third, &KtPenTrayThink::penStatusChanged, this, &MainWindow::on_handlePenStatusChanged_slot);
+        connectByName(third, penStatus, this, penStatusSlot);
 }
 
 void MainWindow::onChangeConfigs()

@@ -63,11 +63,6 @@ qreal mainBoardScale(IApplication* app)
     return board ? board->transform().m11() : 1.0;
 }
 
-bool isTouched(Board* board)
-{
-    return board && board->boardState()->m_bTouchingBoard;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Hotkeys
 
