@@ -30,4 +30,10 @@ public:
     virtual void setWritingBrushWidthNormal(int width, qreal scale) = 0;
     // The live ink's kind: 0 the pencil.
     virtual void setInkToolType(int type) = 0;
+    // The tool (DrawingTool) and the pen kind (PenType) of board mode, and where it stands in its
+    // two colour lists: records only.
+    virtual void setToolNormal(int tool) = 0;
+    virtual void setPenTypeNormal(int penType) = 0;
+    virtual void setColorIndexANormal(int index) = 0;
+    virtual void setColorIndexBNormal(int index) = 0;
 };

@@ -99,10 +99,10 @@ const OpticalKey kOpticalKeys[] = {
     {0x8B, 4600, "VK_F28"}, {0x8C, 4110, "VK_F29"},
 };
 
-void setPenKind(int kind)
+void setPenKind(IDrawingTools& tools, int kind)
 {
-    DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
-    DrawingStateMgr::instance()->setPenTypeNormal(kind);
+    tools.setToolNormal(DrawingTool::Pens);
+    tools.setPenTypeNormal(kind);
 }
 
 void dropDrawingPopups(IApplication* app)
@@ -268,6 +268,7 @@ void startCalibration()
 BoardCommands::BoardCommands(IBoardCommandHost& host, IApplication* app)
     : m_host(host)
     , m_pApp(app)
+    , m_tools(app && app->getDrawingTools() ? *app->getDrawingTools() : *DrawingStateMgr::instance())
 {
     for (qint32& state : m_ownTrayStatus.status)
         state = 1;
@@ -290,8 +291,8 @@ void BoardCommands::reloadColorLists()
     const auto option = SettingsFiles::readOptionSettings();
     m_colorListA = TavroCommands::readColorList(*option, Vorin::Common::OptionIni::kBoardPenColorsAKey);
     m_colorListB = TavroCommands::readColorList(*option, Vorin::Common::OptionIni::kBoardPenColorsBKey);
-    DrawingStateMgr::instance()->setColorIndexANormal(0);
-    DrawingStateMgr::instance()->setColorIndexBNormal(0);
+    m_tools.setColorIndexANormal(0);
+    m_tools.setColorIndexBNormal(0);
 }
 
 void BoardCommands::runPenButton(int messageNo)
@@ -342,7 +343,7 @@ void BoardCommands::runFunction(const QString& name)
          [this] {
              closePopups();
              showPageSwitchBarsInPagePlay();
-             if (DrawingStateMgr::instance()->normal().currentTool != DrawingTool::Pens)   // any pen kind in use stays
+             if (m_tools.normal().currentTool != DrawingTool::Pens)   // any pen kind in use stays
                  choosePenKind(PenType::Pencil);
          }},
         {kSwitchcolorA, true, [this] { switchColor(false); }},
@@ -361,8 +362,8 @@ void BoardCommands::runFunction(const QString& name)
         {kPixel, false,
          [this] {
              closePopups();
-             DrawingStateMgr::instance()->setToolNormal(DrawingTool::Eraser);
-             DrawingStateMgr::instance()->normal().eraserType = EraserKind::Pixel;
+             m_tools.setToolNormal(DrawingTool::Eraser);
+             m_tools.normal().eraserType = EraserKind::Pixel;
              m_host.applyEraser();
              m_host.markModeTool(toolId(QUIControls::Eraser));
          }},
@@ -372,8 +373,8 @@ void BoardCommands::runFunction(const QString& name)
              if (pagePlayActive(m_pApp)) {
                  showPageSwitchBarsInPagePlay();
              } else {
-                 DrawingStateMgr::instance()->setToolNormal(DrawingTool::Eraser);
-                 DrawingStateMgr::instance()->normal().eraserType = EraserKind::Object;
+                 m_tools.setToolNormal(DrawingTool::Eraser);
+                 m_tools.normal().eraserType = EraserKind::Object;
                  m_host.applyEraser();
              }
              m_host.markModeTool(toolId(QUIControls::Eraser));
@@ -383,7 +384,7 @@ void BoardCommands::runFunction(const QString& name)
              closePopups();
              if (modes)
                  modes->clearCurrentSlide(kMainBoard, true);
-             DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
+             m_tools.setToolNormal(DrawingTool::Pens);
              m_host.applyPens();
              m_host.markModeTool(toolId(QUIControls::Pens));
              m_host.notifyToolbarButton();
@@ -402,7 +403,7 @@ void BoardCommands::runFunction(const QString& name)
         {kScroll, false,
          [this, modes] {
              closePopups();
-             DrawingStateMgr::instance()->setToolNormal(DrawingTool::None);
+             m_tools.setToolNormal(DrawingTool::None);
              if (modes)
                  modes->onRoaming(kMainBoard);
              m_host.markModeTool(toolId(QUIControls::Roaming));
@@ -479,15 +480,15 @@ struct BoardCommands::Hotkey
 
 void BoardCommands::choosePen(int kind)
 {
-    setPenKind(kind);
+    setPenKind(m_tools, kind);
     m_host.applyPens();
     dropDrawingPopups(m_pApp);
 }
 
 void BoardCommands::choosePenWidth(int width)
 {
-    setPenKind(PenType::Pencil);
-    DrawingStateMgr::instance()->setPenWidthNormal(width, mainBoardScale(m_pApp));
+    setPenKind(m_tools, PenType::Pencil);
+    m_tools.setPenWidthNormal(width, mainBoardScale(m_pApp));
     m_host.applyPens();
 }
 
@@ -497,7 +498,7 @@ void BoardCommands::newWhitePageAfterBlack()
 {
     if (m_blackPagePending) {
         const bool white = m_savedPenColor.rgb() == QColor(Qt::white).rgb();
-        DrawingStateMgr::instance()->setPenColorNormal(white ? QColor(Qt::black) : m_savedPenColor);
+        m_tools.setPenColorNormal(white ? QColor(Qt::black) : m_savedPenColor);
         m_host.applyPens();
         m_blackPagePending = false;
     }
@@ -508,8 +509,8 @@ void BoardCommands::newWhitePageAfterBlack()
 void BoardCommands::newBlackPage()
 {
     m_blackPagePending = true;
-    m_savedPenColor = DrawingStateMgr::instance()->normal().pen.color();
-    DrawingStateMgr::instance()->setPenColorNormal(Qt::white);
+    m_savedPenColor = m_tools.normal().pen.color();
+    m_tools.setPenColorNormal(Qt::white);
     m_host.applyPens();
     if (IPages* pages = m_pApp ? m_pApp->getPages() : nullptr)
         pages->addPage(TYPE_PAGE::BLACK_PAGE);
@@ -532,8 +533,8 @@ const BoardCommands::Hotkey* BoardCommands::findHotkey(int id)
                  undo->undo(kMainBoard);
          }},
         {4107, Shown | Free, [](BoardCommands& c) {
-             DrawingStateMgr::instance()->setToolNormal(DrawingTool::Eraser);
-             DrawingStateMgr::instance()->normal().eraserType = EraserKind::Object;
+             c.m_tools.setToolNormal(DrawingTool::Eraser);
+             c.m_tools.normal().eraserType = EraserKind::Object;
              c.m_host.applyEraser();
              dropDrawingPopups(c.m_pApp);
          }},
@@ -541,8 +542,8 @@ const BoardCommands::Hotkey* BoardCommands::findHotkey(int id)
         {4109, Minimized, [](BoardCommands& c) { c.m_host.commandWindow()->showNormal(); }},
         {4110, Shown, [](BoardCommands&) { showTabTip(); }},
         {4111, Shown | Free, [](BoardCommands& c) {
-             DrawingStateMgr::instance()->setToolNormal(DrawingTool::Shapes);
-             DrawingStateMgr::instance()->normal().shapeType = kShapeRecognition;
+             c.m_tools.setToolNormal(DrawingTool::Shapes);
+             c.m_tools.normal().shapeType = kShapeRecognition;
              c.m_host.applyShapes();
              dropDrawingPopups(c.m_pApp);
          }},
@@ -661,18 +662,18 @@ void BoardCommands::applyPenStatus(const STPENSTATUSC& status)
     // Dropped, not kept for later: a pen lifted during page play does nothing afterwards either.
     if (m_host.areBoardCommandsHeld() || !m_host.commandWindow()->isVisible())
         return;
-    DrawingStateMgr* drawing = DrawingStateMgr::instance();
+    IDrawingTools& drawing = m_tools;
     if (allPutDown(status)) {
         m_currentTraySlot = 0;
-        drawing->setToolNormal(DrawingTool::Pens);
-        drawing->setPenTypeNormal(PenType::Pencil);
+        drawing.setToolNormal(DrawingTool::Pens);
+        drawing.setPenTypeNormal(PenType::Pencil);
         IBoardWindow* window = m_pApp ? m_pApp->getBoardWindow() : nullptr;
         QColor colour = window ? window->settingsDrawingColor() : QColor(0, 0, 0);
         if (!colour.isValid()) {
             qCWarning(lcInk) << "The drawing colour of Advance.ini is no colour; the pen draws in black.";
             colour = QColor(0, 0, 0);
         }
-        drawing->setPenColorNormal(colour);
+        drawing.setPenColorNormal(colour);
         m_host.applyPens();
         return;
     }
@@ -687,19 +688,19 @@ void BoardCommands::applyPenStatus(const STPENSTATUSC& status)
     m_currentTraySlot = slot;
     switch (tray.tool) {
     case TrayTool::Pen:
-        drawing->setToolNormal(DrawingTool::Pens);
-        drawing->setPenTypeNormal(PenType::Pencil);
-        drawing->setPenColorNormal(QColor(tray.penColour));
+        drawing.setToolNormal(DrawingTool::Pens);
+        drawing.setPenTypeNormal(PenType::Pencil);
+        drawing.setPenColorNormal(QColor(tray.penColour));
         m_host.applyPens();
         break;
     case TrayTool::Eraser:
-        drawing->setToolNormal(DrawingTool::Eraser);
-        drawing->normal().eraserType = EraserKind::Object;
+        drawing.setToolNormal(DrawingTool::Eraser);
+        drawing.normal().eraserType = EraserKind::Object;
         m_host.applyEraser();
         break;
     case TrayTool::Laser:
-        drawing->setToolNormal(DrawingTool::Pens);
-        drawing->setPenTypeNormal(PenType::LaserPen);
+        drawing.setToolNormal(DrawingTool::Pens);
+        drawing.setPenTypeNormal(PenType::LaserPen);
         m_host.applyPens();
         break;
     }
@@ -788,7 +789,7 @@ void BoardCommands::onShortcutActivated()
         }
         // The colour is set before the hotkey's conditions, and stays when the hotkey does nothing.
         if (entry.penColor.isValid())
-            DrawingStateMgr::instance()->setPenColorNormal(entry.penColor);
+            m_tools.setPenColorNormal(entry.penColor);
         if (entry.hotkey == kToggleDesktopMode)
             qCDebug(lcInk) << "VAVADAV_HOTKEY_ToggleDesktopMode...";
         // Page play holds every hotkey, but its pages are turned by the page keys, which a
@@ -821,8 +822,8 @@ void BoardCommands::showPageSwitchBarsInPagePlay()
 
 void BoardCommands::choosePenKind(int penType)
 {
-    DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
-    DrawingStateMgr::instance()->setPenTypeNormal(penType);
+    m_tools.setToolNormal(DrawingTool::Pens);
+    m_tools.setPenTypeNormal(penType);
     m_host.applyPens();
     m_host.markModeTool(toolId(QUIControls::Pens));
 }
@@ -831,7 +832,8 @@ void BoardCommands::switchColor(bool listB)
 {
     closePopups();
     showPageSwitchBarsInPagePlay();
-    const bool pencilInUse = DrawingStateMgr::instance()->normal().currentTool == DrawingTool::Pens && DrawingStateMgr::instance()->normal().penType == PenType::Pencil;
+    const DrawingState& state = m_tools.normal();
+    const bool pencilInUse = state.currentTool == DrawingTool::Pens && state.penType == PenType::Pencil;
     if (pencilInUse)
         stepColor(listB);
     else
@@ -843,20 +845,20 @@ void BoardCommands::stepColor(bool listB)
     const QStringList colors = listB ? m_colorListB : m_colorListA;
     if (colors.isEmpty())
         return;   // only before the lists are first read
-    const int next = (listB ? DrawingStateMgr::instance()->normal().colorIndexB : DrawingStateMgr::instance()->normal().colorIndexA) + 1;
+    const int next = (listB ? m_tools.normal().colorIndexB : m_tools.normal().colorIndexA) + 1;
     // An index written elsewhere may lie outside this list: start again at its first colour.
     const int index = next >= 0 && next < colors.size() ? next : 0;
     if (listB)
-        DrawingStateMgr::instance()->setColorIndexBNormal(index);
+        m_tools.setColorIndexBNormal(index);
     else
-        DrawingStateMgr::instance()->setColorIndexANormal(index);
-    DrawingStateMgr::instance()->setPenColorNormal(QColor(colors.at(index)));
+        m_tools.setColorIndexANormal(index);
+    m_tools.setPenColorNormal(QColor(colors.at(index)));
     m_host.applyPens();
 }
 
 void BoardCommands::stepWidth(bool thicker)
 {
-    DrawingState& state = DrawingStateMgr::instance()->normal();
+    DrawingState& state = m_tools.normal();
     const PenWidthStep::Step step = PenWidthStep::step(state, thicker, mainBoardScale(m_pApp));
     if (step.target != PenWidthStep::Target::None)
         closePopups();

@@ -18,6 +18,7 @@
 
 class IApplication;
 class IBoardCommandHost;
+class IDrawingTools;
 class QShortcut;
 
 class BoardCommands : public QObject
@@ -98,6 +99,8 @@ private:
 
     IBoardCommandHost& m_host;
     IApplication* m_pApp;
+    // The one owner of the drawing tools, as the application hands it out.
+    IDrawingTools& m_tools;
     QMap<int, QString> m_commands;
     QStringList m_colorListA;
     QStringList m_colorListB;

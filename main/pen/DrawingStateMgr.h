@@ -26,9 +26,9 @@ public:
     void setWindowMode(int mode) override { m_windowMode = mode; }
     void setInkToolType(int type) override;
 
-    void setToolNormal(int tool);
+    void setToolNormal(int tool) override;
     void setToolDesktop(int tool);
-    void setPenTypeNormal(int penType);
+    void setPenTypeNormal(int penType) override;
     void setPenTypeDesktop(int penType);
 
     // Both pencil colours go to the library: the canvas bound at the moment draws with it.
@@ -57,9 +57,9 @@ public:
     void setRecognitionPenColorDesktop(const QColor& color);
     void setRecognitionPenWidthNormal(int width);
     void setRecognitionPenWidthDesktop(int width);
-    void setColorIndexANormal(int index);
+    void setColorIndexANormal(int index) override;
     void setColorIndexADesktop(int index);
-    void setColorIndexBNormal(int index);
+    void setColorIndexBNormal(int index) override;
     void setColorIndexBDesktop(int index);
     void setTextureWidthNormal(int width);
     void setTextureWidthDesktop(int width);
