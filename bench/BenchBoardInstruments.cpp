@@ -111,8 +111,8 @@ int main(int argc, char** argv)
         MainWindowWorld world(rect);
         world.start();
         world.showAt(QRect(0, 0, screen.width(), screen.height()));
-        normalState.pen = QPen(QColor(30, 60, 160), 4);
-        normalState.currentTool = DrawingTool::Pens;
+        DrawingStateMgr::instance()->normal().pen = QPen(QColor(30, 60, 160), 4);
+        DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Pens;
         IApplication* application = &world.app;
         {
             KtRulerWidget ruler(application);

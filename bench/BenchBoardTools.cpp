@@ -57,7 +57,7 @@ struct RulerPage
         board->setGeometry(QRect(QPoint(), kScreen));
         board->setMode(Q_CANVAS_ENUM::Mode_Select);
         world.page->setSceneRect(QRectF(QPointF(), kScreen));
-        normalState.pen = QPen(QColor(30, 60, 160), 4);
+        DrawingStateMgr::instance()->normal().pen = QPen(QColor(30, 60, 160), 4);
         QRandomGenerator random(13);
         QList<IElement*> writing;
         for (int i = 0; i < elements; ++i) {

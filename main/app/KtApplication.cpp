@@ -1,5 +1,6 @@
 #include "app/KtApplication.h"
 
+#include "pen/DrawingStateMgr.h"
 #include "core/ProgramFlags.h"
 #include "app/SprelApplication.h"
 
@@ -52,7 +53,7 @@ void KtApplication::raiseMainWindow()
 
 void KtApplication::onAppStateChangedSignal(Qt::ApplicationState state)
 {
-    if (boardWindowMode != 1 || !m_pApplication)
+    if (DrawingStateMgr::instance()->windowMode() != 1 || !m_pApplication)
         return;
     Board* board = m_pApplication->getBoard();
     if (!board)

@@ -8,6 +8,7 @@
 #include "core/SplashPictures.h"
 #include "app/StartupFactory.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
+#include "pen/DrawingStateMgr.h"
 #include "pen/KtVavadavServerManager.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"
@@ -205,6 +206,11 @@ IBoardWindow* SprelApplication::getBoardWindow()
 IPagePlay* SprelApplication::getPagePlay()
 {
     return m_pMainWindow;
+}
+
+IDrawingTools* SprelApplication::getDrawingTools()
+{
+    return DrawingStateMgr::instance();
 }
 
 QObject* SprelApplication::getDesktopMode()

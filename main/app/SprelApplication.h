@@ -56,6 +56,7 @@ public:
     IPopups* getPopups() override;
     IBoardWindow* getBoardWindow() override;
     IPagePlay* getPagePlay() override;
+    IDrawingTools* getDrawingTools() override;
     QObject* getDesktopMode() override;
     QMap<int, QSettings*>& getSettings() override { return m_settingsFiles.settings(); }
     QMap<QString, QVariant>& getVariantMap() override;

@@ -12,6 +12,7 @@
 class Board;
 class FileService;
 class IBoardWindow;
+class IDrawingTools;
 class IPagePlay;
 class IPages;
 class IPopups;
@@ -46,6 +47,8 @@ public:
     virtual IPopups* getPopups() = 0;
     virtual IBoardWindow* getBoardWindow() = 0;
     virtual IPagePlay* getPagePlay() = 0;
+    // The one owner of the drawing tools (pen kind, colours, widths, window mode); never null.
+    virtual IDrawingTools* getDrawingTools() = 0;
     // The desktop annotation window (KtDesktopMode_Two); callers cast it down.
     virtual QObject* getDesktopMode() = 0;
     // Index 0 ToolConfig.ini, 1 Advance.ini, 2 Language.ini. Objects handed out stay valid until exit.

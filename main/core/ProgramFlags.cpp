@@ -2,5 +2,4 @@
 
 bool rightToLeftFlag = false;
 bool modalDialogOpen = false;
-int boardWindowMode = 1;
 QPen currentPen;

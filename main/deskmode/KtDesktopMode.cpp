@@ -150,7 +150,7 @@ QWidget* KtDesktopMode::popupWidget(int number) const
 
 void KtDesktopMode::on_desktop_slot(int kind)
 {
-    m_pInkCanvas->attachInkCapture(desktopState.pen.color(), desktopState.pen.width());
+    m_pInkCanvas->attachInkCapture(DrawingStateMgr::instance()->desktop().pen.color(), DrawingStateMgr::instance()->desktop().pen.width());
     m_pInkCanvas->connectInkSignals(true);
 
     const QRect screen = KtScreenProbe::screenUnderCursor();
@@ -175,7 +175,7 @@ void KtDesktopMode::on_desktop_slot(int kind)
         DrawingStateMgr* record = DrawingStateMgr::instance();
         record->setToolDesktop(DrawingTool::Pens);
         record->setPenTypeDesktop(PenType::Pencil);
-        record->setPenColorDesktop(normalState.pen.color());
+        record->setPenColorDesktop(DrawingStateMgr::instance()->normal().pen.color());
         if (KtPensFormWidget* pens = m_pToolManage->childPanel())
             pens->applyPenState(0, 0);
         m_pToolManage->adjustToScreen(KtToolManage::CloseAll);

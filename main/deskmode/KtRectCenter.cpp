@@ -229,12 +229,12 @@ void KtRectCenter::dispatch(int toolId)
     case QUIControls::Mouse:
         m_penActive = m_shapeActive = m_eraserActive = 0;
         mode->setMouseMode(true);
-        desktopState.currentTool = 3;   // the board lets the mouse through
+        DrawingStateMgr::instance()->desktop().currentTool = 3;   // the board lets the mouse through
         hidePopups();
         return;
     case QUIControls::Pens:
         QGuiApplication::restoreOverrideCursor();
-        desktopState.currentTool = DrawingTool::Pens;
+        DrawingStateMgr::instance()->desktop().currentTool = DrawingTool::Pens;
         if (m_penActive == 0) {
             activate(m_penActive);
             // Mouse mode took the pen from the board: it draws again with the current one.
@@ -248,7 +248,7 @@ void KtRectCenter::dispatch(int toolId)
         return;
     case QUIControls::Eraser:
         QGuiApplication::restoreOverrideCursor();
-        desktopState.currentTool = DrawingTool::Eraser;
+        DrawingStateMgr::instance()->desktop().currentTool = DrawingTool::Eraser;
         if (m_eraserActive == 0) {
             activate(m_eraserActive);
             if (KtClearFormWidget* eraser = tools->eraserPanel())
@@ -261,7 +261,7 @@ void KtRectCenter::dispatch(int toolId)
         return;
     case QUIControls::Shapes:
         QGuiApplication::restoreOverrideCursor();
-        desktopState.currentTool = DrawingTool::Shapes;
+        DrawingStateMgr::instance()->desktop().currentTool = DrawingTool::Shapes;
         if (m_shapeActive == 0) {
             activate(m_shapeActive);
             if (KtShapesFormWidget* shapes = tools->shapesPanel())
@@ -381,7 +381,7 @@ void KtRectCenter::on_changeeraserstate_slot(QUIControls eraser)
     KtToolManage* tools = toolManage();
     if (!tools)
         return;
-    desktopState.currentTool = DrawingTool::Pens;
+    DrawingStateMgr::instance()->desktop().currentTool = DrawingTool::Pens;
     if (KtPensFormWidget* pens = tools->childPanel())
         pens->applyPenState(0, 0);
     m_buttons.value(centreId(QUIControls::Eraser))->setSelectedState(false);

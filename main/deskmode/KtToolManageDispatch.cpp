@@ -92,7 +92,7 @@ void KtToolManage::choosePen(int penType)
 void KtToolManage::stepColour(const QStringList& colours, bool listB)
 {
     DrawingStateMgr* record = DrawingStateMgr::instance();
-    int& index = listB ? desktopState.colorIndexB : desktopState.colorIndexA;
+    int& index = listB ? DrawingStateMgr::instance()->desktop().colorIndexB : DrawingStateMgr::instance()->desktop().colorIndexA;
     const int next = index + 1 < colours.size() ? index + 1 : 0;
     if (listB)
         record->setColorIndexBDesktop(next);
@@ -106,7 +106,7 @@ void KtToolManage::stepColour(const QStringList& colours, bool listB)
 
 void KtToolManage::stepWidth(bool thicker)
 {
-    const PenWidthStep::Step step = PenWidthStep::step(desktopState, thicker);
+    const PenWidthStep::Step step = PenWidthStep::step(DrawingStateMgr::instance()->desktop(), thicker);
     if (step.target != PenWidthStep::Target::None)
         hidePopups();
     if (step.outcome == PenWidthStep::Outcome::AtLimit) {
@@ -115,7 +115,7 @@ void KtToolManage::stepWidth(bool thicker)
     }
     if (step.target == PenWidthStep::Target::PixelEraser) {
         if (ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr)
-            modes->onPixelEraser(desktopState.eraserWidth, kDispatchDesktopBoard);
+            modes->onPixelEraser(DrawingStateMgr::instance()->desktop().eraserWidth, kDispatchDesktopBoard);
         return;
     }
     applyPenState();
@@ -128,19 +128,19 @@ void KtToolManage::doFunction(const QString& name, const QStringList& colorsA, c
     namespace Fn = Platform::BoardLink::FunctionName;
     ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr;
     UndoService* undo = m_pApp ? m_pApp->getUndoService() : nullptr;
-    const bool pencilInUse = desktopState.currentTool == DrawingTool::Pens && desktopState.penType == PenType::Pencil;
+    const bool pencilInUse = DrawingStateMgr::instance()->desktop().currentTool == DrawingTool::Pens && DrawingStateMgr::instance()->desktop().penType == PenType::Pencil;
     const auto is = [&name](const char* function) { return name == QLatin1String(function); };
     const auto eraser = [this](int kind) {
         hidePopups();
         DrawingStateMgr::instance()->setToolDesktop(DrawingTool::Eraser);
-        desktopState.eraserType = kind;
+        DrawingStateMgr::instance()->desktop().eraserType = kind;
         if (m_pEraserPopup)
             m_pEraserPopup->applyEraserState();
         mark(dispatchMark(QUIControls::Eraser));
     };
     if (is(Fn::kPen)) {
         hidePopups();
-        if (desktopState.currentTool == DrawingTool::Pens)
+        if (DrawingStateMgr::instance()->desktop().currentTool == DrawingTool::Pens)
             return;
         choosePen(PenType::Pencil);
         mark(dispatchMark(QUIControls::Pens));
@@ -211,7 +211,7 @@ void KtToolManage::doFunction(const QString& name, const QStringList& colorsA, c
 void KtToolManage::chooseObjectEraser()
 {
     DrawingStateMgr::instance()->setToolDesktop(DrawingTool::Eraser);
-    desktopState.eraserType = EraserKind::Object;
+    DrawingStateMgr::instance()->desktop().eraserType = EraserKind::Object;
     if (m_pEraserPopup)
         m_pEraserPopup->applyEraserState();
 }
@@ -261,7 +261,7 @@ void KtToolManage::on_handleHotkeyReceivedEvent_slot(int hotkey)
         break;
     case 4111:
         record->setToolDesktop(DrawingTool::Shapes);
-        desktopState.shapeType = kDispatchShapeLine;
+        DrawingStateMgr::instance()->desktop().shapeType = kDispatchShapeLine;
         if (m_pShapesPopup)
             m_pShapesPopup->updateShapeState();
         hidePopups();
@@ -311,7 +311,7 @@ void KtToolManage::on_handlePenStatusChanged_slot(bool, STPENSTATUSC status)
         m_lastPenSlot = 0;
         record->setToolDesktop(DrawingTool::Pens);
         record->setPenTypeDesktop(PenType::Pencil);
-        record->setPenColorDesktop(normalState.pen.color());
+        record->setPenColorDesktop(DrawingStateMgr::instance()->normal().pen.color());
         applyPenState();
         return;
     }

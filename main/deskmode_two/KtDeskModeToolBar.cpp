@@ -273,7 +273,7 @@ void KtDeskModeToolBar::selectButton(bool on, int number)
         }
         button(number)->setSelected(on);
         if (number == Pen)
-            m_pPenPopup->setCurrentColor(desktopState.pen.color());
+            m_pPenPopup->setCurrentColor(DrawingStateMgr::instance()->desktop().pen.color());
         applyTool(number, on);
         m_current = number;
         if (number == Eraser)
@@ -310,11 +310,11 @@ void KtDeskModeToolBar::applyTool(int number, bool on)
             m_pDesktopMode->setMouseMode(on);
         break;
     case Pen: {
-        const QColor colour = desktopState.pen.color();
+        const QColor colour = DrawingStateMgr::instance()->desktop().pen.color();
         // An empty path when the picture cannot be written: the button then shows no icon.
         m_pPen->setSvgPath(m_pPenPopup->getPencilXmlData(QLatin1String(kPencilSvg), colour));
         if (modes)
-            modes->onPencil(colour, qreal(desktopState.pen.width()), kToolBarDesktopBoard);
+            modes->onPencil(colour, qreal(DrawingStateMgr::instance()->desktop().pen.width()), kToolBarDesktopBoard);
         if (MultiInkCanvas* canvas = m_pDesktopMode ? m_pDesktopMode->inkCanvas() : nullptr) {
             const QImage pencil = adjustHue(QImage(QLatin1String(kDeskPencilCursor)), Qt::red, colour, 40);
             canvas->setCursor(QCursor(QPixmap::fromImage(pencil), 4, 16));
@@ -324,7 +324,7 @@ void KtDeskModeToolBar::applyTool(int number, bool on)
     case Eraser:
         // The record holds no size until an eraser popup sets one: erase with the default meanwhile.
         if (modes)
-            modes->onPixelEraser(desktopState.eraserWidth > 0 ? desktopState.eraserWidth : kDefaultPixelEraserSize,
+            modes->onPixelEraser(DrawingStateMgr::instance()->desktop().eraserWidth > 0 ? DrawingStateMgr::instance()->desktop().eraserWidth : kDefaultPixelEraserSize,
                                  kToolBarDesktopBoard);
         break;
     case Clear:
@@ -338,7 +338,7 @@ void KtDeskModeToolBar::applyTool(int number, bool on)
 
 void KtDeskModeToolBar::onPenColor_slot(QColor colour)
 {
-    desktopState.pen.setColor(colour);
+    DrawingStateMgr::instance()->desktop().pen.setColor(colour);
     selectButton(true, Pen);
 }
 

@@ -201,7 +201,8 @@ void KtDesktopMode_Two::on_desktop_slot(int penSlot)
 
 void KtDesktopMode_Two::enter(int penSlot)
 {
-    m_pInkCanvas->attachInkCapture(desktopState.pen.color(), desktopState.pen.width());
+    m_pInkCanvas->attachInkCapture(DrawingStateMgr::instance()->desktop().pen.color(),
+                                   DrawingStateMgr::instance()->desktop().pen.width());
     m_pInkCanvas->connectInkSignals(true);
 
     const QRect screen = screenUnderCursor();
@@ -231,7 +232,7 @@ void KtDesktopMode_Two::enter(int penSlot)
     if (penSlot == 0) {
         pens->setToolDesktop(DrawingTool::Pens);
         pens->setPenTypeDesktop(PenType::Pencil);
-        pens->setPenColorDesktop(seenOnAnyScreen(normalState.pen.color()));
+        pens->setPenColorDesktop(seenOnAnyScreen(DrawingStateMgr::instance()->normal().pen.color()));
         selectButton(KtDeskModeToolBar::Pen);
         selectButton(KtDeskModeToolBar::Mouse);
         return;
@@ -478,7 +479,7 @@ void KtDesktopMode_Two::onFirstPenholder_slot(bool, STPENSTATUSC status)
         m_currentPenSlot = slot;
         if (slot == 5) {
             DrawingStateMgr::instance()->setToolDesktop(DrawingTool::Eraser);
-            desktopState.eraserType = EraserKind::Object;
+            DrawingStateMgr::instance()->desktop().eraserType = EraserKind::Object;
             selectButton(KtDeskModeToolBar::Eraser);
         } else {
             // The main board stays as it is: only the desktop board takes the blue pen too.
@@ -530,7 +531,7 @@ void KtDesktopMode_Two::switchColour(const QStringList& colours, int& index)
         index = 0;
     const QColor colour(colours.at(index));
     index = (index + 1) % colours.size();
-    desktopState.pen.setColor(colour);
+    DrawingStateMgr::instance()->desktop().pen.setColor(colour);
     selectButton(KtDeskModeToolBar::Pen);
 }
 
@@ -541,9 +542,9 @@ void KtDesktopMode_Two::processTavroSignals(int messageNo)
     namespace Fn = Platform::BoardLink::FunctionName;
     const QString name = m_penFunctions.value(messageNo);
     if (name == QLatin1String(Fn::kSwitchcolorA))
-        switchColour(m_colorListA, desktopState.colorIndexA);
+        switchColour(m_colorListA, DrawingStateMgr::instance()->desktop().colorIndexA);
     else if (name == QLatin1String(Fn::kSwitchcolorB))
-        switchColour(m_colorListB, desktopState.colorIndexB);
+        switchColour(m_colorListB, DrawingStateMgr::instance()->desktop().colorIndexB);
     else if (name == QLatin1String(Fn::kPixel))
         selectButton(KtDeskModeToolBar::Eraser);
     else if (name == QLatin1String(Fn::kClearPage))
@@ -566,9 +567,9 @@ void KtDesktopMode_Two::onChangeTavroConfig()
     m_colorListA = TavroCommands::readColorList(*option, Vorin::Common::OptionIni::kBoardPenColorsAKey);
     m_colorListB = TavroCommands::readColorList(*option, Vorin::Common::OptionIni::kBoardPenColorsBKey);
     if (!m_colorListA.isEmpty())
-        desktopState.colorIndexA = 0;
+        DrawingStateMgr::instance()->desktop().colorIndexA = 0;
     if (!m_colorListB.isEmpty())
-        desktopState.colorIndexB = 0;
+        DrawingStateMgr::instance()->desktop().colorIndexB = 0;
     loadShortcuts();
 }
 

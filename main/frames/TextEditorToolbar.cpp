@@ -380,8 +380,8 @@ void TextEditorToolbar::onHandWriteClick()
     if (m_board) {
         BoardState* state = m_board->boardState();
         state->setTextElement(text);
-        state->setInkColor(normalState.recognitionPen.color());
-        state->setInkThickness(normalState.recognitionPen.width());
+        state->setInkColor(DrawingStateMgr::instance()->normal().recognitionPen.color());
+        state->setInkThickness(DrawingStateMgr::instance()->normal().recognitionPen.width());
         m_board->setModeOnTextEdit(Q_CANVAS_ENUM::Mode_HandWritingRecognition);
     }
     emit modeChanged(Q_CANVAS_ENUM::Mode_HandWritingRecognition);

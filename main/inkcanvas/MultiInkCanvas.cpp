@@ -48,8 +48,8 @@ int currentItemCount(const Board* board)
 
 MultiInkCanvas::MultiInkCanvas(QWidget* parent)
     : QWidget(parent)
-    , _inkColor(normalState.pen.color())
-    , _inkWidth(normalState.pen.width())
+    , _inkColor(DrawingStateMgr::instance()->normal().pen.color())
+    , _inkWidth(DrawingStateMgr::instance()->normal().pen.width())
     , _bezier(new WXBezierCurve(this))
 {
     setAcceptDrops(true);
@@ -172,7 +172,7 @@ void MultiInkCanvas::onTouchPress(int id, const QPointF& pt, QSize)
     const QPointF s = scenePoint(pt, Phase::Down);
     _lastPoints[id] = s;
     if (onDesktopBoard() && _board->currentSlide()) {
-        const QPen& pencil = desktopState.pen;
+        const QPen& pencil = DrawingStateMgr::instance()->desktop().pen;
         auto* path = new QGraphicsPathItem;
         path->setPen(QPen(QBrush(pencil.color()), pencil.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         _board->currentSlide()->addItem(path);
@@ -246,7 +246,7 @@ void MultiInkCanvas::onBeforeRefresh_Slot()
     KT_CHECK(_board, return);
     _board->boardState()->setTouchingBoard(false);
     qCDebug(lcInk) << "onBeforeRefresh_Slot item count1111:" << currentItemCount(_board);
-    const QPen& pencil = onDesktopBoard() ? desktopState.pen : normalState.pen;
+    const QPen& pencil = onDesktopBoard() ? DrawingStateMgr::instance()->desktop().pen : DrawingStateMgr::instance()->normal().pen;
     _inkColor = pencil.color();
     _inkWidth = pencil.width();
     _board->setUpdatesEnabled(false);

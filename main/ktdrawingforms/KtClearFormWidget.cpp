@@ -28,7 +28,7 @@ KtClearFormWidget::KtClearFormWidget(IApplication* app, int mode, QWidget* paren
     , m_pApp(app)
     , m_nMode(mode)
 {
-    for (DrawingState* state : {&normalState, &desktopState}) {
+    for (DrawingState* state : {&DrawingStateMgr::instance()->normal(), &DrawingStateMgr::instance()->desktop()}) {
         state->eraserType = EraserKind::Pixel;
         state->eraserWidth = kStartSize;
         state->eraserHeight = kStartSize;
@@ -40,7 +40,7 @@ KtClearFormWidget::KtClearFormWidget(IApplication* app, int mode, QWidget* paren
 
 DrawingState& KtClearFormWidget::record() const
 {
-    return m_nMode == 1 ? normalState : desktopState;
+    return m_nMode == 1 ? DrawingStateMgr::instance()->normal() : DrawingStateMgr::instance()->desktop();
 }
 
 void KtClearFormWidget::setTitleText(const QString& title)

@@ -64,7 +64,7 @@ KtPensFormWidget::KtPensFormWidget(IApplication* app, int mode, QWidget* parent)
 
 const DrawingState& KtPensFormWidget::state() const
 {
-    return m_nMode == 1 ? normalState : desktopState;
+    return m_nMode == 1 ? DrawingStateMgr::instance()->normal() : DrawingStateMgr::instance()->desktop();
 }
 
 void KtPensFormWidget::setTitleText(const QString& title)

@@ -135,7 +135,7 @@ KtShapesFormWidget::KtShapesFormWidget(IApplication* app, int mode, QWidget* par
 
 DrawingState& KtShapesFormWidget::record() const
 {
-    return m_nMode == 1 ? normalState : desktopState;
+    return m_nMode == 1 ? DrawingStateMgr::instance()->normal() : DrawingStateMgr::instance()->desktop();
 }
 
 void KtShapesFormWidget::setTitleText(const QString& title)
@@ -147,7 +147,7 @@ void KtShapesFormWidget::setTitleText(const QString& title)
 void KtShapesFormWidget::initShapeState()
 {
     const QColor drawing = storedDrawingColour(m_pApp);
-    for (DrawingState* state : {&normalState, &desktopState}) {
+    for (DrawingState* state : {&DrawingStateMgr::instance()->normal(), &DrawingStateMgr::instance()->desktop()}) {
         state->shapeType = kStartShape;
         state->shapePen = QPen(drawing, kStartWidth);
         state->shapeFillColor = kShapesNoFill;
@@ -510,8 +510,8 @@ void KtShapesFormWidget::on_borderstraw_slot()
         return;
     for (KtSvgToolButton* swatch : qAsConst(m_lineSwatches))
         swatch->setSelectedState(false);
-    normalState.shapePen.setColor(picked);
-    desktopState.shapePen.setColor(picked);
+    DrawingStateMgr::instance()->normal().shapePen.setColor(picked);
+    DrawingStateMgr::instance()->desktop().shapePen.setColor(picked);
     fillCustomSwatch(m_lineColours, m_lineSwatches, m_nextCustomLine, picked);
     updateShapeState();
 }
@@ -524,8 +524,8 @@ void KtShapesFormWidget::on_fillstraw_slot()
     for (int i = 0; i < m_fillSwatches.size(); ++i)
         if (i != kNoFillEntry)
             m_fillSwatches.at(i)->setSelectedState(false);
-    normalState.shapeFillColor = picked;
-    desktopState.shapeFillColor = picked;
+    DrawingStateMgr::instance()->normal().shapeFillColor = picked;
+    DrawingStateMgr::instance()->desktop().shapeFillColor = picked;
     fillCustomSwatch(m_fillColours, m_fillSwatches, m_nextCustomFill, picked);
     updateShapeState();
 }

@@ -41,8 +41,10 @@
 #include "widget/KtProgressWidget.h"
 #include "widget/KtQuestion.h"
 #include "mainwindow/KtRecoverDocumentWidget.h"
+#include "pen/BoardCommands.h"
 #include "toolbar/KtRoamingFormWidget.h"
 #include "widget/KtScreenCapture.h"
+#include "toolbar/BoardPopups.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
 #include "toolbar/KtToolWidgetRight.h"
@@ -75,6 +77,9 @@
 
 
 namespace {
+
+// The clock of page play ticks each second.
+constexpr int kPagePlayTickMs = 1000;
 
 constexpr int kRefitDelayMs = 200;
 // Design widths of the side panels and toolbars.
@@ -128,6 +133,9 @@ void MainWindow::connectByName(const QObject* sender, const char* signal, const 
 MainWindow::MainWindow(IApplication* app, QWidget* parent)
     : QMainWindow(parent)
     , m_pApp(app)
+    // Before anything else: start-up handles events while the window is being built, and they may
+    // reach the popup switch, which then finds no panels yet.
+    , m_pPopups(std::make_unique<BoardPopups>(this))
 {
     registerMainWindowTypes();
     setWindowFlags(Qt::Window);
@@ -165,17 +173,21 @@ MainWindow::MainWindow(IApplication* app, QWidget* parent)
     createSidePanels(central);
     createToolbarsAndForms(central);
     createDockButtons(central);
+    m_pPopups->setPanels({m_pPageNavigationWidget, m_pPagePropertyWidget, m_pPageResourceWidget, m_pPlayPageWidget,
+                          m_pToolsFormWidget, m_pMenuWidget, m_pShapesFormWidget, m_pPensFormWidget,
+                          m_pClearFormWidget, m_pCaptureFormWidget, m_pRoamingFormWidget, m_pPagePlaySettingsForm,
+                          m_pPagePlayColorWidget, m_pToolsWidget.get(), m_pToolWidgetLeft, m_pToolWidgetCenter});
+    m_pPopups->setPagePlaySettingsShown([this] { m_bPagePlayAutoPlaying = false; });
 
     m_pProgressWidget = std::make_unique<KtProgressWidget>(app, nullptr);
     m_pProgressWidget->hide();
     onChangeConfigs();
-    for (qint32& state : m_ownTrayStatus.status)
-        state = 1;
     createCameraServers();
-    createFixedShortcuts();
-    loadTavroCommandMap();
-    hookKeyDowns();
-    reloadShortcuts();
+    m_pCommands = std::make_unique<BoardCommands>(*this, app);
+    m_pCommands->createFixedShortcuts();
+    m_pCommands->loadCommandMap();
+    m_pCommands->hookKeyDowns();
+    m_pCommands->reloadShortcuts();
 }
 
 MainWindow::~MainWindow()
@@ -309,12 +321,18 @@ KtToolWidgetCenter* MainWindow::getToolWidgetCenter() const
 
 KtToolButton* MainWindow::getDockButton(int side) const
 {
-    return side >= 0 && side < 4 ? m_pDockButtons[side] : nullptr;
+    return m_pPopups ? m_pPopups->dockButton(side) : nullptr;
+}
+
+int MainWindow::getCenterToolPosition() const
+{
+    return m_pPopups ? m_pPopups->dockSide() : CenterToolBottom;
 }
 
 void MainWindow::setCenterToolPosition(int side)
 {
-    m_dockSide = side;
+    if (m_pPopups)
+        m_pPopups->setDockSide(side);
 }
 
 int MainWindow::getRecognitionFontSize() const
@@ -418,14 +436,6 @@ void MainWindow::fitPageNavigator()
         m_pPageNavigationWidget->move(0, 0);
 }
 
-void MainWindow::keepPinnedDrawingPopups()
-{
-    if (m_pPensFormWidget && m_pPensFormWidget->isVisible() && m_pPensFormWidget->isNailed())
-        showSecondWidget(PopupPens, true);
-    if (m_pShapesFormWidget && m_pShapesFormWidget->isVisible() && m_pShapesFormWidget->isNailed())
-        showSecondWidget(PopupShapes, true);
-}
-
 void MainWindow::moveEvent(QMoveEvent*)
 {
     fitPageNavigator();
@@ -442,7 +452,7 @@ void MainWindow::resizeEvent(QResizeEvent*)
         m_pToolWidgetCenter->adjustPosition();
     layoutSideToolBars(m_bToolbarsSwapped);
     showSecondWidget(PopupAfterResize, false);
-    keepPinnedDrawingPopups();
+    m_pPopups->keepPinnedDrawingPopups();
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -462,7 +472,7 @@ void MainWindow::changeEvent(QEvent* event)
         m_lastWindowState = state;
         if (m_pToolWidgetCenter)
             m_pToolWidgetCenter->setWindowState(state);
-        if (KtToolButton* bottom = m_pDockButtons[CenterToolBottom])
+        if (KtToolButton* bottom = m_pPopups->dockButton(CenterToolBottom))
             bottom->move(static_cast<int>((width() - 72 * getScreenWidthFactor()) * 0.5),
                          static_cast<int>(height() - 35 * getScreenHeightFactor()));
         emit on_windowstatechange_signal(states);
@@ -475,9 +485,9 @@ void MainWindow::changeEvent(QEvent* event)
             move(screen.x() + S - W, screen.y());
             const int sideToolbars = (m_pToolWidgetLeft ? m_pToolWidgetLeft->width() : 0)
                                      + (m_pToolWidgetRight ? m_pToolWidgetRight->width() : 0);
-            if (m_bWasMaximized && m_dockSide == CenterToolBottom && m_pToolWidgetCenter
+            if (m_bWasMaximized && m_pPopups->dockSide() == CenterToolBottom && m_pToolWidgetCenter
                 && W - sideToolbars < m_pToolWidgetCenter->width()) {
-                m_dockSide = CenterToolRight;
+                m_pPopups->setDockSide(CenterToolRight);
                 m_pToolWidgetCenter->setDockPosition(CenterToolRight);
             }
             m_lastWindowState = state;
@@ -486,7 +496,7 @@ void MainWindow::changeEvent(QEvent* event)
             showSecondWidget(PopupCloseAll, false);
         }
     }
-    keepPinnedDrawingPopups();
+    m_pPopups->keepPinnedDrawingPopups();
     layoutSideToolBars(m_bToolbarsSwapped);
 }
 
@@ -606,4 +616,65 @@ QString MainWindow::findResourceFilePath(const QString& fileName, const QString&
                                          QMap<QString, QString> nameToPath)
 {
     return KtResourceLookup::resourceFilePath(fileName, folder, nameToPath);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The centre toolbar's dock buttons (BoardPopups) and the page play clock
+
+void MainWindow::createDockButtons(QWidget* central)
+{
+    m_pPopups->createDockButtons();
+    connect(m_pPopups.get(), &BoardPopups::dockSideChosen, this, &MainWindow::on_transformcentertool_signal);
+    void (MainWindow::*const dockSlots[4])() = {&MainWindow::on_centertoolofleft_slot, &MainWindow::on_centertooloftop_slot,
+                                               &MainWindow::on_centertoolofright_slot,
+                                               &MainWindow::on_centertoolofbottom_slot};
+    for (int side = 0; side < 4; ++side)
+        connect(m_pPopups->dockButton(side), &QToolButton::clicked, this, dockSlots[side]);
+
+    m_pPagePlayTick = new QTimer(this);
+    connectByName(m_pPagePlayTick, SIGNAL(timeout()), this, SLOT(on_displayCurrentTime_slot()));
+    m_pPagePlayTick->start(kPagePlayTickMs);
+
+    m_pPageSwitchLeft = new KtPagePlayPageSwitchWidget(central);
+    m_pPageSwitchRight = new KtPagePlayPageSwitchWidget(central);
+    for (KtPagePlayPageSwitchWidget* bar : {m_pPageSwitchLeft, m_pPageSwitchRight}) {
+        bar->setContentsMargins(0, 0, 0, 0);
+        bar->hide();
+    }
+    m_pPageSwitchLeft->move(0, (height() - m_pPageSwitchLeft->height()) / 2);
+}
+
+void MainWindow::on_transformcentertool_slot()
+{
+    m_pPopups->offerDockSides();
+}
+
+void MainWindow::on_centertoolofleft_slot()
+{
+    m_pPopups->chooseDockSide(CenterToolLeft);
+}
+
+void MainWindow::on_centertooloftop_slot()
+{
+    m_pPopups->chooseDockSide(CenterToolTop);
+}
+
+void MainWindow::on_centertoolofright_slot()
+{
+    m_pPopups->chooseDockSide(CenterToolRight);
+}
+
+void MainWindow::on_centertoolofbottom_slot()
+{
+    m_pPopups->chooseDockSide(CenterToolBottom);
+}
+
+void MainWindow::on_centertool_slot()
+{
+    m_pPopups->chooseDockSide(m_pPopups->sideOf(sender()));
+}
+
+void MainWindow::on_toolbarmoveTime_slot()
+{
+    m_pPopups->blink();
 }

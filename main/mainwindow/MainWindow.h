@@ -18,6 +18,7 @@
 #include "document/KtPagePrebuild.h"
 #include "mainwindow/DocumentOperations.h"
 #include "msoffice/IImportBoard.h"
+#include "pen/IBoardCommandHost.h"
 #include "widget/KtCaptureMenu.h"
 #include "toolbar/CenterToolPosition.h"
 #include "toolbar/IToolbarHost.h"
@@ -44,6 +45,8 @@
 #include <memory>
 
 class Board;
+class BoardCommands;
+class BoardPopups;
 class SceneElementFrame;
 class Slide;
 class KtProgressGuard;
@@ -92,7 +95,11 @@ class VrImpExpPptAsPicController;
 class VrImpExpPptController;
 class WebWidgetElement;
 
-class MainWindow : public QMainWindow, public IToolbarHost, public IBoardWindow, public IImportBoard
+class MainWindow : public QMainWindow,
+                   public IToolbarHost,
+                   public IBoardWindow,
+                   public IImportBoard,
+                   public IBoardCommandHost
 {
     Q_OBJECT
 
@@ -148,7 +155,7 @@ public:
     KtToolButton* getDockButton(int side) const;
     // The window state of the last state change (Qt::WindowStates: 2 maximized, 4 full screen).
     int getLastWindowState() const override { return m_lastWindowState; }
-    int getCenterToolPosition() const { return m_dockSide; }
+    int getCenterToolPosition() const;
     // The centre toolbar reports its docking edge whenever it lays itself out for one.
     void setCenterToolPosition(int side) override;
 
@@ -272,13 +279,13 @@ public:
     bool isSplitScreenActive() const { return m_bSplitScreenActive; }
     // True while the board is being touched, split-screen drawing runs or a presentation import
     // runs: pen-button, pen-tray, hotkey and save commands are then dropped.
-    bool isBlockTavroSignal() const;
+    bool isBlockTavroSignal() const override;
     // The pen-button command map: board function number to name.
-    const QMap<int, QString>& tavroCommandMap() const { return m_tavroCommands; }
-    QStringList colorListA() const { return m_colorListA; }
-    QStringList colorListB() const { return m_colorListB; }
+    const QMap<int, QString>& tavroCommandMap() const;
+    QStringList colorListA() const;
+    QStringList colorListB() const;
     // The current pen-tray slot (0 none, 1 to 6).
-    int currentPenTraySlot() const { return m_nCurrentPenTraySlot; }
+    int currentPenTraySlot() const;
     // The configurable shortcut of a key of the "Shortcut" group ("Prev", "Save" ...); null before
     // the first reloadShortcuts or for another key.
     QShortcut* configurableShortcut(const QString& key) const;
@@ -295,15 +302,32 @@ public:
     void processTavroSignals(const QString& keyText);
     // Fills the function shortcut map from "Option.ini".
     void loadFunctionShortcutMap();
-    // The hotkey of an optical-frame key (Ctrl+Shift with 0x7C to 0x8C): true when it is one.
-    bool processOpticalKetloHotkey(unsigned char virtualKey);
-    // The main window's key-down hook: optical-frame hotkeys, then the key-driven pen tray.
-    bool handleKeyDown(quint8 virtualKey);
     // Copies the desktop board's elements onto the current page, each with its own undo step.
     void desktopBoardCopytoMainBoard(QList<IElement*> elements);
     // Asks for a file in the save-image dialog and writes the picture there, in the format of
     // its suffix; the teacher is told whether it was saved.
     void saveImageToFile(QPixmap pixmap);
+
+    // The commands' host (IBoardCommandHost).
+    QWidget* commandWindow() override { return this; }
+    bool areBoardCommandsHeld() const override;
+    bool isCaptureOverlayShown() const override;
+    void applyPens() override;
+    void applyEraser() override;
+    void applyShapes() override;
+    void markModeTool(int tool) override;
+    void dispatchCentreTool(int tool) override;
+    void notifyToolbarButton() override { emit btnClicked(); }
+    void captureFullDesktop() override;
+    void changePage(bool next) override { on_ChangePage_slot(next); }
+    void startPagePlay() override;
+    void startDesktopPicturePage() override;
+    void toggleDesktopMode() override;
+    void lockSession() override;
+    void splitScreenShortcut() override { onShortcutABSplitScreen(); }
+    void saveDocumentFor(const char* what) override;
+    void hotkeyReceived(int hotkey) override { on_handleHotkeyReceivedEvent_slot(hotkey); }
+    void penStatusReceived(const STPENSTATUSC& status) override { on_handlePenStatusChanged_slot(false, status); }
 
 signals:
     // The user enters desktop mode with this pen-tray slot's tool.
@@ -425,7 +449,6 @@ public slots:
     void onMenuMaximizedWindowDelay();
     // Shows the ink canvas over the board, or hides it.
     void showMultiInkCanvas(bool flag = true) override;
-    void reloadShortcuts();
     // Page play and zoom.
     void exitPagePlay() override;
     void setPagePlayState(bool autoPlay, bool loop, int intervalSeconds, int firstPage, int lastPage) override;
@@ -433,7 +456,7 @@ public slots:
     void on_ChangePage_slot(bool next);
     void scaleMultiInkCanvasStrokeWidth();
     // A short message in the middle of the board.
-    void showBoardTip(QString text);
+    void showBoardTip(const QString& text) override;
     // Split screen.
     void onShortcutABSplitScreen();
     // Desktop hand-over.
@@ -446,13 +469,7 @@ public slots:
     void onNewWhiteSlideOnImport() override;
     void onKrivoItermediateFileSelected(QString fileName);
     // Pen tray.
-    void onShortcutEraserDown();
-    void onShortcutEraserUp();
-    void onShortcutLaserDown();
-    void onShortcutLaserUp();
     void on_handleSwitchcolorChanged_slot();
-    // Configurable shortcuts.
-    void onShortcutActivated();
 
 protected:
     bool event(QEvent* event) override;
@@ -484,7 +501,9 @@ protected:
 
 private:
     // Every connection between the window's parts is made by its signature text, as the parts'
-    // own classes declare it; a text that matches nothing is our bug and is reported.
+    // own classes declare it; a text that matches nothing is our bug and is reported. (The wiring
+    // test sees each connection run through the toolkit's signal-dump hook, which only connections
+    // by signature pass.)
     static void connectByName(const QObject* sender, const char* signal, const QObject* receiver, const char* method);
     // Construction steps.
     void createBoard();
@@ -495,34 +514,17 @@ private:
     // Wiring of initConnections and of the first activation.
     void connectServicesAndFrame();
     void connectDeviceServerAndTrays();
-    // Fills the pen-button command table from the shared settings file.
-    void loadTavroCommandMap();
     // The page list of page play at the left or right edge, with the switch bar of the other edge.
     void showPlayPageWidgetAt(bool left);
     // Re-fits the current page's background to the screen after a page change or split screen.
     void refitPageBackground();
     // Construction steps of the camera servers and of the fixed pen-tray and split-screen shortcuts.
     void createCameraServers();
-    void createFixedShortcuts();
-    void hookKeyDowns();
     // Re-fits the current page to the drawing area after the window's size changed.
     void refitPage();
     void fitPageNavigator();
     // The page property, resource, tools and menu panels: their widths by the design, that height.
     void sizeSidePanels(int panelHeight);
-    // The pens (4) and shapes (5) popups stay beside their buttons when visible and pinned.
-    void keepPinnedDrawingPopups();
-    // showSecondWidget's parts.
-    void hidePagePlayAndDrawingHelpers(QList<QWidget*> widgets);
-    void showDrawingPopup(int number, bool repositionOnly);
-    void endPopupSwitch();
-    void closePanels(bool tools, bool menu, bool resources);
-    void dropUnpinned(bool shapes, bool pens);
-    void clearToolbarColor();
-    // The centre toolbar's dock buttons and blinking.
-    void placeDockButtons();
-    void setDockButtonPictures(bool secondPicture);
-    void chooseDockSide(int side);
     // The end of an import, done or failed: the wait cursor and the busy display go.
     void endImportBusyDisplay();
     // The busy display's Cancel during a presentation import: the running import stops.
@@ -603,6 +605,8 @@ private:
     void emptyWorkingFolder();
 
     IApplication* m_pApp;
+    // The popup switch and the centre toolbar's dock buttons.
+    std::unique_ptr<BoardPopups> m_pPopups;
     Board* m_pBoard = nullptr;
     KtPlayPageWidget* m_pPlayPageWidget = nullptr;
     KtPageNavigationWidget* m_pPageNavigationWidget = nullptr;
@@ -637,12 +641,7 @@ private:
     QPointer<KtScreenCapture> m_pPartialPrintCapture;
     QVBoxLayout* m_pCentralLayout = nullptr;
     bool m_bFirstActivation = true;
-    int m_nCurrentPenTraySlot = 0;
-    int m_dockSide = CenterToolBottom;
-    KtToolButton* m_pDockButtons[4] = {nullptr, nullptr, nullptr, nullptr};
-    QTimer* m_pBlinkTimer = nullptr;
     QTimer* m_pPagePlayTick = nullptr;
-    bool m_bBlinkPhase = false;
     bool m_bPagePlayActive = false;
     bool m_bPagePlayAutoPlaying = false;
     int m_lastWindowState = Qt::WindowMaximized;
@@ -719,31 +718,9 @@ private:
     // Camera and recording servers.
     CameraLocalServers* m_pCameraServers = nullptr;
 
-    // Pen-button commands and function shortcuts.
-    QMap<int, QString> m_tavroCommands;
-    QStringList m_colorListA;
-    QStringList m_colorListB;
-    QMap<QKeySequence, QString> m_functionShortcuts;
-    QMap<QString, QShortcut*> m_configurableShortcuts;
-    // Reads both colour lists from "Option.ini" and puts both colour indexes back to 0.
-    void reloadTavroColorLists();
+    // The pen-button, hotkey, pen-tray and shortcut commands.
+    std::unique_ptr<BoardCommands> m_pCommands;
 
-    // Pen tray: the own tray record of the four window shortcuts.
-    STPENSTATUSC m_ownTrayStatus;
-    // Page play, the page overview and the pen command block hold back tray and hotkey commands.
-    bool areBoardCommandsHeld() const;
-
-    // Hotkeys: the black-page pen swap.
-    QColor m_savedPenColor;
-    bool m_bBlackPagePending = false;
-    // The hotkey table, by id (null for an id without a row); each row's conditions and action.
-    struct HotkeyCommand;
-    static const HotkeyCommand* findHotkey(int id);
-    bool hotkeyConditionsHold(unsigned conditions) const;
-    // The longer hotkeys: the desktop picture page, the desktop mode toggle and the session lock.
-    void startDesktopPicturePage();
     // The second step of startScreenPicture, once the window has left the screen.
     void finishScreenPicture(const QString& pageId, const QRect& screen, bool scaled);
-    void toggleDesktopMode();
-    void lockSession();
 };

@@ -5,6 +5,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/DesktopCopyMapping.h"
+#include "pen/BoardCommands.h"
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindowLog.h"
@@ -51,7 +52,7 @@
 void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*> elements)
 {
     if (m_pInkCanvas) {
-        m_pInkCanvas->attachInkCapture(normalState.pen.color(), normalState.pen.width());
+        m_pInkCanvas->attachInkCapture(DrawingStateMgr::instance()->normal().pen.color(), DrawingStateMgr::instance()->normal().pen.width());
         m_pInkCanvas->connectInkSignals(true);
     }
     m_pBoard->hideFlashPlayers();
@@ -60,7 +61,7 @@ void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*
     Platform::windowStacking().bringToFront(windowHandle());
     activateWindow();
     raise();
-    boardWindowMode = 1;
+    DrawingStateMgr::instance()->setWindowMode(1);
     KtToolsManagement::instance()->setToolsVisible(true);
     m_pBoard->showFlashPlayers();
 
@@ -88,12 +89,12 @@ void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*
 void MainWindow::takeOverDesktopPen(int liftedSlot)
 {
     if (liftedSlot == 0) {
-        m_nCurrentPenTraySlot = 0;
+        m_pCommands->setCurrentPenTraySlot(0);
         DrawingStateMgr* states = DrawingStateMgr::instance();
         states->setToolNormal(DrawingTool::Pens);
         states->setPenTypeNormal(PenType::Pencil);
-        states->setPenColorNormal(desktopState.pen.color());
-        states->setPenWidthNormal(desktopState.pen.width(), m_pBoard->transform().m11());
+        states->setPenColorNormal(DrawingStateMgr::instance()->desktop().pen.color());
+        states->setPenWidthNormal(DrawingStateMgr::instance()->desktop().pen.width(), m_pBoard->transform().m11());
         m_pPensFormWidget->applyPenState(0, 0);
         showSecondWidget(PopupDropDrawing, false);
         return;
@@ -102,7 +103,7 @@ void MainWindow::takeOverDesktopPen(int liftedSlot)
     // record without information, which changes nothing.
     STPENSTATUSC lifted;
     if (liftedSlot >= 1 && liftedSlot <= PenTray::kSlotCount) {
-        m_nCurrentPenTraySlot = 0;
+        m_pCommands->setCurrentPenTraySlot(0);
         lifted.status[liftedSlot - 1] = PenTray::kPickedUp;
     }
     on_handlePenStatusChanged_slot(false, lifted);

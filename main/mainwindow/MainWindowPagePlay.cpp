@@ -228,11 +228,11 @@ void MainWindow::scaleMultiInkCanvasStrokeWidth()
     switch (m_pBoard->getModeType()) {
     case Q_CANVAS_ENUM::Mode_Pencil:
         qCDebug(lcMainWindow) << "scaleMultiInkCanvasStrokeWidth 11111111";
-        DrawingStateMgr::instance()->setPenWidthNormal(normalState.pen.width(), scale);
+        DrawingStateMgr::instance()->setPenWidthNormal(DrawingStateMgr::instance()->normal().pen.width(), scale);
         break;
     case Q_CANVAS_ENUM::Mode_WritingBrush:
         qCDebug(lcMainWindow) << "scaleMultiInkCanvasStrokeWidth 222222";
-        DrawingStateMgr::instance()->setWritingBrushWidthNormal(normalState.writingBrushPen.width(), scale);
+        DrawingStateMgr::instance()->setWritingBrushWidthNormal(DrawingStateMgr::instance()->normal().writingBrushPen.width(), scale);
         break;
     default:
         break;
@@ -282,7 +282,7 @@ void MainWindow::startGifAnimations()
                 gif->start();
 }
 
-void MainWindow::showBoardTip(QString text)
+void MainWindow::showBoardTip(const QString& text)
 {
     QToolTip::setFont(KtFont(QStringLiteral("Arial"), 12));
     QToolTip::showText(QPoint(m_pBoard->width() / 2, m_pBoard->height() / 2), text, nullptr);

@@ -1,10 +1,10 @@
-// The main window's popups and side panels: the one switch that opens and closes them by number
-// and places a drawing popup beside its centre-toolbar button, the hand-over to desktop mode, and
-// the busy, import, partial-import and printing prompts.
+// The main window's popups and side panels (their switch is BoardPopups'), the hand-over to desktop
+// mode, and the busy, import, partial-import and printing prompts.
 
 #include "mainwindow/MainWindow.h"
 
 #include "core/CoreConstants.h"
+#include "pen/BoardCommands.h"
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindowLog.h"
@@ -31,6 +31,7 @@
 #include "mainwindow/KtRecoverDocumentWidget.h"
 #include "toolbar/KtRoamingFormWidget.h"
 #include "widget/KtScreenCapture.h"
+#include "toolbar/BoardPopups.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
 #include "toolbar/KtToolsFormWidget.h"
@@ -65,73 +66,6 @@ constexpr int kImportProgressDelayMs = 500;
 constexpr int kPartialPrintDelayMs = 10;
 constexpr int kDesktopRefitDelayMs = 200;
 
-// Popup anchors of the centre toolbar.
-constexpr int kPensButton = 7;
-constexpr int kEraserButton = 14;
-constexpr int kShapesButton = 18;
-constexpr int kRoamingButton = 19;
-constexpr int kCaptureButton = 21;
-constexpr int kPagePlayPenButton = 85;
-constexpr int kPagePlaySettingsButton = 87;
-
-// The size and pointer side of a drawing popup, and its origin relative to its button (design
-// pixels, x by the width factor and y by the height factor).
-struct Placement
-{
-    int w, h, pointerSide, dx, dy;
-};
-
-// By popup number, then by docking side: 0 left, 1 top, 2 right, 3 bottom. The popup opens on
-// the side of the button away from the toolbar's edge.
-struct PopupPlacements
-{
-    int number;
-    int button;
-    Placement bySide[4];
-};
-
-const PopupPlacements kPlacements[] = {
-    {MainWindow::PopupPens, kPensButton,
-     {{540, 225, 0, 66, -86}, {525, 250, 3, -230, 64}, {540, 225, 2, -545, -86}, {525, 251, 1, -230, -251}}},
-    {MainWindow::PopupShapes, kShapesButton,
-     {{465, 275, 0, 66, -111}, {440, 300, 3, -188, 64}, {465, 275, 2, -470, -111}, {440, 300, 1, -188, -300}}},
-    {MainWindow::PopupEraser, kEraserButton,
-     {{395, 120, 0, 66, -34}, {370, 145, 3, -153, 64}, {395, 120, 2, -400, -34}, {370, 145, 1, -153, -145}}},
-    {MainWindow::PopupCapture, kCaptureButton,
-     {{275, 120, 0, 66, -34}, {250, 145, 3, -93, 64}, {275, 120, 2, -280, -34}, {250, 145, 1, -93, -145}}},
-    {MainWindow::PopupRoaming, kRoamingButton,
-     {{320, 275, 0, 66, -111}, {295, 300, 3, -113, 64}, {320, 275, 2, -325, -111}, {295, 300, 1, -115, -300}}},
-};
-
-const PopupPlacements* placementsOf(int number)
-{
-    for (const PopupPlacements& p : kPlacements)
-        if (p.number == number)
-            return &p;
-    return nullptr;
-}
-
-// A global point from a button's point and a design offset, truncated toward zero.
-QPoint offsetPoint(const QPoint& button, int dx, int dy)
-{
-    return QPoint(static_cast<int>(button.x() + dx * static_cast<double>(getScreenWidthFactor())),
-                  static_cast<int>(button.y() + dy * static_cast<double>(getScreenHeightFactor())));
-}
-
-void hideAll(std::initializer_list<QWidget*> widgets)
-{
-    for (QWidget* widget : widgets)
-        if (widget)
-            widget->hide();
-}
-
-void toggle(QWidget* widget)
-{
-    widget->setVisible(!widget->isVisible());
-    if (widget->isVisible())
-        widget->raise();
-}
-
 // Runs the print preview; paint draws the pages on the printer the preview asks for. Without a
 // parent: the preview's frameless flags would make it a child widget of one, never shown.
 void runPrintPreview(const std::function<void(QPrinter*)>& paint, QPageLayout::Orientation orientation)
@@ -158,289 +92,19 @@ void runPrintPreview(const std::function<void(QPrinter*)>& paint, QPageLayout::O
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// The popup switch
+// The popup switch (BoardPopups)
 
-void MainWindow::closePanels(bool tools, bool menu, bool resources)
-{
-    if (tools && m_pToolsFormWidget)
-        m_pToolsFormWidget->hidePanel();
-    if (menu && m_pMenuWidget)
-        m_pMenuWidget->hideMenu();
-    if (resources && m_pPageResourceWidget)
-        m_pPageResourceWidget->hidePanel();
-}
-
-void MainWindow::dropUnpinned(bool shapes, bool pens)
-{
-    if (shapes && m_pShapesFormWidget)
-        m_pShapesFormWidget->hideIfNotNailed();
-    if (pens && m_pPensFormWidget)
-        m_pPensFormWidget->hideIfNotNailed();
-}
-
-void MainWindow::clearToolbarColor()
-{
-    if (m_pToolsWidget)
-        m_pToolsWidget->setToolbarBackgroundColor(QColor(255, 255, 255, 0));
-}
-
-void MainWindow::endPopupSwitch()
-{
-    for (KtToolButton* button : m_pDockButtons)
-        if (button)
-            button->hide();
-    if (m_pBlinkTimer)
-        m_pBlinkTimer->stop();
-    if (m_pToolWidgetCenter) {
-        m_pToolWidgetCenter->adjustPosition();
-        m_pToolWidgetCenter->clearPressedState();
-    }
-}
-
-// Every widget is checked before use: start-up handles events while the window is still being
-// built, and a call from then must find the popups that exist and skip the others.
+// The switch is made first of all, but a call may come while the window is being built even
+// before that.
 void MainWindow::showSecondWidget(int number, bool repositionOnly)
 {
-    QWidget* const eraser = m_pClearFormWidget;
-    QWidget* const capture = m_pCaptureFormWidget;
-    QWidget* const roaming = m_pRoamingFormWidget;
-    QWidget* const playSettings = m_pPagePlaySettingsForm;
-    QWidget* const playColor = m_pPagePlayColorWidget;
-    QWidget* const navigator = m_pPageNavigationWidget;
-    QWidget* const property = m_pPagePropertyWidget;
-    switch (number) {
-    case PopupClearScreen: {
-        for (KtFadesWidget* form : {static_cast<KtFadesWidget*>(m_pShapesFormWidget),
-                                    static_cast<KtFadesWidget*>(m_pPensFormWidget)})
-            if (form && form->isVisible() && form->isNailed())
-                form->hide();
-        // A pinned resource panel leaves the screen but keeps its pin for later.
-        const bool repin = m_pPageResourceWidget && m_pPageResourceWidget->isVisible() && m_pPageResourceWidget->isNailed();
-        if (repin) {
-            m_pPageResourceWidget->hide();
-            m_pPageResourceWidget->setNailed(false);
-        }
-        hideAll({m_pPlayPageWidget, navigator, property, eraser, capture, roaming, playSettings, playColor});
-        if (repin)
-            m_pPageResourceWidget->setNailed(true);
-        clearToolbarColor();
-        break;
-    }
-    case PopupAfterResize:
-        hideAll({m_pPlayPageWidget});
-        dropUnpinned(true, true);
-        hideAll({eraser, capture, roaming, playSettings, playColor});
-        break;
-    case PopupDropDrawing:
-        hideAll({m_pPlayPageWidget});
-        for (KtFadesWidget* form : {static_cast<KtFadesWidget*>(m_pShapesFormWidget),
-                                    static_cast<KtFadesWidget*>(m_pPensFormWidget)})
-            if (form) {
-                form->hide();
-                form->setNailed(false);
-            }
-        hideAll({eraser, capture, roaming, playSettings, playColor});
-        break;
-    case PopupCloseAll:
-        hideAll({m_pPlayPageWidget});
-        dropUnpinned(true, false);
-        closePanels(true, true, true);
-        hideAll({navigator, property});
-        dropUnpinned(false, true);
-        hideAll({eraser, capture, roaming, playSettings, playColor});
-        if (m_pPageResourceWidget && m_pPageResourceWidget->isNailed() && m_pToolWidgetLeft)
-            m_pToolWidgetLeft->resetButtons();
-        clearToolbarColor();
-        break;
-    case PopupPens:
-    case PopupShapes:
-    case PopupEraser:
-    case PopupCapture:
-    case PopupRoaming:
-        showDrawingPopup(number, repositionOnly);
-        return;
-    case PopupToolsPanel:
-    case PopupMenuPanel:
-    case PopupResourcePanel: {
-        QWidget* panel = number == PopupToolsPanel  ? static_cast<QWidget*>(m_pToolsFormWidget)
-                         : number == PopupMenuPanel ? static_cast<QWidget*>(m_pMenuWidget)
-                                                    : static_cast<QWidget*>(m_pPageResourceWidget);
-        if (!panel)
-            return;
-        closePanels(number != PopupToolsPanel, number != PopupMenuPanel, number != PopupResourcePanel);
-        dropUnpinned(true, true);
-        hideAll({navigator, eraser, property, capture, roaming, playSettings, playColor});
-        // A pinned resource panel stays as it is, and so do the dock buttons.
-        if (number == PopupResourcePanel && m_pPageResourceWidget->isNailed())
-            return;
-        toggle(panel);
-        if (number == PopupMenuPanel)
-            m_pMenuWidget->showDefaultMenu();
-        break;
-    }
-    case PopupPageNavigator:
-        if (m_pPageNavigationWidget) {
-            if (m_pPageNavigationWidget->isVisible()) {
-                m_pPageNavigationWidget->hide();
-            } else {
-                m_pPageNavigationWidget->show();
-                m_pPageNavigationWidget->raise();
-                m_pPageNavigationWidget->refreshCurrentThumbnail();
-            }
-        }
-        closePanels(true, true, true);
-        dropUnpinned(true, true);
-        hideAll({eraser, property, capture, roaming, playSettings, playColor});
-        break;
-    case PopupPageProperty:
-        if (!m_pPagePropertyWidget)
-            return;
-        toggle(m_pPagePropertyWidget);
-        dropUnpinned(true, false);
-        closePanels(true, true, true);
-        hideAll({navigator});
-        dropUnpinned(false, true);
-        hideAll({eraser, capture, roaming, playSettings, playColor});
-        break;
-    case PopupPagePlaySettings: {
-        if (!m_pPagePlaySettingsForm)
-            return;
-        toggle(m_pPagePlaySettingsForm);
-        m_pPagePlaySettingsForm->refreshPageRange();
-        m_bPagePlayAutoPlaying = false;
-        if (m_pToolWidgetCenter)
-            m_pToolWidgetCenter->setPlayState(false);
-        m_pPagePlaySettingsForm->setOriSize(350, 250, KtFadesWidget::NoPointer);
-        const QRect screen = KtScreenProbe::screenUnderCursor();
-        const QPoint button = m_pToolWidgetCenter ? m_pToolWidgetCenter->buttonGlobalPositions().value(kPagePlaySettingsButton)
-                                                  : QPoint();
-        const QPoint place(offsetPoint(button, -141, 0).x(),
-                           static_cast<int>(screen.top() + (screen.height() - 250 * getScreenHeightFactor()) * 0.5));
-        QWidget* parent = m_pPagePlaySettingsForm->parentWidget();
-        m_pPagePlaySettingsForm->move(parent ? parent->mapFromGlobal(place) : place);
-        dropUnpinned(true, false);
-        closePanels(true, true, true);
-        hideAll({navigator, property});
-        dropUnpinned(false, true);
-        hideAll({eraser, capture, roaming, playColor});
-        break;
-    }
-    case PopupPagePlayColor: {
-        if (!m_pPagePlayColorWidget)
-            return;
-        toggle(m_pPagePlayColorWidget);
-        m_pPagePlayColorWidget->resize4K(251, 60);
-        const QPoint button = m_pToolWidgetCenter ? m_pToolWidgetCenter->buttonGlobalPositions().value(kPagePlayPenButton)
-                                                  : QPoint();
-        const QPoint place = offsetPoint(button, -93, -66);
-        QWidget* parent = m_pPagePlayColorWidget->parentWidget();
-        m_pPagePlayColorWidget->move(parent ? parent->mapFromGlobal(place) : place);
-        dropUnpinned(true, false);
-        closePanels(true, true, true);
-        hideAll({navigator, property});
-        dropUnpinned(false, true);
-        hideAll({eraser, capture, roaming, playSettings});
-        break;
-    }
-    default:
-        break;
-    }
-    endPopupSwitch();
+    if (m_pPopups)
+        m_pPopups->show(number, repositionOnly);
 }
 
 QWidget* MainWindow::popupWidget(int number) const
 {
-    switch (number) {
-    case PopupPens: return m_pPensFormWidget;
-    case PopupShapes: return m_pShapesFormWidget;
-    case PopupEraser: return m_pClearFormWidget;
-    case PopupToolsPanel: return m_pToolsFormWidget;
-    case PopupMenuPanel: return m_pMenuWidget;
-    case PopupResourcePanel: return m_pPageResourceWidget;
-    case PopupPageNavigator: return m_pPageNavigationWidget;
-    case PopupPageProperty: return m_pPagePropertyWidget;
-    case PopupCapture: return m_pCaptureFormWidget;
-    case PopupRoaming: return m_pRoamingFormWidget;
-    case PopupPagePlaySettings: return m_pPagePlaySettingsForm;
-    case PopupPagePlayColor: return m_pPagePlayColorWidget;
-    default: return nullptr;
-    }
-}
-
-void MainWindow::showDrawingPopup(int number, bool repositionOnly)
-{
-    QWidget* const navigator = m_pPageNavigationWidget;
-    QWidget* const property = m_pPagePropertyWidget;
-    QWidget* const playSettings = m_pPagePlaySettingsForm;
-    QWidget* const playColor = m_pPagePlayColorWidget;
-    const auto hideAndUnpin = [](KtFadesWidget* form) {
-        if (form) {
-            form->hide();
-            form->setNailed(false);
-        }
-    };
-    closePanels(true, true, true);
-    KtFadesWidget* popup = nullptr;
-    switch (number) {
-    case PopupPens:
-        popup = m_pPensFormWidget;
-        hideAll({m_pShapesFormWidget, m_pClearFormWidget, navigator, property, m_pCaptureFormWidget,
-                 m_pRoamingFormWidget, playSettings, playColor});
-        break;
-    case PopupShapes:
-        popup = m_pShapesFormWidget;
-        hideAll({m_pPensFormWidget, navigator, m_pClearFormWidget, property, m_pCaptureFormWidget,
-                 m_pRoamingFormWidget, playSettings, playColor});
-        break;
-    case PopupEraser:
-        popup = m_pClearFormWidget;
-        hideAndUnpin(m_pShapesFormWidget);
-        hideAndUnpin(m_pPensFormWidget);
-        hideAll({navigator, property, m_pCaptureFormWidget, m_pRoamingFormWidget, playSettings, playColor});
-        break;
-    case PopupCapture:
-        popup = m_pCaptureFormWidget;
-        dropUnpinned(true, true);
-        hideAll({navigator, property, m_pClearFormWidget, m_pRoamingFormWidget, playSettings, playColor});
-        break;
-    case PopupRoaming:
-        popup = m_pRoamingFormWidget;
-        hideAndUnpin(m_pShapesFormWidget);
-        hideAndUnpin(m_pPensFormWidget);
-        hideAll({navigator, property, m_pClearFormWidget, m_pCaptureFormWidget, playSettings, playColor});
-        break;
-    default:
-        return;
-    }
-    if (m_pToolWidgetCenter)
-        m_pToolWidgetCenter->adjustPosition();
-    if (!popup)
-        return;
-
-    const bool keep = repositionOnly && (number == PopupPens || number == PopupShapes);
-    if (!keep) {
-        toggle(popup);
-        switch (number) {
-        case PopupPens: m_pPensFormWidget->applyPenState(0, 0); break;
-        case PopupShapes: m_pShapesFormWidget->updateShapeState(); break;
-        case PopupEraser: m_pClearFormWidget->applyEraserState(); break;
-        case PopupRoaming: m_pRoamingFormWidget->updateOverview(); break;
-        default: break;
-        }
-        clearToolbarColor();
-    }
-    const PopupPlacements* placements = placementsOf(number);
-    if (placements && m_dockSide >= 0 && m_dockSide < 4) {
-        // A button the toolbar does not show places the popup from the point (0, 0).
-        const QPoint button =
-            m_pToolWidgetCenter ? m_pToolWidgetCenter->buttonGlobalPositions().value(placements->button) : QPoint();
-        const Placement& p = placements->bySide[m_dockSide];
-        popup->setOriSize(p.w, p.h, p.pointerSide);
-        popup->showExpan();
-        const QPoint origin = offsetPoint(button, p.dx, p.dy);
-        popup->setOriPos(origin.x(), origin.y());
-    }
-    endPopupSwitch();
+    return m_pPopups ? m_pPopups->popupWidget(number) : nullptr;
 }
 
 void MainWindow::on_hidesecondwidget_slot()
@@ -464,8 +128,8 @@ void MainWindow::enterDesktopMode()
     if (m_pInkCanvas)
         m_pInkCanvas->connectInkSignals(false);
     KtToolsManagement::instance()->setToolsVisible(false);
-    emit on_desktop_signal(m_nCurrentPenTraySlot);
-    boardWindowMode = 0;
+    emit on_desktop_signal(m_pCommands->currentPenTraySlot());
+    DrawingStateMgr::instance()->setWindowMode(0);
 }
 
 // ---------------------------------------------------------------------------------------------

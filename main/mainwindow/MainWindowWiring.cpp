@@ -6,6 +6,7 @@
 
 #include "core/CoreConstants.h"
 #include "frames/CustomizedElementFrame.h"
+#include "pen/BoardCommands.h"
 #include "pen/DrawingStateMgr.h"
 #include "GuiUtils.h"
 #include "core/IApplication.h"
@@ -232,7 +233,7 @@ bool MainWindow::event(QEvent* event)
                               << "first" << m_bFirstActivation;
     if (event->type() == QEvent::ActivationChange && m_bFirstActivation && m_lastWindowState == Qt::WindowMaximized) {
         m_bFirstActivation = false;
-        m_nCurrentPenTraySlot = 0;
+        m_pCommands->setCurrentPenTraySlot(0);
         DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
         QTimer::singleShot(kSetPenDelayMs, this, &MainWindow::on_handleSetPenOnFirst_slot);
         if (SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr)
@@ -309,8 +310,8 @@ void MainWindow::onChangeConfigs()
 void MainWindow::onConfigChanged()
 {
     qCDebug(lcMainWindow) << "Change Tavro Config";
-    loadTavroCommandMap();
-    reloadShortcuts();
+    m_pCommands->loadCommandMap();
+    m_pCommands->reloadShortcuts();
     emit changeTavroConfig();
 }
 

@@ -60,7 +60,7 @@ double& screenPixelsPerPoint()
 // The pen of the board: the outline of shapes without a line of their own (GUI thread).
 QPen boardPen()
 {
-    return normalState.pen;
+    return DrawingStateMgr::instance()->normal().pen;
 }
 
 } // namespace

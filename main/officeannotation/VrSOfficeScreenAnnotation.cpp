@@ -195,9 +195,9 @@ bool VrSOfficeScreenAnnotation::refresh(int application)
 bool VrSOfficeScreenAnnotation::penCondition() const
 {
     // The board's pens, also while a desktop mode shows: the ink the teacher is drawing.
-    return normalState.currentTool == DrawingTool::Pens
-           && (normalState.penType == PenType::Pencil || normalState.penType == PenType::Highlighter
-               || normalState.penType == PenType::TexturePen);
+    return DrawingStateMgr::instance()->normal().currentTool == DrawingTool::Pens
+           && (DrawingStateMgr::instance()->normal().penType == PenType::Pencil || DrawingStateMgr::instance()->normal().penType == PenType::Highlighter
+               || DrawingStateMgr::instance()->normal().penType == PenType::TexturePen);
 }
 
 bool VrSOfficeScreenAnnotation::check()

@@ -1,82 +1,47 @@
 #pragma once
-// The two sets of drawing tools, one for board mode and one for desktop annotation mode, and the
-// program-wide object through which they are changed. The pencil and writing-brush setters of the
-// board set also hand the new colour or width to the ink capture library, so that the live ink
-// has the right look before the board receives the stroke. GUI thread only.
+// The owner of the drawing tools: the set of board mode and the set of desktop annotation mode, and
+// the window mode, through which they are asked for and changed. The pencil and writing-brush
+// setters of the board set also hand the new colour or width to the ink capture library, so that
+// the live ink has the right look before the board receives the stroke. One object, made on first
+// use and never destroyed; the application hands it out as IDrawingTools. GUI thread only.
+
+#include "core/IDrawingTools.h"
 
 #include <QColor>
 #include <QObject>
-#include <QPen>
 #include <QString>
-
-// One set of drawing tools. PenType: 0 pencil, 1 highlighter, 2 texture pen, 3 laser pen,
-// 4 handwriting recognition, 5 writing brush.
-struct DrawingState
-{
-    int currentTool = 0;      // 0 none, 5 select, 6 roaming, 7 pens, 8 shapes, 9 eraser
-    int penType = 0;
-    QPen pen;                 // the pencil; the ink capture library draws with its colour and width
-    QPen highlighterPen;
-    QPen laserPen;
-    QPen recognitionPen;
-    QPen writingBrushPen;
-    int colorIndexA = 0;      // positions in the colour lists of pen buttons A and B
-    int colorIndexB = 0;
-    int textureWidth = 0;
-    QString textureImage;
-    int eraserType = 0;       // 0 pixel eraser, 1 object eraser, 2 clear page
-    int eraserWidth = -1;
-    int eraserHeight = -1;
-    int shapeType = 0;
-    QPen shapePen;            // outline colour and width of shapes
-    QColor shapeFillColor;    // invalid: no fill
-};
-
-// The numbers that the record's fields hold, as the toolbars, pen buttons, pen trays and hotkeys
-// write them; they are shared with the device server's commands and must not change.
-namespace DrawingTool {
-enum : int { None = 0, Select = 5, Roaming = 6, Pens = 7, Shapes = 8, Eraser = 9 };
-}
-namespace PenType {
-enum : int { Pencil = 0, Highlighter = 1, TexturePen = 2, LaserPen = 3, RecognitionPen = 4, WritingBrush = 5 };
-}
-namespace EraserKind {
-enum : int { Pixel = 0, Object = 1, ClearPage = 2 };
-}
-
-// The pixel eraser's side while the record holds none yet (eraserWidth -1): what the eraser erases
-// with and what the pen buttons' Thicker and Thinning start from.
-inline constexpr int kDefaultPixelEraserSize = 30;
-
-// The set of board mode and the set of desktop annotation mode; they live until the program ends.
-extern DrawingState normalState;
-extern DrawingState desktopState;
 
 // Colours go to the library as 0x00BBGGRR (alpha dropped), widths as whole pixels, truncated.
 // Before the library is bound to a window, or without it, the records still change.
-class DrawingStateMgr : public QObject
+class DrawingStateMgr : public QObject, public IDrawingTools
 {
     Q_OBJECT
 
 public:
     static DrawingStateMgr* instance();
 
-    void setToolNormal(int tool);
+    DrawingState& normal() override { return m_normal; }
+    DrawingState& desktop() override { return m_desktop; }
+    int windowMode() const override { return m_windowMode; }
+    void setWindowMode(int mode) override { m_windowMode = mode; }
+    void setInkToolType(int type) override;
+
+    void setToolNormal(int tool) override;
     void setToolDesktop(int tool);
-    void setPenTypeNormal(int penType);
+    void setPenTypeNormal(int penType) override;
     void setPenTypeDesktop(int penType);
 
     // Both pencil colours go to the library: the canvas bound at the moment draws with it.
-    void setPenColorNormal(const QColor& color);
+    void setPenColorNormal(const QColor& color) override;
     void setPenColorDesktop(const QColor& color);
     // Stores width; the library draws with width x scale (scale: the main board's zoom).
-    void setPenWidthNormal(int width, qreal scale);
+    void setPenWidthNormal(int width, qreal scale) override;
     // Stores width only; the desktop canvas hands it to the library when it is bound.
     void setPenWidthDesktop(int width);
 
-    void setWritingBrushColorNormal(const QColor& color);
+    void setWritingBrushColorNormal(const QColor& color) override;
     void setWritingBrushColorDesktop(const QColor& color);
-    void setWritingBrushWidthNormal(int width, qreal scale);
+    void setWritingBrushWidthNormal(int width, qreal scale) override;
     void setWritingBrushWidthDesktop(int width);
 
     // The other pens only change their record.
@@ -92,9 +57,9 @@ public:
     void setRecognitionPenColorDesktop(const QColor& color);
     void setRecognitionPenWidthNormal(int width);
     void setRecognitionPenWidthDesktop(int width);
-    void setColorIndexANormal(int index);
+    void setColorIndexANormal(int index) override;
     void setColorIndexADesktop(int index);
-    void setColorIndexBNormal(int index);
+    void setColorIndexBNormal(int index) override;
     void setColorIndexBDesktop(int index);
     void setTextureWidthNormal(int width);
     void setTextureWidthDesktop(int width);
@@ -107,4 +72,8 @@ public:
 
 private:
     DrawingStateMgr() = default;
+
+    DrawingState m_normal;
+    DrawingState m_desktop;
+    int m_windowMode = 1;
 };

@@ -27,7 +27,7 @@ struct LineWidth
 bool lineWidthOf(DrawingState& state, qreal viewScale, LineWidth& line)
 {
     DrawingStateMgr* record = DrawingStateMgr::instance();
-    const bool desktop = &state == &desktopState;
+    const bool desktop = &state == &DrawingStateMgr::instance()->desktop();
     if (state.currentTool == DrawingTool::Shapes) {
         line = {state.shapePen.width(), kWidthStep, [&state](int width) { state.shapePen.setWidth(width); }};
         return true;

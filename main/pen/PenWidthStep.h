@@ -26,7 +26,7 @@ struct Step
     Outcome outcome = Outcome::NoWidth;
 };
 
-// Steps the width of state's current tool; state is normalState or desktopState, whose own
+// Steps the width of state's current tool; state is the board set or the desktop set, whose own
 // setters are used. viewScale is the main board's zoom, which the main pencil's width follows.
 Step step(DrawingState& state, bool thicker, qreal viewScale = 1.0);
 

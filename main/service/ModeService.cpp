@@ -1,11 +1,10 @@
 #include "service/ModeService.h"
 
 #include "core/CoreLog.h"
-#include "pen/DrawingStateMgr.h"
+#include "core/IDrawingTools.h"
 #include "core/IApplication.h"
 #include "core/IBoardWindow.h"
 #include "core/QUIControls.h"
-#include "pen/QuillmarkLib.h"
 #include "core/IDesktopBoard.h"
 #include "widget/KtTimeMsgBox.h"
 #include "utils/PictureFile.h"
@@ -77,6 +76,12 @@ void ModeService::initialize()
     connect(m_pDesktopBoard, &Board::afterModeChanged, this, &ModeService::onAfterModeChanged_Desktop);
 }
 
+IDrawingTools* ModeService::drawingTools()
+{
+    IApplication* app = getApplication();
+    return app ? app->getDrawingTools() : nullptr;
+}
+
 Board* ModeService::boardFor(SceneDisplayMode displayMode) const
 {
     return displayMode == SceneDisplay_Desktop ? m_pDesktopBoard : m_pMainBoard;
@@ -142,8 +147,10 @@ void ModeService::onWritingBrush(const QColor& color, qreal width, SceneDisplayM
     board->boardState()->setWritingBrushThickness(width);
     // The ink capture library draws the live brush of the main board only, at the board's zoom.
     if (board == m_pMainBoard) {
-        DrawingStateMgr::instance()->setWritingBrushColorNormal(color);
-        DrawingStateMgr::instance()->setWritingBrushWidthNormal(pixels(width), board->transform().m11());
+        if (IDrawingTools* tools = drawingTools()) {
+            tools->setWritingBrushColorNormal(color);
+            tools->setWritingBrushWidthNormal(pixels(width), board->transform().m11());
+        }
     }
     setMode(board, Mode_WritingBrush);
 }
@@ -462,14 +469,16 @@ void ModeService::recognize(Board* board, const DrawingState& state, std::vector
 
 void ModeService::onFinishGeometryRecognition(std::vector<QPointF>& points)
 {
-    if (auto* board = dynamic_cast<Board*>(sender()))
-        recognize(board, normalState, points);
+    IDrawingTools* tools = drawingTools();
+    if (auto* board = dynamic_cast<Board*>(sender()); board && tools)
+        recognize(board, tools->normal(), points);
 }
 
 void ModeService::onFinishGeometryRecognition_Desktop(std::vector<QPointF>& points)
 {
-    if (auto* board = dynamic_cast<Board*>(sender()))
-        recognize(board, desktopState, points);
+    IDrawingTools* tools = drawingTools();
+    if (auto* board = dynamic_cast<Board*>(sender()); board && tools)
+        recognize(board, tools->desktop(), points);
 }
 
 void ModeService::onCannotRecognizeGraphics(QRect strokeRect)
@@ -496,9 +505,11 @@ void ModeService::onAfterModeChanged()
         m_pBoardWindow->stopGifAnimations();
         MyLog::instance()->outputMessage(QStringLiteral("onAfterModeChanged"));
         m_pBoardWindow->showMultiInkCanvas(true);
-        QuillmarkLib::instance()->setToolType(0);
-        DrawingStateMgr::instance()->setPenColorNormal(normalState.pen.color());
-        DrawingStateMgr::instance()->setPenWidthNormal(normalState.pen.width(), m_pMainBoard->transform().m11());
+        if (IDrawingTools* tools = drawingTools()) {
+            tools->setInkToolType(0);
+            tools->setPenColorNormal(tools->normal().pen.color());
+            tools->setPenWidthNormal(tools->normal().pen.width(), m_pMainBoard->transform().m11());
+        }
         break;
     case Mode_WritingBrush:
         m_pBoardWindow->stopGifAnimations();

@@ -31,6 +31,7 @@
 
 class Board;
 class IBoardWindow;
+class IDrawingTools;
 class QGraphicsItem;
 class TextElement;
 struct DrawingState;
@@ -159,6 +160,8 @@ private:
     void setFigureMode(Q_CANVAS_ENUM::ModeType mode, const QColor& line, qreal width, const QColor* fill,
                        Q_CANVAS_ENUM::SceneDisplayMode displayMode);
     void recognize(Board* board, const DrawingState& state, std::vector<QPointF>& points);
+    // The application's drawing tools; null without an application.
+    IDrawingTools* drawingTools();
     // The place of an item inserted at the null point, from the main window's geometry.
     QPointF pictureCentre(const QString& path) const;
     QPointF audioCentre() const;

@@ -79,7 +79,7 @@ struct BoardCommandWorld
         if (m_importRunning)
             window->onEndImportPPT();
         world.window.reset();
-        normalState = m_savedState;
+        DrawingStateMgr::instance()->normal() = m_savedState;
     }
 
     // Builds the window and shows it, active, on the design screen.
@@ -124,6 +124,6 @@ struct BoardCommandWorld
     CommandWindow* window = nullptr;
 
 private:
-    DrawingState m_savedState = normalState;
+    DrawingState m_savedState = DrawingStateMgr::instance()->normal();
     bool m_importRunning = false;
 };

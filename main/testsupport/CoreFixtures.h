@@ -4,6 +4,7 @@
 
 #include "core/IApplication.h"
 #include "mainwindow/MainWindow.h"
+#include "pen/DrawingStateMgr.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
 #include "platform/messages/CopyDataMessage.h"
@@ -36,6 +37,7 @@ public:
     IPopups* getPopups() override { return window(); }
     IBoardWindow* getBoardWindow() override { return window(); }
     IPagePlay* getPagePlay() override { return window(); }
+    IDrawingTools* getDrawingTools() override { return DrawingStateMgr::instance(); }
     QObject* getDesktopMode() override { return desktopMode; }
     QMap<int, QSettings*>& getSettings() override { return m_settings; }
     QMap<QString, QVariant>& getVariantMap() override { return m_values; }

@@ -1,5 +1,6 @@
 #include "testsupport/FakeOfficeDesktop.h"
 
+#include "pen/DrawingStateMgr.h"
 #include "officeannotation/OfficeScreenUnits.h"
 
 #include <functional>
@@ -60,8 +61,8 @@ FakeOfficeDesktop::FakeOfficeDesktop(bool designScreen)
     if (designScreen)
         screen.emplace(QRect(0, 0, 1920, 1080));
     setScreenDpiX(96);
-    normalState.currentTool = DrawingTool::Pens;
-    normalState.penType = PenType::Pencil;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Pens;
+    DrawingStateMgr::instance()->normal().penType = PenType::Pencil;
     app.mainWindow = &mainWindow;
 
     // Word: one document, its pages one below the other.
@@ -161,7 +162,7 @@ FakeOfficeDesktop::FakeOfficeDesktop(bool designScreen)
 
 FakeOfficeDesktop::~FakeOfficeDesktop()
 {
-    normalState = m_savedPen;
+    DrawingStateMgr::instance()->normal() = m_savedPen;
     setScreenDpiX(m_savedDpi);
 }
 

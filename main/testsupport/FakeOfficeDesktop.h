@@ -80,7 +80,7 @@ public:
     Node wordPicture, excelPicture, slidePicture, wordBox;
 
 private:
-    DrawingState m_savedPen = normalState;
+    DrawingState m_savedPen = DrawingStateMgr::instance()->normal();
     float m_savedDpi;
 };
 

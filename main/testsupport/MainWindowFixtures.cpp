@@ -1,5 +1,6 @@
 #include "testsupport/MainWindowFixtures.h"
 
+#include "pen/DrawingStateMgr.h"
 #include "core/ButtonCatalogue.h"
 #include "core/CoreConstants.h"
 #include "core/ProgramFlags.h"
@@ -41,8 +42,8 @@ MainWindowWorld::MainWindowWorld(const QRect& screen, const QByteArray& advanceI
 MainWindowWorld::~MainWindowWorld()
 {
     window.reset();
-    normalState = savedNormalState;
-    desktopState = savedDesktopState;
+    DrawingStateMgr::instance()->normal() = savedNormalState;
+    DrawingStateMgr::instance()->desktop() = savedDesktopState;
     modalDialogOpen = savedModalDialogOpen;
 }
 

@@ -135,8 +135,8 @@ struct MainWindowWorld
 
     // The drawing records are program-wide: the world leaves them as it found them, so that a
     // pen chosen in one test does not switch the next test's board to the pencil.
-    DrawingState savedNormalState = normalState;
-    DrawingState savedDesktopState = desktopState;
+    DrawingState savedNormalState = DrawingStateMgr::instance()->normal();
+    DrawingState savedDesktopState = DrawingStateMgr::instance()->desktop();
     // So is the modal-dialog flag: a window left open by a test (the split-screen chooser) keeps
     // it set.
     bool savedModalDialogOpen = modalDialogOpen;

@@ -88,7 +88,7 @@ struct ResultTarget
 
 ResultTarget currentTarget(Board* board)
 {
-    return {board, boardWindowMode == 1 ? normalState.pen : desktopState.pen};
+    return {board, DrawingStateMgr::instance()->windowMode() == 1 ? DrawingStateMgr::instance()->normal().pen : DrawingStateMgr::instance()->desktop().pen};
 }
 
 } // namespace
@@ -100,9 +100,9 @@ Board* currentModeBoard(IApplication* app)
 {
     if (!app)
         return nullptr;
-    if (boardWindowMode == 1) {
+    if (DrawingStateMgr::instance()->windowMode() == 1) {
         return app->getBoard();
-    } else if (boardWindowMode == 0) {
+    } else if (DrawingStateMgr::instance()->windowMode() == 0) {
         if (auto* desktop = qobject_cast<IDesktopBoard*>(app->getDesktopMode()))
             return desktop->board();
     }

@@ -62,7 +62,7 @@ bool isBoardItem(ToolsType type)
 // The pen of the current window mode: the board pen in board mode, the desktop pen otherwise.
 const QPen& currentModePen()
 {
-    return boardWindowMode == 1 ? normalState.pen : desktopState.pen;
+    return DrawingStateMgr::instance()->windowMode() == 1 ? DrawingStateMgr::instance()->normal().pen : DrawingStateMgr::instance()->desktop().pen;
 }
 
 } // namespace
@@ -155,12 +155,12 @@ bool KtToolsManagement::selectTooltoShow(ToolsType tool)
         break;
     }
     const int type = int(tool);
-    if (boardWindowMode == 0) {
+    if (DrawingStateMgr::instance()->windowMode() == 0) {
         if (m_desktopClients.contains(type))
             return send(m_desktopClients.value(type), Link::commandPayload(ToTool::Show));
         return startToolProgram(type, false);
     }
-    if (boardWindowMode != 1)
+    if (DrawingStateMgr::instance()->windowMode() != 1)
         return false;
     if (isBoardItem(tool)) {
         const QRect screen = KtScreenProbe::screenUnderCursor();
@@ -224,7 +224,7 @@ void KtToolsManagement::tellWhenToolsCannotReport()
 
 void KtToolsManagement::registerClient(int clientId, int type)
 {
-    const bool boardMode = boardWindowMode == 1;
+    const bool boardMode = DrawingStateMgr::instance()->windowMode() == 1;
     if (type == int(ToolsType::Table)) {
         (boardMode ? m_boardTableClients : m_desktopTableClients).append(clientId);
         return;
@@ -305,9 +305,9 @@ void KtToolsManagement::sendToEach(const QMap<int, int>& clients, const QList<in
 void KtToolsManagement::setToolsVisible(bool show)
 {
     const QByteArray payload = Link::commandPayload(show ? ToTool::Show : ToTool::Hide);
-    if (boardWindowMode == 1)
+    if (DrawingStateMgr::instance()->windowMode() == 1)
         sendToEach(m_boardClients, m_boardTableClients, payload);
-    else if (boardWindowMode == 0)
+    else if (DrawingStateMgr::instance()->windowMode() == 0)
         sendToEach(m_desktopClients, m_desktopTableClients, payload);
 }
 

@@ -7,12 +7,13 @@
 // IToolManager. GUI thread only.
 //
 // A tool program is known from its registration over the link on, in the registry of the window
-// mode current then (boardWindowMode: 1 board, 0 desktop), until its connection drops.
+// mode current then (the drawing tools' window mode: 1 board, 0 desktop), until its connection drops.
 //
 // In board mode the ruler, set square, protractor and compasses are the board's own items on the
 // current page, not programs. The manager keeps no pointer to them: it finds them anew on the page
 // at every call (item type 65549 and their name under item data key 10), topmost first.
 
+#include "pen/DrawingStateMgr.h"
 #include "core/IToolManager.h"
 #include "tools/KtToolAddAplication.h"
 

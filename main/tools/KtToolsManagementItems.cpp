@@ -133,7 +133,7 @@ void KtToolsManagement::placeBoardItem(Platform::ToolsType type, int screenWidth
         qCWarning(lcTools) << "Board item of tool type" << int(type) << "not placed: the board shows no page";
         return;
     }
-    const QPen& pen = normalState.pen;
+    const QPen& pen = DrawingStateMgr::instance()->normal().pen;
     QGraphicsItem* item = nullptr;
     if (type == ToolsType::Ruler && !findRuler()) {
         auto* ruler = new VrRuler;

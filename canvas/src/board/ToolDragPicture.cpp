@@ -23,13 +23,6 @@ constexpr int kMostLifted = 16;
 
 } // namespace
 
-bool ToolDragPicture::Look::operator==(const Look& other) const
-{
-    return scene == other.scene && viewport == other.viewport && transform == other.transform && size == other.size
-           && pixelRatio == other.pixelRatio && background == other.background && foreground == other.foreground
-           && viewportBackground == other.viewportBackground && hints == other.hints;
-}
-
 ToolDragPicture::ToolDragPicture(QGraphicsView* view, PaintItems paintItems)
     : m_view(view)
     , m_paintItems(std::move(paintItems))
@@ -43,17 +36,7 @@ ToolDragPicture::~ToolDragPicture()
 
 ToolDragPicture::Look ToolDragPicture::currentLook() const
 {
-    Look look;
-    look.scene = m_view->scene();
-    look.viewport = m_view->viewport();
-    look.transform = m_view->viewportTransform();
-    look.size = m_view->viewport()->size();
-    look.pixelRatio = m_view->viewport()->devicePixelRatioF();
-    look.background = m_view->backgroundBrush();
-    look.foreground = m_view->foregroundBrush();
-    look.viewportBackground = m_view->viewport()->palette().brush(m_view->viewport()->backgroundRole());
-    look.hints = m_view->renderHints();
-    return look;
+    return ViewportLook::of(m_view);
 }
 
 void ToolDragPicture::startIfToolGrabbed()
@@ -189,11 +172,7 @@ void ToolDragPicture::sceneChanged(const QList<QRectF>& rects)
 
 bool ToolDragPicture::paintsIntoWindow() const
 {
-    QBackingStore* store = m_view->viewport()->backingStore();
-    if (!store)
-        return false;
-    QPainter probe(m_view->viewport());
-    return probe.paintEngine() && probe.paintEngine()->paintDevice() == store->paintDevice();
+    return ViewportPixels::paintsIntoWindow(m_view);
 }
 
 void ToolDragPicture::paint(QPaintEvent* event, const std::function<void(QPaintEvent*)>& paintView)
@@ -245,25 +224,8 @@ void ToolDragPicture::paint(QPaintEvent* event, const std::function<void(QPaintE
 
 bool ToolDragPicture::takeInPainted(const QPainter& onViewport, const QRegion& painted)
 {
-    QPaintDevice* device = onViewport.paintEngine() ? onViewport.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
+    if (!ViewportPixels::copyPainted(onViewport, painted, m_image))
         return false;
-    const QTransform toWindow = onViewport.deviceTransform();
-    const qreal ratio = m_image.devicePixelRatio();
-    if (toWindow.type() > QTransform::TxScale || toWindow.m11() != ratio || toWindow.m22() != ratio)
-        return false;
-    const auto* window = static_cast<const QImage*>(device);
-    std::vector<std::pair<QRect, QRect>> copies;
-    for (const QRect& rect : painted) {
-        const QRectF source = toWindow.mapRect(QRectF(rect));
-        if (QRectF(source.toRect()) != source || !window->rect().contains(source.toRect()))
-            return false;
-        copies.emplace_back(rect, source.toRect());
-    }
-    QPainter picture(&m_image);
-    picture.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const auto& [target, source] : copies)
-        picture.drawImage(QRectF(target), *window, QRectF(source));
     m_valid += painted;
     return true;
 }

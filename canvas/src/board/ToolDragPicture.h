@@ -23,6 +23,8 @@
 // The picture's parts under the lifted items are drawn when the loop is idle, by the view with
 // the lifted items left out (its indirect painting; see Board::drawItems).
 
+#include "board/ViewportPixels.h"
+
 #include <QBrush>
 #include <QGraphicsScene>
 #include <QImage>
@@ -65,19 +67,7 @@ public:
     bool isLifted(const QGraphicsItem* topLevel) const;
 
 private:
-    struct Look
-    {
-        QPointer<QGraphicsScene> scene;
-        QPointer<QWidget> viewport;
-        QTransform transform;
-        QSize size;
-        qreal pixelRatio = 1;
-        QBrush background;
-        QBrush foreground;
-        QBrush viewportBackground;
-        QPainter::RenderHints hints;
-        bool operator==(const Look& other) const;
-    };
+    using Look = ViewportLook;
 
     Look currentLook() const;
     // The lifted items' area in viewport pixels (their items and children), with the edge that

@@ -18,13 +18,6 @@ constexpr std::size_t kKeptPages = 3;
 
 } // namespace
 
-bool ViewportPicture::Look::operator==(const Look& other) const
-{
-    return scene == other.scene && viewport == other.viewport && transform == other.transform && size == other.size
-           && pixelRatio == other.pixelRatio && background == other.background && foreground == other.foreground
-           && viewportBackground == other.viewportBackground && hints == other.hints;
-}
-
 ViewportPicture::ViewportPicture(QGraphicsView* view)
     : m_view(view)
 {
@@ -46,17 +39,7 @@ void ViewportPicture::setEnabled(bool enabled)
 
 ViewportPicture::Look ViewportPicture::currentLook() const
 {
-    Look look;
-    look.scene = m_view->scene();
-    look.viewport = m_view->viewport();
-    look.transform = m_view->viewportTransform();
-    look.size = m_view->viewport()->size();
-    look.pixelRatio = m_view->viewport()->devicePixelRatioF();
-    look.background = m_view->backgroundBrush();
-    look.foreground = m_view->foregroundBrush();
-    look.viewportBackground = m_view->viewport()->palette().brush(m_view->viewport()->backgroundRole());
-    look.hints = m_view->renderHints();
-    return look;
+    return ViewportLook::of(m_view);
 }
 
 void ViewportPicture::restart(const Look& look)
@@ -170,11 +153,7 @@ QRegion ViewportPicture::toPaint(QPaintEvent* event)
 
 bool ViewportPicture::paintsIntoWindow() const
 {
-    QBackingStore* store = m_view->viewport()->backingStore();
-    if (!store)
-        return false;
-    QPainter probe(m_view->viewport());
-    return probe.paintEngine() && probe.paintEngine()->paintDevice() == store->paintDevice();
+    return ViewportPixels::paintsIntoWindow(m_view);
 }
 
 void ViewportPicture::finishPaint(const QRegion& painted, const QRegion& held)
@@ -194,28 +173,8 @@ void ViewportPicture::finishPaint(const QRegion& painted, const QRegion& held)
 
 bool ViewportPicture::takeInPainted(const QPainter& onViewport, const QRegion& painted)
 {
-    // The window's pixels hold the view's own painting, background included.
-    QPaintDevice* device = onViewport.paintEngine() ? onViewport.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
+    if (!ViewportPixels::copyPainted(onViewport, painted, m_image))
         return false;
-    // The viewport's place in the window, in the window's device pixels; a copy that would have
-    // to be scaled or fall between pixels is left to the drawing when idle.
-    const QTransform toWindow = onViewport.deviceTransform();
-    const qreal ratio = m_image.devicePixelRatio();
-    if (toWindow.type() > QTransform::TxScale || toWindow.m11() != ratio || toWindow.m22() != ratio)
-        return false;
-    const auto* window = static_cast<const QImage*>(device);
-    std::vector<std::pair<QRect, QRect>> copies;
-    for (const QRect& rect : painted) {
-        const QRectF source = toWindow.mapRect(QRectF(rect));
-        if (QRectF(source.toRect()) != source || !window->rect().contains(source.toRect()))
-            return false;
-        copies.emplace_back(rect, source.toRect());
-    }
-    QPainter picture(&m_image);
-    picture.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const auto& [target, source] : copies)
-        picture.drawImage(QRectF(target), *window, QRectF(source));
     m_valid += painted;
     return true;
 }

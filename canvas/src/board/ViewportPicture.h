@@ -22,6 +22,8 @@
 // whose scene has not changed since, at the same look, shows its picture at once instead of
 // painting every element of a full page again. Any change in a kept page's scene drops its picture.
 
+#include "board/ViewportPixels.h"
+
 #include <QBrush>
 #include <QGraphicsScene>
 #include <QImage>
@@ -57,21 +59,7 @@ public:
     void finishPaint(const QRegion& painted, const QRegion& held);
 
 private:
-    // What the viewport's pixels depend on, besides the scene's content.
-    struct Look
-    {
-        // Guarded: a scene or viewport made where a deleted one was is another one.
-        QPointer<QGraphicsScene> scene;
-        QPointer<QWidget> viewport;
-        QTransform transform;
-        QSize size;
-        qreal pixelRatio = 1;
-        QBrush background;
-        QBrush foreground;
-        QBrush viewportBackground;
-        QPainter::RenderHints hints;
-        bool operator==(const Look& other) const;
-    };
+    using Look = ViewportLook;
 
     // A page's picture while another page is shown.
     struct Kept

@@ -2,6 +2,7 @@
 // dispatch, the column's popups and drag, the pen-button, hotkey, pen-tray and key dispatch,
 // entering and leaving, and the developer's test panel on the main board.
 
+#include "pen/DrawingStateMgr.h"
 #include "DeskModeWorld.h"
 
 #include "KtTestRegistry.h"
@@ -106,8 +107,8 @@ private slots:
 
 void TestDeskMode::init()
 {
-    normalState = DrawingState();
-    desktopState = DrawingState();
+    DrawingStateMgr::instance()->normal() = DrawingState();
+    DrawingStateMgr::instance()->desktop() = DrawingState();
 }
 
 void TestDeskMode::customToolsTakeSixAtMost()
@@ -198,14 +199,14 @@ void TestDeskMode::centreDispatch()
     w.mode->on_desktop_slot(0);
     // Drawing mode with the pen, nothing active, as a pen button leaves it.
     w.mode->setMouseMode(false);
-    desktopState.currentTool = DrawingTool::Pens;
+    DrawingStateMgr::instance()->desktop().currentTool = DrawingTool::Pens;
     w.centre()->dispatch(20);
     w.tools->calls.clear();
 
     w.centre()->dispatch(id);
 
     QCOMPARE(w.mode->isMouseMode(), mouseMode);
-    QCOMPARE(desktopState.currentTool, tool);
+    QCOMPARE(DrawingStateMgr::instance()->desktop().currentTool, tool);
     QCOMPARE(QStringLiteral("%1%2%3").arg(w.centre()->penActive()).arg(w.centre()->shapeActive()).arg(w.centre()->eraserActive()),
              flags);
     QCOMPARE(visiblePopups(w.column()), popups);
@@ -218,7 +219,7 @@ void TestDeskMode::pensTogglesItsPopup()
     w.mode->on_desktop_slot(0);
     // Mouse mode leaves the board without a pen; Pens gives it the current one back.
     QCOMPARE(int(w.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_None));
-    desktopState.penType = PenType::Highlighter;
+    DrawingStateMgr::instance()->desktop().penType = PenType::Highlighter;
     w.click(7);
     QCOMPARE(int(w.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_Highlighter));
     QCOMPARE(visiblePopups(w.column()), QString());
@@ -413,8 +414,8 @@ void TestDeskMode::functions()
     record->setPenColorDesktop(Qt::black);
     if (parts.at(0) == QLatin1String("eraser")) {
         record->setToolDesktop(DrawingTool::Eraser);
-        desktopState.eraserType = EraserKind::Pixel;
-        desktopState.eraserWidth = desktopState.eraserHeight = width;
+        DrawingStateMgr::instance()->desktop().eraserType = EraserKind::Pixel;
+        DrawingStateMgr::instance()->desktop().eraserWidth = DrawingStateMgr::instance()->desktop().eraserHeight = width;
     } else {
         record->setToolDesktop(DrawingTool::Pens);
         const int kind = parts.at(0) == QLatin1String("pen") ? PenType::Pencil
@@ -430,15 +431,15 @@ void TestDeskMode::functions()
 
     QString state;
     if (result.startsWith(QLatin1String("colour")))
-        state = QStringLiteral("colour %1").arg(desktopState.pen.color().name());
+        state = QStringLiteral("colour %1").arg(DrawingStateMgr::instance()->desktop().pen.color().name());
     else if (result.startsWith(QLatin1String("eraser")))
-        state = QStringLiteral("eraser %1").arg(desktopState.eraserWidth);
-    else if (desktopState.penType == PenType::Highlighter)
-        state = QStringLiteral("highlighter %1").arg(desktopState.highlighterPen.width());
-    else if (desktopState.penType == PenType::LaserPen)
-        state = QStringLiteral("laser %1").arg(desktopState.laserPen.width());
+        state = QStringLiteral("eraser %1").arg(DrawingStateMgr::instance()->desktop().eraserWidth);
+    else if (DrawingStateMgr::instance()->desktop().penType == PenType::Highlighter)
+        state = QStringLiteral("highlighter %1").arg(DrawingStateMgr::instance()->desktop().highlighterPen.width());
+    else if (DrawingStateMgr::instance()->desktop().penType == PenType::LaserPen)
+        state = QStringLiteral("laser %1").arg(DrawingStateMgr::instance()->desktop().laserPen.width());
     else
-        state = QStringLiteral("pen %1").arg(desktopState.pen.width());
+        state = QStringLiteral("pen %1").arg(DrawingStateMgr::instance()->desktop().pen.width());
     if (QToolTip::isVisible())
         state += QStringLiteral(" tip");
     QCOMPARE(state, result);
@@ -450,7 +451,7 @@ void TestDeskMode::hotkeys()
     w.mode->on_desktop_slot(0);
     KtToolManage* column = w.column();
     column->on_handleHotkeyReceivedEvent_slot(4102);
-    QCOMPARE(desktopState.pen.width(), 2);
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.width(), 2);
     QVERIFY(!w.mode->isMouseMode());
     // 4108 leaves only once F24 armed it.
     QSignalSpy left(w.mode.get(), &KtDesktopMode::on_board_signal);
@@ -461,19 +462,19 @@ void TestDeskMode::hotkeys()
     QCOMPARE(left.count(), 1);
     // Hidden, the column takes no hotkey; 4097 means nothing.
     column->on_handleHotkeyReceivedEvent_slot(4103);
-    QCOMPARE(desktopState.pen.width(), 2);
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.width(), 2);
     w.mode->on_desktop_slot(0);
-    const DrawingState before = desktopState;
+    const DrawingState before = DrawingStateMgr::instance()->desktop();
     column->on_handleHotkeyReceivedEvent_slot(4097);
-    QCOMPARE(desktopState.currentTool, before.currentTool);
+    QCOMPARE(DrawingStateMgr::instance()->desktop().currentTool, before.currentTool);
     // The touch keyboard; a touched board ignores everything.
     column->on_handleHotkeyReceivedEvent_slot(4110);
     QCOMPARE(w.keyboard.toggles, 1);
     w.board()->boardState()->setTouchingBoard(true);
     column->on_handleHotkeyReceivedEvent_slot(4104);
     column->doFunction(QStringLiteral("Highlighter"), {}, {});
-    QCOMPARE(desktopState.pen.width(), 2);
-    QCOMPARE(desktopState.penType, int(PenType::Pencil));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.width(), 2);
+    QCOMPARE(DrawingStateMgr::instance()->desktop().penType, int(PenType::Pencil));
     w.board()->boardState()->setTouchingBoard(false);
     // Desktop under a modal dialog does nothing.
     modalDialogOpen = true;
@@ -487,15 +488,15 @@ void TestDeskMode::penTrays()
     w.mode->on_desktop_slot(0);
     KtToolManage* column = w.column();
     column->on_handlePenStatusChanged_slot(false, trayRecord(QStringLiteral("112121")));
-    QCOMPARE(desktopState.pen.color(), QColor(Qt::green));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(Qt::green));
     QCOMPARE(column->lastPenSlot(), 3);
     DrawingStateMgr::instance()->setPenColorDesktop(Qt::magenta);
     column->on_handlePenStatusChanged_slot(false, trayRecord(QStringLiteral("112121")));
-    QCOMPARE(desktopState.pen.color(), QColor(Qt::magenta));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(Qt::magenta));
     // Slot 3 back: the eraser of slot 5 decides.
     column->on_handlePenStatusChanged_slot(false, trayRecord(QStringLiteral("111121")));
-    QCOMPARE(desktopState.currentTool, int(DrawingTool::Eraser));
-    QCOMPARE(desktopState.eraserType, int(EraserKind::Object));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().currentTool, int(DrawingTool::Eraser));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().eraserType, int(EraserKind::Object));
 }
 
 void TestDeskMode::keys_data()
@@ -520,12 +521,12 @@ void TestDeskMode::keys()
     DrawingStateMgr::instance()->setPenColorDesktop(Qt::magenta);
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
     w.column()->handleKeyEvent(&press);
-    QCOMPARE(desktopState.pen.color(), pen);
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), pen);
     // The board's key presses take the route too (the pen trays first, which own Ctrl+Shift+Alt).
     DrawingStateMgr::instance()->setPenColorDesktop(Qt::magenta);
     w.column()->setLastPenSlot(0);
     QTest::keyPress(w.board(), Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(desktopState.pen.color(), QColor(Qt::red));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(Qt::red));
 }
 
 void TestDeskMode::modeEntryAndPenButtons()
@@ -534,7 +535,7 @@ void TestDeskMode::modeEntryAndPenButtons()
     w.mode->on_desktop_slot(2);
     QVERIFY(w.container->isVisible());
     QVERIFY(w.mode->isMouseMode());
-    QCOMPARE(desktopState.pen.color(), QColor(Qt::red));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(Qt::red));
     QCOMPARE(w.mode->colorListA(), (QStringList{"#FF0000", "#00FF00", "#0000FF", "#000000"}));
     QCOMPARE(w.mode->functionNames().size(), 24);
     QVERIFY(w.centre()->button(0)->getToolButton()->isEnabled());
@@ -542,16 +543,16 @@ void TestDeskMode::modeEntryAndPenButtons()
     QWindow* window = w.container->windowHandle();
     QCOMPARE(w.inputRegion->region(window), QRegion(w.column()->geometry()));
     w.mode->processTavroMessage(5599);
-    QCOMPARE(desktopState.penType, int(PenType::Highlighter));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().penType, int(PenType::Highlighter));
     QVERIFY(!w.mode->isMouseMode());
     QVERIFY(!w.inputRegion->regions.contains(window));
     w.mode->setMouseMode(true);
-    const DrawingState before = desktopState;
+    const DrawingState before = DrawingStateMgr::instance()->desktop();
     w.mode->processTavroMessage(5609);   // Select
     w.mode->processTavroMessage(5606);   // Next
     w.mode->processTavroMessage(5627);   // the writing brush has no button here
     QVERIFY(w.mode->isMouseMode());
-    QCOMPARE(desktopState.penType, before.penType);
+    QCOMPARE(DrawingStateMgr::instance()->desktop().penType, before.penType);
 }
 
 void TestDeskMode::leavingInOrder()

@@ -2,6 +2,7 @@
 // another program's window: real pointer input through the XTest extension, a frame hotkey sent by
 // a second program over the copy-data channel, and a tool program on the tool link.
 
+#include "pen/DrawingStateMgr.h"
 #include "core/ProgramFlags.h"
 #include "DeskModeWorld.h"
 
@@ -89,9 +90,9 @@ void TestDeskModeEndToEnd::clickDrawHotkeyAndLeave()
     // The pen draws through the ink capture library, as in the program: the binding loads it from
     // the build's program folder before the world's first use of it.
     QVERIFY(useRealQuillmark());
-    const int savedWindowMode = boardWindowMode;
-    const auto restoreWindowMode = qScopeGuard([savedWindowMode] { boardWindowMode = savedWindowMode; });
-    boardWindowMode = 0;
+    const int savedWindowMode = DrawingStateMgr::instance()->windowMode();
+    const auto restoreWindowMode = qScopeGuard([savedWindowMode] { DrawingStateMgr::instance()->setWindowMode(savedWindowMode); });
+    DrawingStateMgr::instance()->setWindowMode(0);
     DeskModeWorld w({}, screen, DeskModeWorld::RealDisplay);
     // The library's class registration lives in the user's data folder, which the world replaced.
     QVERIFY(useRealQuillmark());
@@ -124,7 +125,7 @@ void TestDeskModeEndToEnd::clickDrawHotkeyAndLeave()
     QCOMPARE(below.presses, 1);
 
     // The device server's frame hotkey 4102 (the 2-pixel pen), sent by a second program.
-    QVERIFY(desktopState.pen.width() != 2);
+    QVERIFY(DrawingStateMgr::instance()->desktop().pen.width() != 2);
     KtVavadavServerManager::instance()->initPentray();   // opens the board program's receiver
     Platform::PeerProgram server(QStringLiteral("copydata_peer"),
                                  {QStringLiteral("send"), QLatin1String(Platform::BoardLink::kIwbReceiverTitle),
@@ -132,7 +133,7 @@ void TestDeskModeEndToEnd::clickDrawHotkeyAndLeave()
                                   QString::fromLatin1(Platform::BoardLink::encodeInt32(4102).toHex())});
     QCOMPARE(server.readLine(), QByteArray("sent"));
     QVERIFY(server.endsWell());
-    QTRY_COMPARE(desktopState.pen.width(), 2);
+    QTRY_COMPARE(DrawingStateMgr::instance()->desktop().pen.width(), 2);
 
     // The logo leaves: the stroke is handed out and the tool program is told to quit.
     QSignalSpy left(w.mode.get(), &KtDesktopMode::on_board_signal);

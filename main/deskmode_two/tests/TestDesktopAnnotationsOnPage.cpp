@@ -142,8 +142,8 @@ void TestDesktopAnnotationsOnPage::initTestCase()
 
 void TestDesktopAnnotationsOnPage::init()
 {
-    normalState = DrawingState();
-    desktopState = DrawingState();
+    DrawingStateMgr::instance()->normal() = DrawingState();
+    DrawingStateMgr::instance()->desktop() = DrawingState();
 }
 
 void TestDesktopAnnotationsOnPage::inkLandsWhereItWasDrawn_data()
@@ -183,9 +183,9 @@ void TestDesktopAnnotationsOnPage::inkLandsWhereItWasDrawn()
     auto* ink = new InkElement;
     ink->addStrokeSegments({QLineF(scenePoint({600, 600}), scenePoint({900, 650})),
                             QLineF(scenePoint({900, 650}), scenePoint({1200, 700}))},
-                           desktopState.pen.color(), 6);
+                           DrawingStateMgr::instance()->desktop().pen.color(), 6);
     board->currentSlide()->add(ink, false);
-    QCOMPARE(desktopState.pen.color(), QColor(Qt::red));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(Qt::red));
 
     KtTests::whenShown(KtTests::isA<KtCaptureSaveDialog>(), [choice](QWidget& dialog) {
         const auto buttons = dialog.findChildren<KtSvgTextButtonWidget*>();

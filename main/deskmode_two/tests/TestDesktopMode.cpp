@@ -71,8 +71,8 @@ private slots:
 
 void TestDesktopMode::init()
 {
-    normalState = DrawingState();
-    desktopState = DrawingState();
+    DrawingStateMgr::instance()->normal() = DrawingState();
+    DrawingStateMgr::instance()->desktop() = DrawingState();
 }
 
 void TestDesktopMode::entering_data()
@@ -93,7 +93,7 @@ void TestDesktopMode::entering()
     QFETCH(int, boardMode);
     QFETCH(QColor, pen);
     DesktopWorld w;
-    normalState.pen.setColor(Qt::magenta);
+    DrawingStateMgr::instance()->normal().pen.setColor(Qt::magenta);
     const int modeBefore = w.board()->getModeType();
 
     w.enter(slot);
@@ -101,7 +101,7 @@ void TestDesktopMode::entering()
     QCOMPARE(w.toolbarState(), toolbar);
     QCOMPARE(int(w.board()->getModeType()), boardMode < 0 ? modeBefore : boardMode);
     if (pen.isValid())
-        QCOMPARE(desktopState.pen.color(), pen);
+        QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), pen);
     QCOMPARE(w.desktop->isMouseMode(), slot == 0);
     QCOMPARE(w.board()->backgroundBrush().color().alpha(), slot == 0 ? 0 : 1);
 }
@@ -140,10 +140,10 @@ void TestDesktopMode::penTrayPriority()
     QCOMPARE(w.desktop->currentPenSlot(), slot);
     QCOMPARE(w.toolbarState(), toolbar);
     if (pen.isValid())
-        QCOMPARE(desktopState.pen.color(), pen);
+        QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), pen);
     if (slot == 5) {
-        QCOMPARE(desktopState.currentTool, 9);
-        QCOMPARE(desktopState.eraserType, 1);
+        QCOMPARE(DrawingStateMgr::instance()->desktop().currentTool, 9);
+        QCOMPARE(DrawingStateMgr::instance()->desktop().eraserType, 1);
     }
 }
 
@@ -174,7 +174,7 @@ void TestDesktopMode::hotkeys()
         w.desktop->onSecondPenholder_slot(function);
     QCOMPARE(w.toolbarState(), toolbar);
     if (width)
-        QCOMPARE(desktopState.pen.width(), width);
+        QCOMPARE(DrawingStateMgr::instance()->desktop().pen.width(), width);
 }
 
 void TestDesktopMode::penButtons()
@@ -184,13 +184,13 @@ void TestDesktopMode::penButtons()
     QStringList colours;
     for (int i = 0; i < 5; ++i) {
         w.desktop->processTavroSignals(5618);  // SwitchcolorA
-        colours << desktopState.pen.color().name();
+        colours << DrawingStateMgr::instance()->desktop().pen.color().name();
     }
     QCOMPARE(colours, (QStringList{"#ff0000", "#00ff00", "#0000ff", "#000000", "#ff0000"}));
     QCOMPARE(w.toolbarState(), QStringLiteral("3 P"));
     w.desktop->onChangeTavroConfig();
     w.desktop->processTavroSignals(5618);
-    QCOMPARE(desktopState.pen.color(), QColor(Qt::red));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(Qt::red));
 
     // Highlighter does nothing on the desktop; the others reach the toolbar.
     const QList<std::pair<int, QString>> presses = {
@@ -211,7 +211,7 @@ void TestDesktopMode::penButtonColoursSkipWhatIsNoColour()
     w.desktop->processTavroSignals(5618);
     w.desktop->processTavroSignals(5618);
     w.desktop->processTavroSignals(5618);
-    QCOMPARE(desktopState.pen.color(), QColor(Qt::green));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(Qt::green));
 }
 
 void TestDesktopMode::shortcuts()
@@ -228,7 +228,7 @@ void TestDesktopMode::shortcuts()
                                  "Alt+F", "Alt+N"}));
     w.enter(0);
     emit keys[5]->activated();  // RedPen
-    QCOMPARE(desktopState.pen.color(), QColor(Qt::red));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(Qt::red));
     QCOMPARE(w.toolbarState(), QStringLiteral("3 P"));
     emit keys[9]->activated();  // Eraser
     QCOMPARE(w.toolbarState(), QStringLiteral("4 E"));
@@ -404,7 +404,7 @@ void TestDesktopMode::eraserBeforeAnySize()
     DesktopWorld w;
     w.enter(0);
     // No eraser popup has set a size yet.
-    desktopState.eraserWidth = desktopState.eraserHeight = -1;
+    DrawingStateMgr::instance()->desktop().eraserWidth = DrawingStateMgr::instance()->desktop().eraserHeight = -1;
     w.bar()->selectButton(true, KtDeskModeToolBar::Eraser);
     QCOMPARE(w.board()->getModeType(), Q_CANVAS_ENUM::Mode_PixelEraser);
     QCOMPARE(w.board()->boardState()->pointEraserSize(), QSizeF(kDefaultPixelEraserSize, kDefaultPixelEraserSize));

@@ -165,11 +165,11 @@ void TestDesktopModeScreens::desktopSeenUnderTheInk()
     Platform::setScreenGrab(nullptr);
     QVERIFY2(KtTests::compositingAsMeant(), "the compositing manager is not as this run is meant");
     const bool composited = KtTests::compositedRun();
-    normalState.pen.setColor(Qt::black);
+    DrawingStateMgr::instance()->normal().pen.setColor(Qt::black);
     w.enter(0);
     QVERIFY(QTest::qWaitForWindowExposed(w.desktop.get(), KtTests::kWaitMs));
     // The board's black pen would vanish on a dark screen.
-    QCOMPARE(desktopState.pen.color(), QColor(Qt::red));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(Qt::red));
     QCOMPARE(w.desktop->stillPicture().isNull(), composited);
 
     // Mouse mode: the program below shows as it is now, not as it was.
@@ -186,7 +186,7 @@ void TestDesktopModeScreens::desktopSeenUnderTheInk()
     auto* ink = new InkElement;
     ink->addStrokeSegments({QLineF(scenePoint(400, 600), scenePoint(900, 600)),
                             QLineF(scenePoint(900, 600), scenePoint(1300, 600))},
-                           desktopState.pen.color(), 8);
+                           DrawingStateMgr::instance()->desktop().pen.color(), 8);
     board->currentSlide()->add(ink, false);
     const QPoint onStroke(900, 600);
     QTRY_VERIFY2(near(shownAt(onStroke), QColor(Qt::red)), qPrintable(shownAt(onStroke).name()));

@@ -190,7 +190,7 @@ void TestTextEditorToolbar::handwritingModeAndBack()
     world.toolbar->show();
     world.toolbar->resetToCursorMode();
     const int typingWidth = world.toolbar->width();
-    normalState.recognitionPen = QPen(QColor(10, 20, 30), 7);
+    DrawingStateMgr::instance()->normal().recognitionPen = QPen(QColor(10, 20, 30), 7);
     QSignalSpy mode(world.toolbar, &TextEditorToolbar::modeChanged);
     world.button("handwriteBtn")->click();
     QVERIFY(world.checked("handwriteBtn") && !world.checked("cursorBtn"));

@@ -1,5 +1,6 @@
 #include "InkTestSupport.h"
 
+#include "pen/DrawingStateMgr.h"
 #include "pen/QuillmarkLib.h"
 #include "inkcanvas/MultiInkCanvas.h"
 
@@ -76,13 +77,13 @@ QList<QGraphicsPathItem*> CanvasOnBoard::previews() const
 }
 
 PenTestScope::PenTestScope()
-    : m_savedNormal(normalState)
-    , m_savedDesktop(desktopState)
+    : m_savedNormal(DrawingStateMgr::instance()->normal())
+    , m_savedDesktop(DrawingStateMgr::instance()->desktop())
 {
 }
 
 PenTestScope::~PenTestScope()
 {
-    normalState = m_savedNormal;
-    desktopState = m_savedDesktop;
+    DrawingStateMgr::instance()->normal() = m_savedNormal;
+    DrawingStateMgr::instance()->desktop() = m_savedDesktop;
 }

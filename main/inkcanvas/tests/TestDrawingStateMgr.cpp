@@ -46,8 +46,8 @@ void TestDrawingStateMgr::initTestCase()
 
 void TestDrawingStateMgr::init()
 {
-    m_savedNormal = normalState;
-    m_savedDesktop = desktopState;
+    m_savedNormal = DrawingStateMgr::instance()->normal();
+    m_savedDesktop = DrawingStateMgr::instance()->desktop();
     m_source.emplace();
     QuillmarkLib::instance()->uninit();
     QuillmarkLib::instance()->init(m_window.winId());
@@ -57,8 +57,8 @@ void TestDrawingStateMgr::cleanup()
 {
     QuillmarkLib::instance()->uninit();
     m_source.reset();
-    normalState = m_savedNormal;
-    desktopState = m_savedDesktop;
+    DrawingStateMgr::instance()->normal() = m_savedNormal;
+    DrawingStateMgr::instance()->desktop() = m_savedDesktop;
 }
 
 quint32 TestDrawingStateMgr::liveColour() const
@@ -80,17 +80,17 @@ void TestDrawingStateMgr::boardPencilAndBrushReachTheLiveInk()
     DrawingStateMgr* mgr = DrawingStateMgr::instance();
     // Red in the low byte; the alpha is dropped.
     mgr->setPenColorNormal(QColor(0x12, 0x34, 0x56, 0x80));
-    QCOMPARE(normalState.pen.color(), QColor(0x12, 0x34, 0x56, 0x80));
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(0x12, 0x34, 0x56, 0x80));
     QCOMPARE(liveColour(), 0x563412u);
     // 5 at 1.5 stores 5 and draws 7 pixels wide.
     mgr->setPenWidthNormal(5, 1.5);
-    QCOMPARE(normalState.pen.width(), 5);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.width(), 5);
     QCOMPARE(liveWidth(), 185.0f);   // 7 pixels
 
     mgr->setWritingBrushColorNormal(QColor(0, 0, 255));
     QCOMPARE(liveColour(), 0xFF0000u);
     mgr->setWritingBrushWidthNormal(3, 0.5);
-    QCOMPARE(normalState.writingBrushPen.width(), 3);
+    QCOMPARE(DrawingStateMgr::instance()->normal().writingBrushPen.width(), 3);
     QCOMPARE(liveWidth(), 26.0f);   // 1 pixel
 }
 
@@ -100,11 +100,11 @@ void TestDrawingStateMgr::scaleFollowsTheZoom()
     mgr->setPenWidthNormal(3, 1.0);
     mgr->setPenScaleFactor(2.0);
     QCOMPARE(liveWidth(), 159.0f);   // 6 pixels
-    QCOMPARE(normalState.pen.width(), 3);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.width(), 3);
     mgr->setWritingBrushWidthNormal(4, 1.0);
     mgr->setWritingBrushScaleFactor(1.5);
     QCOMPARE(liveWidth(), 159.0f);
-    QCOMPARE(normalState.writingBrushPen.width(), 4);
+    QCOMPARE(DrawingStateMgr::instance()->normal().writingBrushPen.width(), 4);
 }
 
 void TestDrawingStateMgr::desktopColourReachesTheLiveInkWidthDoesNot()
@@ -114,13 +114,13 @@ void TestDrawingStateMgr::desktopColourReachesTheLiveInkWidthDoesNot()
     mgr->setPenColorDesktop(QColor(255, 0, 0));
     QCOMPARE(liveColour(), 0x0000FFu);
     mgr->setPenWidthDesktop(8);
-    QCOMPARE(desktopState.pen.width(), 8);
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.width(), 8);
     QCOMPARE(liveWidth(), before);
     mgr->setWritingBrushColorDesktop(QColor(0, 255, 0));
     mgr->setWritingBrushWidthDesktop(20);
     QCOMPARE(liveColour(), 0x0000FFu);
     QCOMPARE(liveWidth(), before);
-    QCOMPARE(desktopState.writingBrushPen.color(), QColor(0, 255, 0));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().writingBrushPen.color(), QColor(0, 255, 0));
 }
 
 void TestDrawingStateMgr::otherPensOnlyChangeTheirRecord()
@@ -135,12 +135,12 @@ void TestDrawingStateMgr::otherPensOnlyChangeTheirRecord()
     mgr->setRecognitionPenWidthNormal(12);
     mgr->setTextureWidthDesktop(16);
     mgr->setTextureImageNormal(QStringLiteral(":/texture.png"));
-    QCOMPARE(normalState.highlighterPen.color(), halfGreen);
-    QCOMPARE(normalState.highlighterPen.width(), 30);
-    QCOMPARE(desktopState.laserPen.color(), halfGreen);
-    QCOMPARE(normalState.recognitionPen.width(), 12);
-    QCOMPARE(desktopState.textureWidth, 16);
-    QCOMPARE(normalState.textureImage, QStringLiteral(":/texture.png"));
+    QCOMPARE(DrawingStateMgr::instance()->normal().highlighterPen.color(), halfGreen);
+    QCOMPARE(DrawingStateMgr::instance()->normal().highlighterPen.width(), 30);
+    QCOMPARE(DrawingStateMgr::instance()->desktop().laserPen.color(), halfGreen);
+    QCOMPARE(DrawingStateMgr::instance()->normal().recognitionPen.width(), 12);
+    QCOMPARE(DrawingStateMgr::instance()->desktop().textureWidth, 16);
+    QCOMPARE(DrawingStateMgr::instance()->normal().textureImage, QStringLiteral(":/texture.png"));
     QCOMPARE(liveColour(), 0u);
     QCOMPARE(liveWidth(), width);
 }

@@ -237,8 +237,8 @@ void TestInkElements::refreshTakesTheBoardsPen()
     QFETCH(int, mode);
     QFETCH(QColor, colour);
     QFETCH(int, width);
-    normalState.pen = QPen(QColor(200, 0, 0, 180), 5);
-    desktopState.pen = QPen(QColor(0, 150, 0), 9);
+    DrawingStateMgr::instance()->normal().pen = QPen(QColor(200, 0, 0, 180), 5);
+    DrawingStateMgr::instance()->desktop().pen = QPen(QColor(0, 150, 0), 9);
     CanvasOnBoard c(display);
     c.host.board->setMode(mode);
     draw(c.canvas, 1, {{10, 10}, {40, 10}, {60, 30}});
@@ -369,7 +369,7 @@ void TestInkElements::strokeReachesTheSlideFile()
     SlideWorld w(true);
     Board* board = w.board();
     board->setMode(Q_CANVAS_ENUM::Mode_Pencil);
-    normalState.pen = QPen(QColor(30, 60, 90), 4);
+    DrawingStateMgr::instance()->normal().pen = QPen(QColor(30, 60, 90), 4);
     auto* canvas = new MultiInkCanvas(w.window.get());
     canvas->setGeometry(board->geometry());
     canvas->setBoard(board);

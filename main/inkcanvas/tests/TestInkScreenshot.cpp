@@ -81,7 +81,7 @@ void TestInkScreenshot::strokesInSeveralPens()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs a real X server (test_ink_xvfb)");
     QVERIFY(useRealQuillmark());
-    const DrawingState saved = normalState;
+    const DrawingState saved = DrawingStateMgr::instance()->normal();
     CanvasOnBoard c(Q_CANVAS_ENUM::SceneDisplay_Main);
     c.host.window.move(0, 0);
     c.host.window.show();
@@ -137,7 +137,7 @@ void TestInkScreenshot::strokesInSeveralPens()
     Platform::saveScreenshot(shot, QStringLiteral("ink_strokes.png"));
     send(canvas, QEvent::MouseButtonRelease, QPointF(720, 560));
     QCoreApplication::processEvents();
-    normalState = saved;
+    DrawingStateMgr::instance()->normal() = saved;
 }
 
 KT_TEST(TestInkScreenshot)

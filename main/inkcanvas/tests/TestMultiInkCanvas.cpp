@@ -165,7 +165,7 @@ void TestMultiInkCanvas::refreshEndsTheBurst()
 
 void TestMultiInkCanvas::desktopBoardPreviews()
 {
-    desktopState.pen = QPen(QColor(200, 0, 0), 6);
+    DrawingStateMgr::instance()->desktop().pen = QPen(QColor(200, 0, 0), 6);
     CanvasOnBoard desktop(Q_CANVAS_ENUM::SceneDisplay_Desktop);
     MultiInkCanvas* canvas = desktop.canvas;
     canvas->onTouchPress(1, {10, 10}, QSize());
@@ -225,10 +225,10 @@ void TestMultiInkCanvas::oneCanvasHoldsTheSignals()
     desktop.canvas->connectInkSignals(false);
     // Into desktop mode and back out, as the owners switch.
     board.canvas->connectInkSignals(false);
-    desktop.canvas->attachInkCapture(desktopState.pen.color(), desktopState.pen.width());
+    desktop.canvas->attachInkCapture(DrawingStateMgr::instance()->desktop().pen.color(), DrawingStateMgr::instance()->desktop().pen.width());
     desktop.canvas->connectInkSignals(true);
     desktop.canvas->connectInkSignals(false);
-    board.canvas->attachInkCapture(normalState.pen.color(), normalState.pen.width());
+    board.canvas->attachInkCapture(DrawingStateMgr::instance()->normal().pen.color(), DrawingStateMgr::instance()->normal().pen.width());
     board.canvas->connectInkSignals(true);
     board.canvas->connectInkSignals(true);
 

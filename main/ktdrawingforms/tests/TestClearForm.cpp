@@ -1,4 +1,5 @@
 // The eraser popup on the real board and mode service of a started main window.
+#include "pen/DrawingStateMgr.h"
 #include "testsupport/MainWindowFixtures.h"
 
 #include "KtTestRegistry.h"
@@ -35,7 +36,7 @@ struct EraserWorld
         world.start();
         world.showAt(QRect(0, 0, 1920, 1080));
         eraser = world.window->getClearFormWidget();
-        normalState.currentTool = DrawingTool::Eraser;
+        DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Eraser;
     }
     Board* board() const { return world.window->getBoard(); }
     void click(int kind) { QMetaObject::invokeMethod(eraser->eraserButton(kind), "clicked"); }
@@ -72,7 +73,7 @@ void TestClearForm::erasers()
     QFETCH(int, mode);
     QFETCH(int, id);
     EraserWorld w;
-    QCOMPARE(normalState.eraserWidth, 100);
+    QCOMPARE(DrawingStateMgr::instance()->normal().eraserWidth, 100);
     QSignalSpy changed(w.eraser, &KtClearFormWidget::on_changeeraserstate_signal);
     w.click(kind);
     QCOMPARE(int(w.board()->getModeType()), mode);
@@ -86,8 +87,8 @@ void TestClearForm::erasers()
         QCOMPARE(w.board()->boardState()->pointEraserSize(), QSizeF(100, 100));
 
     // Under another tool nothing is applied.
-    normalState.currentTool = DrawingTool::Pens;
-    normalState.eraserType = 1 - kind;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Pens;
+    DrawingStateMgr::instance()->normal().eraserType = 1 - kind;
     w.eraser->applyEraserState();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(int(w.board()->getModeType()), mode);
@@ -106,9 +107,9 @@ void TestClearForm::clearPage()
     w.click(EraserKind::ClearPage);
     QVERIFY(!w.eraser->isVisible());
     QVERIFY(page->elements().isEmpty());
-    QCOMPARE(normalState.eraserType, int(EraserKind::Object));
+    QCOMPARE(DrawingStateMgr::instance()->normal().eraserType, int(EraserKind::Object));
     // The toolbar takes 17 back to the pen.
-    QCOMPARE(normalState.currentTool, int(DrawingTool::Pens));
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, int(DrawingTool::Pens));
     QCOMPARE(int(w.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_Pencil));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).value<QUIControls>(), QUIControls::ObjectClear);
@@ -126,13 +127,13 @@ void TestClearForm::clearPageUnderAnotherToolIsDropped()
     w.click(EraserKind::Pixel);
     Slide* page = w.board()->currentSlide();
     page->add(stroke(QLineF(0, 0, 30, 10)), false);
-    normalState.currentTool = DrawingTool::Pens;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Pens;
     QSignalSpy changed(w.eraser, &KtClearFormWidget::on_changeeraserstate_signal);
     w.click(EraserKind::ClearPage);
-    QCOMPARE(normalState.eraserType, int(EraserKind::Pixel));
+    QCOMPARE(DrawingStateMgr::instance()->normal().eraserType, int(EraserKind::Pixel));
     QCOMPARE(changed.count(), 0);
     // The Eraser tool made current later erases, it does not clear.
-    normalState.currentTool = DrawingTool::Eraser;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Eraser;
     w.eraser->applyEraserState();
     QCOMPARE(page->elements().size(), 1);
     QCOMPARE(int(w.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_PixelEraser));
@@ -143,16 +144,16 @@ void TestClearForm::sizeStoredUnderTheObjectEraser()
     EraserWorld w;
     w.click(EraserKind::Object);
     w.eraser->sizeSlider()->setValue(42);
-    QCOMPARE(normalState.eraserWidth, 42);
-    QCOMPARE(normalState.eraserHeight, 42);
+    QCOMPARE(DrawingStateMgr::instance()->normal().eraserWidth, 42);
+    QCOMPARE(DrawingStateMgr::instance()->normal().eraserHeight, 42);
     QCOMPARE(int(w.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_ObjectEraser));
     w.click(EraserKind::Pixel);
     QCOMPARE(w.board()->boardState()->pointEraserSize(), QSizeF(42, 42));
     // The slider's own move while applying writes no size.
-    normalState.eraserWidth = 500;
+    DrawingStateMgr::instance()->normal().eraserWidth = 500;
     w.eraser->applyEraserState();
     QCOMPARE(w.eraser->sizeSlider()->value(), 300);
-    QCOMPARE(normalState.eraserWidth, 500);
+    QCOMPARE(DrawingStateMgr::instance()->normal().eraserWidth, 500);
 }
 
 KT_TEST(TestClearForm)

@@ -1,5 +1,6 @@
 // The drawing popups as a teacher reaches them: the centre toolbar's Pens, Shapes and Eraser
 // buttons open them, what is chosen there reaches the board, and what the board then draws.
+#include "pen/DrawingStateMgr.h"
 #include "testsupport/MainWindowFixtures.h"
 
 #include "KtTestRegistry.h"
@@ -71,7 +72,7 @@ void TestDrawingPopupsThroughToolbar::highlighterSquareClearAndUndo()
     w.click(pens->penButton(PenType::Highlighter));
     w.click(pens->swatches().at(1));
     QCOMPARE(int(w.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_Highlighter));
-    QCOMPARE(normalState.highlighterPen.color(), QColor(0, 255, 0));
+    QCOMPARE(DrawingStateMgr::instance()->normal().highlighterPen.color(), QColor(0, 255, 0));
     QCOMPARE(w.toolbarButton(kPensTool)->svgPath(), catalogue.value(int(QUIControls::Highlighter)).secondIconPath);
     QCOMPARE(w.toolbarButton(kPensTool)->iconColor(), QStringLiteral("#00ff00"));
     QVERIFY(w.toolbarButton(kPensTool)->isSelectedState());
@@ -104,7 +105,7 @@ void TestDrawingPopupsThroughToolbar::highlighterSquareClearAndUndo()
     w.click(eraser->eraserButton(EraserKind::ClearPage));
     QVERIFY(w.elements().isEmpty());
     QVERIFY(!eraser->isVisible());
-    QCOMPARE(normalState.currentTool, int(DrawingTool::Pens));
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, int(DrawingTool::Pens));
     QVERIFY(w.toolbarButton(kPensTool)->isSelectedState());
     QCOMPARE(int(w.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_Highlighter));
     w.board()->undoManager()->undo(1);

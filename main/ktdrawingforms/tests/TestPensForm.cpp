@@ -1,5 +1,6 @@
 // The pen popup on the real board, mode service and drawing records of a started main window,
 // and the settings dialog's colour palettes.
+#include "pen/DrawingStateMgr.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/ColourDialogAnswer.h"
 
@@ -47,7 +48,7 @@ struct PenWorld
     {
         world.start();
         pens = world.window->getPensFormWidget();
-        normalState.currentTool = DrawingTool::Pens;
+        DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Pens;
     }
     int boardMode() const { return int(world.window->getBoard()->getModeType()); }
     RecordingTools tools;
@@ -110,8 +111,8 @@ void TestPensForm::penKinds()
     PenWorld w;
     const int modeBefore = w.boardMode();
     const QString titleBefore = w.pens->title();
-    normalState.currentTool = current ? DrawingTool::Pens : DrawingTool::Select;
-    normalState.penType = kind;
+    DrawingStateMgr::instance()->normal().currentTool = current ? DrawingTool::Pens : DrawingTool::Select;
+    DrawingStateMgr::instance()->normal().penType = kind;
     w.tools.calls.clear();
     QSignalSpy changed(w.pens, &KtPensFormWidget::on_changepenstate_signal);
     w.pens->applyPenState(3, 4);
@@ -150,15 +151,15 @@ void TestPensForm::desktopPopupDrivesTheDesktopRecord()
 {
     PenWorld w;
     KtPensFormWidget desktop(&w.world.app, 0, w.world.window.get());
-    desktopState.currentTool = DrawingTool::Pens;
-    desktopState.penType = PenType::Highlighter;
-    normalState.currentTool = DrawingTool::Select;
+    DrawingStateMgr::instance()->desktop().currentTool = DrawingTool::Pens;
+    DrawingStateMgr::instance()->desktop().penType = PenType::Highlighter;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Select;
     QSignalSpy changed(&desktop, &KtPensFormWidget::on_changepenstate_signal);
     desktop.applyPenState();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(1).value<QColor>(), QColor(255, 255, 0));
     // The desktop popup has no writing brush.
-    desktopState.penType = PenType::WritingBrush;
+    DrawingStateMgr::instance()->desktop().penType = PenType::WritingBrush;
     desktop.applyPenState();
     QCOMPARE(changed.count(), 1);
 }
@@ -167,30 +168,30 @@ void TestPensForm::widthStoredWithZoom()
 {
     PenWorld w;
     w.world.window->getBoard()->setTransform(QTransform::fromScale(2, 2));
-    normalState.penType = PenType::Pencil;
+    DrawingStateMgr::instance()->normal().penType = PenType::Pencil;
     w.pens->applyPenState();
     w.tools.calls.clear();
     w.pens->widthSlider()->setValue(12);
-    QCOMPARE(normalState.pen.width(), 12);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.width(), 12);
     QCOMPARE(w.world.window->getBoard()->boardState()->inkThickness(), 12.0);
     QCOMPARE(w.tools.calls.value(0), QStringLiteral("broadcastPen 12 #000000"));
 
     // A highlighter wider than the slider: applying clamps the slider, not the record.
     DrawingStateMgr::instance()->setHighlighterWidthNormal(70);
-    normalState.penType = PenType::Highlighter;
+    DrawingStateMgr::instance()->normal().penType = PenType::Highlighter;
     w.pens->applyPenState();
     QCOMPARE(w.pens->widthSlider()->value(), 50);
-    QCOMPARE(normalState.highlighterPen.width(), 70);
+    QCOMPARE(DrawingStateMgr::instance()->normal().highlighterPen.width(), 70);
 }
 
 void TestPensForm::equalSwatchesBothMarked()
 {
     PenWorld w;
     Platform::FakeScreenGrab desktop(0);
-    normalState.penType = PenType::Pencil;
+    DrawingStateMgr::instance()->normal().penType = PenType::Pencil;
     answerColourDialog(QPoint(255, 0));
     QMetaObject::invokeMethod(w.pens->eyedropper(), "clicked");
-    QCOMPARE(normalState.pen.color(), QColor(255, 0, 0));
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(255, 0, 0));
     QVERIFY(marked(w.pens->swatches().at(0)));
     QVERIFY(marked(w.pens->swatches().at(9)));
     QVERIFY(!marked(w.pens->swatches().at(10)));
@@ -200,7 +201,7 @@ void TestPensForm::eyedropperFillsCustomSwatchesInTurn()
 {
     PenWorld w;
     Platform::FakeScreenGrab desktop(7);
-    normalState.penType = PenType::LaserPen;
+    DrawingStateMgr::instance()->normal().penType = PenType::LaserPen;
     QSignalSpy changed(w.pens, &KtPensFormWidget::on_changepenstate_signal);
     const QPoint picks[] = {QPoint(10, 20), QPoint(30, 40), QPoint(50, 60)};
     for (const QPoint& at : picks) {
@@ -210,7 +211,7 @@ void TestPensForm::eyedropperFillsCustomSwatchesInTurn()
         QMetaObject::invokeMethod(w.pens->eyedropper(), "clicked");
         QVERIFY(flagWhileOpen);
         QVERIFY(!modalDialogOpen);
-        QCOMPARE(normalState.laserPen.color(), desktop.colourAt(at));
+        QCOMPARE(DrawingStateMgr::instance()->normal().laserPen.color(), desktop.colourAt(at));
         QCOMPARE(w.tools.calls, (QStringList{"visible 0", "visible 1"}));
     }
     QCOMPARE(w.pens->swatchColours().at(9), desktop.colourAt(picks[2]));
@@ -220,7 +221,7 @@ void TestPensForm::eyedropperFillsCustomSwatchesInTurn()
     // Confirmed without a pick: nothing changes, nothing is emitted, the next slot is kept.
     answerColourDialog();
     QMetaObject::invokeMethod(w.pens->eyedropper(), "clicked");
-    QCOMPARE(normalState.laserPen.color(), desktop.colourAt(picks[2]));
+    QCOMPARE(DrawingStateMgr::instance()->normal().laserPen.color(), desktop.colourAt(picks[2]));
     QCOMPARE(changed.count(), 3);
     QVERIFY(!modalDialogOpen);
     answerColourDialog(QPoint(70, 80));
@@ -232,15 +233,15 @@ void TestPensForm::textureFrames()
 {
     PenWorld w;
     FilePensForm pens(&w.world.app, 1, w.world.window.get());
-    normalState.currentTool = DrawingTool::Pens;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Pens;
     const QString white = QStringLiteral("KtToolButton{border:solid; border-width: 2px; border-color: #FFFFFF;}");
 
     // A picture file frames button 8.
     const QString file = QFINDTESTDATA("../../resources/images/svg/texture/3.svg");
     pens.file = file;
     pens.clickTexture(8);
-    QCOMPARE(normalState.penType, int(PenType::TexturePen));
-    QCOMPARE(normalState.textureImage, file);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, int(PenType::TexturePen));
+    QCOMPARE(DrawingStateMgr::instance()->normal().textureImage, file);
     QCOMPARE(w.world.window->getBoard()->boardState()->inkImagePath(), file);
     QCOMPARE(pens.textureButtons().at(8)->styleSheet(), white);
     QCOMPARE(pens.textureButtons().at(2)->styleSheet(),
@@ -252,25 +253,25 @@ void TestPensForm::textureFrames()
     pens.file.clear();
     pens.clickTexture(8);
     QCOMPARE(pens.dialogs, 2);
-    QCOMPARE(normalState.textureImage, QStringLiteral(":/svg/images/svg/texture/5.svg"));
+    QCOMPARE(DrawingStateMgr::instance()->normal().textureImage, QStringLiteral(":/svg/images/svg/texture/5.svg"));
     QCOMPARE(changed.count(), 1);
     QVERIFY(!changed.at(0).at(1).value<QColor>().isValid());
     QCOMPARE(pens.textureButtons().at(4)->styleSheet(), white);
 
     // Under another tool the click is framed blue and nothing reaches the board.
-    normalState.currentTool = DrawingTool::Select;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Select;
     pens.clickTexture(1);
     QCOMPARE(changed.count(), 1);
     QVERIFY(pens.textureButtons().at(1)->styleSheet().contains(QLatin1String("#00A0E6")));
     QCOMPARE(pens.textureButtons().at(4)->styleSheet(), QStringLiteral("KtToolButton{border:none;}"));
-    QCOMPARE(normalState.textureImage, QStringLiteral(":/svg/images/svg/texture/2.svg"));
+    QCOMPARE(DrawingStateMgr::instance()->normal().textureImage, QStringLiteral(":/svg/images/svg/texture/2.svg"));
 }
 
 void TestPensForm::unreadableTextureKeepsTheLast()
 {
     PenWorld w;
     FilePensForm pens(&w.world.app, 1, w.world.window.get());
-    normalState.currentTool = DrawingTool::Pens;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Pens;
     QTemporaryDir dir;
     const QString broken = dir.filePath(QStringLiteral("broken.png"));
     QFile out(broken);
@@ -281,7 +282,7 @@ void TestPensForm::unreadableTextureKeepsTheLast()
     MessageBoxAnswers answers({KtMsgBox::OkOnly});
     pens.file = broken;
     pens.clickTexture(8);
-    QCOMPARE(normalState.textureImage, QStringLiteral(":/svg/images/svg/texture/7.svg"));
+    QCOMPARE(DrawingStateMgr::instance()->normal().textureImage, QStringLiteral(":/svg/images/svg/texture/7.svg"));
     QCOMPARE(answers.texts.size(), 1);
     QVERIFY(answers.texts.at(0).contains(broken));
     QVERIFY(!modalDialogOpen);
@@ -291,12 +292,12 @@ void TestPensForm::drawingColourThatIsNoColour()
 {
     MainWindowWorld world(QRect(0, 0, 1920, 1080), "[Colors]\nDrawingColor=nocolour\n");
     world.start();
-    QCOMPARE(normalState.pen.color(), QColor(0, 0, 0));
-    QCOMPARE(desktopState.recognitionPen.color(), QColor(0, 0, 0));
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(0, 0, 0));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().recognitionPen.color(), QColor(0, 0, 0));
     MainWindowWorld blue(QRect(0, 0, 1920, 1080), "[Colors]\nDrawingColor=#0000ff\n");
     blue.start();
-    QCOMPARE(normalState.pen.color(), QColor(0, 0, 255));
-    QCOMPARE(desktopState.pen.color(), QColor(0, 0, 255));
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(0, 0, 255));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(0, 0, 255));
 }
 
 void TestPensForm::palettes_data()

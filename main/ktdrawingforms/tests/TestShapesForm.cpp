@@ -1,4 +1,5 @@
 // The shape popup on the real board, mode service and drawing records of a started main window.
+#include "pen/DrawingStateMgr.h"
 #include "testsupport/ColourDialogAnswer.h"
 #include "testsupport/MainWindowFixtures.h"
 
@@ -34,7 +35,7 @@ struct ShapeWorld
     {
         world.start();
         shapes = world.window->getShapesFormWidget();
-        normalState.currentTool = DrawingTool::Shapes;
+        DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Shapes;
     }
     Board* board() const { return world.window->getBoard(); }
     int boardMode() const { return int(board()->getModeType()); }
@@ -83,10 +84,10 @@ private slots:
 void TestShapesForm::constructionAndFirstUse()
 {
     ShapeWorld w;
-    normalState.shapeType = 2;
-    desktopState.shapePen = QPen(Qt::red, 9);
+    DrawingStateMgr::instance()->normal().shapeType = 2;
+    DrawingStateMgr::instance()->desktop().shapePen = QPen(Qt::red, 9);
     KtShapesFormWidget second(&w.world.app, 1, w.world.window.get());
-    for (const DrawingState* state : {&normalState, &desktopState}) {
+    for (const DrawingState* state : {&DrawingStateMgr::instance()->normal(), &DrawingStateMgr::instance()->desktop()}) {
         QCOMPARE(state->shapeType, 15);
         QCOMPARE(state->shapePen.color(), QColor(0, 0, 0));
         QCOMPARE(state->shapePen.width(), 5);
@@ -145,14 +146,14 @@ void TestShapesForm::shapes()
     QFETCH(QString, fill);
     QFETCH(QString, caption);
     ShapeWorld w;
-    normalState.shapePen = QPen(kLine, kWidth);
-    normalState.shapeFillColor = kFill;
+    DrawingStateMgr::instance()->normal().shapePen = QPen(kLine, kWidth);
+    DrawingStateMgr::instance()->normal().shapeFillColor = kFill;
     w.board()->boardState()->setFigureBackgroundColor(kUntouched);
     QSignalSpy changed(w.shapes, &KtShapesFormWidget::on_changetoolbarshapes_signal);
 
     w.click(w.shapes->shapeButton(index));
 
-    QCOMPARE(normalState.shapeType, index);
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapeType, index);
     QCOMPARE(w.boardMode(), mode);
     QCOMPARE(w.shapes->title(), caption);
     QCOMPARE(changed.count(), 1);
@@ -197,7 +198,7 @@ void TestShapesForm::tabsAndColourPages()
     QCOMPARE(w.shapes->tabButton(100)->svgPath(), QStringLiteral(":/svg/images/svg/shape/3D.svg"));
     QCOMPARE(w.boardMode(), modeBefore);
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(normalState.shapeType, 15);
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapeType, 15);
 }
 
 void TestShapesForm::fillChoiceSwitchesNoMode()
@@ -208,7 +209,7 @@ void TestShapesForm::fillChoiceSwitchesNoMode()
     QSignalSpy changed(w.shapes, &KtShapesFormWidget::on_changetoolbarshapes_signal);
     const QList<KtSvgToolButton*>& fills = w.shapes->fillSwatches();
     w.click(fills.at(2));
-    QCOMPARE(normalState.shapeFillColor, QColor(64, 255, 255));
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapeFillColor, QColor(64, 255, 255));
     QCOMPARE(w.board()->boardState()->figureBackgroundColor(), QColor(64, 255, 255));
     QCOMPARE(w.boardMode(), modeBefore);
     QCOMPARE(changed.count(), 0);
@@ -216,7 +217,7 @@ void TestShapesForm::fillChoiceSwitchesNoMode()
     QCOMPARE(fills.at(8)->svgPath(), kNoFillSvg);
     // No fill is shown by the toggle's picture, not by a mark.
     w.click(fills.at(8));
-    QCOMPARE(normalState.shapeFillColor, kNoFill);
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapeFillColor, kNoFill);
     QCOMPARE(w.board()->boardState()->figureBackgroundColor(), kNoFill);
     QCOMPARE(fills.at(8)->svgPath(), kNoFillChosenSvg);
     QVERIFY(!marked(fills.at(8)));
@@ -230,13 +231,13 @@ void TestShapesForm::lineSwatchesAndWidth()
     w.click(w.shapes->shapeButton(0));
     QSignalSpy changed(w.shapes, &KtShapesFormWidget::on_changetoolbarshapes_signal);
     w.click(w.shapes->lineSwatches().at(8));
-    QCOMPARE(normalState.shapePen.color(), QColor(255, 255, 255));
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapePen.color(), QColor(255, 255, 255));
     QCOMPARE(w.board()->boardState()->figureForegroundColor(), QColor(255, 255, 255));
     QCOMPARE(changed.count(), 1);
     for (int i = 0; i < w.shapes->lineSwatches().size(); ++i)
         QCOMPARE(marked(w.shapes->lineSwatches().at(i)), i == 8);
     w.shapes->widthSlider()->setValue(23);
-    QCOMPARE(normalState.shapePen.width(), 23);
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapePen.width(), 23);
     QCOMPARE(w.board()->boardState()->figureThickness(), 23);
     QCOMPARE(w.shapes->widthSlider()->toolTip(), QStringLiteral("23"));
     QCOMPARE(changed.count(), 2);
@@ -248,24 +249,24 @@ void TestShapesForm::widthOutsideTheSliderIsClamped()
     ShapeWorld w;
     for (int attempt = 0; attempt < 2; ++attempt) {
         // The second time the slider already stands at 50 and reports nothing.
-        normalState.shapePen.setWidth(70);
+        DrawingStateMgr::instance()->normal().shapePen.setWidth(70);
         w.shapes->updateShapeState();
         QCOMPARE(w.shapes->widthSlider()->value(), 50);
-        QCOMPARE(normalState.shapePen.width(), 50);
+        QCOMPARE(DrawingStateMgr::instance()->normal().shapePen.width(), 50);
         QCOMPARE(w.board()->boardState()->figureThickness(), 50);
     }
-    normalState.shapePen.setWidth(0);
+    DrawingStateMgr::instance()->normal().shapePen.setWidth(0);
     w.shapes->updateShapeState();
-    QCOMPARE(normalState.shapePen.width(), 1);
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapePen.width(), 1);
 }
 
 void TestShapesForm::updateUnderAnotherTool()
 {
     ShapeWorld w;
-    normalState.currentTool = DrawingTool::Select;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Select;
     const int modeBefore = w.boardMode();
     QSignalSpy changed(w.shapes, &KtShapesFormWidget::on_changetoolbarshapes_signal);
-    normalState.shapePen.setWidth(12);
+    DrawingStateMgr::instance()->normal().shapePen.setWidth(12);
     w.shapes->updateShapeState();
     QCOMPARE(w.shapes->widthSlider()->value(), 12);
     QCOMPARE(w.boardMode(), modeBefore);
@@ -285,7 +286,7 @@ void TestShapesForm::indexWithoutButtonAppliesNothing()
     const int modeBefore = w.boardMode();
     QSignalSpy changed(w.shapes, &KtShapesFormWidget::on_changetoolbarshapes_signal);
     for (int index : {5, 24, -1}) {
-        normalState.shapeType = index;
+        DrawingStateMgr::instance()->normal().shapeType = index;
         w.shapes->updateShapeState();
         w.shapes->widthSlider()->setValue(w.shapes->widthSlider()->value() + 1);
         QCOMPARE(w.boardMode(), modeBefore);
@@ -306,8 +307,8 @@ void TestShapesForm::eyedroppersReachBothRecords()
         w.tools.calls.clear();
         answerColourDialog(at);
         w.click(w.shapes->lineEyedropper());
-        QCOMPARE(normalState.shapePen.color(), desktop.colourAt(at));
-        QCOMPARE(desktopState.shapePen.color(), desktop.colourAt(at));
+        QCOMPARE(DrawingStateMgr::instance()->normal().shapePen.color(), desktop.colourAt(at));
+        QCOMPARE(DrawingStateMgr::instance()->desktop().shapePen.color(), desktop.colourAt(at));
         QCOMPARE(w.board()->boardState()->figureForegroundColor(), desktop.colourAt(at));
         QCOMPARE(w.tools.calls, (QStringList{"visible 0", "visible 1"}));
         QVERIFY(!modalDialogOpen);
@@ -321,15 +322,15 @@ void TestShapesForm::eyedroppersReachBothRecords()
     // Confirmed without a pick: nothing changes or is emitted, slot B stays next.
     answerColourDialog();
     w.click(w.shapes->lineEyedropper());
-    QCOMPARE(normalState.shapePen.color(), desktop.colourAt(picks[2]));
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapePen.color(), desktop.colourAt(picks[2]));
     QCOMPARE(changed.count(), 3);
     QVERIFY(!modalDialogOpen);
 
     // The fill page counts its own turns, from A.
     answerColourDialog(QPoint(70, 80));
     w.click(w.shapes->fillEyedropper());
-    QCOMPARE(normalState.shapeFillColor, desktop.colourAt(QPoint(70, 80)));
-    QCOMPARE(desktopState.shapeFillColor, desktop.colourAt(QPoint(70, 80)));
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapeFillColor, desktop.colourAt(QPoint(70, 80)));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().shapeFillColor, desktop.colourAt(QPoint(70, 80)));
     QCOMPARE(w.shapes->fillColours().at(9), desktop.colourAt(QPoint(70, 80)));
     QVERIFY(marked(w.shapes->fillSwatches().at(9)));
     QCOMPARE(w.board()->boardState()->figureBackgroundColor(), desktop.colourAt(QPoint(70, 80)));
@@ -345,9 +346,9 @@ void TestShapesForm::shapeRecognitionHotkey()
     // The hotkeys reach only a shown window.
     w.world.showAt(QRect(0, 0, 1920, 1080));
     w.click(w.shapes->shapeButton(20));
-    normalState.currentTool = DrawingTool::Select;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Select;
     w.world.window->on_handleHotkeyReceivedEvent_slot(4111);
-    QCOMPARE(normalState.currentTool, int(DrawingTool::Shapes));
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, int(DrawingTool::Shapes));
     QCOMPARE(w.markedShapes(), QList<int>{16});
     QCOMPARE(w.boardMode(), int(Q_CANVAS_ENUM::Mode_ShapeRecognition));
     QCOMPARE(w.toolbarIcon(), w.world.app.getButtonInfos().value(99).iconPath);
@@ -357,12 +358,12 @@ void TestShapesForm::drawingColourThatIsNoColour()
 {
     MainWindowWorld world(QRect(0, 0, 1920, 1080), "[Colors]\nDrawingColor=nocolour\n");
     world.start();
-    QCOMPARE(normalState.shapePen.color(), QColor(0, 0, 0));
-    QCOMPARE(desktopState.shapePen.color(), QColor(0, 0, 0));
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapePen.color(), QColor(0, 0, 0));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().shapePen.color(), QColor(0, 0, 0));
     MainWindowWorld blue(QRect(0, 0, 1920, 1080), "[Colors]\nDrawingColor=#0000ff\n");
     blue.start();
-    QCOMPARE(normalState.shapePen.color(), QColor(0, 0, 255));
-    QCOMPARE(desktopState.shapePen.color(), QColor(0, 0, 255));
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapePen.color(), QColor(0, 0, 255));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().shapePen.color(), QColor(0, 0, 255));
 }
 
 KT_TEST(TestShapesForm)

@@ -49,8 +49,8 @@ struct OptionsWorld
     ~OptionsWorld()
     {
         options.reset();
-        normalState = savedNormal;
-        desktopState = savedDesktop;
+        DrawingStateMgr::instance()->normal() = savedNormal;
+        DrawingStateMgr::instance()->desktop() = savedDesktop;
     }
 
     static QString advancePath() { return Platform::dataLocation() + QLatin1String(Core::kAdvanceFile); }
@@ -77,8 +77,8 @@ struct OptionsWorld
         return options.get();
     }
 
-    DrawingState savedNormal = normalState;
-    DrawingState savedDesktop = desktopState;
+    DrawingState savedNormal = DrawingStateMgr::instance()->normal();
+    DrawingState savedDesktop = DrawingStateMgr::instance()->desktop();
     DesignScreen design;
     QTemporaryDir dir;
     Platform::FoldersOverride folders{dir.path()};

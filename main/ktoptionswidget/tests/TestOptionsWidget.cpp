@@ -171,11 +171,11 @@ void TestOptionsWidget::okWritesItsKeys()
     QCOMPARE(pens.first().first().value<QColor>(), QColor(255, 0, 0));
     QCOMPARE(fill.first().first().value<QColor>(), QColor(0, 170, 255));
     // The pens of both records take the colour; desktop mode starts with the pen.
-    QCOMPARE(normalState.pen.color(), QColor(255, 0, 0));
-    QCOMPARE(desktopState.pen.color(), QColor(255, 0, 0));
-    QCOMPARE(normalState.recognitionPen.color(), QColor(255, 0, 0));
-    QCOMPARE(desktopState.currentTool, int(DrawingTool::Pens));
-    QCOMPARE(desktopState.penType, int(PenType::Pencil));
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(255, 0, 0));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().pen.color(), QColor(255, 0, 0));
+    QCOMPARE(DrawingStateMgr::instance()->normal().recognitionPen.color(), QColor(255, 0, 0));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().currentTool, int(DrawingTool::Pens));
+    QCOMPARE(DrawingStateMgr::instance()->desktop().penType, int(PenType::Pencil));
 }
 
 void TestOptionsWidget::tipsFromTheToolbar()
@@ -473,7 +473,7 @@ void TestOptionsWidget::okSignalsReachTheWindow()
 
     QVERIFY(!centre->toolTipsOn());
     QCOMPARE(centre->button(7)->getToolButton()->iconColor(), QStringLiteral("#ff0000"));
-    QCOMPARE(normalState.pen.color(), QColor(255, 0, 0));
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(255, 0, 0));
     QCOMPARE(centre->currentModeTool(), 7);
     QCOMPARE(window->getPageNavigationWidget()->defaultPageColor(), QColor(255, 255, 255));
     const QList<KtSvgToolButton*>& presets = window->getPagePropertyWidget()->colorButtons();

@@ -154,23 +154,23 @@ void TestDesktopHandOver::windowComesBackWithTheDesktopPen()
     window->showSecondWidget(MainWindow::PopupPens, false);
     QVERIFY(window->getPensFormWidget()->isVisible());
     window->hide();
-    boardWindowMode = 0;
-    desktopState.pen = QPen(QColor(Qt::blue), 7);
-    normalState.currentTool = 9;
-    normalState.penType = 3;
+    DrawingStateMgr::instance()->setWindowMode(0);
+    DrawingStateMgr::instance()->desktop().pen = QPen(QColor(Qt::blue), 7);
+    DrawingStateMgr::instance()->normal().currentTool = 9;
+    DrawingStateMgr::instance()->normal().penType = 3;
 
     QPixmap withoutInk(4, 4), withInk(8, 8);
     window->on_board_slot(withoutInk, withInk, {});
 
     QVERIFY(window->isVisible());
     QCOMPARE(stacking.broughtToFront, (QList<QWindow*>{window->windowHandle()}));
-    QCOMPARE(boardWindowMode, 1);
+    QCOMPARE(DrawingStateMgr::instance()->windowMode(), 1);
     QVERIFY(tools.calls.contains(QStringLiteral("visible 1")));
     // The desktop pen becomes the board's pencil; the drawing popups close.
-    QCOMPARE(normalState.currentTool, 7);
-    QCOMPARE(normalState.penType, 0);
-    QCOMPARE(normalState.pen.color(), QColor(Qt::blue));
-    QCOMPARE(normalState.pen.width(), 7);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, 7);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, 0);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(Qt::blue));
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.width(), 7);
     QCOMPARE(window->currentPenTraySlot(), 0);
     QVERIFY(!window->getPensFormWidget()->isVisible());
     // Nothing drawn: the pictures are kept, no question is asked.
@@ -201,14 +201,14 @@ void TestDesktopHandOver::liftedTrayPenGoesToTheTrayHandler()
     LiftingDesktopMode desktop(&world.app);
     desktop.lifted = lifted;
     world.app.desktopMode = &desktop;
-    normalState.currentTool = 9;
+    DrawingStateMgr::instance()->normal().currentTool = 9;
 
     window->on_board_slot(QPixmap(), QPixmap(), {});
 
     QCOMPARE(window->trayRecords.size(), 1);
     QCOMPARE(window->trayRecords.first(), trayRecord(lifted));
     // The tray handler decides the tool; the desktop pen is not taken over.
-    QCOMPARE(normalState.currentTool, 9);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, 9);
 }
 
 void TestDesktopHandOver::annotationsAskWhereTheyGo()
@@ -459,14 +459,14 @@ void TestDesktopHandOver::toolbarFollowsTheBoardMode()
     MainWindowWorld world;
     startWithHandOverWindow(world);
     auto* window = static_cast<HandOverWindow*>(world.window.get());
-    normalState.currentTool = 9;
-    normalState.penType = 1;
+    DrawingStateMgr::instance()->normal().currentTool = 9;
+    DrawingStateMgr::instance()->normal().penType = 1;
 
     window->on_changemodestate_slot(Q_CANVAS_ENUM::ModeType(mode));
 
     QCOMPARE(window->centre->marked, marked);
-    QCOMPARE(normalState.currentTool, tool);
-    QCOMPARE(normalState.penType, penType);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, tool);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, penType);
 }
 
 KT_TEST(TestDesktopHandOver)

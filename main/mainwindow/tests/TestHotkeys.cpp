@@ -2,6 +2,7 @@
 // the hidden window and modal dialogs hold them back), what the pen and page hotkeys leave in the
 // board record, the black-page pen swap, the desktop toggle and the lock while desktop mode is in
 // front, the desktop picture page, and the optical frame's keys through the window's key hook.
+#include "pen/DrawingStateMgr.h"
 #include "testsupport/BoardCommandWorld.h"
 
 #include "KtTestRegistry.h"
@@ -33,8 +34,8 @@ void setUntouchedTool()
     DrawingStateMgr::instance()->setToolNormal(5);
     DrawingStateMgr::instance()->setPenTypeNormal(1);
     DrawingStateMgr::instance()->setPenColorNormal(QColor(255, 0, 0));
-    normalState.eraserType = 0;
-    normalState.shapeType = 0;
+    DrawingStateMgr::instance()->normal().eraserType = 0;
+    DrawingStateMgr::instance()->normal().shapeType = 0;
 }
 
 // The window's own page navigator, also while the test's page overview stands in for it.
@@ -152,12 +153,12 @@ void TestHotkeys::conditions()
     bool acted = false;
     switch (hotkey) {
     case 4097: acted = pages(w.window)->currentPageIndex() == 0; break;
-    case 4113: acted = normalState.currentTool == 7 && normalState.penType == 0; break;
+    case 4113: acted = DrawingStateMgr::instance()->normal().currentTool == 7 && DrawingStateMgr::instance()->normal().penType == 0; break;
     case 4105: acted = w.window->dialogRuns == 1; break;
     case 4108: acted = entered.count() + left.count() == 1; break;
     case 4605: acted = w.lock.locks == 1; break;
     case 4110: acted = w.keyboard.toggles == 1; break;
-    case 5623: acted = w.window->currentPenTraySlot() == 5 && normalState.currentTool == 9; break;
+    case 5623: acted = w.window->currentPenTraySlot() == 5 && DrawingStateMgr::instance()->normal().currentTool == 9; break;
     default: QFAIL("no probe for this hotkey");
     }
     QCOMPARE(acted, acts);
@@ -266,7 +267,7 @@ void TestHotkeys::hiddenWindow()
 
     QCOMPARE(left.count(), leaves);
     QCOMPARE(w.lock.locks, locks);
-    QCOMPARE(normalState.currentTool, 5);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, 5);
     QCOMPARE(pages(w.window)->pageCount(), 1);
 }
 
@@ -310,11 +311,11 @@ void TestHotkeys::toolHotkeys()
 
     w.window->on_handleHotkeyReceivedEvent_slot(hotkey);
 
-    QCOMPARE(normalState.currentTool, tool);
-    QCOMPARE(normalState.penType, penType);
-    QCOMPARE(normalState.pen.width(), width < 0 ? 7 : width);
-    QCOMPARE(normalState.eraserType, eraser);
-    QCOMPARE(normalState.shapeType, shape);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, tool);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, penType);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.width(), width < 0 ? 7 : width);
+    QCOMPARE(DrawingStateMgr::instance()->normal().eraserType, eraser);
+    QCOMPARE(DrawingStateMgr::instance()->normal().shapeType, shape);
     QCOMPARE(w.window->getPensFormWidget()->isVisible(), !drops);
 }
 
@@ -366,7 +367,7 @@ void TestHotkeys::blackPageSwap()
     DrawingStateMgr::instance()->setPenColorNormal(QColor(255, 0, 0));
     for (int i = 0; i < hotkeys.size(); ++i) {
         w.window->on_handleHotkeyReceivedEvent_slot(hotkeys.at(i));
-        QCOMPARE(normalState.pen.color(), penColours.at(i));
+        QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), penColours.at(i));
         QCOMPARE(pages(w.window)->pageCount(), i + 2);
         QCOMPARE(w.window->getBoard()->currentSlide()->backgroundColor(), pageColours.at(i));
     }

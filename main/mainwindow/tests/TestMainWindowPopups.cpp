@@ -1,6 +1,7 @@
 // The popup switch of the main window: which popups and panels each number opens, closes or
 // keeps, where a drawing popup opens beside its button for each docking side, calls made while the
 // window is still being built, desktop mode, and the busy, import and printing prompts.
+#include "pen/DrawingStateMgr.h"
 #include "testsupport/MainWindowFixtures.h"
 
 #include "KtTestRegistry.h"
@@ -421,13 +422,13 @@ void TestMainWindowPopups::desktopModeAndBack()
     QCOMPARE(entered.count(), 1);
     QCOMPARE(entered.at(0).at(0).toInt(), 0);
     QVERIFY(!window->isVisible());
-    QCOMPARE(boardWindowMode, 0);
+    QCOMPARE(DrawingStateMgr::instance()->windowMode(), 0);
     QVERIFY(tools.calls.contains("visible 0"));
     // Desktop mode covers the screen until the teacher leaves it.
     QVERIFY(desktop.isVisible());
     desktop.leaveDesktopMode();
     QTRY_VERIFY(window->isVisible());
-    QCOMPARE(boardWindowMode, 1);
+    QCOMPARE(DrawingStateMgr::instance()->windowMode(), 1);
     QCOMPARE(tools.calls.last(), QStringLiteral("visible 1"));
     QVERIFY(!window->isFullScreen());
     // From full screen the window was maximized first and its page re-fitted 200 ms later.

@@ -1,6 +1,7 @@
 // The main window's wiring: every connection it makes by signature text, checked by emitting the
 // signal on its sender and seeing the slot run on its receiver; the settings it takes over; the
 // pen cursor; the first activation; and the road from a stroke on the start page to its file.
+#include "pen/DrawingStateMgr.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/SlotSpy.h"
 
@@ -331,7 +332,7 @@ void TestMainWindowWiring::firstActivationOnlyOnce()
     QVERIFY(commands.indexOf(Platform::BoardLink::kCmdIsIWBConnected) >= 0);
     QVERIFY(commands.indexOf(Platform::BoardLink::kCmdIsIWBConnected)
             < commands.indexOf(Platform::BoardLink::kCmdIsIWB4PtConnected));
-    QCOMPARE(normalState.currentTool, int(DrawingTool::Pens));
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, int(DrawingTool::Pens));
 
     // A second activation (after minimizing and restoring) connects nothing again.
     MainWindow* window = m_world->window.get();

@@ -48,7 +48,7 @@ struct PlayWorld
             navigator->addPage(TYPE_PAGE::WHITE_PAGE);
         navigator->setCurrentPage(0);
     }
-    ~PlayWorld() { normalState = savedPens; }
+    ~PlayWorld() { DrawingStateMgr::instance()->normal() = savedPens; }
 
     // The page shown, counted from 1 as the teacher does.
     int page() const { return navigator->currentPageIndex() + 1; }
@@ -56,7 +56,7 @@ struct PlayWorld
     KtSvgTextButtonWidget* button(QUIControls id) const { return centre->button(static_cast<int>(id)); }
     bool marked(QUIControls id) const { return button(id)->getToolButton()->isSelectedState(); }
 
-    DrawingState savedPens = normalState;
+    DrawingState savedPens = DrawingStateMgr::instance()->normal();
     MainWindowWorld world;
     MainWindow* window;
     Board* board;
@@ -320,8 +320,8 @@ void TestPagePlay::liveStrokeWidthFollowsTheZoom()
     QFETCH(QString, onZoom);
     QFETCH(QString, onPageChange);
     PlayWorld play(2);
-    normalState.pen.setWidth(3);
-    normalState.writingBrushPen.setWidth(4);
+    DrawingStateMgr::instance()->normal().pen.setWidth(3);
+    DrawingStateMgr::instance()->normal().writingBrushPen.setWidth(4);
     play.board->setMode(mode);
     KtTests::CategoryLines ink("kt.ink");
     play.board->zoomSlide(2.0, play.board->currentSlide());
@@ -436,7 +436,7 @@ void TestPagePlay::penColourRecoloursTheCursor()
     QTest::mouseClick(colours->colorButtons().at(button), Qt::LeftButton);
 
     QCOMPARE(play.centre->pagePlayPenColor(), colour);
-    QCOMPARE(normalState.pen.color(), colour);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), colour);
     QCOMPARE(play.board->getModeType(), Q_CANVAS_ENUM::Mode_Pencil);
     KtSvgToolButton* pen = play.button(QUIControls::PagePlayPen)->getToolButton();
     QCOMPARE(pen->colorType(), int(KtSvgToolButton::Pencil));
@@ -568,7 +568,7 @@ void TestPagePlay::exitRestoresACustomSetAtItsEdge()
         QVERIFY(!play.centre->button(id)->isVisible());
     // The black pen of a set newly shown, then the mode tool in use before.
     QCOMPARE(play.button(QUIControls::Pens)->getToolButton()->iconColor(), QStringLiteral("#000000"));
-    QCOMPARE(normalState.pen.color(), QColor(0, 0, 0));
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(0, 0, 0));
     QVERIFY(play.marked(QUIControls::Select));
     QCOMPARE(play.board->getModeType(), Q_CANVAS_ENUM::Mode_Select);
 }

@@ -52,9 +52,9 @@ struct PenCommandWorld
         world.start();
         world.showAt(QRect(0, 0, 1920, 1080));
         window = world.window.get();
-        normalState = DrawingState();
+        DrawingStateMgr::instance()->normal() = DrawingState();
         setTool(7, 0);
-        normalState.eraserWidth = normalState.eraserHeight = 30;
+        DrawingStateMgr::instance()->normal().eraserWidth = DrawingStateMgr::instance()->normal().eraserHeight = 30;
         QToolTip::hideText();
     }
 
@@ -62,9 +62,9 @@ struct PenCommandWorld
     // which no pen command marks.
     void setTool(int tool, int penType, int eraserType = 0)
     {
-        normalState.currentTool = tool;
-        normalState.penType = penType;
-        normalState.eraserType = eraserType;
+        DrawingStateMgr::instance()->normal().currentTool = tool;
+        DrawingStateMgr::instance()->normal().penType = penType;
+        DrawingStateMgr::instance()->normal().eraserType = eraserType;
         window->getToolWidgetCenter()->selectModeTool(static_cast<int>(QUIControls::Editor), false);
     }
 
@@ -100,14 +100,14 @@ struct PenCommandWorld
         return window->isPagePlayActive();
     }
 
-    const DrawingState savedRecord = normalState;
+    const DrawingState savedRecord = DrawingStateMgr::instance()->normal();
     const bool savedModal = modalDialogOpen;
     MainWindowWorld world;
     FixtureMainWindow* window = nullptr;
 
     ~PenCommandWorld()
     {
-        normalState = savedRecord;
+        DrawingStateMgr::instance()->normal() = savedRecord;
         modalDialogOpen = savedModal;
     }
 };
@@ -225,9 +225,9 @@ void TestPenCommands::mainCommands()
 
     w.window->on_handleTavroMessageNo_slot(number);
 
-    QCOMPARE(normalState.currentTool, newTool);
-    QCOMPARE(normalState.penType, newPenType);
-    QCOMPARE(normalState.eraserType, newEraserType);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, newTool);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, newPenType);
+    QCOMPARE(DrawingStateMgr::instance()->normal().eraserType, newEraserType);
     QCOMPARE(w.markedTool(), mark);
     if (boardMode != kNotChecked)
         QCOMPARE(int(w.window->getBoard()->getModeType()), boardMode);
@@ -335,44 +335,44 @@ void TestPenCommands::widthStep()
     // Every width differs, so that only the one of the tool in use can match.
     auto widthOf = [&]() -> int {
         if (tool == 8)
-            return normalState.shapePen.width();
+            return DrawingStateMgr::instance()->normal().shapePen.width();
         if (eraser)
-            return normalState.eraserWidth;
+            return DrawingStateMgr::instance()->normal().eraserWidth;
         switch (penType) {
-        case 0: return normalState.pen.width();
-        case 1: return normalState.highlighterPen.width();
-        case 2: return normalState.textureWidth;
-        case 3: return normalState.laserPen.width();
-        case 4: return normalState.recognitionPen.width();
-        default: return normalState.writingBrushPen.width();
+        case 0: return DrawingStateMgr::instance()->normal().pen.width();
+        case 1: return DrawingStateMgr::instance()->normal().highlighterPen.width();
+        case 2: return DrawingStateMgr::instance()->normal().textureWidth;
+        case 3: return DrawingStateMgr::instance()->normal().laserPen.width();
+        case 4: return DrawingStateMgr::instance()->normal().recognitionPen.width();
+        default: return DrawingStateMgr::instance()->normal().writingBrushPen.width();
         }
     };
-    normalState.pen.setWidth(2);
-    normalState.highlighterPen.setWidth(3);
-    normalState.textureWidth = 4;
-    normalState.laserPen.setWidth(6);
-    normalState.recognitionPen.setWidth(7);
-    normalState.writingBrushPen.setWidth(8);
-    normalState.shapePen.setWidth(9);
-    normalState.eraserWidth = normalState.eraserHeight = 11;
+    DrawingStateMgr::instance()->normal().pen.setWidth(2);
+    DrawingStateMgr::instance()->normal().highlighterPen.setWidth(3);
+    DrawingStateMgr::instance()->normal().textureWidth = 4;
+    DrawingStateMgr::instance()->normal().laserPen.setWidth(6);
+    DrawingStateMgr::instance()->normal().recognitionPen.setWidth(7);
+    DrawingStateMgr::instance()->normal().writingBrushPen.setWidth(8);
+    DrawingStateMgr::instance()->normal().shapePen.setWidth(9);
+    DrawingStateMgr::instance()->normal().eraserWidth = DrawingStateMgr::instance()->normal().eraserHeight = 11;
     switch (tool == 8 ? -1 : eraser ? -2 : penType) {
-    case -1: normalState.shapePen.setWidth(width); break;
-    case -2: normalState.eraserWidth = normalState.eraserHeight = width; break;
-    case 0: normalState.pen.setWidth(width); break;
-    case 1: normalState.highlighterPen.setWidth(width); break;
-    case 2: normalState.textureWidth = width; break;
-    case 3: normalState.laserPen.setWidth(width); break;
-    case 4: normalState.recognitionPen.setWidth(width); break;
-    default: normalState.writingBrushPen.setWidth(width); break;
+    case -1: DrawingStateMgr::instance()->normal().shapePen.setWidth(width); break;
+    case -2: DrawingStateMgr::instance()->normal().eraserWidth = DrawingStateMgr::instance()->normal().eraserHeight = width; break;
+    case 0: DrawingStateMgr::instance()->normal().pen.setWidth(width); break;
+    case 1: DrawingStateMgr::instance()->normal().highlighterPen.setWidth(width); break;
+    case 2: DrawingStateMgr::instance()->normal().textureWidth = width; break;
+    case 3: DrawingStateMgr::instance()->normal().laserPen.setWidth(width); break;
+    case 4: DrawingStateMgr::instance()->normal().recognitionPen.setWidth(width); break;
+    default: DrawingStateMgr::instance()->normal().writingBrushPen.setWidth(width); break;
     }
-    const DrawingState before = normalState;
+    const DrawingState before = DrawingStateMgr::instance()->normal();
     w.openPensPopup();
 
     w.window->on_handleTavroMessageNo_slot(number(command == "Thicker" ? "Thicker" : "Thinning"));
 
     QCOMPARE(widthOf(), newWidth);
     if (eraser && penType == 0) {
-        QCOMPARE(normalState.eraserHeight, newWidth);
+        QCOMPARE(DrawingStateMgr::instance()->normal().eraserHeight, newWidth);
         // The board erases with the new size unless a limit stopped the step.
         if (tip.isEmpty()) {
             QCOMPARE(w.window->getBoard()->boardState()->pointEraserSize(), QSizeF(newWidth, newWidth));
@@ -383,11 +383,11 @@ void TestPenCommands::widthStep()
         QCOMPARE(w.window->getBoard()->boardState()->inkThickness(), newWidth);
     // The widths of the other tools stay.
     if (tool != 8)
-        QCOMPARE(normalState.shapePen.width(), before.shapePen.width());
+        QCOMPARE(DrawingStateMgr::instance()->normal().shapePen.width(), before.shapePen.width());
     if (!(tool == 7 && penType == 0))
-        QCOMPARE(normalState.pen.width(), before.pen.width());
+        QCOMPARE(DrawingStateMgr::instance()->normal().pen.width(), before.pen.width());
     if (!eraser)
-        QCOMPARE(normalState.eraserWidth, before.eraserWidth);
+        QCOMPARE(DrawingStateMgr::instance()->normal().eraserWidth, before.eraserWidth);
     QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
     QCOMPARE(!w.window->getPensFormWidget()->isVisible(), closes);
 }
@@ -429,8 +429,8 @@ void TestPenCommands::colorLists()
     w.window->onConfigChanged();
     QCOMPARE(w.window->colorListA(), QStringList({"#111111", "#222222"}));
     QCOMPARE(w.window->colorListB(), QStringList({"#FF0000", "#00FF00", "#0000FF", "#000000"}));
-    QCOMPARE(normalState.colorIndexA, 0);
-    QCOMPARE(normalState.colorIndexB, 0);
+    QCOMPARE(DrawingStateMgr::instance()->normal().colorIndexA, 0);
+    QCOMPARE(DrawingStateMgr::instance()->normal().colorIndexB, 0);
 }
 
 void TestPenCommands::colorStep()
@@ -442,38 +442,38 @@ void TestPenCommands::colorStep()
     const QList<QColor> expected = {Qt::green, Qt::blue, Qt::black, Qt::red, Qt::green};
     for (const QColor& colour : expected) {
         w.window->on_handleTavroMessageNo_slot(switchA);
-        QCOMPARE(normalState.pen.color(), colour);
+        QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), colour);
         QCOMPARE(w.window->getBoard()->boardState()->inkColor(), colour);
     }
-    QCOMPARE(normalState.colorIndexA, 1);
+    QCOMPARE(DrawingStateMgr::instance()->normal().colorIndexA, 1);
     // List B has one readable colour: every press keeps index 0 and applies it again; the
     // unreadable entry never becomes the pen colour.
     for (int press = 0; press < 3; ++press) {
         w.window->on_handleTavroMessageNo_slot(switchB);
-        QCOMPARE(normalState.colorIndexB, 0);
-        QCOMPARE(normalState.pen.color(), QColor(Qt::yellow));
+        QCOMPARE(DrawingStateMgr::instance()->normal().colorIndexB, 0);
+        QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(Qt::yellow));
     }
-    QCOMPARE(normalState.colorIndexA, 1);
+    QCOMPARE(DrawingStateMgr::instance()->normal().colorIndexA, 1);
     // An index set elsewhere beyond the list starts it again.
     DrawingStateMgr::instance()->setColorIndexANormal(-7);
     w.window->on_handleTavroMessageNo_slot(switchA);
-    QCOMPARE(normalState.colorIndexA, 0);
-    QCOMPARE(normalState.pen.color(), QColor(Qt::red));
+    QCOMPARE(DrawingStateMgr::instance()->normal().colorIndexA, 0);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(Qt::red));
 }
 
 void TestPenCommands::colorStepLeavesOtherPensToThePen()
 {
     PenCommandWorld w;
-    normalState.pen.setColor(Qt::magenta);
+    DrawingStateMgr::instance()->normal().pen.setColor(Qt::magenta);
     // With the eraser in use the button only brings the pencil back, in its colour.
     w.setTool(9, 0);
     w.window->on_handleTavroMessageNo_slot(number("SwitchcolorA"));
-    QCOMPARE(normalState.currentTool, 7);
-    QCOMPARE(normalState.pen.color(), QColor(Qt::magenta));
-    QCOMPARE(normalState.colorIndexA, 0);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, 7);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(Qt::magenta));
+    QCOMPARE(DrawingStateMgr::instance()->normal().colorIndexA, 0);
     // Then the colour steps.
     w.window->on_handleTavroMessageNo_slot(number("SwitchcolorA"));
-    QCOMPARE(normalState.pen.color(), QColor(Qt::green));
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(Qt::green));
 }
 
 void TestPenCommands::dropped_data()
@@ -495,12 +495,12 @@ void TestPenCommands::dropped()
     PenCommandWorld w;
     w.makePages(2, 0);
     w.setTool(9, 0);
-    normalState.shapePen.setWidth(20);
-    normalState.eraserWidth = normalState.eraserHeight = 20;
+    DrawingStateMgr::instance()->normal().shapePen.setWidth(20);
+    DrawingStateMgr::instance()->normal().eraserWidth = DrawingStateMgr::instance()->normal().eraserHeight = 20;
     w.openPensPopup();
     auto record = [] {
         return QString("tool %1, pen type %2, eraser %3")
-            .arg(normalState.currentTool).arg(normalState.penType).arg(normalState.eraserWidth);
+            .arg(DrawingStateMgr::instance()->normal().currentTool).arg(DrawingStateMgr::instance()->normal().penType).arg(DrawingStateMgr::instance()->normal().eraserWidth);
     };
     const QString before = record();
     modalDialogOpen = condition == "modal";
@@ -539,7 +539,7 @@ void TestPenCommands::pagePlay()
     PenCommandWorld w;
     w.makePages(3, 1);
     w.setTool(7, 0);
-    normalState.pen.setWidth(20);
+    DrawingStateMgr::instance()->normal().pen.setWidth(20);
     if (!w.enterPagePlay())
         QSKIP("page play cannot be entered in this build");
     KtPageNavigationWidget* navigator = w.window->getPageNavigationWidget();
@@ -549,9 +549,9 @@ void TestPenCommands::pagePlay()
     w.window->on_handleTavroMessageNo_slot(number);
 
     QCOMPARE(navigator->pageCount(), 3);
-    QCOMPARE(normalState.currentTool, 7);
-    QCOMPARE(normalState.penType, 0);
-    QCOMPARE(normalState.pen.width(), penWidth);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, 7);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, 0);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.width(), penWidth);
     const int page = navigator->currentPageIndex();
     if (number == 5606)
         QCOMPARE(page, 2);
@@ -578,7 +578,7 @@ void TestPenCommands::hiddenWindowHandsOverToDesktopMode()
     // Every number goes over, whether the board knows it or not; the main board is not touched.
     QCOMPARE(desktop.numbers, QList<int>({5606, 5599, 5622, 4242}));
     QCOMPARE(w.window->getPageNavigationWidget()->currentPageIndex(), 0);
-    QCOMPARE(normalState.penType, 0);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, 0);
 
     // Without desktop mode the number goes nowhere.
     QObject notDesktopMode;

@@ -2,6 +2,7 @@
 // and with the tray switches of Option.ini, the window shortcuts that some trays type, the states
 // in which records are dropped, and the other device-server events (touch-frame connection, the
 // save key).
+#include "pen/DrawingStateMgr.h"
 #include "testsupport/BoardCommandWorld.h"
 
 #include "KtTestRegistry.h"
@@ -35,7 +36,7 @@ void setUntouchedTool()
     DrawingStateMgr::instance()->setToolNormal(5);
     DrawingStateMgr::instance()->setPenTypeNormal(1);
     DrawingStateMgr::instance()->setPenColorNormal(QColor(255, 0, 255));
-    normalState.eraserType = 0;
+    DrawingStateMgr::instance()->normal().eraserType = 0;
 }
 
 void switchOff(const QStringList& keys)
@@ -125,10 +126,10 @@ void TestPenTray::trayRules()
         w.window->on_handlePenStatusChanged_slot(false, record(digits));
 
     QCOMPARE(w.window->currentPenTraySlot(), slot);
-    QCOMPARE(normalState.currentTool, tool);
-    QCOMPARE(normalState.penType, penType);
-    QCOMPARE(normalState.pen.color(), colour);
-    QCOMPARE(normalState.eraserType, eraser);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, tool);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, penType);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), colour);
+    QCOMPARE(DrawingStateMgr::instance()->normal().eraserType, eraser);
 }
 
 void TestPenTray::drawingColourOfTheSettings_data()
@@ -154,7 +155,7 @@ void TestPenTray::drawingColourOfTheSettings()
     w.window->getOptionsWidget()->readAdvanceConfig();
     setUntouchedTool();
     w.window->on_handlePenStatusChanged_slot(false, record("111111"));
-    QCOMPARE(normalState.pen.color(), colour);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), colour);
 }
 
 void TestPenTray::heldRecordsAreDropped_data()
@@ -177,15 +178,15 @@ void TestPenTray::heldRecordsAreDropped()
     if (!w.hold(state))
         QSKIP("split-screen drawing cannot be started in this build");
     // Page play draws in its own colour; the record must leave whatever pen the state has.
-    const QColor held = normalState.pen.color();
+    const QColor held = DrawingStateMgr::instance()->normal().pen.color();
     w.window->on_handlePenStatusChangedfromServer_slot(false, record("211111"));
     // Dropped, not kept: once the touch ends the lifted pen still has done nothing.
     w.window->getBoard()->boardState()->m_bTouchingBoard = false;
     // Nothing the window posted or set a short timer for brings the record back.
     QVERIFY(KtTests::timersDueWithinFired(20));
     QCOMPARE(w.window->currentPenTraySlot(), 0);
-    QCOMPARE(normalState.currentTool, 5);
-    QCOMPARE(normalState.pen.color(), held);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, 5);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), held);
 }
 
 void TestPenTray::windowShortcuts()
@@ -205,21 +206,21 @@ void TestPenTray::windowShortcuts()
     // The eraser lifted out of an otherwise full tray: the eraser.
     QTest::keySequence(w.window, QKeySequence(QLatin1String(PenTray::kEraserUpShortcut)));
     QCOMPARE(w.window->currentPenTraySlot(), 5);
-    QCOMPARE(normalState.currentTool, 9);
-    QCOMPARE(normalState.eraserType, 1);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, 9);
+    QCOMPARE(DrawingStateMgr::instance()->normal().eraserType, 1);
     // The pointer lifted while the eraser is in use: the eraser stays.
     QTest::keySequence(w.window, QKeySequence(QLatin1String(PenTray::kLaserUpShortcut)));
     QCOMPARE(w.window->currentPenTraySlot(), 5);
     // The eraser back: the pointer, still lifted, takes over.
     QTest::keySequence(w.window, QKeySequence(QLatin1String(PenTray::kEraserDownShortcut)));
     QCOMPARE(w.window->currentPenTraySlot(), 6);
-    QCOMPARE(normalState.penType, 3);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, 3);
     // Everything back: the default pen.
     QTest::keySequence(w.window, QKeySequence(QLatin1String(PenTray::kLaserDownShortcut)));
     QCOMPARE(w.window->currentPenTraySlot(), 0);
-    QCOMPARE(normalState.currentTool, 7);
-    QCOMPARE(normalState.penType, 0);
-    QCOMPARE(normalState.pen.color(), BoardCommandWorld::drawingColour());
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, 7);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, 0);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), BoardCommandWorld::drawingColour());
 }
 
 void TestPenTray::touchFrameConnection()

@@ -45,9 +45,9 @@ struct ShortcutWorld
         world.showAt(QRect(0, 0, 1920, 1080));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window, KtTests::kWaitMs));
-        normalState.pen.setColor(Qt::magenta);
+        DrawingStateMgr::instance()->normal().pen.setColor(Qt::magenta);
     }
-    ~ShortcutWorld() { normalState = savedRecord; }
+    ~ShortcutWorld() { DrawingStateMgr::instance()->normal() = savedRecord; }
 
     void press(const QKeySequence& keys)
     {
@@ -56,7 +56,7 @@ struct ShortcutWorld
                             Qt::KeyboardModifiers(keys[i] & Qt::KeyboardModifierMask));
     }
 
-    const DrawingState savedRecord = normalState;
+    const DrawingState savedRecord = DrawingStateMgr::instance()->normal();
     MainWindowWorld world;
     HotkeyRecordingWindow* window = nullptr;
 };
@@ -142,7 +142,7 @@ void TestShortcuts::activation()
     ShortcutWorld w;
     w.press(QKeySequence(keys));
     QCOMPARE(w.window->hotkeys, hotkeys);
-    QCOMPARE(normalState.pen.color(), penColor);
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), penColor);
     QList<Platform::FakeProgramStarter::Call> expected;
     if (calibration)
         expected.append({"startElevated", "touchscreen_dashboard-0.4.7.exe", {}, {}});
@@ -230,8 +230,8 @@ void TestShortcuts::functionShortcuts()
     QFETCH(QString, keyText);
     QFETCH(int, page);
     QFETCH(int, penType);
-    const DrawingState saved = normalState;
-    auto restore = qScopeGuard([&] { normalState = saved; modalDialogOpen = false; });
+    const DrawingState saved = DrawingStateMgr::instance()->normal();
+    auto restore = qScopeGuard([&] { DrawingStateMgr::instance()->normal() = saved; modalDialogOpen = false; });
     MainWindowWorld world;
     if (!optionIni.isNull())
         writeOptionIni(optionIni);
@@ -241,8 +241,8 @@ void TestShortcuts::functionShortcuts()
     navigator->addPage(TYPE_PAGE::WHITE_PAGE);
     navigator->addPage(TYPE_PAGE::WHITE_PAGE);
     navigator->setCurrentPage(1);
-    normalState.currentTool = 9;
-    normalState.penType = 3;
+    DrawingStateMgr::instance()->normal().currentTool = 9;
+    DrawingStateMgr::instance()->normal().penType = 3;
     world.window->loadFunctionShortcutMap();
     // This dispatcher does not wait for modal dialogs.
     modalDialogOpen = true;
@@ -250,7 +250,7 @@ void TestShortcuts::functionShortcuts()
     world.window->processTavroSignals(keyText);
 
     QCOMPARE(navigator->currentPageIndex(), page);
-    QCOMPARE(normalState.penType, penType < 0 ? 3 : penType);
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, penType < 0 ? 3 : penType);
 }
 
 KT_TEST(TestShortcuts)

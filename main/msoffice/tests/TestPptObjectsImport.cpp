@@ -400,7 +400,7 @@ void TestPptObjectsImport::flippedLines()
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.first()->line(), QLineF(import.scene(from), import.scene(to)));
     // Without a line of its own it has the board pen's colour.
-    QCOMPARE(lines.first()->pen().color(), normalState.pen.color());
+    QCOMPARE(lines.first()->pen().color(), DrawingStateMgr::instance()->normal().pen.color());
 }
 
 void TestPptObjectsImport::picturesOfShapes()

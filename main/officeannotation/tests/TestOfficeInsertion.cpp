@@ -2,6 +2,7 @@
 // arguments the applications were given: an Excel sheet, a PowerPoint slide in the normal view
 // and in a slide show, the Word page the ink covers most.
 
+#include "pen/DrawingStateMgr.h"
 #include "OfficeWorld.h"
 
 #include "KtTestRegistry.h"
@@ -95,7 +96,7 @@ void TestOfficeInsertion::excelWithoutAWindow()
     QVERIFY(desktop.excelShapes->calls().isEmpty());
     QVERIFY(!note.isBusy());
     // The next check runs as usual.
-    normalState.penType = PenType::LaserPen;
+    DrawingStateMgr::instance()->normal().penType = PenType::LaserPen;
     tick(note);
     QCOMPARE(asked, 3);
     QCOMPARE(note.toolbarState(), false);

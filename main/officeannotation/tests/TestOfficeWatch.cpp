@@ -2,6 +2,7 @@
 // the Office toolbar state; the references on the running applications; the watch kept out while
 // an insertion waits on an application.
 
+#include "pen/DrawingStateMgr.h"
 #include "OfficeWorld.h"
 
 #include "KtTestRegistry.h"
@@ -75,8 +76,8 @@ void TestOfficeWatch::state()
     desktop.run(running.contains('W'), running.contains('E'), running.contains('P'));
     if (mainShown)
         desktop.mainWindow.show();
-    normalState.currentTool = tool;
-    normalState.penType = penType;
+    DrawingStateMgr::instance()->normal().currentTool = tool;
+    DrawingStateMgr::instance()->normal().penType = penType;
     const int state = minimised ? 2 : 1;
     for (const auto& window : {desktop.wordWindow, desktop.excelWindow, desktop.powerPointWindow})
         window->set("WindowState", state);
@@ -105,7 +106,7 @@ void TestOfficeWatch::slideShowWhateverThePen()
     FakeOfficeDesktop desktop;
     desktop.presentation->setChild("SlideShowWindow", desktop.slideShow);
     desktop.stack("PW");
-    normalState.currentTool = DrawingTool::Eraser;
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Eraser;
     VrSOfficeScreenAnnotation note(&desktop.app, nullptr);
     QCOMPARE(note.toolbarState(), true);
     QCOMPARE(note.slideShowRunning(), 1);
@@ -144,12 +145,12 @@ void TestOfficeWatch::oneSignalPerChange()
     tick(note);
     tick(note);
     QCOMPARE(changes.count(), 0);
-    normalState.penType = PenType::LaserPen;
+    DrawingStateMgr::instance()->normal().penType = PenType::LaserPen;
     tick(note);
     tick(note);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).toBool(), false);
-    normalState.penType = PenType::Pencil;
+    DrawingStateMgr::instance()->normal().penType = PenType::Pencil;
     tick(note);
     QCOMPARE(changes.count(), 2);
     QCOMPARE(changes.at(1).at(0).toBool(), true);
@@ -203,7 +204,7 @@ void TestOfficeWatch::timerEventDuringAnInsertion()
     desktop.stack("E");
     VrSOfficeScreenAnnotation note(&desktop.app, nullptr);
     QSignalSpy changes(&note, &VrSOfficeScreenAnnotation::officeToolbarStateChanged);
-    normalState.penType = PenType::LaserPen;  // a check now would report false
+    DrawingStateMgr::instance()->normal().penType = PenType::LaserPen;  // a check now would report false
     bool busyDuring = false;
     QStringList lookUpsDuring;
     desktop.excelShapes->whileCalling("AddPicture", [&] {
@@ -273,7 +274,7 @@ void TestOfficeWatch::watchRunsAndStopsWithTheAnnotation()
     QVERIFY(note.isWatching());
     QCOMPARE(note.toolbarState(), true);
     // The 400 ms timer checks by itself.
-    normalState.penType = PenType::LaserPen;
+    DrawingStateMgr::instance()->normal().penType = PenType::LaserPen;
     QTRY_VERIFY_WITH_TIMEOUT(!note.toolbarState(), 10000);
 }
 
@@ -282,9 +283,9 @@ void TestOfficeWatch::nothingRunsOnLinux()
     // The system's own automation: no Office program runs, whatever windows are up.
     Platform::FakeProgramWindows windows;
     FakeApplication app;
-    const DrawingState saved = normalState;
-    normalState.currentTool = DrawingTool::Pens;
-    normalState.penType = PenType::Pencil;
+    const DrawingState saved = DrawingStateMgr::instance()->normal();
+    DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Pens;
+    DrawingStateMgr::instance()->normal().penType = PenType::Pencil;
     windows.topLevels = {Platform::WindowEntry{7, "OpusApp", "Lesson.docx - Microsoft Word", QRect(0, 0, 800, 600), true},
                          Platform::WindowEntry{8, "xlMain", "Microsoft Excel - Marks.xlsx", QRect(0, 0, 800, 600), true}};
     {
@@ -294,7 +295,7 @@ void TestOfficeWatch::nothingRunsOnLinux()
         QVERIFY(!note.insertPictureAt(10, 10, 100, 100, QStringLiteral("ink.png")));
         QVERIFY(!note.isBusy());
     }
-    normalState = saved;
+    DrawingStateMgr::instance()->normal() = saved;
 }
 
 KT_TEST(TestOfficeWatch)

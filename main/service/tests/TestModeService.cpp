@@ -347,15 +347,15 @@ void TestModeService::mainWindowFollowsTheMainBoardsMode()
 {
     QFETCH(int, mode);
     World world;
-    normalState.pen = QPen(Qt::blue, 4);
+    DrawingStateMgr::instance()->normal().pen = QPen(Qt::blue, 4);
 
     world.board()->setMode(mode);
 
     QTEST(world.log, "calls");
     // The board pen is handed to the live ink unchanged.
-    QCOMPARE(normalState.pen.color(), QColor(Qt::blue));
-    QCOMPARE(normalState.pen.width(), 4);
-    normalState = DrawingState();
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.color(), QColor(Qt::blue));
+    QCOMPARE(DrawingStateMgr::instance()->normal().pen.width(), 4);
+    DrawingStateMgr::instance()->normal() = DrawingState();
 }
 
 void TestModeService::failedRecognitionIsToldOverTheStroke()
@@ -383,8 +383,8 @@ constexpr int kShapeWidth = 5;
 // with another colour for its live ink.
 void chooseRecognition(World& world)
 {
-    normalState.shapePen = QPen(kShapeLine, kShapeWidth);
-    normalState.shapeFillColor = kShapeFill;
+    DrawingStateMgr::instance()->normal().shapePen = QPen(kShapeLine, kShapeWidth);
+    DrawingStateMgr::instance()->normal().shapeFillColor = kShapeFill;
     world.service.onShapeRecognition(Qt::black, 3, Qt::red, Q_CANVAS_ENUM::SceneDisplay_Main);
     QCOMPARE(int(world.board()->getModeType()), int(Q_CANVAS_ENUM::Mode_ShapeRecognition));
 }
@@ -433,7 +433,7 @@ void TestModeService::recognitionDrawsTheShapeInTheShapePen()
     QVERIFY(page->elements().isEmpty());
     QVERIFY(!undo->canUndo());
     QVERIFY(!KtTimeMsgBox::instance()->isVisible());
-    normalState = DrawingState();
+    DrawingStateMgr::instance()->normal() = DrawingState();
 }
 
 void TestModeService::scribbleIsToldOverItself()
@@ -456,7 +456,7 @@ void TestModeService::scribbleIsToldOverItself()
     QVERIFY2((box->pos() - (onScreen.center() - QPoint(text.width() / 2, text.height() / 2))).manhattanLength() <= 4,
              "the message is centred on the scribble");
     box->hide();
-    normalState = DrawingState();
+    DrawingStateMgr::instance()->normal() = DrawingState();
 }
 
 void TestModeService::recognitionWithoutAPage()
@@ -471,7 +471,7 @@ void TestModeService::recognitionWithoutAPage()
     emit world.board()->finishGeometryRecognition(points);
     QVERIFY(!box->isVisible());
     QVERIFY(!world.board()->undoManager()->canUndo());
-    normalState = DrawingState();
+    DrawingStateMgr::instance()->normal() = DrawingState();
 }
 
 KT_TEST(TestModeService)

@@ -175,8 +175,8 @@ void TestShapeScreenshots::recognisedStrokes()
         QSKIP("Needs a real X server: the test_shape_screens_xvfb entry takes these pictures.");
     SlideWorld w;
     QVERIFY(shown(w));
-    normalState.shapePen = QPen(QColor(30, 60, 160), 4);
-    normalState.shapeFillColor = QColor(250, 220, 120);
+    DrawingStateMgr::instance()->normal().shapePen = QPen(QColor(30, 60, 160), 4);
+    DrawingStateMgr::instance()->normal().shapeFillColor = QColor(250, 220, 120);
     w.modes->onShapeRecognition(Qt::black, 3, Qt::transparent, SceneDisplay_Main);
     using namespace KtTestStrokes;
     // Each stroke drawn on the left half of its cell; its figure is shifted beside its ink.
@@ -209,7 +209,7 @@ void TestShapeScreenshots::recognisedStrokes()
     QVERIFY(KtTimeMsgBox::instance()->isVisible());
     shootBoard(w, QStringLiteral("shapes_recognised.png"));
     KtTimeMsgBox::instance()->hide();
-    normalState = DrawingState();
+    DrawingStateMgr::instance()->normal() = DrawingState();
 }
 
 KT_TEST(TestShapeScreenshots)

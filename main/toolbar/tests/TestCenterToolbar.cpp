@@ -3,6 +3,7 @@
 // placement by docking edge, the caption colour, and the tool sets that the tool panel and the
 // custom editor switch, add and delete.
 
+#include "pen/DrawingStateMgr.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
@@ -169,12 +170,12 @@ void TestCenterToolbar::dispatch()
     QFETCH(QStringList, toolCalls);
     CentreWorld w;
     // The eraser popup holds the object eraser (the pixel eraser comes with the ink stage).
-    normalState.eraserType = EraserKind::Object;
+    DrawingStateMgr::instance()->normal().eraserType = EraserKind::Object;
     QCOMPARE(w.boardMode(), 6);
     for (int id : clicks)
         w.run(id);
     QCOMPARE(w.boardMode(), mode);
-    QCOMPARE(normalState.currentTool, currentTool);
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, currentTool);
     QCOMPARE(w.centre->armedTool(), armed);
     QCOMPARE(w.openPopup(), popup);
     QCOMPARE(w.tools.calls, toolCalls);
@@ -239,7 +240,7 @@ void TestCenterToolbar::popupReportsArmPensAndChangeTheIcon()
     // Clearing the page from the eraser popup brings the pen back.
     w.run(14);
     emit w.world.window->getClearFormWidget()->on_changeeraserstate_signal(QUIControls::ObjectClear);
-    QCOMPARE(normalState.currentTool, int(DrawingTool::Pens));
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, int(DrawingTool::Pens));
     QVERIFY(pens->isSelectedState());
     QVERIFY(!w.centre->button(14)->getToolButton()->isSelectedState());
 }
@@ -410,8 +411,8 @@ void TestCenterToolbar::toolSets()
     QVERIFY(pens->isSelectedState());
     QCOMPARE(pens->svgPath(), QStringLiteral(":/svg/images/svg/toolbar/pen.svg"));
     QCOMPARE(pens->iconColor(), QStringLiteral("#000000"));
-    QCOMPARE(normalState.currentTool, int(DrawingTool::Pens));
-    QCOMPARE(normalState.penType, int(PenType::Pencil));
+    QCOMPARE(DrawingStateMgr::instance()->normal().currentTool, int(DrawingTool::Pens));
+    QCOMPARE(DrawingStateMgr::instance()->normal().penType, int(PenType::Pencil));
     QVERIFY(!w.centre->button(31)->isVisible());
 
     // Deleting another set leaves the toolbar; deleting the one shown falls back to the standard.

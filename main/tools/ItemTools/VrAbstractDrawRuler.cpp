@@ -121,7 +121,7 @@ bool VrAbstractDrawRuler::openLine()
     if (!slide)
         return false;
     // The board pen as it is when the line starts.
-    const QPen& pen = normalState.pen;
+    const QPen& pen = DrawingStateMgr::instance()->normal().pen;
     m_line = new LineFigureElement;
     m_line->setForeground(pen.color());
     m_line->setStrokeWidth(double(pen.width()));

@@ -1,5 +1,6 @@
 #include "tools/classroom/ClassroomWindows.h"
 
+#include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "tools/PagePicture.h"
@@ -52,8 +53,8 @@ Window* takingPictures(Window* window, IApplication* app, FileService* files)
 class WindowModeScope
 {
 public:
-    WindowModeScope() : m_saved(boardWindowMode) { boardWindowMode = 0; }
-    ~WindowModeScope() { boardWindowMode = m_saved; }
+    WindowModeScope() : m_saved(DrawingStateMgr::instance()->windowMode()) { DrawingStateMgr::instance()->setWindowMode(0); }
+    ~WindowModeScope() { DrawingStateMgr::instance()->setWindowMode(m_saved); }
     WindowModeScope(const WindowModeScope&) = delete;
     WindowModeScope& operator=(const WindowModeScope&) = delete;
 

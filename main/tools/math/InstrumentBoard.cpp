@@ -89,17 +89,17 @@ KtPensFormWidget* InstrumentBoard::pensPopup() const
 
 QPen InstrumentBoard::strokePen() const
 {
-    return m_inDesktopMode ? desktopState.pen : normalState.pen;
+    return m_inDesktopMode ? DrawingStateMgr::instance()->desktop().pen : DrawingStateMgr::instance()->normal().pen;
 }
 
 QPen InstrumentBoard::boardPen()
 {
-    return normalState.pen;
+    return DrawingStateMgr::instance()->normal().pen;
 }
 
 bool InstrumentBoard::inMoveMode()
 {
-    return normalState.currentTool == kInstrumentMoveTool;
+    return DrawingStateMgr::instance()->normal().currentTool == kInstrumentMoveTool;
 }
 
 QPointF InstrumentBoard::toPage(const QWidget* window, const QPointF& at) const

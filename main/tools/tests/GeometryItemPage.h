@@ -31,9 +31,9 @@ struct GeometryItemPage
         board.setMode(mode);
         item->setPos(100, 100);
         slide->addItem(item);
-        normalState.pen = QPen(QColor(0, 120, 0), 5);
+        DrawingStateMgr::instance()->normal().pen = QPen(QColor(0, 120, 0), 5);
     }
-    ~GeometryItemPage() { normalState.pen = savedPen; }
+    ~GeometryItemPage() { DrawingStateMgr::instance()->normal().pen = savedPen; }
 
     void mouse(QEvent::Type type, const QPointF& onItem) { sendViewMouse(&board, type, item->mapToScene(onItem)); }
     void drag(const QPointF& from, const QPointF& to, int steps = 4)
@@ -57,7 +57,7 @@ struct GeometryItemPage
         return found;
     }
 
-    QPen savedPen = normalState.pen;
+    QPen savedPen = DrawingStateMgr::instance()->normal().pen;
     Board board;
     Slide* slide;
     QPointer<Item> item;

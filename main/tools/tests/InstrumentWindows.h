@@ -16,12 +16,12 @@
 struct InstrumentWorld
 {
     explicit InstrumentWorld(bool zoomed = false)
-        : savedNormal(normalState)
-        , savedDesktop(desktopState)
+        : savedNormal(DrawingStateMgr::instance()->normal())
+        , savedDesktop(DrawingStateMgr::instance()->desktop())
     {
-        normalState.pen = QPen(QColor(200, 0, 0), 6);
-        normalState.currentTool = DrawingTool::Pens;
-        desktopState.pen = QPen(QColor(0, 0, 200), 3);
+        DrawingStateMgr::instance()->normal().pen = QPen(QColor(200, 0, 0), 6);
+        DrawingStateMgr::instance()->normal().currentTool = DrawingTool::Pens;
+        DrawingStateMgr::instance()->desktop().pen = QPen(QColor(0, 0, 200), 3);
         if (zoomed) {
             Board* board = running.board();
             board->zoomSlide(1.5, running.page());
@@ -31,8 +31,8 @@ struct InstrumentWorld
     }
     ~InstrumentWorld()
     {
-        normalState = savedNormal;
-        desktopState = savedDesktop;
+        DrawingStateMgr::instance()->normal() = savedNormal;
+        DrawingStateMgr::instance()->desktop() = savedDesktop;
     }
 
     Board* board() const { return running.board(); }

@@ -3,6 +3,7 @@
 // the tool manager's own link server on a free port as the window's tool manager, and what the
 // tests read off its board.
 
+#include "pen/DrawingStateMgr.h"
 #include "core/ProgramFlags.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "tools/ToolSocket/KtTcpServer.h"
@@ -69,20 +70,20 @@ public:
     // windowMode: 1 for board mode, 0 for desktop mode with a page on its board (set after the
     // window is started).
     explicit RunningBoard(int windowMode = 1, const QRect& geometry = QRect(0, 0, 1280, 800))
-        : m_savedMode(boardWindowMode)
+        : m_savedMode(DrawingStateMgr::instance()->windowMode())
     {
         // The world has given the tool link a free port already.
         tools = std::make_unique<TestableTools>();
         KtToolsManagement::setInstanceForTests(tools.get());
         world.start();
         world.showAt(geometry);
-        boardWindowMode = windowMode;
+        DrawingStateMgr::instance()->setWindowMode(windowMode);
         if (windowMode == 0)
             desktop = makeDesktopMode(world, true);
     }
     ~RunningBoard()
     {
-        boardWindowMode = m_savedMode;
+        DrawingStateMgr::instance()->setWindowMode(m_savedMode);
         desktop.reset();
         world.window.reset();
         KtToolsManagement::setInstanceForTests(nullptr);

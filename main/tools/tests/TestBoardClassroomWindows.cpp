@@ -4,6 +4,7 @@
 // page beside the window also when the page is zoomed and scrolled, nothing on the page when the
 // picture cannot be saved, the score board's picture without its top band and without an empty
 // band below, its chooser closed with it, and the grey column body by both factors.
+#include "pen/DrawingStateMgr.h"
 #include "tools/classroom/ClassroomWindows.h"
 #include "tools/PagePicture.h"
 #include "tools/tests/InstrumentWindows.h"
@@ -160,18 +161,18 @@ void TestBoardClassroomWindows::rosterImport()
     }
     QList<int> modesWhileChoosing;
     panel->setFileChooser([&](const QString&, const QString&, const QString&) {
-        modesWhileChoosing.append(boardWindowMode);
+        modesWhileChoosing.append(DrawingStateMgr::instance()->windowMode());
         return chosen.isEmpty() ? chosen : folder.filePath(chosen);
     });
-    const int savedMode = boardWindowMode;
-    boardWindowMode = 1;
+    const int savedMode = DrawingStateMgr::instance()->windowMode();
+    DrawingStateMgr::instance()->setWindowMode(1);
 
     MessageBoxAnswers answers({QMessageBox::Ok});
     panel->on_excleBtn_slot();
 
     QCOMPARE(modesWhileChoosing, QList<int>{0});
-    QCOMPARE(boardWindowMode, 1);
-    boardWindowMode = savedMode;
+    QCOMPARE(DrawingStateMgr::instance()->windowMode(), 1);
+    DrawingStateMgr::instance()->setWindowMode(savedMode);
     QCOMPARE(panel->excelRadio->isChecked(), fromRoster);
     QCOMPARE(panel->rangeRadio->isChecked(), !fromRoster);
     QStringList roster;

@@ -3,6 +3,7 @@
 // turn from the pencil end each way giving one arc, one label and two undo steps, the label above
 // the pencil tip also on a zoomed and scrolled page, the inch text, and what a window without a
 // board and a tap leave on the page.
+#include "pen/DrawingStateMgr.h"
 #include "InstrumentWindows.h"
 #include "KtTestRegistry.h"
 
@@ -81,7 +82,7 @@ void TestBoardCompassesWindow::startsClosedBelowTheCentre()
     QCOMPARE(compasses.radius(), 0);
     QVERIFY(compasses.inCentimetres());
     QVERIFY(compasses.centimetreAction()->isChecked());
-    QCOMPARE(compasses.colour(), normalState.pen.color());
+    QCOMPARE(compasses.colour(), DrawingStateMgr::instance()->normal().pen.color());
     QVERIFY(compasses.target().board() == w.board());
     QVERIFY(compasses.inputShape().contains(inZone(compasses.spreadZone())));
 }
@@ -118,7 +119,7 @@ void TestBoardCompassesWindow::takesOnlyThePensColour()
     KtPensFormWidget* pens = w.running.world.window->getPensFormWidget();
     QVERIFY(pens);
     emit pens->on_changepenstate_signal(QUIControls(9), QColor(0, 160, 0));
-    QCOMPARE(compasses.colour(), normalState.pen.color());
+    QCOMPARE(compasses.colour(), DrawingStateMgr::instance()->normal().pen.color());
     emit pens->on_changepenstate_signal(QUIControls::Pen, QColor(0, 160, 0));
     QCOMPARE(compasses.colour(), QColor(0, 160, 0));
 }
@@ -218,7 +219,7 @@ void TestBoardCompassesWindow::withoutBoardDrawsNothing()
     KtCompasses compasses(w.app(), inDesktopMode);
     w.running.world.app.mainWindow = window;
     QVERIFY(!compasses.target().board());
-    QCOMPARE(compasses.colour(), inDesktopMode ? desktopState.pen.color() : normalState.pen.color());
+    QCOMPARE(compasses.colour(), inDesktopMode ? DrawingStateMgr::instance()->desktop().pen.color() : DrawingStateMgr::instance()->normal().pen.color());
     spreadBy(compasses, 300);
     turnFromThePencil(compasses, 90);
     QCOMPARE(w.running.elements<ArcFigureElement>().size(), 0);

@@ -3,6 +3,7 @@
 // edges at the mapped place, in one undo step, at zoom 1 and zoomed and scrolled; what a window
 // without a board, a tap and a move mode leave on the page; the compass window turning about its
 // needle, lengthening, moving and drawing arcs from its pencil end.
+#include "pen/DrawingStateMgr.h"
 #include "InstrumentWindows.h"
 #include "KtTestRegistry.h"
 
@@ -226,8 +227,8 @@ void TestBoardRulerWindow::drawnLine()
     const int y = ruler.bodyRect().top() - 3;
     QVERIFY(nearPoint(w.onScreen(lines.first()->line().p1()), ruler.mapToGlobal(QPoint(onBar(ruler, 60, 0).x(), y))));
     QVERIFY(nearPoint(w.onScreen(lines.first()->line().p2()), ruler.mapToGlobal(QPoint(onBar(ruler, 360, 0).x(), y))));
-    QCOMPARE(ElementStyle::lineColor(lines.first()), std::optional<QColor>(normalState.pen.color()));
-    QCOMPARE(ElementStyle::lineWidth(lines.first()), std::optional<int>(normalState.pen.width()));
+    QCOMPARE(ElementStyle::lineColor(lines.first()), std::optional<QColor>(DrawingStateMgr::instance()->normal().pen.color()));
+    QCOMPARE(ElementStyle::lineWidth(lines.first()), std::optional<int>(DrawingStateMgr::instance()->normal().pen.width()));
     QVERIFY(w.page()->m_bChanged);
     QCOMPARE(w.undoSteps(), stepsBefore + 1);
     w.board()->undoManager()->undo(1);
@@ -270,7 +271,7 @@ void TestBoardRulerWindow::turnsBeyondAFullTurn()
 void TestBoardRulerWindow::moveToolDragsWithoutALine()
 {
     InstrumentWorld w;
-    normalState.currentTool = 4;
+    DrawingStateMgr::instance()->normal().currentTool = 4;
     KtRulerWidget ruler(w.app());
     const QRect before = ruler.bodyRect();
     const int stepsBefore = w.undoSteps();
@@ -417,7 +418,7 @@ void TestCompassWindow::arcFromThePencilEnd()
     // Centred under the needle, whatever the zoom and scroll.
     const QPointF centre = arcs.first()->graphicsItem()->mapToScene(arcs.first()->centre());
     QVERIFY(nearPoint(w.onScreen(centre), compass.mapToGlobal(compass.needlePoint().toPoint())));
-    QCOMPARE(ElementStyle::lineColor(arcs.first()), std::optional<QColor>(normalState.pen.color()));
+    QCOMPARE(ElementStyle::lineColor(arcs.first()), std::optional<QColor>(DrawingStateMgr::instance()->normal().pen.color()));
     QVERIFY(w.page()->m_bChanged);
     QCOMPARE(w.undoSteps(), stepsBefore + 1);
     w.board()->undoManager()->undo(1);

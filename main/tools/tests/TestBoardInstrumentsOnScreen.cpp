@@ -2,6 +2,7 @@
 // input hovers over the ruler and drags along its edge, the page holds the one line under the
 // pointer's path, the saved document keeps it and one undo takes it away; and pictures of the
 // five windows over the board for a person to look at.
+#include "pen/DrawingStateMgr.h"
 #include "InstrumentWindows.h"
 #include "KtTestRegistry.h"
 #include "KtTestWaits.h"
@@ -54,7 +55,7 @@ void TestBoardInstrumentsOnScreen::rulerDrawsUnderRealPointer()
         QTRY_COMPARE_WITH_TIMEOUT(w.running.elements<LineFigureElement>().size(), 1, KtTests::kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!ruler.currentLine(), KtTests::kWaitMs);
         const QLineF line = w.running.elements<LineFigureElement>().first()->line();
-        const int y = ruler.mapToGlobal(QPoint(0, ruler.bodyRect().top() - normalState.pen.width() / 2)).y();
+        const int y = ruler.mapToGlobal(QPoint(0, ruler.bodyRect().top() - DrawingStateMgr::instance()->normal().pen.width() / 2)).y();
         QVERIFY(nearPoint(w.onScreen(line.p1()), QPoint(from.x(), y)));
         QVERIFY(nearPoint(w.onScreen(line.p2()), QPoint(to.x(), y)));
         QCOMPARE(w.undoSteps(), stepsBefore + 1);

@@ -39,17 +39,17 @@ using Platform::ToolsType;
 struct ItemsWorld
 {
     ItemsWorld()
-        : savedMode(boardWindowMode)
+        : savedMode(DrawingStateMgr::instance()->windowMode())
     {
         world.start();
         world.showAt(QRect(0, 0, 1280, 800));
-        boardWindowMode = 1;
-        normalState.pen = QPen(QColor(200, 0, 0), 6);
+        DrawingStateMgr::instance()->setWindowMode(1);
+        DrawingStateMgr::instance()->normal().pen = QPen(QColor(200, 0, 0), 6);
         tools->setApplication(&world.app);
     }
     ~ItemsWorld()
     {
-        boardWindowMode = savedMode;
+        DrawingStateMgr::instance()->setWindowMode(savedMode);
         tools->setApplication(nullptr);
     }
     Board* board() const { return world.window->getBoard(); }
@@ -321,7 +321,7 @@ void TestBoardItemsScreenshot::fourItemsWithTheirFigures()
     auto* triangle = new VrTriangle;
     triangle->setPos(80, 380);
     page.slide->addItem(triangle);
-    normalState.pen = QPen(QColor(200, 30, 30), 4);
+    DrawingStateMgr::instance()->normal().pen = QPen(QColor(200, 30, 30), 4);
     strokeOnView(&page.board, {triangle->mapToScene(QPointF(60, 40)), triangle->mapToScene(QPointF(300, 40)),
                                triangle->mapToScene(QPointF(480, 40))});
 

@@ -2,6 +2,7 @@
 // it shows onto the page with the vertex under its centre, at zoom 1 and zoomed and scrolled, one
 // undo step each click; the figure's line width follows the protractor's size and stops at 12; a
 // drag on the body moves it; and a window without a board puts nothing on the page.
+#include "pen/DrawingStateMgr.h"
 #include "InstrumentWindows.h"
 #include "KtTestRegistry.h"
 
@@ -75,7 +76,7 @@ void TestBoardProtractorWindow::sectorUnderTheCentre()
     QVERIFY(nearPoint(w.onScreen(sector->vertex()), protractor.mapToGlobal(c)));
     QVERIFY(nearPoint(w.onScreen(sector->vertex() + QPointF(sector->radius(), 0)),
                       protractor.mapToGlobal(c + QPoint(250, 0))));
-    QCOMPARE(ElementStyle::lineColor(sector), std::optional<QColor>(normalState.pen.color()));
+    QCOMPARE(ElementStyle::lineColor(sector), std::optional<QColor>(DrawingStateMgr::instance()->normal().pen.color()));
     QVERIFY(w.page()->m_bChanged);
     QCOMPARE(w.undoSteps(), stepsBefore + 1);
     // Each click its own figure and its own step.
@@ -104,7 +105,7 @@ void TestBoardProtractorWindow::lineWidthFollowsTheSize()
     QFETCH(int, side);
     QFETCH(int, width);
     InstrumentWorld w;
-    normalState.pen.setWidth(penWidth);
+    DrawingStateMgr::instance()->normal().pen.setWidth(penWidth);
     KtProtractorWidget protractor(w.app());
     protractor.setBodySize(QSize(side, side));
     protractor.sectorHandle()->click();

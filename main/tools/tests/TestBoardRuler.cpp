@@ -363,12 +363,12 @@ void TestBoardRulerScreenshot::rulerWithLines()
     page.board.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page.board, KtTests::kWaitMs));
     page.drag(QPointF(40, 30), QPointF(420, 30));
-    normalState.pen = QPen(QColor(200, 30, 30), 3);
+    DrawingStateMgr::instance()->normal().pen = QPen(QColor(200, 30, 30), 3);
     page.drag(QPointF(60, 70), QPointF(300, 70));
     // Turned, and drawn along again.
     page.ruler->setPos(300, 300);
     page.ruler->rotateBy(-30);
-    normalState.pen = QPen(QColor(30, 30, 200), 4);
+    DrawingStateMgr::instance()->normal().pen = QPen(QColor(30, 30, 200), 4);
     page.drag(QPointF(120, 20), QPointF(480, 20));
     QCOMPARE(page.lines().size(), 3);
     shootScreenArea(QRect(page.board.mapToGlobal(QPoint(0, 0)), page.board.size()), "board_ruler_with_lines.png");

@@ -2,6 +2,7 @@
 // leg starts in each orientation, at zoom 1 and zoomed and scrolled; the line drawn onto the page in
 // one undo step; the legs' minima with the right angle kept in place; the desktop variant's pen;
 // and what a window without a board and a tap leave on the page.
+#include "pen/DrawingStateMgr.h"
 #include "InstrumentWindows.h"
 #include "KtTestRegistry.h"
 
@@ -122,7 +123,7 @@ void TestBoardSetSquareWindow::drawnLine()
     const QLineF line = lines.first()->line();
     QVERIFY(nearPoint(w.onScreen(line.p1()), square->mapToGlobal(QPoint(onBody(*square, 60).x(), y))));
     QVERIFY(nearPoint(w.onScreen(line.p2()), square->mapToGlobal(QPoint(onBody(*square, 460).x(), y))));
-    const QPen pen = inDesktopMode ? desktopState.pen : normalState.pen;
+    const QPen pen = inDesktopMode ? DrawingStateMgr::instance()->desktop().pen : DrawingStateMgr::instance()->normal().pen;
     QCOMPARE(ElementStyle::lineColor(lines.first()), std::optional<QColor>(pen.color()));
     QCOMPARE(ElementStyle::lineWidth(lines.first()), std::optional<int>(pen.width()));
     QVERIFY(w.page()->m_bChanged);
@@ -172,7 +173,7 @@ void TestBoardSetSquareWindow::legsStopAtTheirMinima()
 void TestBoardSetSquareWindow::moveToolDragsTheWindow()
 {
     InstrumentWorld w;
-    normalState.currentTool = 4;
+    DrawingStateMgr::instance()->normal().currentTool = 4;
     KtTriangleWidget square(w.app());
     const QPoint before = square.pos();
     const int stepsBefore = w.undoSteps();

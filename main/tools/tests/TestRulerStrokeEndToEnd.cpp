@@ -1,6 +1,7 @@
 // The ruler program, started by the running board program in desktop mode: a stroke along it with
 // the real pointer adds one line in the pen the board gave it, with one undo step, and the line the
 // ruler showed while drawing goes when the board answers that it took it.
+#include "pen/DrawingStateMgr.h"
 #include "tools/tests/RunningBoard.h"
 #include "tools/tests/XTestScreen.h"
 
@@ -52,7 +53,7 @@ void TestRulerStrokeEndToEnd::strokeAlongTheRulerAddsOneLine()
     screen.watchTopLevelWindows();
     RunningBoard board(0, QRect(0, 0, 1920, 1080));
     Platform::setProgramFolder(KtTests::programDir());
-    desktopState.pen = QPen(QColor(0, 0, 200), 3);
+    DrawingStateMgr::instance()->desktop().pen = QPen(QColor(0, 0, 200), 3);
     const int stepsBefore = undoStepsOf(board.board());
 
     QVERIFY(board.tools->selectTooltoShow(Platform::ToolsType::Ruler));
@@ -80,7 +81,7 @@ void TestRulerStrokeEndToEnd::strokeAlongTheRulerAddsOneLine()
     screen.press();
     for (int i = 1; i <= 10; ++i)
         screen.moveTo(from + (to - from) * i / 10);
-    QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(desktopState.pen.color(), strip) > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pixelsOf(DrawingStateMgr::instance()->desktop().pen.color(), strip) > 0, 10000);
     shootScreenArea(ruler.adjusted(-40, -40, 40, 40), QStringLiteral("ruler_end_to_end_drawing.png"));
     screen.release();
 
@@ -89,11 +90,11 @@ void TestRulerStrokeEndToEnd::strokeAlongTheRulerAddsOneLine()
     // Along the unturned ruler, as long as the stroke (the board's page is not zoomed).
     QCOMPARE(line->line().dy(), 0.0);
     QVERIFY2(qAbs(line->line().dx() - (to.x() - from.x())) <= 2, qPrintable(QString::number(line->line().dx())));
-    QCOMPARE(ElementStyle::lineColor(line), std::optional<QColor>(desktopState.pen.color()));
-    QCOMPARE(ElementStyle::lineWidth(line), std::optional<int>(desktopState.pen.width()));
+    QCOMPARE(ElementStyle::lineColor(line), std::optional<QColor>(DrawingStateMgr::instance()->desktop().pen.color()));
+    QCOMPARE(ElementStyle::lineWidth(line), std::optional<int>(DrawingStateMgr::instance()->desktop().pen.width()));
     QCOMPARE(undoStepsOf(board.board()), stepsBefore + 1);
     // The board answered "5;": the ruler's own line goes (the release alone leaves it).
-    QTRY_COMPARE_WITH_TIMEOUT(pixelsOf(desktopState.pen.color(), strip), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(pixelsOf(DrawingStateMgr::instance()->desktop().pen.color(), strip), 0, 10000);
     QCOMPARE(board.elements<LineFigureElement>().size(), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "pen/DrawingStateMgr.h"
 #include "core/ProgramFlags.h"
 #include "tools/KtToolsManagement.h"
 #include "tools/ToolSocket/KtTcpServer.h"
@@ -74,11 +75,15 @@ struct StartWorld
 
     StartWorld()
         : folders(dir.path())
-        , savedMode(std::exchange(boardWindowMode, 0))  // desktop mode, before the tool manager
+        , savedMode([] {   // desktop mode, before the tool manager
+            const int mode = DrawingStateMgr::instance()->windowMode();
+            DrawingStateMgr::instance()->setWindowMode(0);
+            return mode;
+        }())
     {
         screen.watchTopLevelWindows();
     }
-    ~StartWorld() { boardWindowMode = savedMode; }
+    ~StartWorld() { DrawingStateMgr::instance()->setWindowMode(savedMode); }
 
     // Starts the program of `type` and waits for it to register, be found by its title and have
     // obeyed the hide and show that the board sends it after a registration. The board also unmaps

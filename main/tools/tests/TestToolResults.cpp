@@ -36,19 +36,19 @@ struct ResultsWorld
 {
     explicit ResultsWorld(int windowMode, const QRect& screen = QRect(0, 0, 1920, 1080))
         : world(screen)
-        , savedMode(boardWindowMode)
+        , savedMode(DrawingStateMgr::instance()->windowMode())
     {
         world.start();
         world.showAt(QRect(0, 0, 1280, 800));
-        normalState.pen = QPen(QColor(200, 0, 0), 6);
-        desktopState.pen = QPen(QColor(0, 0, 200), 3);
-        boardWindowMode = windowMode;
+        DrawingStateMgr::instance()->normal().pen = QPen(QColor(200, 0, 0), 6);
+        DrawingStateMgr::instance()->desktop().pen = QPen(QColor(0, 0, 200), 3);
+        DrawingStateMgr::instance()->setWindowMode(windowMode);
     }
-    ~ResultsWorld() { boardWindowMode = savedMode; }
+    ~ResultsWorld() { DrawingStateMgr::instance()->setWindowMode(savedMode); }
 
     void addDesktopMode(bool withPage) { desktop = makeDesktopMode(world, withPage); }
 
-    Board* board() const { return boardWindowMode == 0 ? desktop->board() : world.window->getBoard(); }
+    Board* board() const { return DrawingStateMgr::instance()->windowMode() == 0 ? desktop->board() : world.window->getBoard(); }
     Slide* page() const { return board()->currentSlide(); }
     void send(const QString& payload) { results.handle(7, payload.split(QLatin1Char(';'))); }
 
@@ -130,7 +130,7 @@ void TestToolResults::lineLandsUnderTheToolsPoints()
     const QLineF line = lines.first()->line();
     QVERIFY2(near(w.onScreen(line.p1()), QPoint(120, 80)), qPrintable(QString("p1 %1,%2").arg(line.x1()).arg(line.y1())));
     QVERIFY(near(w.onScreen(line.p2()), QPoint(400, 80)));
-    const QPen& pen = windowMode == 0 ? desktopState.pen : normalState.pen;
+    const QPen& pen = windowMode == 0 ? DrawingStateMgr::instance()->desktop().pen : DrawingStateMgr::instance()->normal().pen;
     QCOMPARE(ElementStyle::lineColor(lines.first()), std::optional<QColor>(pen.color()));
     QCOMPARE(ElementStyle::lineWidth(lines.first()), std::optional<int>(pen.width()));
     QCOMPARE(w.undoSteps(), stepsBefore + 1);
@@ -198,7 +198,7 @@ void TestToolResults::angle()
     QCOMPARE(angle->startAngle(), 0.0);
     QCOMPARE(angle->spanAngle(), 37.5);
     QVERIFY(angle->showsDegree());
-    QCOMPARE(ElementStyle::lineColor(angle), std::optional<QColor>(normalState.pen.color()));
+    QCOMPARE(ElementStyle::lineColor(angle), std::optional<QColor>(DrawingStateMgr::instance()->normal().pen.color()));
     QCOMPARE(w.undoSteps(), stepsBefore + 1);
     QCOMPARE(w.replies, kAnswered);
 }

@@ -48,9 +48,9 @@ struct ToolsWorld
 {
     explicit ToolsWorld(int mode)
     {
-        boardWindowMode = mode;
-        normalState.pen = QPen(QColor(10, 20, 30), 4);
-        desktopState.pen = QPen(QColor(200, 100, 50), 9);
+        DrawingStateMgr::instance()->setWindowMode(mode);
+        DrawingStateMgr::instance()->normal().pen = QPen(QColor(10, 20, 30), 4);
+        DrawingStateMgr::instance()->desktop().pen = QPen(QColor(200, 100, 50), 9);
         cameras.lists.names = QStringList{"USB Camera"};
         cameras.lists.ids = QStringList{"vid_046d&pid_0825"};
         useFreeToolLinkPort();
@@ -60,9 +60,9 @@ struct ToolsWorld
     ~ToolsWorld()
     {
         manager.reset();
-        boardWindowMode = savedMode;
-        normalState = savedNormal;
-        desktopState = savedDesktop;
+        DrawingStateMgr::instance()->setWindowMode(savedMode);
+        DrawingStateMgr::instance()->normal() = savedNormal;
+        DrawingStateMgr::instance()->desktop() = savedDesktop;
     }
 
     // A tool program connected, greeted and registered as `type`; its client id in `id`.
@@ -72,7 +72,7 @@ struct ToolsWorld
         if (!tool->connected() || !QTest::qWaitFor([&] { return !tool->received().isEmpty(); }, KtTests::kWaitMs))
             return nullptr;
         const bool table = type == int(ToolsType::Table);
-        const bool board = boardWindowMode == 1;
+        const bool board = DrawingStateMgr::instance()->windowMode() == 1;
         const auto& tables = board ? manager->boardTableClients() : manager->desktopTableClients();
         const auto& clients = board ? manager->boardClients() : manager->desktopClients();
         const int tablesBefore = tables.size();
@@ -98,9 +98,9 @@ struct ToolsWorld
         return afterGreeting(tool);
     }
 
-    int savedMode = boardWindowMode;
-    DrawingState savedNormal = normalState;
-    DrawingState savedDesktop = desktopState;
+    int savedMode = DrawingStateMgr::instance()->windowMode();
+    DrawingState savedNormal = DrawingStateMgr::instance()->normal();
+    DrawingState savedDesktop = DrawingStateMgr::instance()->desktop();
     QTemporaryDir dir;
     Platform::FoldersOverride folders{dir.path()};
     Platform::FakeProgramStarter starter;
@@ -230,7 +230,7 @@ void TestToolsManagement::boardItemsAndProgramlessTypesStartNothing()
         QVERIFY(!world.manager->selectTooltoShow(item));
     QVERIFY(!world.manager->selectTooltoShow(ToolsType::Vote));
     QVERIFY(!world.manager->isToolStarting());
-    boardWindowMode = 0;
+    DrawingStateMgr::instance()->setWindowMode(0);
     QVERIFY(!world.manager->selectTooltoShow(ToolsType::Vote));
     QVERIFY(world.starter.calls.isEmpty());
     QVERIFY(world.manager->selectTooltoShow(ToolsType::Protractor));
@@ -262,7 +262,7 @@ void TestToolsManagement::visibilityKeepsToItsMode()
     std::unique_ptr<ToolClient> desktopClock = world.registered(7, &desktopId);
     QVERIFY(desktopClock);
     QTRY_COMPARE(afterGreeting(*desktopClock), (QByteArrayList{"2;", "1;"}));
-    boardWindowMode = 1;
+    DrawingStateMgr::instance()->setWindowMode(1);
     world.manager->setToolsVisible(false);
     // In board mode the same tool starts a second copy, registered for board mode.
     QVERIFY(world.manager->selectTooltoShow(ToolsType::Clock));
@@ -275,7 +275,7 @@ void TestToolsManagement::visibilityKeepsToItsMode()
 
     world.manager->setToolsVisible(false);
     QTRY_COMPARE(boardClock->received().last(), QByteArray("2;"));
-    boardWindowMode = 0;
+    DrawingStateMgr::instance()->setWindowMode(0);
     world.manager->setToolsVisible(false);
     QTRY_COMPARE(desktopClock->received().last(), QByteArray("2;"));
     QCOMPARE(world.settled(*boardClock, boardId), (QByteArrayList{"2;", "1;", "2;"}));
@@ -287,7 +287,7 @@ void TestToolsManagement::penGoesToTheDrawingToolsOfBothModes()
     std::unique_ptr<ToolClient> ruler = world.registered(1);
     int protractorId = 0;
     std::unique_ptr<ToolClient> protractor = world.registered(5, &protractorId);
-    boardWindowMode = 1;
+    DrawingStateMgr::instance()->setWindowMode(1);
     std::unique_ptr<ToolClient> compasses = world.registered(2);
     int clockId = 0;
     std::unique_ptr<ToolClient> clock = world.registered(7, &clockId);
