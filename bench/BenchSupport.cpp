@@ -37,8 +37,13 @@ void waitOrStop(const std::function<bool()>& done, int timeoutMs, const QString&
 {
     if (QTest::qWaitFor(done, timeoutMs))
         return;
+    stop(QStringLiteral("%1 did not happen within %2 s").arg(what).arg(timeoutMs / 1000));
+}
+
+void stop(const QString& why)
+{
     out().flush();
-    std::fprintf(stderr, "The benchmark stopped: %s did not happen within %d s.\n", qPrintable(what), timeoutMs / 1000);
+    std::fprintf(stderr, "The benchmark stopped: %s.\n", qPrintable(why));
     std::fflush(stderr);
     // No teardown: the step still running may hold anything.
     std::_Exit(1);

@@ -25,6 +25,9 @@ void print(const QString& name, double value, int decimals = 2);
 // stops there: it says on its error output that `what` did not happen, and ends with code 1, so
 // that no figure is printed of a step that never ended.
 void waitOrStop(const std::function<bool()>& done, int timeoutMs, const QString& what);
+// Stops the benchmark as waitOrStop does, saying why: a state it needs was not reached, and no
+// figure of it would mean anything.
+[[noreturn]] void stop(const QString& why);
 // The shortest time of runs runs of run (each returns its seconds).
 double bestOf(int runs, const std::function<double()>& run);
 // The value below which the share p (0 to 1) of values lies; values must not be empty.

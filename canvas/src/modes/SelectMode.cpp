@@ -8,6 +8,7 @@
 #include "canvas/TextElement.h"
 #include "canvas/Slide.h"
 #include "common/ItemPlacement.h"
+#include "common/QuietRemoval.h"
 #include "common/Rendering.h"
 #include "modes/ContactInput.h"
 
@@ -336,8 +337,10 @@ bool SelectMode::cancelTouches()
 void SelectMode::dropBand()
 {
     // A page that went away took the band with it.
-    if (m_bandSlide)
+    if (m_bandSlide) {
+        QuietRemoval::removeItems(m_bandSlide, {m_band});
         delete m_band;
+    }
     m_band = nullptr;
     m_bandSlide = nullptr;
 }
