@@ -15,6 +15,11 @@ namespace Bench {
 
 // A frame at 60 Hz, in milliseconds: what a step on the board may take.
 inline constexpr double kFrameMs = 16.7;
+// What seems to happen at once, in milliseconds: a window that opens, a list that fills.
+inline constexpr double kInstantMs = 100;
+// The longest wait, in seconds, that a teacher sits through with a waiting box shown (an import,
+// a save) before taking the program for stuck.
+inline constexpr double kAcceptedWaitS = 10;
 
 QTextStream& out();
 // Before the application: offscreen unless QT_QPA_PLATFORM names a platform, and the programs' own
