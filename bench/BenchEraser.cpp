@@ -25,6 +25,7 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -63,6 +64,9 @@ struct EraserPage
                          [this](QString, QStringList records) { queuedRecords += records.size(); });
         board->viewport()->installEventFilter(&counter);
         window->show();
+        // A window the display has not shown yet paints nothing.
+        if (!QTest::qWaitForWindowExposed(window, 10000))
+            Bench::stop(QStringLiteral("the main window was not shown"));
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     }

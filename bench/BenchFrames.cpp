@@ -21,6 +21,7 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QTest>
 
 #include <vector>
 
@@ -60,6 +61,9 @@ struct FramePage
                          });
         board.viewport()->installEventFilter(&counter);
         board.show();
+        // A window the display has not shown yet paints nothing.
+        if (!QTest::qWaitForWindowExposed(&board, 10000))
+            Bench::stop(QStringLiteral("the board was not shown"));
         QApplication::processEvents();
     }
     // Milliseconds of the repaint that the loop makes next: the page hands its changed area to

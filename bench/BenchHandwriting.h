@@ -1,6 +1,8 @@
 #pragma once
 // The ink that benchmarks fill their pages with: handwritten words.
 
+#include "BenchSupport.h"
+
 #include "canvas/Board.h"
 #include "canvas/InkElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
@@ -11,6 +13,7 @@
 #include <QLineF>
 #include <QList>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QSize>
 
 // A handwritten word: a short scribble of 12 segments somewhere on a page of that size. The caller
@@ -38,6 +41,8 @@ inline void writtenWithThePen(Board* board, Slide* page, QRandomGenerator& rando
 {
     board->setMode(Q_CANVAS_ENUM::Mode_Pencil);
     board->window()->show();
+    if (!QTest::qWaitForWindowExposed(board->window(), 10000))
+        Bench::stop(QStringLiteral("the board's window was not shown"));
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     page->add(benchHandwriting(random, size), false);

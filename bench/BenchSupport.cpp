@@ -76,6 +76,19 @@ double peakMegabytes()
     return -1;
 }
 
+double residentMegabytes()
+{
+    malloc_trim(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
 void resetPeakMemory()
 {
     // What the steps before freed goes back to the system first, so that it does not count as the

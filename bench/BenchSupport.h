@@ -44,6 +44,8 @@ QString inkRecord(QRandomGenerator& random, const QString& id, int segments);
 // resetPeakMemory(), which lets a benchmark give each of its steps its own peak.
 double peakMegabytes();
 void resetPeakMemory();
+// The resident memory of the process now in megabytes, what it had freed given back first.
+double residentMegabytes();
 
 // Counts the paints of the widgets it is installed on, so that a timed step can tell that it
 // painted.
