@@ -251,14 +251,15 @@ void TestBoardModes::rubberBandDrawsOnlyOnTheBoard()
     QCOMPARE(thumbnail.pixelColor(40, 30), QColor(Qt::white));
     // Drawn back to a smaller band: the window shows the tint inside it alone, and no trail of
     // where the band reached before.
-    QMouseEvent back(QEvent::MouseMove, QPoint(250, 200), world.board.viewport()->mapToGlobal(QPoint(250, 200)),
-                     Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(world.board.viewport(), &back);
     const auto shown = [&](const QPoint& at) {
         const QPoint onWindow = world.board.viewport()->mapTo(&world.board, at);
         return world.board.screen()->grabWindow(world.board.winId()).toImage().pixelColor(onWindow);
     };
     const QPoint neverCovered(700, 500);
+    QTRY_VERIFY(shown(QPoint(350, 250)) != shown(neverCovered));
+    QMouseEvent back(QEvent::MouseMove, QPoint(250, 200), world.board.viewport()->mapToGlobal(QPoint(250, 200)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(world.board.viewport(), &back);
     QTRY_COMPARE(shown(QPoint(350, 250)), shown(neverCovered));
     QVERIFY(shown(QPoint(150, 150)) != shown(neverCovered));
     QTest::mouseRelease(world.board.viewport(), Qt::LeftButton, {}, QPoint(250, 200));
