@@ -30,7 +30,6 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QRandomGenerator>
-#include <QTest>
 
 #include <algorithm>
 #include <vector>
@@ -65,21 +64,10 @@ struct ModePage
         slide->add(ink, false);
         board.viewport()->installEventFilter(&counter);
         board.show();
-        // A window the display has not shown yet paints nothing.
-        if (!QTest::qWaitForWindowExposed(&board, 10000))
-            Bench::stop(QStringLiteral("the board was not shown"));
+        Bench::waitUntilShown(&board);
         QApplication::processEvents();
     }
-    // Milliseconds of the repaint that the loop makes next: the page hands its changed area to
-    // the view (a queued call), which then repaints it.
-    double paint()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::sendPostedEvents(slide, QEvent::MetaCall);
-        QCoreApplication::sendPostedEvents(&board, QEvent::UpdateRequest);
-        return timer.nsecsElapsed() / 1e6;
-    }
+    double paint() { return Bench::paintPosted(slide, &board); }
     // Milliseconds of a move and its paint; the move alone goes into moves.
     double step(const QPoint& at, std::vector<double>& moves, int& unpainted)
     {

@@ -32,7 +32,6 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QTest>
 #include <QTemporaryDir>
 #include <QtMath>
 
@@ -92,9 +91,7 @@ struct RulerPage
         world.page->addItem(compasses);
         board->viewport()->installEventFilter(&counter);
         window->show();
-        // A window the display has not shown yet paints nothing.
-        if (!QTest::qWaitForWindowExposed(window, 10000))
-            Bench::stop(QStringLiteral("the main window was not shown"));
+        Bench::waitUntilShown(window);
         idle();
     }
 
@@ -102,11 +99,7 @@ struct RulerPage
     void send(QEvent::Type type, const QPointF& onRuler) { sendViewMouse(world.board(), type, ruler->mapToScene(onRuler)); }
     // The repaint that the loop makes next: the page hands its changed area to the view (a queued
     // call), which then repaints it.
-    void paint()
-    {
-        QCoreApplication::sendPostedEvents(world.page, QEvent::MetaCall);
-        QCoreApplication::sendPostedEvents(world.window.get(), QEvent::UpdateRequest);
-    }
+    void paint() { Bench::paintPosted(world.page, world.window.get()); }
     static void idle()
     {
         for (int i = 0; i < 3; ++i)

@@ -25,7 +25,6 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QRandomGenerator>
-#include <QTest>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -64,9 +63,7 @@ struct EraserPage
                          [this](QString, QStringList records) { queuedRecords += records.size(); });
         board->viewport()->installEventFilter(&counter);
         window->show();
-        // A window the display has not shown yet paints nothing.
-        if (!QTest::qWaitForWindowExposed(window, 10000))
-            Bench::stop(QStringLiteral("the main window was not shown"));
+        Bench::waitUntilShown(window);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     }
@@ -85,14 +82,7 @@ struct EraserPage
     // Milliseconds of the repaint that the loop makes next: the page hands its changed area to
     // the view (a queued call), which then repaints it. A pointer's moves come with a frame
     // between them; without it the view would gather the changed areas of all 600 moves.
-    double paint()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::sendPostedEvents(world.page, QEvent::MetaCall);
-        QCoreApplication::sendPostedEvents(world.window.get(), QEvent::UpdateRequest);
-        return timer.nsecsElapsed() / 1e6;
-    }
+    double paint() { return Bench::paintPosted(world.page, world.window.get()); }
 
     SlideWorld world{true};
     Bench::PaintCounter counter;

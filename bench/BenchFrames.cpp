@@ -21,7 +21,6 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QRandomGenerator>
-#include <QTest>
 
 #include <vector>
 
@@ -61,21 +60,10 @@ struct FramePage
                          });
         board.viewport()->installEventFilter(&counter);
         board.show();
-        // A window the display has not shown yet paints nothing.
-        if (!QTest::qWaitForWindowExposed(&board, 10000))
-            Bench::stop(QStringLiteral("the board was not shown"));
+        Bench::waitUntilShown(&board);
         QApplication::processEvents();
     }
-    // Milliseconds of the repaint that the loop makes next: the page hands its changed area to
-    // the view (a queued call), which then repaints it.
-    double paint()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        QCoreApplication::sendPostedEvents(slide, QEvent::MetaCall);
-        QCoreApplication::sendPostedEvents(&board, QEvent::UpdateRequest);
-        return timer.nsecsElapsed() / 1e6;
-    }
+    double paint() { return Bench::paintPosted(slide, &board); }
     double send(QEvent::Type type, const QPoint& at)
     {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;

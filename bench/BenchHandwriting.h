@@ -13,7 +13,6 @@
 #include <QLineF>
 #include <QList>
 #include <QRandomGenerator>
-#include <QTest>
 #include <QSize>
 
 // A handwritten word: a short scribble of 12 segments somewhere on a page of that size. The caller
@@ -41,8 +40,7 @@ inline void writtenWithThePen(Board* board, Slide* page, QRandomGenerator& rando
 {
     board->setMode(Q_CANVAS_ENUM::Mode_Pencil);
     board->window()->show();
-    if (!QTest::qWaitForWindowExposed(board->window(), 10000))
-        Bench::stop(QStringLiteral("the board's window was not shown"));
+    Bench::waitUntilShown(board->window());
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     page->add(benchHandwriting(random, size), false);

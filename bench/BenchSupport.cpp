@@ -1,10 +1,13 @@
 #include "BenchSupport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QWidget>
 
 #include <malloc.h>
 
@@ -64,29 +67,47 @@ double percentile(std::vector<double> values, double p)
     return values[at];
 }
 
-double peakMegabytes()
+namespace {
+
+// A line of /proc/self/status in megabytes ("VmHWM:", "VmRSS:").
+double statusMegabytes(const QByteArray& key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+} // namespace
+
+double peakMegabytes()
+{
+    return statusMegabytes("VmHWM:");
 }
 
 double residentMegabytes()
 {
     malloc_trim(0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
+    return statusMegabytes("VmRSS:");
+}
+
+void waitUntilShown(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window, 10000))
+        stop(QStringLiteral("the window was not shown"));
+}
+
+double paintPosted(QObject* page, QObject* window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QCoreApplication::sendPostedEvents(page, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    return timer.nsecsElapsed() / 1e6;
 }
 
 void resetPeakMemory()

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QRandomGenerator;
+class QWidget;
 
 namespace Bench {
 
@@ -46,6 +47,12 @@ double peakMegabytes();
 void resetPeakMemory();
 // The resident memory of the process now in megabytes, what it had freed given back first.
 double residentMegabytes();
+// Waits until the display shows the window (one it has not shown yet paints nothing); stops the
+// benchmark when it does not within 10 s.
+void waitUntilShown(QWidget* window);
+// Milliseconds of the repaint that the loop makes next on a shown board: the page hands its
+// changed area to the view (a queued call), and the window repaints it.
+double paintPosted(QObject* page, QObject* window);
 
 // Counts the paints of the widgets it is installed on, so that a timed step can tell that it
 // painted.
