@@ -1,14 +1,17 @@
-// The board's own input modes, timed on a page that holds 5,000 ink elements (a whole lesson
-// written on one page) and on an empty page:
-// - eraser move: one move of the object eraser across the page, from the event to the elements
-//   it touched being off the page and announced, over a sweep of 600 moves;
-// - rubber band: one move of the band, and the release that selects what it touched (the whole
-//   page, grouped in the frame's item group);
+// The board's own input modes on a shown 1920 x 1080 board, timed on a page that holds 5,000 ink
+// elements (a whole lesson written on one page) and on an empty page:
+// - eraser step: one move of the object eraser across the page and the board's paint that shows
+//   it, as a teacher sees a step of the eraser, over a sweep of 600 moves; the move alone (from the
+//   event to the elements it touched being off the page and announced) is given apart too;
+// - rubber band: one step of the band (its move and the paint that shows it), and the release that
+//   selects what it touched (the whole page, grouped in the frame's item group);
 // - closed-area fill: a press inside a rectangle drawn round most of the page, from the event to
 //   the new picture on the page, at 1920 x 1080 and at 3840 x 2160 (twice: "_again" is a fill
 //   whose memory the first one already had from the system).
-// The last line is the closed-area fill at 3840 x 2160 (the first of the two) over the 100 ms a
-// fill may take.
+// A step that paints nothing on the full page, or a band that selects less than the page, stops the
+// benchmark. The last line is the largest of the full page's eraser and band steps' 99th
+// percentiles over a frame (16.7 ms) and of the closed-area fill at 3840 x 2160 (the first of the
+// two) over the 100 ms a fill may take.
 
 #include "BenchHandwriting.h"
 #include "BenchSupport.h"
@@ -28,6 +31,7 @@
 #include <QMouseEvent>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -58,8 +62,20 @@ struct ModePage
         for (int i = 0; i < elements; ++i)
             ink.append(benchHandwriting(random, page));
         slide->add(ink, false);
+        board.viewport()->installEventFilter(&counter);
         board.show();
+        Bench::waitUntilShown(&board);
         QApplication::processEvents();
+    }
+    double paint() { return Bench::paintPosted(slide, &board); }
+    // Milliseconds of a move and its paint; the move alone goes into moves.
+    double step(const QPoint& at, std::vector<double>& moves, int& unpainted)
+    {
+        const int paintsBefore = counter.paints;
+        moves.push_back(send(QEvent::MouseMove, at));
+        const double ms = moves.back() + paint();
+        unpainted += counter.paints == paintsBefore;
+        return ms;
     }
     // Milliseconds that the viewport takes for one mouse event.
     double send(QEvent::Type type, const QPoint& at)
@@ -75,42 +91,65 @@ struct ModePage
 
     Board board;
     Slide* slide;
+    Bench::PaintCounter counter;
 };
 
-// The eraser's sweep: a zigzag over the whole view. Returns the median move in milliseconds.
+// The eraser's sweep: a zigzag over the whole view. Returns the steps' 99th percentile.
 double eraserSweep(const QString& name, int elements)
 {
     ModePage page(kScreen, elements);
     page.board.setMode(Q_CANVAS_ENUM::Mode_ObjectEraser);
     std::vector<double> moves;
+    std::vector<double> steps;
+    int unpainted = 0;
     page.send(QEvent::MouseButtonPress, QPoint(10, 10));
+    page.paint();
     for (int i = 1; i <= kSweepMoves; ++i) {
         const int x = 10 + (i * 37) % (kScreen.width() - 20);
         const int y = 10 + i * (kScreen.height() - 20) / kSweepMoves;
-        moves.push_back(page.send(QEvent::MouseMove, QPoint(x, y)));
+        steps.push_back(page.step(QPoint(x, y), moves, unpainted));
     }
     page.send(QEvent::MouseButtonRelease, QPoint(10, kScreen.height() - 10));
-    const double p50 = Bench::percentile(moves, 0.5);
-    Bench::print(name + "_eraser_move_p50_ms", p50, 3);
+    // On the full page most steps take elements off it; a sweep that painted that little was timed
+    // without its paint.
+    if (elements > 0 && unpainted > kSweepMoves / 2)
+        Bench::stop(QStringLiteral("%1 of %2 eraser steps painted nothing").arg(unpainted).arg(kSweepMoves));
+    const double p99 = Bench::percentile(steps, 0.99);
+    Bench::print(name + "_eraser_step_p50_ms", Bench::percentile(steps, 0.5), 3);
+    Bench::print(name + "_eraser_step_p99_ms", p99, 3);
+    Bench::print(name + "_eraser_move_p50_ms", Bench::percentile(moves, 0.5), 3);
     Bench::print(name + "_eraser_move_p99_ms", Bench::percentile(moves, 0.99), 3);
     Bench::print(name + "_eraser_elements_left", page.slide->elements().size(), 3);
-    return p50;
+    return p99;
 }
 
-void rubberBand(const QString& name, int elements)
+// Returns the band steps' 99th percentile.
+double rubberBand(const QString& name, int elements)
 {
     ModePage page(kScreen, elements);
     page.board.setMode(Q_CANVAS_ENUM::Mode_Select);
     std::vector<double> moves;
+    std::vector<double> steps;
+    int unpainted = 0;
     page.send(QEvent::MouseButtonPress, QPoint(2, 2));
+    page.paint();
     for (int i = 1; i <= kBandMoves; ++i)
-        moves.push_back(page.send(QEvent::MouseMove, QPoint(2 + i * (kScreen.width() - 4) / kBandMoves,
-                                                             2 + i * (kScreen.height() - 4) / kBandMoves)));
+        steps.push_back(page.step(QPoint(2 + i * (kScreen.width() - 4) / kBandMoves, 2 + i * (kScreen.height() - 4) / kBandMoves),
+                                  moves, unpainted));
     const double release = page.send(QEvent::MouseButtonRelease, QPoint(kScreen.width() - 2, kScreen.height() - 2));
+    if (unpainted > 0)
+        Bench::stop(QStringLiteral("%1 of %2 band steps painted nothing").arg(unpainted).arg(kBandMoves));
+    const int selected = page.board.elementFrame()->eventSource().size();
+    if (selected != elements)
+        Bench::stop(QStringLiteral("the band selected %1 of %2 elements").arg(selected).arg(elements));
+    const double p99 = Bench::percentile(steps, 0.99);
+    Bench::print(name + "_rubber_band_step_p50_ms", Bench::percentile(steps, 0.5), 3);
+    Bench::print(name + "_rubber_band_step_p99_ms", p99, 3);
     Bench::print(name + "_rubber_band_move_p50_ms", Bench::percentile(moves, 0.5), 3);
     Bench::print(name + "_rubber_band_move_p99_ms", Bench::percentile(moves, 0.99), 3);
     Bench::print(name + "_rubber_band_release_ms", release, 3);
-    Bench::print(name + "_rubber_band_selected", page.board.elementFrame()->eventSource().size(), 3);
+    Bench::print(name + "_rubber_band_selected", selected, 3);
+    return p99;
 }
 
 constexpr double kFillLimitMs = 100;
@@ -142,14 +181,14 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    rubberBand(QStringLiteral("page_5000_elements"), kPageElements);
+    const double band = rubberBand(QStringLiteral("page_5000_elements"), kPageElements);
     closedAreaFill(QSize(1920, 1080));
     const double uhdFill = closedAreaFill(QSize(3840, 2160));
     // Once more: the first fill of a size is the first to touch that much fresh memory, which on a
     // virtual machine can cost more than the fill itself.
     closedAreaFill(QSize(3840, 2160), QStringLiteral("_again"));
     eraserSweep(QStringLiteral("empty_page"), 0);
-    eraserSweep(QStringLiteral("page_5000_elements"), kPageElements);
-    Bench::print(QStringLiteral("ratio"), uhdFill / kFillLimitMs, 3);
+    const double eraser = eraserSweep(QStringLiteral("page_5000_elements"), kPageElements);
+    Bench::print(QStringLiteral("ratio"), std::max(std::max(band, eraser) / Bench::kFrameMs, uhdFill / kFillLimitMs), 3);
     return 0;
 }

@@ -2,8 +2,11 @@
 // elements (bench_ink's page: a whole lesson written on one page), on the main window's board:
 // from a move of the pointer to its paint, over 300 steps of a line growing along the ruler and
 // along the set square, of the protractor's marker dragged across its scale, and of an arc drawn
-// with the compasses. The last line is the full page's worst 99th percentile of them over a frame
-// (16.7 ms).
+// with the compasses. Then what a geometry result costs the board: 200 short arcs drawn with the
+// compasses and kept, the resident memory they added each (arc_result_kib, the arc, its label and
+// their undo steps). The last line is the larger of the full page's worst 99th percentile of the
+// steps over a frame (16.7 ms) and of an arc's memory over 4.5 KiB: a lesson's page of a thousand
+// arcs then holds less than a photo.
 
 #include "BenchHandwriting.h"
 #include "BenchSupport.h"
@@ -41,6 +44,9 @@ constexpr int kPageElements = 5000;
 constexpr int kDragSteps = 300;
 constexpr int kWarmUpSteps = 20;
 constexpr int kRuns = 3;
+constexpr int kKeptArcs = 200;
+constexpr int kArcMoves = 8;
+constexpr double kArcLimitKiB = 4.5;
 const QSize kScreen(1600, 900);
 
 using Bench::percentile;
@@ -85,6 +91,7 @@ struct RulerPage
         world.page->addItem(compasses);
         board->viewport()->installEventFilter(&counter);
         window->show();
+        Bench::waitUntilShown(window);
         idle();
     }
 
@@ -92,11 +99,7 @@ struct RulerPage
     void send(QEvent::Type type, const QPointF& onRuler) { sendViewMouse(world.board(), type, ruler->mapToScene(onRuler)); }
     // The repaint that the loop makes next: the page hands its changed area to the view (a queued
     // call), which then repaints it.
-    void paint()
-    {
-        QCoreApplication::sendPostedEvents(world.page, QEvent::MetaCall);
-        QCoreApplication::sendPostedEvents(world.window.get(), QEvent::UpdateRequest);
-    }
+    void paint() { Bench::paintPosted(world.page, world.window.get()); }
     static void idle()
     {
         for (int i = 0; i < 3; ++i)
@@ -236,6 +239,37 @@ std::vector<double> dragSteps(RulerPage& page)
     return times;
 }
 
+// Kilobytes of resident memory that each of kKeptArcs arcs drawn with the compasses and kept adds.
+double keptArcKiB()
+{
+    RulerPage page(0);
+    openCompasses(page);
+    Board* board = page.world.board();
+    const int before = page.world.page->elements().size();
+    // Each arc goes on from where the pencil end stopped, where the last arc's label went: the
+    // compasses stay above the labels, as a teacher lifts them over the page.
+    page.compasses->setZValue(1e9);
+    const auto drawArc = [&] {
+        const std::vector<QPointF> arc = compassesArc(page);
+        strokeOnView(board, std::vector<QPointF>(arc.begin(), arc.begin() + kArcMoves + 1));
+        page.idle();
+    };
+    // A first arc: what the first one builds once (the label's font, the undo stack) is not an arc's.
+    drawArc();
+    const int first = page.world.page->elements().size();
+    if (first == before)
+        Bench::stop(QStringLiteral("the compasses drew nothing"));
+    const double start = Bench::residentMegabytes();
+    for (int i = 0; i < kKeptArcs; ++i)
+        drawArc();
+    const double added = Bench::residentMegabytes() - start;
+    const int results = page.world.page->elements().size() - first;
+    if (results < 2 * kKeptArcs)
+        Bench::stop(QStringLiteral("%1 arcs drew %2 elements").arg(kKeptArcs).arg(results));
+    Bench::print("arc_result_elements", results, 0);
+    return added * 1024 / kKeptArcs;
+}
+
 void run(const QString& name, int elements, double* stepP99)
 {
     RulerPage page(elements);
@@ -280,6 +314,8 @@ int main(int argc, char** argv)
     double full = 0;
     run(QStringLiteral("empty_page"), 0, &empty);
     run(QStringLiteral("page_5000_elements"), kPageElements, &full);
-    Bench::print("ratio", full / Bench::kFrameMs, 3);
+    const double arcKiB = keptArcKiB();
+    Bench::print("arc_result_kib", arcKiB, 1);
+    Bench::print("ratio", std::max(full / Bench::kFrameMs, arcKiB / kArcLimitKiB), 3);
     return 0;
 }

@@ -2,8 +2,9 @@
 // targets, three of them taken, the ring with its frame picture, the Close, Reset and Recovery
 // buttons), painted into an image of the screen's size as the screen would get it, at 1920 x 1080
 // and at 3840 x 2160, each step of the animation in turn. Offscreen, the frame not connected (its
-// commands return at once). The last line is the 3840 x 2160 paint's median over the screen's
-// animation period (100 ms), at which the screen repaints itself fully.
+// commands return at once). The last line is the 3840 x 2160 paint's median over a frame (16.7
+// ms): the screen repaints itself fully at each step of its animation, and a step that takes more
+// than a frame shows as a stutter of the ring.
 
 #include "BenchSupport.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kPaints = 100;
 constexpr int kWarmUp = 10;
-constexpr double kAnimationPeriodMs = 100.0;
 
 double paintMedian(const QSize& size, const QString& label)
 {
@@ -66,6 +66,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     paintMedian(QSize(1920, 1080), QStringLiteral("calibration_1920x1080"));
     const double large = paintMedian(QSize(3840, 2160), QStringLiteral("calibration_3840x2160"));
-    Bench::print(QStringLiteral("ratio"), large / kAnimationPeriodMs, 4);
+    Bench::print(QStringLiteral("ratio"), large / Bench::kFrameMs, 3);
     return 0;
 }

@@ -1,8 +1,9 @@
 // Saving a camera recording of 60 s: the camera window records 1280 x 720 frames of a fake camera
 // (25 a second, the video takes 15) with a tone for the microphone, then the recording ends with
 // "Save" as the save dialog sends it. Timed: from that choice until the window may be left again
-// (the video finished, joined with the sound by ffmpeg and copied to its folder). The ratio is
-// that time over the recording's length.
+// (the video finished, joined with the sound by ffmpeg and copied to its folder). A save that does
+// not end as saved stops the benchmark. The ratio is that time over the ten seconds a teacher sits
+// through a waiting box.
 
 #include "BenchSupport.h"
 
@@ -87,7 +88,10 @@ int main(int argc, char** argv)
     Bench::print(QStringLiteral("frames_sent"), camera.frames, 0);
     Bench::print(QStringLiteral("save_s"), savedSeconds);
     Bench::print(QStringLiteral("saved_video_mb"), video.size() / 1e6);
-    Bench::print(QStringLiteral("saved"), answers.texts.value(0).contains(QStringLiteral("Save Successful")) ? 1 : 0, 0);
-    Bench::print(QStringLiteral("ratio"), savedSeconds / recordedSeconds);
+    const bool saved = answers.texts.value(0).contains(QStringLiteral("Save Successful"));
+    Bench::print(QStringLiteral("saved"), saved ? 1 : 0, 0);
+    if (!saved || !video.exists())
+        Bench::stop(QStringLiteral("the recording was not saved"));
+    Bench::print(QStringLiteral("ratio"), savedSeconds / Bench::kAcceptedWaitS, 3);
     return 0;
 }

@@ -1,9 +1,15 @@
-// The Computer tab listing a folder, timed from the click on its tree entry until the list is
-// filled (the thumbnails of the pictures decoded, the first frames of the videos asked for):
-// - a folder of 1,000 small pictures (320 x 240 JPEG) and 20 videos (2 s, made by ffmpeg when it
-//   is installed), and the time until the videos' first frames have come as well;
-// - a folder of as many text files, which have no thumbnails of their own.
-// The last line is the pictures folder's listing over the text folder's.
+// The Computer tab listing a folder, timed from the click on its tree entry:
+// - first screenful: until the list is filled and every item in view shows its thumbnail, as the
+//   teacher meets a folder of a camera's photos;
+// - listing: until the click's handling has ended (the list filled);
+// - all thumbnails: until every picture's thumbnail has been decoded, and until the videos' first
+//   frames have come as well;
+// for a folder of 1,000 small pictures (320 x 240 JPEG) and 20 videos (2 s, made by ffmpeg when it
+// is installed), whose first screenful is films, for a folder of the same pictures alone, as a
+// camera leaves them, and a folder of as many text files, which have no thumbnails of their own.
+// A listing that lists nothing, or whose thumbnails do not all come within two minutes, stops the
+// benchmark. first_screenful_ms is the slower of the two folders with pictures; the last line is
+// it over the tenth of a second in which a list seems to fill at once.
 
 #include "BenchSupport.h"
 
@@ -29,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -84,29 +92,57 @@ void writeTexts(const QString& folder, int count)
 
 struct Times
 {
+    double screenfulMs;
     double listingMs;
+    double picturesMs;
     double framesMs;
 };
 
-// The medians of clicking the folder's tree entry: until the list is filled, and until every
-// first frame asked for has come.
-Times clickTimes(KtMyComputer& tab, const QString& folder)
+// Whether every item in the list's view shows a thumbnail.
+bool viewShowsThumbnails(const KtSourcesListWidget* list)
+{
+    const QRect view = list->viewport()->rect();
+    for (int row = 0; row < list->count(); ++row) {
+        const QListWidgetItem* item = list->item(row);
+        const QRect place = list->visualItemRect(item);
+        if (place.top() > view.bottom())
+            break;
+        if (place.intersects(view) && item->icon().isNull())
+            return false;
+    }
+    return true;
+}
+
+// The medians of clicking the folder's tree entry; a folder without pictures has no thumbnails to
+// wait for.
+Times clickTimes(KtMyComputer& tab, const QString& folder, bool withPictures)
 {
     QTreeWidgetItem* entry = KtResourceHistory::findItem(tab.folderTree(), folder, 1);
+    if (!entry)
+        Bench::stop(QStringLiteral("%1 is not in the tab's tree").arg(folder));
+    std::vector<double> screenful;
     std::vector<double> listing;
+    std::vector<double> pictures;
     std::vector<double> frames;
     QElapsedTimer clock;
+    const auto waitFor = [&](const std::function<bool()>& done, const QString& what) {
+        Bench::waitOrStop(done, 120000, QStringLiteral("%1 in %2").arg(what, folder));
+        return clock.nsecsElapsed() / 1e6;
+    };
     for (int run = 0; run < kRuns; ++run) {
         clock.start();
         tab.onTreeWidgetItemClicked(entry, 0);
         listing.push_back(clock.nsecsElapsed() / 1e6);
-        if (!QTest::qWaitFor([&] { return tab.pendingThumbnails() == 0; }, 120000))
-            Bench::out() << "warning: first frames still missing in " << folder << Qt::endl;
-        frames.push_back(clock.nsecsElapsed() / 1e6);
         if (tab.resourceList()->count() == 0)
-            Bench::out() << "warning: nothing listed in " << folder << Qt::endl;
+            Bench::stop(QStringLiteral("nothing listed in %1").arg(folder));
+        screenful.push_back(withPictures ? waitFor([&] { return viewShowsThumbnails(tab.resourceList()); },
+                                                   QStringLiteral("the first screenful's thumbnails"))
+                                         : listing.back());
+        pictures.push_back(waitFor([&] { return tab.pendingPictures() == 0; }, QStringLiteral("the pictures' thumbnails")));
+        frames.push_back(waitFor([&] { return tab.pendingThumbnails() == 0; }, QStringLiteral("the videos' first frames")));
     }
-    return {Bench::percentile(listing, 0.5), Bench::percentile(frames, 0.5)};
+    return {Bench::percentile(screenful, 0.5), Bench::percentile(listing, 0.5), Bench::percentile(pictures, 0.5),
+            Bench::percentile(frames, 0.5)};
 }
 
 } // namespace
@@ -120,27 +156,39 @@ int main(int argc, char** argv)
     const DesignScreen screen(QRect(0, 0, 1920, 1080));
     const QString pictures = root.filePath(QStringLiteral("pictures"));
     const QString texts = root.filePath(QStringLiteral("texts"));
+    const QString photos = root.filePath(QStringLiteral("photos"));
     QDir().mkpath(pictures);
+    QDir().mkpath(photos);
     QDir().mkpath(texts);
     writePictures(pictures);
+    for (const QString& name : QDir(pictures).entryList(QDir::Files))
+        QFile::copy(pictures + QLatin1Char('/') + name, photos + QLatin1Char('/') + name);
     const bool realVideos = writeVideos(pictures);
     writeTexts(texts, kPictures + kVideos);
 
     Platform::FakeDrives drives;
-    drives.roots = QStringList{pictures, texts};
+    drives.roots = QStringList{pictures, photos, texts};
     Platform::FakeDeviceWatcher watcher;
     KtMyComputer tab(nullptr);
     tab.resize(340, 900);
     tab.show();
     QApplication::processEvents();
 
-    const Times withPictures = clickTimes(tab, pictures);
-    const Times withTexts = clickTimes(tab, texts);
+    const Times withPictures = clickTimes(tab, pictures, true);
+    const Times photosAlone = clickTimes(tab, photos, true);
+    const Times withTexts = clickTimes(tab, texts, false);
+    const double firstScreenful = std::max(withPictures.screenfulMs, photosAlone.screenfulMs);
     Bench::print(QStringLiteral("files_per_folder"), kPictures + kVideos, 0);
     Bench::print(QStringLiteral("real_videos"), realVideos ? 1 : 0, 0);
     Bench::print(QStringLiteral("pictures_and_videos_listing_ms"), withPictures.listingMs, 1);
+    Bench::print(QStringLiteral("pictures_and_videos_all_thumbnails_ms"), withPictures.picturesMs, 1);
     Bench::print(QStringLiteral("pictures_and_videos_with_first_frames_ms"), withPictures.framesMs, 1);
+    Bench::print(QStringLiteral("pictures_and_videos_first_screenful_ms"), withPictures.screenfulMs, 1);
+    Bench::print(QStringLiteral("photos_listing_ms"), photosAlone.listingMs, 1);
+    Bench::print(QStringLiteral("photos_all_thumbnails_ms"), photosAlone.picturesMs, 1);
+    Bench::print(QStringLiteral("photos_first_screenful_ms"), photosAlone.screenfulMs, 1);
     Bench::print(QStringLiteral("text_files_listing_ms"), withTexts.listingMs, 1);
-    Bench::print(QStringLiteral("ratio"), withTexts.listingMs > 0 ? withPictures.listingMs / withTexts.listingMs : 0, 2);
+    Bench::print(QStringLiteral("first_screenful_ms"), firstScreenful, 1);
+    Bench::print(QStringLiteral("ratio"), firstScreenful / Bench::kInstantMs, 3);
     return 0;
 }

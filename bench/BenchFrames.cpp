@@ -1,10 +1,11 @@
-// The selection frame's drag, timed on a page of 2,000 ink elements all selected with the rubber
-// band (one item group) and on a page with one selected element:
-// - move: one move of a 100-move drag of the selection, from the event to the frame around the
-//   moved selection;
+// The selection frame's drag on a shown 1920 x 1080 board, timed on a page of 2,000 ink elements
+// all selected with the rubber band (one item group) and on a page with one selected element:
+// - drag step: one move of a 100-move drag of the selection and the board's paint that shows the
+//   selection at its new place, as the teacher sees a step of the drag; the move alone (from the
+//   event to the frame around the moved selection) is given apart too;
 // - release: the release that ends the drag, up to the records of every moved element being
 //   built for the page file (the undo step and transformAfterChanged(items) on the way).
-// The last line is the 2,000-element move p99 over one frame at 60 Hz (16.7 ms).
+// The last line is the 2,000-element drag step's p99 over one frame at 60 Hz (16.7 ms).
 
 #include "BenchHandwriting.h"
 #include "BenchSupport.h"
@@ -57,9 +58,12 @@ struct FramePage
                                  if (IElement* e = dynamic_cast<IElement*>(item))
                                      recordBytes += board.toJson(e, Q_CANVAS_ENUM::ElementType(item->type())).size();
                          });
+        board.viewport()->installEventFilter(&counter);
         board.show();
+        Bench::waitUntilShown(&board);
         QApplication::processEvents();
     }
+    double paint() { return Bench::paintPosted(slide, &board); }
     double send(QEvent::Type type, const QPoint& at)
     {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -80,6 +84,7 @@ struct FramePage
     Board board;
     Slide* slide;
     ElementFrame* frame;
+    Bench::PaintCounter counter;
     qint64 recordBytes = 0;
 };
 
@@ -93,17 +98,28 @@ double drag(const QString& name, int elements)
     Bench::print(name + "_rubber_band_ms", timer.nsecsElapsed() / 1e6, 3);
     Bench::print(name + "_selected", page.frame->eventSource().size(), 0);
     QGraphicsItem* first = page.frame->eventSource().value(0);
-    if (!first)
-        return 0;
+    if (page.frame->eventSource().size() != elements || !first)
+        Bench::stop(QStringLiteral("the rubber band selected %1 of %2 elements").arg(page.frame->eventSource().size()).arg(elements));
     const QPoint from = page.board.mapFromScene(first->sceneBoundingRect().center());
     std::vector<double> moves;
+    std::vector<double> steps;
     page.send(QEvent::MouseButtonPress, from);
-    for (int i = 1; i <= kDragMoves; ++i)
+    page.paint();
+    int unpainted = 0;
+    for (int i = 1; i <= kDragMoves; ++i) {
+        const int paintsBefore = page.counter.paints;
         moves.push_back(page.send(QEvent::MouseMove, from + QPoint(i, i / 2)));
+        steps.push_back(moves.back() + page.paint());
+        unpainted += page.counter.paints == paintsBefore;
+    }
+    if (unpainted > 0)
+        Bench::stop(QStringLiteral("%1 of %2 drag steps painted nothing").arg(unpainted).arg(kDragMoves));
     const double release = page.send(QEvent::MouseButtonRelease, from + QPoint(kDragMoves, kDragMoves / 2));
-    const double p99 = Bench::percentile(moves, 0.99);
+    const double p99 = Bench::percentile(steps, 0.99);
+    Bench::print(name + "_drag_step_p50_ms", Bench::percentile(steps, 0.5), 3);
+    Bench::print(name + "_drag_step_p99_ms", p99, 3);
     Bench::print(name + "_move_p50_ms", Bench::percentile(moves, 0.5), 3);
-    Bench::print(name + "_move_p99_ms", p99, 3);
+    Bench::print(name + "_move_p99_ms", Bench::percentile(moves, 0.99), 3);
     Bench::print(name + "_release_to_records_ms", release, 3);
     Bench::print(name + "_record_bytes", double(page.recordBytes), 0);
     return p99;

@@ -7,7 +7,9 @@
 // - release to element: from the release to the stroke's ink element being on the page and its
 //   record queued for the working folder (the library's refresh, the element building, the slide
 //   service and the file service), over 200 strokes.
-// The last line is the full page's point-to-paint 99th percentile over the empty page's.
+// The last line is the larger of the full page's point-to-paint and release-to-element 99th
+// percentiles over a frame (16.7 ms): the live stroke keeps up with the pen on a written page, and
+// a stroke is on the page before the next one starts.
 
 #include "BenchHandwriting.h"
 #include "BenchSupport.h"
@@ -188,7 +190,7 @@ std::vector<double> releaseToElement(InkPage& page)
             QCoreApplication::sendPostedEvents(QuillmarkLib::instance());
         times.push_back(clock.nsecsElapsed() / 1e6);
         if (page.inkElements() != elementsBefore + 1 || page.queuedRecords != queuedBefore + 1)
-            out() << "warning: stroke " << s << " did not become exactly one element with one record" << Qt::endl;
+            Bench::stop(QStringLiteral("stroke %1 did not become exactly one element with one record").arg(s));
         page.deliver();
     }
     return times;
@@ -202,17 +204,18 @@ bool registerQuillmark()
     return registerServer && Platform::Com::succeeded(registerServer());
 }
 
-void run(const QString& name, int elements, double* pointP99)
+void run(const QString& name, int elements, double* slowestP99)
 {
     InkPage page(elements);
     if (page.inkElements() != elements)
-        out() << "warning: the page holds " << page.inkElements() << " ink elements" << Qt::endl;
+        Bench::stop(QStringLiteral("the page holds %1 of %2 ink elements").arg(page.inkElements()).arg(elements));
     const std::vector<double> points = pointToPaint(page);
     print(name + "_point_to_paint_p50_ms", percentile(points, 0.5));
-    print(name + "_point_to_paint_p99_ms", *pointP99 = percentile(points, 0.99));
+    print(name + "_point_to_paint_p99_ms", percentile(points, 0.99));
     const std::vector<double> releases = releaseToElement(page);
     print(name + "_release_to_element_p50_ms", percentile(releases, 0.5));
     print(name + "_release_to_element_p99_ms", percentile(releases, 0.99));
+    *slowestP99 = std::max(percentile(points, 0.99), percentile(releases, 0.99));
 }
 
 } // namespace
@@ -235,6 +238,6 @@ int main(int argc, char** argv)
     double fullP99 = 0;
     run(QStringLiteral("empty_page"), 0, &emptyP99);
     run(QStringLiteral("page_5000_elements"), kPageElements, &fullP99);
-    print("ratio", emptyP99 > 0 ? fullP99 / emptyP99 : 0);
+    print("ratio", fullP99 / Bench::kFrameMs);
     return 0;
 }

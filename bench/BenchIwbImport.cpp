@@ -3,7 +3,10 @@
 // limit (reader_s) and without one, reading every page (reader_all_s); the whole import on the
 // main window, the teacher answering OK to taking the first 98 pages (import_s); and the largest
 // memory each step took (reader_peak_mb, reader_all_peak_mb, import_peak_mb), the process's
-// setup included in the first, and the memory resident as the import starts (import_start_mb). The limit is the time a teacher waits for an answer.
+// setup included in the first, and the memory resident as the import starts (import_start_mb). A
+// reading or an import that brings other than the 98 pages stops the benchmark. The last line is
+// the limited reading's peak over 200 MB, what a school's older computer can give a lesson that
+// takes 98 pages.
 
 #include "BenchSupport.h"
 
@@ -24,6 +27,8 @@
 namespace {
 
 constexpr int kPages = 200'000;
+constexpr int kLessonPages = 98;
+constexpr double kPeakLimitMb = 200;
 
 QByteArray content(int pages)
 {
@@ -74,7 +79,7 @@ int main(int argc, char** argv)
 
     int readLimited = 0;
     int readAll = 0;
-    const double limited = readSeconds(root.filePath("unpacked"), 98, readLimited);
+    const double limited = readSeconds(root.filePath("unpacked"), kLessonPages, readLimited);
     const double limitedPeak = Bench::peakMegabytes();
     Bench::resetPeakMemory();
     const double all = readSeconds(root.filePath("unpacked"), 0, readAll);
@@ -112,5 +117,8 @@ int main(int argc, char** argv)
     Bench::print("import_s", importSeconds, 3);
     Bench::print("import_start_mb", importStart, 0);
     Bench::print("import_peak_mb", importPeak, 0);
+    if (readLimited != kLessonPages || readAll != kPages || imported != kLessonPages)
+        Bench::stop(QStringLiteral("%1, %2 and %3 pages read, read and imported").arg(readLimited).arg(readAll).arg(imported));
+    Bench::print("ratio", limitedPeak / kPeakLimitMb, 3);
     return 0;
 }

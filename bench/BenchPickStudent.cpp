@@ -2,7 +2,9 @@
 // pixels (run headless: QT_QPA_PLATFORM=offscreen bench_pick_student). The roster's import
 // (import_ms), a draw of six cards with the cards painted (draw_ms: median of 20), a spinning
 // card's step to the next student, painted (step_ms: median of 200), the six photos read at the
-// cards' size (photos_s), and the largest memory the process took (peak_rss_mb).
+// cards' size (photos_s), and the largest memory the process took (peak_rss_mb). The last line is
+// the larger of the draw over the tenth of a second in which the cards seem to turn at once, and of
+// the spinning card's step over a frame (16.7 ms).
 
 #include "BenchSupport.h"
 
@@ -103,5 +105,6 @@ int main(int argc, char** argv)
     Bench::print("photos_read", read->filesRead(), 0);
     Bench::print("photos_s", photosSeconds, 3);
     Bench::print("peak_rss_mb", Bench::peakMegabytes(), 0);
+    Bench::print("ratio", std::max(Bench::percentile(draws, 0.5) / Bench::kInstantMs, Bench::percentile(steps, 0.5) / Bench::kFrameMs), 3);
     return 0;
 }

@@ -2,8 +2,9 @@
 // slides of 10 shapes (rectangles, ellipses, a triangle, a line, two text boxes and a picture),
 // from the import command to its end code, best of 3. Once through the presentation reader of a
 // package written here (reader_import_s), once over the same walk through a fake object tree
-// that answers at once (fake_walk_s): the difference is what reading the package costs. The last
-// line is the reader's import over the fake walk.
+// that answers at once (fake_walk_s): the difference is what reading the package costs. An import
+// that brings fewer pages than slides stops the benchmark. The last line is the reader's import
+// over the ten seconds a teacher sits through a waiting box.
 
 #include "BenchSupport.h"
 
@@ -172,6 +173,8 @@ int main(int argc, char** argv)
     Bench::print("fake_pages_imported", fakePages, 0);
     Bench::print("reader_import_s", readerSeconds, 3);
     Bench::print("fake_walk_s", fakeSeconds, 3);
-    Bench::print("ratio", fakeSeconds > 0 ? readerSeconds / fakeSeconds : 0, 3);
+    if (readerPages < kSlides || fakePages < kSlides)
+        Bench::stop(QStringLiteral("the imports brought %1 and %2 pages of %3 slides").arg(readerPages).arg(fakePages).arg(kSlides));
+    Bench::print("ratio", readerSeconds / Bench::kAcceptedWaitS, 3);
     return 0;
 }

@@ -3,7 +3,8 @@
 // and two shapes a slide) from the import command to its end code, each run with a LibreOffice
 // profile of its own as every import has (pictures_import_s, the best of 3 runs). The same
 // presentation, converted to a PDF beforehand, through the PDF import (pdf_import_s, best of 3).
-// The last line is the presentation import over the PDF import of the same 20 pages.
+// An import that brings fewer pages than slides stops the benchmark. The last line is the
+// presentation import over the ten seconds a teacher sits through a waiting box.
 
 #include "BenchSupport.h"
 
@@ -121,6 +122,8 @@ int main(int argc, char** argv)
     Bench::print("pdf_pages_imported", pdfPages, 0);
     Bench::print("pictures_import_s", picturesSeconds, 3);
     Bench::print("pdf_import_s", pdfSeconds, 3);
-    Bench::print("ratio", pdfSeconds > 0 ? picturesSeconds / pdfSeconds : 0, 3);
+    if (picturePages < kSlides || pdfPages < kSlides)
+        Bench::stop(QStringLiteral("the imports brought %1 and %2 pages of %3 slides").arg(picturePages).arg(pdfPages).arg(kSlides));
+    Bench::print("ratio", picturesSeconds / Bench::kAcceptedWaitS, 3);
     return 0;
 }

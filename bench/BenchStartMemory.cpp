@@ -2,7 +2,7 @@
 // 1920x1080x24" bench_start_memory). The program starts with a home, data, settings, cache and
 // temporary folder of its own, as on a teacher's first start; once it has used next to no processor
 // time for a while, its resident memory is read as `ps -o rss=` reads it. The last line is that
-// memory over 100 MiB.
+// memory over 90 MiB, below what the peer programs hold at idle.
 
 #include "BenchSupport.h"
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double kLimitMiB = 100;
+constexpr double kLimitMiB = 90;
 // The start is over once the program has used less than this share of one core for kQuietMs.
 constexpr double kIdleShare = 0.02;
 constexpr qint64 kQuietMs = 3000;

@@ -1,10 +1,13 @@
 #include "BenchSupport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QWidget>
 
 #include <malloc.h>
 
@@ -37,8 +40,13 @@ void waitOrStop(const std::function<bool()>& done, int timeoutMs, const QString&
 {
     if (QTest::qWaitFor(done, timeoutMs))
         return;
+    stop(QStringLiteral("%1 did not happen within %2 s").arg(what).arg(timeoutMs / 1000));
+}
+
+void stop(const QString& why)
+{
     out().flush();
-    std::fprintf(stderr, "The benchmark stopped: %s did not happen within %d s.\n", qPrintable(what), timeoutMs / 1000);
+    std::fprintf(stderr, "The benchmark stopped: %s.\n", qPrintable(why));
     std::fflush(stderr);
     // No teardown: the step still running may hold anything.
     std::_Exit(1);
@@ -59,16 +67,47 @@ double percentile(std::vector<double> values, double p)
     return values[at];
 }
 
-double peakMegabytes()
+namespace {
+
+// A line of /proc/self/status in megabytes ("VmHWM:", "VmRSS:").
+double statusMegabytes(const QByteArray& key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+} // namespace
+
+double peakMegabytes()
+{
+    return statusMegabytes("VmHWM:");
+}
+
+double residentMegabytes()
+{
+    malloc_trim(0);
+    return statusMegabytes("VmRSS:");
+}
+
+void waitUntilShown(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window, 10000))
+        stop(QStringLiteral("the window was not shown"));
+}
+
+double paintPosted(QObject* page, QObject* window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QCoreApplication::sendPostedEvents(page, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    return timer.nsecsElapsed() / 1e6;
 }
 
 void resetPeakMemory()

@@ -11,9 +11,10 @@
 // fresh buffer of the window's size, which every first show and every resize of the window pays
 // before anything is drawn (the window's buffer is made anew for each size; a table window keeps
 // blocks of its size in the heap, so this mostly shows pages reused rather than faulted in). The
-// build is timed alone and with its first paint; the last line is the slowest of the build, the
-// insert and the merge, each with its paint, over a 16.7 ms frame: the teacher sees none of them
-// before the paint.
+// build is timed alone and with its first paint; the last line is the largest of the build, the
+// insert and the merge, each with its paint, over a 16.7 ms frame (the teacher sees none of them
+// before the paint), and of the first window's first paint over the tenth of a second in which a
+// window that opens seems to open at once (what a teacher meets when the tool first opens).
 
 #include "BenchSupport.h"
 #include "KtStrechTableWidget.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv)
     Bench::print(QStringLiteral("fresh_window_buffer_first_write_p50_ms"), Bench::percentile(fresh, 0.5), 3);
     Bench::print(QStringLiteral("merge_whole_block_p50_ms"), merge.step, 3);
     Bench::print(QStringLiteral("merge_whole_block_and_repaint_p50_ms"), merge.withPaint, 3);
-    Bench::print(QStringLiteral("ratio"), std::max({firstShown, insert.withPaint, merge.withPaint}) / kFrameMs, 3);
+    Bench::print(QStringLiteral("ratio"),
+                 std::max(std::max({firstShown, insert.withPaint, merge.withPaint}) / kFrameMs, firstOfProcess / Bench::kInstantMs), 3);
     return 0;
 }

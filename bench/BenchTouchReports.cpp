@@ -3,7 +3,9 @@
 // of the benchmark's own, whose frame node the benchmark serves; the benchmark is also the board
 // program's end of the link (its KtVavadavServerManager). Once the frame is ready, each of 1000
 // touch reports (a contact moving one unit a report) is written to the node and timed until its
-// kind-13 record arrives at the board's end. The last line is the median over a 60 Hz frame.
+// kind-13 record arrives at the board's end. The last line is the 99th percentile over the 5 ms
+// between two reports of a frame at 200 reports a second: a report that takes longer holds up the
+// next, and the ink falls further behind the finger.
 
 #include "BenchSupport.h"
 #include "FrameNodeServer.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int kReports = 1000;
 constexpr int kStartLimitMs = 60000;
 constexpr int kRecordLimitMs = 10000;
+constexpr double kReportIntervalMs = 5;
 
 // Runs the event loop until `done` holds or `limitMs` pass; whether it holds.
 bool waitFor(const std::function<bool()>& done, int limitMs)
@@ -152,6 +155,6 @@ int main(int argc, char** argv)
     Bench::print(QStringLiteral("report_to_record_median_ms"), median, 3);
     Bench::print(QStringLiteral("report_to_record_p90_ms"), Bench::percentile(latencies, 0.9), 3);
     Bench::print(QStringLiteral("report_to_record_p99_ms"), Bench::percentile(latencies, 0.99), 3);
-    Bench::print(QStringLiteral("ratio"), median / Bench::kFrameMs, 3);
+    Bench::print(QStringLiteral("ratio"), Bench::percentile(latencies, 0.99) / kReportIntervalMs, 3);
     return 0;
 }

@@ -1,8 +1,9 @@
 // The web-page tools' start: from the window's construction to the end of its page's first load,
 // for the chart, chemistry and function-plot pages of the program folder, and for an empty page in
 // the chart's window beside them. Each window is made, loads and is destroyed in turn. Runs on the
-// offscreen platform at 1920 x 1080. The last line is the slowest page's median over the empty
-// page's.
+// offscreen platform at 1920 x 1080. A page that fails to load, or does not finish within 30 s,
+// stops the benchmark. The last line is the slowest tool page's median over the second a teacher
+// waits for a tool window before taking it for stuck.
 
 #include "BenchSupport.h"
 #include "TSWebView.h"
@@ -32,36 +33,40 @@ namespace {
 constexpr int kRounds = 20;
 constexpr int kWarmUp = 3;
 constexpr int kLoadLimitMs = 30000;
+constexpr double kOpenLimitMs = 1000;
 
 using MakeWindow = std::function<std::unique_ptr<WebToolWindow>()>;
 
-// Milliseconds from the construction to the first loadFinished; negative when it did not come.
-double firstLoad(const MakeWindow& make)
+// Milliseconds from the construction to the first loadFinished; the benchmark stops when the load
+// failed or did not finish.
+double firstLoad(const QString& name, const MakeWindow& make)
 {
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<WebToolWindow> window = make();
     QEventLoop loop;
     bool finished = false;
-    QObject::connect(window->view(), &QWebView::loadFinished, &loop, [&] {
+    bool loaded = false;
+    QObject::connect(window->view(), &QWebView::loadFinished, &loop, [&](bool ok) {
         finished = true;
+        loaded = ok;
         loop.quit();
     });
     QTimer::singleShot(kLoadLimitMs, &loop, &QEventLoop::quit);
     loop.exec();
     const double ms = timer.nsecsElapsed() / 1e6;
-    return finished ? ms : -1;
+    if (!finished)
+        Bench::stop(QStringLiteral("the %1 page did not finish loading within %2 s").arg(name).arg(kLoadLimitMs / 1000));
+    if (!loaded)
+        Bench::stop(QStringLiteral("the %1 page failed to load").arg(name));
+    return ms;
 }
 
 double median(const QString& name, const MakeWindow& make)
 {
     std::vector<double> times;
     for (int i = 0; i < kRounds + kWarmUp; ++i) {
-        const double ms = firstLoad(make);
-        if (ms < 0) {
-            Bench::print(name + QStringLiteral("_failed_round"), i, 0);
-            return -1;
-        }
+        const double ms = firstLoad(name, make);
         if (i >= kWarmUp)
             times.push_back(ms);
     }
@@ -106,14 +111,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const double emptyMs = median(QStringLiteral("empty_page"), [&] { return std::make_unique<ToolChart>(emptyPage, language); });
+    median(QStringLiteral("empty_page"), [&] { return std::make_unique<ToolChart>(emptyPage, language); });
     const double chartMs = median(QStringLiteral("chart"), [&] { return std::make_unique<ToolChart>(chart, language); });
     const double chemistryMs =
         median(QStringLiteral("chemistry"), [&] { return std::make_unique<ToolChemistry>(chemistry, language); });
     const double functionMs =
         median(QStringLiteral("function"), [&] { return std::make_unique<ToolFunction>(function, language); });
-    if (emptyMs <= 0 || chartMs < 0 || chemistryMs < 0 || functionMs < 0)
-        return 1;
-    Bench::print(QStringLiteral("ratio"), std::max({chartMs, chemistryMs, functionMs}) / emptyMs, 2);
+    Bench::print(QStringLiteral("ratio"), std::max({chartMs, chemistryMs, functionMs}) / kOpenLimitMs, 3);
     return 0;
 }

@@ -23,6 +23,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPinchGesture>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -248,7 +249,20 @@ void TestBoardModes::rubberBandDrawsOnlyOnTheBoard()
         world.slide->render(&painter);
     }
     QCOMPARE(thumbnail.pixelColor(40, 30), QColor(Qt::white));
-    QTest::mouseRelease(world.board.viewport(), Qt::LeftButton, {}, QPoint(400, 300));
+    // Drawn back to a smaller band: the window shows the tint inside it alone, and no trail of
+    // where the band reached before.
+    const auto shown = [&](const QPoint& at) {
+        const QPoint onWindow = world.board.viewport()->mapTo(&world.board, at);
+        return world.board.screen()->grabWindow(world.board.winId()).toImage().pixelColor(onWindow);
+    };
+    const QPoint neverCovered(700, 500);
+    QTRY_VERIFY(shown(QPoint(350, 250)) != shown(neverCovered));
+    QMouseEvent back(QEvent::MouseMove, QPoint(250, 200), world.board.viewport()->mapToGlobal(QPoint(250, 200)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(world.board.viewport(), &back);
+    QTRY_COMPARE(shown(QPoint(350, 250)), shown(neverCovered));
+    QVERIFY(shown(QPoint(150, 150)) != shown(neverCovered));
+    QTest::mouseRelease(world.board.viewport(), Qt::LeftButton, {}, QPoint(250, 200));
     QCOMPARE(world.itemsOfType(Q_CANVAS_ENUM::InternalItem_RubberBand), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "core/ProgramFlags.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
+#include "ktpageresourcewidget/KtResourceThumbnails.h"
 #include "ktpageresourcewidget/KtResourceTabHead.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/ResourceIcons.h"
@@ -25,6 +26,7 @@
 #include "platform/ProgramStarter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,11 +36,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kComputerThumbnailSide = 97;
 constexpr int kComputerCaptionHeight = 20;
 constexpr int kTreeIconSide = 30;
+// A slice of the loop's time for the thumbnails of a listing that are not in view yet: short
+// enough that the list scrolls and the board paints between two slices.
+constexpr int kPictureSliceMs = 8;
 constexpr char kComputerListStyle[] =
     "QListWidget::item:selected {color:black;border:2px solid #2458d9;border-radius:6px;}";
 constexpr char kDesktopName[] = QT_TRANSLATE_NOOP("KtMyComputer", "Desktop");
@@ -117,6 +124,9 @@ void KtMyComputer::initView()
     m_videoSuffixes = QStringList{"mp4", "rmvb", "wmv", "rm", "avi"};
 
     m_usbWatcher = std::make_unique<KtDetectUSBCameraDevChangeWidget>();
+    m_pictureTimer.setSingleShot(true);
+    m_pictureTimer.setInterval(0);
+    connect(&m_pictureTimer, &QTimer::timeout, this, [this] { decodePictures(kPictureSliceMs); });
 
     connect(m_list, &QListWidget::itemDoubleClicked, this, &KtMyComputer::onListItemDoubleClicked);
     connect(m_tree, &QTreeWidget::itemClicked, this, &KtMyComputer::onTreeWidgetItemClicked);
@@ -173,6 +183,8 @@ void KtMyComputer::resetHistory()
 void KtMyComputer::clearList()
 {
     ++m_listing;
+    m_pictures.clear();
+    m_pictureTimer.stop();
     m_list->clear();
 }
 
@@ -187,33 +199,89 @@ void KtMyComputer::listFolder(const QString& path, const QString& keyword)
         const QFileInfo& entry = entries.at(row);
         if (!keyword.isEmpty() && !entry.fileName().contains(keyword, Qt::CaseInsensitive))
             continue;
-        if (m_imageSuffixes.contains(entry.suffix()) || m_videoSuffixes.contains(entry.suffix())) {
-            addFileItem(row, entry, nullptr);
-        } else {
-            const QIcon icon = m_iconProvider.icon(entry);
-            addFileItem(row, entry, &icon);
-        }
+        const bool media = m_imageSuffixes.contains(entry.suffix()) || m_videoSuffixes.contains(entry.suffix());
+        addFileItem(row, entry, media ? QPixmap() : typeThumbnail(entry));
     }
+    // A folder of a camera's thousand photos shows its first screenful at once (a new listing
+    // is at its top); the others follow while the teacher looks at it.
+    const int first = screenful();
+    while (!m_pictures.isEmpty() && m_list->row(m_pictures.first()) < first)
+        showPicture(m_pictures.takeFirst());
+    if (!m_pictures.isEmpty())
+        m_pictureTimer.start();
 }
 
-void KtMyComputer::addFileItem(int row, const QFileInfo& file, const QIcon* icon)
+int KtMyComputer::screenful() const
+{
+    const QSize item = QSize(scaledSingle(kComputerThumbnailSide), scaledSingle(kComputerThumbnailSide) + scaledHeight(kComputerCaptionHeight))
+                       + QSize(2, 2) * m_list->spacing();
+    // A list not laid out yet is taken as tall as the screen's height.
+    const QSize view = m_list->isVisible() ? m_list->viewport()->size() : QSize(m_list->width(), scaledHeight(1080));
+    const int columns = std::max(1, view.width() / std::max(1, item.width()));
+    const int rows = view.height() / std::max(1, item.height()) + 1;
+    return columns * rows;
+}
+
+void KtMyComputer::showPicture(QListWidgetItem* item)
+{
+    const QPixmap thumbnail = pictureThumbnail(KtResourceDescriptor::pathOf(item));
+    if (!thumbnail.isNull())
+        item->setIcon(QIcon(thumbnail));
+}
+
+void KtMyComputer::decodePictures(int budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Those the teacher scrolled to first, then in the list's order.
+    const QRect view = m_list->viewport()->rect();
+    std::stable_partition(m_pictures.begin(), m_pictures.end(),
+                          [&](QListWidgetItem* item) { return m_list->visualItemRect(item).intersects(view); });
+    do
+        showPicture(m_pictures.takeFirst());
+    while (!m_pictures.isEmpty() && clock.elapsed() < budgetMs);
+    if (!m_pictures.isEmpty())
+        m_pictureTimer.start();
+}
+
+QPixmap KtMyComputer::typeThumbnail(const QFileInfo& entry)
+{
+    // The desktop's picture of a type is the same for every file of a suffix: a folder of a
+    // thousand documents asks for it once.
+    const QString key = entry.isDir() ? QStringLiteral("/") : entry.suffix();
+    auto known = m_typeThumbnails.constFind(key);
+    if (known != m_typeThumbnails.constEnd())
+        return *known;
+    QPixmap thumbnail;
+    const QPixmap typeIcon = m_iconProvider.icon(entry).pixmap(QSize(scaledSingle(30), scaledSingle(30)), QIcon::Active, QIcon::Off);
+    if (!typeIcon.isNull())
+        thumbnail = typeIcon.scaled(thumbnailBox(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_typeThumbnails.insert(key, thumbnail);
+    return thumbnail;
+}
+
+void KtMyComputer::addFileItem(int row, const QFileInfo& file, const QPixmap& typePicture)
 {
     const QString suffix = file.suffix();
     const QString path = file.filePath();
     QPixmap thumbnail;
     const bool video = m_videoSuffixes.contains(suffix);
-    if (m_imageSuffixes.contains(suffix)) {
-        thumbnail = pictureThumbnail(path);
-    } else if (icon) {
-        const QPixmap typeIcon = icon->pixmap(QSize(scaledSingle(30), scaledSingle(30)), QIcon::Active, QIcon::Off);
-        if (!typeIcon.isNull())
-            thumbnail = typeIcon.scaled(thumbnailBox(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const bool picture = m_imageSuffixes.contains(suffix);
+    if (video) {
+        // The film's own picture until its first frame comes.
+        if (m_filmPicture.isNull())
+            m_filmPicture = KtResourceThumbnails::typePicture("Movie", thumbnailBox().width());
+        thumbnail = m_filmPicture;
+    } else if (!picture) {
+        thumbnail = typePicture;
     }
     auto* item = new QListWidgetItem(QIcon(thumbnail), file.fileName());
     item->setToolTip(file.fileName());
     KtResourceDescriptor::write(item, {suffix, file.fileName(), path, QLatin1String(kMyComputerTag)}, path);
     item->setSizeHint(QSize(scaledSingle(kComputerThumbnailSide), scaledSingle(kComputerThumbnailSide) + scaledHeight(kComputerCaptionHeight)));
     m_list->insertItem(row, item);
+    if (picture)
+        m_pictures.append(item);
     if (video) {
         ++m_pendingThumbnails;
         const quint64 listing = m_listing;

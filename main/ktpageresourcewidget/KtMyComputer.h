@@ -18,8 +18,11 @@
 #include "ktpageresourcewidget/KtTreeScrollRestore.h"
 
 #include <QFileIconProvider>
+#include <QHash>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -63,6 +66,10 @@ public:
     KtToolButton* searchButton() const { return m_head.searchButton; }
     // First frames asked for and not yet answered.
     int pendingThumbnails() const { return m_pendingThumbnails; }
+    // Pictures listed whose thumbnails are still to be decoded: those of the first screenful are
+    // decoded with the listing, the others a few at a time while the loop is free, those in view
+    // first.
+    int pendingPictures() const { return int(m_pictures.size()); }
 
 public slots:
     void onListItemDoubleClicked(QListWidgetItem* item);
@@ -86,10 +93,20 @@ private:
     // keyword (all of them for none), in the folder's order.
     void listFolder(const QString& path, const QString& keyword);
     void clearList();
-    void addFileItem(int row, const QFileInfo& file, const QIcon* icon);
+    // The item of a file or folder; a picture's thumbnail comes later (decodePictures), a film's
+    // first frame when it has been extracted, anything else shows typePicture.
+    void addFileItem(int row, const QFileInfo& file, const QPixmap& typePicture);
+    // The desktop's picture of the entry's type at the thumbnail's size.
+    QPixmap typeThumbnail(const QFileInfo& entry);
     void addSubfolders(QTreeWidgetItem* item);
     QTreeWidgetItem* addDriveItem(const QString& root, const QString& picture, const QSize& pictureSize);
     void showVideoIcon(quint64 listing, const QString& videoPath, const QString& picture);
+    // Decodes the thumbnails of the pictures waiting, those in view first, for about budgetMs
+    // (at least one); the timer comes back for the rest.
+    void decodePictures(int budgetMs);
+    void showPicture(QListWidgetItem* item);
+    // How many items a screenful of the list shows.
+    int screenful() const;
     void openDocument(const QString& path);
 
     IApplication* m_pApp;
@@ -108,4 +125,11 @@ private:
     // Counts the fillings of the list: a first frame for an earlier one is not shown.
     quint64 m_listing = 0;
     int m_pendingThumbnails = 0;
+    // The listed pictures without their thumbnails yet, in the list's order.
+    QList<QListWidgetItem*> m_pictures;
+    QTimer m_pictureTimer;
+    // What a film shows until its first frame comes.
+    QPixmap m_filmPicture;
+    // The type pictures asked for so far, by suffix ("/" for a folder).
+    QHash<QString, QPixmap> m_typeThumbnails;
 };

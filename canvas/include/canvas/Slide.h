@@ -64,6 +64,9 @@ public:
     // built yet stay ahead of these.
     void keepStrokesUnbuilt(const QStringList& records);
     bool hasUnbuiltStrokes() const;
+    // Whether anything listens to the scene's changed signal (a board's picture of the page does):
+    // the scene then reports every item that leaves it as a change of the whole page.
+    bool changesWatched() const;
     // Builds the kept strokes (nothing when there are none, or before the slide has a board).
     // Every reader of the page's items goes through it: elements(), Board::setSlide, and whoever
     // draws the page with render().

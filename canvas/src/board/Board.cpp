@@ -65,6 +65,19 @@
 
 namespace {
 
+// A few thin pieces far apart: a band's outlines and the strips it grew or shrank by.
+bool isSparse(const QRegion& region)
+{
+    constexpr int kMostPieces = 16;
+    if (region.rectCount() < 2 || region.rectCount() > kMostPieces)
+        return false;
+    qint64 area = 0;
+    for (const QRect& piece : region)
+        area += qint64(piece.width()) * piece.height();
+    const QRect bounds = region.boundingRect();
+    return area * 4 < qint64(bounds.width()) * bounds.height();
+}
+
 constexpr double kMinimumZoom = 0.1;
 constexpr double kMaximumZoom = 4.0;
 
@@ -183,6 +196,8 @@ Element* placeOnSlide(Slide* slide, Element* element, const QPointF& pos)
 
 struct Board::Private
 {
+    // While a piece of a sparse region is painted on its own: that piece, in scene coordinates.
+    QRectF paintedPiece;
     Q_CANVAS_ENUM::SceneDisplayMode displayMode = Q_CANVAS_ENUM::SceneDisplay_Main;
     std::unique_ptr<BoardState> state = std::make_unique<BoardState>();
     std::unique_ptr<UndoManager> undo = std::make_unique<UndoManager>();
@@ -879,7 +894,21 @@ void Board::paintEvent(QPaintEvent* event)
         return;
     }
     const QRegion rest = d->picture->toPaint(event);
-    if (rest == event->region()) {
+    if (isSparse(rest)) {
+        // Each piece on its own, so that the view looks only at the elements under it, where one
+        // paint of the region goes through every element within the pieces' bounding rectangle.
+        // The view draws an element that meets a piece whole, and the page's background item
+        // spans the page: the items of each piece are clipped to it (drawItems), or they would
+        // cover what the pieces before painted.
+        for (const QRect& piece : rest) {
+            d->paintedPiece = mapToScene(piece).boundingRect();
+            setOptimizationFlag(QGraphicsView::IndirectPainting, true);
+            QPaintEvent pieceOnly(piece);
+            QGraphicsView::paintEvent(&pieceOnly);
+            setOptimizationFlag(QGraphicsView::IndirectPainting, false);
+        }
+        d->paintedPiece = QRectF();
+    } else if (rest == event->region()) {
         QGraphicsView::paintEvent(event);
     } else if (!rest.isEmpty()) {
         QPaintEvent restOnly(rest);
@@ -891,6 +920,13 @@ void Board::paintEvent(QPaintEvent* event)
 
 void Board::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[], const QStyleOptionGraphicsItem options[])
 {
+    if (!d->paintedPiece.isNull()) {
+        painter->save();
+        painter->setClipRect(d->paintedPiece, Qt::IntersectClip);
+        QGraphicsView::drawItems(painter, numItems, items, options);
+        painter->restore();
+        return;
+    }
     if (!d->toolPicture->isDrawing()) {
         QGraphicsView::drawItems(painter, numItems, items, options);
         return;

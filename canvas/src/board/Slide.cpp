@@ -18,10 +18,13 @@
 #include "board/UnbuiltStrokes.h"
 #include "common/ItemPlacement.h"
 #include "common/PictureLimit.h"
+#include "common/QuietRemoval.h"
 
 #include "platform/KtCheck.h"
 
+#include <QMetaMethod>
 #include <QPointer>
+#include <QSet>
 #include <QStyleOptionGraphicsItem>
 
 #include <optional>
@@ -193,17 +196,20 @@ void Slide::remove(IElement* e, bool silent)
 void Slide::remove(const QList<IElement*>& list, bool silent)
 {
     QList<IElement*> removed;
+    QList<QGraphicsItem*> leaving;
+    QSet<QGraphicsItem*> seen;
     for (IElement* e : list) {
         QGraphicsItem* item = e ? e->graphicsItem() : nullptr;
         KT_CHECK(item, continue);
-        if (item->scene() != this)
+        if (item->scene() != this || seen.contains(item))
             continue;
+        seen.insert(item);
         // A removed element leaves the selection: the frame must not go on framing it.
         if (IElementFrame* frame = d->board ? d->board->elementFrame() : nullptr; frame && frame->eventSource().contains(item))
             frame->setSelect({item}, false);
         item->setSelected(false);
         detachKeepingScenePlace(item);
-        removeItem(item);
+        leaving.append(item);
         d->removed.append(e);
         e->setHoldingSlide(this);
         if (Board* board = d->board) {
@@ -214,6 +220,8 @@ void Slide::remove(const QList<IElement*>& list, bool silent)
         }
         removed.append(e);
     }
+    // Together: each taking out has the scene go through its items once.
+    QuietRemoval::removeItems(this, leaving);
     if (!silent && !removed.isEmpty())
         emit elementsRemovedEvent(m_strID, removed);
 }
@@ -242,6 +250,11 @@ void Slide::keepStrokesUnbuilt(const QStringList& records)
 bool Slide::hasUnbuiltStrokes() const
 {
     return d->unbuilt.has_value();
+}
+
+bool Slide::changesWatched() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&QGraphicsScene::changed));
 }
 
 void Slide::buildStrokes()

@@ -1,5 +1,7 @@
 #include "board/ViewportPicture.h"
 
+#include "canvas/IElement.h"
+
 #include <QBackingStore>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -15,6 +17,19 @@ namespace {
 constexpr int kDirtyEdge = 2;
 // Pictures of pages left that are kept (each as large as the viewport).
 constexpr std::size_t kKeptPages = 3;
+
+// Whether the scene holds anything but the page's own background. An empty page paints as
+// quickly as its picture would be copied, and a board that waits with an empty page keeps no
+// picture as large as its viewport: the picture is made with the first element.
+bool holdsElements(const QGraphicsScene* scene)
+{
+    // In no particular order (the index skips its sort for -1); on a written page the first item
+    // is an element already.
+    for (const QGraphicsItem* item : scene->items(Qt::SortOrder(-1)))
+        if (dynamic_cast<const IElement*>(item))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -58,12 +73,16 @@ void ViewportPicture::restart(const Look& look)
     if (!look.scene || look.size.isEmpty())
         return;
     takeUpKept(look);
-    if (m_image.isNull()) {
-        m_image = QImage(look.size * look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
-        m_image.setDevicePixelRatio(look.pixelRatio);
-    }
+    if (m_image.isNull() && holdsElements(look.scene))
+        makeImage();
     m_sceneChanges = QObject::connect(look.scene, &QGraphicsScene::changed, m_view,
                                       [this](const QList<QRectF>& rects) { sceneChanged(rects); });
+}
+
+void ViewportPicture::makeImage()
+{
+    m_image = QImage(m_look.size * m_look.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(m_look.pixelRatio);
 }
 
 void ViewportPicture::keepCurrent()
@@ -120,6 +139,10 @@ void ViewportPicture::dropAllKept()
 
 void ViewportPicture::sceneChanged(const QList<QRectF>& sceneRects)
 {
+    // The first change of an empty page: from now on what the view paints is taken in. The
+    // areas it does not paint again hold the page's background alone, which is quick to paint.
+    if (m_image.isNull())
+        makeImage();
     const QRectF whole = m_look.scene ? m_look.scene->sceneRect() : QRectF();
     for (const QRectF& rect : sceneRects) {
         if (rect == whole) {

@@ -17,6 +17,8 @@
 // What the view painted itself is copied from the window's pixels at the end of the same paint,
 // so a page's picture is whole as soon as the page has been painted once (a page left before the
 // loop was next idle keeps it too). A grab or render of the board is painted by the view alone.
+// A page with nothing but its background gets its picture with its first change: until then
+// the board keeps none (an idle board on a new lesson needs no copy of an empty page).
 //
 // The pictures of the last few pages shown are kept when another page comes: going back to one
 // whose scene has not changed since, at the same look, shows its picture at once instead of
@@ -71,6 +73,8 @@ private:
 
     Look currentLook() const;
     void restart(const Look& look);
+    // An empty picture of the look's size.
+    void makeImage();
     // The picture of the page being left is kept; the kept picture of the page coming, when its
     // look is the same, is taken up again.
     void keepCurrent();

@@ -7,6 +7,7 @@
 #include "canvas/Q_CANVAS_ENUM.h"
 #include "canvas/UndoManager.h"
 #include "common/ItemPlacement.h"
+#include "common/QuietRemoval.h"
 #include "frames/FrameDragInput.h"
 
 #include <QDragEnterEvent>
@@ -101,6 +102,7 @@ struct ElementFrame::Private
         if (alive()) {
             for (QGraphicsItem* item : group->childItems())
                 group->removeFromGroup(item);
+            QuietRemoval::removeItems(scene, {group});
             delete group;
         }
         group = nullptr;

@@ -4,8 +4,10 @@
 #include "canvas/MaoBiGraphicsElement.h"
 #include "canvas/PolygonInkElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
+#include "common/QuietRemoval.h"
 
 #include <QGraphicsScene>
+#include <QSet>
 #include <QTransform>
 #include <QVarLengthArray>
 #include <QVector>
@@ -97,7 +99,7 @@ bool ErasableOutline::Segment::shownBy(const PolygonInkElement* element) const
            && element->polygon() == polygon;
 }
 
-void ErasableOutline::applyTo(QGraphicsItem* item) const
+void ErasableOutline::applyTo(QGraphicsItem* item, QList<QGraphicsItem*>* cut) const
 {
     if (auto* brush = dynamic_cast<MaoBiGraphicsElement*>(item)) {
         brush->setPoints(m_points);
@@ -131,18 +133,11 @@ void ErasableOutline::applyTo(QGraphicsItem* item) const
         shown.append(segment);
         made.append(true);
     }
-    bool changed = false;
-    for (int i = 0; i < old.size(); ++i) {
-        if (kept[i])
-            continue;
-        changed = true;
-        // Out of the scene before it is deleted: the scene's index then drops it from the few
-        // cells under it at once, where a deleted item is only marked, and the next item added
-        // (the first new segment) made the index sweep every cell of the page for it.
-        if (QGraphicsScene* scene = old[i]->scene())
-            scene->removeItem(old[i]);
-        delete old[i];
-    }
+    QList<QGraphicsItem*> taken;
+    for (int i = 0; i < old.size(); ++i)
+        if (!kept[i])
+            taken.append(old[i]);
+    bool changed = !taken.isEmpty();
     PolygonInkElement* following = nullptr;
     for (int i = shown.size() - 1; i >= 0; --i) {
         if (!made[i]) {
@@ -158,9 +153,33 @@ void ErasableOutline::applyTo(QGraphicsItem* item) const
     }
     if (!changed)
         return;
+    if (cut) {
+        // Measured again once they are out (discardCut).
+        cut->append(taken);
+        ink->update();
+        return;
+    }
+    discardCut(ink->scene(), taken);
+}
+
+void ErasableOutline::discardCut(QGraphicsScene* scene, QList<QGraphicsItem*>& cut)
+{
+    QSet<InkElement*> inks;
+    for (QGraphicsItem* segment : qAsConst(cut))
+        if (auto* ink = dynamic_cast<InkElement*>(segment->parentItem()))
+            inks.insert(ink);
+    // Out of the scene before they are deleted: the scene's index then drops them from the few
+    // cells under them at once, where a deleted item is only marked, and the next item added made
+    // the index sweep every cell of the page for it. All at once: each taking out has the scene
+    // go through its items once.
+    QuietRemoval::removeItems(scene, cut);
+    qDeleteAll(cut);
+    cut.clear();
     // The group only ever widens its bounds as members arrive.
-    ink->fitBounds();
-    ink->update();
+    for (InkElement* ink : qAsConst(inks)) {
+        ink->fitBounds();
+        ink->update();
+    }
 }
 
 bool ErasableOutline::isEmpty() const

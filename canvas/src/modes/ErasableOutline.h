@@ -25,8 +25,14 @@ public:
     // The outline of an erasable element as it is now.
     static ErasableOutline of(const QGraphicsItem* item);
 
-    // Gives the element this outline (its segments or points are rebuilt); it keeps its id.
-    void applyTo(QGraphicsItem* item) const;
+    // Gives the element this outline (its segments or points are rebuilt); it keeps its id. The
+    // segments it no longer shows go into `cut` when one is given, still in the scene, for the
+    // caller to take out together with those of other elements (discardCut); without it they are
+    // taken out and deleted here.
+    void applyTo(QGraphicsItem* item, QList<QGraphicsItem*>* cut = nullptr) const;
+    // Takes the cut segments out of the scene at once, deletes them and measures their strokes'
+    // bounds again.
+    static void discardCut(QGraphicsScene* scene, QList<QGraphicsItem*>& cut);
     // Nothing is left to show: the element leaves the page.
     bool isEmpty() const;
     // Cuts away what lies under the squares (scene coordinates), one square after the other;

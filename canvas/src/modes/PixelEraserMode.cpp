@@ -115,6 +115,7 @@ void PixelEraserMode::eraseAlong(Stroke& stroke, const QPointF& scenePos)
         met.append(top);
     }
     QList<IElement*> emptied;
+    QList<QGraphicsItem*> cut;
     for (QGraphicsItem* top : qAsConst(met)) {
         const ErasableOutline before = ErasableOutline::of(top);
         const QTransform toScene = top->sceneTransform();
@@ -141,8 +142,9 @@ void PixelEraserMode::eraseAlong(Stroke& stroke, const QPointF& scenePos)
             emptied.append(dynamic_cast<IElement*>(top));
             continue;
         }
-        outline.applyTo(top);
+        outline.applyTo(top, &cut);
     }
+    ErasableOutline::discardCut(slide, cut);
     if (!emptied.isEmpty())
         slide->remove(emptied, false);
 }

@@ -8,42 +8,94 @@
 #include "canvas/TextElement.h"
 #include "canvas/Slide.h"
 #include "common/ItemPlacement.h"
+#include "common/QuietRemoval.h"
 #include "common/Rendering.h"
 #include "modes/ContactInput.h"
 
 #include <QGestureEvent>
 #include <QMouseEvent>
-#include <QGraphicsRectItem>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QSet>
 #include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 // Above every element of the page.
 constexpr double kBandOnTop = 1e12;
 
-// The rubber band: a dashed outline over a light tint, on the board's viewport only.
-class RubberBandItem : public QGraphicsRectItem
+} // namespace
+
+// The rubber band: a dashed outline over a light tint, on the board's viewport only. To the scene
+// it spans the whole page, so that its bounds never change while it is drawn: each step has only
+// what changed repainted (the area between the last rectangle and the new one, and both
+// outlines), where an item as large as the band had every element under the band repainted at
+// each step of the pointer.
+class SelectionBand : public QGraphicsItem
 {
 public:
-    RubberBandItem()
+    explicit SelectionBand(const QRectF& page)
+        : m_page(page)
+        , m_pen(QColor(25, 25, 255), 0, Qt::DashLine)
+        , m_tint(QColor(119, 179, 212, 50))
     {
         setZValue(kBandOnTop);
         setAcceptedMouseButtons(Qt::NoButton);
-        QPen pen(QColor(25, 25, 255), 0, Qt::DashLine);
-        pen.setCosmetic(true);
-        setPen(pen);
-        setBrush(QColor(119, 179, 212, 50));
+        m_pen.setCosmetic(true);
     }
     int type() const override { return Q_CANVAS_ENUM::InternalItem_RubberBand; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    QRectF boundingRect() const override { return m_page; }
+    // Nothing to hit: a point under the band finds the elements below it.
+    QPainterPath shape() const override { return QPainterPath(); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget) override
     {
-        if (isBoardViewport(widget))
-            QGraphicsRectItem::paint(painter, option, widget);
+        if (!isBoardViewport(widget) || m_band.isNull())
+            return;
+        painter->setPen(m_pen);
+        painter->setBrush(m_tint);
+        painter->drawRect(m_band);
     }
-};
+    void setBand(const QRectF& band)
+    {
+        if (band == m_band)
+            return;
+        // Two pixels about each outline at the zoom of every view that shows the page.
+        qreal edge = 2;
+        if (QGraphicsScene* page = scene()) {
+            for (const QGraphicsView* view : page->views()) {
+                const qreal scale = std::abs(view->transform().m11());
+                if (scale > 0)
+                    edge = std::max(edge, 2 / scale);
+            }
+        }
+        QRegion changed = QRegion(m_band.toAlignedRect()).xored(QRegion(band.toAlignedRect()));
+        for (const QRectF& rect : {m_band, band}) {
+            if (rect.isNull())
+                continue;
+            changed += QRectF(rect.left() - edge, rect.top() - edge, rect.width() + 2 * edge, 2 * edge).toAlignedRect();
+            changed += QRectF(rect.left() - edge, rect.bottom() - edge, rect.width() + 2 * edge, 2 * edge).toAlignedRect();
+            changed += QRectF(rect.left() - edge, rect.top() - edge, 2 * edge, rect.height() + 2 * edge).toAlignedRect();
+            changed += QRectF(rect.right() - edge, rect.top() - edge, 2 * edge, rect.height() + 2 * edge).toAlignedRect();
+        }
+        m_band = band;
+        // Through the scene: an item's own updates are joined into one rectangle, the scene's
+        // reach the views piece by piece.
+        if (QGraphicsScene* page = scene()) {
+            for (const QRect& rect : changed)
+                page->update(rect);
+        }
+    }
 
-} // namespace
+private:
+    QRectF m_page;
+    QRectF m_band;
+    QPen m_pen;
+    QBrush m_tint;
+};
 
 SelectMode::SelectMode(Board* board)
     : ContactMode(board)
@@ -268,8 +320,11 @@ bool SelectMode::press(const Contact& contact, const QPointF& scenePos)
     }
     m_bandStart = scenePos;
     m_bandSlide = slide;
-    m_band = new RubberBandItem;
-    m_band->setRect(QRectF(scenePos, scenePos));
+    // The page's area, and what the view shows of the scene beyond it.
+    QRectF area = slide->sceneRect();
+    for (const QGraphicsView* view : slide->views())
+        area |= view->mapToScene(view->viewport()->rect()).boundingRect();
+    m_band = new SelectionBand(area);
     slide->addItem(m_band);
     return true;
 }
@@ -285,7 +340,7 @@ bool SelectMode::move(const Contact& contact, const QPointF& scenePos)
         return true;
     }
     if (m_band && m_bandSlide)
-        m_band->setRect(QRectF(m_bandStart, scenePos).normalized());
+        m_band->setBand(QRectF(m_bandStart, scenePos).normalized());
     return true;
 }
 
@@ -336,8 +391,10 @@ bool SelectMode::cancelTouches()
 void SelectMode::dropBand()
 {
     // A page that went away took the band with it.
-    if (m_bandSlide)
+    if (m_bandSlide) {
+        QuietRemoval::removeItems(m_bandSlide, {m_band});
         delete m_band;
+    }
     m_band = nullptr;
     m_bandSlide = nullptr;
 }

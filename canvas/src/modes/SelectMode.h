@@ -13,7 +13,7 @@
 class IElementFrame;
 class QMouseEvent;
 class SceneElementFrame;
-class QGraphicsRectItem;
+class SelectionBand;
 class Slide;
 
 class SelectMode : public ContactMode
@@ -62,7 +62,7 @@ private:
     bool m_adding = false;
     QPointF m_bandStart;
     QPointer<Slide> m_bandSlide;
-    QGraphicsRectItem* m_band = nullptr;
+    SelectionBand* m_band = nullptr;
     // The frame follows this press (a handle, the unlock control or a move).
     bool m_frameDrag = false;
     QPointer<QObject> m_dragFrameObject;

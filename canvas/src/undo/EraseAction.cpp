@@ -32,12 +32,14 @@ void EraseAction::apply(bool before)
     if (!m_slide)
         return;
     QList<IElement*> erasered;
+    QList<QGraphicsItem*> cut;
     for (auto it = m_changes.cbegin(); it != m_changes.cend(); ++it) {
-        (before ? it->before : it->after).applyTo(it.key());
+        (before ? it->before : it->after).applyTo(it.key(), &cut);
         if (!m_emptiedItems.contains(it.key()))
             if (auto* e = dynamic_cast<IElement*>(it.key()))
                 erasered.append(e);
     }
+    ErasableOutline::discardCut(m_slide, cut);
     if (before)
         m_emptied->putOnSlide();
     else

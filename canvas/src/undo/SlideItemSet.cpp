@@ -2,6 +2,7 @@
 
 #include "canvas/IElement.h"
 #include "canvas/Slide.h"
+#include "common/QuietRemoval.h"
 
 #include <QGraphicsItem>
 
@@ -47,10 +48,7 @@ void SlideItemSet::takeOffSlide()
 {
     if (!m_slide || !m_onSlide)
         return;
-    for (QGraphicsItem* item : qAsConst(m_others)) {
-        if (item->scene() == m_slide)
-            m_slide->removeItem(item);
-    }
+    QuietRemoval::removeItems(m_slide, m_others);
     m_slide->remove(m_elements, false);
     m_onSlide = false;
 }

@@ -80,6 +80,7 @@ void TestComputerScreenshots::computerTab()
     watcher.announceVolume(true, stick);
     tab->onTreeWidgetItemClicked(KtResourceHistory::findItem(tab->folderTree(), disk, 1), 0);
     QTRY_COMPARE(tab->pendingThumbnails(), 0);
+    QTRY_COMPARE(tab->pendingPictures(), 0);
     QVERIFY(KtTests::windowsSettled());
     shootScreenArea(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()), "resource_panel_computer.png");
 }

@@ -90,6 +90,7 @@ private slots:
     void listsAFolderInItsOrder();
     void thumbnails();
     void aVideoFrameForAnEarlierListingIsDropped();
+    void aLargeFolderShowsItsFirstScreenfulAtOnce();
     void doubleClicks_data();
     void doubleClicks();
     void aFolderNamedLikeADocumentOpensWithTheDesktop();
@@ -198,6 +199,36 @@ void TestMyComputer::aVideoFrameForAnEarlierListingIsDropped()
     QCOMPARE(shownNames(tab.resourceList()), QStringList{"clip.mp4"});
     QCOMPARE(KtResourceDescriptor::pathOf(tab.resourceList()->item(0)), world.stick + "/clip.mp4");
     QCOMPARE(thumbnailColour(tab.resourceList()->item(0)), QColor(0, 160, 0));
+}
+
+void TestMyComputer::aLargeFolderShowsItsFirstScreenfulAtOnce()
+{
+    ComputerWorld world;
+    // More pictures than any screen shows; each one's colour tells whose thumbnail it has.
+    constexpr int kPictures = 120;
+    const auto colour = [](int i) { return QColor(QColor::fromHsv(i * 3, 200, 200).rgb()); };
+    for (int i = 0; i < kPictures; ++i)
+        writePicture(QStringLiteral("%1/p%2.png").arg(world.disk).arg(i, 3, 10, QLatin1Char('0')), 40, 30,
+                     qPrintable(colour(i).name()));
+    writePicture(world.stick + "/other.png", 40, 30, "#102030");
+    KtMyComputer& tab = world.build();
+    click(tab, world.disk);
+    KtSourcesListWidget* list = tab.resourceList();
+    QCOMPARE(list->count(), kPictures);
+    // The first ones have their thumbnails with the listing, the last ones not yet.
+    QCOMPARE(thumbnailColour(list->item(0)), colour(0));
+    QVERIFY(tab.pendingPictures() > 0);
+    QVERIFY(!thumbnailColour(list->item(kPictures - 1)).isValid());
+    // The rest come by themselves, each with its own picture.
+    QTRY_COMPARE_WITH_TIMEOUT(tab.pendingPictures(), 0, 20000);
+    for (int i = 0; i < kPictures; ++i)
+        QCOMPARE(thumbnailColour(list->item(i)), colour(i));
+    // A new listing before the last ones came takes the old list's waiting pictures with it.
+    click(tab, world.disk);
+    QVERIFY(tab.pendingPictures() > 0);
+    click(tab, world.stick);
+    QCOMPARE(tab.pendingPictures(), 0);
+    QCOMPARE(thumbnailColour(list->item(0)), QColor("#102030"));
 }
 
 void TestMyComputer::doubleClicks_data()

@@ -98,6 +98,10 @@ HRESULT DynamicRenderer::Draw(DeviceContext device)
 {
     if (!device)
         return E_POINTER;
+    // No ink to show: the layer would be transparent. A window that nobody has written on yet
+    // keeps no layer of its size.
+    if (m_live.isEmpty() && m_kept.isEmpty())
+        return S_OK;
     if (ensureLayer() != Layer::None)
         device->drawImage(QPointF(0, 0), m_layer);
     return S_OK;
