@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     if (app.isRunning())
         return 0;
     app.setQuitOnLastWindowClosed(false);
+    Vorin::Common::OptionIni::makeFolder();
 
     log->startThread();
     log->setLogFileName(Vorin::Common::OptionIni::folder() + QLatin1String(Server::kLogFile));

@@ -53,6 +53,12 @@ inline constexpr const char* kRecordType = ElementRecord::kType;
 inline constexpr const char* kRecordFigureType = ElementRecord::kFigureType;
 inline constexpr const char* kRecordId = ElementRecord::kId;
 
+// What a lesson holds: the elements of one page, and those of all the pages that one read of a
+// document takes in (an open, a recovery, an added package, an import). A reader stops there and
+// keeps what it read; the teacher is told what was left out.
+inline constexpr int kMaxPageElements = 10000;
+inline constexpr int kMaxDocumentElements = 100000;
+
 // Relation files
 inline constexpr char kRelationRoot[] = "Relationships";
 inline constexpr char kRelation[] = "Relation";

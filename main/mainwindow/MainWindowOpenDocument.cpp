@@ -9,6 +9,7 @@
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "document/KtDocumentConstants.h"
+#include "document/KtElementBudget.h"
 #include "document/KtUnpackedPackage.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "mainwindow/MainWindowLog.h"
@@ -39,6 +40,14 @@ QString absolutePackagePath(const QString& path)
     // A path given relative (the command line, a second start run from another folder) means the
     // folder it was given in, which is the one the program runs in only by chance.
     return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// A file that is there and is named as lessons are, in any case: what a hand-over may open.
+bool isLessonFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const QLatin1String suffix = QLatin1String(KtDocument::kPackageSuffix).mid(1);
+    return file.isFile() && file.suffix().compare(suffix, Qt::CaseInsensitive) == 0;
 }
 
 QString cannotOpen(const QString& package, const QString& why)
@@ -142,6 +151,11 @@ void MainWindow::onOPenKTFDocument(QString strDocPath)
         qCInfo(lcMainWindow) << "A document was handed over while the window is hidden; it is not opened:" << strDocPath;
         return;
     }
+    // A name of nothing, or of no lesson, is worth no question: anyone may send names.
+    if (!strDocPath.isEmpty() && !isLessonFile(absolutePackagePath(strDocPath))) {
+        qCInfo(lcMainWindow) << "A document was handed over that is no lesson file; it is not opened:" << strDocPath;
+        return;
+    }
     if (m_documentOperations.running()) {
         qCInfo(lcMainWindow) << "A document was handed over during an open, recovery or save; it is opened after it:"
                              << strDocPath;
@@ -219,10 +233,12 @@ void MainWindow::appendDocument(const QString& package)
     }
     QString problem;
     QStringList unshown;
+    KtElementBudget budget;
     {
         KtProgressGuard busy(getProgressWidget(), tr("loading files"));
         QCoreApplication::processEvents();
         const int firstNew = pages->pageCount();
+        budget.setNextPageNumber(firstNew + 1);
         KtUnpackedPackage unpacked(files->getCachePath() + QLatin1Char('/') + createUuidString());
         const Status checked = unpacked.unpack(package, PageTree::kMaxPages);
         if (!checked) {
@@ -268,7 +284,8 @@ void MainWindow::appendDocument(const QString& package)
                 QCoreApplication::processEvents();
                 const QString newId = newIds.value(id);
                 QPixmap thumbnail;
-                if (newId.isEmpty() || !buildPageFromFolder(unpacked.folder(), newId, firstNew + appended, thumbnail, &unshown))
+                if (newId.isEmpty() || !buildPageFromFolder(unpacked.folder(), newId, firstNew + appended, thumbnail, &unshown,
+                                                                       nullptr, nullptr, FolderOrigin::LeftOver, &budget))
                     return;
                 pages->insertPageItemAndSave(group, position, thumbnail, newId, board.m_mapSlideNote.value(id));
                 ++appended;
@@ -299,5 +316,5 @@ void MainWindow::appendDocument(const QString& package)
     }
     if (!problem.isEmpty())
         askUser(problem, KtMsgBox::OkOnly);
-    tellUnshown(unshown);
+    tellUnshown(unshown, budget.leftOut());
 }

@@ -20,9 +20,15 @@ namespace {
 
 constexpr char kTmpSuffix[] = ".tmp";
 
+// The imports' short-lived files, the unpacked presentations among them: in a folder of the
+// user's cache that only the user can open, never in the temporary folder every user shares.
 QString tempFolder()
 {
-    return QDir::tempPath();
+    const QString folder = getCacheTempDir() + QStringLiteral("/Presentations");
+    const Status made = Platform::makePrivateFolder(folder);
+    if (!made)
+        qCWarning(lcMsOffice).noquote() << made.error();
+    return folder;
 }
 
 // What one lookup takes of a picture (p:pic): the relationship id of its file, if it has one,

@@ -149,6 +149,9 @@ QString LinuxHidBackend::root()
     return configured.isEmpty() ? QStringLiteral("/") : configured;
 }
 
+LinuxHidBackend::LinuxHidBackend() = default;
+LinuxHidBackend::~LinuxHidBackend() = default;
+
 QList<HidDeviceInfo> LinuxHidBackend::enumerate()
 {
     QList<HidDeviceInfo> devices;
