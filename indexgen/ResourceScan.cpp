@@ -71,6 +71,18 @@ QString withoutSuffix(const QString& name)
 
 // Folders first, then files, each in character-code order of their names; hidden entries too,
 // symbolic links and Windows shortcuts not, as the library's own listing on Windows gives them.
+// A name the index files can carry: no character that XML cannot hold, and no "\", which the
+// index reads as the separator of its paths.
+bool indexableName(const QString& name)
+{
+    for (const QChar c : name) {
+        const ushort code = c.unicode();
+        if (code == '\\' || (code < 0x20 && code != '\t') || code == 0xFFFE || code == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
 QFileInfoList listing(const QString& folder)
 {
     QFileInfoList entries = QDir(folder).entryInfoList(
@@ -78,6 +90,12 @@ QFileInfoList listing(const QString& folder)
         QDir::Name | QDir::DirsFirst);
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [](const QFileInfo& entry) {
+                                     if (!indexableName(entry.fileName())) {
+                                         qCWarning(lcIndexGen).noquote()
+                                             << QStringLiteral("'%1' has a name the index cannot hold; it was "
+                                                               "left out.").arg(entry.filePath());
+                                         return true;
+                                     }
                                      return !entry.isDir()
                                          && entry.fileName().endsWith(QLatin1String(".lnk"), Qt::CaseInsensitive);
                                  }),

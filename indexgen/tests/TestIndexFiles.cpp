@@ -29,6 +29,7 @@ private slots:
     void failedWriteKeepsTheOldPair();
     void fileTypesBySuffix();
     void deepTreeStopsWhereTheLibraryStopsReading();
+    void namesTheIndexCannotHoldAreLeftOut();
 
 private:
     // The tree of everyRule, written once.
@@ -292,6 +293,25 @@ void TestIndexFiles::deepTreeStopsWhereTheLibraryStopsReading()
     const QList<WrittenResource> resources = writtenResources(world.resources());
     QCOMPARE(resources.size(), 1);
     QCOMPARE(resources.first().text("Source"), QString("Image\\d\\near.png"));
+}
+
+void TestIndexFiles::namesTheIndexCannotHoldAreLeftOut()
+{
+    // A control character no XML file can carry, and the "\" that the index reads as a separator.
+    IndexGenWorld world;
+    makeFile(world.library() + "/Image/bell\x12.png");
+    makeFile(world.library() + "/Image/a\\b.png");
+    makeFile(world.library() + "/Image/Odd\x07/c.png");
+    makeFile(world.library() + "/Image/fine.png");
+    QVERIFY(world.generate(world.library()));
+    QDomDocument categories;
+    QVERIFY(categories.setContent(fileBytes(categoryIndexPath())));
+    QCOMPARE(writtenCategories(categories.documentElement()), QStringList{"1|Image|Type_Image"});
+    QDomDocument resources;
+    QVERIFY(resources.setContent(fileBytes(resourceIndexPath())));
+    const QList<WrittenResource> written = writtenResources(resources);
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written.first().text("Source"), QString("Image\\fine.png"));
 }
 
 KT_TEST(TestIndexFiles)

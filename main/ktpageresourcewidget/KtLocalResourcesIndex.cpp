@@ -13,6 +13,7 @@
 
 #include "ResourceIndexFormat.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,13 @@ QString libraryFolder()
 QString libraryPath(const QString& relative)
 {
     return libraryFolder() + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// The index names the library's own files: a path that climbs out of its folder ("..\..\x") or
+// names another place would put any file of the computer on the page.
+bool insideLibrary(const QString& path)
+{
+    return QDir::cleanPath(path).startsWith(QDir::cleanPath(libraryFolder()) + QLatin1Char('/'));
 }
 
 // The document element of the index at path; a null element (logged) when the file is missing,
@@ -146,6 +154,13 @@ void KtLocalResources::readResourceIndex(const QString& path,
             info.thumbnailPath = libraryPath(third.text());
         else
             info.thumbnailPath = QLatin1String(ResourceIcons::kTypeThumbnail).arg(info.type);
+        const bool ownThumbnail = info.thumbnailPath.startsWith(QLatin1Char(':')) || insideLibrary(info.thumbnailPath);
+        if (!insideLibrary(info.filePath) || !ownThumbnail) {
+            qCWarning(lcResources).noquote() << QStringLiteral("The resource '%1' of the index '%2' names a file "
+                                                               "outside the library; it is left out.")
+                                                    .arg(info.name, path);
+            continue;
+        }
         categoryResources[info.categoryId].append(info);
         if (!m_resourcesByName.contains(info.name))
             m_resourcesByName.insert(info.name, info);

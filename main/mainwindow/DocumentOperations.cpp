@@ -1,13 +1,22 @@
 #include "mainwindow/DocumentOperations.h"
 
+#include "document/KtDocumentConstants.h"
 #include "mainwindow/MainWindowLog.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 DocumentOperations::DocumentOperations(QObject* context, std::function<void(const QString&)> runHandOver)
     : m_context(context)
     , m_runHandOver(std::move(runHandOver))
 {
+}
+
+bool DocumentOperations::isLessonFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const QLatin1String suffix = QLatin1String(KtDocument::kPackageSuffix).mid(1);
+    return file.isFile() && file.suffix().compare(suffix, Qt::CaseInsensitive) == 0;
 }
 
 void DocumentOperations::deferHandOver(const QString& path)

@@ -22,6 +22,9 @@ public:
     // runHandOver runs one deferred hand-over; it is called only while context lives.
     DocumentOperations(QObject* context, std::function<void(const QString&)> runHandOver);
 
+    // What a hand-over may open: a file that is there and is named as lessons are, in any case.
+    static bool isLessonFile(const QString& path);
+
     bool running() const { return m_depth > 0; }
     // path waits for the end of the operations, in place of the one that waited.
     void deferHandOver(const QString& path);

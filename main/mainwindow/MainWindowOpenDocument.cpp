@@ -42,14 +42,6 @@ QString absolutePackagePath(const QString& path)
     return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-// A file that is there and is named as lessons are, in any case: what a hand-over may open.
-bool isLessonFile(const QString& path)
-{
-    const QFileInfo file(path);
-    const QLatin1String suffix = QLatin1String(KtDocument::kPackageSuffix).mid(1);
-    return file.isFile() && file.suffix().compare(suffix, Qt::CaseInsensitive) == 0;
-}
-
 QString cannotOpen(const QString& package, const QString& why)
 {
     // The unpacking gives whole sentences; the checks give the cause alone.
@@ -152,7 +144,7 @@ void MainWindow::onOPenKTFDocument(QString strDocPath)
         return;
     }
     // A name of nothing, or of no lesson, is worth no question: anyone may send names.
-    if (!strDocPath.isEmpty() && !isLessonFile(absolutePackagePath(strDocPath))) {
+    if (!strDocPath.isEmpty() && !DocumentOperations::isLessonFile(absolutePackagePath(strDocPath))) {
         qCInfo(lcMainWindow) << "A document was handed over that is no lesson file; it is not opened:" << strDocPath;
         return;
     }
