@@ -45,8 +45,7 @@ void QComWriteThread::SetDevice(DeviceWrapper* devices, int index)
 
 void QComWriteThread::SetWriteEnable(bool enabled)
 {
-    QMutexLocker lock(&m_stateMutex);
-    m_writeEnabled = enabled;
+    m_writing.setOn(enabled);
 }
 
 QByteArray QComWriteThread::echoFrame(const KEYPADECHOCONTENT& content)
@@ -84,11 +83,12 @@ int QComWriteThread::queuedCount()
 void QComWriteThread::run()
 {
     while (!isInterruptionRequested()) {
-        // The pause paces the queue, not a protocol: a real one.
+        // The pause paces the queue, not a protocol: a real one, taken with no lock held.
         QThread::msleep(kPassMs);
-        QMutexLocker lock(&m_stateMutex);
-        if (m_writeEnabled)
+        if (m_writing.beginPass()) {
             WriteQueued();
+            m_writing.endPass();
+        }
     }
 }
 
@@ -97,19 +97,26 @@ void QComWriteThread::WriteQueued()
     DeviceWrapper* list = m_devices;
     const int index = m_index;
     IDevice* device = list ? list->GetDevice(index) : nullptr;
-    if (!device)
+    if (!device || queuedCount() == 0)
         return;
-    QMutexLocker lock(&m_queueMutex);
-    if (m_queue.isEmpty())
-        return;
+    // The queue's lock is held only to look at its head and to take it off: the writes and the
+    // pauses between them run without it, so a text queued meanwhile never waits for the pass.
+    // Only this pass takes entries off, so the head it wrote is still the head afterwards.
     const int budget = (Krivo::kQueueSize - device->bytesToWrite()) / kEntrySize;
     for (int i = 0; i < budget; ++i) {
-        const QByteArray frame = HostFrame::frameOf(*m_queue.first());
+        QByteArray frame;
+        {
+            QMutexLocker lock(&m_queueMutex);
+            frame = HostFrame::frameOf(*m_queue.first());
+        }
         if (list->WriteData(index, frame.constData(), frame.size()) != frame.size())
             return;   // kept at the head for the next pass
-        m_queue.removeFirst();
-        if (m_queue.isEmpty())
-            return;
+        {
+            QMutexLocker lock(&m_queueMutex);
+            m_queue.removeFirst();
+            if (m_queue.isEmpty())
+                return;
+        }
         Platform::sleeper().sleep(kFramePauseMs);
     }
 }

@@ -4,6 +4,7 @@
 // An entry leaves the queue only once it was written whole. Owned by the facade.
 
 #include "hotkey/KrivoSDK/HostFrame.h"
+#include "hotkey/KrivoSDK/PassGate.h"
 
 #include <QList>
 #include <QMutex>
@@ -34,9 +35,10 @@ public:
     ~QComWriteThread() override;
 
     void SetDevice(DeviceWrapper* devices, int index);
+    // Off returns when the running pass ends.
     void SetWriteEnable(bool enabled);
     void AddEchoContent(KEYPADECHOCONTENT content);
-    // One writing pass.
+    // One writing pass. The queue is not locked while it writes or pauses.
     void WriteQueued();
     int queuedCount();
 
@@ -53,6 +55,5 @@ private:
     QList<std::shared_ptr<DATARECEIVESTRUCT>> m_queue;   // oldest first
     std::atomic<DeviceWrapper*> m_devices{nullptr};
     std::atomic<int> m_index{-1};
-    bool m_writeEnabled = false;
-    QMutex m_stateMutex;
+    PassGate m_writing;   // the writing switch; off at first
 };

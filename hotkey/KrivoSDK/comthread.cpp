@@ -58,34 +58,32 @@ void ComThread::SetDevice(DeviceWrapper* devices, int index)
 
 void ComThread::SetReadEnable(bool enabled)
 {
-    QMutexLocker lock(&m_stateMutex);
-    m_readEnabled = enabled;
+    m_reading.setOn(enabled);
 }
 
 void ComThread::SetTestReceiver(QObject* receiver)
 {
-    QMutexLocker lock(&m_stateMutex);
     testReceiver = receiver;
+    m_reading.waitForRunningPass();
 }
 
 bool ComThread::readEnabled()
 {
-    QMutexLocker lock(&m_stateMutex);
-    return m_readEnabled;
+    return m_reading.isOn();
 }
 
 void ComThread::run()
 {
     while (!isInterruptionRequested()) {
-        QMutexLocker lock(&m_stateMutex);
-        if (m_readEnabled) {
+        if (m_reading.beginPass()) {
             const int current = model;
             if (current == Krivo::kModelB || current == Krivo::kModelC)
                 ReadComDataNorvC();
             else if (current == Krivo::kModelA || current == Krivo::kModelAVariant)
                 ReadComDataA();
+            m_reading.endPass();
         }
-        // The pause paces the polling, not a protocol: a real one.
+        // The pause paces the polling, not a protocol: a real one, taken with no lock held.
         QThread::msleep(kPollMs);
     }
 }

@@ -6,8 +6,8 @@
 // destructor.
 
 #include "hotkey/KrivoSDK/HostFrame.h"
+#include "hotkey/KrivoSDK/PassGate.h"
 
-#include <QMutex>
 #include <QThread>
 
 #include <atomic>
@@ -22,10 +22,10 @@ public:
     ~ComThread() override;
 
     void SetDevice(DeviceWrapper* devices, int index);
-    // Takes effect between two passes: returns after the running pass.
+    // Off takes effect at once for the passes to come and returns when the running pass ends.
     void SetReadEnable(bool enabled);
     bool readEnabled();
-    // Like the reading switch, between two passes: once it returns no pass posts to the old one.
+    // Once it returns no pass posts to the old receiver: it waits for the running pass, if any.
     void SetTestReceiver(QObject* receiver);
 
     // One frame pass (models 5 and 6) and its splitter, one packet pass (models 7 and 8).
@@ -78,8 +78,7 @@ private:
     int m_lastRushKeypad = 0;
     bool m_settingsSwitch = false;
 
-    QMutex m_stateMutex;           // read enabled; held for a whole pass and its sleep
-    bool m_readEnabled = false;
+    PassGate m_reading;            // the reading switch; off at first
 };
 
 // Holds a receive thread still for one command that reads the host's reply itself: reading off

@@ -36,11 +36,13 @@ struct PageWorld
     {
         initialised = facade.sdk.InitHost();
         // What the receive thread's switch was at each of the page's commands' waits (the
-        // receive thread's own pauses hold its switch's lock).
+        // receive thread's own pauses are not the page's).
         world.sleeper.whileAsleep = [this](int) {
-            ComThread* thread = facade.sdk.receiveThread();
-            if (thread && QThread::currentThread() == qApp->thread())
-                readingWhileWaiting << thread->readEnabled();
+            // The facade's thread pointer is the GUI thread's: the receive thread never reads it.
+            if (QThread::currentThread() == qApp->thread()) {
+                if (ComThread* thread = facade.sdk.receiveThread())
+                    readingWhileWaiting << thread->readEnabled();
+            }
             world.settle();
         };
     }

@@ -1,7 +1,8 @@
 // The receive thread, the question protocol and the echo queue against a scripted host on a
 // pseudo-terminal: frames cut out of the stream pass by pass, checksums, resynchronising after a
 // damaged frame, the events of each model, rush registration, the settings handshake, the frames
-// built from the answer context, and the echo frames within the driver's send space.
+// built from the answer context, the switches that wait for the running pass and no longer, and
+// the echo frames within the driver's send space, queued while a pass writes.
 
 #include "ResponseEvents.h"
 #include "ResponseWorld.h"
@@ -17,10 +18,13 @@
 #include "KtTestRegistry.h"
 #include "platform/serial/FakeSerialPort.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -91,6 +95,19 @@ QByteArray rushPress(quint16 keypad)
     return HostFrame::frame(0xFB, keypad, hex("40"));
 }
 
+// Queues an empty echo for each keypad in turn; returns their frames.
+QByteArray queueEchoes(QComWriteThread& writer, std::initializer_list<quint16> keypads)
+{
+    QByteArray frames;
+    for (quint16 keypad : keypads) {
+        KEYPADECHOCONTENT content;
+        content.keypadId = keypad;
+        writer.AddEchoContent(content);
+        frames += QComWriteThread::echoFrame(content);
+    }
+    return frames;
+}
+
 } // namespace
 
 class TestResponseReceive : public QObject
@@ -104,7 +121,8 @@ private slots:
     void payloadSplitOverPasses();
     void frameAfterABadOneComesOnePassLater();
     void lengthOver64ClearsTheRecord();
-    void readingOffWaitsForTheRunningPass();
+    void switchWaitsForTheRunningPassOnly_data();
+    void switchWaitsForTheRunningPassOnly();
     void rushRegistersUpToTheLimit();
     void answersOfModelFive_data();
     void answersOfModelFive();
@@ -117,6 +135,7 @@ private slots:
     void echoFrames();
     void echoQueueWritesWithinTheBudget();
     void echoEntryNotWrittenWholeStaysQueued();
+    void echoQueuedWhileAPassWrites();
 };
 
 void TestResponseReceive::framesOfOnePass_data()
@@ -199,37 +218,68 @@ void TestResponseReceive::lengthOver64ClearsTheRecord()
     QCOMPARE(open.list.BytesAvailable(0), 66);
 }
 
-void TestResponseReceive::readingOffWaitsForTheRunningPass()
+void TestResponseReceive::switchWaitsForTheRunningPassOnly_data()
 {
+    QTest::addColumn<bool>("readingOff");
+    QTest::newRow("reading switched off") << true;
+    QTest::newRow("test receiver changed") << false;
+}
+
+void TestResponseReceive::switchWaitsForTheRunningPassOnly()
+{
+    QFETCH(bool, readingOff);
     ResponseWorld world;
     OpenHost open(world, 6);
-    // The pass's pause is held until the test lets it go.
+    ResponseEvents otherReceiver;
+    QElapsedTimer clock;
+    clock.start();
+    // The receive thread's first pass is held in its pause until the test lets it go.
     std::atomic<bool> inPass{false};
     std::atomic<bool> release{false};
-    std::atomic<int> order{0};
-    std::atomic<int> passEnded{0};
-    std::atomic<int> switchedOff{0};
+    std::atomic<qint64> passEndedAt{-1};
+    std::atomic<qint64> switchedAt{-1};
     world.sleeper.whileAsleep = [&](int) {
-        if (QThread::currentThread() != &open.thread)
+        if (QThread::currentThread() != &open.thread || passEndedAt >= 0)
             return;
         inPass = true;
         (void)QTest::qWaitFor([&] { return release.load(); }, 10000);
-        passEnded = ++order;
+        passEndedAt = clock.nsecsElapsed();
     };
+    std::unique_ptr<QThread> switcher;
+    const auto stop = qScopeGuard([&] {
+        release = true;
+        open.thread.requestInterruption();
+        open.thread.wait();
+        if (switcher)
+            switcher->wait();
+    });
     open.thread.SetReadEnable(true);
     open.thread.start();
     QTRY_VERIFY_WITH_TIMEOUT(inPass.load(), 10000);
-    std::unique_ptr<QThread> switcher(QThread::create([&] {
-        open.thread.SetReadEnable(false);
-        switchedOff = ++order;
+    // Asking for the switch never waits for a pass.
+    QVERIFY(open.thread.readEnabled());
+    QVERIFY2(passEndedAt < 0, "the switch was read only once the held pass had given up");
+
+    switcher.reset(QThread::create([&] {
+        if (readingOff)
+            open.thread.SetReadEnable(false);
+        else
+            open.thread.SetTestReceiver(&otherReceiver);
+        switchedAt = clock.nsecsElapsed();
     }));
     switcher->start();
+    // The switch turns at once; its caller waits for the running pass.
+    QTRY_VERIFY_WITH_TIMEOUT(readingOff ? !open.thread.readEnabled() : open.thread.testReceiver.load() == &otherReceiver,
+                             10000);
+    QCOMPARE(switchedAt.load(), qint64(-1));
     release = true;
     QVERIFY(switcher->wait(10000));
-    QVERIFY(passEnded > 0);
-    QVERIFY2(passEnded < switchedOff, qPrintable(QStringLiteral("%1 %2").arg(passEnded).arg(switchedOff)));
-    QVERIFY(!open.thread.readEnabled());
-    world.sleeper.whileAsleep = [&world](int) { world.settle(); };
+    QVERIFY(passEndedAt >= 0);
+    // From the pass's last pause to the caller's return: the wake of one thread, never a poll.
+    const qint64 afterPassMs = (switchedAt - passEndedAt) / 1000000;
+    QVERIFY2(switchedAt > passEndedAt && afterPassMs < 100,
+             qPrintable(QStringLiteral("returned %1 ms after the pass").arg(afterPassMs)));
+    QCOMPARE(open.thread.readEnabled(), !readingOff);
 }
 
 void TestResponseReceive::rushRegistersUpToTheLimit()
@@ -409,13 +459,7 @@ void TestResponseReceive::echoQueueWritesWithinTheBudget()
     OpenHost open(world, 6);
     QComWriteThread writer;
     writer.SetDevice(&open.list, 0);
-    KEYPADECHOCONTENT content;
-    QByteArray expected;
-    for (quint16 keypad : {1, 2, 3}) {
-        content.keypadId = keypad;
-        writer.AddEchoContent(content);
-        expected += QComWriteThread::echoFrame(content);
-    }
+    const QByteArray expected = queueEchoes(writer, {1, 2, 3});
     world.sleeper.waits.clear();
     writer.WriteQueued();
     QVERIFY(world.settle());
@@ -465,6 +509,40 @@ void TestResponseReceive::echoEntryNotWrittenWholeStaysQueued()
     writer.WriteQueued();
     QCOMPARE(writer.queuedCount(), 0);
     QCOMPARE(fake.writes.last(), QComWriteThread::echoFrame(KEYPADECHOCONTENT()));
+}
+
+void TestResponseReceive::echoQueuedWhileAPassWrites()
+{
+    ResponseWorld world;
+    OpenHost open(world, 6);
+    QComWriteThread writer;
+    writer.SetDevice(&open.list, 0);
+    QByteArray expected = queueEchoes(writer, {1, 2});
+    // The pass is held in its first pause between two frames until the third text is queued.
+    std::atomic<bool> inPause{false};
+    std::atomic<bool> added{false};
+    std::atomic<bool> addedDuringThePause{false};
+    std::unique_ptr<QThread> pass(QThread::create([&writer] { writer.WriteQueued(); }));
+    world.sleeper.whileAsleep = [&](int milliseconds) {
+        if (QThread::currentThread() == pass.get() && milliseconds == 3 && !inPause.exchange(true)) {
+            addedDuringThePause = QTest::qWaitFor([&] { return added.load(); }, 10000);
+            return;
+        }
+        world.settle();
+    };
+    const auto stop = qScopeGuard([&] {
+        added = true;
+        pass->wait();
+    });
+    pass->start();
+    QTRY_VERIFY_WITH_TIMEOUT(inPause.load(), 10000);
+    expected += queueEchoes(writer, {3});
+    added = true;
+    QVERIFY(pass->wait(10000));
+    QVERIFY2(addedDuringThePause.load(), "queueing a text waited for the pass's writes");
+    QVERIFY(world.settle());
+    QCOMPARE(open.take(), expected);
+    QCOMPARE(writer.queuedCount(), 0);
 }
 
 KT_TEST(TestResponseReceive)
