@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString package = FuzzFiles::sandbox() + QStringLiteral("/Lesson.pptx");
     writePackage(package, QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)).split('\0'));
-    const QString temporary = getCacheTempDir() + QStringLiteral("/Presentations");
+    const QString temporary = getCacheTempDir();
     {
         const Result<std::shared_ptr<PptxPackage>> opened = PptxPackage::open(package);
         if (!opened && opened.error().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentPaths.h"
+#include "document/KtXmlElementCap.h"
 #include "platform/XmlNesting.h"
 
 #include <QFile>
@@ -94,7 +95,7 @@ private:
             break;
         }
         if (m_out)
-            write();
+            KtXmlElementCap::copyToken(m_xml, *m_out);
     }
 
     // The walk ends before the record it may not take: the groups open now are closed.
@@ -177,41 +178,6 @@ private:
             break;
         }
         case None: break;
-        }
-    }
-
-    void write()
-    {
-        switch (m_xml.tokenType()) {
-        case QXmlStreamReader::StartDocument:
-            m_out->writeStartDocument();
-            break;
-        case QXmlStreamReader::EndDocument:
-            m_out->writeEndDocument();
-            break;
-        case QXmlStreamReader::StartElement:
-            m_out->writeStartElement(m_xml.qualifiedName().toString());
-            for (const QXmlStreamAttribute& attribute : m_xml.attributes())
-                m_out->writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
-            break;
-        case QXmlStreamReader::EndElement:
-            m_out->writeEndElement();
-            break;
-        case QXmlStreamReader::Characters:
-            if (m_xml.isCDATA())
-                m_out->writeCDATA(m_xml.text().toString());
-            else
-                m_out->writeCharacters(m_xml.text().toString());
-            break;
-        case QXmlStreamReader::Comment:
-            m_out->writeComment(m_xml.text().toString());
-            break;
-        case QXmlStreamReader::ProcessingInstruction:
-            m_out->writeProcessingInstruction(m_xml.processingInstructionTarget().toString(),
-                                              m_xml.processingInstructionData().toString());
-            break;
-        default:
-            break;
         }
     }
 

@@ -20,11 +20,12 @@ namespace {
 
 constexpr char kTmpSuffix[] = ".tmp";
 
-// The imports' short-lived files, the unpacked presentations among them: in a folder of the
-// user's cache that only the user can open, never in the temporary folder every user shares.
+// The short-lived files of the imports (the unpacked presentations among them) and of the
+// board's screen pictures: in the program's temporary folder, which only the user can open, never
+// in the temporary folder every user shares.
 QString tempFolder()
 {
-    const QString folder = getCacheTempDir() + QStringLiteral("/Presentations");
+    const QString folder = getCacheTempDir();
     const Status made = Platform::makePrivateFolder(folder);
     if (!made)
         qCWarning(lcMsOffice).noquote() << made.error();

@@ -1,7 +1,8 @@
 // The element limits of reading a lesson: a slide file read stops at its limit and keeps what it
-// read, the copy of what a read took and the cut of a read agree with a read stopping there, and
-// the pages of a document read ahead on worker threads share the document's elements in their
-// order, whatever order the workers ran in.
+// read, the copy of what a read took and the cut of a read agree with a read stopping there, the
+// pages of a document read ahead on worker threads share the document's elements in their order,
+// whatever order the workers ran in; and the copy of a file from outside cut to the limits before
+// a reader builds its DOM.
 
 #include "DocumentFixtures.h"
 #include "KtTestRegistry.h"
@@ -10,10 +11,13 @@
 #include "document/KtElementBudget.h"
 #include "document/KtPagePrebuild.h"
 #include "document/KtReadSlideFile.h"
+#include "document/KtXmlElementCap.h"
 
 #include "canvas/Board.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 
+#include <QBuffer>
+#include <QDomDocument>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -90,6 +94,9 @@ private slots:
     void pageReadStopsAtTheLimit();
     void cutCopyAndReadAgree();
     void documentSharedInPageOrder();
+    void xmlCopyCutToTheLimits_data();
+    void xmlCopyCutToTheLimits();
+    void xmlCopyRefusesWhatTheChecksRefuse();
 };
 
 void TestElementLimits::pageReadStopsAtTheLimit_data()
@@ -190,6 +197,104 @@ void TestElementLimits::documentSharedInPageOrder()
         QCOMPARE(budget.leftOut(),
                  (QStringList{"on page 2, the elements after the first 5 (a page holds at most 5)",
                               "from page 4 on, the elements beyond the 12 that a lesson holds"}));
+    }
+}
+
+void TestElementLimits::xmlCopyCutToTheLimits_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("pageElements");
+    QTest::addColumn<int>("documentElements");
+    QTest::addColumn<int>("pageNodes");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("cuts");
+    QTest::addColumn<int>("pagesInFile");
+    const QByteArray three = "<p><r id='a'/><g id='g'><r id='b'/><t id='t'><s id='s'/></t></g><r id='c'/></p>"
+                             "<p><r id='d'/><r id='e'/></p><p><r id='f'/></p>";
+    QTest::newRow("within every limit") << three << 9 << 9 << 99 << 99 << "a g b t s c | d e | f" << "5- 2- 1-" << 3;
+    QTest::newRow("two a page: the rest of the first cut, the group's members with it")
+        << three << 9 << 2 << 99 << 99 << "a g | d e | f" << "2+ 2- 1-" << 3;
+    QTest::newRow("one a page") << three << 9 << 1 << 99 << 99 << "a | d | f" << "1+ 1+ 1-" << 3;
+    QTest::newRow("five in the document: later pages keep none")
+        << three << 9 << 9 << 5 << 99 << "a g b t s c |  | " << "5- 0+ 0+" << 3;
+    QTest::newRow("two pages of three: the third counted only") << three << 2 << 9 << 99 << 99 << "a g b t s c | d e"
+                                                              << "5- 2-" << 3;
+    QTest::newRow("four elements of any kind a page") << three << 9 << 9 << 99 << 4 << "a g b t | d e | f"
+                                                      << "4+ 2- 1-" << 3;
+}
+
+void TestElementLimits::xmlCopyCutToTheLimits()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, pages);
+    QFETCH(int, pageElements);
+    QFETCH(int, documentElements);
+    QFETCH(int, pageNodes);
+    QFETCH(QString, kept);
+    QFETCH(QString, cuts);
+    QFETCH(int, pagesInFile);
+    // "s" (as a text's run) is no element of its own; names and namespaces stay as they are written.
+    QByteArray xml = "<?xml version=\"1.0\"?><doc xmlns='urn:k'><head id='h'/>" + body + "<tail id='z'/></doc>";
+    QBuffer device(&xml);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const Result<KtXmlElementCap::Copy> copied = KtXmlElementCap::copy(
+        device, "content.xml", [](const QStringRef& name) { return name == QLatin1String("p"); },
+        [](const QStringRef& name) { return name != QLatin1String("s"); }, {pages, pageElements, documentElements, pageNodes});
+    QVERIFY2(copied, qPrintable(copied.error()));
+    QCOMPARE(copied.value().pagesInFile, pagesInFile);
+    QStringList cut;
+    for (const KtXmlElementCap::Page& page : copied.value().pages)
+        cut << QString::number(page.elements) + (page.cut ? "+" : "-");
+    QCOMPARE(cut.join(' '), cuts);
+    // What the copy holds, page by page, in a DOM as the readers build it; outside the pages all.
+    QDomDocument document;
+    QVERIFY(document.setContent(copied.value().xml, false));
+    QStringList read;
+    for (QDomElement page = document.documentElement().firstChildElement("p"); !page.isNull();
+         page = page.nextSiblingElement("p")) {
+        QStringList ids;
+        for (QDomElement e = page.firstChildElement(); !e.isNull();) {
+            ids << e.attribute("id");
+            if (!e.firstChildElement().isNull()) {
+                e = e.firstChildElement();
+                continue;
+            }
+            while (!e.isNull() && e.nextSiblingElement().isNull() && e.parentNode() != page)
+                e = e.parentNode().toElement();
+            e = e.nextSiblingElement();
+        }
+        read << ids.join(' ');
+    }
+    QCOMPARE(read.join(" | "), kept);
+    QVERIFY(!document.documentElement().firstChildElement("head").isNull());
+    QVERIFY(!document.documentElement().firstChildElement("tail").isNull());
+    QCOMPARE(document.documentElement().attribute("xmlns"), QString("urn:k"));
+}
+
+void TestElementLimits::xmlCopyRefusesWhatTheChecksRefuse()
+{
+    // A page of 1.5 million elements is copied with its first ones only, as fast as the file is
+    // read; a broken end is refused all the same, as is an entity declaration.
+    QByteArray xml = "<doc><p>" + QByteArray("<r/>").repeated(1500000) + "</p><p><r/></p></doc>";
+    QBuffer device(&xml);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    const auto named = [](const char* wanted) {
+        return [wanted](const QStringRef& name) { return name == QLatin1String(wanted); };
+    };
+    const Result<KtXmlElementCap::Copy> crowded = KtXmlElementCap::copy(device, "content.xml", named("p"), named("r"), {});
+    QVERIFY(crowded);
+    QCOMPARE(crowded.value().pages.size(), 2);
+    QCOMPARE(crowded.value().pages[0].elements, KtDocument::kMaxPageElements);
+    QVERIFY(crowded.value().pages[0].cut);
+    QCOMPARE(crowded.value().pages[1].elements, 1);
+    QVERIFY(crowded.value().xml.size() < 10 * KtDocument::kMaxPageElements);
+    for (QByteArray bad : {QByteArray("<doc><p><r/></p><p>"), QByteArray("<!DOCTYPE d [<!ENTITY a \"x\">]><doc>&a;</doc>")}) {
+        QBuffer broken(&bad);
+        QVERIFY(broken.open(QIODevice::ReadOnly));
+        const Result<KtXmlElementCap::Copy> refused = KtXmlElementCap::copy(broken, "content.xml", named("p"), named("r"), {});
+        QVERIFY(!refused);
+        QVERIFY2(refused.error().contains("content.xml"), qPrintable(refused.error()));
     }
 }
 

@@ -171,8 +171,8 @@ void TestImpExpHelper::temporaryNames()
     const QRegularExpression uuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
     QVERIFY(uuid.match(getUuidName()).hasMatch());
     QVERIFY(getUuidName() != getUuidName());
-    // In a folder of the user's cache that no other user may open, not in the shared one.
-    const QString temporary = getCacheTempDir() + "/Presentations";
+    // In the program's temporary folder, which no other user may open, not in the shared one.
+    const QString temporary = getCacheTempDir();
     const QString tmp = getTempFilePath(".tmp");
     QVERIFY2(tmp.startsWith(temporary + "/"), qPrintable(tmp));
     QCOMPARE(QFileInfo(temporary).permissions() & kOthers, QFile::Permissions());
@@ -369,7 +369,7 @@ void TestImpExpHelper::unpackedPresentationIsPrivate()
     const Result<std::shared_ptr<PptxPackage>> opened = PptxPackage::open(root.filePath("Lesson.pptx"));
     QVERIFY2(opened, qPrintable(opened.error()));
     const QString unpacked = opened.value()->folder();
-    QVERIFY2(unpacked.startsWith(getCacheTempDir() + "/Presentations/"), qPrintable(unpacked));
+    QVERIFY2(unpacked.startsWith(getCacheTempDir() + "/"), qPrintable(unpacked));
     QVERIFY(QFileInfo(unpacked + "/ppt/presentation.xml").isFile());
     for (const QString& folder : {unpacked, QFileInfo(unpacked).path()})
         QCOMPARE(QFileInfo(folder).permissions() & kOthers, QFile::Permissions());

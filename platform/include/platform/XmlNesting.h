@@ -23,8 +23,8 @@ inline constexpr int kMaxXmlDepth = 256;
 Status checkXmlNesting(const QByteArray& xml, const QString& name, int maxDepth = kMaxXmlDepth);
 
 // The same checks token by token, for a reader that walks a file once with a stream reader of its
-// own (and may stop before its end): check() after each readNext(). The stream reader must not
-// process namespaces, as checkXmlNesting's does not.
+// own (and may stop before its end): check() after each readNext(). A stream reader that processes
+// namespaces also refuses a prefix nobody declared, as a DOM read with namespaces would.
 class XmlNestingGuard
 {
 public:
