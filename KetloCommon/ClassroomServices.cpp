@@ -7,7 +7,7 @@
 #include <QLoggingCategory>
 #include <QWidget>
 
-Q_LOGGING_CATEGORY(lcClassroom, "kt.common.classroom")
+Q_LOGGING_CATEGORY(lcClassroom, "kt.common.classroom", QtInfoMsg)
 
 namespace Vorin::Common {
 

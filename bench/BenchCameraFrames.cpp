@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     view.resize(kWidth, kHeight);
     view.show();
     view.openCamera(0, QString());
-    QTest::qWaitFor([&view] { return view.grabberState() == 0; }, 10000);
+    Bench::waitOrStop([&view] { return view.grabberState() == 0; }, 10000, QStringLiteral("the camera's opening"));
     Platform::FakeCameraFrameSource* source = sources.last();
 
     const QString video = dir.filePath(QStringLiteral("recording.avi"));
@@ -85,7 +85,8 @@ int main(int argc, char** argv)
     clock.start();
     for (int i = 0; i < kFrames; ++i) {
         // The camera's pace: each frame when its time has come.
-        QTest::qWaitFor([&clock, i] { return clock.elapsed() >= i * kFrameIntervalMs; }, 10000);
+        Bench::waitOrStop([&clock, i] { return clock.elapsed() >= i * kFrameIntervalMs; }, 10000,
+                          QStringLiteral("the next frame's time"));
         QElapsedTimer work;
         work.start();
         source->deliver(frames[size_t(i) % frames.size()]);

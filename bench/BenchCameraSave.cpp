@@ -62,13 +62,14 @@ int main(int argc, char** argv)
     window.onSetCamera(0, QStringLiteral("%1x%2").arg(kFrameSize.width()).arg(kFrameSize.height()));
     window.setGeometry(0, 0, 1920, 1080);
     window.show();
-    QTest::qWaitFor([&window] { return window.liveView()->grabberState() == 0; }, 10000);
+    Bench::waitOrStop([&window] { return window.liveView()->grabberState() == 0; }, 10000, QStringLiteral("the camera's opening"));
     RunningCamera camera(sources.last(), kFrameSize);
 
     window.executeTool(125);
     QElapsedTimer recording;
     recording.start();
-    QTest::qWaitFor([&recording] { return recording.elapsed() >= kRecordMs; }, kRecordMs + 10000);
+    Bench::waitOrStop([&recording] { return recording.elapsed() >= kRecordMs; }, kRecordMs + 10000,
+                      QStringLiteral("the recording's time"));
     const double recordedSeconds = recording.elapsed() / 1000.0;
 
     MessageBoxAnswers answers({QMessageBox::Ok});
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
     QElapsedTimer saving;
     saving.start();
     emit window.timerWindow()->stopRecording(0, QStringLiteral("lesson.avi"), folder);
-    QTest::qWaitFor([&window] { return window.canExit(); }, 600000);
+    Bench::waitOrStop([&window] { return window.canExit(); }, 600000, QStringLiteral("the saving of the recording"));
     const double savedSeconds = saving.elapsed() / 1000.0;
     camera.timer.stop();
 

@@ -160,7 +160,7 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         world.window->onImportPDF();
-        QTest::qWaitFor([&] { return !world.window->isPdfImportRunning(); }, 600000);
+        Bench::waitOrStop([&] { return !world.window->isPdfImportRunning(); }, 600000, QStringLiteral("the PDF import's end"));
         const double seconds = clock.nsecsElapsed() / 1e9;
         imported = world.window->getPageNavigationWidget()->pageCount() - 1;
         world.files.flush();

@@ -77,9 +77,11 @@ int main(int argc, char** argv)
     // The photos the draws asked for, read one after the other on the worker.
     clock.restart();
     RosterPhotos* read = view.photos();
-    QTest::qWaitFor([&] {
-        return std::all_of(photos.cbegin(), photos.cend(), [read](const QString& path) { return !read->photo(path).isNull(); });
-    }, 600000);
+    Bench::waitOrStop(
+        [&] {
+            return std::all_of(photos.cbegin(), photos.cend(), [read](const QString& path) { return !read->photo(path).isNull(); });
+        },
+        600000, QStringLiteral("the reading of every photo"));
     const double photosSeconds = clock.nsecsElapsed() / 1e9;
 
     // A spinning card steps through the roster 20 times a second, painting the student it shows.

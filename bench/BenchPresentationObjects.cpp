@@ -129,7 +129,7 @@ double importOnce(const QString& path, const std::function<void()>& prepare, int
     if (codes.isEmpty())
         loop.exec();
     const double seconds = clock.nsecsElapsed() / 1e9;
-    QTest::qWaitFor([&] { return !world.window()->isImportInProgress(); }, kWaitMs);
+    Bench::waitOrStop([&] { return !world.window()->isImportInProgress(); }, kWaitMs, QStringLiteral("the import's end"));
     if (codes != QList<int>{0})
         Bench::out() << "# the import ended with " << codes.value(0, -1) << Qt::endl;
     pages = world.navigator()->pageCount() - 1;

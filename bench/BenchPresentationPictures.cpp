@@ -92,9 +92,10 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         world.window()->onImportPPTAsPic(98);
-        QTest::qWaitFor([&] { return !codes.isEmpty(); }, kWaitMs);
+        Bench::waitOrStop([&] { return !codes.isEmpty(); }, kWaitMs, QStringLiteral("the presentation import's result"));
         const double seconds = clock.nsecsElapsed() / 1e9;
-        QTest::qWaitFor([&] { return !world.window()->isImportInProgress(); }, kWaitMs);
+        Bench::waitOrStop([&] { return !world.window()->isImportInProgress(); }, kWaitMs,
+                          QStringLiteral("the presentation import's end"));
         if (codes != QList<int>{0})
             Bench::out() << "# the presentation import ended with " << codes.value(0, -1) << Qt::endl;
         picturePages = world.navigator()->pageCount() - 1;

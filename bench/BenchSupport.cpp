@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QTest>
 
 #include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Bench {
 
@@ -28,6 +31,17 @@ void quietOffscreen()
 void print(const QString& name, double value, int decimals)
 {
     out() << name << ": " << QString::number(value, 'f', decimals) << Qt::endl;
+}
+
+void waitOrStop(const std::function<bool()>& done, int timeoutMs, const QString& what)
+{
+    if (QTest::qWaitFor(done, timeoutMs))
+        return;
+    out().flush();
+    std::fprintf(stderr, "The benchmark stopped: %s did not happen within %d s.\n", qPrintable(what), timeoutMs / 1000);
+    std::fflush(stderr);
+    // No teardown: the step still running may hold anything.
+    std::_Exit(1);
 }
 
 double bestOf(int runs, const std::function<double()>& run)

@@ -21,6 +21,10 @@ QTextStream& out();
 // debug and info lines kept out of the figures.
 void quietOffscreen();
 void print(const QString& name, double value, int decimals = 2);
+// Waits, handling events, until `done` holds. When it does not within timeoutMs the benchmark
+// stops there: it says on its error output that `what` did not happen, and ends with code 1, so
+// that no figure is printed of a step that never ended.
+void waitOrStop(const std::function<bool()>& done, int timeoutMs, const QString& what);
 // The shortest time of runs runs of run (each returns its seconds).
 double bestOf(int runs, const std::function<double()>& run);
 // The value below which the share p (0 to 1) of values lies; values must not be empty.

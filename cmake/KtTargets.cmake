@@ -10,6 +10,35 @@ include(${CMAKE_CURRENT_LIST_DIR}/KtMoc.cmake)
 set(KT_TEST_TIMEOUT 900)
 math(EXPR KT_TEST_FUNCTION_TIMEOUT_MS "${KT_TEST_TIMEOUT} * 1000")
 
+# Warnings as errors in the suite's own code: every target of this tree is compiled with -Werror,
+# so that a warning fails the build that test.sh (and so CI) makes. This is the one switch. The
+# code that moc generates for a target is compiled apart (mocs_compilation.cpp) and may warn
+# without failing; rcc's data and uic's headers have never warned. Off by default, so that a newer
+# compiler's new warnings do not stop a user's build by run.sh.
+option(KT_WARNINGS_AS_ERRORS "Treat compiler warnings in the suite's own code as errors" OFF)
+
+# kt_use_warnings_as_errors(): after every folder is added, gives each target -Werror (when the
+# option is on) and its moc compilation unit -Wno-error.
+function(kt_use_warnings_as_errors)
+    if(NOT KT_WARNINGS_AS_ERRORS)
+        return()
+    endif()
+    kt_targets_below(${CMAKE_SOURCE_DIR} targets)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+            continue()
+        endif()
+        target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Werror>)
+        get_target_property(automoc ${target} AUTOMOC)
+        if(automoc)
+            get_target_property(binary_dir ${target} BINARY_DIR)
+            set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                        PROPERTIES COMPILE_OPTIONS -Wno-error)
+        endif()
+    endforeach()
+endfunction()
+
 # kt_test_environment(<home> <platform> <out>): the environment of a test whose home folder is
 # <home> (made here), on the Qt platform given. DISPLAY is cleared: a test that needs an X server
 # runs under xvfb-run, which sets its own, and no other test reaches the desktop of the person

@@ -7,6 +7,7 @@
 #include "hotkey/ServerLanguage.h"
 #include "hotkey/gui/MainSettingsWidget.h"
 
+#include "MissingHelperNotice.h"
 #include "OptionIni.h"
 #include "QtSingleApplication.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
         return 0;
     app.setQuitOnLastWindowClosed(false);
     Vorin::Common::OptionIni::makeFolder();
+    Vorin::Common::showMissingHelpersToTheTeacher();
 
     log->startThread();
     log->setLogFileName(Vorin::Common::OptionIni::folder() + QLatin1String(Server::kLogFile));

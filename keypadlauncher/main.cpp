@@ -5,11 +5,14 @@
 #include "KeypadLauncherConstants.h"
 #include "VrControlButton.h"
 
+#include "MissingHelperNotice.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Vorin::Common::showMissingHelpersToTheTeacher();
     KeyboardInvoker invoker;
     VrControlButton button;
     button.setPicture(QImage(QString::fromLatin1(kKeyboardPicture)));

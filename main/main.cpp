@@ -9,6 +9,8 @@
 #include "core/StartupLanguage.h"
 #include "utils/KtFont.h"
 
+#include "MissingHelperNotice.h"
+
 int main(int argc, char** argv)
 {
     Startup::nameApplication();
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
     }
 
     Startup::makeUserFoldersPrivate();
+    Vorin::Common::showMissingHelpersToTheTeacher();
     const StartupLanguage language;
     Startup::retranslateSharedTexts();
     Startup::applyStyleSheet();

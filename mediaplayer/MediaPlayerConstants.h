@@ -33,6 +33,12 @@ inline constexpr char kVideoWidgetStyleSheet[] = "QVideoWidget { background-colo
 inline constexpr char kTimeLabelStyleSheet[] = "QLabel { color: white }";
 inline constexpr char kTimeLabelStart[] = "0:0/0:0";
 
+// The decoders of the H.264 picture and AAC sound of most .mp4 films: GStreamer's plug-in of
+// the ffmpeg library, its file and its Debian package.
+inline constexpr char kFilmDecodersPlugin[] = "libgstlibav.so";
+inline constexpr char kFilmDecodersPackage[] = "gstreamer1.0-libav";
+inline constexpr char kFilmDecodersFeature[] = "Playing films of H.264 and AAC (most .mp4 files)";
+
 // Drops.
 inline constexpr char kUriListFormat[] = "text/uri-list";
 inline constexpr char kFileScheme[] = "file://";

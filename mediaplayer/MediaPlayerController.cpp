@@ -4,7 +4,11 @@
 #include "MediaPlayerLog.h"
 #include "MyVideoSurface.h"
 
+#include "platform/MissingHelper.h"
+
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMediaPlaylist>
 #include <QMetaEnum>
 #include <QUrl>
@@ -17,6 +21,26 @@ QUrl localMedia(const QString& path)
 {
     // The back end reads a relative path as nothing at all.
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+}
+
+// Whether GStreamer finds its plug-in of the film decoders, in the folders it searches itself: the
+// system folder (or the ones its environment names instead) and the added ones.
+bool filmDecodersInstalled()
+{
+    const auto folders = [](const char* variable) {
+        return QString::fromLocal8Bit(qgetenv(variable)).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    };
+    QStringList searched = folders("GST_PLUGIN_PATH_1_0") + folders("GST_PLUGIN_PATH");
+    if (qEnvironmentVariableIsSet("GST_PLUGIN_SYSTEM_PATH_1_0"))
+        searched << folders("GST_PLUGIN_SYSTEM_PATH_1_0");
+    else if (qEnvironmentVariableIsSet("GST_PLUGIN_SYSTEM_PATH"))
+        searched << folders("GST_PLUGIN_SYSTEM_PATH");
+    else
+        searched << QLibraryInfo::location(QLibraryInfo::LibrariesPath) + QStringLiteral("/gstreamer-1.0");
+    for (const QString& folder : qAsConst(searched))
+        if (QFileInfo::exists(QDir(folder).filePath(QLatin1String(MediaPlayer::kFilmDecodersPlugin))))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -219,6 +243,12 @@ void MediaPlayerController::handleError(QMediaPlayer::Error error)
     const QMetaEnum errors = meta.enumerator(meta.indexOfEnumerator("Error"));
     qCWarning(lcMediaPlayer).noquote()
         << QStringLiteral("QMediaPlayer::%1 \"%2\"").arg(QLatin1String(errors.valueToKey(error)), m_lastError);
+    // A stream with no decoder: a film of the most common kind plays once the decoders are there.
+    if (error == QMediaPlayer::FormatError && !filmDecodersInstalled()) {
+        const QString package = QLatin1String(MediaPlayer::kFilmDecodersPackage);
+        Platform::tellMissingHelper(
+            package, Platform::missingHelperSentence(QLatin1String(MediaPlayer::kFilmDecodersFeature), package));
+    }
 }
 
 void MediaPlayerController::updateState(QMediaPlayer::State state)

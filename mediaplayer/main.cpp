@@ -3,6 +3,8 @@
 #include "MediaPlayerConstants.h"
 #include "PlayerStartup.h"
 
+#include "MissingHelperNotice.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -10,5 +12,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // It names the player's own data folder, beside which the board program's lies.
     QApplication::setApplicationName(QLatin1String(MediaPlayer::kProgramName));
+    Vorin::Common::showMissingHelpersToTheTeacher();
     return PlayerStartup::run(QApplication::arguments());
 }

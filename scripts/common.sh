@@ -3,16 +3,20 @@ set -euo pipefail
 
 KT_SOURCE_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# kt_install_packages [list file]: the packages of scripts/packages.txt, or of the list given.
+# kt_install_packages [list file...]: the packages of the lists given, or of both of ours: what the
+# build and the tests need (scripts/packages-build.txt) and what the programs need at run time
+# (scripts/packages-run.txt). run.sh and test.sh install both, so that either command leaves a
+# machine that builds, tests and runs everything the board offers.
 kt_install_packages() {
-    local list="${1:-$KT_SOURCE_DIR/scripts/packages.txt}"
+    local lists=("$@")
+    [[ ${#lists[@]} -eq 0 ]] && lists=("$KT_SOURCE_DIR/scripts/packages-build.txt" "$KT_SOURCE_DIR/scripts/packages-run.txt")
     local missing=()
     while read -r pkg; do
         [[ -z "$pkg" || "$pkg" == \#* ]] && continue
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$pkg")
         fi
-    done < "$list"
+    done < <(cat "${lists[@]}")
     [[ ${#missing[@]} -eq 0 ]] && return 0
     echo "Installing missing Debian packages: ${missing[*]}"
     local sudo=""

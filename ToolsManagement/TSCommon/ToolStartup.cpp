@@ -3,6 +3,8 @@
 #include "TSCommonLog.h"
 #include "ToolProcess.h"
 
+#include "MissingHelperNotice.h"
+
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"
 #include "platform/messages/ToolLinkConstants.h"
@@ -62,6 +64,7 @@ int run(int argc, char** argv, const char* translationName,
     // program finds a tool's window, so it must be the program name also when the program was
     // started through a link of another name. It names the program's own data folder as well.
     app.setApplicationName(programName);
+    Vorin::Common::showMissingHelpersToTheTeacher();
     ToolProcess::setProgramName(programName);
     ToolProcess::setBoardApplicationName(boardName);
 

@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcChosePeople, "kt.tool.pickout.window")
+Q_LOGGING_CATEGORY(lcChosePeople, "kt.tool.pickout.window", QtInfoMsg)
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcPickSetting, "kt.tool.pickout")
+Q_LOGGING_CATEGORY(lcPickSetting, "kt.tool.pickout", QtInfoMsg)
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcPickingSound, "kt.tool.pickout.sound")
+Q_LOGGING_CATEGORY(lcPickingSound, "kt.tool.pickout.sound", QtInfoMsg)
 
 PickingSound::PickingSound(QObject* parent)
     : QObject(parent)

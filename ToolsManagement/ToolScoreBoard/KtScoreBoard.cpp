@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcScoreBoard, "kt.tool.scoreboard")
+Q_LOGGING_CATEGORY(lcScoreBoard, "kt.tool.scoreboard", QtInfoMsg)
 
 namespace {
 

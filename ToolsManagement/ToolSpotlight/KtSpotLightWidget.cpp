@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcSpotlight, "kt.tool.spotlight")
+Q_LOGGING_CATEGORY(lcSpotlight, "kt.tool.spotlight", QtInfoMsg)
 
 namespace {
 

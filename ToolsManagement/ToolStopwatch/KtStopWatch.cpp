@@ -27,7 +27,7 @@
 
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcStopwatch, "kt.tool.stopwatch")
+Q_LOGGING_CATEGORY(lcStopwatch, "kt.tool.stopwatch", QtInfoMsg)
 
 namespace {
 

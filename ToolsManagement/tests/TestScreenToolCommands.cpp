@@ -82,18 +82,18 @@ void TestScreenToolCommands::sharedCommands()
     const std::unique_ptr<QWidget> window = make();
     QVERIFY(world.linked());
 
-    world.fromBoard({"0;Sprel Pro V2"});
+    QVERIFY(world.fromBoard({"0;Sprel Pro V2"}));
     QCOMPARE(world.sent(1), QByteArrayList{reply});
     window->show();
-    world.fromBoard({"2;"});
+    QVERIFY(world.fromBoard({"2;"}));
     QTRY_VERIFY(!window->isVisible());
-    world.fromBoard({"1;"});
+    QVERIFY(world.fromBoard({"1;"}));
     QTRY_VERIFY(window->isVisible());
-    world.fromBoard({"3;5", "4;255;0;0"});
+    QVERIFY(world.fromBoard({"3;5", "4;255;0;0"}));
     QVERIFY(world.sendsNothingBeyond(1));
     QVERIFY(window->isVisible());
     QCOMPARE(world.quits.count(), 0);
-    world.fromBoard({"6;"});
+    QVERIFY(world.fromBoard({"6;"}));
     QTRY_COMPARE(world.quits.count(), 1);
     QVERIFY(world.sendsNothingBeyond(1));
 }

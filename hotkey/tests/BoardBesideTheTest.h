@@ -47,11 +47,12 @@ public:
         const auto wired = [&serverLines] {
             return serverLines.lines().contains(QStringLiteral("IWB4Pt_IsConnected cmd received"));
         };
-        for (int attempt = 0; attempt < 6 && !wired(); ++attempt) {
+        bool heard = wired();
+        for (int attempt = 0; attempt < 6 && !heard; ++attempt) {
             giveInputFocus(shownBoardWindow());
-            QTest::qWaitFor(wired, 10000);
+            heard = QTest::qWaitFor(wired, 10000);
         }
-        QVERIFY(wired());
+        QVERIFY2(heard, "The board never asked this server whether the touch frame is connected.");
     }
 
 private:

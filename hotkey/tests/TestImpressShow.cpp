@@ -213,7 +213,7 @@ void TestImpressShow::penPressesDriveTheShow()
 {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty())
-        QSKIP("LibreOffice Impress is not installed (scripts/packages.txt has it)");
+        QSKIP("LibreOffice Impress is not installed (scripts/packages-run.txt has it)");
     const NoSessionBus noBus;
     QTemporaryDir dir;
     const QString lesson = dir.filePath(QStringLiteral("colours.fodp"));

@@ -88,11 +88,13 @@ void TestPenPageOnTheBoard::upKeySetOnThePageAddsAPage()
 
     // The up key of pen A on the dongle, the board in front: a second page. A press that came
     // before the board took the buttons is lost, so the key is pressed again until one lands.
-    for (int press = 0; press < 6 && workingPageCount() == 1; ++press) {
+    bool paged = false;
+    for (int press = 0; press < 6 && !paged; ++press) {
         giveInputFocus(shownBoardWindow());
         devices.sendReport(HidTestPaths::kDongleArrival, penKeyReport(kPenAUpKey));
-        QTest::qWaitFor([] { return workingPageCount() != 1; }, 10000);
+        paged = QTest::qWaitFor([] { return workingPageCount() != 1; }, 10000);
     }
+    QVERIFY2(paged, "No press of the pen's up key added a page to the board.");
     QCOMPARE(workingPageCount(), 2);
 }
 

@@ -13,6 +13,7 @@
 #include "hotkey/KrivoSDK/ktusbinfohandle.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestLog.h"
 #include "platform/serial/FakeSerialPort.h"
 #include "platform/serial/UsbSerialPorts.h"
 
@@ -83,6 +84,7 @@ void TestResponsePort::nodeHeldElsewhereFailsToOpen()
     QSerialPort other(host.slaveName());
     QVERIFY(other.open(QIODevice::ReadWrite));
     QSerial port;
+    const KtTests::CategoryOn debug("kt.server");
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^CreateFileA failed, error code: \\d+ \\(errno")));
     QCOMPARE(port.openPort("COM7", 115200, 5520, 5520), 1);
     QVERIFY(world.waitForLog(QStringLiteral("CreateFileA failed, error code: ")));
@@ -98,6 +100,7 @@ void TestResponsePort::refusedRateFailsTheConfiguration()
     Platform::FakeSerialPort fake;
     fake.refusedBauds = {28800};
     QSerial port;
+    const KtTests::CategoryOn debug("kt.server");
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^SetCommState fialed, error code: 10")));
     QCOMPARE(port.openPort("COM3", 28800, 5520, 5520), 2);
     QVERIFY(world.waitForLog(QStringLiteral("SetCommState fialed, error code:10 (errno 22)")));

@@ -16,6 +16,7 @@
 #include "hotkey/KrivoSDK/comthread.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestLog.h"
 #include "platform/serial/FakeSerialPort.h"
 
 #include <QElapsedTimer>
@@ -181,6 +182,7 @@ void TestResponseReceive::payloadSplitOverPasses()
         frame[frame.size() - 1] = char(frame.at(frame.size() - 1) ^ 0x01);
     open.host.send(frame.left(7));
     QVERIFY(world.settle());
+    const KtTests::CategoryOn debug("kt.server");
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^可读大小：3，小于包体长度：5 \\+ 1")));
     open.thread.ReadComDataNorvC();
     QCOMPARE(open.list.BytesAvailable(0), 3);

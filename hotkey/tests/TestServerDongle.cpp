@@ -134,11 +134,13 @@ void TestServerDongle::dongleOnTheRealServer()
     QTRY_COMPARE_WITH_TIMEOUT(workingPageCount(), 1, 30000);
     const auto screen = [] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); };
     const QImage before = screen();
-    for (int press = 0; press < 6 && workingPageCount() == 1; ++press) {
+    bool paged = false;
+    for (int press = 0; press < 6 && !paged; ++press) {
         giveInputFocus(shownBoardWindow());
         dongle.send(buttonReport(5));
-        QTest::qWaitFor([] { return workingPageCount() != 1; }, 10000);
+        paged = QTest::qWaitFor([] { return workingPageCount() != 1; }, 10000);
     }
+    QVERIFY2(paged, "No press of the dongle's button added a page to the board.");
     QCOMPARE(workingPageCount(), 2);
     // The file is written before the page shows: the picture once the screen has changed.
     QTRY_VERIFY_WITH_TIMEOUT(screen() != before, 10000);

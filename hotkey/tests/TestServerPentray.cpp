@@ -79,11 +79,12 @@ void TestServerPentray::switchedOffSlotReachesTheBoardAsResting()
     QTRY_VERIFY_WITH_TIMEOUT(fct.received().size() >= 6, 60000);
 
     // The tray's reader may open after the table: the report goes again until it is heard.
-    for (int attempt = 0; attempt < 6 && board->records.isEmpty(); ++attempt) {
+    bool heard = false;
+    for (int attempt = 0; attempt < 6 && !heard; ++attempt) {
         fct.send(HidTestPaths::frameReport("a355a103"));
-        QTest::qWaitFor([&] { return !board->records.isEmpty(); }, 10000);
+        heard = QTest::qWaitFor([&] { return !board->records.isEmpty(); }, 10000);
     }
-    QVERIFY(!board->records.isEmpty());
+    QVERIFY2(heard, "No pen tray report of the frame reached the board.");
     QCOMPARE(penStatusesOf(*board).size(), board->records.size());
     for (const QString& status : penStatusesOf(*board))
         QCOMPARE(status, QStringLiteral("2 1 1 1 1 1"));

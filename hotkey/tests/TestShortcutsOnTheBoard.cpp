@@ -30,11 +30,14 @@ namespace {
 // that comes before the board has taken its keys is lost. The count it left for.
 int typeIntoTheBoard(const QString& shortcut, int before)
 {
-    for (int attempt = 0; attempt < 6 && workingPageCount() == before; ++attempt) {
+    bool left = false;
+    for (int attempt = 0; attempt < 6 && !left; ++attempt) {
         giveInputFocus(shownBoardWindow());
         sendShortcutString(shortcut);
-        QTest::qWaitFor([before] { return workingPageCount() != before; }, 10000);
+        left = QTest::qWaitFor([before] { return workingPageCount() != before; }, 10000);
     }
+    if (!left)
+        qWarning("The page count stayed %d through six presses of %s.", before, qPrintable(shortcut));
     return workingPageCount();
 }
 

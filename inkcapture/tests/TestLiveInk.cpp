@@ -4,6 +4,7 @@
 #include "QuillmarkFixture.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestLog.h"
 
 #include "platform/stylus/ScreenMetrics.h"
 
@@ -127,6 +128,7 @@ void TestLiveInk::drawingWidthByTip()
     QUILLMARK_READY(f);
     f.attach();
     f.setToolType(toolType);
+    const KtTests::CategoryOn debug("kt.quillmark");
     QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("setDrawingWidth:%1,%2").arg(pixels).arg(height)));
     f.setDrawingWidth(pixels);
     QCOMPARE(look(f).width, width);

@@ -28,7 +28,6 @@
 #include "platform/WindowInputRegion.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDesktopWidget>
 #include <QEvent>
 #include <QKeyEvent>
@@ -228,8 +227,8 @@ void KtDesktopMode::showInkCanvas(bool show)
 
 QPixmap KtDesktopMode::grabCurrentScreen()
 {
+    // The grab asks the X server over the program's own connection, after every request before it.
     const QRect screen = KtScreenProbe::screenUnderCursor();
-    QCoreApplication::flush();
     return Platform::screenGrab().grab(screen);
 }
 

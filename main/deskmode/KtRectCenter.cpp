@@ -25,11 +25,11 @@
 #include "canvas/Slide.h"
 
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
@@ -335,7 +335,7 @@ void KtRectCenter::fillColour()
 
 void KtRectCenter::switchSide()
 {
-    const QRect available = QApplication::desktop()->availableGeometry(-1);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const float fw = qMax(1.0f, getScreenWidthFactor());
     const int y = (available.height() - height() - 150) / 2;
     KtToolManage* tools = toolManage();

@@ -18,9 +18,9 @@
 #include "GuiUtils.h"
 
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -191,7 +191,7 @@ void KtToolManage::adjustToScreen(int kind)
     }
     popup->setOriSize(size.width, size.height, size.pointerSide);
     const float f = qMax(1.0f, getScreenWidthFactor());
-    const QRect available = QApplication::desktop()->availableGeometry();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const bool fitsRight = !(x() + 500 * f > available.width());
     // The popups are windows of their own: placed on the screen, beside the column wherever the
     // desktop-mode window lies.

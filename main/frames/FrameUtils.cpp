@@ -10,8 +10,9 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QDesktopWidget>
 #include <QGraphicsItem>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTransform>
 #include <QWidget>
 
@@ -40,9 +41,9 @@ void ensureVisible(QWidget* widget)
 {
     if (!widget)
         return;
-    QDesktopWidget* desktop = QApplication::desktop();
-    const QRect screen = desktop->screenGeometry(-1);
-    const QRect available = desktop->availableGeometry(-1);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary->geometry();
+    const QRect available = primary->availableGeometry();
     const int screenWidth = screen.right() - screen.left() + 1;
     const int availableHeight = available.bottom() - available.top();
     const QPoint before = widget->pos();

@@ -338,8 +338,8 @@ void TextEditorToolbar::setTypingControlsVisible(bool visible)
 
 void TextEditorToolbar::resetToCursorMode()
 {
-    for (const QString& name : {"cursorBtn", "handwriteBtn", "foregroundBtn", "backgroundBtn", "boldBtn", "italicBtn",
-                                "underlineBtn", "alignLeftBtn", "horizontalcenterBtn", "alignRightBtn"})
+    for (const char* name : {"cursorBtn", "handwriteBtn", "foregroundBtn", "backgroundBtn", "boldBtn", "italicBtn",
+                             "underlineBtn", "alignLeftBtn", "horizontalcenterBtn", "alignRightBtn"})
         uncheckButton(name);
     checkButton("cursorBtn");
     setTypingControlsVisible(true);

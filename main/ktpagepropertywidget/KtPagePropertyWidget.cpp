@@ -29,10 +29,11 @@
 #include <QBoxLayout>
 #include <QApplication>
 #include <QDebug>
-#include <QDesktopWidget>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QListWidgetItem>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QLabel>
@@ -552,7 +553,7 @@ void KtPagePropertyWidget::initImagePage()
     m_pPictureList->setFocusPolicy(Qt::NoFocus);
     m_pPictureList->verticalScrollBar()->setStyleSheet(verticalScrollBarStyle(1));
     // Short screens get fixed small lists so that the size controls stay on screen.
-    const bool shortScreen = QApplication::desktop()->screenGeometry().height() < 900;
+    const bool shortScreen = QGuiApplication::primaryScreen()->geometry().height() < 900;
     m_pPictureList->setFixedHeight(shortScreen ? 180 : scaledWidth(300));
     m_pRoleList = new KtPageBackgroundListWidget;
     m_pRoleList->setViewMode(QListView::IconMode);

@@ -260,7 +260,8 @@ int VrImpExpPptHelper::walk(MainWindow* mainWindow, Platform::IOfficeObject& pre
         const int count = shapes ? std::max(0, shapes->property("Count").toInt()) : 0;
         context.slide = i;
         for (int j = 1; j <= count; ++j) {
-            qCDebug(lcMsOffice) << "================" << ++counter;
+            ++counter;
+            qCDebug(lcMsOffice) << "================" << counter;
             std::unique_ptr<Platform::IOfficeObject> shape = shapes->querySubObject("Item(const QVariant&)", {j});
             if (!shape || shape->dynamicCall("Visible()").toInt() == Platform::kMsoFalse) {
                 ++currentStep;

@@ -49,7 +49,8 @@ void DrawingStateMgr::setPenColorDesktop(const QColor& color)
 void DrawingStateMgr::setPenWidthNormal(int width, qreal scale)
 {
     normalState.pen.setWidth(width);
-    qCDebug(lcInk) << Q_FUNC_INFO << "setPenWidthNormal pen width:" << pushWidth(width, scale);
+    const int pixels = pushWidth(width, scale);
+    qCDebug(lcInk) << Q_FUNC_INFO << "setPenWidthNormal pen width:" << pixels;
 }
 
 void DrawingStateMgr::setPenWidthDesktop(int width)
@@ -98,11 +99,12 @@ void DrawingStateMgr::setTextureImageDesktop(const QString& path) { desktopState
 
 void DrawingStateMgr::setPenScaleFactor(qreal scale)
 {
-    qCDebug(lcInk) << Q_FUNC_INFO << "setPenScaleFactor pen width:" << pushWidth(normalState.pen.widthF(), scale);
+    const int pixels = pushWidth(normalState.pen.widthF(), scale);
+    qCDebug(lcInk) << Q_FUNC_INFO << "setPenScaleFactor pen width:" << pixels;
 }
 
 void DrawingStateMgr::setWritingBrushScaleFactor(qreal scale)
 {
-    qCDebug(lcInk) << Q_FUNC_INFO << "setWritingBrushScaleFactor pen width:"
-                   << pushWidth(normalState.writingBrushPen.widthF(), scale);
+    const int pixels = pushWidth(normalState.writingBrushPen.widthF(), scale);
+    qCDebug(lcInk) << Q_FUNC_INFO << "setWritingBrushScaleFactor pen width:" << pixels;
 }

@@ -52,8 +52,10 @@ qint64 KtVavadavServerManager::sendCommand(qint32 command)
 
 void KtVavadavServerManager::sendLoggedCommand(qint32 command)
 {
-    const qint64 result = sendCommand(command);
-    qCDebug(lcInk) << "sender HWND:" << ownWindow() << "Send Message WM_COPYDATA return:" << result;
+    // The receiver is made (or its making tried) once, whether or not the line below is logged.
+    const WindowHandle sender = ownWindow();
+    const qint64 result = SendMessageHelper(sender).send(QLatin1String(BoardLink::kServerReceiverTitle), command);
+    qCDebug(lcInk) << "sender HWND:" << sender << "Send Message WM_COPYDATA return:" << result;
 }
 
 void KtVavadavServerManager::initPentray()

@@ -1,8 +1,10 @@
 #include "testsupport/SlotSpy.h"
 
+#include <QAtomicPointer>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QMetaType>
+#include <QThread>
 #include <QVariant>
 
 #include <vector>
@@ -19,12 +21,16 @@ void Q_CORE_EXPORT qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callb
 
 namespace {
 
-SlotSpy* s_spy = nullptr;
+QAtomicPointer<SlotSpy> s_spy;
+QAtomicPointer<QThread> s_spyThread;
 
+// Called for every slot of every thread; only the spy's own thread records, so that the calls
+// are never appended to from two threads.
 void slotBegins(QObject* receiver, int methodIndex, void**)
 {
-    if (s_spy && receiver)
-        s_spy->record(receiver, methodIndex);
+    SlotSpy* spy = s_spy.loadAcquire();
+    if (spy && receiver && QThread::currentThread() == s_spyThread.loadAcquire())
+        spy->record(receiver, methodIndex);
 }
 
 QSignalSpyCallbackSet s_callbacks = {nullptr, slotBegins, nullptr, nullptr};
@@ -33,14 +39,20 @@ QSignalSpyCallbackSet s_callbacks = {nullptr, slotBegins, nullptr, nullptr};
 
 SlotSpy::SlotSpy()
 {
-    s_spy = this;
-    qt_register_signal_spy_callbacks(&s_callbacks);
+    // The hook is set once and stays: the toolkit reads it on every thread that emits, without
+    // a lock, so taking it away while a worker thread emits can crash that thread.
+    static const bool s_hooked = [] {
+        qt_register_signal_spy_callbacks(&s_callbacks);
+        return true;
+    }();
+    Q_UNUSED(s_hooked);
+    s_spyThread.storeRelease(QThread::currentThread());
+    s_spy.storeRelease(this);
 }
 
 SlotSpy::~SlotSpy()
 {
-    qt_register_signal_spy_callbacks(nullptr);
-    s_spy = nullptr;
+    s_spy.storeRelease(nullptr);
 }
 
 void SlotSpy::record(QObject* receiver, int methodIndex)

@@ -1,8 +1,8 @@
 #pragma once
-// Records every slot that runs through a connection while the spy lives, with the object it ran
-// on, so that a test can emit a signal and see which slots it reached. It uses the hook through
-// which the toolkit's own test library dumps signals (one spy at a time). Signals connected as
-// slots (signal to signal) are recorded too.
+// Records every slot that runs through a connection on the spy's own thread while the spy lives,
+// with the object it ran on, so that a test can emit a signal and see which slots it reached. It
+// uses the hook through which the toolkit's own test library dumps signals (one spy at a time).
+// Signals connected as slots (signal to signal) are recorded too.
 
 #include <QByteArray>
 #include <QList>

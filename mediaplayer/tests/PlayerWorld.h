@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 #include <memory>
@@ -66,6 +67,22 @@ inline bool videoKnown(MediaPlayerController& controller)
 {
     return QTest::qWaitFor([&controller] { return controller.isVideoAvailable(); }, PlayerTests::kMediaWaitMs);
 }
+
+// The controller with its video widget shown in a window of the test. Its captures wait for their
+// frame as long as the test waits, unless it keeps the player's own time.
+struct ShownController
+{
+    explicit ShownController(bool ownGiveUpTime = false)
+    {
+        if (!ownGiveUpTime)
+            controller.setCaptureGiveUpInterval(kMediaWaitMs);
+        controller.videoWidget(&window);
+        window.resize(400, 300);
+        window.show();
+    }
+    QWidget window;
+    MediaPlayerController controller;
+};
 
 class PlayerWorld
 {

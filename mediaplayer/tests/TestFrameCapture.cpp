@@ -51,22 +51,6 @@ QImage takenPicture(QSignalSpy& spy)
     return spy.isEmpty() ? QImage() : spy.last().first().value<QImage>();
 }
 
-// The controller with its video widget shown in a window of the test. Its captures wait for their
-// frame as long as the test waits, unless it keeps the player's own time.
-struct ShownController
-{
-    explicit ShownController(bool ownGiveUpTime = false)
-    {
-        if (!ownGiveUpTime)
-            controller.setCaptureGiveUpInterval(PlayerTests::kMediaWaitMs);
-        controller.videoWidget(&window);
-        window.resize(400, 300);
-        window.show();
-    }
-    QWidget window;
-    MediaPlayerController controller;
-};
-
 } // namespace
 
 class TestFrameCapture : public QObject
@@ -188,7 +172,7 @@ void TestFrameCapture::captureInEachState_data()
 void TestFrameCapture::captureInEachState()
 {
     QFETCH(QMediaPlayer::State, state);
-    ShownController shown;
+    PlayerTests::ShownController shown;
     MediaPlayerController& controller = shown.controller;
     controller.openMedia(PlayerTests::barsClip(), true);
     QTRY_COMPARE_WITH_TIMEOUT(controller.playerState(), QMediaPlayer::PlayingState, PlayerTests::kMediaWaitMs);
@@ -232,7 +216,7 @@ void TestFrameCapture::captureInEachState()
 
 void TestFrameCapture::withoutVideoNothingHappens()
 {
-    ShownController shown;
+    PlayerTests::ShownController shown;
     QSignalSpy states(&shown.controller, &MediaPlayerController::state_changed_signal);
     shown.controller.capture();
     QVERIFY(!shown.controller.isCapturing());
@@ -242,7 +226,7 @@ void TestFrameCapture::withoutVideoNothingHappens()
 
 void TestFrameCapture::frameThatNeverComesIsGivenUp()
 {
-    ShownController shown(true);
+    PlayerTests::ShownController shown(true);
     MediaPlayerController& controller = shown.controller;
     controller.openMedia(PlayerTests::barsClip(), true);
     QTRY_COMPARE_WITH_TIMEOUT(controller.playerState(), QMediaPlayer::PlayingState, PlayerTests::kMediaWaitMs);

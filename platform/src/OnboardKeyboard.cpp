@@ -1,6 +1,7 @@
 #include "platform/OnboardKeyboard.h"
 
 #include "platform/Folders.h"
+#include "platform/MissingHelper.h"
 #include "platform/ProgramStarter.h"
 
 #include <QDBusConnectionInterface>
@@ -126,7 +127,8 @@ void OnboardKeyboard::start()
 {
     const QString program = programFile();
     if (program.isEmpty() || !QFile::exists(program)) {
-        qCDebug(lcKeyboard) << "no touch keyboard program is installed";
+        const HelperProgram helper = helperProgram(QStringLiteral("onboard"));
+        tellMissingHelper(helper.package, missingHelperSentence(helper.feature, helper.package));
         return;
     }
     if (bus().isConnected()) {

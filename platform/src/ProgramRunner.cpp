@@ -1,5 +1,6 @@
 #include "platform/ProgramRunner.h"
 
+#include "platform/MissingHelper.h"
 #include "platform/ProcessWide.h"
 
 #include <QElapsedTimer>
@@ -30,6 +31,11 @@ public:
         if (file.isEmpty()) {
             m_result.outcome = ProgramRun::Outcome::NotInstalled;
             m_result.problem = QStringLiteral("The program '%1' is not installed.").arg(m_program);
+            const HelperProgram helper = helperProgram(m_program);
+            if (!helper.package.isEmpty()) {
+                m_result.problem = QStringLiteral("The program '%1' is not installed (Debian package %2).").arg(m_program, helper.package);
+                tellMissingHelper(helper.package, missingHelperSentence(helper.feature, helper.package));
+            }
             return false;
         }
         m_process.setProgram(file);

@@ -1,8 +1,9 @@
 #pragma once
 // Video clips for the tests, made by Debian's ffmpeg (through the program runner, on a worker
-// thread) rather than shipped: SMPTE colour bars of a given size and length, without a sound track
-// (the test machines have no sound device), in a format the installed GStreamer plug-ins decode:
-// Theora for ".ogv", Motion JPEG for ".avi". And how to tell the bars in a picture.
+// thread) rather than shipped: SMPTE colour bars of a given size and length, in a format the
+// installed GStreamer plug-ins decode: Theora for ".ogv" and Motion JPEG for ".avi", without a
+// sound track (the test machines have no sound device); ".mp4" is an ordinary film, H.264 with an
+// AAC tone. And how to tell the bars in a picture.
 
 #include "KtTestWaits.h"
 
@@ -27,6 +28,7 @@ inline constexpr int kClipMakingLimitMs = 120000;
 inline QString makeBarsClip(const QString& path, const QSize& size, int seconds, int framesPerSecond = 10)
 {
     const bool motionJpeg = path.endsWith(QLatin1String(".avi"), Qt::CaseInsensitive);
+    const bool film = path.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive);
     const QString source = QStringLiteral("smptebars=duration=%1:size=%2x%3:rate=%4")
                                .arg(seconds)
                                .arg(size.width())
@@ -34,11 +36,18 @@ inline QString makeBarsClip(const QString& path, const QSize& size, int seconds,
                                .arg(framesPerSecond);
     QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"), QStringLiteral("error"),
                           QStringLiteral("-y"),       QStringLiteral("-f"),        QStringLiteral("lavfi"),
-                          QStringLiteral("-i"),       source,                      QStringLiteral("-an")};
-    if (motionJpeg)
-        arguments << QStringLiteral("-c:v") << QStringLiteral("mjpeg") << QStringLiteral("-q:v") << QStringLiteral("3");
+                          QStringLiteral("-i"),       source};
+    if (film)
+        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                  << QStringLiteral("sine=frequency=440:duration=%1").arg(seconds) << QStringLiteral("-c:v")
+                  << QStringLiteral("libx264") << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p")
+                  << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-shortest");
+    else if (motionJpeg)
+        arguments << QStringLiteral("-an") << QStringLiteral("-c:v") << QStringLiteral("mjpeg") << QStringLiteral("-q:v")
+                  << QStringLiteral("3");
     else
-        arguments << QStringLiteral("-c:v") << QStringLiteral("libtheora") << QStringLiteral("-q:v") << QStringLiteral("7");
+        arguments << QStringLiteral("-an") << QStringLiteral("-c:v") << QStringLiteral("libtheora")
+                  << QStringLiteral("-q:v") << QStringLiteral("7");
     // "file:" keeps a name that reads like an option or a protocol a plain file name.
     arguments << QStringLiteral("file:") + path;
     std::future<Platform::ProgramRun> run = std::async(std::launch::async, [arguments] {

@@ -4,16 +4,15 @@
 #include "KtTestRegistry.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QtTest>
 
 #include <cstring>
 
 int main(int argc, char** argv)
 {
-    // Our debug output, off by default, is on in the tests: they check the lines it logs.
-    // QT_LOGGING_RULES still overrides this.
-    QLoggingCategory::setFilterRules(QStringLiteral("kt.*.debug=true"));
+    // The tests run with the logging defaults a user has: a program that does something only while
+    // its debug output is on fails them. A test that reads log lines turns its category on itself
+    // (KtTestLog.h); QT_LOGGING_RULES turns on more for a person reading the output.
     QApplication app(argc, argv);
     const char* only = nullptr;
     if (argc > 1 && argv[1][0] != '-') {

@@ -123,17 +123,17 @@ void TestTableProgram::boardCommands()
 {
     TableWorld world;
     QVERIFY(world.tool.linked());
-    world.tool.fromBoard({"0;Sprel Pro V2"});
+    QVERIFY(world.tool.fromBoard({"0;Sprel Pro V2"}));
     QCOMPARE(world.tool.sent(1), QByteArrayList{"0;11"});
     world.table->on_cellDoubleClick_slot(0, 0);
     qobject_cast<KtFoucsLineEdit*>(world.table->cellWidget(0, 0))->setText(QStringLiteral("typed"));
-    world.tool.fromBoard({"2;"});
+    QVERIFY(world.tool.fromBoard({"2;"}));
     QTRY_VERIFY(!world.window->isVisible());
     QCOMPARE(world.table->item(0, 0)->text(), QStringLiteral("typed"));
     QVERIFY(!world.table->toolbar()->isVisible());
-    world.tool.fromBoard({"1;"});
+    QVERIFY(world.tool.fromBoard({"1;"}));
     QTRY_VERIFY(world.window->isVisible());
-    world.tool.fromBoard({"6;"});
+    QVERIFY(world.tool.fromBoard({"6;"}));
     QTRY_COMPARE(world.tool.quits.count(), 1);
     QVERIFY(!world.window->isVisible());
 }

@@ -81,7 +81,7 @@ private slots:
 void TestCameraRecorder::initTestCase()
 {
     if (!haveFfmpeg())
-        QSKIP("ffmpeg and ffprobe are needed (scripts/packages.txt installs them).");
+        QSKIP("ffmpeg and ffprobe are needed (scripts/packages-run.txt installs them).");
 }
 
 void TestCameraRecorder::recordAndConvert()
@@ -136,7 +136,7 @@ void TestCameraRecorder::ffmpegFails_data()
 {
     QTest::addColumn<QString>("script");   // the ffmpeg on the PATH; empty: none
     QTest::addColumn<QString>("problem");
-    QTest::newRow("missing") << QString() << "could not be made: The program 'ffmpeg' is not installed.";
+    QTest::newRow("missing") << QString() << "could not be made: The program 'ffmpeg' is not installed (Debian package ffmpeg).";
     QTest::newRow("recording fails")
         << "#!/bin/sh\ncat >/dev/null\necho 'Unknown encoder' >&2\nexit 1\n" << "could not be made: The program 'ffmpeg' failed with code 1: Unknown encoder";
     // The recording works (the input read), the conversion fails.

@@ -25,8 +25,9 @@
 #include "canvas/InkElement.h"
 #include "canvas/Slide.h"
 
-#include <QDesktopWidget>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolTip>
 #include <QSignalSpy>
 #include <QtTest>
@@ -271,7 +272,7 @@ void TestDeskMode::sideSwitch()
 {
     DeskModeWorld w;
     QSignalSpy moves(w.centre(), &KtRectCenter::on_move_signal);
-    const QRect available = QApplication::desktop()->availableGeometry(-1);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const int y = (available.height() - 325 - 150) / 2;
     w.click(54);
     w.click(54);

@@ -6,6 +6,7 @@
 #include "pen/QuillmarkLib.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestLog.h"
 
 #include "platform/Folders.h"
 #include "platform/stylus/FakeStylusSource.h"
@@ -40,6 +41,7 @@ void TestQuillmarkLib::initTestCase()
 
 void TestQuillmarkLib::missingLibraryLogsEveryCall()
 {
+    const KtTests::CategoryOn debug("kt.ink");
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression("could not be loaded"));
     QuillmarkLib lib(QStringLiteral("/nonexistent/Quillmark"), nullptr);
     QSignalSpy presses(&lib, &QuillmarkLib::touchPress);

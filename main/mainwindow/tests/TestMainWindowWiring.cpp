@@ -317,6 +317,10 @@ void TestMainWindowWiring::connectionsByName()
     SlotSpy spy;
     QVERIFY2(emitWithDefaults(from, signal.toLatin1()), qPrintable(sender + " has no signal " + signal));
     QVERIFY2(spy.ran(to, slot.toLatin1()), qPrintable(slot + " did not run on " + receiver));
+    // What the row asked of the file writers is done within the row: a writer's warning logged on
+    // its thread after the row has ended reaches Qt Test's logger between two test functions,
+    // where it crashes.
+    m_world->files.flush();
 }
 
 void TestMainWindowWiring::firstActivationOnlyOnce()

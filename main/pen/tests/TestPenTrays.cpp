@@ -14,15 +14,6 @@
 
 namespace {
 
-// "211111" -> the record with slot 1 picked up and every other slot put down.
-STPENSTATUSC record(const QString& digits)
-{
-    STPENSTATUSC status;
-    for (int slot = 0; slot < 6; ++slot)
-        status.status[slot] = digits.mid(slot, 1).toInt();
-    return status;
-}
-
 QString digitsOf(const STPENSTATUSC& status)
 {
     QString digits;

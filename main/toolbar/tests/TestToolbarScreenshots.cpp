@@ -155,7 +155,7 @@ void TestToolbarScreenshots::toolPanelEditorAndLauncher()
     crop->hide();
 
     const QString folder = Platform::dataLocation() + "/ApplicationLink/";
-    for (const QString& name : {"Calculator.desktop", "notes.pdf", "Lesson 3.KTF", "world-map.png", "Timetable.ods"}) {
+    for (const char* name : {"Calculator.desktop", "notes.pdf", "Lesson 3.KTF", "world-map.png", "Timetable.ods"}) {
         QFile file(world.dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         links.links.insert(folder + name + ".lnk", file.fileName());

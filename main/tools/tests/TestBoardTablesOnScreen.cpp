@@ -147,15 +147,15 @@ void TestBoardTablesOnScreen::pictures()
     bool shot = false;
     KtTests::whenShown([table](QWidget& w) { return &w == table->contextMenu(); },
                        [&shot, area](QWidget& w) {
-                           QTest::qWaitForWindowExposed(&w, KtTests::kWaitMs);
-                           shootScreenArea(area.united(onScreen(w)), "board_stretch_table_menu.png");
-                           shot = true;
+                           shot = QTest::qWaitForWindowExposed(&w, KtTests::kWaitMs);
+                           if (shot)
+                               shootScreenArea(area.united(onScreen(w)), "board_stretch_table_menu.png");
                            static_cast<QMenu&>(w).close();
                        });
     const QPoint cell = table->visualItemRect(table->item(2, 2)).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, cell, table->viewport()->mapToGlobal(cell));
     QApplication::sendEvent(table->viewport(), &event);
-    QVERIFY(shot);
+    QVERIFY2(shot, "The table's menu was never shown on the screen.");
 }
 
 KT_TEST(TestBoardTablesOnScreen)

@@ -42,7 +42,7 @@ private slots:
 void TestCameraRecordingEndToEnd::saveAndInsert()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
-        QSKIP("ffmpeg is needed (scripts/packages.txt installs it).");
+        QSKIP("ffmpeg is needed (scripts/packages-run.txt installs it).");
     Platform::FakeCameraFrameSources sources;
     Platform::FakeAudioInputDevices microphone({{QStringLiteral("Microphone"), QStringLiteral("Mic")}});
     ToneRecorders sound;

@@ -91,10 +91,12 @@ void TestMediaPlayerEndToEnd::droppedClipPlaysAndItsFrameLandsOnThePage()
     // A capture whose frame has not come within 2 s gives up (a machine too loaded to decode in
     // time): by the end of a wait several times as long, it has ended either way, and the button
     // is pressed again.
-    for (int press = 0; press < kCapturePresses && board.elements<PictureElemnt>().size() == picturesBefore; ++press) {
+    bool landed = false;
+    for (int press = 0; press < kCapturePresses && !landed; ++press) {
         screen.click(QPoint(area.right() - kCaptureFromRight, area.bottom() - kCaptureFromBottom));
-        QTest::qWaitFor([&] { return board.elements<PictureElemnt>().size() > picturesBefore; }, 15000);
+        landed = QTest::qWaitFor([&] { return board.elements<PictureElemnt>().size() > picturesBefore; }, 15000);
     }
+    QVERIFY2(landed, "No press of the player's capture button put its frame on the page.");
     QCOMPARE(board.elements<PictureElemnt>().size(), picturesBefore + 1);
     QCOMPARE(undoStepsOf(board.board()), stepsBefore + 1);
     PictureElemnt* picture = board.elements<PictureElemnt>().last();

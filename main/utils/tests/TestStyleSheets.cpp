@@ -3,6 +3,7 @@
 #include "utils/KtStyleSheets.h"
 
 #include "KtTestRegistry.h"
+#include "KtTestLog.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ void TestStyleSheets::memoryCleaner()
 {
     // Our own process is trimmed without a word; another one cannot be, and says why.
     AppMemoryCleaner::ClearCurrentProcessMemory();
+    const KtTests::CategoryOn debug("kt.uikit");
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Error Status COde: \".*code [0-9]+\\)\"$"));
     AppMemoryCleaner::ClearProcessMemory(1);
 }

@@ -7,6 +7,7 @@
 #include "utils/tests/DesignScreen.h"
 #include "KitTestHelpers.h"
 #include "KtTestRegistry.h"
+#include "KtTestLog.h"
 
 #include "KtGuiWidget/KtLabel.h"
 
@@ -184,6 +185,7 @@ void TestSvgToolButton::recolouringEdgeCases()
 void TestSvgToolButton::unreadablePictures()
 {
     DesignScreen guard(kDesignScreen);
+    const KtTests::CategoryOn debug("kt.common.svgbutton");
     KtSvgToolButton button;
     button.setIconColor(QStringLiteral("#abcdef"));
     QVERIFY(button.getPencilXmlData(m_dir.filePath("missing.svg")).isNull());

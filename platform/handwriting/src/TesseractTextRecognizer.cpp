@@ -1,5 +1,7 @@
 #include "platform/handwriting/TesseractTextRecognizer.h"
 
+#include "platform/MissingHelper.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,10 +92,13 @@ Result<QString> TesseractTextRecognizer::recognize(const QImage& picture, const 
                 break;
             }
         }
-        if (folder.isEmpty())
+        if (folder.isEmpty()) {
+            const QString package = QStringLiteral("tesseract-ocr-") + language.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+            tellMissingHelper(package, missingHelperSentence(QStringLiteral("Reading handwriting in language %1").arg(languageId), package));
             return Result<QString>::fail(QStringLiteral("Handwriting cannot be read in language %1: '%2.traineddata' is not "
-                                                        "installed (Debian package tesseract-ocr-%3).")
-                                             .arg(languageId, language, language.toLower().replace(QLatin1Char('_'), QLatin1Char('-'))));
+                                                        "installed (Debian package %3).")
+                                             .arg(languageId, language, package));
+        }
         d->started.clear();
         d->api.End();
         if (d->api.Init(QFile::encodeName(folder).constData(), language.toLatin1().constData()) != 0)

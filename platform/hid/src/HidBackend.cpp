@@ -4,6 +4,9 @@
 #include "platform/hid/HidLog.h"
 
 #include <QCoreApplication>
+// The backend's destructor is made here, with its watcher's.
+#include <QFileSystemWatcher>
+#include <QTimer>
 
 #include <atomic>
 

@@ -198,22 +198,22 @@ void TestHidSysfs::plugNotificationsFromTheDeviceManager()
     Platform::LinuxHidBackend backend;
     backend.watchDevices(monitor);
     addNode(root.path(), "hidraw0", "26E3:AF02", "0200", 1, 0, kThreeCollections);
-    monitor.announce({true, "video4linux", "video0", "/dev/video0"});
+    monitor.announce({true, "video4linux", "video0", "/dev/video0", {}});
     QVERIFY(seen.isEmpty());
-    monitor.announce({true, "hidraw", "hidraw0", "/dev/hidraw0"});
+    monitor.announce({true, "hidraw", "hidraw0", "/dev/hidraw0", {}});
     QCOMPARE(seen.size(), 3);   // the node present from the start is not announced again
     for (const Platform::HidNotification& notification : seen)
         QVERIFY(notification.arrived && notification.name.contains("#hidraw0&"));
 
     seen.clear();
     QVERIFY(QDir(root.path() + "/sys/class/hidraw/hidraw0").removeRecursively());
-    monitor.announce({false, "hidraw", "hidraw0", "/dev/hidraw0"});
+    monitor.announce({false, "hidraw", "hidraw0", "/dev/hidraw0", {}});
     QCOMPARE(seen.size(), 3);
     QVERIFY(!seen.at(0).arrived && seen.at(0).name.startsWith("\\\\?\\HID#VID_26E3&PID_AF02&Col0"));
 
     seen.clear();
-    monitor.announce({true, "tty", "ttyUSB5", "/dev/ttyUSB5"});
-    monitor.announce({false, "tty", "ttyS12", "/dev/ttyS12"});
+    monitor.announce({true, "tty", "ttyUSB5", "/dev/ttyUSB5", {}});
+    monitor.announce({false, "tty", "ttyS12", "/dev/ttyS12", {}});
     QCOMPARE(seen.size(), 2);
     QVERIFY(seen.at(0).arrived && seen.at(0).deviceType == Platform::HidNotificationPort && seen.at(0).name == "ttyUSB5");
     QVERIFY(!seen.at(1).arrived && seen.at(1).name == "ttyS12");
