@@ -1,14 +1,16 @@
-// The pick-a-student demo: the window alone, whatever the command line; no translation, no
-// settings file, no placement and no link.
+// The pick-a-student demo: the window alone, whatever the command line, in the language of the
+// board's settings; no placement and no link.
 
-#include "KtChosePeople.h"
+#include "PickDemoStart.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    KtChosePeople window(PickVariant::Demo);
-    window.show();
+    QTranslator translator;
+    PickDemo::installLanguage(translator);
+    const std::unique_ptr<KtChosePeople> window = PickDemo::makeWindow();
+    window->show();
     return application.exec();
 }

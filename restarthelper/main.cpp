@@ -1,15 +1,20 @@
 // SprelServerHelper: waits, starts the program named after "-restart" again and ends about 200 ms
-// later. It shows nothing and reports nothing: whatever fails, it ends the same way.
+// later. It shows nothing and writes no log; what it could not start it says on its error output
+// and ends with a non-zero code, so that a technician or a script can tell.
 
 #include "RestartRequest.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QTimer>
 
-// Quiet unless asked for: the helper writes no log.
-Q_LOGGING_CATEGORY(lcRestart, "kt.restart", QtWarningMsg)
+#include <cstdio>
+
+namespace {
+
+constexpr int kNotRestarted = 1;
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,8 +23,10 @@ int main(int argc, char** argv)
     window.hide();
 
     const Status restarted = restartProgram(RestartRequest::fromArguments(QCoreApplication::arguments()));
-    if (!restarted)
-        qCDebug(lcRestart) << restarted.error();
+    if (!restarted) {
+        std::fprintf(stderr, "SprelServerHelper: %s\n", restarted.error().toLocal8Bit().constData());
+        return kNotRestarted;
+    }
 
     QTimer::singleShot(200, &app, &QCoreApplication::quit);
     return app.exec();

@@ -42,7 +42,8 @@ private slots:
     void restartStartsExistingProgram();
     void restartStartsNothingWithoutFile();
     void restartsDeviceServerFromProgramFolder();
-    void endsQuietlyWithoutProgram();
+    void reportsWhatItCouldNotStart_data();
+    void reportsWhatItCouldNotStart();
 };
 
 void TestRestartHelper::fromArguments_data()
@@ -131,15 +132,40 @@ void TestRestartHelper::restartsDeviceServerFromProgramFolder()
     QCOMPARE(QString::fromLocal8Bit(started.readAll()).trimmed(), dir.path() + "|0");
 }
 
-void TestRestartHelper::endsQuietlyWithoutProgram()
+void TestRestartHelper::reportsWhatItCouldNotStart_data()
 {
+    QTest::addColumn<QStringList>("arguments");   // "<dir>" stands for the test's folder
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no program named") << QStringList{"-time", "0"} << "no \"-restart\"";
+    QTest::newRow("restart as last argument") << QStringList{"-time", "0", "-restart"} << "no \"-restart\"";
+    QTest::newRow("no such file") << QStringList{"-restart", "<dir>/Missing Server", "-time", "0"}
+                                  << "<dir>/Missing Server";
+    QTest::newRow("a file that cannot run") << QStringList{"-restart", "<dir>/notes.txt", "-time", "0"}
+                                            << "<dir>/notes.txt";
+}
+
+// A restart that starts nothing is no success: the helper says why and ends with a non-zero code.
+void TestRestartHelper::reportsWhatItCouldNotStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
     QTemporaryDir dir;
     writeServer(dir.path());
+    QFile notes(dir.filePath("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a program\n");
+    notes.close();
+    arguments.replaceInStrings("<dir>", dir.path());
+    said.replace("<dir>", dir.path());
+
     QProcess helper;
     helper.setWorkingDirectory(dir.path());
-    helper.start(helperProgram(), {"-time", "0", "-restart"});
+    helper.start(helperProgram(), arguments);
     QVERIFY2(helper.waitForFinished(20000), qPrintable(helper.errorString()));
-    QCOMPARE(helper.exitCode(), 0);
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QVERIFY(helper.exitCode() != 0);
+    const QString error = QString::fromLocal8Bit(helper.readAllStandardError());
+    QVERIFY2(error.contains(said), qPrintable(error));
     QVERIFY(!QFile::exists(dir.filePath("started.txt")));
 }
 

@@ -143,14 +143,15 @@ private:
 
 } // namespace
 
+LinuxHidBackend::LinuxHidBackend() = default;
+
+LinuxHidBackend::~LinuxHidBackend() = default;
+
 QString LinuxHidBackend::root()
 {
     const QString configured = qEnvironmentVariable("KT_HID_ROOT");
     return configured.isEmpty() ? QStringLiteral("/") : configured;
 }
-
-LinuxHidBackend::LinuxHidBackend() = default;
-LinuxHidBackend::~LinuxHidBackend() = default;
 
 QList<HidDeviceInfo> LinuxHidBackend::enumerate()
 {

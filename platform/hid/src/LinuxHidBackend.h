@@ -23,7 +23,7 @@ class LinuxHidBackend : public IHidBackend
 {
 public:
     LinuxHidBackend();
-    // Where the watcher is complete.
+    // Where the watcher and the timer are whole types.
     ~LinuxHidBackend() override;
 
     QList<HidDeviceInfo> enumerate() override;
