@@ -420,7 +420,7 @@ void TestIndexFiles::namesTheIndexCannotHoldAreLeftOut()
     QStringList sources;
     for (const WrittenResource& resource : written)
         sources << resource.text("Source");
-    QCOMPARE(sources, (QStringList{"Image\\a\\b.png", "Image\\fine.png"}));
+    QCOMPARE(sources, (QStringList{"Image/a/b.png", "Image/fine.png"}));
 }
 
 KT_TEST(TestIndexFiles)
