@@ -1,8 +1,8 @@
 // Pages of 1.5 million elements against the readers' element limits (run headless:
 // QT_QPA_PLATFORM=offscreen bench_element_limits). The slide reader on one such page
 // (slide_reader_s, slide_reader_peak_mb), and the open of a lesson whose second page is it on the
-// main window (open_s, open_peak_mb); each step's largest memory is its own, the process's setup
-// included in the first. The limit is the time a teacher waits for an open.
+// main window (open_s, open_peak_mb); each step's largest memory is its own, with what the process
+// holds from before. The limit is the time a teacher waits for an open.
 
 #include "BenchSupport.h"
 
@@ -57,12 +57,21 @@ int main(int argc, char** argv)
     Bench::quietOffscreen();
     QApplication app(argc, argv);
     QTemporaryDir root;
-    const QByteArray page = crowdedPage();
+    // The page and its package are written first and their bytes let go: the steps' peaks are
+    // the readers' own.
+    QByteArray page = crowdedPage();
+    const double pageMegabytes = page.size() / (1024.0 * 1024.0);
     QDir().mkpath(root.filePath("Slides"));
     QFile file(root.filePath("Slides/b"));
     if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size())
         return 1;
     file.close();
+    const QString package = root.filePath("Crowded.KTF");
+    Fixtures::writeZip(package, {{"Board.xml", "<Board><Data><SlideCount>2</SlideCount><Slides>a;b;</Slides></Data></Board>"},
+                                 {"Slides/a", emptyPage("a")},
+                                 {"Slides/b", page}});
+    const qint64 packageBytes = QFileInfo(package).size();
+    page = QByteArray();
 
     Bench::resetPeakMemory();
     KtReadSlideFile reader(root.filePath("Slides"));
@@ -73,11 +82,6 @@ int main(int argc, char** argv)
     const double readerPeak = Bench::peakMegabytes();
     const int elementsRead = read ? reader.content().elementCount : -1;
 
-    const QString package = root.filePath("Crowded.KTF");
-    Fixtures::writeZip(package, {{"Board.xml", "<Board><Data><SlideCount>2</SlideCount><Slides>a;b;</Slides></Data></Board>"},
-                                 {"Slides/a", emptyPage("a")},
-                                 {"Slides/b", page}});
-    const qint64 packageBytes = QFileInfo(package).size();
     double openSeconds = 0;
     int pages = 0;
     Bench::resetPeakMemory();
@@ -97,7 +101,7 @@ int main(int argc, char** argv)
     const double openPeak = Bench::peakMegabytes();
 
     Bench::print("elements_on_the_page", kElements, 0);
-    Bench::print("page_mb", page.size() / (1024.0 * 1024.0), 1);
+    Bench::print("page_mb", pageMegabytes, 1);
     Bench::print("package_kb", packageBytes / 1024.0, 0);
     Bench::print("elements_read", elementsRead, 0);
     Bench::print("slide_reader_s", readerSeconds, 3);
