@@ -12,6 +12,7 @@
 #include "ResourceScan.h"
 #include "ktpageresourcewidget/KtLocalResources.h"
 
+#include "platform/FakeProgramRunner.h"
 #include "platform/Folders.h"
 #include "platform/XmlNesting.h"
 
@@ -100,6 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!insideLibrary(info.filePath) || (!info.thumbnailPath.startsWith(QLatin1Char(':')) && !insideLibrary(info.thumbnailPath)))
                 std::abort();
 
+    // A film's first frame would come from ffmpeg: no program runs here, a film goes without one.
+    const Platform::FakeProgramRunner noPrograms;
     makeLibrary(QByteArray(reinterpret_cast<const char*>(data), int(size)));
     IndexGen::setResourceFolder(libraryFolder() + QLatin1Char('/'));
     const QString categories = sandbox + QStringLiteral("/CategoryIndex.xml");
