@@ -58,6 +58,9 @@ inline constexpr const char* kRecordId = ElementRecord::kId;
 // keeps what it read; the teacher is told what was left out.
 inline constexpr int kMaxPageElements = 10000;
 inline constexpr int kMaxDocumentElements = 100000;
+// The pages of a lesson, as the page panel holds them: a reader of a file from outside reads no
+// more of its pages and counts the rest.
+inline constexpr int kMaxLessonPages = 99;
 
 // Relation files
 inline constexpr char kRelationRoot[] = "Relationships";

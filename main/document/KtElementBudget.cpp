@@ -35,23 +35,27 @@ int KtElementBudget::nextPageLimit() const
 
 int KtElementBudget::take(QStringList& records, QStringList& tags, int elements, bool leftOutInFile)
 {
-    const int page = m_nextPage++;
     const int limit = nextPageLimit();
-    int kept = elements;
-    if (elements > limit) {
+    if (elements > limit)
         KtReadSlideFile::keepFirstElements(records, tags, limit);
-        kept = limit;
-    }
-    if (kept < elements || leftOutInFile) {
+    const int kept = qMin(elements, limit);
+    takeRead(kept, elements > limit || leftOutInFile);
+    return kept;
+}
+
+KtElementBudget::Cut KtElementBudget::takeRead(int kept, bool leftOut)
+{
+    const int page = m_nextPage++;
+    kept = qBound(0, kept, nextPageLimit());
+    Cut cut = Cut::None;
+    if (leftOut) {
         // Read up to the page limit with more in the file: the page limit cut it, unless the
         // document's elements ran out at the same time.
-        if (kept == m_pageElements && m_left >= m_pageElements)
-            m_cutAtPageLimit << page;
-        else
-            m_cutAtDocumentLimit << page;
+        cut = kept == m_pageElements && m_left >= m_pageElements ? Cut::PageLimit : Cut::DocumentLimit;
+        (cut == Cut::PageLimit ? m_cutAtPageLimit : m_cutAtDocumentLimit) << page;
     }
     m_left -= kept;
-    return kept;
+    return cut;
 }
 
 QStringList KtElementBudget::leftOut() const

@@ -12,6 +12,9 @@
 class KtElementBudget
 {
 public:
+    // What cut a page that was read in part.
+    enum class Cut { None, PageLimit, DocumentLimit };
+
     explicit KtElementBudget(int pageElements = KtDocument::kMaxPageElements,
                              int documentElements = KtDocument::kMaxDocumentElements);
 
@@ -23,6 +26,9 @@ public:
     // held more than were read). What the document may not take any more is dropped from the
     // lists (KtReadSlideFile::keepFirstElements); returns the elements kept.
     int take(QStringList& records, QStringList& tags, int elements, bool leftOutInFile);
+    // Takes in the next page of a reader that stopped at nextPageLimit() itself: kept elements
+    // read, leftOut when the file held more. Returns what cut it.
+    Cut takeRead(int kept, bool leftOut);
     // The sentences naming what was left out so far; empty when nothing was.
     QStringList leftOut() const;
 

@@ -2,10 +2,11 @@
 
 #include "platform/XmlNesting.h"
 
+#include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-Result<KtXmlElementCap::Copy> KtXmlElementCap::copy(QIODevice& device, const QString& name, const Test& isPage,
+Result<KtXmlElementCap::Copy> KtXmlElementCap::copy(QIODevice& device, const QString& name, const PageTest& isPage,
                                                      const Test& counts, const Limits& limits)
 {
     QXmlStreamReader xml(&device);
@@ -16,6 +17,7 @@ Result<KtXmlElementCap::Copy> KtXmlElementCap::copy(QIODevice& device, const QSt
     int pageDepth = 0;   // the level of the page open now, 0 outside the pages
     int skipDepth = 0;   // the level of the element being left out, 0 while copying
     int pageNodes = 0;
+    int otherNodes = 0;
     int documentLeft = limits.documentElements;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -30,7 +32,7 @@ Result<KtXmlElementCap::Copy> KtXmlElementCap::copy(QIODevice& device, const QSt
             continue;
         }
         if (xml.isStartElement()) {
-            if (pageDepth == 0 && isPage(xml.qualifiedName())) {
+            if (pageDepth == 0 && isPage(xml.qualifiedName(), depth)) {
                 ++copy.pagesInFile;
                 if (copy.pages.size() >= limits.pages) {
                     skipDepth = depth;
@@ -52,6 +54,10 @@ Result<KtXmlElementCap::Copy> KtXmlElementCap::copy(QIODevice& device, const QSt
                     ++page.elements;
                     --documentLeft;
                 }
+            } else if (++otherNodes > limits.otherNodes) {
+                copy.otherCut = true;
+                skipDepth = depth;
+                continue;
             }
         } else if (xml.isEndElement() && pageDepth > 0 && depth < pageDepth) {
             pageDepth = 0;
@@ -61,6 +67,39 @@ Result<KtXmlElementCap::Copy> KtXmlElementCap::copy(QIODevice& device, const QSt
     if (writer.hasError())
         return Result<Copy>::fail(QStringLiteral("'%1' could not be copied.").arg(name));
     return Result<Copy>::ok(std::move(copy));
+}
+
+Result<KtXmlElementCap::Dom> KtXmlElementCap::read(QIODevice& device, const QString& name, const PageTest& isPage,
+                                                   const Test& counts, const Limits& limits, bool namespaces)
+{
+    Result<Copy> copied = copy(device, name, isPage, counts, limits);
+    if (!copied)
+        return Result<Dom>::fail(copied.error());
+    Copy cut = std::move(copied).value();
+    Dom dom;
+    QString message;
+    int line = 0;
+    int column = 0;
+    // The copy is well-formed; a DOM that reads namespaces also refuses a prefix nobody declared.
+    if (!dom.document.setContent(cut.xml, namespaces, &message, &line, &column)) {
+        return Result<Dom>::fail(QStringLiteral("'%1' is not well-formed XML (line %2, column %3: %4); it was not read.")
+                                     .arg(name).arg(line).arg(column).arg(message));
+    }
+    dom.pages = std::move(cut.pages);
+    dom.pagesInFile = cut.pagesInFile;
+    dom.otherCut = cut.otherCut;
+    return Result<Dom>::ok(std::move(dom));
+}
+
+Result<KtXmlElementCap::Dom> KtXmlElementCap::read(const QString& fileName, const PageTest& isPage, const Test& counts,
+                                                   const Limits& limits, bool namespaces)
+{
+    QFile file(fileName);
+    if (!file.exists())
+        return Result<Dom>::fail(QStringLiteral("The file '%1' does not exist.").arg(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return Result<Dom>::fail(QStringLiteral("'%1' cannot be read: %2.").arg(fileName, file.errorString()));
+    return read(file, fileName, isPage, counts, limits, namespaces);
 }
 
 void KtXmlElementCap::copyToken(const QXmlStreamReader& reader, QXmlStreamWriter& writer)

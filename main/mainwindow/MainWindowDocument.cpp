@@ -670,9 +670,18 @@ void MainWindow::onEndImportPPT()
 
 void MainWindow::onImpExpError(int errorCode)
 {
+    // What the import could not bring over is named; "Import Successful." only when it brought
+    // everything.
+    const auto* importer = qobject_cast<const VrImpExpHelperBase*>(sender());
+    const QStringList leftOut = importer && errorCode == 0 ? importer->leftOut() : QStringList();
     onEndImportPPT();
+    const QString done = leftOut.isEmpty()
+                             ? tr("Import Successful.")
+                             : tr("The presentation was imported without what could not be brought over: %1. Everything else "
+                                  "is on the new pages.")
+                                   .arg(leftOut.join(QStringLiteral("; ")));
     const QMap<int, QString> messages{
-        {0, tr("Import Successful.")},
+        {0, done},
         {1, tr("No presentation converter is installed.")},
         {2, tr("Microsoft Word is not installed.")},
         {3, tr("Unable to open the file.")},

@@ -7,7 +7,10 @@
 #include "platform/OfficeObject.h"
 
 #include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -37,6 +40,14 @@ public:
     // On the controller's thread: imports the presentation onto window's board, ending with
     // exactly one errorOccured.
     virtual void importFile(MainWindow* window, const QString& filePath) = 0;
+
+    // What the last import could not bring over, each "slide 3: the picture 'x.emf' (...)", in
+    // the slides' order; read once errorOccured has come. Empty when it brought everything.
+    QStringList leftOut() const
+    {
+        QMutexLocker lock(&m_leftOutMutex);
+        return m_leftOut;
+    }
 
     // What a shape's Copy() gave, in place of the system clipboard: filled on the import's
     // thread, read by the controller on the GUI thread.
@@ -73,9 +84,23 @@ protected:
     void clearStop() { m_stop = false; }
     // The flag itself, for the programs an import runs: raised, they are stopped.
     const std::atomic_bool* stopFlag() const { return &m_stop; }
+    // On the import's thread: what of slide (from 1; 0 for the presentation) could not be
+    // brought over, as a phrase ("the picture 'x.emf' (it cannot be read)").
+    void noteLeftOut(int slide, const QString& what)
+    {
+        QMutexLocker lock(&m_leftOutMutex);
+        m_leftOut << (slide > 0 ? tr("slide %1: %2").arg(slide).arg(what) : what);
+    }
+    void clearLeftOut()
+    {
+        QMutexLocker lock(&m_leftOutMutex);
+        m_leftOut.clear();
+    }
 
 private:
     Platform::OfficePictureSlot m_pictureSlot;
     std::atomic_int m_allowImportCount{0};
     std::atomic_bool m_stop{false};
+    mutable QMutex m_leftOutMutex;
+    QStringList m_leftOut;
 };

@@ -207,21 +207,27 @@ void TestElementLimits::xmlCopyCutToTheLimits_data()
     QTest::addColumn<int>("pageElements");
     QTest::addColumn<int>("documentElements");
     QTest::addColumn<int>("pageNodes");
+    QTest::addColumn<int>("otherNodes");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("cuts");
     QTest::addColumn<int>("pagesInFile");
+    QTest::addColumn<bool>("otherCut");
     const QByteArray three = "<p><r id='a'/><g id='g'><r id='b'/><t id='t'><s id='s'/></t></g><r id='c'/></p>"
                              "<p><r id='d'/><r id='e'/></p><p><r id='f'/></p>";
-    QTest::newRow("within every limit") << three << 9 << 9 << 99 << 99 << "a g b t s c | d e | f" << "5- 2- 1-" << 3;
+    QTest::newRow("within every limit") << three << 9 << 9 << 99 << 99 << 99 << "a g b t s c | d e | f" << "5- 2- 1-" << 3
+                                        << false;
     QTest::newRow("two a page: the rest of the first cut, the group's members with it")
-        << three << 9 << 2 << 99 << 99 << "a g | d e | f" << "2+ 2- 1-" << 3;
-    QTest::newRow("one a page") << three << 9 << 1 << 99 << 99 << "a | d | f" << "1+ 1+ 1-" << 3;
+        << three << 9 << 2 << 99 << 99 << 99 << "a g | d e | f" << "2+ 2- 1-" << 3 << false;
+    QTest::newRow("one a page") << three << 9 << 1 << 99 << 99 << 99 << "a | d | f" << "1+ 1+ 1-" << 3 << false;
     QTest::newRow("five in the document: later pages keep none")
-        << three << 9 << 9 << 5 << 99 << "a g b t s c |  | " << "5- 0+ 0+" << 3;
-    QTest::newRow("two pages of three: the third counted only") << three << 2 << 9 << 99 << 99 << "a g b t s c | d e"
-                                                              << "5- 2-" << 3;
-    QTest::newRow("four elements of any kind a page") << three << 9 << 9 << 99 << 4 << "a g b t | d e | f"
-                                                      << "4+ 2- 1-" << 3;
+        << three << 9 << 9 << 5 << 99 << 99 << "a g b t s c |  | " << "5- 0+ 0+" << 3 << false;
+    QTest::newRow("two pages of three: the third counted only")
+        << three << 2 << 9 << 99 << 99 << 99 << "a g b t s c | d e" << "5- 2-" << 3 << false;
+    QTest::newRow("four elements of any kind a page")
+        << three << 9 << 9 << 99 << 4 << 99 << "a g b t | d e | f" << "4+ 2- 1-" << 3 << false;
+    // The document element and the head: the tail outside the pages is left out.
+    QTest::newRow("two elements outside the pages")
+        << three << 9 << 9 << 99 << 99 << 2 << "a g b t s c | d e | f" << "5- 2- 1-" << 3 << true;
 }
 
 void TestElementLimits::xmlCopyCutToTheLimits()
@@ -231,18 +237,22 @@ void TestElementLimits::xmlCopyCutToTheLimits()
     QFETCH(int, pageElements);
     QFETCH(int, documentElements);
     QFETCH(int, pageNodes);
+    QFETCH(int, otherNodes);
     QFETCH(QString, kept);
     QFETCH(QString, cuts);
     QFETCH(int, pagesInFile);
+    QFETCH(bool, otherCut);
     // "s" (as a text's run) is no element of its own; names and namespaces stay as they are written.
     QByteArray xml = "<?xml version=\"1.0\"?><doc xmlns='urn:k'><head id='h'/>" + body + "<tail id='z'/></doc>";
     QBuffer device(&xml);
     QVERIFY(device.open(QIODevice::ReadOnly));
     const Result<KtXmlElementCap::Copy> copied = KtXmlElementCap::copy(
-        device, "content.xml", [](const QStringRef& name) { return name == QLatin1String("p"); },
-        [](const QStringRef& name) { return name != QLatin1String("s"); }, {pages, pageElements, documentElements, pageNodes});
+        device, "content.xml", [](const QStringRef& name, int) { return name == QLatin1String("p"); },
+        [](const QStringRef& name) { return name != QLatin1String("s"); },
+        {pages, pageElements, documentElements, pageNodes, otherNodes});
     QVERIFY2(copied, qPrintable(copied.error()));
     QCOMPARE(copied.value().pagesInFile, pagesInFile);
+    QCOMPARE(copied.value().otherCut, otherCut);
     QStringList cut;
     for (const KtXmlElementCap::Page& page : copied.value().pages)
         cut << QString::number(page.elements) + (page.cut ? "+" : "-");
@@ -268,7 +278,7 @@ void TestElementLimits::xmlCopyCutToTheLimits()
     }
     QCOMPARE(read.join(" | "), kept);
     QVERIFY(!document.documentElement().firstChildElement("head").isNull());
-    QVERIFY(!document.documentElement().firstChildElement("tail").isNull());
+    QCOMPARE(document.documentElement().firstChildElement("tail").isNull(), otherCut);
     QCOMPARE(document.documentElement().attribute("xmlns"), QString("urn:k"));
 }
 
@@ -279,10 +289,9 @@ void TestElementLimits::xmlCopyRefusesWhatTheChecksRefuse()
     QByteArray xml = "<doc><p>" + QByteArray("<r/>").repeated(1500000) + "</p><p><r/></p></doc>";
     QBuffer device(&xml);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    const auto named = [](const char* wanted) {
-        return [wanted](const QStringRef& name) { return name == QLatin1String(wanted); };
-    };
-    const Result<KtXmlElementCap::Copy> crowded = KtXmlElementCap::copy(device, "content.xml", named("p"), named("r"), {});
+    const auto page = [](const QStringRef& name, int) { return name == QLatin1String("p"); };
+    const auto element = [](const QStringRef& name) { return name == QLatin1String("r"); };
+    const Result<KtXmlElementCap::Copy> crowded = KtXmlElementCap::copy(device, "content.xml", page, element, {});
     QVERIFY(crowded);
     QCOMPARE(crowded.value().pages.size(), 2);
     QCOMPARE(crowded.value().pages[0].elements, KtDocument::kMaxPageElements);
@@ -292,7 +301,7 @@ void TestElementLimits::xmlCopyRefusesWhatTheChecksRefuse()
     for (QByteArray bad : {QByteArray("<doc><p><r/></p><p>"), QByteArray("<!DOCTYPE d [<!ENTITY a \"x\">]><doc>&a;</doc>")}) {
         QBuffer broken(&bad);
         QVERIFY(broken.open(QIODevice::ReadOnly));
-        const Result<KtXmlElementCap::Copy> refused = KtXmlElementCap::copy(broken, "content.xml", named("p"), named("r"), {});
+        const Result<KtXmlElementCap::Copy> refused = KtXmlElementCap::copy(broken, "content.xml", page, element, {});
         QVERIFY(!refused);
         QVERIFY2(refused.error().contains("content.xml"), qPrintable(refused.error()));
     }
