@@ -68,7 +68,7 @@ QByteArray crowdedIwb()
                          "<svg:page id=\"p1\">";
     content.reserve(kElements * 50);
     for (int i = 0; i < kElements; ++i)
-        content += "<svg:rect x=\"" + QByteArray::number(i % 1900) + "\" y=\"20\" width=\"30\" height=\"20\"/>";
+        content += "<svg:rect x=\"" + QByteArray::number(i % 1900) + "\" width=\"30\" height=\"20\"/>";
     return content + "</svg:page></svg:pageset></svg:svg></iwb>";
 }
 
