@@ -4,7 +4,7 @@
 // object.
 
 #include "core/CoreConstants.h"
-#include "core/KtApplication.h"
+#include "app/KtApplication.h"
 #include "core/Startup.h"
 #include "core/StartupLanguage.h"
 #include "utils/KtFont.h"

@@ -174,7 +174,3 @@ private:
     bool m_otherCut = false;
     QList<KtXmlElementCap::Page> m_pageElements;
 };
-
-// QUuid text without braces (36 characters); the program's one identifier maker, defined with the
-// main window.
-QString createUuidString();

@@ -8,7 +8,7 @@
 #include "core/ProgramFlags.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtElementBudget.h"
-#include "document/KtIwbPageBuilder.h"
+#include "mainwindow/KtIwbPageBuilder.h"
 #include "document/KtIwbRecords.h"
 #include "document/KtReadIWBFile.h"
 #include "document/KtResourceSweep.h"

@@ -16,7 +16,7 @@
 #include <atomic>
 #include <utility>
 
-class MainWindow;
+class IImportBoard;
 
 // The code of errorOccured, the last signal of every import.
 enum ImpExpResult {
@@ -39,7 +39,7 @@ public:
 
     // On the controller's thread: imports the presentation onto window's board, ending with
     // exactly one errorOccured.
-    virtual void importFile(MainWindow* window, const QString& filePath) = 0;
+    virtual void importFile(IImportBoard* window, const QString& filePath) = 0;
 
     // What the last import could not bring over, each "slide 3: the picture 'x.emf' (...)", in
     // the slides' order; read once errorOccured has come. Empty when it brought everything.

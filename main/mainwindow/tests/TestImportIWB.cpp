@@ -10,7 +10,7 @@
 #include "core/CoreConstants.h"
 #include "core/Startup.h"
 #include "document/KtDocumentConstants.h"
-#include "document/KtIwbPageBuilder.h"
+#include "mainwindow/KtIwbPageBuilder.h"
 #include "document/KtIwbRecords.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
