@@ -11,6 +11,8 @@
 
 #include "MissingHelperNotice.h"
 
+#include "platform/SoundOutput.h"
+
 int main(int argc, char** argv)
 {
     Startup::nameApplication();
@@ -28,6 +30,7 @@ int main(int argc, char** argv)
     Startup::makeUserFoldersPrivate();
     Vorin::Common::showMissingHelpersToTheTeacher();
     const StartupLanguage language;
+    Platform::prepareSoundOutput();
     Startup::retranslateSharedTexts();
     Startup::applyStyleSheet();
     Startup::startDeviceServer();
