@@ -3,6 +3,7 @@
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"
 
+#include <QDebug>
 #include <QSettings>
 
 namespace Vorin::Common::OptionIni {
@@ -10,6 +11,14 @@ namespace Vorin::Common::OptionIni {
 QString folder()
 {
     return Platform::genericDataLocation() + QLatin1String("/Sprel Pro");
+}
+
+bool makeFolder()
+{
+    const Status made = Platform::makePrivateFolder(folder());
+    if (!made)
+        qWarning().noquote() << "The settings folder:" << made.error();
+    return made.isOk();
 }
 
 QString path()

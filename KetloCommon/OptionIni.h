@@ -18,6 +18,9 @@ namespace Vorin::Common::OptionIni {
 // The "Sprel Pro" folder of the per-user generic data location, which also holds the device
 // server's log; read anew at each call, since tests move the folders.
 KETLOCOMMON_EXPORT QString folder();
+// Makes folder() (the settings and the log are this user's alone, mode 0700); false, logged, when
+// it cannot be made. Each program calls it at its start, before it writes there.
+KETLOCOMMON_EXPORT bool makeFolder();
 // folder() + "/Option.ini".
 KETLOCOMMON_EXPORT QString path();
 // The file's settings for reading, never null.

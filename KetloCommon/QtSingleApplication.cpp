@@ -1,6 +1,7 @@
 #include "QtSingleApplication.h"
 
 #include "platform/FrameConnection.h"
+#include "platform/OrderlyEnd.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -32,6 +33,14 @@ class QtSingleApplication::Private
 {
 public:
     explicit Private(QtSingleApplication* q) : q(q) { limits.maxHeldBytes = kMaxHeldBytes; }
+    // The lock and the socket go with their objects, just after this.
+    ~Private()
+    {
+        if (!held)
+            return;
+        Platform::forgetAtExit(serverName);
+        Platform::forgetAtExit(serverName + QStringLiteral(".lock"));
+    }
 
     void start(const QString& appId)
     {
@@ -57,6 +66,9 @@ public:
         }
         // The lock is ours, so a socket left there belongs to an instance that crashed.
         QLocalServer::removeServer(serverName);
+        // An end by exit() leaves this object standing: the exit removes them.
+        Platform::removeAtExit(serverName + QStringLiteral(".lock"));
+        Platform::removeAtExit(serverName);
         held = std::make_unique<Platform::HeldFrameBytes>(limits);
         server = std::make_unique<QLocalServer>();
         server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -111,12 +123,14 @@ QtSingleApplication::QtSingleApplication(int& argc, char** argv, bool GUIenabled
     : QApplication(argc, argv), d(std::make_unique<Private>(this))
 {
     Q_UNUSED(GUIenabled)
+    Platform::endOnTerminationSignals();
     d->start(applicationFilePath());
 }
 
 QtSingleApplication::QtSingleApplication(const QString& id, int& argc, char** argv)
     : QApplication(argc, argv), d(std::make_unique<Private>(this))
 {
+    Platform::endOnTerminationSignals();
     d->start(id);
 }
 

@@ -4,7 +4,8 @@
 // before it ends. Lock and socket lie in the user's private runtime folder, so no other user can
 // reach them or block them, and the lock of an instance that crashed does not block the next start.
 // A later start that stalls or sends too much is cut off, and all of them together hold at most a
-// few MB of unfinished messages.
+// few MB of unfinished messages. SIGTERM, SIGINT and SIGHUP end the program's event loop as a quit
+// does (Platform::endOnTerminationSignals), and lock and socket are gone after any end but a crash.
 
 #include "KetloCommonExport.h"
 

@@ -2,6 +2,8 @@
 
 #include "hotkey/ServerLog.h"
 
+#include "platform/Folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +38,7 @@ bool LogUtils::openFile(const QString& fileName)
     m_file = std::make_unique<QFile>(fileName);
     // The folder is the shared settings folder, which does not exist before either program wrote
     // a setting.
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    Platform::makePrivateFolder(QFileInfo(fileName).absolutePath());
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         qCWarning(lcServer).noquote() << "The log file" << fileName << "could not be opened:" << m_file->errorString()
                                       << "- its lines are dropped.";

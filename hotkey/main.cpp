@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     if (app.isRunning())
         return 0;
     app.setQuitOnLastWindowClosed(false);
+    Vorin::Common::OptionIni::makeFolder();
     Vorin::Common::showMissingHelpersToTheTeacher();
 
     log->startThread();

@@ -341,6 +341,13 @@ bool findFiles(const QString& folder, QDomDocument& categoryDocument, const QDom
                                 "file cannot carry.").arg(shownName(relativePath(entry.filePath()))));
             continue;
         }
+        // The board reads a "\" of an index path as a separator: a name holding one would name
+        // another file.
+        if (name.contains(QLatin1Char('\\'))) {
+            tell(QStringLiteral("'%1' was left out of the index: its name holds a \"\\\", which an index path "
+                                "reads as a folder.").arg(relativePath(entry.filePath())));
+            continue;
+        }
         if (entry.isDir()) {
             const QString relative = windowsPath(relativePath(entry.filePath()));
             qCDebug(lcIndexGen).noquote() << entry.filePath();

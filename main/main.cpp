@@ -1,6 +1,7 @@
 // The board program. One instance runs per user: a second start hands its document to the running
-// one and ends with code 1. The first chooses the language, sets the program-wide font and style,
-// starts the device server beside it and runs the application object.
+// one and ends with code 1. The first makes the user's folders private, chooses the language, sets
+// the program-wide font and style, starts the device server beside it and runs the application
+// object.
 
 #include "core/CoreConstants.h"
 #include "app/KtApplication.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    Startup::makeUserFoldersPrivate();
     Vorin::Common::showMissingHelpersToTheTeacher();
     const StartupLanguage language;
     Platform::prepareSoundOutput();

@@ -8,7 +8,8 @@
 #   scripts/fuzz.sh copydata_frame 60      one target for 60 s
 #   scripts/fuzz.sh --build                build only
 # Targets: copydata_frame, boardlink_records, toollink_frames, board_file, slide_file,
-# relation_file, unpacker, iwb_content, roster_workbook, toollink_commands. Each run starts from
+# relation_file, unpacker, iwb_content, roster_workbook, toollink_commands, pptx_package,
+# library_replies, hid_reports, serial_frames, resource_index, handover_records. Each run starts from
 # build-fuzz/corpus/<target>/ (seeded from the tests' frames, records and files on the first run,
 # grown by every run) and leaves what it finds (crash-*, leak-*, timeout-*, oom-*) in
 # build-fuzz/findings/<target>/.
@@ -18,7 +19,8 @@ kt_install_packages "$KT_SOURCE_DIR/scripts/fuzz-packages.txt"
 
 BUILD_DIR="${BUILD_DIR:-$KT_SOURCE_DIR/build-fuzz}"
 TARGETS=(copydata_frame boardlink_records toollink_frames board_file slide_file relation_file unpacker
-         iwb_content roster_workbook toollink_commands)
+         iwb_content roster_workbook toollink_commands pptx_package library_replies hid_reports
+         serial_frames resource_index handover_records)
 
 export CCACHE_BASEDIR="$KT_SOURCE_DIR" CCACHE_NOHASHDIR=true
 cmake -S "$KT_SOURCE_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -150,6 +152,115 @@ elif target == 'toollink_commands':
     seeds['page_and_picture'] = tool_frame(b'2;') + tool_frame(b'1;a.png') + tool_frame(b'1;../a.png')
     seeds['short_and_odd'] = tool_frame(b'5;1;2') + tool_frame(b'4;1;2;3;nan;inf') + tool_frame(b'3;-99999999;0;5;5;')
     seeds['unknown'] = tool_frame(b'9;') + tool_frame(b'') + tool_frame(b'0;4')
+elif target == 'pptx_package':
+    # Presentations as the tests' writer makes them (main/testsupport/PptxWriter), entry by entry.
+    def entries(parts):
+        return b'\0'.join(name.encode() + b'\0' + data for name, data in parts)
+    ns = (b'xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" '
+          b'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" '
+          b'xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"')
+    rel = b'http://schemas.openxmlformats.org/officeDocument/2006/relationships/'
+    def relations(items):
+        return (b'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                + b''.join(b'<Relationship Id="%s" Type="%s%s" Target="%s"%s/>' % (i, rel, t, target, extra)
+                           for i, t, target, extra in items) + b'</Relationships>')
+    def presentation(slides):
+        ids = b''.join(b'<p:sldId id="%d" r:id="rId%d"/>' % (256 + n, n + 1) for n in range(slides))
+        return (b'<p:presentation ' + ns + b'><p:sldIdLst>' + ids + b'</p:sldIdLst>'
+                b'<p:sldSz cx="9144000" cy="6858000"/></p:presentation>')
+    def slide(shapes):
+        return (b'<p:sld ' + ns + b'><p:cSld><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/>'
+                b'</p:nvGrpSpPr><p:grpSpPr/>' + shapes + b'</p:spTree></p:cSld></p:sld>')
+    xfrm = b'<a:xfrm rot="1800000"><a:off x="914400" y="914400"/><a:ext cx="3657600" cy="2057400"/></a:xfrm>'
+    rect = (b'<p:sp><p:nvSpPr><p:cNvPr id="2" name="Box"><a:hlinkClick r:id="rId9"/></p:cNvPr><p:cNvSpPr/><p:nvPr/>'
+            b'</p:nvSpPr><p:spPr>' + xfrm + b'<a:prstGeom prst="rect"/><a:solidFill><a:srgbClr val="FF8000">'
+            b'<a:alpha val="50000"/></a:srgbClr></a:solidFill><a:ln w="12700"><a:prstDash val="dash"/></a:ln></p:spPr>'
+            b'<p:txBody><a:bodyPr/><a:p><a:r><a:rPr b="1" sz="2400"/><a:t>Half of ten</a:t></a:r></a:p></p:txBody></p:sp>')
+    title = (b'<p:sp><p:nvSpPr><p:cNvPr id="3" name="Title"/><p:cNvSpPr/><p:nvPr><p:ph type="title"/></p:nvPr></p:nvSpPr>'
+             b'<p:spPr/><p:txBody><a:bodyPr/><a:p><a:r><a:t>Fractions</a:t></a:r></a:p></p:txBody></p:sp>')
+    picture = (b'<p:pic><p:nvPicPr><p:cNvPr id="4" name="Picture"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>'
+               b'<p:blipFill><a:blip r:embed="rId2"/></p:blipFill><p:spPr>' + xfrm + b'</p:spPr></p:pic>')
+    freeform = (b'<p:sp><p:nvSpPr><p:cNvPr id="5" name="Free"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>' + xfrm +
+                b'<a:custGeom><a:pathLst><a:path w="100" h="100"><a:moveTo><a:pt x="0" y="0"/></a:moveTo>'
+                b'<a:lnTo><a:pt x="100" y="50"/></a:lnTo><a:cubicBezTo><a:pt x="1" y="2"/><a:pt x="3" y="4"/>'
+                b'<a:pt x="5" y="6"/></a:cubicBezTo><a:close/></a:path></a:pathLst></a:custGeom></p:spPr></p:sp>')
+    group = (b'<p:grpSp><p:nvGrpSpPr><p:cNvPr id="6" name="Group"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>'
+             + rect.replace(b'id="2"', b'id="7"') + b'</p:grpSp>')
+    png = bytes.fromhex('89504e470d0a1a0a0000000d4948445200000001000000010806000000'
+                        '1f15c4890000000d49444154789c6360f8cfc0f01f0005000201cd3b5d0f0000000049454e44ae426082')
+    one = [('ppt/presentation.xml', presentation(1)),
+           ('ppt/_rels/presentation.xml.rels', relations([(b'rId1', b'slide', b'slides/slide1.xml', b'')])),
+           ('ppt/slides/slide1.xml', slide(rect + title + picture + freeform + group)),
+           ('ppt/slides/_rels/slide1.xml.rels', relations([(b'rId2', b'image', b'../media/image1.png', b''),
+                                                          (b'rId9', b'hyperlink', b'http://example.org/', b' TargetMode="External"')])),
+           ('ppt/media/image1.png', png)]
+    seeds['shapes'] = entries(one)
+    two = [('ppt/presentation.xml', presentation(2)),
+           ('ppt/_rels/presentation.xml.rels', relations([(b'rId1', b'slide', b'slides/slide1.xml', b''),
+                                                         (b'rId2', b'slide', b'slides/slide2.xml', b'')])),
+           ('ppt/slides/slide1.xml', slide(title)), ('ppt/slides/slide2.xml', slide(rect))]
+    seeds['two_slides'] = entries(two)
+    seeds['picture_outside'] = entries(one[:3] + [('ppt/slides/_rels/slide1.xml.rels',
+                                                   relations([(b'rId2', b'image', b'../../../../etc/passwd', b'')]))])
+    seeds['entities'] = entries([('ppt/presentation.xml', b'<!DOCTYPE p [<!ENTITY a "aaaa">]>' + presentation(1))] + one[1:])
+    seeds['missing_slide'] = entries(one[:2])
+elif target == 'library_replies':
+    # The replies of the tests' server (main/ktjsonanalysis/tests).
+    seeds['catalogue'] = (b'[{"id":"aa","text":"Math","fullText":"Math","leaf":false},'
+                          b'{"id":"aabb","text":"G7","fullText":"Math>G7","leaf":false},'
+                          b'{"id":"aabbcc","text":"Unit1","fullText":"Math>G7>Unit1","leaf":false},'
+                          b'{"id":"aabbccdd","text":"Part1","fullText":"Math>G7>Unit1>Part1","leaf":true}]')
+    seeds['files'] = (b'[{"res_id":"r1","name":"Volcano","res_format":"jpg","size":"2.5MB","url":"/t/r1.jpg"},'
+                      b'{"res_id":"../r2","name":"Out","res_format":"png","size":"1MB","url":"//evil.example/x"}]')
+    seeds['path'] = b'/thumbs/r1.jpg\n[]'
+    seeds['deep'] = b'[' * 100 + b']' * 100
+elif target == 'hid_reports':
+    # The descriptors of the parser's tests, and reports of the frames the server's tests fake.
+    descriptors = [bytes.fromhex('0600ff0901a101150026ff007508952009018102952009029102c0'),
+                   bytes.fromhex('05010902a101850109 01a100750195038102750595018101c0c0'.replace(' ', '')
+                                 + '0600ff0901a10185027508951f8102951f91028503 95049102b102c0'.replace(' ', '')),
+                   bytes.fromhex('fe0201aabb0b0100ffffa101750895408102c0'),
+                   bytes.fromhex('0600ff0901a10175089502a475109504 8102b48102c0'.replace(' ', ''))]
+    reports = [b'\xfe' + bytes(range(1, 62)) + b'\xaa\xab', b'\xfd' + bytes(63), b'\xfd\xfe' + bytes(62),
+               bytes([0x02, 0x01, 0x00, 0x05]) + bytes(60)]
+    for i, descriptor in enumerate(descriptors):
+        seeds['descriptor_%d' % i] = bytes([0]) + descriptor
+    for i, report in enumerate(reports):
+        seeds['report_%d' % i] = bytes([len(report)]) + report
+elif target == 'serial_frames':
+    # Frames of the response system's tests (hotkey/tests/TestResponseReceive).
+    def host_frame(head, number, payload):
+        frame = bytes([head, number & 0xff, number >> 8, len(payload)]) + payload
+        check = 0
+        for byte in frame:
+            check ^= byte
+        return frame + bytes([check])
+    key = host_frame(0xfb, 7, b'\x40')
+    seeds['keypad_answers'] = bytes([3, 0, 2, 0]) + key + host_frame(0xfb, 8, b'\x41\x31')
+    seeds['settings_request'] = bytes([63, 1, 0, 0]) + host_frame(0xf5, 0, b'\xe3')
+    seeds['noise_then_frame'] = bytes([0, 0, 4, 1]) + b'\x00\x11\x22' + key
+    seeds['long_header'] = bytes([5, 0, 1, 0]) + bytes.fromhex('f70100 41') + bytes([1]) * 66
+    seeds['packets'] = bytes([2, 2, 0, 0]) + bytes.fromhex('2b85ae00828200888 8'.replace(' ', ''))
+elif target == 'resource_index':
+    # A library as the tests' fixture writes it (main/ktpageresourcewidget/tests/LibraryFixture).
+    seeds['categories'] = (b'<?xml version="1.0"?><Root Id="0" Name="---Select Resources---" IsDelete="False">'
+                           b'<Category Id="1" Name="Application" Type="Type_Application"/>'
+                           b'<Category Id="2" Name="Image" Type="Type_Image"><Category Id="2_1" Name="Animals" '
+                           b'Type="Type_Image"/></Category></Root>')
+    seeds['resources'] = (b'<?xml version="1.0"?><Resources Name="Resources"><Resource Type="Type_Image" '
+                          b'CategoryId="2_1"><Title>Cat</Title><Source>Image\\Animals\\cat.png</Source>'
+                          b'<Thumbnail>Image\\Animals\\Thumbnail\\cat.png</Thumbnail><Keywords>cat</Keywords>'
+                          b'</Resource><Resource Type="Type_Music" CategoryId="3"><Title>Up</Title>'
+                          b'<Source>..\\..\\up.mp3</Source></Resource></Resources>')
+    seeds['folders'] = b'Image/Animals/cat.png\nImage/Animals/dog.jpg\nMusic/Songs/a.mp3\nMovie/clip.mp4\nFlash/f.swf'
+    seeds['entities'] = b'<!DOCTYPE Root [<!ENTITY a "aaaa">]><Root>&a;</Root>'
+elif target == 'handover_records':
+    def record(kind, data):
+        return bytes([kind, len(data)]) + data
+    seeds['lessons'] = (record(0, b'Lesson.KTF') + record(0, b'missing.KTF') + record(2, pens)
+                        + record(0, 'Übung.ktf'.encode()) + record(0, b'Lesson.KTF'))
+    seeds['points_and_flags'] = record(6, point) + record(7, struct.pack('<i', 1)) + record(4, struct.pack('<i', 4105)) + record(5, b'')
+    seeds['flood'] = record(0, b'Lesson.KTF') * 40 + record(0, b'/nonexistent/a.KTF') * 40
 else:
     for name, (kind, tag, record) in records.items():
         seeds[name] = struct.pack('<H', kind) + record

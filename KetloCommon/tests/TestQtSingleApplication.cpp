@@ -4,6 +4,7 @@
 #include "platform/PeerProgram.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLocalSocket>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -74,6 +75,8 @@ private slots:
     void firstInstanceIsNotRunning();
     void laterStartHandsOverItsMessage();
     void crashedInstanceDoesNotBlockTheNext();
+    void orderlyEndLeavesNoFiles_data();
+    void orderlyEndLeavesNoFiles();
     void hungInstanceTimesOutTheSender();
     void lateConnectionIsCutOff_data();
     void lateConnectionIsCutOff();
@@ -101,6 +104,34 @@ void TestQtSingleApplication::laterStartHandsOverItsMessage()
     QVERIFY(later.endsWell());
     QCOMPARE(received.size(), 1);
     QCOMPARE(received[0][0].toString(), message);
+}
+
+void TestQtSingleApplication::orderlyEndLeavesNoFiles_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP, as at a session's end") << SIGHUP;
+}
+
+void TestQtSingleApplication::orderlyEndLeavesNoFiles()
+{
+    QFETCH(int, signal);
+    const QDir runtime(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    const auto files = [&runtime] {
+        return runtime.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = files();
+    // Names of this run's own, so that what an earlier run left cannot hide these.
+    const QString run = QStringLiteral("%1.%2").arg(QCoreApplication::applicationPid()).arg(signal);
+    Peer held({"hold", "KtTest.SingleInstance.Signal." + run, "KtTest Signal Window " + run});
+    QCOMPARE(held.readLine(), QByteArray("running 0"));
+    QCOMPARE(held.readLine(), QByteArray("window 1"));
+    // Its lock, its socket and its window's socket.
+    QVERIFY2(files().size() >= before.size() + 3, qPrintable(files().join(' ')));
+    QCOMPARE(::kill(pid_t(held.process().processId()), signal), 0);
+    QVERIFY(held.endsWell());
+    QCOMPARE(files(), before);
 }
 
 void TestQtSingleApplication::crashedInstanceDoesNotBlockTheNext()

@@ -36,6 +36,7 @@ private slots:
     void thumbnailsThatCannotBeMade();
     void namesWithControlCharactersLeftOut();
     void deepTreeStopsWhereTheLibraryStopsReading();
+    void namesTheIndexCannotHoldAreLeftOut();
 
 private:
     // The tree of everyRule, written once.
@@ -405,6 +406,21 @@ void TestIndexFiles::deepTreeStopsWhereTheLibraryStopsReading()
     const QList<WrittenResource> resources = writtenResources(world.resources());
     QCOMPARE(resources.size(), 1);
     QCOMPARE(resources.first().text("Source"), QString("Image/d/near.png"));
+}
+
+void TestIndexFiles::namesTheIndexCannotHoldAreLeftOut()
+{
+    // The "\" that the index reads as the separator of its paths would name another file.
+    IndexGenWorld world;
+    makeFile(world.library() + "/Image/a\\b.png");
+    makeFile(world.library() + "/Image/a/b.png");
+    makeFile(world.library() + "/Image/fine.png");
+    QVERIFY(world.generate(world.library()));
+    const QList<WrittenResource> written = writtenResources(world.resources());
+    QStringList sources;
+    for (const WrittenResource& resource : written)
+        sources << resource.text("Source");
+    QCOMPARE(sources, (QStringList{"Image/a/b.png", "Image/fine.png"}));
 }
 
 KT_TEST(TestIndexFiles)

@@ -4,6 +4,7 @@
 #include "core/CoreLog.h"
 
 #include "KtGuiWidget/KtMultiGuiLanguage.h"
+#include "OptionIni.h"
 #include "QtSingleApplication.h"
 #include "canvas/MultiLanguage.h"
 #include "platform/Folders.h"
@@ -35,6 +36,14 @@ void leaveOpenGlUnloaded()
 {
     if (!qEnvironmentVariableIsSet(kGlIntegrationVariable))
         qputenv(kGlIntegrationVariable, "none");
+}
+
+void makeUserFoldersPrivate()
+{
+    const Status data = Platform::makePrivateFolder(Platform::dataLocation());
+    if (!data)
+        qCWarning(lcCore).noquote() << "The data folder:" << data.error();
+    Vorin::Common::OptionIni::makeFolder();
 }
 
 void handOverToRunningInstance(QtSingleApplication& app, const QString& documentPath)

@@ -1,7 +1,7 @@
 #pragma once
 // The steps of the board program's start before the application object exists (main.cpp runs
-// them in order): the program's name, the hand-over of a second start, the shared texts, the
-// style sheet and the device server. The language is StartupLanguage.
+// them in order): the program's name, the hand-over of a second start, the user's folders, the
+// shared texts, the style sheet and the device server. The language is StartupLanguage.
 
 #include <QString>
 
@@ -18,6 +18,11 @@ void nameApplication();
 // at start unless told not to (about 50 MiB of a start's memory). Leaves it unloaded, unless the
 // environment already chooses an integration. Runs before the application object exists.
 void leaveOpenGlUnloaded();
+
+// Makes the data location (settings, the cache with the lessons' working copies, the personal
+// resources) and the settings folder shared with the device server this user's alone (mode 0700).
+// Runs before anything writes into them.
+void makeUserFoldersPrivate();
 
 // A second start: tells the running instance, then hands it the document path (also an empty
 // one) through its receiver window. Nothing is sent when that window is not open.

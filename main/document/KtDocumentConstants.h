@@ -53,6 +53,15 @@ inline constexpr const char* kRecordType = ElementRecord::kType;
 inline constexpr const char* kRecordFigureType = ElementRecord::kFigureType;
 inline constexpr const char* kRecordId = ElementRecord::kId;
 
+// What a lesson holds: the elements of one page, and those of all the pages that one read of a
+// document takes in (an open, a recovery, an added package, an import). A reader stops there and
+// keeps what it read; the teacher is told what was left out.
+inline constexpr int kMaxPageElements = 10000;
+inline constexpr int kMaxDocumentElements = 100000;
+// The pages of a lesson, as the page panel holds them: a reader of a file from outside reads no
+// more of its pages and counts the rest.
+inline constexpr int kMaxLessonPages = 99;
+
 // Relation files
 inline constexpr char kRelationRoot[] = "Relationships";
 inline constexpr char kRelation[] = "Relation";

@@ -13,14 +13,17 @@ namespace {
 // The slide file's tag of an ink stroke's record.
 const QString kInkTag = QStringLiteral("Ink");
 
-bool readFile(const QString& slidesFolder, const QString& id, KtPagePrebuild::Page& page)
+bool readFile(const QString& slidesFolder, const QString& id, int limit, KtPagePrebuild::Page& page)
 {
     KtReadSlideFile reader(slidesFolder);
+    reader.setElementLimit(limit);
     if (!reader.onReadFileCount(id, QString()))
         return false;
     page.read = true;
     reader.getBackground(page.fillType, page.fillValue);
     reader.getElements(page.records, page.tags);
+    page.elements = reader.content().elementCount;
+    page.elementsLeftOut = reader.content().elementsLeftOut;
     page.authoredRect = reader.getBackgroundRect();
     page.ink.fill(nullptr, page.records.size());
     return true;
@@ -45,10 +48,14 @@ void buildInk(const Board* board, KtPagePrebuild::Page& page, int from, int to)
 
 } // namespace
 
-KtPagePrebuild::KtPagePrebuild(const Board* board, const QString& slidesFolder, const QStringList& ids)
+KtPagePrebuild::KtPagePrebuild(const Board* board, const QString& slidesFolder, const QStringList& ids,
+                               int pageElements, int documentElements)
     : m_board(board)
     , m_slidesFolder(slidesFolder)
     , m_ids(ids)
+    , m_pageElements(pageElements)
+    , m_documentElements(documentElements)
+    , m_counts(ids.size(), -1)
 {
     // The GUI thread keeps a core of its own to put the pages together.
     m_pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
@@ -66,7 +73,8 @@ void KtPagePrebuild::buildFirstPage()
     // The teacher waits for the first page alone: every worker builds a share of its strokes,
     // and the other pages start once it is done.
     Page& page = *m_pages.front();
-    if (!readFile(m_slidesFolder, m_ids.front(), page)) {
+    readPage(0);
+    if (!page.read) {
         firstPageDone();
         return;
     }
@@ -92,13 +100,31 @@ void KtPagePrebuild::firstPageDone()
     for (int i = 1; i < m_ids.size(); ++i) {
         Page* page = m_pages[size_t(i)].get();
         std::promise<void>* done = m_promises[size_t(i)].get();
-        const QString id = m_ids[i];
-        m_pool.start([this, id, page, done] {
-            readFile(m_slidesFolder, id, *page);
+        m_pool.start([this, i, page, done] {
+            readPage(i);
             page->strokesOnFirstUse = true;
             done->set_value();
         });
     }
+}
+
+int KtPagePrebuild::limitOf(int i)
+{
+    // The pages before i together read at least what those read by now did: page i can get no
+    // more than the document's elements less theirs.
+    const std::lock_guard<std::mutex> lock(m_countsMutex);
+    qint64 before = 0;
+    for (int j = 0; j < i; ++j)
+        before += qMax(0, m_counts[j]);
+    return int(qBound<qint64>(0, m_documentElements - before, m_pageElements));
+}
+
+void KtPagePrebuild::readPage(int i)
+{
+    Page& page = *m_pages[size_t(i)];
+    readFile(m_slidesFolder, m_ids[i], limitOf(i), page);
+    const std::lock_guard<std::mutex> lock(m_countsMutex);
+    m_counts[i] = page.elements;
 }
 
 KtPagePrebuild::~KtPagePrebuild()

@@ -9,7 +9,7 @@
 #include "document/KtReadIWBFileNames.h"
 #include "utils/KtFont.h"
 
-#include "platform/XmlNesting.h"
+#include "document/KtXmlElementCap.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -83,11 +83,58 @@ bool applyPiece(const QString& name, const QVector<double>& n, QTransform& trans
     return true;
 }
 
-// A content file is read whole and parsed into a DOM of about ten times its size; real ones are a
-// few megabytes at most.
+QStringRef localPart(const QStringRef& qualifiedName)
+{
+    const int colon = qualifiedName.indexOf(QLatin1Char(':'));
+    return colon < 0 ? qualifiedName : qualifiedName.mid(colon + 1);
+}
+
+// The runs and breaks of a text are part of it, not elements of the page.
+bool countsAsElement(const QStringRef& qualifiedName)
+{
+    const QStringRef name = localPart(qualifiedName);
+    return name != QLatin1String("tspan") && name != QLatin1String("tbreak");
+}
+
+// Real content files are a few megabytes at most; one is read as a stream and its DOM holds only
+// what the element limits keep.
 constexpr qint64 kMaxContentBytes = 64 * 1024 * 1024;
 
 } // namespace
+
+KtXmlElementCap::PageTest KtReadIWBFile::pageTest()
+{
+    // The pages as parseDocument walks them: of each svg under the document element, the pages
+    // of a page set that is its first child, else that first child itself.
+    struct Where
+    {
+        bool inSvg = false;
+        bool childSeen = false;
+        bool inPageset = false;
+    };
+    auto where = std::make_shared<Where>();
+    return [where](const QStringRef& qualifiedName, int depth) {
+        const QStringRef name = localPart(qualifiedName);
+        switch (depth) {
+        case 2:
+            *where = Where();
+            where->inSvg = name == QLatin1String("svg");
+            return false;
+        case 3:
+            if (!where->inSvg || where->childSeen) {
+                where->inPageset = false;
+                return false;
+            }
+            where->childSeen = true;
+            where->inPageset = name == QLatin1String("pageset");
+            return !where->inPageset;
+        case 4:
+            return where->inPageset && name == QLatin1String("page");
+        default:
+            return false;
+        }
+    };
+}
 
 KtIwbReadContext KtIwbReadContext::guiDefaults()
 {
@@ -128,31 +175,30 @@ Status KtReadIWBFile::parse()
         qCWarning(lcDocument).noquote() << contentFile << "has" << file.size() << "bytes, more than" << kMaxContentBytes;
         return Status::fail(tr("the content file is larger than %1 MB").arg(kMaxContentBytes / (1024 * 1024)));
     }
-    // read(n) takes n bytes of memory at once: the file's own size, a byte more for one that grew.
-    const QByteArray bytes = file.read(file.size() + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxContentBytes) {
-        qCWarning(lcDocument).noquote() << "Cannot read" << contentFile << ":" << file.errorString();
-        return Status::fail(tr("the content file \"content.xml\" is missing or cannot be read"));
-    }
-    // The DOM parser and the walk below recurse once per level, on a worker thread's small stack,
-    // and the parser would expand declared entities: both are refused before it runs.
-    const Status checked = Platform::checkXmlNesting(bytes, QStringLiteral("content.xml"));
-    if (!checked) {
-        qCWarning(lcDocument).noquote() << contentFile << ":" << checked.error();
-        QString why = checked.error();
+    // Read as a stream and cut to what a lesson holds before the DOM is built: a DOM costs every
+    // element of the file, and a page of a million rectangles would take gigabytes. The pass
+    // refuses what would overflow the walk's stack or expand declared entities.
+    KtXmlElementCap::Limits limits;
+    limits.pages = m_pageLimit;
+    Result<KtXmlElementCap::Dom> read =
+        KtXmlElementCap::read(file, QStringLiteral("content.xml"), pageTest(), countsAsElement, limits, true);
+    if (!read) {
+        qCWarning(lcDocument).noquote() << contentFile << ":" << read.error();
+        QString why = read.error();
         if (why.endsWith(QLatin1Char('.')))
             why.chop(1);
         return Status::fail(tr("the content file was refused (%1)").arg(why));
     }
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(bytes, true, &message, &line, &column)) {
-        qCWarning(lcDocument).noquote() << "Error:Parse error at line" << line << "," << "column" << column << ":"
-                                        << message;
-        return Status::fail(tr("the content file is damaged (line %1, column %2: %3)").arg(line).arg(column).arg(message));
-    }
+    KtXmlElementCap::Dom dom = std::move(read).value();
+    document = dom.document;
+    m_copiedPages = dom.pages;
+    m_otherCut = dom.otherCut;
+    m_pagesNotCopied = dom.pagesInFile - dom.pages.size();
+    dom = KtXmlElementCap::Dom();
     parseDocument();
+    // The pages past the limit were counted by the copy, not walked; the DOM is let go.
+    m_pageCount += m_pagesNotCopied;
+    document = QDomDocument();
     return Status::ok();
 }
 
@@ -241,6 +287,12 @@ void KtReadIWBFile::parseSvgPage(const QDomElement& page)
         id = createUuidString();
     pageIds << id;
     m_pageIdSet.insert(id);
+    // Every page element walked is one the copy kept, in the same order; an svg without any
+    // child element stands for an empty page of its own.
+    KtXmlElementCap::Page kept;
+    if (!page.isNull() && m_walkedPages < m_copiedPages.size())
+        kept = m_copiedPages.at(m_walkedPages++);
+    m_pageElements << kept;
     currentPageRecords.clear();
     // A pen stroke goes on only on its own page; on a later page its polygons start a new one.
     strokeRecordIndex.clear();

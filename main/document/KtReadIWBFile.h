@@ -7,6 +7,7 @@
 // it needs of the screen is read on the GUI thread beforehand (guiDefaults) and handed to it; the
 // points where a long document could keep the window waiting are reported through progress.
 
+#include "document/KtXmlElementCap.h"
 #include "platform/Result.h"
 
 #include <QColor>
@@ -67,7 +68,9 @@ public:
 
     // Reads the content file and fills the pages. Fails with the reason when the file cannot be
     // opened, is larger than a content file can be, is not well-formed, is nested deeper than
-    // Platform::kMaxXmlDepth levels or declares entities (they are refused, not expanded).
+    // Platform::kMaxXmlDepth levels or declares entities (they are refused, not expanded). Of a
+    // page that holds more elements than a lesson's page, only the first are read
+    // (getPageElements).
     Status parse();
 
     // Pages past the first `limit` are counted but not read (no records, no id). No limit by default.
@@ -78,6 +81,12 @@ public:
     QStringList getPageIds() const { return pageIds; }
     // Every page of the file, those past the limit included.
     int getPageCount() const { return m_pageCount; }
+    // Of each page read (as getPageIds), the elements kept and whether the page held more than a
+    // lesson's page takes (KtDocument::kMaxPageElements), or than was left of what a whole lesson
+    // takes (KtDocument::kMaxDocumentElements): the rest of it was not read.
+    QList<KtXmlElementCap::Page> getPageElements() const { return m_pageElements; }
+    // Elements outside the pages were left out, past what a real file holds.
+    bool otherElementsLeftOut() const { return m_otherCut; }
     QMap<QString, QStringList> getPageRecords() const { return pageRecords; }
     // The hrefs of media whose file the package lacks or that cannot be read, in order: their
     // elements give no record, the rest of the page is read.
@@ -95,6 +104,8 @@ public:
     QString matrixToString(const QTransform& transform) const;
 
 private:
+    // Which elements of the file are the pages the walk reads.
+    static KtXmlElementCap::PageTest pageTest();
     void letEventsRun() const;
     void parseDocument();
     void parseIwbElement(const QDomElement& element);
@@ -181,4 +192,10 @@ private:
     QSet<QString> m_pageIdSet;   // pageIds, for the look-up of a repeated id
     int m_pageLimit = std::numeric_limits<int>::max();
     int m_pageCount = 0;
+    // What the copy the DOM was built of kept of each page element, in the file's order.
+    QList<KtXmlElementCap::Page> m_copiedPages;
+    int m_walkedPages = 0;
+    int m_pagesNotCopied = 0;
+    bool m_otherCut = false;
+    QList<KtXmlElementCap::Page> m_pageElements;
 };

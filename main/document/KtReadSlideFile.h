@@ -4,11 +4,15 @@
 // page; the document-opening code makes its own and calls it directly. The results of the last
 // read stay in the object until the next read; they also travel with contentRead, so that a
 // receiver on another thread gets each read's own results.
+//
+// The file is read as a stream, never whole: a read takes at most its element limit of records
+// and stops there, so that a page of millions of elements costs no more than one of the limit.
+// What it took is kept (the groups open at the stop closed after it) and elementsLeftOut says
+// that the file held more.
 
 #include "document/KtSlideContent.h"
 #include "platform/Result.h"
 
-#include <QDomElement>
 #include <QObject>
 
 class KtReadSlideFile : public QObject
@@ -18,10 +22,21 @@ class KtReadSlideFile : public QObject
 public:
     explicit KtReadSlideFile(QString folder, QObject* parent = nullptr);
 
+    // The most element records one read takes; KtDocument::kMaxPageElements until set.
+    void setElementLimit(int elements) { m_limit = qMax(0, elements); }
+
     void getBackground(QString& strType, QString& strValue) const;
     void getElements(QStringList& lsElements, QStringList& lsTags) const;
     QRectF getBackgroundRect() const { return m_content.backgroundRect; }
     const KtSlideContent& content() const { return m_content; }
+
+    // Writes to target the part of the slide file source that a read with that element limit
+    // takes: the file as it is up to the stop, every element still open there closed. target is
+    // replaced whole, or left as it was when source cannot be read.
+    static Status copyReadPart(const QString& source, const QString& target, int elements);
+    // Keeps the first `elements` records of a read's lists, closing the groups open after the
+    // last one kept; false when nothing had to go.
+    static bool keepFirstElements(QStringList& records, QStringList& tags, int elements);
 
 public slots:
     // Reads the page strFileName of the folder and emits readFinished and contentRead; a missing
@@ -34,12 +49,7 @@ signals:
     void contentRead(QString strFileName, QString strNewID, KtSlideContent content);
 
 private:
-    void readBackground(const QDomElement& data);
-    void elementToJson(const QDomElement& element);
-    void appendRecord(const QDomElement& element);
-    void openGroup();
-    void closeGroup();
-
     const QString m_folder;
+    int m_limit;
     KtSlideContent m_content;
 };

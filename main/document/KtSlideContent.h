@@ -13,6 +13,10 @@ struct KtSlideContent
     QRectF backgroundRect;
     QStringList elements;
     QStringList tags;
+    // The element records among elements (the group marks not counted).
+    int elementCount = 0;
+    // The read stopped at its limit: the file holds elements after the last one read.
+    bool elementsLeftOut = false;
 };
 
 Q_DECLARE_METATYPE(KtSlideContent)

@@ -25,6 +25,8 @@ constexpr char kLibraryKindProperty[] = "ktLibraryKind";
 constexpr char kLibraryNumberProperty[] = "ktLibraryNumber";
 // Why the client ended a reply itself.
 constexpr char kLibraryAbortProperty[] = "ktLibraryAbort";
+// Set on a request aborted for its time: its end has been told already.
+constexpr char kLibraryTimedOutProperty[] = "ktLibraryTimedOut";
 
 void registerLibraryTypes()
 {
@@ -83,11 +85,6 @@ KtJsonAnalysis::KtJsonAnalysis(QObject* parent)
     // A redirect could lead to another host: only the server's own answers count.
     m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_thumbnailRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    for (QTimer*& timer : m_timers) {
-        timer = new QTimer(this);
-        timer->setInterval(kRequestTimeoutMs);
-        connect(timer, &QTimer::timeout, this, &KtJsonAnalysis::on_httpRequestTimeout_slot);
-    }
     connect(m_requestManager, &QNetworkAccessManager::finished, this, &KtJsonAnalysis::on_httpReplyFinish_slot);
 }
 
@@ -108,7 +105,6 @@ void KtJsonAnalysis::sendRequest(const QString& url, bool catalogue)
     QNetworkReply* reply = m_requestManager->get(m_request);
     Latest& latest = m_latest[kind];
     latest.number = ++m_requests;
-    latest.timedOut = false;
     reply->setProperty(kLibraryKindProperty, int(kind));
     reply->setProperty(kLibraryNumberProperty, latest.number);
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
@@ -118,7 +114,8 @@ void KtJsonAnalysis::sendRequest(const QString& url, bool catalogue)
                            QStringLiteral("the reply is larger than %1 bytes").arg(Library::kMaxReplyBytes));
         reply->abort();
     });
-    m_timers[kind]->start();
+    // Each request has a timer of its own, which goes with its reply.
+    QTimer::singleShot(kRequestTimeoutMs, reply, [this, reply] { timedOut(reply); });
     qCDebug(lcResources) << "Asked the resource server for" << (catalogue ? "a catalogue:" : "a file list:") << url;
 }
 
@@ -133,17 +130,13 @@ void KtJsonAnalysis::on_httpReplyFinish_slot(QNetworkReply* reply)
         return;
     const Kind kind = Kind(kindValue);
     const Latest& latest = m_latest[kind];
+    if (reply->property(kLibraryTimedOutProperty).toBool())
+        return;
     if (reply->property(kLibraryNumberProperty).toInt() != latest.number) {
         qCInfo(lcResources) << "A reply of the resource server to a request that a newer one replaced was dropped:"
                             << reply->url().toString();
         return;
     }
-    if (latest.timedOut) {
-        qCInfo(lcResources) << "A reply of the resource server that came after its time was dropped:"
-                            << reply->url().toString();
-        return;
-    }
-    m_timers[kind]->stop();
     if (reply->error() != QNetworkReply::NoError || reply->property(kLibraryAbortProperty).isValid()) {
         qCWarning(lcResources).noquote() << "network request error:" << reply->error() << libraryFailureOf(reply)
                                          << reply->url().toString();
@@ -160,20 +153,24 @@ void KtJsonAnalysis::on_httpReplyFinish_slot(QNetworkReply* reply)
     }
 }
 
-void KtJsonAnalysis::on_httpRequestTimeout_slot()
+void KtJsonAnalysis::timedOut(QNetworkReply* reply)
 {
-    for (int kind = 0; kind < Kinds; ++kind)
-        if (sender() == m_timers[kind])
-            timedOut(Kind(kind));
-}
-
-void KtJsonAnalysis::timedOut(Kind kind)
-{
-    m_latest[kind].timedOut = true;
-    m_timers[kind]->stop();
+    if (reply->isFinished())
+        return;
+    const Kind kind = Kind(reply->property(kLibraryKindProperty).toInt());
+    const bool replaced = reply->property(kLibraryNumberProperty).toInt() != m_latest[kind].number;
+    reply->setProperty(kLibraryTimedOutProperty, true);
+    reply->setProperty(kLibraryAbortProperty, QStringLiteral("no answer within %1 ms").arg(kRequestTimeoutMs));
+    // Its connection is free for the next request as soon as it is aborted.
+    reply->abort();
+    if (replaced) {
+        qCInfo(lcResources) << "A request to the resource server that a newer one replaced was aborted after"
+                            << kRequestTimeoutMs << "ms:" << reply->url().toString();
+        return;
+    }
     qCWarning(lcResources) << "The resource server did not answer a"
                            << (kind == CatalogueKind ? "catalogue" : "file-list") << "request within"
-                           << kRequestTimeoutMs << "ms; its reply will be dropped.";
+                           << kRequestTimeoutMs << "ms; it was aborted.";
     reportFailure(true);
 }
 

@@ -5,10 +5,12 @@
 // tab, on the GUI thread, made by the tab without a parent and deleted with it.
 //
 // Each request remembers its kind and number: a reply is read by the kind of its own request, and
-// dropped when its request timed out (3000 ms) or a newer request of its kind has replaced it. The
-// first failure after construction (a timeout or a catalogue error) is logged only; every later
-// one, and every file-list error, is also shown to the teacher. Without a server setting nothing
-// is sent (KtLibraryProtocol::serverOrigin).
+// dropped when a newer request of its kind has replaced it. A request that has not ended 3000 ms
+// after it was sent is aborted, replaced or not, so that a server that answers slowly or trickles
+// holds none of the connections that later requests need. The first failure after construction
+// (a timeout or a catalogue error) is logged only; every later one, and every file-list error, is
+// also shown to the teacher; a replaced request that times out is only logged. Without a server
+// setting nothing is sent (KtLibraryProtocol::serverOrigin).
 
 #include "ktjsonanalysis/KtLibraryProtocol.h"
 
@@ -21,7 +23,6 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QTimer;
 
 class KtJsonAnalysis : public QObject
 {
@@ -46,7 +47,7 @@ public:
     QString downloadFolder() const { return m_downloadFolder; }
 
     // Sends a catalogue (catalogue true) or file-list request for url and starts its timeout; an
-    // earlier request of that kind still under way is not aborted, its reply will be dropped.
+    // earlier request of that kind still under way goes on until its own timeout, its reply dropped.
     void sendRequest(const QString& url, bool catalogue);
     // Queues the fetch of the server's picture at path into the thumbnail cache as fileName (a
     // plain file name), for the list numbered listNumber; on_thumbnail_signal tells when it has
@@ -65,19 +66,17 @@ signals:
 
 public slots:
     void on_httpReplyFinish_slot(QNetworkReply* reply);
-    // One of the two request timers (catalogue, file list) has run out.
-    void on_httpRequestTimeout_slot();
 
 private:
     enum Kind { FileListKind = 0, CatalogueKind = 1, Kinds = 2 };
     struct Latest
     {
         int number = 0;
-        bool timedOut = false;
     };
     struct Thumbnail;
 
-    void timedOut(Kind kind);
+    // The request of reply has not ended in time: it is aborted.
+    void timedOut(QNetworkReply* reply);
     // Shown unless it is the first failure since construction; decides and clears the flag.
     void reportFailure(bool quietOnce);
     void showNetworkError();
@@ -90,7 +89,6 @@ private:
     QString m_downloadFolder;
     QNetworkAccessManager* m_requestManager = nullptr;
     QNetworkRequest m_request;
-    QTimer* m_timers[Kinds] = {};
     Latest m_latest[Kinds];
     int m_requests = 0;
     QNetworkAccessManager* m_thumbnailManager = nullptr;

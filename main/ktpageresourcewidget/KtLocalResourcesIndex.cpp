@@ -13,6 +13,7 @@
 
 #include "ResourceIndexFormat.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,13 @@ QString libraryFolder()
 QString libraryPath(const QString& relative)
 {
     return libraryFolder() + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// The index names the library's own files: a path that climbs out of its folder ("..\..\x") or
+// names another place would put any file of the computer on the page.
+bool insideLibrary(const QString& path)
+{
+    return QDir::cleanPath(path).startsWith(QDir::cleanPath(libraryFolder()) + QLatin1Char('/'));
 }
 
 // The picture of a resource of that type that has no thumbnail of its own: the type's own
@@ -178,6 +186,12 @@ void KtLocalResources::readResourceIndex(const QString& path,
         info.filePath = libraryPath(source.text());
         const bool named = third.tagName() == QLatin1String(Format::kThumbnailElement) && !third.text().isEmpty();
         info.thumbnailPath = named ? libraryPath(third.text()) : QString();
+        if (!insideLibrary(info.filePath) || (named && !insideLibrary(info.thumbnailPath))) {
+            qCWarning(lcResources).noquote() << QStringLiteral("The resource '%1' of the index '%2' names a file "
+                                                               "outside the library; it is left out.")
+                                                    .arg(info.name, path);
+            continue;
+        }
         // Shown all the same, with its type's picture, rather than left out of the list.
         if (!named || !QFileInfo(info.thumbnailPath).isFile()) {
             if (named && ++withoutThumbnail == 1)

@@ -7,8 +7,30 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace Library = KtLibraryProtocol;
+
+namespace {
+
+int& floorWindowMs()
+{
+    static int s_windowMs = KtNetworkDownload::kFloorWindowMs;
+    return s_windowMs;
+}
+
+} // namespace
+
+KtNetworkDownload::FloorWindowOverride::FloorWindowOverride(int windowMs)
+    : m_old(floorWindowMs())
+{
+    floorWindowMs() = windowMs;
+}
+
+KtNetworkDownload::FloorWindowOverride::~FloorWindowOverride()
+{
+    floorWindowMs() = m_old;
+}
 
 KtNetworkDownload::KtNetworkDownload(const QStringList& row)
     : m_row(row)
@@ -59,6 +81,25 @@ void KtNetworkDownload::begin()
     connect(m_reply, &QNetworkReply::finished, this, &KtNetworkDownload::on_downloadFinished_slot);
     connect(m_reply, &QNetworkReply::readyRead, this, &KtNetworkDownload::on_downloadReadyRead_slot);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &KtNetworkDownload::on_updateProgress_slot);
+    // Started by the first bytes: the wait for them is the stall limit's.
+    m_floor = new QTimer(m_manager);
+    m_floor->setInterval(floorWindowMs());
+    connect(m_floor, &QTimer::timeout, this, &KtNetworkDownload::checkFloor);
+}
+
+void KtNetworkDownload::checkFloor()
+{
+    const qint64 brought = m_received - m_receivedAtWindowStart;
+    m_receivedAtWindowStart = m_received;
+    const qint64 floor = kFloorBytesPerSecond * m_floor->interval() / 1000;
+    if (brought >= floor || !m_reply || !m_failure.isEmpty())
+        return;
+    fail(QStringLiteral("the server sent only %1 bytes in %2 ms, less than %3 bytes a second")
+             .arg(brought)
+             .arg(m_floor->interval())
+             .arg(kFloorBytesPerSecond));
+    m_floor->stop();
+    m_reply->abort();
 }
 
 void KtNetworkDownload::fail(const QString& why)
@@ -84,6 +125,9 @@ void KtNetworkDownload::on_downloadReadyRead_slot()
 
 void KtNetworkDownload::on_updateProgress_slot(qint64 received, qint64 total)
 {
+    m_received = received;
+    if (m_floor && received > 0 && !m_floor->isActive())
+        m_floor->start();
     emit on_updateProgress_signal(received, total);
 }
 
@@ -108,6 +152,9 @@ void KtNetworkDownload::on_downloadFinished_slot()
         m_file = nullptr;
     }
     if (m_manager) {
+        // The floor's timer goes with it.
+        m_floor->stop();
+        m_floor = nullptr;
         m_manager->deleteLater();
         m_manager = nullptr;
     }

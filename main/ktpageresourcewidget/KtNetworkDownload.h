@@ -17,6 +17,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
+class QTimer;
 
 class KtNetworkDownload : public QObject
 {
@@ -25,6 +26,23 @@ class KtNetworkDownload : public QObject
 public:
     // Stops a transfer that receives nothing for this long.
     static constexpr int kStallTimeoutMs = 30000;
+    // Stops a transfer that, once its first bytes came, brings less than this a second over one
+    // floor window: a server that trickles a byte at a time would never stall.
+    static constexpr qint64 kFloorBytesPerSecond = 1024;
+    static constexpr int kFloorWindowMs = 15000;
+
+    // The floor window of the downloads started while it lives (tests).
+    class FloorWindowOverride
+    {
+    public:
+        explicit FloorWindowOverride(int windowMs);
+        ~FloorWindowOverride();
+        FloorWindowOverride(const FloorWindowOverride&) = delete;
+        FloorWindowOverride& operator=(const FloorWindowOverride&) = delete;
+
+    private:
+        int m_old;
+    };
 
     // A copy of the row (res_id, name, res_format, size, url); the address and the cached path are
     // taken from the row and the server setting now.
@@ -50,6 +68,8 @@ private:
     // On the object's thread.
     void begin();
     void fail(const QString& why);
+    // At the end of each floor window: aborts a transfer that brought too little in it.
+    void checkFloor();
 
     QThread m_thread;
     QStringList m_row;
@@ -59,6 +79,9 @@ private:
     QSaveFile* m_file = nullptr;
     QNetworkAccessManager* m_manager = nullptr;
     QNetworkReply* m_reply = nullptr;
+    QTimer* m_floor = nullptr;
+    qint64 m_received = 0;
+    qint64 m_receivedAtWindowStart = 0;
     qint64 m_written = 0;
     QString m_failure;
 };

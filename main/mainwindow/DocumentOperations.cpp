@@ -1,5 +1,9 @@
 #include "mainwindow/DocumentOperations.h"
 
+#include "document/KtDocumentConstants.h"
+#include "mainwindow/MainWindowLog.h"
+
+#include <QFileInfo>
 #include <QTimer>
 
 DocumentOperations::DocumentOperations(QObject* context, std::function<void(const QString&)> runHandOver)
@@ -8,21 +12,27 @@ DocumentOperations::DocumentOperations(QObject* context, std::function<void(cons
 {
 }
 
+bool DocumentOperations::isLessonFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const QLatin1String suffix = QLatin1String(KtDocument::kPackageSuffix).mid(1);
+    return file.isFile() && file.suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
 void DocumentOperations::deferHandOver(const QString& path)
 {
-    m_deferred << path;
+    if (m_deferred)
+        qCInfo(lcMainWindow) << "A document hand-over replaces the one that waited:" << *m_deferred;
+    m_deferred = path;
 }
 
 void DocumentOperations::ended()
 {
-    if (m_depth > 0 || m_deferred.isEmpty() || !m_context)
+    if (m_depth > 0 || !m_deferred || !m_context)
         return;
     // Run from the event loop, not from the end of the operation's own stack frame.
-    const QStringList paths = std::exchange(m_deferred, {});
-    QTimer::singleShot(0, m_context, [run = m_runHandOver, paths] {
-        for (const QString& path : paths)
-            run(path);
-    });
+    const QString path = *std::exchange(m_deferred, std::nullopt);
+    QTimer::singleShot(0, m_context, [run = m_runHandOver, path] { run(path); });
 }
 
 DocumentOperations::Scope::Scope(DocumentOperations& operations)

@@ -3,16 +3,18 @@
 // thread and let the event loop turn between their steps, so that the progress window paints;
 // meanwhile a save by hotkey or pen tray, a close or a document handed over by a second start
 // would act on a document that is half built or half packed. While one runs, those saves and the
-// close are refused by their handlers, and hand-overs wait: they are run, in the order they came,
-// from the event loop once the last operation has ended. Operations nest (an open that saves the
-// changes first is one operation).
+// close are refused by their handlers, and a hand-over waits: it is run from the event loop once
+// the last operation has ended. Only the last one waits: each replaces the one waiting before it,
+// so that a teacher who handed over several lessons meanwhile gets the last, and a flood of them
+// asks one question, not one per lesson. Operations nest (an open that saves the changes first is
+// one operation).
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class DocumentOperations
 {
@@ -20,7 +22,11 @@ public:
     // runHandOver runs one deferred hand-over; it is called only while context lives.
     DocumentOperations(QObject* context, std::function<void(const QString&)> runHandOver);
 
+    // What a hand-over may open: a file that is there and is named as lessons are, in any case.
+    static bool isLessonFile(const QString& path);
+
     bool running() const { return m_depth > 0; }
+    // path waits for the end of the operations, in place of the one that waited.
     void deferHandOver(const QString& path);
 
     // Marks an operation as running for its lifetime.
@@ -42,5 +48,5 @@ private:
     QPointer<QObject> m_context;
     std::function<void(const QString&)> m_runHandOver;
     int m_depth = 0;
-    QStringList m_deferred;
+    std::optional<QString> m_deferred;
 };

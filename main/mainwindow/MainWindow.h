@@ -52,6 +52,7 @@ class Slide;
 class KtProgressGuard;
 class KrivoIntermediateElement;
 class KtCmdTimer;
+class KtElementBudget;
 class KtImportPDF;
 class KtPdfPagePictures;
 class VrImpExpControllerBase;
@@ -246,7 +247,9 @@ public:
     // file is missing or damaged (the page is then empty).
     // prebuilt, when given, is the page's slide file read ahead (its ink strokes built, or left
     // for the page's first use), used instead of reading the file. With drawMissingThumbnail false a page without a picture in the folder
-    // gets none drawn now (thumbnailPath names the file still to draw).
+    // gets none drawn now (thumbnailPath names the file still to draw). The page takes in what
+    // budget leaves of its elements (a page's limit without one); a page that loses elements
+    // keeps in the working folder only those it shows, and its picture is drawn anew.
     // Where a document folder that is taken over comes from. LeftOver: a working folder left by an
     // earlier run, the lesson's only copy until the takeover is complete: its files are copied,
     // and what is written for them reaches the disk before the takeover goes on. Unpacked: a
@@ -256,7 +259,8 @@ public:
     Slide* loadSlideFiles(const QString& docFolder, const QString& slideId, const QString& destSlidesFolder,
                           const QString& destResourcesFolder, QString& thumbnailPath,
                           QStringList* unshown = nullptr, KtPagePrebuild::Page* prebuilt = nullptr,
-                          bool drawMissingThumbnail = true, FolderOrigin origin = FolderOrigin::LeftOver);
+                          bool drawMissingThumbnail = true, FolderOrigin origin = FolderOrigin::LeftOver,
+                          KtElementBudget* budget = nullptr);
     // Set while a document left over from an earlier run is taken over: only then are the
     // folder's own relation files read.
     bool recoveringDocument() const { return m_bRecoveringDocument; }
@@ -570,11 +574,12 @@ private:
     // Takes over the document of a left-over working folder; "" on success, else what to tell
     // the teacher (the folder is then kept). unshown gets what could not be shown.
     QString recoverFolder(const QString& folder, KtProgressGuard& busy, QStringList& unshown,
-                          FolderOrigin origin = FolderOrigin::LeftOver);
+                          KtElementBudget& budget, FolderOrigin origin = FolderOrigin::LeftOver);
     // Takes over the document folder (recovery and opening); false, the teacher told and a new
     // document started when none is open, when it could not be taken over.
     bool takeOverDocument(const QString& folder, FolderOrigin origin = FolderOrigin::LeftOver);
-    void tellUnshown(const QStringList& unshown);
+    // One message for what could not be shown and what was left out at the element limits.
+    void tellUnshown(const QStringList& unshown, const QStringList& leftOut = {});
     // Copies every file and folder of from into to (moves them from an unpacked folder), one
     // already there left as it is; the names that could not be copied. progress(done, all) after
     // each.
@@ -587,7 +592,8 @@ private:
     // its own once the loop is idle (drawThumbnailsLater).
     Slide* buildPageFromFolder(const QString& folder, const QString& id, int boardIndex, QPixmap& thumbnail,
                                QStringList* unshown, KtPagePrebuild* prebuild = nullptr,
-                               QStringList* thumbnailsToDraw = nullptr, FolderOrigin origin = FolderOrigin::LeftOver);
+                               QStringList* thumbnailsToDraw = nullptr, FolderOrigin origin = FolderOrigin::LeftOver,
+                               KtElementBudget* budget = nullptr);
     // Draws the page-list pictures of those pages, one each time the loop is idle, and shows them
     // on their rows; a page that is gone or has a picture by then is passed over.
     void drawThumbnailsLater(QStringList ids);

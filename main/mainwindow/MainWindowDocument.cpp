@@ -22,6 +22,7 @@
 #include "core/ProgramFlags.h"
 #include "document/RecoveryCheck.h"
 #include "document/KtDocumentConstants.h"
+#include "document/KtElementBudget.h"
 #include "document/KtDocumentPaths.h"
 #include "document/KtReadBoardFile.h"
 #include "document/KtReadSlideRelationFile.h"
@@ -342,9 +343,10 @@ bool MainWindow::takeOverDocument(const QString& folder, FolderOrigin origin)
     QCoreApplication::processEvents();
     QString problem;
     QStringList unshown;
+    KtElementBudget budget;
     {
         KtProgressGuard busy(getProgressWidget(), tr("loading files"));
-        problem = recoverFolder(folder, busy, unshown, origin);
+        problem = recoverFolder(folder, busy, unshown, budget, origin);
     }
     if (!problem.isEmpty()) {
         // The folder stays for the next start; the teacher goes on with a new document.
@@ -353,18 +355,27 @@ bool MainWindow::takeOverDocument(const QString& folder, FolderOrigin origin)
         startNewDocumentIfEmpty();
         return false;
     }
-    tellUnshown(unshown);
+    tellUnshown(unshown, budget.leftOut());
     return true;
 }
 
-void MainWindow::tellUnshown(const QStringList& unshown)
+void MainWindow::tellUnshown(const QStringList& unshown, const QStringList& leftOut)
 {
-    if (unshown.isEmpty())
-        return;
-    qCWarning(lcMainWindow).noquote() << "Not shown:" << unshown;
-    askUser(tr("Some parts of the lesson could not be shown: %1. What was found of them is kept with the lesson.")
-                .arg(unshown.join(QStringLiteral(", "))),
-            KtMsgBox::OkOnly);
+    QStringList sentences;
+    if (!unshown.isEmpty()) {
+        qCWarning(lcMainWindow).noquote() << "Not shown:" << unshown;
+        sentences << tr("Some parts of the lesson could not be shown: %1. What was found of them is kept with the "
+                        "lesson.")
+                         .arg(unshown.join(QStringLiteral(", ")));
+    }
+    if (!leftOut.isEmpty()) {
+        qCWarning(lcMainWindow).noquote() << "Left out:" << leftOut;
+        sentences << tr("The lesson holds more than the board takes in, so this was left out: %1. The lesson's file "
+                        "keeps it until the lesson is saved over it.")
+                         .arg(leftOut.join(QStringLiteral("; ")));
+    }
+    if (!sentences.isEmpty())
+        askUser(sentences.join(QLatin1Char(' ')), KtMsgBox::OkOnly);
 }
 
 QStringList MainWindow::copyResourceEntries(const QString& from, const QString& to,
@@ -395,7 +406,7 @@ QStringList MainWindow::copyResourceEntries(const QString& from, const QString& 
 
 Slide* MainWindow::buildPageFromFolder(const QString& folder, const QString& id, int boardIndex, QPixmap& thumbnail,
                                        QStringList* unshown, KtPagePrebuild* prebuild, QStringList* thumbnailsToDraw,
-                                       FolderOrigin origin)
+                                       FolderOrigin origin, KtElementBudget* budget)
 {
     FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     if (!files || !m_pBoard)
@@ -406,7 +417,7 @@ Slide* MainWindow::buildPageFromFolder(const QString& folder, const QString& id,
     Slide* slide = loadSlideFiles(folder, id,
                                   working + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder) + QLatin1Char('/'),
                                   working + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder),
-                                  thumbnailPath, unshown, prebuilt, !prebuild, origin);
+                                  thumbnailPath, unshown, prebuilt, !prebuild, origin, budget);
     if (!slide)
         return nullptr;
     slide->setID(id);
@@ -433,7 +444,7 @@ Slide* MainWindow::buildPageFromFolder(const QString& folder, const QString& id,
 }
 
 QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, QStringList& unshown,
-                                  FolderOrigin origin)
+                                  KtElementBudget& budget, FolderOrigin origin)
 {
     FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
     KtPageNavigationWidget* pages = getPageNavigationWidget();
@@ -495,7 +506,7 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
     auto buildPage = [&](const QString& id, QTreeWidgetItem* group, int row) {
         QCoreApplication::processEvents();
         QPixmap thumbnail;
-        if (!buildPageFromFolder(folder, id, built, thumbnail, &unshown, &prebuild, &thumbnailsToDraw, origin))
+        if (!buildPageFromFolder(folder, id, built, thumbnail, &unshown, &prebuild, &thumbnailsToDraw, origin, &budget))
             return;
         pages->insertPageItem(group, row, thumbnail, id, board.m_mapSlideNote.value(id));
         // The first page is shown while the others are put together.

@@ -7,6 +7,7 @@
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "document/KtDocumentConstants.h"
+#include "document/KtElementBudget.h"
 #include "mainwindow/KtIwbPageBuilder.h"
 #include "document/KtIwbRecords.h"
 #include "document/KtReadIWBFile.h"
@@ -193,12 +194,17 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
     KtIwbPageBuilder builder(m_pBoard, m_pApp->getSlideService(), resources);
     const double pageStep = kPagesPercent / count;
     QStringList notShown;
+    // What the reader left out of crowded pages, named by the lesson's page numbers.
+    KtElementBudget budget;
+    const QList<KtXmlElementCap::Page> pageElements = reader.getPageElements();
     // The files of the package that the new pages show; the rest of it goes once they are built.
     QSet<QString> used;
     for (int page = 0; page < count; ++page) {
         QCoreApplication::processEvents();
         pages->addPage(TYPE_PAGE::WHITE_PAGE);
         const int lessonPage = pages->currentPageIndex() + 1;
+        budget.setNextPageNumber(lessonPage);
+        budget.takeRead(pageElements.value(page).elements, pageElements.value(page).cut);
         Slide* slide = m_pBoard->currentSlide();
         if (!slide)
             continue;
@@ -231,6 +237,13 @@ QString MainWindow::importIwbPackage(const QString& package, int allowed, KtProg
                        .arg(missing.join(QStringLiteral(", ")));
     if (!notShown.isEmpty())
         leftOut << tr("These files could not be shown (page and file): %1.").arg(notShown.join(QStringLiteral(", ")));
+    QStringList crowded = budget.leftOut();
+    if (reader.otherElementsLeftOut())
+        crowded << tr("of what the document holds outside its pages, the elements after the first %1")
+                       .arg(KtXmlElementCap::Limits().otherNodes);
+    if (!crowded.isEmpty())
+        leftOut << tr("The document holds more than a lesson takes in, so this was not read: %1.")
+                       .arg(crowded.join(QStringLiteral("; ")));
     if (leftOut.isEmpty())
         return QString();
     return tr("The IWB document was imported without what it could not give. %1 Everything else was added to the "

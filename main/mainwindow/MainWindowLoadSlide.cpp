@@ -7,6 +7,7 @@
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
 #include "document/KtDocumentPaths.h"
+#include "document/KtElementBudget.h"
 #include "document/KtReadSlideFile.h"
 #include "document/KtReadSlideRelationFile.h"
 #include "document/KtSaveSlideRelationFile.h"
@@ -18,6 +19,7 @@
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "canvas/Board.h"
+#include "canvas/IElement.h"
 #include "canvas/Slide.h"
 
 #include <QDir>
@@ -67,11 +69,26 @@ QImage drawThumbnail(Slide* slide)
     return image.scaled(int(160.0 * w / h), 160, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+// The ink built ahead for records that a cut took off the page, or that are group marks now.
+void dropInkBeyond(QVector<IElement*>& ink, const QStringList& tags)
+{
+    for (int i = 0; i < ink.size(); ++i) {
+        const bool mark = i < tags.size()
+            && (tags[i] == QLatin1String(KtDocument::kGroupOpen) || tags[i] == QLatin1String(KtDocument::kGroupClose));
+        if (i >= tags.size() || mark) {
+            delete ink[i];
+            ink[i] = nullptr;
+        }
+    }
+    ink.resize(tags.size());
+}
+
 } // namespace
 
 Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slideId, const QString& destSlidesFolder,
                                   const QString& destResourcesFolder, QString& thumbnailPath, QStringList* unshown,
-                                  KtPagePrebuild::Page* prebuilt, bool drawMissingThumbnail, FolderOrigin origin)
+                                  KtPagePrebuild::Page* prebuilt, bool drawMissingThumbnail, FolderOrigin origin,
+                                  KtElementBudget* budget)
 {
     SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
     const QString sourceSlides = docFolder + QLatin1Char('/') + QLatin1String(KtDocument::kSlidesFolder);
@@ -106,8 +123,11 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
     }
 
     KtReadSlideFile reader(sourceSlides);
+    reader.setElementLimit(budget ? budget->nextPageLimit() : KtDocument::kMaxPageElements);
     QString fillType, fillValue;
     QStringList records, tags;
+    int elements = 0;
+    bool leftOutInFile = false;
     QRectF authoredRect;
     if (prebuilt ? prebuilt->read : bool(reader.onReadFileCount(slideId, QString()))) {
         if (prebuilt) {
@@ -115,10 +135,14 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
             fillValue = prebuilt->fillValue;
             records = prebuilt->records;
             tags = prebuilt->tags;
+            elements = prebuilt->elements;
+            leftOutInFile = prebuilt->elementsLeftOut;
             authoredRect = prebuilt->authoredRect;
         } else {
             reader.getBackground(fillType, fillValue);
             reader.getElements(records, tags);
+            elements = reader.content().elementCount;
+            leftOutInFile = reader.content().elementsLeftOut;
             authoredRect = reader.getBackgroundRect();
         }
         authoredRect = DrawingArea::authoredPageRect(authoredRect);
@@ -129,6 +153,15 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
             unshown->append(QObject::tr("the page file '%1'").arg(slideId));
     }
     slide->setRawBackgroundRectOnRead(authoredRect);
+    // What the page keeps of its elements: within the page's and the document's limits.
+    const int kept = budget ? budget->take(records, tags, elements, leftOutInFile) : elements;
+    const bool cut = kept < elements || leftOutInFile;
+    if (cut) {
+        qCWarning(lcDocument).noquote() << "Page" << slideId << "of" << docFolder << "keeps its first" << kept
+                                        << "elements; the others are left out.";
+        if (prebuilt)
+            dropInkBeyond(prebuilt->ink, tags);
+    }
 
     const QString resources = destResourcesFolder + QLatin1Char('/');
     SlideService::UsedRelations used;
@@ -141,8 +174,18 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
     const auto takeFile = [unpacked](const QString& from, const QString& to) {
         return unpacked ? QFile::rename(from, to) : QFile::copy(from, to);
     };
-    if (QFile::exists(source.value()))
-        takeFile(source.value(), dest.value());
+    // A page that was cut keeps in its file what it shows, so that no later reader or writer of
+    // the page takes in the elements left out.
+    if (QFile::exists(source.value())) {
+        const Status copied = cut ? KtReadSlideFile::copyReadPart(source.value(), dest.value(), kept)
+                                  : Status::fail(QString());
+        if (copied && unpacked)
+            QFile::remove(source.value());
+        else if (!copied)
+            takeFile(source.value(), dest.value());
+        if (cut && !copied)
+            qCWarning(lcDocument).noquote() << "The page file of" << slideId << "is kept whole:" << copied.error();
+    }
     // The relation file is always written anew: the relations the page uses, into the working
     // folder's resources.
     QFile::remove(destRelations);
@@ -155,7 +198,8 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
 
     thumbnailPath = QDir::cleanPath(dest.value()) + QStringLiteral(".png");
     const QString sourceThumbnail = source.value() + QStringLiteral(".png");
-    if (QFile::exists(sourceThumbnail))
+    // A cut page's picture shows what it left out: it is drawn anew.
+    if (QFile::exists(sourceThumbnail) && !cut)
         takeFile(sourceThumbnail, thumbnailPath);
     else if (drawMissingThumbnail && !QFile::exists(thumbnailPath))
         drawThumbnail(slide).save(thumbnailPath);

@@ -10,6 +10,7 @@
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "document/KtDocumentConstants.h"
+#include "document/KtElementBudget.h"
 #include "document/KtUnpackedPackage.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "mainwindow/MainWindowLog.h"
@@ -143,6 +144,11 @@ void MainWindow::onOPenKTFDocument(QString strDocPath)
         qCInfo(lcMainWindow) << "A document was handed over while the window is hidden; it is not opened:" << strDocPath;
         return;
     }
+    // A name of nothing, or of no lesson, is worth no question: anyone may send names.
+    if (!strDocPath.isEmpty() && !DocumentOperations::isLessonFile(absolutePackagePath(strDocPath))) {
+        qCInfo(lcMainWindow) << "A document was handed over that is no lesson file; it is not opened:" << strDocPath;
+        return;
+    }
     if (m_documentOperations.running()) {
         qCInfo(lcMainWindow) << "A document was handed over during an open, recovery or save; it is opened after it:"
                              << strDocPath;
@@ -221,10 +227,12 @@ void MainWindow::appendDocument(const QString& package)
     }
     QString problem;
     QStringList unshown;
+    KtElementBudget budget;
     {
         KtProgressGuard busy(getProgressWidget(), tr("loading files"));
         QCoreApplication::processEvents();
         const int firstNew = pages->pageCount();
+        budget.setNextPageNumber(firstNew + 1);
         KtUnpackedPackage unpacked(files->getCachePath() + QLatin1Char('/') + createUuidString());
         const Status checked = unpacked.unpack(package, PageTree::kMaxPages);
         if (!checked) {
@@ -270,7 +278,8 @@ void MainWindow::appendDocument(const QString& package)
                 QCoreApplication::processEvents();
                 const QString newId = newIds.value(id);
                 QPixmap thumbnail;
-                if (newId.isEmpty() || !buildPageFromFolder(unpacked.folder(), newId, firstNew + appended, thumbnail, &unshown))
+                if (newId.isEmpty() || !buildPageFromFolder(unpacked.folder(), newId, firstNew + appended, thumbnail, &unshown,
+                                                                       nullptr, nullptr, FolderOrigin::LeftOver, &budget))
                     return;
                 pages->insertPageItemAndSave(group, position, thumbnail, newId, board.m_mapSlideNote.value(id));
                 ++appended;
@@ -301,5 +310,5 @@ void MainWindow::appendDocument(const QString& package)
     }
     if (!problem.isEmpty())
         askUser(problem, KtMsgBox::OkOnly);
-    tellUnshown(unshown);
+    tellUnshown(unshown, budget.leftOut());
 }

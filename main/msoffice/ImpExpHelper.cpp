@@ -1,8 +1,9 @@
 #include "msoffice/ImpExpHelper.h"
 
-#include "document/KtXmlUtils.h"
+#include "document/KtDocumentConstants.h"
 #include "msoffice/OfficeLog.h"
 #include "msoffice/PptPartRelations.h"
+#include "msoffice/PptxPackage.h"
 
 #include "platform/Folders.h"
 
@@ -20,9 +21,16 @@ namespace {
 
 constexpr char kTmpSuffix[] = ".tmp";
 
+// The short-lived files of the imports (the unpacked presentations among them) and of the
+// board's screen pictures: in the program's temporary folder, which only the user can open, never
+// in the temporary folder every user shares.
 QString tempFolder()
 {
-    return QDir::tempPath();
+    const QString folder = getCacheTempDir();
+    const Status made = Platform::makePrivateFolder(folder);
+    if (!made)
+        qCWarning(lcMsOffice).noquote() << made.error();
+    return folder;
 }
 
 // What one lookup takes of a picture (p:pic): the relationship id of its file, if it has one,
@@ -42,18 +50,20 @@ bool lookUpSlides(const QString& folder, SlideFileTable& out, const PictureLooku
     const QString slidesDir = QDir(folder).filePath(QStringLiteral("ppt/slides"));
     if (!QFileInfo(slidesDir).isDir())
         return false;
-    const int count = QDir(slidesDir).entryList(QDir::Files | QDir::NoSymLinks).size();
+    // Past the slides a lesson takes, none is imported.
+    const int count = qMin(int(QDir(slidesDir).entryList(QDir::Files | QDir::NoSymLinks).size()),
+                           KtDocument::kMaxLessonPages);
     if (count == 0)
         return false;
     for (int i = 1; i <= count; ++i) {
         const QString slideFile = slidesDir + QStringLiteral("/slide%1.xml").arg(i);
-        const Result<QDomDocument> slide = KtXmlUtils::readFile(slideFile);
+        const Result<KtXmlElementCap::Dom> slide = PptxPackage::readPart(slideFile);
         if (!slide) {
             qCWarning(lcMsOffice).noquote() << lookup.name << ":" << slide.error();
             return false;
         }
         const QDomElement tree = slide.value()
-                                     .documentElement()
+                                     .document.documentElement()
                                      .firstChildElement(QStringLiteral("p:cSld"))
                                      .firstChildElement(QStringLiteral("p:spTree"));
         std::optional<PptPartRelations> relations;

@@ -18,10 +18,10 @@ using SlideFileTable = QList<QMap<int, QString>>;
 QString getUuidName();
 // The board program's data folder + "/Cache/Temp", without a separator at the end.
 QString getCacheTempDir();
-// The system temporary folder + "/" + a new getUuidName() + suffix (".png", with its dot). Only
-// the name: no file is created.
+// getCacheTempDir() (this user's alone, made when missing) + "/" + a new getUuidName() + suffix
+// (".png", with its dot). Only the name: no file is created.
 QString getTempFilePath(const QString& suffix);
-// The system temporary folder + "/{uuid}.png", a new UUID each call; folderOut gets the same
+// getCacheTempDir() + "/{uuid}.png", a new UUID each call; folderOut gets the same
 // name without ".png" and with a "/" at the end: the folder the slides' pictures are exported
 // into. Nothing is created.
 QString getTempPngPath(QString& folderOut);

@@ -1,6 +1,6 @@
 #include "msoffice/PptPartRelations.h"
 
-#include "document/KtXmlUtils.h"
+#include "document/KtXmlElementCap.h"
 #include "msoffice/OfficeLog.h"
 #include "service/FileService.h"
 
@@ -32,12 +32,15 @@ Result<PptPartRelations> PptPartRelations::read(const QString& packageFolder, co
     PptPartRelations relations;
     relations.m_packageFolder = QDir::cleanPath(QDir(packageFolder).absolutePath());
     relations.m_partFolder = QDir::cleanPath(part.absolutePath());
-    const Result<QDomDocument> document = KtXmlUtils::readFile(relsFile);
+    // Without pages: the relationships past what any real part has are left out.
+    const Result<KtXmlElementCap::Dom> document = KtXmlElementCap::read(
+        relsFile, [](const QStringRef&, int) { return false; }, [](const QStringRef&) { return false; },
+        KtXmlElementCap::Limits(), false);
     if (!document) {
         qCWarning(lcMsOffice).noquote() << document.error();
         return Result<PptPartRelations>::ok(relations);
     }
-    for (QDomElement element = document.value().documentElement().firstChildElement(); !element.isNull();
+    for (QDomElement element = document.value().document.documentElement().firstChildElement(); !element.isNull();
          element = element.nextSiblingElement()) {
         if (!isRelationship(element))
             continue;

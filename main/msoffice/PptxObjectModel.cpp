@@ -442,7 +442,7 @@ ObjectPtr slideObject(const std::shared_ptr<Document>& document, const std::shar
     const auto subObjects = [document, slide](const QByteArray& name, const QVariantList&) -> ObjectPtr {
         if (name == "Shapes") {
             return std::make_unique<ModelObject>(
-                0, ModelObject::Values{{"Count", slide->shapes.size()}},
+                0, ModelObject::Values{{"Count", slide->shapes.size()}, {kShapesLeftOut, int(slide->shapesLeftOut)}},
                 [document, slide](const QByteArray& item, const QVariantList& arguments) -> ObjectPtr {
                     const int index = arguments.value(0).toInt() - 1;
                     if (item != "Item" || index < 0 || index >= slide->shapes.size())

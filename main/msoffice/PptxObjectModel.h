@@ -24,3 +24,7 @@ inline constexpr char kShapePictureProblem[] = "PictureProblem()";
 std::unique_ptr<Platform::IOfficeObject> createPresentationReader(const Platform::OfficeObjectOptions& options);
 // Registers the reader as "PowerPoint.Application" with the Linux automation (once; any thread).
 void registerPresentationReader();
+
+// A property of a slide's Shapes that the automation has no word for: what cut the shapes read of
+// a crowded slide, a KtElementBudget::Cut as a number (0: every shape was read).
+inline constexpr char kShapesLeftOut[] = "LeftOut";

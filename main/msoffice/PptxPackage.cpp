@@ -1,6 +1,5 @@
 #include "msoffice/PptxPackage.h"
 
-#include "document/KtXmlUtils.h"
 #include "document/KtZipFile.h"
 #include "msoffice/ImpExpHelper.h"
 #include "msoffice/OfficeLog.h"
@@ -228,17 +227,37 @@ bool PptxPackage::moveFolder(const QString& folder)
     return true;
 }
 
-Result<std::shared_ptr<PptxPart>> PptxPackage::part(const QString& file)
+Result<KtXmlElementCap::Dom> PptxPackage::readPart(const QString& file, int pageElements)
+{
+    // The shape tree is the page; the shapes count at every level of groups. A DOM costs every
+    // element of the file: a slide of 400,000 shapes would take gigabytes.
+    const auto isTree = [](const QStringRef& name, int) { return name == QLatin1String("p:spTree"); };
+    const auto isShape = [](const QStringRef& name) {
+        return name == QLatin1String("p:sp") || name == QLatin1String("p:pic") || name == QLatin1String("p:cxnSp")
+               || name == QLatin1String("p:grpSp") || name == QLatin1String("p:graphicFrame");
+    };
+    KtXmlElementCap::Limits limits;
+    limits.pageElements = pageElements;
+    limits.documentElements = pageElements;
+    Result<KtXmlElementCap::Dom> read = KtXmlElementCap::read(file, isTree, isShape, limits, false);
+    if (read && (read.value().otherCut || (!read.value().pages.isEmpty() && read.value().pages.first().cut)))
+        qCWarning(lcMsOffice).noquote() << "Only the first elements of" << file << "were read: it holds more than a lesson takes.";
+    return read;
+}
+
+Result<std::shared_ptr<PptxPart>> PptxPackage::part(const QString& file, int pageElements)
 {
     const QString clean = QDir::cleanPath(file);
     if (const auto found = m_parts.constFind(clean); found != m_parts.constEnd())
         return Result<std::shared_ptr<PptxPart>>::ok(*found);
-    Result<QDomDocument> document = KtXmlUtils::readFile(clean);
-    if (!document)
-        return Result<std::shared_ptr<PptxPart>>::fail(document.error());
+    Result<KtXmlElementCap::Dom> dom = readPart(clean, pageElements);
+    if (!dom)
+        return Result<std::shared_ptr<PptxPart>>::fail(dom.error());
     auto read = std::make_shared<PptxPart>();
     read->file = clean;
-    read->document = std::move(document).value();
+    read->document = dom.value().document;
+    if (!dom.value().pages.isEmpty())
+        read->shapes = dom.value().pages.first();
     // A part without relationships has no relationship part.
     if (Result<PptPartRelations> relations = PptPartRelations::read(m_openedFolder, clean))
         read->relations = std::move(relations).value();
@@ -268,16 +287,23 @@ Status PptxPackage::read()
         return Status::fail(QStringLiteral("the slides have no size"));
     m_defaultTextStyle = child(root, "p:defaultTextStyle");
     const QDomElement list = child(root, "p:sldIdLst");
+    // The slides' shapes share what a lesson holds, in the slides' order.
+    KtElementBudget budget;
     for (QDomElement id = child(list, "p:sldId"); !id.isNull(); id = id.nextSiblingElement(QStringLiteral("p:sldId"))) {
+        // Slides past what a lesson takes are counted only: the import asks whether to take the
+        // first ones.
+        if (++m_slideCount > KtDocument::kMaxLessonPages)
+            continue;
         const PptPartRelations::Target target = presentation.value()->relations.target(id.attribute(QStringLiteral("r:id")));
         if (!target.usable)
             return Status::fail(QStringLiteral("the slide '%1' is not in the package").arg(target.path));
         auto slide = std::make_shared<PptxSlide>();
         slide->number = m_slides.size() + 1;
-        Result<std::shared_ptr<PptxPart>> slidePart = part(target.path);
+        Result<std::shared_ptr<PptxPart>> slidePart = part(target.path, budget.nextPageLimit());
         if (!slidePart)
             return Status::fail(slidePart.error());
         slide->slide = slidePart.value();
+        slide->shapesLeftOut = budget.takeRead(slide->slide->shapes.elements, slide->slide->shapes.cut);
         // The layout, its master and the master's theme, each where the part before names it.
         std::shared_ptr<PptxPart>* chain[] = {&slide->layout, &slide->master, &slide->theme};
         const char* types[] = {"/slideLayout", "/slideMaster", "/theme"};

@@ -7,6 +7,8 @@
 // them. The folder moves once, to where the import unpacks its package copy, so that the media
 // lookups read the same files. One import's worker thread.
 
+#include "document/KtElementBudget.h"
+#include "document/KtXmlElementCap.h"
 #include "msoffice/PptPartRelations.h"
 
 #include "platform/Result.h"
@@ -32,6 +34,8 @@ struct PptxPart
     QString file;   // in the folder the package was opened in
     QDomDocument document;
     PptPartRelations relations;
+    // The shapes of its shape tree read, and whether the tree held more (the element limits).
+    KtXmlElementCap::Page shapes;
 };
 
 // A colour as a shape gives it: its RGB and alpha, and whether it came from the theme's scheme.
@@ -108,6 +112,9 @@ struct PptxSlide
     std::shared_ptr<PptxPart> master;
     std::shared_ptr<PptxPart> theme;
     QList<std::shared_ptr<PptxShape>> shapes;   // made once: each keeps its identity
+    // Whether the slide held more shapes than were read: more than a page takes, or than were
+    // left of what a lesson takes.
+    KtElementBudget::Cut shapesLeftOut = KtElementBudget::Cut::None;
 };
 
 class PptxPackage
@@ -115,15 +122,18 @@ class PptxPackage
 public:
     // Unpacks the package file and reads its parts; fails with the reason when it is no zip,
     // refused by the unpacking limits, has no presentation part, or a part it needs is missing,
-    // refused or does not parse. The folder goes with the object unless it was moved.
+    // refused or does not parse. The folder goes with the object unless it was moved. Only the
+    // slides a lesson can take are read (KtDocument::kMaxLessonPages), each with at most the
+    // shapes a page holds and all together at most those a lesson holds; the rest are counted.
     static Result<std::shared_ptr<PptxPackage>> open(const QString& packageFile);
     ~PptxPackage();
 
     QString packageFile() const { return m_packageFile; }
     QString folder() const { return m_folder; }
     QSizeF slideSize() const { return m_slideSize; }   // points
-    int slideCount() const { return m_slides.size(); }
-    // Slide number from 1; null outside.
+    // Every slide of the presentation, those past the ones read included.
+    int slideCount() const { return m_slideCount; }
+    // Slide number from 1; null outside and past the slides read.
     std::shared_ptr<PptxSlide> slide(int number) const;
     // A file found while the package was in its first folder, where it is now.
     QString located(const QString& file) const;
@@ -141,10 +151,17 @@ public:
     PptxColour colourOf(const PptxSlide& slide, const QDomElement& holder, const PptxColour& placeholder,
                         double* alpha = nullptr) const;
 
+    // A part of a presentation as a DOM (without namespaces), its shape tree cut to pageElements
+    // shapes and anything outside it to the element limits: what every reader of the unpacked
+    // parts uses in place of a whole-file read.
+    static Result<KtXmlElementCap::Dom> readPart(const QString& file,
+                                                 int pageElements = KtDocument::kMaxPageElements);
+
 private:
     PptxPackage() = default;
     Status read();
-    Result<std::shared_ptr<PptxPart>> part(const QString& file);
+    // pageElements: the most shapes its shape tree may give.
+    Result<std::shared_ptr<PptxPart>> part(const QString& file, int pageElements = KtDocument::kMaxPageElements);
     // The target file of the part's first relationship of that type ending.
     QString relatedFile(const PptxPart& part, const QString& typeEnding) const;
     void readShapes(PptxSlide& slide);
@@ -161,4 +178,5 @@ private:
     QDomElement m_defaultTextStyle;
     QMap<QString, std::shared_ptr<PptxPart>> m_parts;
     QList<std::shared_ptr<PptxSlide>> m_slides;
+    int m_slideCount = 0;
 };

@@ -1,6 +1,7 @@
 #include "msoffice/VrImpExpPptHelper.h"
 
 #include "core/IApplication.h"
+#include "document/KtElementBudget.h"
 #include "document/KtZipFile.h"
 #include "msoffice/IImportBoard.h"
 #include "msoffice/OfficeLog.h"
@@ -190,6 +191,8 @@ bool VrImpExpPptHelper::import(IImportBoard* mainWindow, const QString& filePath
             return false;
         }
         code = walk(mainWindow, *open.presentation, nodePoints, boardSize, pen);
+        if (code == ImpExpDone)
+            noteCrowdedSlides(*open.presentation);
     }
     return finish(mainWindow, code);
 }
@@ -367,6 +370,22 @@ void VrImpExpPptHelper::setSlideBackground(IImportBoard* mainWindow, Platform::I
         else
             pageSlides->changeSlideBackground(file, true, 255, true, nullptr, true);
     });
+}
+
+void VrImpExpPptHelper::noteCrowdedSlides(Platform::IOfficeObject& presentation)
+{
+    // Our reader reads a slide of more shapes than a page holds only in part.
+    std::unique_ptr<Platform::IOfficeObject> slides = presentation.querySubObject("Slides");
+    const int count = std::min(slides ? std::max(0, slides->property("Count").toInt()) : 0, allowImportCount());
+    for (int i = 1; i <= count; ++i) {
+        std::unique_ptr<Platform::IOfficeObject> slide = slides->querySubObject("Item(const QVariant&)", {i});
+        std::unique_ptr<Platform::IOfficeObject> shapes = slide ? slide->querySubObject("Shapes") : nullptr;
+        const auto cut = KtElementBudget::Cut(shapes ? shapes->property(kShapesLeftOut).toInt() : 0);
+        if (cut == KtElementBudget::Cut::PageLimit)
+            noteLeftOut(i, tr("the shapes after its first %1 (a page holds at most %1)").arg(KtDocument::kMaxPageElements));
+        else if (cut == KtElementBudget::Cut::DocumentLimit)
+            noteLeftOut(i, tr("its shapes beyond the %1 that a lesson holds").arg(KtDocument::kMaxDocumentElements));
+    }
 }
 
 QTransform VrImpExpPptHelper::turnedAboutCentre(const QGraphicsItem& element, double rotation)

@@ -154,6 +154,8 @@ private:
     QString temporaryFile(const QString& suffix);
     // Ends the import with code: temporary files and folders deleted, the flag down.
     bool finish(IImportBoard* mainWindow, int code);
+    // Names the slides whose shapes the reader read only in part in what was left out.
+    void noteCrowdedSlides(Platform::IOfficeObject& presentation);
 
     QStringList m_temporaryFiles;
     // Where the lesson keeps its files, found once per import (GUI thread).

@@ -57,11 +57,15 @@ void FileService::present(const QString& text) const
 QString FileService::initCacheFolder()
 {
     m_strCachePath = Platform::dataLocation() + QLatin1Char('/') + QLatin1String(kCacheFolder);
-    if (QFileInfo(m_strCachePath).isDir())
+    // The lessons' working copies and everything imported pass through it: the user's alone.
+    const Status made = Platform::makePrivateFolder(m_strCachePath);
+    if (made)
         return m_strCachePath;
-    if (QDir().mkpath(m_strCachePath))
+    if (QFileInfo(m_strCachePath).isDir()) {
+        qCWarning(lcDocument).noquote() << made.error();
         return m_strCachePath;
-    qCWarning(lcDocument) << "Could not create the cache folder" << m_strCachePath;
+    }
+    qCWarning(lcDocument).noquote() << "Could not create the cache folder" << m_strCachePath << made.error();
     present(tr("Create Folder Failed."));
     return QString();
 }

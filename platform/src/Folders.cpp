@@ -2,7 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Platform {
 namespace {
@@ -49,6 +57,36 @@ QString genericDataLocation()
 {
     const QString& forced = overrides().generic;
     return forced.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : forced;
+}
+
+Status makePrivateFolder(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList missing;
+    QString existing = path;
+    while (!QFileInfo(existing).exists()) {
+        missing.prepend(existing);
+        const QString up = QFileInfo(existing).path();
+        if (up == existing)
+            break;
+        existing = up;
+    }
+    // Made with the mode at once: there is no moment when another user could open them.
+    for (const QString& step : qAsConst(missing)) {
+        if (::mkdir(QFile::encodeName(step).constData(), 0700) != 0 && errno != EEXIST) {
+            return Status::fail(QStringLiteral("The folder '%1' could not be made: %2.")
+                                    .arg(step, QString::fromLocal8Bit(std::strerror(errno))));
+        }
+    }
+    const QFileInfo made(path);
+    if (!made.isDir())
+        return Status::fail(QStringLiteral("'%1' is not a folder.").arg(path));
+    constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+        | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    if (made.ownerId() == ::getuid() && (made.permissions() & ~kOwnerOnly) != 0
+        && !QFile::setPermissions(path, kOwnerOnly))
+        return Status::fail(QStringLiteral("The folder '%1' could not be made private.").arg(path));
+    return Status::ok();
 }
 
 void setProgramFolder(const QString& folder) { overrides().program = folder; }

@@ -1,5 +1,7 @@
 #include "platform/UserLocalServer.h"
 
+#include "platform/OrderlyEnd.h"
+
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -51,14 +53,18 @@ Status listenForUser(QLocalServer& server, const QString& name)
         return Status::fail(QStringLiteral("Could not open the local server '%1': another program listens "
                                            "under that name.").arg(path));
     server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (server.listen(path))
-        return Status::ok();
-    if (server.serverError() == QAbstractSocket::AddressInUseError) {
+    bool listening = server.listen(path);
+    if (!listening && server.serverError() == QAbstractSocket::AddressInUseError) {
         QLocalServer::removeServer(path);
-        if (server.listen(path))
-            return Status::ok();
+        listening = server.listen(path);
     }
-    return Status::fail(QStringLiteral("Could not open the local server '%1': %2").arg(path, server.errorString()));
+    if (!listening)
+        return Status::fail(QStringLiteral("Could not open the local server '%1': %2").arg(path, server.errorString()));
+    // The server removes its socket when it goes; one that lives to the end leaves it to the exit.
+    const QString socket = server.fullServerName();
+    removeAtExit(socket);
+    QObject::connect(&server, &QObject::destroyed, [socket] { forgetAtExit(socket); });
+    return Status::ok();
 }
 
 } // namespace Platform

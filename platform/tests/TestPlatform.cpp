@@ -24,6 +24,7 @@ class TestPlatform : public QObject
 private slots:
     void foldersOverrideRestores();
     void programFileHasNoSuffix();
+    void privateFolders();
     void resultCarriesValueOrMessage();
     void startRunsProgramFromProgramFolder();
     void startReportsMissingProgram();
@@ -54,6 +55,30 @@ void TestPlatform::programFileHasNoSuffix()
     QTemporaryDir tmp;
     Platform::FoldersOverride guard(tmp.path());
     QCOMPARE(Platform::programFile("Sprel Pro Server"), tmp.filePath("program/Sprel Pro Server"));
+}
+
+void TestPlatform::privateFolders()
+{
+    QTemporaryDir tmp;
+    const auto mode = [](const QString& path) { return int(QFileInfo(path).permissions() & 0x0777); };
+    constexpr int kOwnerOnly = 0x0700;
+    // Missing: made with every missing folder above it, the user's alone from the start.
+    QVERIFY(Platform::makePrivateFolder(tmp.filePath("data/Sprel Pro V2/Cache")));
+    for (const char* folder : {"data", "data/Sprel Pro V2", "data/Sprel Pro V2/Cache"})
+        QCOMPARE(mode(tmp.filePath(folder)), kOwnerOnly);
+    // There already, open to others: closed.
+    QVERIFY(QDir().mkpath(tmp.filePath("shared")));
+    QVERIFY(QFile::setPermissions(tmp.filePath("shared"), QFile::Permissions(0x7755)));
+    QVERIFY(Platform::makePrivateFolder(tmp.filePath("shared")));
+    QCOMPARE(mode(tmp.filePath("shared")), kOwnerOnly);
+    // A file where the folder goes is left as it is.
+    QFile file(tmp.filePath("taken"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const Status refused = Platform::makePrivateFolder(tmp.filePath("taken"));
+    QVERIFY(!refused);
+    QVERIFY(refused.error().contains("taken"));
+    QVERIFY(QFileInfo(tmp.filePath("taken")).isFile());
 }
 
 void TestPlatform::resultCarriesValueOrMessage()

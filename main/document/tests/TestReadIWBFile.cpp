@@ -83,6 +83,8 @@ private slots:
     void refusedContentFiles();
     void deepNestingIsBounded();
     void pageLimitAndRepeatedIds();
+    void crowdedPagesReadToTheLimit_data();
+    void crowdedPagesReadToTheLimit();
 
 private:
     QTemporaryDir m_dir;
@@ -661,6 +663,44 @@ void TestReadIWBFile::pageLimitAndRepeatedIds()
     QCOMPARE(reader.getPageRecords().size(), 3);
     for (const QString& id : ids)
         QCOMPARE(reader.getPageRecords().value(id).size(), 1);
+}
+
+void TestReadIWBFile::crowdedPagesReadToTheLimit_data()
+{
+    // A page of 1.5 million rectangles: past the limit, where no reader should look, the
+    // shortest element stands for each.
+    QString crowded;
+    for (int i = 0; i <= KtDocument::kMaxPageElements; ++i)
+        crowded += QStringLiteral("<svg:rect id=\"r%1\" x=\"1\" y=\"2\" width=\"30\" height=\"20\"/>").arg(i);
+    crowded += QStringLiteral("<svg:rect/>").repeated(1'500'000 - KtDocument::kMaxPageElements - 1);
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<int>>("records");
+    QTest::addColumn<QString>("cuts");
+    QTest::newRow("in a page set, a page after it")
+        << iwbPages({crowded, "<svg:text>a <svg:tspan>b</svg:tspan><svg:tbreak/>c</svg:text><svg:rect id=\"z\"/>"})
+        << QList<int>{KtDocument::kMaxPageElements, 2} << "10000+ 2-";
+    QTest::newRow("the svg's first child as the page")
+        << iwbDocument("<svg:svg><svg:g id=\"only\">" + crowded + "</svg:g><svg:g id=\"second\"><svg:rect/></svg:g></svg:svg>")
+        << QList<int>{KtDocument::kMaxPageElements} << "10000+";
+}
+
+void TestReadIWBFile::crowdedPagesReadToTheLimit()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QList<int>, records);
+    QFETCH(QString, cuts);
+    IwbRead read(folder(), content);
+    QVERIFY2(read.parsed, qPrintable(read.parsed.error()));
+    QCOMPARE(read.reader.getPageCount(), records.size());
+    QStringList cutsRead;
+    for (const KtXmlElementCap::Page& page : read.reader.getPageElements())
+        cutsRead << QString::number(page.elements) + (page.cut ? "+" : "-");
+    QCOMPARE(cutsRead.join(' '), cuts);
+    for (int page = 0; page < records.size(); ++page)
+        QCOMPARE(read.page(page).size(), records[page]);
+    // What was read is the page's first elements, in order.
+    QCOMPARE(read.page(0).last().value("id").toString(), QStringLiteral("r%1").arg(KtDocument::kMaxPageElements - 1));
+    QVERIFY(!read.reader.otherElementsLeftOut());
 }
 
 KT_TEST(TestReadIWBFile)

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -247,4 +248,17 @@ void LibraryServer::respond(QTcpSocket* socket, const QByteArray& target)
     }
     socket->flush();
     m_held.append({socket, target, answer.body.mid(part)});
+    if (answer.trickleMs <= 0)
+        return;
+    auto* trickle = new QTimer(socket);
+    connect(trickle, &QTimer::timeout, socket, [this, socket] {
+        for (Held& held : m_held) {
+            if (held.socket != socket || held.rest.isEmpty())
+                continue;
+            socket->write(held.rest.left(1));
+            socket->flush();
+            held.rest.remove(0, 1);
+        }
+    });
+    trickle->start(answer.trickleMs);
 }

@@ -3,8 +3,8 @@
 // test's own event loop. A request is answered from the answer set for its target (path and
 // query as sent), else with 404, and its connection is closed after the answer. An answer can
 // come at once, be held until the test releases it (all of it, or the rest after a part of its
-// body), or end in a dropped connection (before anything, or after a part of the body). Every
-// request is recorded.
+// body, which may trickle meanwhile), or end in a dropped connection (before anything, or after a
+// part of the body). Every request is recorded.
 
 #include <QByteArray>
 #include <QHash>
@@ -31,6 +31,8 @@ public:
         // Hold and Drop: the bytes of the body sent first (the headers promise all of it); -1 for
         // Drop closes before the headers.
         int partBytes = 0;
+        // Hold: one more byte of the rest every trickleMs while it is held (0: none).
+        int trickleMs = 0;
         QByteArray contentType = "application/octet-stream";
     };
     struct Request

@@ -120,6 +120,7 @@ private slots:
 
     void requestsAndReplies();
     void quietOnceTimeline();
+    void slowServerFreesItsConnections();
     void fileListErrorsAreShown();
     void lateRepliesByTheirOwnKind();
     void noServerSendsNothing();
@@ -293,12 +294,40 @@ void TestJsonAnalysis::quietOnceTimeline()
     QTRY_COMPARE(boxes.texts, QStringList{QString::fromUtf8("Tips|网络资源请求错误...")});
     QCOMPARE(linesWith(log, "did not answer"), 2);
     QCOMPARE(boxes.modalFlags, QList<bool>{true});
-    // Both answers, late, are dropped: one replaced by the second request, the second timed out.
-    QTRY_COMPARE(w.server.held(), 2);
+    // Both requests were aborted at their time: the server holds no connection of theirs.
+    QTRY_COMPARE(w.server.held(), 0);
+    QCOMPARE(w.server.countOf(LibraryServer::catalogueTarget(14)), 2);
     w.server.release();
-    QTRY_COMPARE(linesWith(log, "was dropped"), 2);
     QCOMPARE(catalogues.count(), 0);
     QCOMPARE(boxes.texts.size(), 1);
+}
+
+void TestJsonAnalysis::slowServerFreesItsConnections()
+{
+    ClientWorld w;
+    // An answer that trickles, one byte every half second, and would take hours to end.
+    LibraryServer::Answer trickle = held(QByteArray(100000, ' '));
+    trickle.trickleMs = 500;
+    w.server.answer(LibraryServer::catalogueTarget(14), trickle);
+    w.server.answerJson(LibraryServer::catalogueTarget(29), kCatalogue);
+    MessageBoxAnswers boxes(okays());
+    KtTests::CategoryLines log("kt.resources");
+    KtJsonAnalysis client;
+    QSignalSpy catalogues(&client, &KtJsonAnalysis::on_JsonInfo_signal);
+    // More requests than there are connections to one server, each of them answered so.
+    for (int i = 0; i < 8; ++i)
+        client.sendRequest(w.at(LibraryServer::catalogueTarget(14)), true);
+    QTRY_COMPARE(w.server.held(), 6);
+    // Each is aborted at its time, whether a newer one replaced it or not.
+    QTRY_COMPARE(w.server.held(), 0);
+    QTRY_COMPARE(linesWith(log, "newer one replaced was aborted"), 7);
+    QCOMPARE(linesWith(log, "did not answer"), 1);
+    // The server answers well again: the next request is sent and its reply read.
+    client.sendRequest(w.at(LibraryServer::catalogueTarget(29)), true);
+    QTRY_COMPARE(catalogues.count(), 1);
+    QVERIFY(catalogues[0][1].value<Library::SubjectMap>().count("Math"));
+    // The one timeout of a request that counted was the first failure since the start.
+    QVERIFY(boxes.texts.isEmpty());
 }
 
 void TestJsonAnalysis::fileListErrorsAreShown()

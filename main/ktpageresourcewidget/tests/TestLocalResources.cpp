@@ -44,6 +44,7 @@ private slots:
     void categoryIndexWithoutResourceIndex();
     void entriesByCategoryAndByName();
     void withoutApplicationCategory();
+    void filesOutsideTheLibraryAreLeftOut();
     void thumbnailNamedButMissing();
     void controlCharacterInAName();
     void damagedIndex_data();
@@ -199,6 +200,18 @@ void TestLocalResources::withoutApplicationCategory()
     QCOMPARE(tab.categoryTree()->currentItem(), nullptr);
     tab.onNextBtnClicked();
     QCOMPARE(tab.categoryTree()->currentItem(), category(tab.categoryTree(), "2"));
+}
+
+void TestLocalResources::filesOutsideTheLibraryAreLeftOut()
+{
+    LocalWorld world;
+    writeCategoryIndex("1033", {{"2", "Sounds", "Type_Music", {}}});
+    writeResourceIndex("1033", {{"Music", "2", "Bell", "Music\\bell.wav", ""},
+                                {"Music", "2", "Away", "..\\..\\away.wav", ""},
+                                {"Music", "2", "Peek", "Music\\peek.wav", "..\\peek.png"}});
+    KtLocalResources& tab = world.build();
+    click(tab, "2");
+    QCOMPARE(shownNames(tab.resourceList()), QStringList{"Bell"});
 }
 
 void TestLocalResources::damagedIndex_data()

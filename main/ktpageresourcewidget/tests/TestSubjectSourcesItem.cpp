@@ -7,6 +7,7 @@
 
 #include "KtTestRegistry.h"
 #include "ktjsonanalysis/KtLibraryProtocol.h"
+#include "ktpageresourcewidget/KtNetworkDownload.h"
 #include "ktpageresourcewidget/KtSubjectSourcesItem.h"
 
 #include <QDir>
@@ -197,11 +198,19 @@ void TestSubjectSourcesItem::failedDownloads_data()
     QTest::newRow("dropped midway") << cut;
     cut.partBytes = -1;
     QTest::newRow("dropped before answering") << cut;
+    LibraryServer::Answer trickle;
+    trickle.body = LibraryServer::noisyPicture(400, 300);
+    trickle.mode = LibraryServer::Answer::Hold;
+    trickle.partBytes = 1;
+    trickle.trickleMs = 200;
+    QTest::newRow("trickling below the floor rate, never stalling") << trickle;
 }
 
 void TestSubjectSourcesItem::failedDownloads()
 {
     QFETCH(LibraryServer::Answer, answer);
+    // A floor window of a second, so that a trickle is found within the test's wait.
+    const KtNetworkDownload::FloorWindowOverride floor(1000);
     ItemWorld w;
     w.server.answer(LibraryServer::downloadTarget("r"), answer);
     KtSubjectSourcesItem item(&w.app, QPixmap(), fileRow("png"));

@@ -9,6 +9,7 @@
 #include "KtTestRegistry.h"
 #include "core/CoreConstants.h"
 #include "core/Startup.h"
+#include "document/KtDocumentConstants.h"
 #include "mainwindow/KtIwbPageBuilder.h"
 #include "document/KtIwbRecords.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
@@ -139,6 +140,7 @@ private slots:
     void refusedPackages();
     void picturesNotShownAreNamed();
     void missingFilesAreNamedAfterTheRest();
+    void crowdedPageIsReadToTheLimit();
     void videoKeepsItsFirstFrame();
     void roundTrip();
     void screenshot();
@@ -484,6 +486,34 @@ void TestImportIWB::missingFilesAreNamedAfterTheRest()
     // One message, after the import, naming the file.
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts[0].contains("1 file named by the document was not in it: images/gone.png")
+                 && !boxes.texts[0].contains("Nothing was added"),
+             qPrintable(boxes.texts[0]));
+}
+
+void TestImportIWB::crowdedPageIsReadToTheLimit()
+{
+    // A package of a few hundred KB whose first page holds 1.5 million rectangles: past the
+    // limit, where no reader should look, the shortest element stands for each.
+    QString crowded;
+    for (int i = 0; i <= KtDocument::kMaxPageElements; ++i)
+        crowded += QStringLiteral("<svg:rect id=\"r%1\" x=\"%2\" y=\"20\" width=\"30\" height=\"20\"/>").arg(i).arg(i % 1800);
+    crowded += QStringLiteral("<svg:rect/>").repeated(1'500'000 - KtDocument::kMaxPageElements - 1);
+    MainWindowWorld world;
+    world.start();
+    world.window->iwbPath = package(m_dir.path(), {{"content.xml", content({crowded, "<svg:rect id=\"after\"/>"})}},
+                                    "crowded.iwb");
+    QVERIFY(QFileInfo(world.window->iwbPath).size() < 1024 * 1024);
+    MessageBoxAnswers boxes({int(QMessageBox::Ok)});
+    world.window->onImportIWB();
+    // Both pages are there, the first with its first elements, and the teacher is told.
+    QCOMPARE(pageIdsOf(world).size(), 3);
+    const QList<IElement*> first = elementsOf(page(world, 1));
+    QCOMPARE(first.size(), KtDocument::kMaxPageElements);
+    QCOMPARE(first.last()->id(), QStringLiteral("r%1").arg(KtDocument::kMaxPageElements - 1));
+    QCOMPARE(elementsOf(page(world, 2)).value(0)->id(), QStringLiteral("after"));
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains(QStringLiteral("on page 2, the elements after the first %1")
+                                         .arg(KtDocument::kMaxPageElements))
                  && !boxes.texts[0].contains("Nothing was added"),
              qPrintable(boxes.texts[0]));
 }

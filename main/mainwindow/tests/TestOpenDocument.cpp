@@ -10,6 +10,7 @@
 #include "document/KtReadSlideFile.h"
 #include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "pen/KtVavadavServerManager.h"
 #include "service/DrawingArea.h"
 
 #include "canvas/Board.h"
@@ -17,6 +18,9 @@
 #include "canvas/Slide.h"
 
 #include "platform/Folders.h"
+#include "platform/messages/BoardLinkConstants.h"
+#include "platform/messages/BoardLinkMessages.h"
+#include "platform/messages/ICopyDataChannel.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,6 +28,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
@@ -105,6 +110,7 @@ private slots:
     void handOver();
     void handOverAndTheWindow_data();
     void handOverAndTheWindow();
+    void floodOfHandOvers();
     void appendUpToTheLimit_data();
     void appendUpToTheLimit();
     void appendedGroups_data();
@@ -112,6 +118,7 @@ private slots:
     void hostilePackagesAreRefused_data();
     void hostilePackagesAreRefused();
     void damagedPartsAreNamed();
+    void pageBeyondTheElementLimit();
     void openedPagesKeepTheirFiles();
     void mainRoad();
 
@@ -290,6 +297,36 @@ void TestOpenDocument::handOverAndTheWindow()
     QCOMPARE(world.window->handedOver, QStringList{m_lesson});
     QCOMPARE(world.window->getPageNavigationWidget()->pageCount(), 4);
     QVERIFY(!(world.window->windowState() & Qt::WindowMinimized));
+}
+
+void TestOpenDocument::floodOfHandOvers()
+{
+    MainWindowWorld world;
+    world.start();
+    world.showAt(QRect(0, 0, 1280, 800));
+    // The board's window of the link opens with its first command (no device server answers it).
+    KtVavadavServerManager* link = KtVavadavServerManager::instance();
+    link->initPentray();
+    QVERIFY(Platform::copyDataChannel().findWindow(QLatin1String(Platform::BoardLink::kIwbReceiverTitle)));
+    QSignalSpy handed(link, &KtVavadavServerManager::openKTFDocument);
+    MessageBoxAnswers boxes(QVector<int>(2100, QMessageBox::Cancel).toList());
+    // 2,000 records on the board's socket from a program of this user, every other one naming no
+    // file, the last one the lesson.
+    const auto handOver = [](const QString& path) {
+        return bool(Platform::copyDataChannel().sendMessage(QLatin1String(Platform::BoardLink::kIwbReceiverTitle),
+                                                            Platform::BoardLink::handOverMessage(path)));
+    };
+    for (int i = 0; i < 2000; ++i)
+        QVERIFY(handOver(i % 2 ? m_lesson : m_dir.filePath(QStringLiteral("missing-%1.KTF").arg(i))));
+    QTRY_COMPARE(handed.count(), 2000);
+    // The first lesson asked while the others came; of those only the last waited, and asked.
+    QTRY_COMPARE(world.window->handedOver, (QStringList{m_lesson, m_lesson}));
+    QTRY_COMPARE(boxes.texts.size(), 2);
+    // Nothing else waits: the next hand-over is the next question.
+    QVERIFY(handOver(m_lesson));
+    QTRY_COMPARE(boxes.texts.size(), 3);
+    QCOMPARE(world.window->handedOver.size(), 3);
+    QCOMPARE(world.window->getPageNavigationWidget()->pageCount(), 1);
 }
 
 void TestOpenDocument::appendUpToTheLimit_data()
@@ -485,6 +522,54 @@ void TestOpenDocument::damagedPartsAreNamed()
     QCOMPARE(pageIdsOf(world), m_lessonIds);
     Slide* first = world.window->getBoard()->getSlideById(m_lessonIds[0]);
     QVERIFY(first && first->elements().isEmpty());
+    QCOMPARE(world.window->documentPath(), package);
+    QCOMPARE(bytesOf(package), packageBytes);
+}
+
+void TestOpenDocument::pageBeyondTheElementLimit()
+{
+    // The lesson's second page given 1.5 million strokes: a package of a few hundred KB.
+    QTemporaryDir scratch;
+    const QString unpacked = scratch.filePath("unpacked");
+    QVERIFY(KtZipFile::expandZipToDir(QFile(m_lesson), QDir(unpacked)));
+    Fixtures::ZipEntries entries = entriesOf(unpacked);
+    const auto stroke = [](const QByteArray& id) {
+        return "<Ink id=\"" + id + "\" type=\"65538\" inkType=\"0\" stroke=\"#FF0000FF\" stroke-width=\"3\" "
+               "matrix=\"1,0,0,1,0,0\" points=\"1,2,3,4,0,1,3,#FF0000FF;\"/>";
+    };
+    constexpr int kStrokes = 1500000;
+    for (auto& entry : entries) {
+        if (entry.first != "Slides/" + m_lessonIds[1])
+            continue;
+        QByteArray page = entry.second.left(entry.second.lastIndexOf("</Slide>"));
+        for (int i = 0; i <= KtDocument::kMaxPageElements; ++i)
+            page += stroke("s" + QByteArray::number(i));
+        // Past the limit no stroke is read: the shortest element stands for each.
+        page += QByteArray("<Ink/>").repeated(kStrokes - KtDocument::kMaxPageElements - 1);
+        entry.second = page + "</Slide>";
+    }
+    const QString package = scratch.filePath("Crowded.KTF");
+    Fixtures::writeZip(package, entries);
+    const QByteArray packageBytes = bytesOf(package);
+
+    MainWindowWorld world;
+    world.start(false);
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    world.window->setOpenRunFilePath(package, false);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts[0].contains(QStringLiteral("on page 2, the elements after the first %1")
+                                         .arg(KtDocument::kMaxPageElements)),
+             qPrintable(boxes.texts[0]));
+    QCOMPARE(pageIdsOf(world), m_lessonIds);
+    Slide* crowded = world.window->getBoard()->getSlideById(m_lessonIds[1]);
+    QVERIFY(crowded);
+    crowded->buildStrokes();
+    QCOMPARE(crowded->elements().size(), KtDocument::kMaxPageElements);
+    // The working folder's page holds what the board shows, no more.
+    KtReadSlideFile reader(world.files.getSlidesPath());
+    reader.setElementLimit(kStrokes);
+    QVERIFY(reader.onReadFileCount(m_lessonIds[1], QString()));
+    QCOMPARE(reader.content().elementCount, KtDocument::kMaxPageElements);
     QCOMPARE(world.window->documentPath(), package);
     QCOMPARE(bytesOf(package), packageBytes);
 }

@@ -189,6 +189,10 @@ void TestRecoverDocument::eventsDuringTheRecoveryWait()
     world.files.markModified();
     world.window->savePath = world.dir.filePath("Lesson");
     const QString handed = keep.filePath("Other.KTF");
+    {
+        QFile other(handed);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+    }
 
     // What arrives while the recovery lets the event loop turn.
     bool sawOperation = false, closeAccepted = true;

@@ -44,9 +44,10 @@ QList<QGraphicsItem*> splitAreas(Board* board)
     return areas;
 }
 
+// The pictures of the program's own temporary folder.
 QStringList tempPictures()
 {
-    return QDir(QDir::tempPath()).entryList({QStringLiteral("*.png")}, QDir::Files);
+    return QDir(getCacheTempDir()).entryList({QStringLiteral("*.png")}, QDir::Files);
 }
 
 // The colour the board's scene shows at a scene point.
@@ -190,7 +191,7 @@ void TestSplitScreen::startHandsTheEngineItsAreas()
     for (const QString& name : picturesBefore)
         written.removeOne(name);
     QCOMPARE(written.size(), 1);
-    const QImage picture(QDir(QDir::tempPath()).filePath(written.first()));
+    const QImage picture(QDir(getCacheTempDir()).filePath(written.first()));
     QCOMPARE(picture.size(), screen.size());
     QCOMPARE(picture.pixelColor(screen.width() / 2, screen.height() / 2), QColor(Qt::green));
     // Below the area's strip of controls.
@@ -216,7 +217,7 @@ void TestSplitScreen::dialogBackgroundsFillTheScreen()
     for (const QString& name : picturesBefore)
         written.removeOne(name);
     QCOMPARE(written.size(), 1);
-    const QImage picture(QDir(QDir::tempPath()).filePath(written.first()));
+    const QImage picture(QDir(getCacheTempDir()).filePath(written.first()));
     const QRect screen = split.window->screen()->geometry();
     QCOMPARE(picture.size(), screen.size());
     for (const QPoint& point : {QPoint(screen.width() / 2, screen.height() / 2), QPoint(10, 10),
@@ -428,7 +429,7 @@ void TestSplitScreen::tempFilePathNamesAFreshFile()
 {
     const QString first = getTempFilePath(QStringLiteral(".png"));
     const QString second = getTempFilePath(QStringLiteral(".png"));
-    QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    QCOMPARE(QFileInfo(first).absolutePath(), QFileInfo(getCacheTempDir()).absoluteFilePath());
     QVERIFY(first.endsWith(QStringLiteral(".png")));
     QCOMPARE(QFileInfo(first).completeBaseName().size(), 36);
     QVERIFY(first != second);

@@ -4,6 +4,7 @@
 // package, entity declarations, a damaged slide).
 
 #include "msoffice/ImpExpHelper.h"
+#include "msoffice/PptxPackage.h"
 #include "msoffice/SlideToBoardMapper.h"
 #include "msoffice/VrImpExpPptHelper.h"
 #include "testsupport/PptxWriter.h"
@@ -31,6 +32,9 @@ using Build = std::function<void(PptxWriter&)>;
 using Expected = QList<QMap<int, QString>>;
 
 const QRect kBox(914400, 914400, 3657600, 2057400);
+// What the group and other users of a file may do.
+constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+    | QFile::WriteOther | QFile::ExeOther;
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -106,6 +110,7 @@ private slots:
     void mediaLookup();
     void gifLookup();
     void packageExtracted();
+    void unpackedPresentationIsPrivate();
     void htmlHelpers();
 };
 
@@ -166,15 +171,18 @@ void TestImpExpHelper::temporaryNames()
     const QRegularExpression uuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
     QVERIFY(uuid.match(getUuidName()).hasMatch());
     QVERIFY(getUuidName() != getUuidName());
+    // In the program's temporary folder, which no other user may open, not in the shared one.
+    const QString temporary = getCacheTempDir();
     const QString tmp = getTempFilePath(".tmp");
-    QVERIFY(tmp.startsWith(QDir::tempPath() + "/"));
+    QVERIFY2(tmp.startsWith(temporary + "/"), qPrintable(tmp));
+    QCOMPARE(QFileInfo(temporary).permissions() & kOthers, QFile::Permissions());
     QVERIFY(tmp.endsWith(".tmp"));
     QVERIFY(!QFileInfo::exists(tmp));
     QString folder;
     const QString png = getTempPngPath(folder);
     QVERIFY(png.endsWith("}.png"));
     QCOMPARE(folder, png.left(png.size() - 4) + "/");
-    QVERIFY(folder.startsWith(QDir::tempPath() + "/{"));
+    QVERIFY(folder.startsWith(temporary + "/{"));
     QString other;
     QVERIFY(getTempPngPath(other) != png);
     QCOMPARE(getTmpBaseName("/tmp/3f2a.tmp"), QStringLiteral("/tmp/3f2a"));
@@ -350,6 +358,21 @@ void TestImpExpHelper::packageExtracted()
     QVERIFY(writer.write(own));
     QCOMPARE(importer->extractPptPackage(own), QString());
     QVERIFY(QFileInfo::exists(own));
+}
+
+void TestImpExpHelper::unpackedPresentationIsPrivate()
+{
+    QTemporaryDir root;
+    PptxWriter writer;
+    titleSlides(writer, 2);
+    QVERIFY(writer.write(root.filePath("Lesson.pptx")));
+    const Result<std::shared_ptr<PptxPackage>> opened = PptxPackage::open(root.filePath("Lesson.pptx"));
+    QVERIFY2(opened, qPrintable(opened.error()));
+    const QString unpacked = opened.value()->folder();
+    QVERIFY2(unpacked.startsWith(getCacheTempDir() + "/"), qPrintable(unpacked));
+    QVERIFY(QFileInfo(unpacked + "/ppt/presentation.xml").isFile());
+    for (const QString& folder : {unpacked, QFileInfo(unpacked).path()})
+        QCOMPARE(QFileInfo(folder).permissions() & kOthers, QFile::Permissions());
 }
 
 void TestImpExpHelper::htmlHelpers()

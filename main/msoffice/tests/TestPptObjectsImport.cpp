@@ -13,7 +13,9 @@
 #include "KtTestImages.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
+#include "document/KtElementBudget.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "msoffice/PptxObjectModel.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/FileService.h"
 
@@ -138,6 +140,7 @@ private slots:
     void partialImport_data();
     void partialImport();
     void stopWhileWalking();
+    void crowdedSlidesAreNamed();
     void rectangleAndColours_data();
     void rectangleAndColours();
     void triangleApex_data();
@@ -254,6 +257,30 @@ void TestPptObjectsImport::stopWhileWalking()
     QVERIFY(!package.isEmpty());
     QVERIFY(!QFileInfo::exists(package));
     QCOMPARE(import.temp.left(), QStringList());
+}
+
+void TestPptObjectsImport::crowdedSlidesAreNamed()
+{
+    // The reader read the first slide to the page's limit and the third to the lesson's.
+    ObjectsImport import;
+    const QList<KtElementBudget::Cut> cuts{KtElementBudget::Cut::PageLimit, KtElementBudget::Cut::None,
+                                           KtElementBudget::Cut::DocumentLimit};
+    for (KtElementBudget::Cut cut : cuts) {
+        const Node slide = import.tree.addSlide();
+        addRectangle(slide, QRectF(72, 36, 144, 72), 2);
+        slide->child("Shapes")->set(kShapesLeftOut, int(cut));
+    }
+    MessageBoxAnswers boxes({QMessageBox::Ok});
+    QVERIFY(import.run());
+    QCOMPARE(import.codes, QList<int>{0});
+    QCOMPARE(import.pages(), 4);
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    const QString told = boxes.texts.first();
+    QVERIFY2(!told.contains("Import Successful.")
+                 && told.contains(QStringLiteral("slide 1: the shapes after its first %1").arg(KtDocument::kMaxPageElements))
+                 && told.contains(QStringLiteral("slide 3: its shapes beyond the %1").arg(KtDocument::kMaxDocumentElements))
+                 && !told.contains("slide 2"),
+             qPrintable(told));
 }
 
 void TestPptObjectsImport::rectangleAndColours_data()

@@ -5,6 +5,7 @@
 // objects import of a written package on the main window, saved and opened again after the
 // temporary folders are gone, and, on a real X server, an imported page for a person to look at.
 
+#include "document/KtElementBudget.h"
 #include "msoffice/PptxObjectModel.h"
 #include "msoffice/PptxText.h"
 #include "msoffice/VrImpExpHelperBase.h"
@@ -139,6 +140,7 @@ private slots:
     void pictureInAPlaceholderCroppedAndFlipped();
     void metafilesThroughTheConverter();
     void leftOutIsNamedAtTheEnd();
+    void crowdedPresentationsReadToTheLimits();
     void hostilePackagesDoNotOpen_data();
     void hostilePackagesDoNotOpen();
     void needsTheConverter();
@@ -578,6 +580,54 @@ void TestPptxReader::leftOutIsNamedAtTheEnd()
     QVERIFY2(!told.contains("Import Successful."), qPrintable(told));
     QVERIFY2(told.contains("slide 1: 'Poster ") && told.contains("larger than the board takes pictures"), qPrintable(told));
     QCOMPARE(world.pictures(1).size(), 1);
+}
+
+void TestPptxReader::crowdedPresentationsReadToTheLimits()
+{
+    const auto shapesOf = [](Opened& opened, int slide) {
+        std::unique_ptr<IOfficeObject> slides = opened.presentation->querySubObject("Slides");
+        std::unique_ptr<IOfficeObject> item = slides->querySubObject("Item(const QVariant&)", {slide});
+        return item ? item->querySubObject("Shapes") : nullptr;
+    };
+    {
+        // A slide of 400,000 shapes in a package of a few hundred KB: past the limit, where no
+        // reader should look, the shortest element stands for each. The slide after it is whole.
+        PptxWriter writer;
+        writer.addSlide();
+        QString crowded;
+        for (int id = 2; id <= KtDocument::kMaxPageElements + 2; ++id)
+            crowded += PptxWriter::autoShape(id, "rect", points(id % 700, 10, 20, 20), "FF0000");
+        crowded += QStringLiteral("<p:sp/>").repeated(400'000 - KtDocument::kMaxPageElements - 1);
+        writer.addShape(1, crowded);
+        writer.addSlide();
+        writer.addShape(2, PptxWriter::autoShape(2, "ellipse", points(10, 10, 20, 20), "0000FF"));
+        Opened opened(writer);
+        QVERIFY(opened.presentation);
+        QVERIFY(QFileInfo(opened.path).size() < 2 * 1024 * 1024);
+        std::unique_ptr<IOfficeObject> first = shapesOf(opened, 1);
+        QCOMPARE(first->property("Count").toInt(), KtDocument::kMaxPageElements);
+        QCOMPARE(first->property(kShapesLeftOut).toInt(), int(KtElementBudget::Cut::PageLimit));
+        std::unique_ptr<IOfficeObject> last = first->querySubObject("Item(const QVariant&)", {KtDocument::kMaxPageElements});
+        QCOMPARE(last->property("Id").toInt(), KtDocument::kMaxPageElements + 1);
+        std::unique_ptr<IOfficeObject> second = shapesOf(opened, 2);
+        QCOMPARE(second->property("Count").toInt(), 1);
+        QCOMPARE(second->property(kShapesLeftOut).toInt(), int(KtElementBudget::Cut::None));
+    }
+    {
+        // 10,000 slides: all are counted, for the import's question; those a lesson takes are read.
+        PptxWriter writer;
+        for (int slide = 1; slide <= 10'000; ++slide) {
+            writer.addSlide();
+            writer.addShape(slide, PptxWriter::autoShape(2, "rect", points(10, 10, 20, 20), "FF0000"));
+        }
+        Opened opened(writer);
+        QVERIFY(opened.presentation);
+        QCOMPARE(opened.presentation->querySubObject("Slides")->property("Count").toInt(), 10'000);
+        std::unique_ptr<IOfficeObject> lastRead = shapesOf(opened, KtDocument::kMaxLessonPages);
+        QVERIFY(lastRead);
+        QCOMPARE(lastRead->property("Count").toInt(), 1);
+        QVERIFY(!shapesOf(opened, KtDocument::kMaxLessonPages + 1));
+    }
 }
 
 void TestPptxReader::hostilePackagesDoNotOpen_data()

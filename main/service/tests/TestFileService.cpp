@@ -103,6 +103,8 @@ void TestFileService::workingFolder()
     QVERIFY(service->workingFolderStatus());
     const QString cache = Platform::dataLocation() + "/Cache";
     QCOMPARE(service->getCachePath(), cache);
+    // The lessons' working copies are the user's alone.
+    QCOMPARE(int(QFileInfo(cache).permissions() & 0x0777), 0x0700);
     QCOMPARE(service->getTempPath(), cache + "/Temp");
     QVERIFY(QFileInfo(service->getTempPath()).isDir());
     const QString name = QFileInfo(service->getWorkingPath()).fileName();

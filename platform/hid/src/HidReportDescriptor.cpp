@@ -16,6 +16,9 @@ enum LocalTag { Usage = 0x0 };
 constexpr uchar kLongItemPrefix = 0xFE;
 // Far beyond what any device declares; a deeper stack is a broken or hostile descriptor.
 constexpr int kMaxGlobalStack = 64;
+// The largest report the kernel's hidraw passes on, in bits: a descriptor that declares a longer
+// one is broken or hostile (and its sizes would overflow any sum).
+constexpr qint64 kMaxReportBits = 16384 * 8;
 
 struct Globals
 {
@@ -133,8 +136,16 @@ HidDescriptorInfo parseHidReportDescriptor(const QByteArray& descriptor)
                     reports.append(Bits{globals.reportId});
                     found = reports.end() - 1;
                 }
-                const qint64 fieldBits = qint64(globals.reportSize) * globals.reportCount;
-                (tag == Input ? found->input : tag == Output ? found->output : found->feature) += fieldBits;
+                const auto tooLong = [at] {
+                    return refused(
+                        QStringLiteral("report longer than %1 bytes at byte %2").arg(kMaxReportBits / 8).arg(at - 1));
+                };
+                if (globals.reportSize > kMaxReportBits || globals.reportCount > kMaxReportBits)
+                    return tooLong();
+                qint64& reportBits = tag == Input ? found->input : tag == Output ? found->output : found->feature;
+                reportBits += qint64(globals.reportSize) * globals.reportCount;
+                if (reportBits > kMaxReportBits)
+                    return tooLong();
             }
             usageSeen = false;
         }

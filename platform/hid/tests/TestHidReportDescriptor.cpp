@@ -84,6 +84,12 @@ void TestHidReportDescriptor::refused_data()
     QTest::newRow("field outside") << QByteArray::fromHex("750895018102") << "report field outside";
     QTest::newRow("report id 0") << QByteArray::fromHex("0600ff0901a1018500c0") << "report id 0";
     QTest::newRow("pop without push") << QByteArray::fromHex("b4") << "pop without push";
+    // Sizes whose product or sum no report can have, and which would overflow the count of bits.
+    QTest::newRow("field of 2^32 x 2^32 bits") << QByteArray::fromHex("0600ff0901a10177ffffffff97ffffffff8102c0")
+                                               << "report longer than 16384 bytes";
+    QTest::newRow("fields adding up past the largest report")
+        << QByteArray::fromHex("0600ff0901a1017508960040" "8102" "8102" "8102" "8102" "8102" "c0")
+        << "report longer than 16384 bytes";
 }
 
 void TestHidReportDescriptor::refused()

@@ -2,6 +2,8 @@
 // Where programs, settings and data live. Every start of a program of the suite and every INI file
 // goes through these functions, so that tests can point all of them at a temporary folder.
 
+#include "platform/Result.h"
+
 #include <QString>
 
 namespace Platform {
@@ -19,6 +21,11 @@ QString dataLocation();
 QString siblingDataLocation(const QString& ownDataLocation, const QString& applicationName);
 // The per-user generic data location; the device server's "Sprel Pro" folder lies below it.
 QString genericDataLocation();
+
+// Makes folder, and the folders above it that are missing, readable and writable by this user
+// alone (mode 0700), as programs that keep a user's documents keep their folders; a folder of this
+// user's that is already there is made so too. Fails, saying why, when folder cannot be made.
+Status makePrivateFolder(const QString& folder);
 
 // Sets a folder for the rest of the run (tests); an empty path restores the system's.
 void setProgramFolder(const QString& folder);

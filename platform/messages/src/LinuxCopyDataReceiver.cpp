@@ -5,6 +5,7 @@
 #include "WindowSocket.h"
 #include "platform/FrameConnection.h"
 #include "platform/KtCheck.h"
+#include "platform/OrderlyEnd.h"
 #include "platform/UserLocalServer.h"
 #include "platform/messages/CopyDataEvent.h"
 
@@ -67,24 +68,30 @@ public:
 protected:
     void run() override
     {
-        // Before the server: its connections give their bytes back when it closes them.
-        HeldFrameBytes held(m_limits);
-        QLocalServer server;
-        server.setSocketOptions(QLocalServer::UserAccessOption);
-        if (!server.listen(m_name)) {
-            m_error = QStringLiteral("Could not open the window '%1': %2").arg(m_title, server.errorString());
+        {
+            // Before the server: its connections give their bytes back when it closes them.
+            HeldFrameBytes held(m_limits);
+            QLocalServer server;
+            server.setSocketOptions(QLocalServer::UserAccessOption);
+            if (!server.listen(m_name)) {
+                m_error = QStringLiteral("Could not open the window '%1': %2").arg(m_title, server.errorString());
+                m_ready.release();
+                return;
+            }
+            // A window its program keeps to the end is closed by no one.
+            removeAtExit(m_name);
+            QObject::connect(&server, &QLocalServer::newConnection, &server, [&] {
+                const QString what = QStringLiteral("Window '%1'").arg(m_title);
+                while (QLocalSocket* socket = server.nextPendingConnection())
+                    new FrameConnection(socket, held, &CopyDataFrame::measure,
+                                        [socket, this](const QByteArray& frame) { takeFrame(socket, m_owner, frame); },
+                                        what);
+            });
             m_ready.release();
-            return;
+            exec();
+            // The server closes here, on its own thread, and removes its socket.
         }
-        QObject::connect(&server, &QLocalServer::newConnection, &server, [&] {
-            const QString what = QStringLiteral("Window '%1'").arg(m_title);
-            while (QLocalSocket* socket = server.nextPendingConnection())
-                new FrameConnection(socket, held, &CopyDataFrame::measure,
-                                    [socket, this](const QByteArray& frame) { takeFrame(socket, m_owner, frame); }, what);
-        });
-        m_ready.release();
-        exec();
-        // The server closes here, on its own thread, and removes its socket.
+        forgetAtExit(m_name);
     }
 
 private:
