@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QElapsedTimer;
 class QRandomGenerator;
 
 namespace Bench {
@@ -36,6 +37,13 @@ QString inkRecord(QRandomGenerator& random, const QString& id, int segments);
 // resetPeakMemory(), which lets a benchmark give each of its steps its own peak.
 double peakMegabytes();
 void resetPeakMemory();
+// The resident memory of the process now, in MiB (VmRSS, what `ps -o rss=` shows).
+double residentMegabytes();
+// Handles events until the whole process (every thread) has used less than 5 % of one core for a
+// second, and returns the time on clock when that quiet second began: the moment the work left
+// over (pages built in the background, files written) was done. -1 when it stays busy for
+// timeoutMs.
+double secondsUntilIdle(const QElapsedTimer& clock, int timeoutMs);
 
 // Counts the paints of the widgets it is installed on, so that a timed step can tell that it
 // painted.

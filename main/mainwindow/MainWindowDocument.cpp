@@ -449,8 +449,8 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
             return damaged;
 
     // The pages' files are read and their strokes built on worker threads, in the order the pages
-    // are put together below, from now on while the resources are taken over; their pictures for
-    // the page list are drawn once the lesson is open.
+    // are put together below, from now on while the resources are taken over; the pictures that
+    // the page list lacks are drawn as their rows come into view.
     QStringList order;
     if (board.m_mapGroupName.isEmpty())
         order = ids;
@@ -510,7 +510,7 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
         }
     }
     pages->setCurrentPage(0);
-    drawThumbnailsLater(thumbnailsToDraw);
+    pages->drawMissingPictures(thumbnailsToDraw);
 
     if (notCopied.isEmpty())
         FileService::deleteDirectory(folder, true);

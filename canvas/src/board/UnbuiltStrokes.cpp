@@ -9,13 +9,18 @@ void UnbuiltStrokes::append(const QStringList& records)
     m_records += records;
 }
 
-QList<IElement*> UnbuiltStrokes::take(const Board& board)
+void UnbuiltStrokes::prepend(const QStringList& records)
 {
-    QList<IElement*> built;
+    m_records = records + m_records;
+}
+
+QList<UnbuiltStrokes::Built> UnbuiltStrokes::take(const Board& board)
+{
+    QList<Built> built;
     built.reserve(m_records.size());
-    for (const QString& record : std::as_const(m_records))
+    for (QString& record : m_records)
         if (IElement* e = board.fromJson(record, Q_CANVAS_ENUM::ElementType_Ink, QString()))
-            built.append(e);
+            built.append({e, std::move(record)});
     m_records.clear();
     return built;
 }

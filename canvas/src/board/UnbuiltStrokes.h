@@ -16,9 +16,17 @@ class UnbuiltStrokes
 public:
     // Kept after those kept before, so that they are built above them.
     void append(const QStringList& records);
+    struct Built
+    {
+        IElement* element;
+        QString record;
+    };
     // Builds the strokes through board and forgets the records; a record the board does not
-    // accept is left out, as it would have been when the page was read.
-    QList<IElement*> take(const Board& board);
+    // accept is left out, as it would have been when the page was read. Each stroke comes with
+    // the record it was built from.
+    QList<Built> take(const Board& board);
+    // Kept ahead of those kept before (strokes released again, which lay below them).
+    void prepend(const QStringList& records);
 
 private:
     QStringList m_records;
