@@ -1,10 +1,10 @@
 // The board program's memory with a long lesson open, on the main window at 1920 x 1080 (run under
 // Xvfb: xvfb-run -a -s "-screen 0 1920x1080x24" bench_lesson_memory [use seconds]). The 99-page
-// lesson of bench_document is packed and opened by the Open command; each figure is the resident
-// memory (VmRSS, as `ps -o rss=` reads it) once the program has been quiet for a second:
-// rss_after_open_mib after the open, rss_after_visit_mib after every page was shown once in the
-// page panel, rss_after_use_mib after some minutes (120 s unless given) of handwriting on the pages
-// shown and switching pages. The last line is the memory after the visit over 300 MiB.
+// lesson of bench_document is packed by a run of its own and opened by the Open command; each
+// figure is the resident memory (VmRSS, as `ps -o rss=` reads it) once the program has been quiet
+// for a second: rss_after_open_mib after the open, rss_after_visit_mib after every page was shown
+// once in the page panel, rss_after_use_mib after some minutes (120 s unless given) of handwriting
+// on the pages shown and switching pages. The last line is the memory after the visit over 300 MiB.
 
 #include "BenchHandwriting.h"
 #include "BenchLesson.h"
@@ -18,8 +18,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +36,7 @@ constexpr int kDefaultUseSeconds = 120;
 constexpr int kIdleLimitMs = 600000;
 // Strokes written on a page before the next switch while the lesson is in use.
 constexpr int kStrokesPerVisit = 20;
+constexpr char kPackArgument[] = "--pack-lesson-into";
 
 // The resident memory once the program is quiet; stops the benchmark when it never is.
 double quietMegabytes(const QString& after)
@@ -56,10 +59,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    // The lesson is written by a run of its own: what writing it costs in memory is not the
+    // board's with the lesson open.
+    if (argc == 3 && QLatin1String(argv[1]) == QLatin1String(kPackArgument))
+        return Bench::packLesson(QString::fromLocal8Bit(argv[2])).isEmpty() ? 1 : 0;
     const int useSeconds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : kDefaultUseSeconds;
     QTemporaryDir root;
-    const QString package = Bench::packLesson(root.path());
-    if (package.isEmpty()) {
+    const QString package = root.filePath(QStringLiteral("Lesson.KTF"));
+    if (QProcess::execute(QCoreApplication::applicationFilePath(), {QLatin1String(kPackArgument), root.path()}) != 0
+        || !QFileInfo::exists(package)) {
         Bench::out() << "# the lesson could not be packed" << Qt::endl;
         return 1;
     }

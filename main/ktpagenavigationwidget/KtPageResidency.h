@@ -3,9 +3,10 @@
 // strokes of the others go back to their records (Slide::releaseStrokes) and are built again when
 // the page is next shown or drawn, so that a long lesson costs its records, not a graphics item per
 // stroke segment of every page it was turned to. A page edited since it was shown stays built: undo
-// steps may hold its elements, and its strokes may no longer be what their records say. An edit is
-// a step pushed, undone or redone on the board's undo stack while the page is shown, or an element
-// put on, taken off or rubbed on the page. Lives with the page navigator; GUI thread.
+// steps may hold its strokes, and they may no longer be what their records say. An edit is a step
+// pushed (other than one that only put new elements on the page), undone or redone on the board's
+// undo stack while the page is shown, or an element taken off or rubbed on the page. New elements
+// stay on the page as they are when its strokes go back. Lives with the page navigator; GUI thread.
 
 #include <QObject>
 #include <QSet>
@@ -34,7 +35,11 @@ public:
     bool isEdited(const QString& id) const { return m_edited.contains(id); }
 
 private:
+    void returnFreedMemoryLater();
+
     Board* m_board = nullptr;
+    bool m_trimScheduled = false;
+    bool m_addedOnly = false;   // the step just pushed only put new elements on the page
     bool m_switching = false;
     QStringList m_recent;   // newest first, the page shown at the front
     QSet<QString> m_edited;

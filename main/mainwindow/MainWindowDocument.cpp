@@ -16,6 +16,7 @@
 #include "msoffice/VrImpExpHelperBase.h"
 #include "msoffice/VrImpExpPptAsPicController.h"
 #include "msoffice/VrImpExpPptController.h"
+#include "utils/AppMemoryCleaner.h"
 #include "utils/PrimaryScreen.h"
 #include "widget/KtProgressWidget.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
@@ -56,6 +57,7 @@
 #include <QMessageBox>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -521,6 +523,9 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
     if (!files->isInitializing())
         files->markModified();
     QCoreApplication::processEvents();
+    // Reading the pages on worker threads freed more than the lesson keeps: given back once the
+    // open is over and the read-ahead gone with this function.
+    QTimer::singleShot(0, this, [] { AppMemoryCleaner::ClearCurrentProcessMemory(); });
     return QString();
 }
 

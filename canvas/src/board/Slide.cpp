@@ -317,6 +317,10 @@ bool Slide::releaseStrokes()
     if (!d->unbuilt)
         d->unbuilt.emplace();
     d->unbuilt->prepend(records);
+    // The index keeps the depth and the cells it grew for the strokes: made anew for what is left.
+    setItemIndexMethod(NoIndex);
+    setItemIndexMethod(BspTreeIndex);
+    d->itemsAtIndexFit = 0;
     return true;
 }
 

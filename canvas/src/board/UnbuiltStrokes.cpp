@@ -4,23 +4,39 @@
 #include "canvas/IElement.h"
 #include "canvas/Q_CANVAS_ENUM.h"
 
+namespace {
+
+// Fast rather than small: a page's records are packed while a lesson opens.
+constexpr int kCompression = 1;
+
+} // namespace
+
+QByteArray UnbuiltStrokes::pack(const QStringList& records)
+{
+    return qCompress(records.join(QChar(0)).toUtf8(), kCompression);
+}
+
 void UnbuiltStrokes::append(const QStringList& records)
 {
-    m_records += records;
+    if (!records.isEmpty())
+        m_blocks.append(pack(records));
 }
 
 void UnbuiltStrokes::prepend(const QStringList& records)
 {
-    m_records = records + m_records;
+    if (!records.isEmpty())
+        m_blocks.prepend(pack(records));
 }
 
 QList<UnbuiltStrokes::Built> UnbuiltStrokes::take(const Board& board)
 {
     QList<Built> built;
-    built.reserve(m_records.size());
-    for (QString& record : m_records)
-        if (IElement* e = board.fromJson(record, Q_CANVAS_ENUM::ElementType_Ink, QString()))
-            built.append({e, std::move(record)});
-    m_records.clear();
+    for (const QByteArray& block : std::as_const(m_blocks)) {
+        const QStringList records = QString::fromUtf8(qUncompress(block)).split(QChar(0));
+        for (const QString& record : records)
+            if (IElement* e = board.fromJson(record, Q_CANVAS_ENUM::ElementType_Ink, QString()))
+                built.append({e, record});
+    }
+    m_blocks.clear();
     return built;
 }

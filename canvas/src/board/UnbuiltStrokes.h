@@ -3,8 +3,9 @@
 // written lesson holds about a million stroke segments, each a graphics item of its own: building
 // every page at open spends seconds allocating items for pages the teacher may never turn to.
 // The records are built in the order kept, so the page ends up exactly as if they had been built
-// when it was read. GUI thread only, like the slide that owns it.
+// when it was read. GUI thread only, like the slide that owns it. The records are kept compressed.
 
+#include <QByteArray>
 #include <QList>
 #include <QStringList>
 
@@ -29,5 +30,8 @@ public:
     void prepend(const QStringList& records);
 
 private:
-    QStringList m_records;
+    // Each batch of records as one compressed block of UTF-8 text, the records separated by NUL
+    // (which no record holds): a lesson's pages not shown cost a fraction of their text.
+    static QByteArray pack(const QStringList& records);
+    QList<QByteArray> m_blocks;
 };

@@ -13,6 +13,7 @@
 
 #include "platform/ScreenshotFolder.h"
 
+#include "canvas/AddAction.h"
 #include "canvas/Board.h"
 #include "canvas/ChangeElementLockAction.h"
 #include "canvas/IElement.h"
@@ -262,6 +263,21 @@ void TestLessonRoundTrip::pagesLeftBehindGoBackToRecords()
         show(i);
     QVERIFY(page(1)->hasUnbuiltStrokes());
     QVERIFY(!page(4)->hasUnbuiltStrokes());
+
+    // A stroke written on a page is no edit of the strokes it was built from: they go back, the
+    // new one stays, and its undo step still finds it.
+    show(1);
+    InkElement* written = fixtureStroke(400, Qt::blue);
+    page(1)->add(written, false);
+    board->undoManager()->push(new AddAction(page(1), written));
+    for (int i : {2, 3, 4})
+        show(i);
+    QVERIFY(page(1)->hasUnbuiltStrokes());
+    QCOMPARE(written->scene(), page(1));
+    for (int step = 0; step < 10 && written->scene(); ++step)
+        board->undoManager()->undo(1);
+    QVERIFY(!written->scene());
+    QCOMPARE(board->currentSlide(), page(1));
 
     // A page whose stroke an undo step holds stays built: the step, undone after the teacher went
     // through the other pages, finds its stroke (the sanitiser build would tell otherwise).
