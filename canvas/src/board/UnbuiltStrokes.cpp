@@ -32,7 +32,9 @@ QList<UnbuiltStrokes::Built> UnbuiltStrokes::take(const Board& board)
 {
     QList<Built> built;
     for (const QByteArray& block : std::as_const(m_blocks)) {
-        const QStringList records = QString::fromUtf8(qUncompress(block)).split(QChar(0));
+        // With its length: the text holds NULs, where the QByteArray overload would stop.
+        const QByteArray text = qUncompress(block);
+        const QStringList records = QString::fromUtf8(text.constData(), text.size()).split(QChar(0));
         for (const QString& record : records)
             if (IElement* e = board.fromJson(record, Q_CANVAS_ENUM::ElementType_Ink, QString()))
                 built.append({e, record});
