@@ -10,6 +10,8 @@
 
 #include "MissingHelperNotice.h"
 
+#include "platform/SoundOutput.h"
+
 int main(int argc, char** argv)
 {
     Startup::nameApplication();
@@ -26,6 +28,7 @@ int main(int argc, char** argv)
 
     Vorin::Common::showMissingHelpersToTheTeacher();
     const StartupLanguage language;
+    Platform::prepareSoundOutput();
     Startup::retranslateSharedTexts();
     Startup::applyStyleSheet();
     Startup::startDeviceServer();

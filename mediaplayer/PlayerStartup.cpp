@@ -1,16 +1,20 @@
 #include "PlayerStartup.h"
 
 #include "AppGlobal.h"
+#include "FilmInstance.h"
+#include "FilmPlayerPlace.h"
 #include "MediaPlayerConstants.h"
 #include "MediaPlayerLog.h"
 #include "MyVideoPlayerWidget.h"
 #include "ToolProcess.h"
+#include "ToolScreen.h"
 #include "ToolStartup.h"
 
 #include "platform/SettingsFile.h"
 #include "platform/messages/ToolLinkPort.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -32,6 +36,11 @@ Options parse(const QStringList& arguments)
                 options.mediaPath = arguments.at(i + 1);
                 qCDebug(lcMediaPlayer).noquote() << "media path:" << options.mediaPath;
             }
+            continue;
+        }
+        if (argument.startsWith(QLatin1String(MediaPlayer::kPlaceOption))) {
+            if (i + 1 < arguments.size())
+                options.place = FilmPlayerPlace::fromArgument(arguments.at(++i));
             continue;
         }
         if (argument.startsWith(QLatin1String(MediaPlayer::kAutoStartOption))) {
@@ -62,6 +71,12 @@ int run(const QStringList& arguments)
         qCInfo(lcMediaPlayer) << "No media file on the command line; the player ends.";
         return MediaPlayer::kNoMediaExitCode;
     }
+    // One player per film: a film shown already comes forward where it was asked for.
+    FilmInstance film(options.mediaPath);
+    if (film.handOver(options.place)) {
+        qCInfo(lcMediaPlayer) << "The film is shown by a player already; it comes to the front.";
+        return 0;
+    }
     AppGlobal::instance()->setMediaPath(options.mediaPath);
     AppGlobal::instance()->setAutoStart(options.autoStart);
 
@@ -73,6 +88,24 @@ int run(const QStringList& arguments)
 
     MyVideoPlayerWidget window;
     window.openMedia(options.mediaPath, options.autoStart);
+    const auto placeWindow = [&window](const QRect& place) {
+        if (place.isValid()) {
+            window.setGeometry(place);
+            return;
+        }
+        const QRect screen = ToolScreen::screenAt(QCursor::pos());
+        window.setGeometry(FilmPlayerPlace::around(screen.center(), screen));
+    };
+    placeWindow(options.place);
+    film.listen([&window, &placeWindow](const QRect& place) {
+        if (window.isFullScreen() || window.isMinimized())
+            window.showNormal();
+        if (place.isValid())
+            placeWindow(place);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     window.show();
     return QApplication::exec();
 }

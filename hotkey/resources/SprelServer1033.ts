@@ -72,6 +72,20 @@
     </message>
 </context>
 <context>
+    <name>DeviceInfoWidget</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Information</translation>
+    </message>
+</context>
+<context>
+    <name>FCTDeviceInfoWidget</name>
+    <message>
+        <source>Device Infomation</source>
+        <translation>Device Information</translation>
+    </message>
+</context>
+<context>
     <name>MainSettingsWidget</name>
     <message>
         <source>Microsoft PowerPoint</source>
