@@ -1,6 +1,9 @@
 #include "BenchLesson.h"
 
+#include "BenchFileService.h"
 #include "BenchSupport.h"
+
+#include "document/KtZipFile.h"
 
 #include "service/FileService.h"
 
@@ -102,6 +105,20 @@ LessonWrite writeLesson(FileService& service, QRandomGenerator& random)
     written.inkRecords = kLessonPages * kInksPerPage;
     written.pictures = kPictures;
     return written;
+}
+
+QString packLesson(const QString& folder)
+{
+    QRandomGenerator random(20240501);
+    FileServiceWorld world;
+    if (writeLesson(world.service, random).pages == 0)
+        return {};
+    const QString staging = folder + "/Lesson";
+    if (!FileService::copyDirectory(world.service.getWorkingPath(), staging))
+        return {};
+    if (!KtZipFile::persistantDocument(staging))
+        return {};
+    return staging + ".KTF";
 }
 
 } // namespace Bench

@@ -31,4 +31,8 @@ struct LessonWrite
 
 LessonWrite writeLesson(FileService& service, QRandomGenerator& random);
 
+// The lesson written as above with a fixed seed and packed as "<folder>/Lesson.KTF", as the board
+// saves it (its package holds no page pictures); "" when it could not be made.
+QString packLesson(const QString& folder);
+
 } // namespace Bench

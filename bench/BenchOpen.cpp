@@ -1,21 +1,22 @@
 // Opening and importing on the main window at 1920 x 1080 (run under Xvfb: xvfb-run -a -s
 // "-screen 0 1920x1080x24" bench_open). The 99-page lesson of bench_document is packed and opened
-// by the Open command (open_s), then its first and last pages are shown in turn (first_page_ms,
+// by the Open command. Its clocks, all from the Open command: open_command_s until the command
+// returns, first_page_paint_s until the board's first paint of the lesson's first page,
+// all_pages_s until the page list holds every page, and open_until_idle_s until the whole program
+// (every thread) has been quiet for a second, no page building or writing left: the time a teacher
+// waits. open_cpu_s is the processor time of all the program's threads until the command returned
+// (on a busy machine it varies less than open_command_s); open_ratio is open_until_idle_s over the
+// 3 s an open may take. Then its first and last pages are shown in turn (first_page_ms,
 // last_page_ms: medians, which should be alike, as every page is built alike). A 50-page PDF of
 // text, shapes and a picture a page is imported into a new lesson (import_s), and pdftoppm alone
 // renders it at 96 dpi into PPM (pdftoppm_s); pdf_first_page_s is the time from the import command
-// until the page list holds the first page of the PDF (best of the runs). first_page_paint_s is the time from the Open command
-// to the board's first paint of the lesson's first page, all_pages_s until the page list holds
-// every page; open_cpu_s is the processor time of all the program's threads during the open (on a
-// busy machine it varies less than open_s); open_ratio is open_s over the 3 s an open may take.
-// The last line is import over pdftoppm.
+// until the page list holds the first page of the PDF (best of the runs). The last line is import
+// over pdftoppm.
 
-#include "BenchFileService.h"
 #include "BenchLesson.h"
 #include "BenchPageShow.h"
 #include "BenchSupport.h"
 
-#include "document/KtZipFile.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/PdfFixtures.h"
 
@@ -44,21 +45,6 @@ constexpr int kPdfPages = 50;
 constexpr int kPageShows = 15;
 constexpr int kRuns = 3;
 constexpr double kOpenLimitSeconds = 3;
-
-// The lesson of bench_document as a package in folder; "" when it could not be made.
-QString packLesson(const QString& folder)
-{
-    QRandomGenerator random(20240501);
-    Bench::FileServiceWorld world;
-    if (Bench::writeLesson(world.service, random).pages == 0)
-        return {};
-    const QString staging = folder + "/Lesson";
-    if (!FileService::copyDirectory(world.service.getWorkingPath(), staging))
-        return {};
-    if (!KtZipFile::persistantDocument(staging))
-        return {};
-    return staging + ".KTF";
-}
 
 // The time of the board viewport's first paint that shows the page of that id.
 class FirstPaint : public QObject
@@ -95,7 +81,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QTemporaryDir root;
-    const QString package = packLesson(root.path());
+    const QString package = Bench::packLesson(root.path());
     if (package.isEmpty()) {
         Bench::out() << "# the lesson could not be packed" << Qt::endl;
         return 1;
@@ -108,6 +94,7 @@ int main(int argc, char** argv)
     double openCpuSeconds = 0;
     double firstPaintSeconds = -1;
     double allPagesSeconds = 0;
+    double idleSeconds = 0;
     std::vector<double> first;
     std::vector<double> last;
     int pages = 0;
@@ -134,6 +121,9 @@ int main(int argc, char** argv)
         if (!QTest::qWaitFor([&] { return navigator->pageCount() >= Bench::kLessonPages; }, 600000))
             Bench::out() << "# the page list did not fill" << Qt::endl;
         allPagesSeconds = clock.nsecsElapsed() / 1e9;
+        idleSeconds = Bench::secondsUntilIdle(clock, 600000);
+        if (idleSeconds < 0)
+            Bench::out() << "# the board did not become idle" << Qt::endl;
         firstPaintSeconds = firstPaint.seconds;
         pages = navigator->pageCount();
         QApplication::processEvents();
@@ -195,11 +185,12 @@ int main(int argc, char** argv)
     });
 
     Bench::print("pages", pages, 0);
-    Bench::print("open_s", openSeconds, 3);
+    Bench::print("open_command_s", openSeconds, 3);
     Bench::print("open_cpu_s", openCpuSeconds, 3);
     Bench::print("first_page_paint_s", firstPaintSeconds, 3);
     Bench::print("all_pages_s", allPagesSeconds, 3);
-    Bench::print("open_ratio", openSeconds / kOpenLimitSeconds, 3);
+    Bench::print("open_until_idle_s", idleSeconds, 3);
+    Bench::print("open_ratio", idleSeconds / kOpenLimitSeconds, 3);
     Bench::print("first_page_ms", Bench::percentile(first, 0.5));
     Bench::print("last_page_ms", Bench::percentile(last, 0.5));
     Bench::print("pdf_pages_imported", imported, 0);

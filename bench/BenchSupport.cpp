@@ -10,11 +10,13 @@
 #include <QWidget>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 
 namespace Bench {
 
@@ -118,6 +120,37 @@ void resetPeakMemory()
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
+}
+
+double secondsUntilIdle(const QElapsedTimer& clock, int timeoutMs)
+{
+    constexpr qint64 kQuietNs = 1000000000;
+    constexpr double kIdleShare = 0.05;
+    constexpr int kSampleMs = 50;
+    const auto cpuNs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    };
+    struct Sample
+    {
+        qint64 wallNs;
+        qint64 cpuNs;
+    };
+    std::deque<Sample> samples;
+    const qint64 endNs = clock.nsecsElapsed() + qint64(timeoutMs) * 1000000;
+    while (clock.nsecsElapsed() < endNs) {
+        samples.push_back({clock.nsecsElapsed(), cpuNs()});
+        while (samples.size() > 2 && samples.back().wallNs - samples[1].wallNs >= kQuietNs)
+            samples.pop_front();
+        const Sample& first = samples.front();
+        const Sample& last = samples.back();
+        const qint64 wall = last.wallNs - first.wallNs;
+        if (wall >= kQuietNs && double(last.cpuNs - first.cpuNs) < kIdleShare * double(wall))
+            return first.wallNs / 1e9;
+        QTest::qWait(kSampleMs);
+    }
+    return -1;
 }
 
 QString inkRecord(QRandomGenerator& random, const QString& id, int segments)

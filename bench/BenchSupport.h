@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QElapsedTimer;
 class QRandomGenerator;
 class QWidget;
 
@@ -53,6 +54,11 @@ void waitUntilShown(QWidget* window);
 // Milliseconds of the repaint that the loop makes next on a shown board: the page hands its
 // changed area to the view (a queued call), and the window repaints it.
 double paintPosted(QObject* page, QObject* window);
+// Handles events until the whole process (every thread) has used less than 5 % of one core for a
+// second, and returns the time on clock when that quiet second began: the moment the work left
+// over (pages built in the background, files written) was done. -1 when it stays busy for
+// timeoutMs.
+double secondsUntilIdle(const QElapsedTimer& clock, int timeoutMs);
 
 // Counts the paints of the widgets it is installed on, so that a timed step can tell that it
 // painted.

@@ -30,6 +30,7 @@ private slots:
     void removingTheHandwritingTargetClearsIt();
     void zValues();
     void strokesKeptAsRecordsAreBuiltOnFirstUse();
+    void strokesReleasedOnlyWhenUntouched();
 };
 
 // Steps on two elements 1 and 2: A<n> add, a<n> silent add, R<n> remove, r<n> silent remove,
@@ -283,6 +284,57 @@ void TestSlide::strokesKeptAsRecordsAreBuiltOnFirstUse()
     alone.keepStrokesUnbuilt(above);
     QVERIFY(alone.elements().isEmpty());
     QVERIFY(alone.hasUnbuiltStrokes());
+}
+
+void TestSlide::strokesReleasedOnlyWhenUntouched()
+{
+    Board board(Q_CANVAS_ENUM::SceneDisplay_Main);
+    auto* shown = new Slide;
+    auto* listed = new Slide;
+    board.insert(shown, false);
+    board.insert(listed, false);
+    board.setSlide(shown);
+    const QStringList records{inkRecord(board, 20, 1), inkRecord(board, 60, 3), inkRecord(board, 90, 5)};
+    auto* text = new TextElement;
+    text->setZValue(2);
+    listed->add(text, true);
+    listed->keepStrokesUnbuilt(records);
+    QVERIFY(!listed->releaseStrokes());   // nothing built yet
+
+    // Built and released: the page holds its records again and nothing else of them; built once
+    // more it is the page it was, and nothing was announced.
+    QSignalSpy added(listed, &Slide::elementsAddedEvent);
+    QSignalSpy removed(listed, &Slide::elementsRemovedEvent);
+    listed->buildStrokes();
+    QCOMPARE(inkItems(*listed), 3);
+    QVERIFY(listed->releaseStrokes());
+    QVERIFY(listed->hasUnbuiltStrokes());
+    QCOMPARE(inkItems(*listed), 0);
+    const QList<IElement*> again = listed->elements();
+    QCOMPARE(again.size(), 4);
+    QCOMPARE(again.at(1), text);
+    const QList<IElement*> strokes{again.at(0), again.at(2), again.at(3)};
+    for (int i = 0; i < strokes.size(); ++i)
+        QCOMPARE(board.toJson(strokes.at(i), Q_CANVAS_ENUM::ElementType_Ink), records.at(i));
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(removed.count(), 0);
+
+    // Refused while someone may hold a stroke: grouped (a selection of several), taken off the
+    // page, or the page shown.
+    QGraphicsItemGroup* selection = listed->createItemGroup({strokes.at(1)->graphicsItem()});
+    QVERIFY(!listed->releaseStrokes());
+    listed->destroyItemGroup(selection);
+    board.setSlide(listed);
+    QVERIFY(!listed->releaseStrokes());
+    board.setSlide(shown);
+    listed->remove(strokes.at(0), true);
+    QVERIFY(!listed->releaseStrokes());
+    QCOMPARE(inkItems(*listed), 2);
+    // A stroke deleted since: its pointer is never followed (the sanitiser build would tell).
+    listed->add(strokes.at(0), true);
+    delete strokes.at(2);
+    QVERIFY(!listed->releaseStrokes());
+    QCOMPARE(inkItems(*listed), 2);
 }
 
 KT_TEST(TestSlide)

@@ -5,6 +5,8 @@
 #include "core/CoreConstants.h"
 #include "ktpagenavigationwidget/undo/KtChangeActivePageAction.h"
 #include "ktpagenavigationwidget/KtManageGroupDialog.h"
+#include "ktpagenavigationwidget/KtMissingPagePictures.h"
+#include "ktpagenavigationwidget/KtPageResidency.h"
 #include "ktpagenavigationwidget/KtPageNavigationLog.h"
 #include "ktpagenavigationwidget/KtPageViewWidget.h"
 #include "core/IToolManager.h"
@@ -392,6 +394,22 @@ void KtPageNavigationWidget::insertPageItemAndSave(QTreeWidgetItem* group, int i
     files->changePageNote(groupId, slideId, note);
 }
 
+void KtPageNavigationWidget::drawMissingPictures(const QStringList& ids)
+{
+    Board* board = mainBoard();
+    if (!board || ids.isEmpty())
+        return;
+    if (!m_pMissingPictures)
+        m_pMissingPictures = new KtMissingPagePictures(
+            m_pTree, board, [this](const QString& id) { return findPageItem(id); }, this);
+    m_pMissingPictures->add(ids);
+}
+
+int KtPageNavigationWidget::missingPictures() const
+{
+    return m_pMissingPictures ? m_pMissingPictures->pending() : 0;
+}
+
 void KtPageNavigationWidget::refreshCurrentThumbnail()
 {
     QTreeWidgetItem* current = m_pTree->currentItem();
@@ -484,8 +502,13 @@ void KtPageNavigationWidget::onChangePage(QGraphicsView* view, QString strSlideI
         slide->reloadAllPixmapFromCache();
         emit changePage();
     }
+    if (!m_pResidency)
+        m_pResidency = new KtPageResidency(this);
+    m_pResidency->setSwitching(true);
     if (!previousId.isEmpty() && previousId != strSlideID && !m_bAddingPage && !m_bDeletingPage && !m_bSelectingPage)
         board->undoManager()->push(new KtChangeActivePageAction(m_pApp, strSlideID, previousId));
+    m_pResidency->pageShown(board, board->getSlideById(strSlideID));
+    m_pResidency->setSwitching(false);
     reportPageColor(false);
 }
 

@@ -29,6 +29,8 @@ class IAction;
 class FileService;
 class IApplication;
 class KtCheckBox;
+class KtMissingPagePictures;
+class KtPageResidency;
 class KtPageViewWidget;
 class KtSvgTextButtonWidget;
 class KtThumnailTreeWidget;
@@ -109,6 +111,11 @@ public:
     QTreeWidgetItem* findPageItem(QString slideId, int* position = nullptr) const;
     // Grouped trees only.
     QTreeWidgetItem* findGroupItem(QString groupId) const;
+    // The pages of these ids came without a picture file: each is drawn when its row comes into
+    // view (see KtMissingPagePictures).
+    void drawMissingPictures(const QStringList& ids);
+    // Pages still waiting for their picture.
+    int missingPictures() const;
 
 signals:
     // Before and after the board shows another page; changePage also after a page was added.
@@ -230,4 +237,7 @@ private:
     // Parentless and full screen; replaced on every preview.
     std::unique_ptr<KtPageViewWidget> m_pPageView;
     QColor m_clrDefaultPage;
+    // Made with the first page shown or the first missing picture, once the board is there.
+    KtMissingPagePictures* m_pMissingPictures = nullptr;
+    KtPageResidency* m_pResidency = nullptr;
 };

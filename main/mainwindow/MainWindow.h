@@ -589,14 +589,11 @@ private:
     // One page of the folder rebuilt into the working folder and inserted into the board at
     // boardIndex, with the thumbnail for the page panel; null when the id names no file.
     // With a prebuild, the page comes from it, and a page without a picture gets a white one now and
-    // its own once the loop is idle (drawThumbnailsLater).
+    // its own when the page panel shows its row (KtPageNavigationWidget::drawMissingPictures).
     Slide* buildPageFromFolder(const QString& folder, const QString& id, int boardIndex, QPixmap& thumbnail,
                                QStringList* unshown, KtPagePrebuild* prebuild = nullptr,
                                QStringList* thumbnailsToDraw = nullptr, FolderOrigin origin = FolderOrigin::LeftOver,
                                KtElementBudget* budget = nullptr);
-    // Draws the page-list pictures of those pages, one each time the loop is idle, and shows them
-    // on their rows; a page that is gone or has a picture by then is passed over.
-    void drawThumbnailsLater(QStringList ids);
     // Opening a package: the package unpacked and checked before the open document is touched.
     // Replacing: "" when the package is the document now, else what to tell the teacher.
     QString replaceDocument(const QString& package);

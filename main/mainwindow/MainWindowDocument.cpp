@@ -16,6 +16,7 @@
 #include "msoffice/VrImpExpHelperBase.h"
 #include "msoffice/VrImpExpPptAsPicController.h"
 #include "msoffice/VrImpExpPptController.h"
+#include "utils/AppMemoryCleaner.h"
 #include "utils/PrimaryScreen.h"
 #include "widget/KtProgressWidget.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
@@ -57,6 +58,7 @@
 #include <QMessageBox>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -469,8 +471,8 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
             return damaged;
 
     // The pages' files are read and their strokes built on worker threads, in the order the pages
-    // are put together below, from now on while the resources are taken over; their pictures for
-    // the page list are drawn once the lesson is open.
+    // are put together below, from now on while the resources are taken over; the pictures that
+    // the page list lacks are drawn as their rows come into view.
     QStringList order;
     if (board.m_mapGroupName.isEmpty())
         order = ids;
@@ -530,7 +532,7 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
         }
     }
     pages->setCurrentPage(0);
-    drawThumbnailsLater(thumbnailsToDraw);
+    pages->drawMissingPictures(thumbnailsToDraw);
 
     if (notCopied.isEmpty())
         FileService::deleteDirectory(folder, true);
@@ -541,6 +543,9 @@ QString MainWindow::recoverFolder(const QString& folder, KtProgressGuard& busy, 
     if (!files->isInitializing())
         files->markModified();
     QCoreApplication::processEvents();
+    // Reading the pages on worker threads freed more than the lesson keeps: given back once the
+    // open is over and the read-ahead gone with this function.
+    QTimer::singleShot(0, this, [] { AppMemoryCleaner::ClearCurrentProcessMemory(); });
     return QString();
 }
 

@@ -12,11 +12,9 @@
 #include "document/KtReadSlideRelationFile.h"
 #include "document/KtSaveSlideRelationFile.h"
 #include "frames/CustomizedSceneElementFrame.h"
-#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "service/DrawingArea.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
-#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "canvas/Board.h"
 #include "canvas/IElement.h"
@@ -26,7 +24,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -58,13 +55,12 @@ QImage drawThumbnail(Slide* slide)
         white.fill(Qt::white);
         return white;
     }
-    slide->buildStrokes();
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        slide->render(&painter, QRectF(image.rect()), scene, Qt::KeepAspectRatio);
+        slide->renderPicture(&painter, QRectF(image.rect()), scene, Qt::KeepAspectRatio);
     }
     return image.scaled(int(160.0 * w / h), 160, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
@@ -206,26 +202,4 @@ Slide* MainWindow::loadSlideFiles(const QString& docFolder, const QString& slide
 
     slides->connectPageChanges(slide);
     return slide;
-}
-
-void MainWindow::drawThumbnailsLater(QStringList ids)
-{
-    if (ids.isEmpty())
-        return;
-    // One page each time the loop is idle: the lesson is in use meanwhile.
-    QTimer::singleShot(0, this, [this, ids]() mutable {
-        const QString id = ids.takeFirst();
-        FileService* files = m_pApp ? m_pApp->getFileService() : nullptr;
-        Slide* slide = m_pBoard ? m_pBoard->getSlideById(id) : nullptr;
-        KtPageNavigationWidget* pages = getPageNavigationWidget();
-        const Result<QString> file = files ? KtDocumentPaths::slideFile(files->getSlidesPath(), id)
-                                           : Result<QString>::fail(QStringLiteral("no file service"));
-        if (slide && pages && file) {
-            const QString picture = QDir::cleanPath(file.value()) + QStringLiteral(".png");
-            QTreeWidgetItem* row = pages->findPageItem(id);
-            if (!QFile::exists(picture) && drawThumbnail(slide).save(picture) && row)
-                pages->tree()->refreshItemThumbnail(row);
-        }
-        drawThumbnailsLater(ids);
-    });
 }

@@ -71,6 +71,16 @@ public:
     // Every reader of the page's items goes through it: elements(), Board::setSlide, and whoever
     // draws the page with render().
     void buildStrokes();
+    // Puts the strokes that buildStrokes made back as their records, so that a page not shown
+    // costs its records only; the next buildStrokes makes them again. Refused (false, nothing
+    // changed) while a board shows the page, when there are none, and when any of them is no
+    // longer on the page as it was built (taken off, grouped, selected): someone may hold it.
+    // The caller makes sure that nothing else holds these strokes, such as undo steps of the
+    // page's edits, and that none was changed since it was built.
+    bool releaseStrokes();
+    // render() of the whole page with its kept strokes: built for the picture and released again
+    // right after, unless a board shows the page, so that drawing a page's picture keeps nothing.
+    void renderPicture(QPainter* painter, const QRectF& target, const QRectF& source, Qt::AspectRatioMode mode);
     // The top-level elements on the slide in stacking order, bottom first (removed ones excluded).
     QList<IElement*> elements() const;
     // The sound and video elements (each is also an IMediaElement).

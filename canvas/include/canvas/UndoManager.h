@@ -4,12 +4,11 @@
 // requested during a replay (a slide removed by a page action) happens right after the replay.
 
 #include "canvas/CanvasGlobal.h"
+#include "canvas/IAction.h"
 
 #include <QObject>
 
 #include <memory>
-
-class IAction;
 
 class CANVAS_EXPORT UndoManager : public QObject
 {
@@ -39,6 +38,8 @@ public:
 signals:
     // After every push, undo, redo and clear that changed the stack.
     void undoRedoEnableChange();
+    // A step was pushed (right before undoRedoEnableChange); the stack owns it.
+    void stepPushed(const IAction* action);
 
 private:
     struct Private;

@@ -30,6 +30,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 struct Slide::Private
 {
@@ -56,6 +57,16 @@ struct Slide::Private
     int itemsAtIndexFit = 0;
     // Ink read with the page and not built yet.
     std::optional<UnbuiltStrokes> unbuilt;
+    // The strokes built from kept records, with their records, until they are released again.
+    // The pointers are only compared until the item is found on the page again: a stroke may
+    // have been deleted since.
+    struct BuiltStroke
+    {
+        const QGraphicsItem* item;
+        QString id;
+        QString record;
+    };
+    std::vector<BuiltStroke> built;
 };
 
 namespace {
@@ -264,12 +275,65 @@ void Slide::buildStrokes()
     // Taken out first: adding the strokes lists the page's elements, which must not build again.
     UnbuiltStrokes unbuilt = std::move(*d->unbuilt);
     d->unbuilt.reset();
-    const QList<IElement*> built = unbuilt.take(*d->board);
-    for (IElement* e : built) {
+    const QList<UnbuiltStrokes::Built> built = unbuilt.take(*d->board);
+    d->built.reserve(d->built.size() + size_t(built.size()));
+    for (const UnbuiltStrokes::Built& stroke : built) {
+        IElement* e = stroke.element;
         const double z = e->getZValue();
         add(e, true);
         e->setZValue(z);
+        d->built.push_back({e->graphicsItem(), e->id(), stroke.record});
     }
+}
+
+void Slide::renderPicture(QPainter* painter, const QRectF& target, const QRectF& source, Qt::AspectRatioMode mode)
+{
+    // Built here, nothing else saw these strokes before they go back.
+    const bool kept = hasUnbuiltStrokes() && d->built.empty();
+    buildStrokes();
+    render(painter, target, source, mode);
+    if (kept)
+        releaseStrokes();
+}
+
+bool Slide::releaseStrokes()
+{
+    if (d->built.empty() || (d->board && d->board->currentSlide() == this))
+        return false;
+    QSet<const QGraphicsItem*> onPage;
+    for (const QGraphicsItem* item : items())
+        if (!item->parentItem())
+            onPage.insert(item);
+    QList<QGraphicsItem*> strokes;
+    QStringList records;
+    strokes.reserve(int(d->built.size()));
+    records.reserve(int(d->built.size()));
+    for (const Private::BuiltStroke& stroke : d->built) {
+        // Only found on the page is the pointer safe to follow.
+        if (!onPage.contains(stroke.item))
+            return false;
+        auto* item = const_cast<QGraphicsItem*>(stroke.item);
+        const IElement* e = dynamic_cast<const IElement*>(item);
+        const bool framed = d->sceneFrame && d->sceneFrame->delegatedItem() == item;
+        if (!e || e->id() != stroke.id || item->isSelected() || framed)
+            return false;
+        strokes.append(item);
+        records.append(stroke.record);
+    }
+    for (QGraphicsItem* item : std::as_const(strokes)) {
+        d->itemsAdded -= itemCount(item);
+        removeItem(item);
+        delete item;
+    }
+    d->built.clear();
+    if (!d->unbuilt)
+        d->unbuilt.emplace();
+    d->unbuilt->prepend(records);
+    // The index keeps the depth and the cells it grew for the strokes: made anew for what is left.
+    setItemIndexMethod(NoIndex);
+    setItemIndexMethod(BspTreeIndex);
+    d->itemsAtIndexFit = 0;
+    return true;
 }
 
 QList<IElement*> Slide::elements() const

@@ -91,6 +91,7 @@ void UndoManager::push(IAction* action)
     d->actions.erase(d->actions.begin() + static_cast<std::ptrdiff_t>(d->index), d->actions.end());
     d->actions.push_back(std::move(owned));
     d->index = d->actions.size();
+    emit stepPushed(action);
     emit undoRedoEnableChange();
 }
 

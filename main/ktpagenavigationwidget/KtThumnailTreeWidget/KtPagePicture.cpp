@@ -54,11 +54,10 @@ QImage render(Slide* slide)
         return QImage();
     }
     full.fill(Qt::white);
-    slide->buildStrokes();
     {
         QPainter painter(&full);
         painter.setRenderHint(QPainter::Antialiasing);
-        slide->render(&painter, QRectF(0.0, 0.0, area.width(), area.height()), area, Qt::KeepAspectRatio);
+        slide->renderPicture(&painter, QRectF(0.0, 0.0, area.width(), area.height()), area, Qt::KeepAspectRatio);
     }
     return full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

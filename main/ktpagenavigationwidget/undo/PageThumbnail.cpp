@@ -10,7 +10,6 @@ namespace PageThumbnail {
 
 QImage render(Slide* slide)
 {
-    slide->buildStrokes();
     const QRectF scene = slide->sceneRect();
     const int width = qRound(scene.width());
     const int height = qRound(scene.height());
@@ -22,7 +21,7 @@ QImage render(Slide* slide)
     if (drawable) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        slide->render(&painter, QRectF(image.rect()), scene, Qt::KeepAspectRatio);
+        slide->renderPicture(&painter, QRectF(image.rect()), scene, Qt::KeepAspectRatio);
     }
     return image;
 }

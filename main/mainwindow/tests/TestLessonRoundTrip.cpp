@@ -6,12 +6,20 @@
 #include "testsupport/MainWindowFixtures.h"
 
 #include "KtTestRegistry.h"
+#include "document/KtZipFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "service/FileService.h"
 
 #include "platform/ScreenshotFolder.h"
 
+#include "canvas/AddAction.h"
 #include "canvas/Board.h"
+#include "canvas/ChangeElementLockAction.h"
+#include "canvas/IElement.h"
+#include "canvas/InkElement.h"
 #include "canvas/Slide.h"
+#include "canvas/UndoManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -138,6 +146,8 @@ private slots:
     void comesBackAsSaved_data();
     void comesBackAsSaved();
     void savedAgainBeforeItsPagesAreShown();
+    void pagesLeftBehindGoBackToRecords();
+    void missingPicturesAreDrawnAsTheirRowsComeIntoView();
 
 private:
     QTemporaryDir m_dir;
@@ -230,6 +240,111 @@ void TestLessonRoundTrip::savedAgainBeforeItsPagesAreShown()
     QVERIFY2(records.isEmpty(), qPrintable(records));
     const QString shown = viewDifference(m_views, viewsOf(world));
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestLessonRoundTrip::pagesLeftBehindGoBackToRecords()
+{
+    MainWindowWorld world(screenArea());
+    world.start(true);
+    world.showAt(screenArea());
+    world.window->openPath = m_package;
+    world.window->onOpenFile();
+    KtPageNavigationWidget* pages = world.window->getPageNavigationWidget();
+    Board* board = world.window->getBoard();
+    QCOMPARE(pages->pageCount(), 5);
+    const auto page = [&](int i) { return board->getSlideById(pages->getPageId(i)); };
+    const auto show = [&](int i) {
+        pages->setCurrentPage(i);
+        QCoreApplication::processEvents();
+    };
+    // Each page shown in turn: a page shown some pages ago holds its records again, and comes
+    // back as it was when shown again (the round trips above compare every page shown so).
+    for (int i = 0; i < 5; ++i)
+        show(i);
+    QVERIFY(page(1)->hasUnbuiltStrokes());
+    QVERIFY(!page(4)->hasUnbuiltStrokes());
+
+    // A stroke written on a page is no edit of the strokes it was built from: they go back, the
+    // new one stays, and its undo step still finds it.
+    show(1);
+    InkElement* written = fixtureStroke(400, Qt::blue);
+    page(1)->add(written, false);
+    board->undoManager()->push(new AddAction(page(1), written));
+    for (int i : {2, 3, 4})
+        show(i);
+    QVERIFY(page(1)->hasUnbuiltStrokes());
+    QCOMPARE(written->scene(), page(1));
+    for (int step = 0; step < 10 && written->scene(); ++step)
+        board->undoManager()->undo(1);
+    QVERIFY(!written->scene());
+    QCOMPARE(board->currentSlide(), page(1));
+
+    // A page whose stroke an undo step holds stays built: the step, undone after the teacher went
+    // through the other pages, finds its stroke (the sanitiser build would tell otherwise).
+    show(1);
+    QVERIFY(!page(1)->hasUnbuiltStrokes());
+    InkElement* stroke = nullptr;
+    for (IElement* e : page(1)->elements())
+        if (!stroke)
+            stroke = dynamic_cast<InkElement*>(e);
+    QVERIFY(stroke);
+    stroke->setLocked(true);
+    board->undoManager()->push(new ChangeElementLockAction({stroke}, false, nullptr));
+    for (int i : {2, 3, 4, 0})
+        show(i);
+    QVERIFY(!page(1)->hasUnbuiltStrokes());
+    for (int step = 0; step < 10 && stroke->isLocked(); ++step)
+        board->undoManager()->undo(1);
+    QVERIFY(!stroke->isLocked());
+    QCOMPARE(board->currentSlide(), page(1));
+}
+
+void TestLessonRoundTrip::missingPicturesAreDrawnAsTheirRowsComeIntoView()
+{
+    // A lesson of many pages of a stroke each, packed without its pages' pictures.
+    constexpr int kPages = 30;
+    const QString staging = m_dir.filePath("NoPictures");
+    {
+        MainWindowWorld world(screenArea());
+        world.start(true);
+        world.showAt(screenArea());
+        KtPageNavigationWidget* pages = world.window->getPageNavigationWidget();
+        for (int i = 1; i < kPages; ++i)
+            pages->addPage(TYPE_PAGE::WHITE_PAGE);
+        QCOMPARE(pages->pageCount(), kPages);
+        for (int i = 0; i < kPages; ++i)
+            world.window->getBoard()->getSlideById(pages->getPageId(i))->add(fixtureStroke(20 + i, Qt::red), false);
+        world.files.flush();
+        QVERIFY(FileService::copyDirectory(world.files.getWorkingPath(), staging));
+    }
+    for (const QFileInfo& picture : QDir(staging + "/Slides").entryInfoList({"*.png"}, QDir::Files))
+        QVERIFY(QFile::remove(picture.filePath()));
+    QVERIFY(KtZipFile::persistantDocument(staging));
+
+    MainWindowWorld world(screenArea());
+    world.start(true);
+    world.showAt(screenArea());
+    world.window->openPath = staging + ".KTF";
+    world.window->onOpenFile();
+    KtPageNavigationWidget* pages = world.window->getPageNavigationWidget();
+    QCOMPARE(pages->pageCount(), kPages);
+    const QString last = pages->getPageId(kPages - 1);
+    const QString lastPicture = world.files.getSlidesPath() + "/" + last + ".png";
+    Slide* lastPage = world.window->getBoard()->getSlideById(last);
+    // Nothing is drawn while the page panel is closed; opened, the rows in view get their pictures,
+    // and the last row, out of view, waits, its page still records.
+    QCOMPARE(pages->missingPictures(), kPages);
+    pages->show();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(world.files.getSlidesPath() + "/" + pages->getPageId(1) + ".png"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pages->missingPictures() < kPages - 1, 10000);
+    QVERIFY(pages->missingPictures() > 0);
+    QVERIFY(!QFileInfo::exists(lastPicture));
+    QVERIFY(lastPage->hasUnbuiltStrokes());
+    // Scrolled into view: drawn, and the page put back as its records.
+    pages->tree()->scrollToItem(pages->findPageItem(last));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lastPicture), 10000);
+    QVERIFY(lastPage->hasUnbuiltStrokes());
+    QCOMPARE(QImage(lastPicture).isNull(), false);
 }
 
 KT_TEST(TestLessonRoundTrip)
