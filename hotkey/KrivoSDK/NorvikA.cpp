@@ -6,6 +6,8 @@
 #include "OptionIni.h"
 #include "platform/Sleeper.h"
 
+#include <QSettings>
+
 NorvikA::NorvikA(int receiveQueueSize, int sendQueueSize) : QDevice(receiveQueueSize, sendQueueSize) {}
 
 QByteArray NorvikA::optionCode(const char* key, int digits)

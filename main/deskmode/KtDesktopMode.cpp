@@ -31,6 +31,7 @@
 #include <QDesktopWidget>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QWindow>
 
 namespace {

@@ -7,6 +7,7 @@
 #include "MediaPlayerConstants.h"
 #include "PlayerStartup.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QProcess>
 #include <QtTest>

@@ -4,6 +4,7 @@
 #include "core/ProgramFlags.h"
 #include "mainwindow/MainWindow.h"
 #include "tools/PagePicture.h"
+#include "utils/ScreenScale.h"
 #include "widget/KtSvgTransformPng.h"
 #include "widget/KtTimeMsgBox.h"
 
