@@ -18,6 +18,7 @@
 #include "platform/FakeScreenGrab.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>

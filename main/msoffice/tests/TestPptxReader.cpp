@@ -25,6 +25,7 @@
 #include "canvas/Slide.h"
 #include "canvas/TextElement.h"
 
+#include "platform/FakeOfficeAutomation.h"
 #include "platform/OfficeAutomation.h"
 
 #include <QGuiApplication>
