@@ -25,8 +25,8 @@ kt_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# kt_build <build folder> [cmake options...]
-kt_build() {
+# kt_configure <build folder> [cmake options...]: configures with the cache settings every build shares.
+kt_configure() {
     local dir="$1"; shift
     # One cache for every clone on this machine: CI builds a fresh clone in another folder.
     export CCACHE_BASEDIR="$KT_SOURCE_DIR"
@@ -35,5 +35,10 @@ kt_build() {
     # The precompiled headers (cmake/KtPrecompiled.cmake) are cached too only with these.
     export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
     cmake -S "$KT_SOURCE_DIR" -B "$dir" -G Ninja "$@"
-    cmake --build "$dir"
+}
+
+# kt_build <build folder> [cmake options...]
+kt_build() {
+    kt_configure "$@"
+    cmake --build "$1"
 }

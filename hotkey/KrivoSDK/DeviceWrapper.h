@@ -1,7 +1,7 @@
 #pragma once
 // The host devices that answered a probe, reached by their index in this list by the threads and
-// the facade. Owns its devices. No lock: the facade switches the receive thread's reading off
-// while it changes the list.
+// the facade. Owns its devices. No lock: the facade switches both threads off while it changes
+// the list.
 
 #include <QByteArray>
 #include <QList>

@@ -48,6 +48,11 @@ void QComWriteThread::SetWriteEnable(bool enabled)
     m_writing.setOn(enabled);
 }
 
+bool QComWriteThread::writeEnabled()
+{
+    return m_writing.isOn();
+}
+
 QByteArray QComWriteThread::echoFrame(const KEYPADECHOCONTENT& content)
 {
     QByteArray payload;

@@ -37,6 +37,7 @@ public:
     void SetDevice(DeviceWrapper* devices, int index);
     // Off returns when the running pass ends.
     void SetWriteEnable(bool enabled);
+    bool writeEnabled();
     void AddEchoContent(KEYPADECHOCONTENT content);
     // One writing pass. The queue is not locked while it writes or pauses.
     void WriteQueued();

@@ -109,10 +109,12 @@ void KrivoSDK::CloseHost()
     m_answering = false;
 }
 
-void KrivoSDK::setReading(bool enabled)
+void KrivoSDK::setThreadsRunning(bool running)
 {
     if (m_receiveThread)
-        m_receiveThread->SetReadEnable(enabled);
+        m_receiveThread->SetReadEnable(running);
+    if (m_writeThread)
+        m_writeThread->SetWriteEnable(running);
 }
 
 void KrivoSDK::followCurrent()
@@ -132,7 +134,7 @@ int KrivoSDK::DeviceArrival(int port)
     m_lastError = -1;
     if (!m_devices)
         return -1;
-    setReading(false);
+    setThreadsRunning(false);
     qCDebug(lcServer) << "DeviceArrial port:" << port;
     MyLog::instance()->write(QLatin1String(Krivo::kLogArrival));
     // Probing builds a device, which closes the current one's port: the current host is opened
@@ -166,7 +168,7 @@ int KrivoSDK::DeviceArrival(int port)
     qCDebug(lcServer) << "device arrival opened! \n";
     MyLog::instance()->write(QLatin1String(Krivo::kLogArrivalOpened));
     followCurrent();
-    setReading(true);
+    setThreadsRunning(true);
     return 0;
 }
 
@@ -177,7 +179,7 @@ int KrivoSDK::DeviceRemoved(int port)
         return -1;
     qCDebug(lcServer).noquote() << "Device Removed:" << m_channel << QStringLiteral("\"%1\"").arg(m_hostVersion);
     MyLog::instance()->write(QLatin1String(Krivo::kLogRemoved));
-    setReading(false);
+    setThreadsRunning(false);
     const int index = m_devices->FindDevice(port);
     if (index < 0)
         return -1;
@@ -189,7 +191,7 @@ int KrivoSDK::DeviceRemoved(int port)
             --m_currentIndex;
         if (m_currentIndex >= 0 && m_hostOpen) {
             followCurrent();
-            setReading(true);
+            setThreadsRunning(true);
         }
         return -1;
     }
@@ -221,7 +223,7 @@ int KrivoSDK::DeviceRemoved(int port)
         QueryHostState();
     }
     followCurrent();
-    setReading(true);
+    setThreadsRunning(true);
     return m_lastError;
 }
 

@@ -3,8 +3,8 @@
 // channel, ID and version, follows port arrival and removal, runs the receive and write threads,
 // programs keypads and the channel, switches test mode, queues echo texts and issues the question
 // commands. Owns the device list and both threads. Its commands run on the caller's thread and
-// talk to the port themselves, with the receive thread's reading switched off around the device
-// changes. Nothing in the server constructs one.
+// talk to the port themselves, with both threads switched off around the device changes. Nothing
+// in the server constructs one.
 //
 // With several hosts the device that opened the port owns it: removing another device leaves the
 // current one open and reading, the current index follows the list, and the write thread follows
@@ -92,7 +92,9 @@ private:
     QByteArray exchange(const QByteArray& request, int waitMs, bool drain = true);
     int send(const QByteArray& bytes);
     void drain();
-    void setReading(bool enabled);
+    // Both threads' switches. Off returns once their running passes have ended: no pass uses the
+    // device list or a device in it until they are on again.
+    void setThreadsRunning(bool running);
     // Both threads to the current device.
     void followCurrent();
     void newQuestionId();

@@ -10,6 +10,7 @@
 #include "KtTestRegistry.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>

@@ -1,6 +1,7 @@
 // The response-system facade against scripted hosts on pseudo-terminals listed in a sysfs tree of
 // the test's own: the host's data after the start, the channel and keypad commands byte for byte,
-// the error codes, several hosts coming and going, the question start, and - both ends - keypad
+// the error codes, several hosts coming and going (never under a running echo write), the question
+// start, and - both ends - keypad
 // answers reaching a board receiver through the settings window on the real window channel.
 
 #include "ResponseEvents.h"
@@ -11,6 +12,7 @@
 #include "hotkey/KrivoSDK/DeviceWrapper.h"
 #include "hotkey/KrivoSDK/HostFrame.h"
 #include "hotkey/KrivoSDK/NorvikA.h"
+#include "hotkey/KrivoSDK/NorvikC.h"
 #include "hotkey/KrivoSDK/comthread.h"
 #include "hotkey/KrivoSDK/krivosdk.h"
 #include "hotkey/gui/MainSettingsWidget.h"
@@ -22,8 +24,64 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
+
 namespace {
 
+constexpr int kHeldPort = 200;
+
+// The current device, on which the test holds the write thread inside its first echo write until
+// the facade releases the device (or, with `untilReleased` false, closes it) - the fault: the write
+// is still running on it - or switches writing off (then the pass ends before the facade goes on).
+// Released only in name: the test owns it, so that a late write is reported, not a crash.
+class HeldDevice : public NorvikC
+{
+public:
+    HeldDevice(QComWriteThread& writer, bool untilReleased)
+        : NorvikC(5520, 5520), m_writer(writer), m_untilReleased(untilReleased)
+    {
+    }
+    ~HeldDevice() override = default;
+
+    int openHost(int, int) override { return 0; }
+    int getPortNumber() override { return kHeldPort; }
+    int inputCount() override { return 0; }
+    int bytesToWrite() override { return 0; }
+    int sendBytes(const char*, int length) override
+    {
+        inWrite = true;
+        if (!m_held.exchange(true)) {
+            held = QTest::qWaitFor([this] {
+                return (m_untilReleased ? released.load() : closed.load()) || !m_writer.writeEnabled();
+            }, 10000);
+        }
+        inWrite = false;
+        return length;
+    }
+    void closeDevice() override
+    {
+        closedInAWrite = closedInAWrite || inWrite;
+        closed = true;
+    }
+    void release() override
+    {
+        releasedInAWrite = releasedInAWrite || inWrite;
+        released = true;
+    }
+
+    std::atomic<bool> inWrite{false};
+    std::atomic<bool> held{false};   // the held write ended before its 10 s
+    std::atomic<bool> closed{false};
+    std::atomic<bool> released{false};
+    std::atomic<bool> closedInAWrite{false};
+    std::atomic<bool> releasedInAWrite{false};
+
+private:
+    QComWriteThread& m_writer;
+    bool m_untilReleased;
+    std::atomic<bool> m_held{false};
+};
 
 } // namespace
 
@@ -43,6 +101,9 @@ private slots:
     void withoutDeviceList();
     void extendedStartKeepsOneReceiveThread();
     void codesOfTheSlowHostFromOptions();
+    void deviceChangesWaitForTheEchoWrite_data();
+    void deviceChangesWaitForTheEchoWrite();
+    void echoesReachAHostThatArrivesAfterTheStart();
 };
 
 void TestResponseFacade::hostDataAndVersions_data()
@@ -277,6 +338,66 @@ void TestResponseFacade::codesOfTheSlowHostFromOptions()
     host.answer(hex("5e 80 de b1 b2 b3 b4 b5 b6 b0 b5"), hex("7a 87 00"));
     QCOMPARE(sdk.SetChannelA(5), 0);
     QCOMPARE(sdk.channel(), 5);
+}
+
+void TestResponseFacade::deviceChangesWaitForTheEchoWrite_data()
+{
+    QTest::addColumn<bool>("arrival");   // else the held device is removed
+    QTest::newRow("the current host is removed") << false;
+    QTest::newRow("another host arrives") << true;
+}
+
+void TestResponseFacade::deviceChangesWaitForTheEchoWrite()
+{
+    QFETCH(bool, arrival);
+    ResponseWorld world;
+    addScriptedHost(world, 6, 0);
+    if (arrival)
+        addScriptedHost(world, 6, 1);
+    std::unique_ptr<HeldDevice> held;   // outlives the facade, whose list releases it
+    Facade facade;
+    KrivoSDK& sdk = facade.sdk;
+    QVERIFY(sdk.InitHost());
+    // The held device joins the list while both threads are still, and takes over from the host.
+    sdk.receiveThread()->SetReadEnable(false);
+    sdk.writeThread()->SetWriteEnable(false);
+    held = std::make_unique<HeldDevice>(*sdk.writeThread(), !arrival);
+    sdk.deviceList()->AddToList(held.get());
+    QCOMPARE(sdk.DeviceRemoved(comNumber(0)), 0);
+    QCOMPARE(sdk.deviceList()->GetDevice(sdk.currentIndex()), held.get());
+    sdk.writeThread()->SetWriteEnable(true);
+
+    KEYPADECHOCONTENT echo;
+    echo.keypadId = 3;
+    sdk.SetContent(echo);
+    sdk.SetContent(echo);
+    QTRY_VERIFY_WITH_TIMEOUT(held->inWrite.load(), 10000);
+    if (arrival)
+        QCOMPARE(sdk.DeviceArrival(comNumber(1)), 0);
+    else
+        QCOMPARE(sdk.DeviceRemoved(kHeldPort), -1);
+    QVERIFY2(!held->releasedInAWrite, "the device was released while the write thread was writing to it");
+    QVERIFY2(!held->closedInAWrite, "the device was closed while the write thread was writing to it");
+    QVERIFY(held->held);
+    QVERIFY(held->closed);
+    QCOMPARE(held->released.load(), !arrival);
+}
+
+void TestResponseFacade::echoesReachAHostThatArrivesAfterTheStart()
+{
+    ResponseWorld world;
+    Facade facade;
+    KrivoSDK& sdk = facade.sdk;
+    QVERIFY(sdk.InitHost());
+    QVERIFY(!sdk.hostOpen());
+    PtyHost& host = addScriptedHost(world, 6, 0);
+    QCOMPARE(sdk.DeviceArrival(comNumber(0)), 0);
+    KEYPADECHOCONTENT echo;
+    echo.keypadId = 3;
+    sdk.SetContent(echo);
+    const QByteArray frame = QComWriteThread::echoFrame(echo);
+    QTRY_VERIFY_WITH_TIMEOUT(host.received().contains(frame), 10000);
+    QCOMPARE(sdk.writeThread()->queuedCount(), 0);
 }
 
 // The two ends: keypad answers from the host through the settings window to a board receiver.

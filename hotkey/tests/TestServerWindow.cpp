@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStackedWidget>

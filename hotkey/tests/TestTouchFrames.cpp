@@ -6,6 +6,7 @@
 #include "FrameTestWorld.h"
 #include "ServerWindowWorld.h"
 
+#include "hotkey/VrIWBCoordReceiver.h"
 #include "hotkey/gui/CalibrateWidget.h"
 #include "hotkey/gui/IWBDevCaliWidget.h"
 #include "hotkey/gui/IWBVirtualMouseWidget.h"

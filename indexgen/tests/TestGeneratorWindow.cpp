@@ -8,6 +8,7 @@
 #include "IndexGenConstants.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>

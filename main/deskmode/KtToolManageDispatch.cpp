@@ -4,6 +4,7 @@
 
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
+#include "deskmode/KtCircleArcTop.h"
 #include "deskmode/KtDesktopMode.h"
 #include "deskmode/KtRectCenter.h"
 #include "ktdrawingforms/KtClearFormWidget.h"

@@ -11,6 +11,7 @@
 #include "ktpagenavigationwidget/undo/KtMoveGroupAction.h"
 #include "ktpagenavigationwidget/undo/KtMovePageAction.h"
 #include "ktpagenavigationwidget/KtPageNavigationLog.h"
+#include "core/IApplication.h"
 #include "core/IBoardWindow.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"

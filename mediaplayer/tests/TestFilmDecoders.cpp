@@ -4,6 +4,7 @@
 #include "PlayerWorld.h"
 
 #include "KtTestRegistry.h"
+#include "MediaPlayerConstants.h"
 
 #include "platform/MissingHelper.h"
 #include "platform/ScreenshotFolder.h"

@@ -12,6 +12,8 @@
 #include "platform/ScreenshotFolder.h"
 #include "platform/X11ScreenGrab.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QtTest>

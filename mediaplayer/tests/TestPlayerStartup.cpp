@@ -14,6 +14,7 @@
 
 #include "platform/UserLocalServer.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRect>

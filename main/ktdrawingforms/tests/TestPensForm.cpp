@@ -19,6 +19,7 @@
 #include "platform/FakeScreenGrab.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>

@@ -27,6 +27,7 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QToolButton>

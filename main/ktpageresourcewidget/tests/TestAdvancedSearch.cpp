@@ -19,6 +19,7 @@
 
 #include "KtGuiWidget/KtCheckBox.h"
 #include "KtGuiWidget/KtListWidget.h"
+#include "KtGuiWidget/KtToolButton.h"
 
 #include "platform/FolderStamp.h"
 #include "platform/ShellLinks.h"

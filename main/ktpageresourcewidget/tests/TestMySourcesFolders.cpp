@@ -8,6 +8,7 @@
 #include "KtTestDialogs.h"
 #include "KtTestRegistry.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
+#include "ktpageresourcewidget/KtSourcesListWidget.h"
 
 #include "KtGuiWidget/KtMsgBox.h"
 

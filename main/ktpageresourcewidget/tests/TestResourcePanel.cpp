@@ -26,9 +26,11 @@
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtListWidget.h"
 #include "KtGuiWidget/KtMsgBox.h"
+#include "KtGuiWidget/KtToolButton.h"
 #include "KtGuiWidget/KtTreeWidget.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QSignalSpy>

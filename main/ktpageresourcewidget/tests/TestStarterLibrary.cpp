@@ -6,6 +6,7 @@
 #include "KtTestRegistry.h"
 #include "KtTestScreen.h"
 
+#include "ktpageresourcewidget/KtButtonGroup.h"
 #include "ktpageresourcewidget/KtLocalResources.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 #include "ktpageresourcewidget/KtResourceHistory.h"

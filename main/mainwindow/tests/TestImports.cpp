@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QMessageBox>

@@ -29,6 +29,7 @@
 #include "canvas/Slide.h"
 #include "canvas/TextElement.h"
 
+#include "platform/FakeOfficeAutomation.h"
 #include "platform/OfficeAutomation.h"
 
 #include <QBuffer>

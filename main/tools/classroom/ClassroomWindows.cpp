@@ -4,6 +4,7 @@
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "tools/PagePicture.h"
+#include "utils/ScreenScale.h"
 #include "widget/KtSvgTransformPng.h"
 #include "widget/KtTimeMsgBox.h"
 

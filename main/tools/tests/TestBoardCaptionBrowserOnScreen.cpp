@@ -17,6 +17,7 @@
 #include "canvas/PictureElemnt.h"
 
 #include "KtGuiWidget/KtLabel.h"
+#include "KtGuiWidget/KtToolButton.h"
 #include "KtTestRegistry.h"
 #include "KtTestScreen.h"
 

@@ -5,6 +5,8 @@
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
 
+#include "canvas/Board.h"
+
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QLCDNumber>

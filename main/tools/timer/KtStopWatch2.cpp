@@ -6,6 +6,8 @@
 #include "ToolDialFace.h"
 #include "utils/ScreenScale.h"
 
+#include "canvas/Board.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDesktopWidget>

@@ -55,11 +55,13 @@ void TestPageTreeEditing::pageLimit_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<bool>("added");
     QTest::addColumn<bool>("message");
-    for (const char* edit : {"add", "insert before", "duplicate", "paste"}) {
-        const bool paste = QLatin1String(edit) == QLatin1String("paste");
-        QTest::addRow("98 pages, %s", edit) << 98 << edit << true << false;
-        QTest::addRow("99 pages, %s", edit) << 99 << edit << false << !paste;
-        QTest::addRow("100 pages, %s", edit) << 100 << edit << false << !paste;
+    for (const QString& edit : {QStringLiteral("add"), QStringLiteral("insert before"), QStringLiteral("duplicate"),
+                                QStringLiteral("paste")}) {
+        const bool paste = edit == QLatin1String("paste");
+        const QByteArray tag = edit.toLatin1();
+        QTest::addRow("98 pages, %s", tag.constData()) << 98 << edit << true << false;
+        QTest::addRow("99 pages, %s", tag.constData()) << 99 << edit << false << !paste;
+        QTest::addRow("100 pages, %s", tag.constData()) << 100 << edit << false << !paste;
     }
 }
 
