@@ -44,7 +44,7 @@ endfunction()
 # runs under xvfb-run, which sets its own, and no other test reaches the desktop of the person
 # running them (the layer over other programs' windows opens a display on any Qt platform).
 function(kt_test_environment home qpa out)
-    set(${out} "QT_QPA_PLATFORM=${qpa};DISPLAY=;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};QTEST_FUNCTION_TIMEOUT=${KT_TEST_FUNCTION_TIMEOUT_MS};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
+    set(${out} "QT_QPA_PLATFORM=${qpa};DISPLAY=;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_STATE_HOME=${home}/state;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};QTEST_FUNCTION_TIMEOUT=${KT_TEST_FUNCTION_TIMEOUT_MS};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
     file(MAKE_DIRECTORY ${home}/run)
     file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()

@@ -11,10 +11,47 @@
 #include "platform/messages/ToolLinkPort.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 
 namespace PlayerStartup {
+
+Platform::CommandLineSyntax commandLine()
+{
+    Platform::CommandLineSyntax syntax;
+    syntax.title = QLatin1String(MediaPlayer::kProgramName);
+    syntax.summary = QStringLiteral("The media player of the classroom board: plays a film or a sound, and hands a "
+                                    "picture of the film to the board. \"-help\" or \"/?\" show the parameters "
+                                    "in a message box.");
+    syntax.options = {{QStringLiteral("mediapath"), QStringLiteral("file"), QStringLiteral("The film or sound to play.")},
+                      {QStringLiteral("autostart"), QString(), QStringLiteral("Starts playing at once.")},
+                      {QStringLiteral("help"), QString(), QStringLiteral("Shows the parameters in a message box.")}};
+    syntax.wrongArgumentCode = MediaPlayer::kNoMediaExitCode;
+    return syntax;
+}
+
+std::optional<int> rejectWrongArguments(const QStringList& arguments, const Platform::CommandLineSyntax& syntax)
+{
+    // The options are matched by their beginnings, as the board program has always given them.
+    const QString program = QFileInfo(arguments.value(0)).fileName();
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.startsWith(QLatin1String(MediaPlayer::kMediaPathOption))) {
+            if (i + 1 >= arguments.size())
+                return Platform::reportWrongArgument(program, QStringLiteral("\"-mediapath\" needs the file to play."),
+                                                     syntax);
+            ++i;
+            continue;
+        }
+        if (argument.startsWith(QLatin1String(MediaPlayer::kAutoStartOption))
+            || argument.startsWith(QLatin1String(MediaPlayer::kHelpOption))
+            || argument.startsWith(QLatin1String(MediaPlayer::kHelpShortOption)))
+            continue;
+        return Platform::reportWrongArgument(program, QStringLiteral("unknown argument '%1'.").arg(argument), syntax);
+    }
+    return std::nullopt;
+}
 
 Options parse(const QStringList& arguments)
 {
@@ -68,7 +105,7 @@ int run(const QStringList& arguments)
     // The board program hands its port down in the environment; without one it is the board's
     // setting, as for every tool program.
     const auto advance =
-        Platform::openSettingsFile(ToolProcess::boardDataFolder() + QLatin1String(ToolStartup::kAdvanceFile));
+        Platform::openSettingsFile(ToolProcess::boardConfigFolder() + QLatin1String(ToolStartup::kAdvanceFile));
     ToolProcess::setLinkPort(Platform::ToolLink::portForTool(*advance));
 
     MyVideoPlayerWidget window;

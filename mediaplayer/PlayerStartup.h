@@ -5,10 +5,20 @@
 // window on the file and runs the event loop. The board program starts the player with
 // "-mediapath", the file and "-autostart".
 
+#include "platform/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace PlayerStartup {
+
+// The player's command line for "--help" and for the check of a wrong argument.
+Platform::CommandLineSyntax commandLine();
+// An argument that none of the player's options begins, or "-mediapath" without its file, is
+// named on the standard error and answered with the exit code of a wrong argument.
+std::optional<int> rejectWrongArguments(const QStringList& arguments, const Platform::CommandLineSyntax& syntax);
 
 struct Options
 {

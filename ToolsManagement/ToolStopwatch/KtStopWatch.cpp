@@ -9,11 +9,11 @@
 #include "ToolScale.h"
 #include "ToolScreen.h"
 #include "ToolStartup.h"
+#include "platform/Folders.h"
 #include "platform/SoundPlayer.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLCDNumber>
@@ -78,7 +78,7 @@ KtStopWatch::~KtStopWatch()
 
 QString KtStopWatch::bellPath()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String(kBellFile);
+    return Platform::installedDataFolder() + QLatin1String(kBellFile);
 }
 
 void KtStopWatch::buildUi()

@@ -99,7 +99,7 @@ QString getUuidName()
 
 QString getCacheTempDir()
 {
-    return Platform::dataLocation() + QStringLiteral("/Cache/Temp");
+    return Platform::cacheLocation() + QStringLiteral("/Cache/Temp");
 }
 
 QString getTempFilePath(const QString& suffix)

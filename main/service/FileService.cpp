@@ -60,7 +60,7 @@ void FileService::present(const QString& text) const
 
 QString FileService::initCacheFolder()
 {
-    m_strCachePath = Platform::dataLocation() + QLatin1Char('/') + QLatin1String(kCacheFolder);
+    m_strCachePath = Platform::cacheLocation() + QLatin1Char('/') + QLatin1String(kCacheFolder);
     if (QFileInfo(m_strCachePath).isDir())
         return m_strCachePath;
     if (QDir().mkpath(m_strCachePath))

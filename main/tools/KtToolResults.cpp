@@ -134,7 +134,7 @@ void KtToolResults::handle(int clientId, const QStringList& fields)
             return;
         }
         if (ModeService* modes = m_app ? m_app->getModeService() : nullptr)
-            modes->insertImage(Platform::dataLocation() + QLatin1String("/Cache/Temp/") + name, QPointF(0, 0), true);
+            modes->insertImage(Platform::cacheLocation() + QLatin1String("/Cache/Temp/") + name, QPointF(0, 0), true);
         return;
     }
     if (command == NewPage) {

@@ -42,7 +42,8 @@ private slots:
     void restartStartsExistingProgram();
     void restartStartsNothingWithoutFile();
     void restartsDeviceServerFromProgramFolder();
-    void endsQuietlyWithoutProgram();
+    void wrongCommandLineIsNamed_data();
+    void wrongCommandLineIsNamed();
 };
 
 void TestRestartHelper::fromArguments_data()
@@ -131,15 +132,29 @@ void TestRestartHelper::restartsDeviceServerFromProgramFolder()
     QCOMPARE(QString::fromLocal8Bit(started.readAll()).trimmed(), dir.path() + "|0");
 }
 
-void TestRestartHelper::endsQuietlyWithoutProgram()
+void TestRestartHelper::wrongCommandLineIsNamed_data()
 {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no program after -restart") << QStringList{"-time", "0", "-restart"} << "restart";
+    QTest::newRow("nothing to restart") << QStringList{"-time", "0"} << "-restart";
+    QTest::newRow("unknown switch") << QStringList{"-restart", "x", "-later"} << "later";
+    QTest::newRow("a loose argument") << QStringList{"Sprel Pro Server"} << "Sprel Pro Server";
+}
+
+void TestRestartHelper::wrongCommandLineIsNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
     QTemporaryDir dir;
     writeServer(dir.path());
     QProcess helper;
     helper.setWorkingDirectory(dir.path());
-    helper.start(helperProgram(), {"-time", "0", "-restart"});
+    helper.start(helperProgram(), arguments);
     QVERIFY2(helper.waitForFinished(20000), qPrintable(helper.errorString()));
-    QCOMPARE(helper.exitCode(), 0);
+    QCOMPARE(helper.exitCode(), 2);
+    const QString error = QString::fromLocal8Bit(helper.readAllStandardError());
+    QVERIFY2(error.contains(named) && error.contains("--help"), qPrintable(error));
     QVERIFY(!QFile::exists(dir.filePath("started.txt")));
 }
 

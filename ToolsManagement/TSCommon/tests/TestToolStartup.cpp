@@ -50,7 +50,10 @@ public:
         QFile::link(KtTests::programDir() + QStringLiteral("/../tests/ToolProbe"), link);
         QProcess probe;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome.isEmpty() ? dataHome() : m_dataHome);
+        // One folder holds the settings and the data, as the board's folder of both kinds.
+        const QString home = m_dataHome.isEmpty() ? dataHome() : m_dataHome;
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
         environment.insert(QStringLiteral("TOOLPROBE_EXIT"), QStringLiteral("1"));
         environment.remove(QLatin1String(Platform::ToolLink::kPortVariable));
         if (!portVariable.isNull())

@@ -1,0 +1,31 @@
+#pragma once
+// The suite's own files in the desktop's folders, and the one-time move of what an older version
+// kept under ~/.local/share: the board's settings and cache, the device server's Option.ini, log
+// and hotkey zones. Every program of the suite calls moveOlderVersionFiles() at start, before it
+// reads a setting; whichever starts first moves the files of all (Platform::moveOlderFiles).
+
+#include "KetloCommonExport.h"
+
+#include "platform/OlderFiles.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Vorin::Common::SuiteFolders {
+
+// The per-user roots of the desktop's folders.
+struct Roots
+{
+    QString oldData;   // where an older version kept everything (~/.local/share)
+    QString config;    // $XDG_CONFIG_HOME
+    QString cache;     // $XDG_CACHE_HOME
+    QString state;     // $XDG_STATE_HOME
+};
+
+// What moves from the old folder to which new place, for the roots given.
+KETLOCOMMON_EXPORT QList<Platform::OlderFile> olderVersionFiles(const Roots& roots);
+// The move for this user's folders; the lines say what moved (also logged), empty when nothing did.
+KETLOCOMMON_EXPORT QStringList moveOlderVersionFiles();
+
+} // namespace Vorin::Common::SuiteFolders
