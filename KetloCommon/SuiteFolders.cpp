@@ -3,7 +3,13 @@
 #include "platform/Folders.h"
 #include "platform/messages/ToolLinkConstants.h"
 
+#include "platform/SettingsFile.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace Vorin::Common::SuiteFolders {
 namespace {
@@ -13,6 +19,26 @@ constexpr char kServerFolder[] = "/Sprel Pro";
 constexpr char kZoneFolder[] = "/Traxa";
 
 } // namespace
+
+QString boardLanguage()
+{
+    const QString key = QStringLiteral("Language/SelectLanguage");
+    const auto installed = Platform::openSettingsFile(Platform::installedDataFolder() + QStringLiteral("/Language.ini"), "UTF-8");
+    const QString installedId = installed->value(key, QStringLiteral("1033")).toString();
+    const auto chosen = Platform::openSettingsFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                                                   + QLatin1Char('/') + QLatin1String(Platform::ToolLink::kBoardApplicationName)
+                                                   + QStringLiteral("/Advance.ini"));
+    return chosen->value(key, installedId).toString();
+}
+
+bool installProgramTranslation(QTranslator& translator, const QString& name, const QString& language)
+{
+    QGuiApplication::setLayoutDirection(language == QLatin1String("1025") ? Qt::RightToLeft : Qt::LeftToRight);
+    if (!translator.load(Platform::installedDataFolder() + QStringLiteral("/Lang/") + name + language + QStringLiteral(".qm")))
+        return false;
+    QCoreApplication::installTranslator(&translator);
+    return true;
+}
 
 QList<Platform::OlderFile> olderVersionFiles(const Roots& roots)
 {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTranslator;
+
 namespace Vorin::Common::SuiteFolders {
 
 // The per-user roots of the desktop's folders.
@@ -22,6 +24,16 @@ struct Roots
     QString cache;     // $XDG_CACHE_HOME
     QString state;     // $XDG_STATE_HOME
 };
+
+// The interface language the teacher chose in the board program (its Advance.ini's
+// "Language/SelectLanguage", a Windows language id such as "1033"), else the one the suite was
+// installed with (Language.ini), else "1033": for the suite's programs that keep no language of
+// their own.
+KETLOCOMMON_EXPORT QString boardLanguage();
+// Loads "<installed data>/Lang/<name><language>.qm" into `translator` and installs it on the
+// application when it loads, and lays the application out right to left for "1025". False when
+// there is no such file: the program shows its source texts.
+KETLOCOMMON_EXPORT bool installProgramTranslation(QTranslator& translator, const QString& name, const QString& language);
 
 // What moves from the old folder to which new place, for the roots given.
 KETLOCOMMON_EXPORT QList<Platform::OlderFile> olderVersionFiles(const Roots& roots);

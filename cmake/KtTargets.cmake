@@ -149,24 +149,6 @@ function(kt_add_resources library qrc)
     target_link_libraries(${library} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${resources}>")
 endfunction()
 
-# kt_add_translations(<target> <file.ts> ...): each Qt translation source becomes
-# <program folder>/Lang/<its base name>.qm, made by the custom target <target>, which is part of
-# every build; a program or library that loads them depends on <target>.
-function(kt_add_translations target)
-    find_program(KT_LRELEASE lrelease REQUIRED)
-    set(made)
-    foreach(ts ${ARGN})
-        get_filename_component(name ${ts} NAME_WE)
-        get_filename_component(source ${ts} ABSOLUTE)
-        set(qm ${KT_PROGRAM_DIR}/Lang/${name}.qm)
-        add_custom_command(OUTPUT ${qm}
-            COMMAND ${KT_LRELEASE} -silent ${source} -qm ${qm}
-            DEPENDS ${source} VERBATIM)
-        list(APPEND made ${qm})
-    endforeach()
-    add_custom_target(${target} ALL DEPENDS ${made})
-endfunction()
-
 # kt_add_bench(<topic> SOURCES ... [LIBS ...]): a program bench_<topic> under bench/, built but
 # never run by CTest. It prints "name: value" lines.
 function(kt_add_bench topic)

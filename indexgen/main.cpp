@@ -1,10 +1,12 @@
 // ResIndexGen: writes the resource library's two index files from a resource folder, into the
-// folder it is started in.
+// folder it is started in. It speaks the language the teacher chose in the board program.
 #include "MainWindow.h"
 
+#include "SuiteFolders.h"
 #include "platform/CommandLine.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace {
 
@@ -25,6 +27,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (const std::optional<int> wrong = Platform::rejectWrongArguments(QApplication::arguments(), commandLine()))
         return *wrong;
+    // In the language the teacher chose in the board program.
+    QTranslator translator;
+    Vorin::Common::SuiteFolders::installProgramTranslation(translator, QStringLiteral("ResIndexGen"),
+                                                          Vorin::Common::SuiteFolders::boardLanguage());
     IndexGen::MainWindow window;
     window.show();
     return app.exec();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTranslator>
 
 namespace PlayerStartup {
 
@@ -84,12 +85,21 @@ Options parse(const QStringList& arguments)
 
 void showUsage()
 {
-    QMessageBox::information(nullptr, QLatin1String(MediaPlayer::kTitle), QLatin1String(MediaPlayer::kUsageText),
-                             QMessageBox::Ok);
+    QMessageBox::information(nullptr, QLatin1String(MediaPlayer::kTitle),
+                             QCoreApplication::translate("PlayerStartup", MediaPlayer::kUsageText), QMessageBox::Ok);
 }
 
 int run(const QStringList& arguments)
 {
+    // The board's settings: the teacher's language for the player's few texts, and the tool
+    // link's port, which the board hands down in the environment as to every tool program.
+    const auto advance =
+        Platform::openSettingsFile(ToolProcess::boardConfigFolder() + QLatin1String(ToolStartup::kAdvanceFile));
+    QTranslator translator;
+    ToolStartup::installTranslation(translator, "//Lang//VrMediaplayer%1.qm",
+                                    advance->value(QLatin1String(ToolStartup::kLanguageKey),
+                                                   QLatin1String(ToolStartup::kDefaultLanguage)).toString());
+
     const Options options = parse(arguments);
     if (options.usage) {
         showUsage();
@@ -101,11 +111,6 @@ int run(const QStringList& arguments)
     }
     AppGlobal::instance()->setMediaPath(options.mediaPath);
     AppGlobal::instance()->setAutoStart(options.autoStart);
-
-    // The board program hands its port down in the environment; without one it is the board's
-    // setting, as for every tool program.
-    const auto advance =
-        Platform::openSettingsFile(ToolProcess::boardConfigFolder() + QLatin1String(ToolStartup::kAdvanceFile));
     ToolProcess::setLinkPort(Platform::ToolLink::portForTool(*advance));
 
     MyVideoPlayerWidget window;

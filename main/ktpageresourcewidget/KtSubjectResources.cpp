@@ -93,9 +93,19 @@ QPixmap subjectPlaceholder()
 
 const QList<KtSubjectResources::Edition>& KtSubjectResources::editions()
 {
-    static const QList<Edition> s_editions{{"人教版", 14}, {"北师版", 29}, {"苏教版", 18}, {"东师版", 30},
-                                           {"湘教版", 35}, {"沪科版", 36}, {"三维视频", 20}, {"译林版", 18},
-                                           {"外研社", 32}, {"科教版", 33}, {"粤教版", 34}};
+    // The names of the textbook editions, translated where they are shown.
+    static const QList<Edition> s_editions{
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "人教版"), 14},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "北师版"), 29},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "苏教版"), 18},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "东师版"), 30},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "湘教版"), 35},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "沪科版"), 36},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "三维视频"), 20},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "译林版"), 18},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "外研社"), 32},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "科教版"), 33},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "粤教版"), 34}};
     return s_editions;
 }
 
@@ -127,7 +137,7 @@ void KtSubjectResources::initView()
     m_subjectBox = subjectChooser();
     m_gradeBox = subjectChooser();
     for (const Edition& edition : editions())
-        m_editionBox->addItem(QString::fromUtf8(edition.name));
+        m_editionBox->addItem(tr(edition.name));
 
     m_tree = new KtTreeWidget;
     m_tree->setIconSize(QSize(scaledSingle(32), scaledSingle(32)));
@@ -237,7 +247,7 @@ void KtSubjectResources::onListWidgetitemDoubleClicked(QListWidgetItem* item)
 void KtSubjectResources::on_versionBox_Changed(QString text)
 {
     for (const Edition& edition : editions())
-        if (text == QString::fromUtf8(edition.name)) {
+        if (text == tr(edition.name)) {
             m_edition = edition.number;
             break;
         }
