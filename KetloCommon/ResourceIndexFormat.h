@@ -5,9 +5,10 @@
 // from "Data/Resource/" in the program folder. Both sides take every name of the format from here,
 // so that what one writes is what the other reads.
 //
-// Paths inside the files are relative to the resource folder and use "\" as separator (the
-// reader turns it into "/"). Readers take a resource's children by position: the first is its
-// title, the second its source, the third its thumbnail only when it bears the thumbnail's tag.
+// Paths inside the files are relative to the resource folder. The generator writes them with "/";
+// the reader takes "\" as well, which a pair made on Windows has. Readers take a resource's
+// children by position: the first is its title, the second its source, the third its thumbnail
+// only when it bears the thumbnail's tag.
 
 namespace Vorin::Common::ResourceIndexFormat {
 
@@ -55,10 +56,9 @@ inline constexpr char kThumbnailElement[] = "Thumbnail";
 inline constexpr char kKeywordsElement[] = "Keywords";
 // Keywords are joined by this separator.
 inline constexpr char kKeywordSeparator[] = ",";
-// A resource's id is its category id without the separators and this number: every resource of a
-// category shares its id, which is no key.
+// A resource's id is its category id without the separators and its number within the category,
+// four digits or more ("0001", "0002" ...).
 inline constexpr char kCategoryIdSeparator[] = "_";
-inline constexpr char kResourceIdNumber[] = "0001";
 
 // Resource types (a resource's "Type", its category's type without the prefix).
 inline constexpr char kApplicationType[] = "Application";
@@ -68,15 +68,15 @@ inline constexpr char kMovieType[] = "Movie";
 inline constexpr char kMusicType[] = "Music";
 
 // The resource folder as the generator scans it: the thumbnails of a folder's pictures, films and
-// animations lie in its "Thumbnail" folder (films and animations as ".png"); an application is a
-// folder under "Application" with its icon inside; the picture cache of Windows' file manager is
-// no resource.
+// animations lie in its "Thumbnail" folder (films and animations as ".png", and the ones the
+// generator makes too); an application is a folder under "Application" with its icon inside; the
+// picture cache of Windows' file manager is no resource.
 inline constexpr char kThumbnailFolder[] = "Thumbnail";
 inline constexpr char kThumbnailSuffix[] = ".png";
 inline constexpr char kSvgIcon[] = "icon.svg";
 inline constexpr char kPngIcon[] = "icon.png";
 inline constexpr char kPictureCacheFile[] = "Thumbs.db";
-// The separator of the paths inside both files.
-inline constexpr char kPathSeparator[] = "\\";
+// The separator of the paths the generator writes into both files.
+inline constexpr char kPathSeparator[] = "/";
 
 } // namespace Vorin::Common::ResourceIndexFormat

@@ -111,16 +111,18 @@ function(kt_add_test name)
     endforeach()
 endfunction()
 
-# kt_add_screen_test(<name> PROGRAM <test program> LABEL <subsystem> [SCREEN <WxH>] [ARGS ...])
+# kt_add_screen_test(<name> PROGRAM <test program> LABEL <subsystem> [SCREEN <WxH>] [COMPOSITED] [ARGS ...])
 # Runs classes of a test program again under xvfb-run, on a screen of WxH (1920x1080 unless given),
 # for what needs a real X server. Each such test has a home (and so a runtime and data folder) of
 # its own, numbered under the program's name like a SPLIT program's, so that it never meets the
-# program's own tests or the program's other screen tests running beside it.
+# program's own tests or the program's other screen tests running beside it. COMPOSITED runs a
+# compositing manager on that X server beside the test (scripts/run-composited.sh) and tells the
+# test so (KT_TEST_COMPOSITED=1, KtTestCompositing.h), for what looks different with one.
 function(kt_add_screen_test name)
     if(NOT KT_BUILD_TESTS)
         return()
     endif()
-    cmake_parse_arguments(S "" "PROGRAM;LABEL;SCREEN" "ARGS" ${ARGN})
+    cmake_parse_arguments(S "COMPOSITED" "PROGRAM;LABEL;SCREEN" "ARGS" ${ARGN})
     if(NOT TARGET ${S_PROGRAM})
         return()
     endif()
@@ -134,7 +136,12 @@ function(kt_add_screen_test name)
     math(EXPR count "${count} + 1")
     set_target_properties(${S_PROGRAM} PROPERTIES KT_SCREEN_TESTS ${count})
     kt_test_environment(${CMAKE_BINARY_DIR}/test-home/${S_PROGRAM}.x${count} xcb environment)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${S_SCREEN}x24" $<TARGET_FILE:${S_PROGRAM}> ${S_ARGS})
+    set(runner "")
+    if(S_COMPOSITED)
+        set(runner ${CMAKE_SOURCE_DIR}/scripts/run-composited.sh)
+        list(APPEND environment KT_TEST_COMPOSITED=1)
+    endif()
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${S_SCREEN}x24" ${runner} $<TARGET_FILE:${S_PROGRAM}> ${S_ARGS})
     set_tests_properties(${name} PROPERTIES LABELS "${S_LABEL}" TIMEOUT ${KT_TEST_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()
 

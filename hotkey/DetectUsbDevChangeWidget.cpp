@@ -17,8 +17,8 @@ DetectUsbDevChangeWidget::DetectUsbDevChangeWidget()
 
 void DetectUsbDevChangeWidget::onNotified(const Platform::HidNotification& notification)
 {
-    qCInfo(lcHid) << "WM_DEVICECHANGE received " << (notification.arrived ? "arrival" : "removal");
-    qCInfo(lcHid) << (notification.arrived ? "Device Arrival." : "Device remove complete.");
+    qCDebug(lcHid) << "WM_DEVICECHANGE received " << (notification.arrived ? "arrival" : "removal");
+    qCDebug(lcHid) << (notification.arrived ? "Device Arrival." : "Device remove complete.");
     if (notification.deviceType != Platform::HidNotificationPort
         && notification.deviceType != Platform::HidNotificationInterface)
         return;

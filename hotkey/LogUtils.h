@@ -2,6 +2,10 @@
 // The writer of the device server's log: appends one time-stamped line per event to the file the
 // event names, keeping that file open between lines. Lives on the log thread once MyLog has
 // started it; only that thread touches the file from then on.
+//
+// A file is kept below a size cap, as logs on Linux are: a line that would take it past the cap
+// first moves it to "<name>.1" (replacing the one there) and starts the file anew, so a flood of
+// reports costs at most twice the cap on disk and the latest lines are always there.
 
 #include <QEvent>
 #include <QObject>
@@ -42,7 +46,18 @@ public:
     void writeLine(const QString& message, const QString& fileName);
     void closeFile();
 
+    static constexpr qint64 kDefaultMaxFileSize = 1024 * 1024;
+    // The cap in bytes of one file; tests set a small one. Set before the first line.
+    void setMaxFileSize(qint64 bytes) { m_maxFileSize = bytes; }
+    // Where a full file goes: "<name>.1".
+    static QString olderFileName(const QString& fileName);
+
 private:
+    // Moves the full file aside and opens a new one; false, after a warning, when the file could
+    // not be opened again.
+    bool startNewFile();
+
     std::unique_ptr<QFile> m_file;
     QString m_fileName;
+    qint64 m_maxFileSize = kDefaultMaxFileSize;
 };

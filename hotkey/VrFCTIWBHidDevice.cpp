@@ -183,7 +183,7 @@ bool VrFCTIWBHidDevice::isConnected()
     closePentray();
     const QList<Platform::HidDeviceInfo> devices = Platform::hidBackend().enumerate();
     for (const Platform::HidDeviceInfo& device : devices) {
-        qCInfo(lcHid).noquote() << '"' + device.path + '"';
+        qCDebug(lcHid).noquote() << '"' + device.path + '"';
         if (openPentray(device))
             continue;
         // Every collection is looked at: the pen tray's may come after the frame's.
@@ -342,7 +342,7 @@ void VrFCTIWBHidDevice::pentrayLoop()
         std::fill(std::begin(report), std::end(report), uchar(0));
         const int length = read->read(report, kReportLength);
         if (length > 0) {
-            qCInfo(lcHid).noquote() << QString::asprintf("len:%d, FCT:::%02x %02x %02x %02x", length, report[0],
+            qCDebug(lcHid).noquote() << QString::asprintf("len:%d, FCT:::%02x %02x %02x %02x", length, report[0],
                                                          report[1], report[2], report[3]);
             if (length >= 3 && std::equal(std::begin(kPentrayReport), std::end(kPentrayReport), report))
                 QCoreApplication::postEvent(this, new RecvDataEvent(kRecvFctPentrayEventType, report, length));
@@ -363,7 +363,7 @@ bool VrFCTIWBHidDevice::event(QEvent* event)
         return VrUsbHidWrapper::event(event);
     const uchar* bytes = static_cast<RecvDataEvent*>(event)->bytes;
     if (type == kRecvFctPentrayEventType) {
-        qCInfo(lcHid) << "value:" << bytes[3];
+        qCDebug(lcHid) << "value:" << bytes[3];
         emit recvPenStatus(penSlotStates(bytes[3]));
         return true;
     }
@@ -382,7 +382,7 @@ bool VrFCTIWBHidDevice::event(QEvent* event)
 int VrFCTIWBHidDevice::readInputReport(QByteArray* reply)
 {
     if (m_replies.wait(kReplyWaitMs, reply)) {
-        qCWarning(lcHid) << "readInputReport OK.....";
+        qCDebug(lcHid) << "readInputReport OK.....";
         return 0;
     }
     qCWarning(lcHid) << "readInputReport time out.....";
@@ -456,7 +456,7 @@ bool VrFCTIWBHidDevice::setDefaultHotkeys()
 
 bool VrFCTIWBHidDevice::OldAlgorithm_Cmd(const QPoint* points, unsigned char* buffer)
 {
-    qCInfo(lcHid) << "touch points:" << points[0] << points[1] << points[2] << points[3];
+    qCDebug(lcHid) << "touch points:" << points[0] << points[1] << points[2] << points[3];
     // The normal equations of the least-squares fit of X = a x + b y + c (and Y likewise) to the
     // four pairs point k -> target k.
     Exact sxx = 0, sxy = 0, syy = 0, sx = 0, sy = 0;

@@ -2,6 +2,7 @@
 
 #include "hotkey/DeviceTimers.h"
 #include "hotkey/HidReportEvents.h"
+#include "hotkey/MyLog.h"
 
 #include "platform/hid/HidLog.h"
 
@@ -248,26 +249,27 @@ void VrIWBCoordReceiver4Points::timerEvent(QTimerEvent* event)
 void VrIWBCoordReceiver4Points::announceReady(const char* line)
 {
     qCInfo(lcHid) << line;
+    MyLog::instance()->write(QStringLiteral("Four-point touch frame: %1").arg(QLatin1String(line)));
     m_deviceReady = true;
     emit deviceReadyChanged(true);
 }
 
 void VrIWBCoordReceiver4Points::probeTick()
 {
-    qCInfo(lcHid) << "device is ready:" << (m_deviceReady ? "true" : "false") << "nTimes:" << m_probeCount;
+    qCDebug(lcHid) << "device is ready:" << (m_deviceReady ? "true" : "false") << "nTimes:" << m_probeCount;
     if (!m_deviceReady && m_probeCount <= kProbeLooks) {
         ++m_probeCount;
         return;
     }
     stopTimer(m_probeTimerId);
     if (connectedNow()) {
-        qCInfo(lcHid) << "try to receive data...";
+        qCDebug(lcHid) << "try to receive data...";
         int x = 0;
         int y = 0;
         if (connectedNow() && getLampNumber(x, y) == 0) {
             announceReady("receive data OK, device is ready.");
         } else {
-            qCInfo(lcHid) << "receive data failed, start timer to try to receive data.";
+            qCDebug(lcHid) << "receive data failed, start timer to try to receive data.";
             stopTimer(m_retryTimerId);
             m_retryTimerId = deviceTimers().start(this, kProbeIntervalMs);
         }
@@ -282,7 +284,7 @@ void VrIWBCoordReceiver4Points::retryTick()
         stopTimer(m_retryTimerId);
         return;
     }
-    qCInfo(lcHid) << "try to receive data repeatly...";
+    qCDebug(lcHid) << "try to receive data repeatly...";
     int x = 0;
     int y = 0;
     if (getLampNumber(x, y) != 0)
@@ -389,10 +391,10 @@ bool VrIWBCoordReceiver4Points::event(QEvent* event)
     }
     case kRecvHotkeyStatusEventType:
         if (bytes[7] != 0) {
-            qCInfo(lcHid) << "recv hotkey status:" << bytes[5] << "index:" << bytes[6];
+            qCDebug(lcHid) << "recv hotkey status:" << bytes[5] << "index:" << bytes[6];
             emit recvHotkeyInfo(EHOTKEYSTATUSC(bytes[5]), bytes[6]);
         } else {
-            qCInfo(lcHid).nospace() << "recv hotkey index:" << bytes[6] << " not enabled...";
+            qCDebug(lcHid).nospace() << "recv hotkey index:" << bytes[6] << " not enabled...";
         }
         break;
     default: {
@@ -409,10 +411,10 @@ bool VrIWBCoordReceiver4Points::event(QEvent* event)
 int VrIWBCoordReceiver4Points::readInputReport(QByteArray* reply)
 {
     if (m_replies.wait(kReplyWaitMs, reply)) {
-        qCInfo(lcHid) << "readInputReport OK.....";
+        qCDebug(lcHid) << "readInputReport OK.....";
         return 0;
     }
-    qCInfo(lcHid) << "readInputReport time out.....";
+    qCDebug(lcHid) << "readInputReport time out.....";
     return 1;
 }
 
@@ -508,7 +510,7 @@ int VrIWBCoordReceiver4Points::getHotkeyInfo(int index, HotKeyInfo& info)
     info.top = replyLittleEndian16(reply, 10);
     info.right = replyLittleEndian16(reply, 12);
     info.bottom = replyLittleEndian16(reply, 14);
-    qCInfo(lcHid) << "iIndex:" << index << "Enabled:" << (info.enabled ? "true" : "false") << "l,t,r,b:" << info.left
+    qCDebug(lcHid) << "iIndex:" << index << "Enabled:" << (info.enabled ? "true" : "false") << "l,t,r,b:" << info.left
                   << info.top << info.right << info.bottom;
     return 0;
 }
@@ -552,11 +554,11 @@ int VrIWBCoordReceiver4Points::getDeviceInfo(DEVICEINFOEXC& info)
     const QString compileTime = latin1Text(reply, 26, 20);
     storeText(info.compileTimeText, compileTime);
     const auto hex4 = [](int value) { return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper(); };
-    qCInfo(lcHid).noquote() << "Compile Time:" << '"' + compileTime + '"';
-    qCInfo(lcHid).noquote() << "checkSum:" << '"' + hex4(info.checkSum) + '"';
-    qCInfo(lcHid).noquote() << "vidPid:" << '"' + hex4(info.vendorId) + hex4(info.productId) + '"';
-    qCInfo(lcHid).noquote() << "version:" << '"' + hex4(info.versionFirst) + hex4(info.versionSecond) + '"';
-    qCInfo(lcHid) << "max point number:" << info.maxTouchPoints;
+    qCDebug(lcHid).noquote() << "Compile Time:" << '"' + compileTime + '"';
+    qCDebug(lcHid).noquote() << "checkSum:" << '"' + hex4(info.checkSum) + '"';
+    qCDebug(lcHid).noquote() << "vidPid:" << '"' + hex4(info.vendorId) + hex4(info.productId) + '"';
+    qCDebug(lcHid).noquote() << "version:" << '"' + hex4(info.versionFirst) + hex4(info.versionSecond) + '"';
+    qCDebug(lcHid) << "max point number:" << info.maxTouchPoints;
 
     if (exchange({0xFD, 0xA3, 0x01}, 3, &reply) != 0)
         return 1;
@@ -564,24 +566,24 @@ int VrIWBCoordReceiver4Points::getDeviceInfo(DEVICEINFOEXC& info)
     constexpr int kModelFrom = 5;
     const QString model = latin1Text(reply, kModelFrom, std::min(int(replyByte(reply, 3)), kReportLength - kModelFrom));
     storeText(info.modelText, model);
-    qCInfo(lcHid).noquote() << "Model NO.:" << '"' + deviceInfoText(info.modelText) + '"';
+    qCDebug(lcHid).noquote() << "Model NO.:" << '"' + deviceInfoText(info.modelText) + '"';
 
     if (exchange({0xFD, 0xA5}, 3, &reply) != 0)
         return 1;
     info.lampCountX = replyLittleEndian16(reply, 6);
     info.lampCountY = replyLittleEndian16(reply, 8);
-    qCInfo(lcHid).nospace() << "lamp no X,y=" << info.lampCountX << ", " << info.lampCountY;
+    qCDebug(lcHid).nospace() << "lamp no X,y=" << info.lampCountX << ", " << info.lampCountY;
     int at = 16;
     QString layout = QStringLiteral("[X:") + panelLayoutHalf(reply, at);
     layout += QStringLiteral(",Y:") + panelLayoutHalf(reply, at) + QLatin1Char(']');
     storeText(info.panelLayoutText, layout);
-    qCInfo(lcHid).noquote() << "Pin ban:" << '"' + deviceInfoText(info.panelLayoutText) + '"';
+    qCDebug(lcHid).noquote() << "Pin ban:" << '"' + deviceInfoText(info.panelLayoutText) + '"';
 
     if (exchange({0xFD, 0xA8, 0x10}, 3, &reply) != 0)
         return 1;
     info.a8ValueX = replyByte(reply, 6);
     info.a8ValueY = replyByte(reply, 8);
-    qCInfo(lcHid).noquote() << "amp x, y= "
+    qCDebug(lcHid).noquote() << "amp x, y= "
                             << QStringLiteral("\"%1%2\"").arg(info.a8ValueX, 2, 10, QLatin1Char('0'))
                                    .arg(info.a8ValueY, 2, 10, QLatin1Char('0'));
     return 0;

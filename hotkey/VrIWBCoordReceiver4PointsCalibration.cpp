@@ -143,7 +143,7 @@ int VrIWBCoordReceiver4Points::getDeviceCalibrationData(STCALIBRATEDATA9& data)
 
 int VrIWBCoordReceiver4Points::setDeviceCalibrationData(const STCALIBRATEDATA9& data)
 {
-    qCInfo(lcHid) << "new mid:" << data.points[4].x << data.points[4].y;
+    qCDebug(lcHid) << "new mid:" << data.points[4].x << data.points[4].y;
     return writeNinePointData(data);
 }
 

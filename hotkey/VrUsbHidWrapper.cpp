@@ -2,6 +2,7 @@
 
 #include "hotkey/DetectUsbDevChangeWidget.h"
 #include "hotkey/HidReportEvents.h"
+#include "hotkey/MyLog.h"
 #include "hotkey/ServerLog.h"
 
 #include "platform/hid/HidLog.h"
@@ -159,8 +160,11 @@ bool VrUsbHidWrapper::openPaths(const QString& readPath, const QString& writePat
         qCInfo(lcHid) << (write ? "Open the Device for Write , Done." : "Open the Device for Write, Failed.");
     }
     if (!read || !write) {
-        qCWarning(lcHid).noquote() << "Cannot open" << (read ? writePath : readPath) << ":"
-                                   << (read ? writeError : readError) << "- waiting for the device to arrive again";
+        // In the log too: a node the user may not open (no udev rule) is what a technician looks for.
+        const QString line = QStringLiteral("Cannot open %1: %2 - waiting for the device to arrive again")
+                                 .arg(read ? writePath : readPath, read ? writeError : readError);
+        qCWarning(lcHid).noquote() << line;
+        MyLog::instance()->write(line);
         if (read)
             read->close();
         return false;
@@ -263,8 +267,8 @@ bool VrUsbHidWrapper::SendData(const uchar* data, uint length)
     }
     std::fill_n(buffer, reportLength, uchar(0));
     std::copy_n(data, std::min(length, reportLength), buffer);
-    qCInfo(lcHid) << "Send Output Report:";
-    qCInfo(lcHid).noquote() << "Sending data:" << hexText(data, int(std::min(length, reportLength)));
+    qCDebug(lcHid) << "Send Output Report:";
+    qCDebug(lcHid).noquote() << "Sending data:" << hexText(data, int(std::min(length, reportLength)));
     m_sending = true;
     if (m_synchronousWrites)
         return writeNow(lock, buffer, int(reportLength));
@@ -288,7 +292,7 @@ bool VrUsbHidWrapper::writeNow(std::unique_lock<std::mutex>& lock, const uchar* 
     lock.unlock();
     m_wake.notify_all();
     if (written)
-        qCInfo(lcHid) << "Succeeded to send";
+        qCDebug(lcHid) << "Succeeded to send";
     else
         qCWarning(lcHid).noquote() << "Cannot write to device:" << error;
     return written;
@@ -311,7 +315,7 @@ void VrUsbHidWrapper::writeLoop()
         QString error;
         const bool written = write->write(reinterpret_cast<const uchar*>(report.constData()), report.size(), &error);
         if (written)
-            qCInfo(lcHid) << "Succeeded to send" << reportLength << "byte(s).";
+            qCDebug(lcHid) << "Succeeded to send" << reportLength << "byte(s).";
         else
             qCWarning(lcHid).noquote() << "Failed to send command, Error code:" << error;
         lock.lock();
@@ -356,8 +360,8 @@ bool VrUsbHidWrapper::event(QEvent* event)
     if (event->type() != QEvent::Type(kRecvPentrayDataEventType))
         return QObject::event(event);
     auto* report = static_cast<RecvPentrayDataEvent*>(event);
-    qCInfo(lcHid) << "Read report length:" << report->length << "byte(s).";
-    qCInfo(lcHid).noquote() << "Received data: " << '"' + hexText(report->bytes, report->length) + '"';
+    qCDebug(lcHid) << "Read report length:" << report->length << "byte(s).";
+    qCDebug(lcHid).noquote() << "Received data: " << '"' + hexText(report->bytes, report->length) + '"';
     emit receiveData(report->bytes, uint(report->length));
     return true;
 }

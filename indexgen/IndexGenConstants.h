@@ -1,7 +1,7 @@
 #pragma once
 // The resource index generator's fixed texts: its settings file and key, and the window's
 // captions and messages, whose source texts are Chinese; they are translated in the window's
-// context (the window title, the program's fixed name, is not).
+// context.
 
 #include <QtGlobal>
 
@@ -11,7 +11,8 @@ namespace IndexGen {
 inline constexpr char kConfigFile[] = "config.ini";
 inline constexpr char kResourceFolderKey[] = "Common/ResourceFolder";
 
-inline constexpr char kWindowTitle[] = "MainWindow";
+// "Resource index generator".
+inline constexpr char kWindowTitle[] = QT_TRANSLATE_NOOP("IndexGen::MainWindow", "资源索引生成器");
 inline constexpr char kChooseFolderCaption[] = QT_TRANSLATE_NOOP("IndexGen::MainWindow", "选择文件夹");
 inline constexpr char kBrowseCaption[] = "...";
 // Two characters with a blank between them.
@@ -28,5 +29,11 @@ inline constexpr char kCannotWriteResourceIndex[] = QT_TRANSLATE_NOOP("IndexGen:
 inline constexpr char kCannotOpenWorkbook[] = QT_TRANSLATE_NOOP("IndexGen::MainWindow", "不能打开文件");
 // A generation with no resource folder chosen writes nothing and says so.
 inline constexpr char kChooseFolderFirst[] = QT_TRANSLATE_NOOP("IndexGen::MainWindow", "请先选择资源文件夹");
+// After a generation: "Done", "The index files were written to %1: %2 resources." and, when files
+// were left out or have no thumbnail, "Not everything went in:" before the report's lines (which
+// are English, as the log's).
+inline constexpr char kDoneTitle[] = QT_TRANSLATE_NOOP("IndexGen::MainWindow", "完成");
+inline constexpr char kDoneText[] = QT_TRANSLATE_NOOP("IndexGen::MainWindow", "索引文件已写入 %1：共 %2 个资源。");
+inline constexpr char kReportHeading[] = QT_TRANSLATE_NOOP("IndexGen::MainWindow", "以下文件未完整列入：");
 
 } // namespace IndexGen

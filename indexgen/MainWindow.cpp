@@ -44,8 +44,8 @@ void tighten(QBoxLayout* layout)
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
-    setObjectName(QLatin1String(IndexGen::kWindowTitle));
-    setWindowTitle(QLatin1String(IndexGen::kWindowTitle));
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(text(IndexGen::kWindowTitle));
     statusBar();
     resize(600, 30);
     buildWidgets();
@@ -185,6 +185,19 @@ void MainWindow::onGen()
     const Status shown = Platform::fileManagerReveal().showItems(QDir::currentPath(), {categoryIndexPath(), resourceIndexPath()});
     if (!shown)
         qCWarning(lcIndexGen).noquote() << shown.error();
+    const QString done = doneText();
+    statusBar()->showMessage(done.section(QLatin1Char('\n'), 0, 0));
+    showMessage(QMessageBox::Information, text(IndexGen::kDoneTitle), done);
+}
+
+QString MainWindow::doneText()
+{
+    const GenerationReport& report = lastGeneration();
+    QString done = text(IndexGen::kDoneText).arg(QDir::toNativeSeparators(QDir::currentPath())).arg(report.resources);
+    if (!report.lines.isEmpty())
+        done += QLatin1Char('\n') + text(IndexGen::kReportHeading) + QLatin1Char('\n')
+                + report.lines.join(QLatin1Char('\n'));
+    return done;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -54,6 +54,9 @@ public:
     QTableWidget* valuesTable() const { return tblValues; }
     // The columns of the sheet loaded last, left to right, each from the used range's first row.
     const QList<QStringList>& columns() const { return m_columns; }
+    // What a generation tells when it is done: where it wrote, how many resources, and the lines of
+    // its report.
+    static QString doneText();
 
 public slots:
     void onBrowse();

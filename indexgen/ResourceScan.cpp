@@ -3,6 +3,7 @@
 #include "IndexGenConstants.h"
 #include "IndexGenLog.h"
 #include "MainWindow.h"
+#include "ResourceThumbnails.h"
 
 #include "platform/XmlNesting.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
@@ -25,10 +27,26 @@ namespace {
 
 QString s_resourceFolder;
 
-// Tested on an entry's path relative to the resource folder, written with "\", in any case and
-// anywhere in it (also inside a longer folder name): a path that matches the first but not the
-// second is an application folder ("Application\Clock"); one that matches the second lies inside
-// one and is not scanned.
+// What one generation keeps while it scans: the next number of each category's resources, the
+// thumbnails given, and the report.
+struct Generation
+{
+    QHash<QString, int> nextNumber;
+    ResourceThumbnails thumbnails;
+    GenerationReport report;
+};
+Generation s_generation;
+
+void tell(const QString& line)
+{
+    qCWarning(lcIndexGen).noquote() << line;
+    s_generation.report.lines.append(line);
+}
+
+// Tested on an entry's path relative to the resource folder written with "\" (as Windows writes
+// it), in any case and anywhere in it (also inside a longer folder name): a path that matches the
+// first but not the second is an application folder ("Application\Clock"); one that matches the
+// second lies inside one and is not scanned.
 const QRegularExpression& applicationFolderPattern()
 {
     static const QRegularExpression pattern(QStringLiteral(R"(Application\\.*(?!\\$)[^\\]+$)"),
@@ -49,7 +67,7 @@ constexpr int kCategoryLevelsAboveDepth = 2;
 
 const QString kSeparator = QLatin1String(Format::kPathSeparator);
 
-// The entry's path below the resource folder, with "\": the folder's own path cut off once, at
+// The entry's path below the resource folder, with "/": the folder's own path cut off once, at
 // the front.
 QString relativePath(const QString& path)
 {
@@ -59,7 +77,36 @@ QString relativePath(const QString& path)
         prefix += QLatin1Char('/');
     if (!prefix.isEmpty() && relative.startsWith(prefix))
         relative = relative.mid(prefix.size());
-    return relative.replace(QLatin1Char('/'), kSeparator);
+    return relative;
+}
+
+// The path as the application patterns read it.
+QString windowsPath(const QString& relative)
+{
+    return QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+// A character that XML 1.0 cannot carry, not even as a reference: the controls but tab, line feed
+// and carriage return, and the two non-characters at the end of the plane.
+bool carriesInXml(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) || u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+// The text with each control character written as "\x1B" and the like, for the report.
+QString shownName(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text)
+        shown += c.unicode() < 0x20
+                     ? QStringLiteral("\\x") + QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper()
+                     : QString(c);
+    return shown;
 }
 
 // The name before its last "." (the whole name without one).
@@ -92,9 +139,13 @@ QDomElement textElement(QDomDocument& document, const char* tag, const QString& 
     return element;
 }
 
+// The category id without its separators and the resource's number within the category, four
+// digits or more (0001, 0002 ...): each resource has an id of its own.
 QString resourceId(const QString& categoryId)
 {
-    return QString(categoryId).remove(QLatin1String(Format::kCategoryIdSeparator)) + QLatin1String(Format::kResourceIdNumber);
+    const int number = ++s_generation.nextNumber[categoryId];
+    return QString(categoryId).remove(QLatin1String(Format::kCategoryIdSeparator))
+           + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
 }
 
 QDomElement newResource(QDomDocument& document, const QString& categoryId, const QString& type)
@@ -120,6 +171,42 @@ QString folderKeywords(const QString& relative)
     return relative.mid(p3 + 1, p2 - p3 - 1) + comma + relative.mid(p2 + 1, p1 - p2 - 1);
 }
 
+// The thumbnail of a picture, film or animation, relative to the resource folder: the one in the
+// folder's "Thumbnail" under the format's name when it is there, else one made now; empty (with a
+// line of the report) when there is none, and for any other type. The board shows a resource
+// without one with its picture of the type.
+QString thumbnailOf(const QFileInfo& file, const QString& relativeFolder, const QString& categoryType)
+{
+    const QString typePrefix = QLatin1String(Format::kCategoryTypePrefix);
+    const bool picture = categoryType == typePrefix + QLatin1String(Format::kImageType);
+    const bool film = categoryType == typePrefix + QLatin1String(Format::kMovieType);
+    const bool animation = categoryType == typePrefix + QLatin1String(Format::kFlashType);
+    if (!picture && !film && !animation)
+        return QString();
+    const QString folder = QLatin1String(Format::kThumbnailFolder) + kSeparator;
+    // The name the format gives it: a picture's own, a film's or an animation's as ".png".
+    const QString formatName =
+        picture ? file.fileName() : withoutSuffix(file.fileName()) + QLatin1String(Format::kThumbnailSuffix);
+    const QString given = folder + formatName;
+    if (QFileInfo(file.dir().filePath(given)).isFile())
+        return relativeFolder + given;
+    const QString shown = relativeFolder + file.fileName();
+    if (animation) {
+        tell(QStringLiteral("No thumbnail for '%1': animations are not drawn; the board shows its picture of an "
+                            "animation.").arg(shown));
+        return QString();
+    }
+    const QString made = folder + s_generation.thumbnails.nameFor(file);
+    const Result<QString> written = s_generation.thumbnails.make(
+        file, film ? ResourceThumbnails::Kind::Film : ResourceThumbnails::Kind::Picture, file.dir().filePath(made));
+    if (!written) {
+        tell(QStringLiteral("No thumbnail for '%1': %2. The board shows it with its picture of the type.")
+                 .arg(shown, written.error()));
+        return QString();
+    }
+    return relativeFolder + made;
+}
+
 QDomElement fileResource(QDomDocument& document, const QFileInfo& file, const QString& categoryId,
                          const QString& categoryType)
 {
@@ -132,16 +219,7 @@ QDomElement fileResource(QDomDocument& document, const QFileInfo& file, const QS
     resource.appendChild(textElement(document, Format::kTitleElement, MainWindow::translateTitle(withoutSuffix(name))));
     resource.appendChild(textElement(document, Format::kSourceElement, relativeFolder + name));
 
-    const QString thumbnails = relativeFolder + QLatin1String(Format::kThumbnailFolder) + kSeparator;
-    QString thumbnail;
-    if (categoryType == typePrefix + QLatin1String(Format::kImageType)) {
-        thumbnail = thumbnails + name;
-    } else if (categoryType == typePrefix + QLatin1String(Format::kMovieType)
-               || categoryType == typePrefix + QLatin1String(Format::kFlashType)) {
-        thumbnail = thumbnails + withoutSuffix(name) + QLatin1String(Format::kThumbnailSuffix);
-    } else if (categoryType == typePrefix + QLatin1String(Format::kMusicType)) {
-        qCDebug(lcIndexGen) << "";
-    }
+    const QString thumbnail = thumbnailOf(file, relativeFolder, categoryType);
     if (!thumbnail.isEmpty())
         resource.appendChild(textElement(document, Format::kThumbnailElement, thumbnail));
     resource.appendChild(textElement(document, Format::kKeywordsElement, MainWindow::translateKeys(folderKeywords(relative))));
@@ -257,13 +335,20 @@ bool findFiles(const QString& folder, QDomDocument& categoryDocument, const QDom
         const QString name = entry.fileName();
         if (name == QLatin1String(Format::kPictureCacheFile))
             continue;
+        // Such a name would make the whole index unreadable: it is left out, and said so.
+        if (!carriesInXml(name)) {
+            tell(QStringLiteral("'%1' was left out of the index: its name holds a control character, which an index "
+                                "file cannot carry.").arg(shownName(relativePath(entry.filePath()))));
+            continue;
+        }
         if (entry.isDir()) {
-            const QString relative = relativePath(entry.filePath());
+            const QString relative = windowsPath(relativePath(entry.filePath()));
             qCDebug(lcIndexGen).noquote() << entry.filePath();
             if (name == QLatin1String(Format::kThumbnailFolder) || insideApplicationPattern().match(relative).hasMatch())
                 continue;
             if (applicationFolderPattern().match(relative).hasMatch()) {
                 resources.appendChild(applicationResource(resourceNodes, entry, parentId));
+                ++s_generation.report.resources;
                 continue;
             }
             if (depth + kCategoryLevelsAboveDepth > Platform::kMaxXmlDepth) {
@@ -294,12 +379,19 @@ bool findFiles(const QString& folder, QDomDocument& categoryDocument, const QDom
         if (categoryType.trimmed().isEmpty())
             return false;
         resources.appendChild(fileResource(resourceNodes, entry, parentId, categoryType));
+        ++s_generation.report.resources;
     }
     return !entries.isEmpty();
 }
 
+const GenerationReport& lastGeneration()
+{
+    return s_generation.report;
+}
+
 std::optional<IndexWriteFailure> writeIndexFiles(const QString& categoryPath, const QString& resourcePath)
 {
+    s_generation = Generation();
     using File = IndexWriteFailure::File;
     QSaveFile categoryFile(categoryPath);
     if (!categoryFile.open(QIODevice::WriteOnly))

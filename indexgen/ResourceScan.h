@@ -5,6 +5,7 @@
 // translation lookups, which return their input unchanged while no translation runs. GUI thread.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -46,9 +47,18 @@ struct IndexWriteFailure
     QString reason;
 };
 
-// Scans resourceFolder() and writes both index files to the paths given. Each is written beside
-// its old file, and both are put in place only once both are complete: on a failure the old pair
-// stays as it was.
+// Scans resourceFolder() and writes both index files to the paths given, with the thumbnails the
+// index names (made where missing). Each index is written beside its old file, and both are put
+// in place only once both are complete: on a failure the old pair stays as it was.
 std::optional<IndexWriteFailure> writeIndexFiles(const QString& categoryPath, const QString& resourcePath);
+
+// What the last generation did: the resources it listed, and a sentence for each file it left out
+// or could not make a thumbnail for.
+struct GenerationReport
+{
+    int resources = 0;
+    QStringList lines;
+};
+const GenerationReport& lastGeneration();
 
 } // namespace IndexGen

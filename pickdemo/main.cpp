@@ -1,7 +1,7 @@
-// The pick-a-student demo: the window alone; no translation, no settings file, no placement and
-// no link. It takes no arguments.
+// The pick-a-student demo: the window alone, in the language of the board's settings; no
+// placement and no link. It takes no arguments.
 
-#include "KtChosePeople.h"
+#include "PickDemoStart.h"
 
 #include "platform/CommandLine.h"
 
@@ -26,7 +26,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     if (const std::optional<int> wrong = Platform::rejectWrongArguments(QApplication::arguments(), commandLine()))
         return *wrong;
-    KtChosePeople window(PickVariant::Demo);
-    window.show();
+    QTranslator translator;
+    PickDemo::installLanguage(translator);
+    const std::unique_ptr<KtChosePeople> window = PickDemo::makeWindow();
+    window->show();
     return application.exec();
 }

@@ -1,21 +1,22 @@
 // SprelServerHelper: waits, starts the program named after "-restart" again and ends about 200 ms
-// later. It shows nothing: a restart that fails ends the same way. A command line it cannot read
-// (an unknown argument, no "-restart" with its program) is named on the standard error and ends
-// it at once with code 2.
+// later. It shows nothing and writes no log; what it could not start it says on its error output
+// and ends with a non-zero code, so that a technician or a script can tell. A command line it
+// cannot read (an unknown argument, no "-restart" with its program) is named on the standard
+// error and ends it at once with code 2.
 
 #include "RestartRequest.h"
 
 #include "platform/CommandLine.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QTimer>
 
-// Quiet unless asked for: the helper writes no log.
-Q_LOGGING_CATEGORY(lcRestart, "kt.restart", QtWarningMsg)
+#include <cstdio>
 
 namespace {
+
+constexpr int kNotRestarted = 1;
 
 Platform::CommandLineSyntax commandLine()
 {
@@ -47,8 +48,10 @@ int main(int argc, char** argv)
     window.hide();
 
     const Status restarted = restartProgram(request);
-    if (!restarted)
-        qCDebug(lcRestart) << restarted.error();
+    if (!restarted) {
+        std::fprintf(stderr, "SprelServerHelper: %s\n", restarted.error().toLocal8Bit().constData());
+        return kNotRestarted;
+    }
 
     QTimer::singleShot(200, &app, &QCoreApplication::quit);
     return app.exec();

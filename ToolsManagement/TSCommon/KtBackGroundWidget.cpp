@@ -3,9 +3,12 @@
 #include "ToolScreen.h"
 
 #include "platform/WindowInputRegion.h"
+#include "platform/WindowMetrics.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QtMath>
 
@@ -51,6 +54,44 @@ struct KtBackGroundWidget::Private
         const int m = margin();
         return arc->rect.adjusted(-m, -m, m, m);
     }
+    // The pixels the shown figures cover.
+    QRegion shownRegion() const
+    {
+        QPainterPathStroker stroker(overlayPen(colour, width));
+        const auto stroked = [&stroker](const QPainterPath& path) {
+            return QRegion(stroker.createStroke(path).toFillPolygon().toPolygon(), Qt::WindingFill);
+        };
+        QRegion region;
+        if (lineShown && line) {
+            QPainterPath path(line->p1());
+            path.lineTo(line->p2());
+            region += stroked(path);
+        }
+        if (arcShown && arc) {
+            QPainterPath path;
+            path.arcMoveTo(arc->rect, arc->startAngle);
+            path.arcTo(arc->rect, arc->startAngle, arc->spanAngle);
+            region += stroked(path);
+        }
+        if (sectorShown && sector) {
+            const int m = margin();
+            region += sector->rect.adjusted(-m, -m, m, m);
+        }
+        return region;
+    }
+    // Where nothing composes the overlay over the desktop, its transparent pixels would come out
+    // black over the whole screen: it then shows only the figures' own pixels.
+    void reshape(QWidget& overlay) const
+    {
+        if (Platform::windowMetrics().compositingManagerRunning()) {
+            if (!overlay.mask().isEmpty())
+                overlay.clearMask();
+            return;
+        }
+        const QRegion shown = shownRegion();
+        // Qt reads an empty mask as none: a point beside the window shows nothing.
+        overlay.setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : shown);
+    }
 };
 
 KtBackGroundWidget::KtBackGroundWidget(QWidget* parent)
@@ -63,6 +104,7 @@ KtBackGroundWidget::KtBackGroundWidget(QWidget* parent)
     // window off its panels or give it a frame.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint);
     setGeometry(ToolScreen::primaryGeometry());
+    d->reshape(*this);
 }
 
 KtBackGroundWidget::~KtBackGroundWidget() = default;
@@ -72,6 +114,7 @@ void KtBackGroundWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The overlay only shows; every press goes to the windows below it.
     Platform::windowInputRegion().setRegion(windowHandle(), QRegion());
+    d->reshape(*this);
 }
 
 void KtBackGroundWidget::setColor(const QColor& colour)
@@ -117,6 +160,7 @@ void KtBackGroundWidget::beginLine(const QPointF& p1, const QPointF& p2)
     d->lineShown = true;
     update(d->lineExtent | d->lineNow());
     d->lineExtent = d->lineNow();
+    d->reshape(*this);
 }
 
 void KtBackGroundWidget::setLineStart(const QPointF& point)
@@ -125,6 +169,7 @@ void KtBackGroundWidget::setLineStart(const QPointF& point)
         d->line->setP1(point);
     update(d->lineExtent | d->lineNow());
     d->lineExtent = d->lineNow();
+    d->reshape(*this);
 }
 
 void KtBackGroundWidget::setLineEnd(const QPointF& point)
@@ -133,6 +178,7 @@ void KtBackGroundWidget::setLineEnd(const QPointF& point)
         d->line->setP2(point);
     update(d->lineExtent | d->lineNow());
     d->lineExtent = d->lineNow();
+    d->reshape(*this);
 }
 
 void KtBackGroundWidget::setLine(const QPointF& p1, const QPointF& p2)
@@ -141,6 +187,7 @@ void KtBackGroundWidget::setLine(const QPointF& p1, const QPointF& p2)
         d->line = QLineF(p1, p2);
     update(d->lineExtent | d->lineNow());
     d->lineExtent = d->lineNow();
+    d->reshape(*this);
 }
 
 void KtBackGroundWidget::clearLines()
@@ -148,6 +195,7 @@ void KtBackGroundWidget::clearLines()
     d->lineShown = false;
     update(d->lineExtent);
     d->lineExtent = QRect();
+    d->reshape(*this);
 }
 
 QLineF KtBackGroundWidget::currentLine() const
@@ -164,6 +212,7 @@ void KtBackGroundWidget::beginArc(const QPointF& corner, int radius, int startAn
     d->arcShown = true;
     update(d->arcExtent | d->arcNow());
     d->arcExtent = d->arcNow();
+    d->reshape(*this);
 }
 
 void KtBackGroundWidget::setArcStart(int startAngle)
@@ -184,6 +233,7 @@ void KtBackGroundWidget::setArcAngles(int startAngle, int spanAngle)
     }
     update(d->arcExtent | d->arcNow());
     d->arcExtent = d->arcNow();
+    d->reshape(*this);
 }
 
 void KtBackGroundWidget::clearArcs()
@@ -191,6 +241,7 @@ void KtBackGroundWidget::clearArcs()
     d->arcShown = false;
     update(d->arcExtent);
     d->arcExtent = QRect();
+    d->reshape(*this);
 }
 
 ArcShape KtBackGroundWidget::currentArc() const
@@ -214,6 +265,7 @@ void KtBackGroundWidget::beginSector(const QPointF& centre, qreal radius, qreal 
     d->sector = sector;
     d->sectorShown = true;
     update();
+    d->reshape(*this);
 }
 
 void KtBackGroundWidget::setSectorStart(int startAngle)
@@ -233,12 +285,14 @@ void KtBackGroundWidget::setSectorAngles(int startAngle, int spanAngle)
         d->sector->spanAngle = spanAngle;
     }
     update();
+    d->reshape(*this);
 }
 
 void KtBackGroundWidget::clearSectors()
 {
     d->sectorShown = false;
     update();
+    d->reshape(*this);
 }
 
 SectorShape KtBackGroundWidget::currentSector() const

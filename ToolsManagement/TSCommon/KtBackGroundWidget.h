@@ -3,7 +3,9 @@
 // above everything, on which a ruler or triangle shows the line and the compasses the arc being
 // drawn before the board program takes the figure over. It only draws: at most one line, one arc
 // and one sector are on display, in one pen. It takes no pointer input, so everything below it
-// stays usable, and it bypasses the window manager, which would otherwise move or frame it.
+// stays usable, and it bypasses the window manager, which would otherwise move or frame it. Where
+// no compositing manager composes it over the desktop it shows only the figures' own pixels, since
+// the rest would come out black over the lesson.
 // Its coordinates are the primary screen's, with mapToGlobal/mapFromGlobal to the desktop's.
 // Shapes repaint only the part of the window they change, so a drag step costs the same on any
 // screen size.

@@ -4,9 +4,12 @@
 #include "ToolScale.h"
 #include "scaledFont.h"
 
+#include "platform/WindowMetrics.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 #include <QWidget>
 
@@ -55,6 +58,18 @@ void KtTitleFrame::paintFrame(QWidget& window) const
     if (closePressed)
         icon.translate(scaled(2), scaled(2));
     QSvgRenderer(QLatin1String(TSCommonResources::kCloseSvg)).render(&painter, icon);
+}
+
+void KtTitleFrame::shapeFrame(QWidget& window) const
+{
+    if (Platform::windowMetrics().compositingManagerRunning()) {
+        if (!window.mask().isEmpty())
+            window.clearMask();
+        return;
+    }
+    QPainterPath body;
+    body.addRoundedRect(QRectF(window.rect()), scaled(10), scaled(10));
+    window.setMask(QRegion(body.toFillPolygon().toPolygon()));
 }
 
 bool KtTitleFrame::pressFrame(const QMouseEvent& event, int windowWidth)

@@ -19,6 +19,9 @@ protected:
     // The close icon's square (edges included), unpressed.
     QRect closeSquare(int windowWidth) const;
     void paintFrame(QWidget& window) const;
+    // Where no compositing manager composes the window, its transparent corners would come out
+    // black: the window then keeps to its rounded body.
+    void shapeFrame(QWidget& window) const;
     // The mouse handling. pressFrame tells whether the window repaints; releaseFrame whether the
     // press and the release both lay on the close icon (the window repaints after every release).
     bool pressFrame(const QMouseEvent& event, int windowWidth);
@@ -71,4 +74,14 @@ protected:
         Window::mouseReleaseEvent(event);
     }
     void paintEvent(QPaintEvent*) override { paintFrame(*this); }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        Window::resizeEvent(event);
+        shapeFrame(*this);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        Window::showEvent(event);
+        shapeFrame(*this);
+    }
 };

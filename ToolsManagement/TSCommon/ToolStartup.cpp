@@ -67,6 +67,12 @@ TranslationLoad installTranslation(QTranslator& translator, const char* translat
     return load;
 }
 
+QString boardLanguage()
+{
+    const auto advance = Platform::openSettingsFile(ToolProcess::boardConfigFolder() + QLatin1String(kAdvanceFile));
+    return advance->value(QLatin1String(kLanguageKey), QLatin1String(kDefaultLanguage)).toString();
+}
+
 int run(int argc, char** argv, const char* translationName,
         const std::function<std::unique_ptr<QWidget>()>& makeWindow)
 {
@@ -102,10 +108,9 @@ int run(int argc, char** argv, const char* translationName,
     ToolProcess::setProgramName(programName);
     ToolProcess::setBoardApplicationName(boardName);
 
-    const QString boardFolder = ToolProcess::boardConfigFolder();
-    const auto advance = Platform::openSettingsFile(boardFolder + QLatin1String(kAdvanceFile));
-    const QString language = advance->value(QLatin1String(kLanguageKey), QLatin1String(kDefaultLanguage)).toString();
+    const QString language = boardLanguage();
     ToolProcess::setLanguage(language);
+    const auto advance = Platform::openSettingsFile(ToolProcess::boardConfigFolder() + QLatin1String(kAdvanceFile));
     ToolProcess::setLinkPort(Platform::ToolLink::portForTool(*advance));
 
     QTranslator translator;

@@ -38,6 +38,9 @@ struct TranslationLoad
 };
 TranslationLoad lastTranslationLoad();
 
+// The language id of the board's Advance.ini ("Language/SelectLanguage"), 1033 without it.
+QString boardLanguage();
+
 // Loads the program's translation for the language (`translationName` as for `run`) from the
 // program folder and installs it on the application when it loads; otherwise the built-in texts
 // stay. The translator must outlive its use.

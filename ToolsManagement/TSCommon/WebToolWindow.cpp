@@ -7,12 +7,15 @@
 #include "ToolPacketHandler.h"
 #include "ToolPictureHandOver.h"
 #include "ToolScale.h"
+#include "ToolScreen.h"
 
 #include "platform/PictureLimit.h"
 #include "platform/XmlNesting.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QUrl>
 #include <QWebFrame>
@@ -44,7 +47,7 @@ struct WebToolWindow::Private
 
 WebToolWindow::WebToolWindow(const WebToolKind& kind, const WebToolConfig& config, const QString& languageId,
                              QWidget* parent)
-    : QWidget(parent)
+    : KtWidgetBase(QCoreApplication::translate(kContext, kind.title), parent)
     , d(std::make_unique<Private>(Private{kind, config, languageId, nullptr, nullptr, {}}))
 {
     init();
@@ -72,8 +75,8 @@ TSWebView* WebToolWindow::view() const
 
 void WebToolWindow::init()
 {
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
     d->view = new TSWebView(d->language, d->config.folderPath, this);
+    d->view->move(0, titleHeight);
     // The page shown runs with the engine's defaults, not the settings the view turned on for its
     // first page.
     d->view->useFreshPage();
@@ -99,7 +102,15 @@ void WebToolWindow::init()
         d->view->setFixedSize(size);
     else
         d->view->resize(size);
-    setFixedSize(size);
+    setFixedSize(size + QSize(0, titleHeight));
+    const QRect screen = ToolScreen::screenAt(QCursor::pos());
+    move(screen.center() - rect().center());
+    // Without a window manager nothing else closes the window from the keyboard.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT + Qt::Key_F4)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
 
     if (d->kind.insertsCharts)
         connect(d->view, &TSWebView::onInsetGrapSignal, this, &WebToolWindow::onInsetGrapSlot);

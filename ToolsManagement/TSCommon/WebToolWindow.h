@@ -3,10 +3,14 @@
 // program folder's "Data" in a TSWebView, zoomed and sized for the screen as the program's kind
 // says, told the user's language, with the tool link. A chart tool hands the page's SVG charts to
 // the board as PNG files. Without a page to show it opens at the design size of 800 x 600 with a
-// page that names the folder lacking it. The window keeps the system frame and no title of its
-// own, so that it bears the program's name by which the board finds it. GUI thread.
+// page that names the folder lacking it. It draws its own frame (the framework's title bar with
+// the tool's name and a close icon, dragged by the bar), so that it can be closed and moved
+// without a window manager too, and closes by Escape or Alt+F4; it opens centred on the screen
+// under the pointer. Its window title stays the program's name, by which the board finds it.
+// GUI thread.
 
 #include "KtWebkitsTool.h"
+#include "KtWidgetBase.h"
 #include "ToolCommands.h"
 #include "ToolProcess.h"
 #include "ToolStartup.h"
@@ -16,7 +20,6 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 
@@ -32,9 +35,10 @@ struct WebToolKind
     int extraHeight;
     bool insertsCharts;  // the page's charts go to the board
     bool logsLoads;      // writes "onLoadedFinished" and the result of each load
+    const char* title;   // the name on its title bar, translated in the context "WebToolWindow"
 };
 
-class WebToolWindow : public QWidget, public ToolCommands
+class WebToolWindow : public KtWidgetBase, public ToolCommands
 {
     Q_OBJECT
 
@@ -47,9 +51,11 @@ public:
                   QWidget* parent = nullptr);
     ~WebToolWindow() override;
 
-    // The window's size for a page of `page` design pixels at the single factor `factor` (1 or
-    // more): whole pixels, truncated.
+    // The page view's size for a page of `page` design pixels at the single factor `factor` (1 or
+    // more): whole pixels, truncated. The window is the title bar's height taller.
     static QSize windowSize(const WebToolKind& kind, const QSizeF& page, qreal factor);
+    // The name on the title bar, as the teacher reads it.
+    QString toolTitle() const { return title; }
 
     TSWebView* view() const;
     // Puts the chart `svg` (the text of one SVG document) on the board's current page: written as

@@ -44,6 +44,7 @@ void CalculatorLogic::point()
 
 void CalculatorLogic::changeSign()
 {
+    leaveError();
     const double shown = value();
     if (shown > 0)
         m_display = (QLatin1Char('-') + m_display).left(m_maxLength);
@@ -53,6 +54,7 @@ void CalculatorLogic::changeSign()
 
 void CalculatorLogic::backspace()
 {
+    leaveError();
     if (m_startNewNumber)
         return;
     m_display.chop(1);
@@ -64,6 +66,7 @@ void CalculatorLogic::backspace()
 
 void CalculatorLogic::clear()
 {
+    leaveError();
     if (m_startNewNumber)
         return;
     m_display = QStringLiteral("0");
@@ -80,6 +83,7 @@ void CalculatorLogic::clearAll()
 
 void CalculatorLogic::unary(Function function)
 {
+    leaveError();
     const double operand = value();
     double result = 0;
     switch (function) {
@@ -107,6 +111,7 @@ void CalculatorLogic::unary(Function function)
 
 void CalculatorLogic::multiplicative(Operator op)
 {
+    leaveError();
     const double operand = value();
     if (m_hasPendingMul) {
         if (!applyPending(operand, m_pendingMulOp)) {
@@ -124,6 +129,7 @@ void CalculatorLogic::multiplicative(Operator op)
 
 void CalculatorLogic::additive(Operator op)
 {
+    leaveError();
     double operand = value();
     if (m_hasPendingMul) {
         if (!applyPending(operand, m_pendingMulOp)) {
@@ -148,6 +154,7 @@ void CalculatorLogic::additive(Operator op)
 
 void CalculatorLogic::equal()
 {
+    leaveError();
     double operand = value();
     if (m_hasPendingMul) {
         if (!applyPending(operand, m_pendingMulOp)) {
@@ -211,6 +218,12 @@ bool CalculatorLogic::applyPending(double operand, Operator op)
         return true;
     }
     return true;
+}
+
+void CalculatorLogic::leaveError()
+{
+    if (m_display == m_errorText)
+        m_display = QStringLiteral("0");
 }
 
 void CalculatorLogic::showError()

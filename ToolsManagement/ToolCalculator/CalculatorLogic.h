@@ -3,7 +3,7 @@
 // multiplicative chain (× and ÷ bind tighter than + and -), and the memory register. Every number
 // it writes has at most six significant digits ("1e+06", "0.333333"); a display that reads as no
 // number counts as 0. Division by zero, the root of a negative number and 1/0 show the error text
-// and reset the calculation; the memory survives.
+// and reset the calculation; the memory survives. The next key clears the error text.
 
 #include <QString>
 
@@ -43,6 +43,9 @@ private:
     // False for a division by zero.
     bool applyPending(double operand, Operator op);
     void showError();
+    // Every key but a digit and the point, which start a new number anyway, first turns the error
+    // text into 0: C, the sign, an operator after an error work on 0 instead of leaving "####".
+    void leaveError();
 
     double m_memoryValue = 0;
     double m_runningSum = 0;

@@ -8,5 +8,6 @@ ToolChemistry::ToolChemistry(const WebToolConfig& config, const QString& languag
 WebToolKind ToolChemistry::kind()
 {
     // Zoomed with the screen, 2 design pixels more height above factor 1; each load is logged.
-    return WebToolKind{KtWebkitsTool::Chemistry, true, 2, false, true};
+    return WebToolKind{KtWebkitsTool::Chemistry, true, 2, false, true,
+                       QT_TRANSLATE_NOOP("WebToolWindow", "Chemistry")};
 }

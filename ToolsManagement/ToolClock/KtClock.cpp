@@ -2,6 +2,7 @@
 
 #include "ClockHands.h"
 #include "KtTcpSocket.h"
+#include "PaintedMask.h"
 #include "ToolPacketHandler.h"
 #include "ToolProcess.h"
 #include "ToolScale.h"
@@ -190,4 +191,16 @@ void KtClock::mouseMoveEvent(QMouseEvent* event)
     setSizes(grown);
     resize(whole(2 * grown + 40 * designScale()), whole(2 * grown + 40 * designScale()));
     update();
+}
+
+void KtClock::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PaintedMask::follow(*this);
+}
+
+void KtClock::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    PaintedMask::follow(*this);
 }

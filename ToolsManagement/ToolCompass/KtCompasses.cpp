@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -303,9 +304,10 @@ void KtCompasses::mouseReleaseEvent(QMouseEvent* event)
 
 // Painting
 
-void KtCompasses::paintEvent(QPaintEvent*)
+void KtCompasses::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    ToolInputRegion::paintBackdrop(painter, event->rect());
     CompassShape::paint(&painter, toolScreenRule(), shape(),
                         {QString::fromLatin1(kNeedleLegSvg), QString::fromLatin1(kPenLegSvg), QString::fromLatin1(kHeadSvg)},
                         m_penColor, radiusText());

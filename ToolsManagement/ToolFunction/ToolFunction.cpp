@@ -8,5 +8,6 @@ ToolFunction::ToolFunction(const WebToolConfig& config, const QString& languageI
 WebToolKind ToolFunction::kind()
 {
     // The page at its design size on every screen, not zoomed.
-    return WebToolKind{KtWebkitsTool::Function, false, 0, false, false};
+    return WebToolKind{KtWebkitsTool::Function, false, 0, false, false,
+                       QT_TRANSLATE_NOOP("WebToolWindow", "Function plot")};
 }

@@ -41,15 +41,16 @@ KtPhopo::KtPhopo(PickVariant variant, QWidget* parent)
         const PickScale scale(variant);
         m_numberFont = scale.font(QStringLiteral("Arial"), 65, 75);
         m_textFont = scale.font(QStringLiteral("Arial"), 20, 75);
-        // A white square under the ring (painted, since the translucent background leaves a
-        // filled palette unpainted); the demo lets the window's translucency show through.
-        QPalette palette = this->palette();
-        palette.setBrush(QPalette::Window, QBrush(Qt::white));
-        setPalette(palette);
     } else {
         m_numberFont = QFont(QStringLiteral("Arial"), 80, 75);
         m_textFont = QFont(QStringLiteral("Arial"), 20, 75);
     }
+    // A white square under the ring (painted, since the translucent background leaves a filled
+    // palette unpainted), in the demo too: see-through, its card showed as an empty black square
+    // wherever nothing composes the window over the desktop, its black number unreadable.
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, QBrush(Qt::white));
+    setPalette(palette);
     setAttribute(Qt::WA_TranslucentBackground);
     const PickScale scale(variant);
     setFixedSize(scale.single(kNormalSide), scale.single(kNormalSide));
@@ -134,8 +135,7 @@ void KtPhopo::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     QPainter painter(this);
-    if (m_variant != PickVariant::Demo)
-        painter.fillRect(rect(), palette().brush(QPalette::Window));
+    painter.fillRect(rect(), palette().brush(QPalette::Window));
     painter.setRenderHint(QPainter::Antialiasing);
     const int m = int(w * 0.05);
     const int o = int(w * 0.9);

@@ -14,6 +14,7 @@
 #include "platform/messages/ToolLinkPayload.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -265,9 +266,10 @@ void KtProtractorWidget::onControlMouseRelease(QMouseEvent*)
 
 // Painting
 
-void KtProtractorWidget::paintEvent(QPaintEvent*)
+void KtProtractorWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    ToolInputRegion::paintBackdrop(painter, event->rect());
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setTransform(turn());

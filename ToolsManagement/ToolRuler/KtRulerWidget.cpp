@@ -12,6 +12,7 @@
 #include "ToolScreen.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtMath>
@@ -120,9 +121,11 @@ QVector<RulerTick> KtRulerWidget::ticks() const
 
 QRegion KtRulerWidget::inputShape() const
 {
+    // The bands along the edges only where they can stay unseen.
+    const int band = ToolInputRegion::composited() ? 1 : 0;
     const qreal k = singleScale();
-    const int top = wholePixels(m_position.y() - kBandDepth * k);
-    const int bottom = m_position.y() + m_size.height() - 1 + scaleBySingle(kBandDepth);
+    const int top = wholePixels(m_position.y() - band * kBandDepth * k);
+    const int bottom = m_position.y() + m_size.height() - 1 + band * scaleBySingle(kBandDepth);
     const QRect body(m_position.x(), top, m_size.width(), bottom - top);
     return ToolInputRegion::withVisibleChildren(*this, QRegion(turn().mapToPolygon(body)));
 }
@@ -334,9 +337,10 @@ void KtRulerWidget::updateControlPositions()
         handle->setAngle(m_angle);
 }
 
-void KtRulerWidget::paintEvent(QPaintEvent*)
+void KtRulerWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    ToolInputRegion::paintBackdrop(painter, event->rect());
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setTransform(turn());
@@ -356,8 +360,11 @@ void KtRulerWidget::paintBody(QPainter* painter)
     const int y = m_position.y();
     const int length = m_size.width();
     const int h = m_size.height();
-    painter->fillRect(QRect(x, wholePixels(y - kBandDepth * k), length, scaleBySingle(kBandDepth)), inputBandColor());
-    painter->fillRect(QRect(x, y + h - 1, length, scaleBySingle(kBandDepth)), inputBandColor());
+    if (ToolInputRegion::composited()) {
+        const int depth = scaleBySingle(kBandDepth);
+        painter->fillRect(QRect(x, wholePixels(y - kBandDepth * k), length, depth), inputBandColor());
+        painter->fillRect(QRect(x, y + h - 1, length, depth), inputBandColor());
+    }
     RulerShape::paintBar(painter, bar(), m_halfMargin, lightColor(), shadeColor());
 }
 

@@ -87,19 +87,13 @@ void KtSpotLightWidget::updateHole()
 {
     m_hole.updateGeometry(size());
     placeButtonPanel();
-    updateMask();
     update();
 }
 
 void KtSpotLightWidget::placeButtonPanel()
 {
     m_buttonPanel->adjustSize();
-    m_buttonPanel->move(m_hole.panelPosition());
-}
-
-void KtSpotLightWidget::updateMask()
-{
-    m_hole.maskWindow(*this);
+    m_buttonPanel->move(m_hole.panelPosition(m_buttonPanel->size(), size()));
 }
 
 void KtSpotLightWidget::onChangeShape()
@@ -107,7 +101,6 @@ void KtSpotLightWidget::onChangeShape()
     const int shape = m_hole.switchShape();
     m_shapeButton->setIcon(QIcon(m_hole.shapeButtonPicture(QLatin1String(SpotlightResources::kCircleSvg),
                                                            QLatin1String(SpotlightResources::kRectangleSvg))));
-    updateMask();
     update();
     emit changeShape(shape);
     emit updated();
@@ -185,4 +178,11 @@ void KtSpotLightWidget::paintEvent(QPaintEvent*)
 
 void KtSpotLightWidget::resizeEvent(QResizeEvent*)
 {
+}
+
+void KtSpotLightWidget::showEvent(QShowEvent* event)
+{
+    // Before the window is on the screen: a picture taken later would show the spotlight itself.
+    m_hole.takeDesktop(*this);
+    KtToolBase::showEvent(event);
 }

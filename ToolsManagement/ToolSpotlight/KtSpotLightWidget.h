@@ -1,8 +1,8 @@
 #pragma once
 // The spotlight window: as large as the desktop, black but for a round or square spot that the
 // teacher moves, sizes by its frame or a pinch and switches in shape, with a column of two buttons
-// (shape, close) beside it. The spot is SpotlightHole's; the window adds the buttons, the mask a
-// desktop without a compositing manager needs, and the tool link.
+// (shape, close) beside it. The spot is SpotlightHole's (with the still desktop it shows where no
+// compositing manager runs); the window adds the buttons and the tool link.
 
 #include "KtToolBase.h"
 #include "SpotlightHole.h"
@@ -61,12 +61,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    // The spot's rectangles, the buttons beside it, the mask, a repaint.
+    // The spot's rectangles, the buttons beside it, a repaint.
     void updateHole();
     void placeButtonPanel();
-    void updateMask();
 
     SpotlightHole m_hole;
     QWidget* m_buttonPanel = nullptr;

@@ -3,6 +3,7 @@
 #include "KtCirque.h"
 #include "KtMessageBox.h"
 #include "KtTcpSocket.h"
+#include "PaintedMask.h"
 #include "ToolDialFace.h"
 #include "ToolPacketHandler.h"
 #include "ToolProcess.h"
@@ -25,6 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcStopwatch, "kt.tool.stopwatch", QtInfoMsg)
@@ -191,6 +193,16 @@ void KtStopWatch::placeRing()
     m_ring->move(whole(m_centre.x() - q), whole(m_centre.y() - q));
 }
 
+QRect KtStopWatch::panelGeometry() const
+{
+    const qreal R = m_radius;
+    // The panel begins below the two mode icons: its top row of digit arrows would otherwise lie
+    // under them and take the clicks meant for a mode.
+    const qreal top = std::min(0.7 * R, 0.75 * R - m_iconSize - 2 * R / 150);
+    return QRect(whole(m_centre.x() - R + m_rimWidth + m_panelInset), whole(m_centre.y() - top),
+                 whole(2 * (R - m_rimWidth - m_panelInset)), whole(top + 0.7 * R));
+}
+
 void KtStopWatch::updateChildSizes()
 {
     const qreal k = m_radius / 150;
@@ -198,6 +210,11 @@ void KtStopWatch::updateChildSizes()
     const int side = whole(k * 25);
     for (QToolButton* button : m_arrowButtons)
         button->setIconSize(QSize(side, side));
+    // The rows, the display and the bell keep apart within the panel: its five gaps share what
+    // they leave, up to the design's spacing.
+    const int rows = 2 * m_arrowButtons[0]->sizeHint().height() + m_display->height() + whole(k * 25);
+    const int free = panelGeometry().height() - rows;
+    m_panel->layout()->setSpacing(std::max(0, std::min(scaleByHeight(25), free / 5)));
     m_bellLabel->update();
 }
 
@@ -210,6 +227,12 @@ void KtStopWatch::setArrowButtonsVisible(bool visible)
 bool KtStopWatch::arrowButtonsVisible() const
 {
     return !m_arrowButtons[0]->isHidden();
+}
+
+QString KtStopWatch::startPicture() const
+{
+    // The button shows what a press does.
+    return m_count.running() ? QStringLiteral(":/images/pause.svg") : QStringLiteral(":/images/start2.svg");
 }
 
 QString KtStopWatch::displayedText() const
@@ -246,11 +269,13 @@ void KtStopWatch::on_startstop_slot()
         m_secondTimer->stop();
         stopBell();
         setArrowButtonsVisible(true);
+        update();
         return;
     }
     if (m_count.toggleRunning()) {
         m_secondTimer->start();
         setArrowButtonsVisible(false);
+        update();
     }
 }
 
@@ -263,6 +288,7 @@ void KtStopWatch::on_reset_slot()
     m_secondTimer->stop();
     stopBell();
     setArrowButtonsVisible(true);
+    update();
 }
 
 void KtStopWatch::on_rightRadio_slot(bool)
@@ -316,6 +342,8 @@ void KtStopWatch::on_timerButton_slot()
 {
     m_pressTimer->stop();
     m_pressedButton = 0;
+    // The pressed picture sank by a quarter of its size; the shape follows it back.
+    PaintedMask::follow(*this);
     update();
 }
 
@@ -355,6 +383,7 @@ void KtStopWatch::mousePressEvent(QMouseEvent* event)
     if (start.contains(m_pressPoint)) {
         m_pressTimer->start();
         m_pressedButton = 1;
+        PaintedMask::follow(*this);
         update();
         on_startstop_slot();
     }
@@ -362,6 +391,7 @@ void KtStopWatch::mousePressEvent(QMouseEvent* event)
     if (reset.contains(m_pressPoint)) {
         m_pressTimer->start();
         m_pressedButton = 2;
+        PaintedMask::follow(*this);
         update();
         on_reset_slot();
     }
@@ -427,14 +457,13 @@ void KtStopWatch::paintEvent(QPaintEvent*)
     const qreal d = m_buttonSize;
     const qreal s = m_iconSize;
     const qreal startTop = m_pressedButton == 1 ? -R - 0.5 * d : -R - 0.75 * d;
-    renderSvg(painter, QStringLiteral(":/images/start2.svg"), QRectF(-d / 2, startTop, d, d));
+    renderSvg(painter, startPicture(), QRectF(-d / 2, startTop, d, d));
     const QRectF reset = m_pressedButton == 2 ? QRectF(0.6 * R - d / 5, d / 5 - 0.95 * R, d, d)
                                               : QRectF(0.6 * R, -0.95 * R, d, d);
     renderSvg(painter, QStringLiteral(":/images/reset.svg"), reset);
     ToolDialFace::paintDisc(painter, m_rimWidth, whole(R));
     ToolDialFace::paintBezel(painter, whole(R), 0, 360, whole(m_rimWidth), QColor(43, 43, 43));
-    m_panel->resize(whole(2 * (R - m_rimWidth - m_panelInset)), whole(2 * R * 0.7));
-    m_panel->move(whole(m_centre.x() - R + m_rimWidth + m_panelInset), whole(m_centre.y() - 0.7 * R));
+    m_panel->setGeometry(panelGeometry());
     m_closeButton->move(whole(m_centre.x() + R / 2), whole(m_centre.y() - R - d / 2));
     const bool up = m_count.countUp();
     renderSvg(painter, up ? QStringLiteral(":/images/up2.svg") : QStringLiteral(":/images/up1.svg"),
@@ -443,4 +472,16 @@ void KtStopWatch::paintEvent(QPaintEvent*)
               QRectF(-2 * s, -0.75 * R, s, s));
     m_zoomRect = QRectF(0.3 * R, 0.53 * R, s, s);
     renderSvg(painter, QStringLiteral(":/images/zoom.svg"), m_zoomRect);
+}
+
+void KtStopWatch::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PaintedMask::follow(*this);
+}
+
+void KtStopWatch::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    PaintedMask::follow(*this);
 }

@@ -9,6 +9,7 @@
 #include "ToolCommands.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QRectF>
 #include <QWidget>
 
@@ -49,6 +50,12 @@ public:
     QRectF zoomRect() const { return m_zoomRect; }
     bool bellRinging() const { return m_ringing; }
     bool arrowButtonsVisible() const;
+    // The side of the start and reset pictures.
+    qreal startButtonSize() const { return m_buttonSize; }
+    // The start button's picture: pause while the count runs, start otherwise.
+    QString startPicture() const;
+    // A press on the start or reset picture shows it pressed for a moment.
+    bool showsAPress() const { return m_pressedButton != 0; }
     static QString bellPath();
 
     void showTool() override { setVisible(true); }
@@ -72,11 +79,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Where nothing composes the window, it keeps to its round face (PaintedMask).
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildUi();
     QToolButton* createButton(const QIcon& icon, QSize iconSize);
     void updateChildSizes();
+    QRect panelGeometry() const;
     void placeRing();
     void setArrowButtonsVisible(bool visible);
     void showTime();

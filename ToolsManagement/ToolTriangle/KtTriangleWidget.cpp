@@ -13,6 +13,7 @@
 #include "scaledFont.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -181,8 +182,10 @@ void KtTriangleWidget::updateResizeCursors()
 
 QRegion KtTriangleWidget::inputShape() const
 {
-    // The body without its opening, and the drawing strip along the graduated edge.
-    return ToolInputRegion::withVisibleChildren(*this, TriangleShape::body(m_shape, m_transform, false));
+    // The body without its opening, and the drawing strip along the graduated edge where it can
+    // stay unseen.
+    return ToolInputRegion::withVisibleChildren(
+        *this, TriangleShape::body(m_shape, m_transform, false, ToolInputRegion::composited()));
 }
 
 void KtTriangleWidget::shapeChanged()
@@ -409,9 +412,10 @@ QVector<TriangleTick> KtTriangleWidget::ticks() const
                                 m_pixelsPerMm);
 }
 
-void KtTriangleWidget::paintEvent(QPaintEvent*)
+void KtTriangleWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    ToolInputRegion::paintBackdrop(painter, event->rect());
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setTransform(m_transform);
@@ -423,7 +427,8 @@ void KtTriangleWidget::paintEvent(QPaintEvent*)
 // The whole set square, its scale with it: the shape shared with the board's set square.
 void KtTriangleWidget::drawGraduation(QPainter* painter)
 {
-    TriangleShape::paint(painter, toolScreenRule(), triangle(), m_shape,
-                         {lightColor(), shadeColor(), outlineColor(), inputBandColor()}, scaledFont(font()), m_margin,
-                         m_halfMargin, m_pixelsPerMm);
+    // The band is left unpainted where it could not stay unseen.
+    const QColor band = ToolInputRegion::composited() ? inputBandColor() : QColor(Qt::transparent);
+    TriangleShape::paint(painter, toolScreenRule(), triangle(), m_shape, {lightColor(), shadeColor(), outlineColor(), band},
+                         scaledFont(font()), m_margin, m_halfMargin, m_pixelsPerMm);
 }

@@ -234,10 +234,11 @@ double verticalLegAngle(const Triangle& t, const QTransform& transform)
     return QLineF(topLeft, transform.map(QPoint(t.left, t.top + t.height - 1))).angle();
 }
 
-QRegion body(const Shape& s, const QTransform& transform, bool withVerticalBand)
+QRegion body(const Shape& s, const QTransform& transform, bool withVerticalBand, bool withHorizontalBand)
 {
-    QRegion shape = QRegion(transform.map(s.corners()).toPolygon()) - QRegion(transform.map(s.opening()).toPolygon())
-                    + QRegion(transform.mapToPolygon(s.horizontalBand));
+    QRegion shape = QRegion(transform.map(s.corners()).toPolygon()) - QRegion(transform.map(s.opening()).toPolygon());
+    if (withHorizontalBand)
+        shape += QRegion(transform.mapToPolygon(s.horizontalBand));
     if (withVerticalBand)
         shape += QRegion(transform.mapToPolygon(s.verticalBand));
     return shape;

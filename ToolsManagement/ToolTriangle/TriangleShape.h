@@ -102,7 +102,8 @@ QTransform turned(const QTransform& transform, const QPointF& pivot, double step
 double horizontalLegAngle(const Triangle& triangle, const QTransform& transform);
 double verticalLegAngle(const Triangle& triangle, const QTransform& transform);
 
-// The window points the set square paints: the body without its opening and the bands.
-QRegion body(const Shape& shape, const QTransform& transform, bool withVerticalBand);
+// The window points the set square paints: the body without its opening and the bands (the
+// horizontal one unless left out).
+QRegion body(const Shape& shape, const QTransform& transform, bool withVerticalBand, bool withHorizontalBand = true);
 
 } // namespace TriangleShape

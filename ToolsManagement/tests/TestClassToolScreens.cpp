@@ -9,7 +9,9 @@
 #include "KtChosePeople.h"
 #include "KtChosePeopleSetting.h"
 #include "KtClock.h"
+#include "KtPhopo.h"
 #include "KtPhotoManage.h"
+#include "PickDemoStart.h"
 #include "KtScoreBoard.h"
 #include "KtScoreGroup.h"
 #include "KtScoreHead.h"
@@ -19,6 +21,7 @@
 #include "StudentRoster.h"
 #include "ToolProcess.h"
 #include "ToolStartup.h"
+#include "XTestScreen.h"
 
 #include "platform/FakeSoundPlayer.h"
 #include "platform/Folders.h"
@@ -27,10 +30,14 @@
 #include "ToolPickoutProgram.h"
 #include "ToolScoreBoardProgram.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -64,6 +71,23 @@ struct EnglishPickout
     QTranslator translator;
     bool loaded = false;
 };
+
+// The corners of a round window's square show the desktop behind it, not black.
+bool faceCornersShowTheDesktop(QWidget& window)
+{
+    if (!KtTests::windowsSettled())
+        return false;
+    const QRect frame = window.frameGeometry();
+    const QImage shot = Platform::X11ScreenGrab().grab(frame).toImage();
+    for (const QPoint corner : {QPoint(2, 2), QPoint(frame.width() - 3, 2), QPoint(2, frame.height() - 3),
+                                QPoint(frame.width() - 3, frame.height() - 3)}) {
+        if (shot.pixel(corner) == qRgb(0, 0, 0)) {
+            qWarning() << "black corner at" << corner << "of" << window.metaObject()->className();
+            return false;
+        }
+    }
+    return true;
+}
 
 class Desktop : public QWidget
 {
@@ -126,19 +150,42 @@ void TestClassToolScreens::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(&m_desktop, KtTests::kWaitMs));
 }
 
+// The face's corners show the desktop, without a compositing manager too; a click on the lower half
+// of the count-down icon switches the mode (a digit arrow lay under it); while it runs, its button
+// shows the pause picture.
 void TestClassToolScreens::stopwatch()
 {
+    XTestScreen screen;
+    QVERIFY2(screen.available(), "no X display with the XTest extension");
     KtStopWatch window;
     window.resetGeometry();
-    window.on_leftRadio_slot();
-    window.on_timeBtnGroup_slot(StopwatchCount::TenSecondsUp);
-    window.on_timeBtnGroup_slot(StopwatchCount::TenSecondsUp);
-    window.on_startstop_slot();
-    for (int i = 0; i < 25; ++i)
-        window.on_timeout_slot();
     window.move(300, 200);
     window.show();
+    shoot(window, QStringLiteral("stopwatch_count_up.png"));
+    QVERIFY(faceCornersShowTheDesktop(window));
+
+    const QPoint centre = window.centre();
+    const qreal r = window.radius();
+    const qreal s = 24;
+    const QPoint lowerHalfOfCountDown(qRound(centre.x() - 1.5 * s), qRound(centre.y() - 0.75 * r + 0.8 * s));
+    screen.click(window.mapToGlobal(lowerHalfOfCountDown));
+    QTRY_VERIFY(!window.counter().countUp());
+    QCOMPARE(window.displayedText(), QStringLiteral("01:00"));
+    window.on_timeBtnGroup_slot(StopwatchCount::TenSecondsUp);
+    window.on_timeBtnGroup_slot(StopwatchCount::TenSecondsUp);
+
+    const QPoint start(centre.x(), qRound(centre.y() - r - 0.5 * window.startButtonSize()));
+    screen.click(window.mapToGlobal(start));
+    QTRY_VERIFY(window.counter().running());
+    QCOMPARE(window.startPicture(), QStringLiteral(":/images/pause.svg"));
+    for (int i = 0; i < 25; ++i)
+        window.on_timeout_slot();
+    QTRY_VERIFY(!window.showsAPress());
     shoot(window, QStringLiteral("stopwatch_countdown.png"));
+    QVERIFY(faceCornersShowTheDesktop(window));
+    screen.click(window.mapToGlobal(start));
+    QTRY_VERIFY(!window.counter().running());
+    QCOMPARE(window.startPicture(), QStringLiteral(":/images/start2.svg"));
 }
 
 void TestClassToolScreens::clock()
@@ -149,6 +196,7 @@ void TestClassToolScreens::clock()
     clock.move(700, 200);
     clock.show();
     shoot(clock, QStringLiteral("clock_analog.png"));
+    QVERIFY(faceCornersShowTheDesktop(clock));
     clock.on_numberClock_slot();
     shoot(clock, QStringLiteral("clock_digital.png"));
 }
@@ -219,16 +267,61 @@ void TestClassToolScreens::pickStudents()
     QVERIFY(studentRoster().import({rows.first()}));
 }
 
+namespace {
+
+// The texts of the window's labels and buttons that are not English, or that their widget cuts off
+// (narrower than it asks to be).
+QStringList unreadableTexts(QWidget& window)
+{
+    QStringList found;
+    const auto check = [&found](const QWidget* widget, const QString& text) {
+        if (text.isEmpty() || !widget->isVisible())
+            return;
+        for (const QChar c : text) {
+            if (c.unicode() > 0x2E7F) {
+                found << QStringLiteral("not English: ") + text;
+                return;
+            }
+        }
+        if (widget->width() < widget->sizeHint().width())
+            found << QStringLiteral("cut off: %1 (%2 of %3)").arg(text).arg(widget->width()).arg(widget->sizeHint().width());
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        check(label, label->text());
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        check(button, button->text());
+    return found;
+}
+
+} // namespace
+
+// The demo under English, its texts English and whole, its cards readable after a draw.
 void TestClassToolScreens::pickDemo()
 {
-    KtChosePeople window(PickVariant::Demo);
-    S_ChoseSetting setting = window.settingsPanel()->currentSetting();
+    Platform::setProgramFolder(KtTests::programDir());
+    QTranslator translator;
+    QCOMPARE(PickDemo::installLanguage(translator), QStringLiteral("1033"));
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        Platform::setProgramFolder(QString());
+    });
+    const std::unique_ptr<KtChosePeople> window = PickDemo::makeWindow();
+    window->move(600, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QStringList unreadable = unreadableTexts(*window);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(" | "))));
+
+    S_ChoseSetting setting = window->settingsPanel()->currentSetting();
     setting.isAuto = false;
-    window.on_startselect_slot(setting);
-    window.on_sendSettingParameter_slot(StopSelect, -1);
-    window.move(600, 300);
-    window.show();
-    shoot(window, QStringLiteral("pickdemo.png"));
+    window->on_startselect_slot(setting);
+    window->on_sendSettingParameter_slot(StopSelect, -1);
+    shoot(*window, QStringLiteral("pickdemo.png"));
+    // Inside its ring the card is light, its number dark on it.
+    QVERIFY(KtTests::windowsSettled());
+    const KtPhopo* card = window->resultView()->cards().first();
+    const QImage shown = Platform::X11ScreenGrab().grab(QRect(card->mapToGlobal(QPoint(0, 0)), card->size())).toImage();
+    QVERIFY2(QColor(shown.pixel(card->width() / 2, card->height() / 8)).lightness() > 200, "the card is dark inside its ring");
 }
 
 KT_TEST(TestClassToolScreens)

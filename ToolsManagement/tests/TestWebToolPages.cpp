@@ -101,7 +101,7 @@ void TestWebToolPages::pageTakesItsLanguageAndFits()
     QCOMPARE(world.run(QStringLiteral("toolLanguage")).toInt(), language.toInt());
     QCOMPARE(world.run(QStringLiteral("document.documentElement.getAttribute('dir')")).toString(),
              QLatin1String(language == QLatin1String("1025") ? "rtl" : "ltr"));
-    QCOMPARE(world.window->size(), size);
+    QCOMPARE(world.window->view()->size(), size);
     // Nothing reaches past the page's size, so no part of it hides behind the missing scroll bars.
     const QSize content(world.run(QStringLiteral("document.documentElement.scrollWidth")).toInt(),
                         world.run(QStringLiteral("document.documentElement.scrollHeight")).toInt());

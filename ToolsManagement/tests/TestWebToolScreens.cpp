@@ -1,6 +1,7 @@
-// Pictures of the browser and the web-page tools from an Xvfb screen, for a person to look at: the
-// browser on its start page and with its capture menu over a selection, and the chart, chemistry
-// and function-plot tools on their pages from the program folder of this build.
+// The browser and the web-page tools on an Xvfb screen, with their pictures for a person to look at:
+// the browser on its start page and with its capture menu over a selection, and the chart,
+// chemistry and function-plot tools on their pages from the program folder of this build, each
+// placed on the screen, titled and closed by real input without a window manager.
 #include "KtTestNetwork.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
@@ -15,6 +16,7 @@
 #include "ToolChart.h"
 #include "ToolChemistry.h"
 #include "ToolFunction.h"
+#include "XTestScreen.h"
 
 #include "platform/FakeTouchKeyboard.h"
 #include "platform/Folders.h"
@@ -91,9 +93,11 @@ void TestWebToolScreens::webTools_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("chart") << "ToolChart" << "chart_tool.png";
-    QTest::newRow("chemistry") << "ToolChemistry" << "chemistry_tool.png";
-    QTest::newRow("function plot") << "ToolFunction" << "function_tool.png";
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("closedBy");
+    QTest::newRow("chart") << "ToolChart" << "chart_tool.png" << "Chart" << "icon";
+    QTest::newRow("chemistry") << "ToolChemistry" << "chemistry_tool.png" << "Chemistry" << "Escape";
+    QTest::newRow("function plot") << "ToolFunction" << "function_tool.png" << "Function plot" << "Alt+F4";
 }
 
 void TestWebToolScreens::webTools()
@@ -112,7 +116,6 @@ void TestWebToolScreens::webTools()
     else
         window = std::make_unique<ToolFunction>(KtWebkitsTool::instance()->readWidgetConfig(KtWebkitsTool::Function), QStringLiteral("1033"));
     Platform::setProgramFolder(previousFolder);
-    window->move(40, 40);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QWebFrame* frame = window->view()->page()->mainFrame();
@@ -121,6 +124,24 @@ void TestWebToolScreens::webTools()
     frame->evaluateJavaScript(QStringLiteral("var c = document.getElementById('element26'); if (c) c.click();"));
     window->repaint();
     shootArea(window->geometry(), picture);
+
+    // Where a teacher finds it, named for the teacher, and closed without a window manager.
+    QCOMPARE(window->geometry().center(), kScreen.center());
+    XTestScreen screen;
+    QVERIFY2(screen.available(), "no X display with the XTest extension");
+    QFETCH(QString, title);
+    QFETCH(QString, closedBy);
+    QCOMPARE(window->toolTitle(), title);
+    const QRect placed = window->geometry();
+    if (closedBy == QLatin1String("icon")) {
+        screen.click(placed.topRight() + QPoint(-15, 13));
+    } else {
+        // Into the page first, as a teacher would have been working in it.
+        screen.click(placed.center());
+        QVERIFY(screen.pressKeys(closedBy == QLatin1String("Escape") ? QStringList{"Escape"}
+                                                                      : QStringList{"Alt_L", "F4"}));
+    }
+    QTRY_COMPARE(world.quits.count(), 1);
 }
 
 KT_TEST(TestWebToolScreens)

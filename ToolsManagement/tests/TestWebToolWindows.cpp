@@ -22,6 +22,8 @@
 #include <QWebSettings>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -139,16 +141,21 @@ void TestWebToolWindows::sizeAndZoom()
     QFETCH(QSize, size);
     QFETCH(qreal, zoom);
     WebToolWorld world(program, screen);
-    QCOMPARE(world.window->minimumSize(), size);
-    QCOMPARE(world.window->maximumSize(), size);
-    QCOMPARE(world.window->view()->size(), size);
+    // The page lies under the window's own title bar, 26 design pixels high.
+    const int title = int(26 * std::max(1.0, screen.height() / 1080.0));
+    QCOMPARE(world.window->minimumSize(), size + QSize(0, title));
+    QCOMPARE(world.window->maximumSize(), size + QSize(0, title));
+    QCOMPARE(world.window->view()->geometry(), QRect(QPoint(0, title), size));
     QCOMPARE(world.window->view()->zoomFactor(), zoom);
     // Only the zoomed windows fix their view; the function plot's is merely sized.
     QCOMPARE(world.window->view()->maximumSize() == size, program != QLatin1String("ToolFunction"));
     QVERIFY(world.window->windowFlags().testFlag(Qt::Tool));
     QVERIFY(world.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!world.window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // Its own frame, whatever the window manager: the window's title stays the program's name.
+    QVERIFY(world.window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(world.window->windowTitle().isEmpty());
+    // Centred on the screen under the pointer.
+    QCOMPARE(world.window->geometry().center(), screen.center());
     // The page shown is a fresh one, with the engine's settings rather than those the view turned
     // on for its first page.
     QWebPage plain;
@@ -162,7 +169,7 @@ void TestWebToolWindows::sizeAndZoom()
 void TestWebToolWindows::missingWidgetFileShowsWhichFolder()
 {
     WebToolWorld world(QStringLiteral("ToolChart"), QRect(0, 0, 3840, 2160), false);
-    QCOMPARE(world.window->minimumSize(), QSize(1600, 1218));
+    QCOMPARE(world.window->view()->size(), QSize(1600, 1218));
     const QString folder = KtWebkitsTool::toolFolder(KtWebkitsTool::Chart);
     QTRY_VERIFY2(world.window->view()->page()->mainFrame()->toPlainText().contains(folder),
                  qPrintable(world.window->view()->page()->mainFrame()->toPlainText()));

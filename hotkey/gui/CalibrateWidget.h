@@ -46,6 +46,8 @@ public:
     int targetCount() const { return m_targetCount; }
     const CalibrationTarget& target(int index) const { return m_targets[index]; }
     int currentTarget() const { return m_currentTarget; }
+    // The sentence the screen shows while a run takes its points.
+    QString instruction() const { return m_instruction; }
     QRect messageRect() const { return m_messageRect; }
     bool isFinished() const { return m_finished; }
     // A press is in progress (its point not taken or not yet lifted).

@@ -4,6 +4,7 @@
 #include "hotkey/ServerConstants.h"
 #include "hotkey/ServerLog.h"
 #include "hotkey/VrIWBCoordReceiver4Points.h"
+#include "hotkey/UIBase/DeviceNotice.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ void DeviceInfoWidget::retranslateUI()
 {
     setWindowTitle(tr("Information"));
     // "Infomation" as the translations carry it.
+    m_view.notice->retranslateUI();
     m_view.setTexts(tr("Device was disconnected"), tr("Device was connected"), tr("Device Infomation"),
                     {tr("Model"), tr("Version"), tr("Identifier Code"), tr("Maximum Points"), tr("Number of Lamps"),
                      tr("Compile Time"), tr("VID&PID")});

@@ -3,6 +3,7 @@
 #include "hotkey/ServerConstants.h"
 #include "hotkey/ServerLog.h"
 #include "hotkey/VrFCTIWBHidDevice.h"
+#include "hotkey/UIBase/DeviceNotice.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ void FCTDeviceInfoWidget::retranslateUI()
 {
     setWindowTitle(tr("Dialog"));
     // "Infomation" as the translations carry it.
+    m_view.notice->retranslateUI();
     m_view.setTexts(tr("Device was disconnected"), tr("Device was connected"), tr("Device Infomation"),
                     {tr("Model"), tr("Version")});
     setLayoutDirection(Qt::LayoutDirection(qApp->property(Server::kDirectionProperty).toInt()));

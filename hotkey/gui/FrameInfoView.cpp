@@ -1,5 +1,7 @@
 #include "hotkey/gui/FrameInfoView.h"
 
+#include "hotkey/UIBase/DeviceNotice.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -32,11 +34,16 @@ FrameInfoView::FrameInfoView(QDialog* page, int rowCount, const Look& look)
     disconnectedWidget = new QWidget(page);
     if (look.expandingPanels)
         disconnectedWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* disconnectedRow = new QHBoxLayout(disconnectedWidget);
+    auto* disconnectedColumn = new QVBoxLayout(disconnectedWidget);
+    auto* disconnectedRow = new QHBoxLayout;
     disconnectedLabel = new QLabel(disconnectedWidget);
     disconnectedRow->addStretch();
     disconnectedRow->addWidget(disconnectedLabel);
     disconnectedRow->addStretch();
+    disconnectedColumn->addLayout(disconnectedRow);
+    notice = new DeviceNotice(DeviceNotice::Device::TouchFrame, disconnectedWidget);
+    disconnectedColumn->addWidget(notice);
+    disconnectedColumn->addStretch();
     main->addWidget(disconnectedWidget);
 
     auto* connectedRow = new QHBoxLayout;
@@ -80,6 +87,7 @@ FrameInfoView::FrameInfoView(QDialog* page, int rowCount, const Look& look)
 void FrameInfoView::showConnected(bool connected)
 {
     disconnectedWidget->setVisible(!connected);
+    notice->setDevicePresent(connected);
     connectedLabel->setVisible(connected);
     infoWidget->setVisible(connected);
 }

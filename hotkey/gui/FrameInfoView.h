@@ -1,14 +1,15 @@
 #pragma once
-// The view of the touch frames' information pages: a "disconnected" panel, or a "connected"
-// heading above a table of caption and value rows between separator lines. The pages give it
-// their texts (each in its own translation context), fonts and sizes. Its widgets are children
-// of the page.
+// The view of the touch frames' information pages: a "disconnected" panel with the sentence of what
+// to plug in, or a "connected" heading above a table of caption and value rows between separator
+// lines. The pages give it their texts (each in its own translation context), fonts and sizes. Its
+// widgets are children of the page.
 
 #include <QFont>
 #include <QSize>
 #include <QStringList>
 #include <QVector>
 
+class DeviceNotice;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,7 @@ public:
 
     QWidget* disconnectedWidget = nullptr;
     QLabel* disconnectedLabel = nullptr;
+    DeviceNotice* notice = nullptr;   // retranslated by the page
     QLabel* connectedLabel = nullptr;
     QWidget* infoWidget = nullptr;
     QLabel* titleLabel = nullptr;

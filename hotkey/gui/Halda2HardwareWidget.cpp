@@ -89,12 +89,12 @@ void Halda2HardwareWidget::on_btnRefresh_clicked()
 
 void Halda2HardwareWidget::on_lblGoToSetChannel_linkActivated(const QString& link)
 {
-    qCInfo(lcServer).nospace() << "link:\"" << link << "\"";
+    qCDebug(lcServer).nospace() << "link:\"" << link << "\"";
     emit gotoTavroChannelSet(m_channel);
 }
 
 void Halda2HardwareWidget::on_lblGoToTest_linkActivated(const QString& link)
 {
-    qCInfo(lcServer).nospace() << "link:\"" << link << "\"";
+    qCDebug(lcServer).nospace() << "link:\"" << link << "\"";
     emit gotoTavroTestPage();
 }

@@ -17,7 +17,8 @@
 
 namespace {
 
-// The texts name three seconds; the hold takes 1500 ms. They stay as the users know them.
+// The source texts name three seconds, and other languages' translations are made from them, so
+// they stay; the hold takes 1500 ms, which the English translation says.
 const char* const kTopRightText = QT_TRANSLATE_NOOP(
     "HotkeyCalWidget", "Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the "
                        "position indicated by the arrow in the picture. Press ESC key or press the Close button by "

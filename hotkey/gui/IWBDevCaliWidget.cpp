@@ -4,6 +4,7 @@
 #include "hotkey/ScreenChangeEventHandler.h"
 #include "hotkey/ServerConstants.h"
 #include "hotkey/VrIWBCoordReceiver4Points.h"
+#include "hotkey/UIBase/DeviceNotice.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
 #include "hotkey/gui/SvgPixmap.h"
 #include "hotkey/UIBase/PageScaling.h"
@@ -43,6 +44,10 @@ IWBDevCaliWidget::IWBDevCaliWidget(QWidget* parent)
         button->setIconSize(QSize(side, side));
         button->setStyleSheet(QStringLiteral("QToolButton{border:none;}"));
     }
+    m_notice = new DeviceNotice(DeviceNotice::Device::TouchFrame, this);
+    m_ui->verticalLayout_2->insertWidget(0, m_notice);
+    m_notice->setGreyedButtons({m_ui->btnIWBDevCali2, m_ui->btnIWBDevCaliReset2, m_ui->btnIWBDevCali9i,
+                                m_ui->btnIWBDevCaliReset9i});
     updateButtons();
     const ServerScreenFactors factors = screenScaleFactors();
     resize(int(width() * factors.width), int(height() * factors.height));
@@ -81,15 +86,14 @@ void IWBDevCaliWidget::retranslateUI()
     if (ninePoints >= 0)
         tabs->setTabText(ninePoints, tr("9 Points"));
     tabs->setTabText(tabs->currentIndex(), tr("9 Points"));
+    m_notice->retranslateUI();
     setLayoutDirection(Qt::LayoutDirection(qApp->property(Server::kDirectionProperty).toInt()));
 }
 
 void IWBDevCaliWidget::updateButtons()
 {
-    m_ui->btnIWBDevCali2->setEnabled(m_connected);
-    m_ui->btnIWBDevCaliReset2->setEnabled(m_connected);
-    m_ui->btnIWBDevCali9i->setEnabled(m_connected);
-    m_ui->btnIWBDevCaliReset9i->setEnabled(m_connected);
+    // The calibration buttons, greyed with the reason while the frame is not ready.
+    m_notice->setDevicePresent(m_connected);
     m_ui->ckbDuplicate->hide();
 }
 

@@ -2,7 +2,8 @@
 // The four-point frame's calibration page: Calibrate opens a new full-screen nine-point screen,
 // Reset returns the frame to its factory calibration and says whether that worked. Both are
 // usable while the frame is ready. The form's two-point tab, plain push buttons and "Duplicate"
-// box stay hidden; their slots work. The settings window reads `calibrating` to hold back the pen
+// box stay hidden; their slots work. While the frame is not ready the page says so and the buttons
+// are greyed with the reason. The settings window reads `calibrating` to hold back the pen
 // dongle's reports while a screen runs. GUI thread.
 
 #include "hotkey/UIBase/ConfigPage.h"
@@ -13,6 +14,7 @@
 #include <memory>
 
 class CalibrateWidget;
+class DeviceNotice;
 namespace Ui {
 class IWBDevCaliWidget;
 }
@@ -30,6 +32,7 @@ public:
     void showNinePointsTab();
     // The screen of the latest calibration, shown while it runs; null before the first one.
     CalibrateWidget* calibrateWidget() const { return m_screen; }
+    DeviceNotice* deviceNotice() const { return m_notice; }
 
     // Set while a calibration screen runs, from its start to its exitEvent().
     bool calibrating = false;
@@ -58,4 +61,5 @@ private:
     std::unique_ptr<Ui::IWBDevCaliWidget> m_ui;
     CalibrateWidget* m_screen = nullptr;   // owned, parentless: a window of its own
     bool m_connected = false;
+    DeviceNotice* m_notice = nullptr;   // a child
 };

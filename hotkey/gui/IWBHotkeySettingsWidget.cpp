@@ -5,6 +5,7 @@
 #include "hotkey/CommonUtils.h"
 #include "hotkey/MyHotKeyConfigFile.h"
 #include "hotkey/ServerLog.h"
+#include "hotkey/UIBase/DeviceNotice.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
 #include "hotkey/UIBase/PageScaling.h"
 #include "hotkey/VrIWBCoordReceiver4Points.h"
@@ -12,7 +13,10 @@
 #include "hotkey/gui/HotkeyZoneCorners.h"
 #include "hotkey/gui/KtShortcutWidget.h"
 
+#include "ScaleRule.h"
+
 #include <QMessageBox>
+#include <QScrollArea>
 
 namespace {
 
@@ -24,6 +28,8 @@ constexpr char kUnselectedStyle[] =
     "border: 1px; width: %1px; height: %2px; border-image: url(:/res/UIBase/tabbtni.svg) 10, 10, 10, 10;"
     "border-top: 10px transparent;border-bottom: 10px transparent;border-right: 10px transparent;"
     "border-left: 10px transparent;";
+// The shortcut table's least height at 1920 x 1080: its header and four rows.
+constexpr int kShortcutTableMinimumHeight = 180;
 // The layout buttons' design size at 1920 x 1080.
 constexpr double kLayoutButtonWidth = 240;
 constexpr double kLayoutButtonHeight = 32;
@@ -36,16 +42,19 @@ IWBHotkeySettingsWidget::IWBHotkeySettingsWidget(QWidget* parent)
     , m_ui(std::make_unique<Ui::IWBHotkeySettingsWidget>())
 {
     m_ui->setupUi(this);
-    // Nothing shows the table here; it is kept for the window's saved() connection.
-    m_ui->shortcutWidget->hide();
     m_boardVersion = HotKeyConfigFile::instance()->getVersion();
     updateVersion();
     VrIWBCoordReceiver4Points* frame = VrIWBCoordReceiver4Points::instance();
     connect(frame, &VrIWBCoordReceiver4Points::deviceReadyChanged, this,
             &IWBHotkeySettingsWidget::handleIWBDeviceReadyChanged);
-    // Reset follows the frame from its first readiness signal only.
-    m_ui->btnCalibrate->setEnabled(frame->connectedNow());
     scalePage();
+    // The shortcut table is the page's own and works without a frame; the zones' buttons need
+    // one that is ready. Under the table, the sentence that says so while there is none.
+    m_notice = new DeviceNotice(DeviceNotice::Device::TouchFrame, this);
+    m_ui->verticalLayout->insertWidget(m_ui->verticalLayout->indexOf(m_ui->shortcutWidget) + 1, m_notice);
+    m_notice->setGreyedButtons({m_ui->btnCalibrate, m_ui->btnReset});
+    m_notice->setDevicePresent(frame->connectedNow());
+    fitShortcutTable();
     MySubClassButtonsHelper::instance()->subclassButtons(this);
 }
 
@@ -67,6 +76,14 @@ void IWBHotkeySettingsWidget::scalePage()
     });
 }
 
+void IWBHotkeySettingsWidget::fitShortcutTable()
+{
+    m_ui->shortcutWidget->scrollArea()->setMinimumHeight(
+        Vorin::Common::ScaleRule::scaled(kShortcutTableMinimumHeight, getScreenScaleFactor()));
+    // The table takes whatever height the zones' rows leave.
+    m_ui->verticalLayout->setStretchFactor(m_ui->shortcutWidget, 1);
+}
+
 void IWBHotkeySettingsWidget::retranslateUI()
 {
     setWindowTitle(tr("Form"));
@@ -77,13 +94,13 @@ void IWBHotkeySettingsWidget::retranslateUI()
     m_ui->btnCalibrate->setText(tr("Calibrate"));
     m_ui->btnReset->setText(tr("Reset"));
     m_ui->shortcutWidget->retranslateUI();
+    m_notice->retranslateUI();
     setLayoutDirection(serverLayoutDirection());
 }
 
 void IWBHotkeySettingsWidget::handleIWBDeviceReadyChanged(bool bReady)
 {
-    m_ui->btnCalibrate->setEnabled(bReady);
-    m_ui->btnReset->setEnabled(bReady);
+    m_notice->setDevicePresent(bReady);
 }
 
 void IWBHotkeySettingsWidget::on_btnCalibrate_clicked()

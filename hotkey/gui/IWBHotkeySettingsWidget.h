@@ -3,8 +3,9 @@
 // one highlighted), Calibrate, which runs the zone calibration screen and stores the zones made
 // from its corners, and Reset, which the settings window carries out on the frame. Every change of
 // the zone file is announced with hotkeyConfigFileChanged(); a change that cannot be saved is
-// told in a message box and announced not at all. The keyboard shortcut table is embedded but
-// hidden.
+// told in a message box and announced not at all. Above them the keyboard shortcut table of the
+// board program, which needs no frame; Calibrate and Reset need a ready frame and are greyed, with
+// a sentence that says so, while there is none.
 
 #include "hotkey/UIBase/ConfigPage.h"
 
@@ -12,6 +13,7 @@
 
 #include <memory>
 
+class DeviceNotice;
 class HotkeyCalWidget;
 class KtShortcutWidget;
 namespace Ui {
@@ -34,6 +36,7 @@ public:
     // Null until the first Calibrate; then the one screen, kept until exit.
     HotkeyCalWidget* calibrationScreen() const { return m_calibrationScreen.get(); }
     Ui::IWBHotkeySettingsWidget* form() const { return m_ui.get(); }
+    DeviceNotice* deviceNotice() const { return m_notice; }
 
 signals:
     // The page changed the hotkey-zone file.
@@ -56,6 +59,8 @@ private:
     bool storeCalibratedZones();
     void tellNotSaved();
     void scalePage();
+    // The table's scroll area gives up height before the zones' buttons leave the page.
+    void fitShortcutTable();
 
     std::unique_ptr<Ui::IWBHotkeySettingsWidget> m_ui;
     // A window of its own (no parent), owned here.
@@ -63,4 +68,5 @@ private:
     int m_sideZoneCount = 12;
     int m_bottomZoneCount = 10;
     int m_boardVersion = 0;
+    DeviceNotice* m_notice = nullptr;   // a child
 };

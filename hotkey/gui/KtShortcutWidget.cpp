@@ -169,11 +169,11 @@ void KtShortcutWidget::initUI()
         contentLayout->addWidget(strip);
     }
 
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setStyleSheet(
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setStyleSheet(
         QStringLiteral("QScrollArea { border:none; font-family: Arial; background-color:rgb(255,255,255);}"));
-    scrollArea->setMinimumSize(scaled(kStripWidth, f) + 26, scaled(kContentHeight, f));
-    scrollArea->setWidget(content);
+    m_scrollArea->setMinimumSize(scaled(kStripWidth, f) + 26, scaled(kContentHeight, f));
+    m_scrollArea->setWidget(content);
 
     m_saveButton = new QPushButton(this);
     m_resetButton = new QPushButton(this);
@@ -188,7 +188,7 @@ void KtShortcutWidget::initUI()
     buttons->addWidget(m_resetButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 0, 12, 12);
-    layout->addWidget(scrollArea);
+    layout->addWidget(m_scrollArea);
     layout->addLayout(buttons);
 
     retranslateUI();

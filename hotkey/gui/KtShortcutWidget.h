@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 class KtShortcutWidget : public QWidget
 {
@@ -43,6 +44,8 @@ public:
     QPushButton* saveButton() const { return m_saveButton; }
     QPushButton* resetButton() const { return m_resetButton; }
     QLabel* headerStrip() const { return m_headerStrip; }
+    // The rows' scroll area; a page that hosts the table may let it shrink.
+    QScrollArea* scrollArea() const { return m_scrollArea; }
 
 signals:
     // The file holds the rows' shortcuts now.
@@ -69,4 +72,5 @@ private:
     QLabel* m_shortcutHeader = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_resetButton = nullptr;
+    QScrollArea* m_scrollArea = nullptr;
 };

@@ -45,7 +45,7 @@ bool MainSettingsWidget::sendDongleCommand(int (*builder)(uchar**))
 void MainSettingsWidget::requestReceiverInfo(int id)
 {
     m_bResettingMyself = true;
-    qCInfo(lcServer) << "send get info: 0xba 0xaa 0xbb";
+    qCDebug(lcServer) << "send get info: 0xba 0xaa 0xbb";
     if (sendDongleCommand(buildGetInfoCmd))
         return;
     if (auto* page = qobject_cast<PenReceiverPage*>(m_pages.value(id)))
@@ -55,6 +55,9 @@ void MainSettingsWidget::requestReceiverInfo(int id)
 void MainSettingsWidget::handleMyDeviceConnectionChanged(bool connected)
 {
     m_dongleConnected = connected;
+    for (int id : {CPT_Tavro_Hardware, CPT_Halda2})
+        if (auto* page = qobject_cast<PenReceiverPage*>(m_pages.value(id)))
+            page->updateConnectionState();
     if (connected) {
         sendDongleCommand(buildGetInfoCmd);
         QTimer::singleShot(kStartReceiveKeyDelayMs, this, &MainSettingsWidget::sendData1OnTavroConnection);
@@ -73,7 +76,7 @@ void MainSettingsWidget::sendData1OnTavroConnection()
 {
     if (m_dongle)
         m_dongle->waitForSendDone(kConnectionWriteWaitMs);
-    qCInfo(lcServer) << "send start receiveKey: 0xba 0xaa 0xff";
+    qCDebug(lcServer) << "send start receiveKey: 0xba 0xaa 0xff";
     sendDongleCommand(buildStartReceiveKeyCmd);
 }
 
@@ -81,14 +84,14 @@ void MainSettingsWidget::sendData2OnTavroConnection()
 {
     if (m_dongle)
         m_dongle->waitForSendDone(kConnectionWriteWaitMs);
-    qCInfo(lcServer) << "send get info: 0xba 0xaa 0xbb";
+    qCDebug(lcServer) << "send get info: 0xba 0xaa 0xbb";
     sendDongleCommand(buildGetInfoCmd);
 }
 
 void MainSettingsWidget::onTavroInfoRefresh()
 {
     m_bResettingMyself = true;
-    qCInfo(lcServer) << "send get info: 0xba 0xaa 0xbb";
+    qCDebug(lcServer) << "send get info: 0xba 0xaa 0xbb";
     sendDongleCommand(buildGetInfoCmd);
 }
 
@@ -168,20 +171,20 @@ void deliverTo(PenReceiverPage* page, int& pending, bool succeeded, const uchar*
         return;   // a result for a hidden page is dropped; its request stays pending
     switch (pending) {
     case PendingSetChannel:
-        qCInfo(lcServer) << (succeeded ? "Set Channel NO. Succeeded......." : "Set Channel NO. failed.......");
+        qCDebug(lcServer) << (succeeded ? "Set Channel NO. Succeeded......." : "Set Channel NO. failed.......");
         page->onSetChannelResult(succeeded);
         pending = PendingNone;
         break;
     case PendingMatchPen:
         // A failure, or a success that does not confirm the match, leaves the match waiting.
         if (succeeded && report[2] == 1) {
-            qCInfo(lcServer) << "Match Pen ID Succeeded.......";
+            qCDebug(lcServer) << "Match Pen ID Succeeded.......";
             page->onMatchPenOK();
             pending = PendingNone;
         }
         break;
     case PendingCancelMatch:
-        qCInfo(lcServer) << (succeeded ? "Cancel Match Pen ID Succeeded......." : "Cancel Match Pen ID failed.......");
+        qCDebug(lcServer) << (succeeded ? "Cancel Match Pen ID Succeeded......." : "Cancel Match Pen ID failed.......");
         page->onCancelMatchPenResult(succeeded);
         pending = PendingNone;
         break;
@@ -210,7 +213,7 @@ void MainSettingsWidget::handleMyDeviceReceiveData(uchar* data, uint length)
         return;
     switch (report[1]) {
     case DongleRequestFailed:
-        qCInfo(lcServer) << "Match Pen ID Failed........";
+        qCDebug(lcServer) << "Match Pen ID Failed........";
         deliverRequestResult(kHardwarePage, m_pages.value(CPT_Tavro_Hardware), false, report);
         deliverRequestResult(kTray2Page, m_pages.value(CPT_Halda2), false, report);
         break;
@@ -236,7 +239,7 @@ void MainSettingsWidget::handleReceiverInfo(const uchar* report)
     QString announcement;
     switch (type) {
     case ReceiverDongle:
-        qCInfo(lcServer) << "Receiver Type [Dongle]";
+        qCDebug(lcServer) << "Receiver Type [Dongle]";
         if (m_currentPageId == CPT_Tavro_Hardware) {
             if (auto* page = qobject_cast<TavroHardwareWidget*>(m_pages.value(CPT_Tavro_Hardware)))
                 page->setReceiverInfo(&record);
@@ -244,11 +247,11 @@ void MainSettingsWidget::handleReceiverInfo(const uchar* report)
         announcement = tr("Dongle was Connected");
         break;
     case ReceiverHalda1:
-        qCInfo(lcServer) << "Receiver Type [Halda1]";
+        qCDebug(lcServer) << "Receiver Type [Halda1]";
         announcement = tr("Halda1 was Connected");
         break;
     case ReceiverHalda2:
-        qCInfo(lcServer) << "Receiver Type [Halda2]";
+        qCDebug(lcServer) << "Receiver Type [Halda2]";
         if (m_currentPageId == CPT_Halda2) {
             if (auto* page = qobject_cast<Tavrotray2Widget*>(m_pages.value(CPT_Halda2)))
                 page->setReceiverInfo(&record);
@@ -256,7 +259,7 @@ void MainSettingsWidget::handleReceiverInfo(const uchar* report)
         announcement = tr("Halda2 was Connected");
         break;
     case ReceiverTavro:
-        qCInfo(lcServer) << "Receiver Type [Tavro]";
+        qCDebug(lcServer) << "Receiver Type [Tavro]";
         announcement = tr("Tavro was Connected");
         break;
     default:
@@ -266,15 +269,15 @@ void MainSettingsWidget::handleReceiverInfo(const uchar* report)
     if (m_bInit) {
         m_bInit = false;
         if (logSteps)
-            qCInfo(lcServer) << "set m_bInit = false";
+            qCDebug(lcServer) << "set m_bInit = false";
         m_bResettingMyself = false;
     } else if (m_bResettingMyself) {
         m_bResettingMyself = false;
         if (logSteps)
-            qCInfo(lcServer) << "set m_bResettingMyself = false";
+            qCDebug(lcServer) << "set m_bResettingMyself = false";
     } else {
         if (logSteps)
-            qCInfo(lcServer) << "both m_bInit & m_bResettingMyself = false";
+            qCDebug(lcServer) << "both m_bInit & m_bResettingMyself = false";
         showTrayMessage(announcement, Server::kConnectionMessageMs);
     }
 }

@@ -81,7 +81,7 @@ void MainSettingsWidget::loadAndApplyIWBHotkeyConfigs(bool forceApply)
                 continue;
             }
             if (logEach)
-                qCInfo(lcServer) << "set hotkey index" << zone.id;
+                qCDebug(lcServer) << "set hotkey index" << zone.id;
             if (m_fourPointFrame->setHotkeyInfo(zone.id, zone) != 0)
                 return false;
         }
@@ -96,7 +96,7 @@ void MainSettingsWidget::loadAndApplyIWBHotkeyConfigs(bool forceApply)
             if (writeEmptyHotkeySlots())
                 writeZones(true);
         } else {
-            qCInfo(lcServer) << "not reapply";
+            qCDebug(lcServer) << "not reapply";
         }
     }
     // The frame takes the zones it holds now.
@@ -138,12 +138,12 @@ void MainSettingsWidget::processHotkey(int zone)
     if (_hotkeyBoardVersion == 0) {
         if (rightSide)
             zone = mirroredSlot(zone, slotCount);
-        qCInfo(lcServer) << "bottom hotkey index=" << zone << "activated.";
+        qCDebug(lcServer) << "bottom hotkey index=" << zone << "activated.";
         if (zone >= 0 && zone < sideZones && zone < kSideZoneFunctionCount)
             m_sender->sendResult_HotkeyFunc(kFirstZoneFunction + zone);
         return;
     }
-    qCInfo(lcServer) << "hotkey index=" << zone << "activated.";
+    qCDebug(lcServer) << "hotkey index=" << zone << "activated.";
     if (zone < sideZones || rightSide) {
         if (rightSide)
             zone = mirroredSlot(zone, slotCount);
@@ -155,7 +155,7 @@ void MainSettingsWidget::processHotkey(int zone)
     if (zone < first || zone >= first + bottomZones)
         return;
     const int k = zone - first;
-    qCInfo(lcServer) << "bottom hotkey index=" << k << "activated.";
+    qCDebug(lcServer) << "bottom hotkey index=" << k << "activated.";
     if (k < kBottomZoneFunctionCount)
         m_sender->sendResult_HotkeyFunc(kBottomZoneFunctions[k]);
 }
@@ -169,6 +169,6 @@ void MainSettingsWidget::handleFctRecvHotkeyInfo(int zone)
         return;
     }
     const int position = kFctZonePositions[zone];
-    qCInfo(lcServer) << "receive fct hotkey index:" << position;
+    qCDebug(lcServer) << "receive fct hotkey index:" << position;
     m_sender->sendResult_HotkeyFunc(kFirstZoneFunction + position);
 }

@@ -40,6 +40,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 using Vorin::Common::ScaleRule::scaled;
@@ -144,6 +145,22 @@ QTreeWidgetItem* MainSettingsWidget::addTreeChild(QTreeWidgetItem* parent, const
     parent->addChild(item);
     m_tree->setItemWidgetStyle(item, 0, QString(), false);
     return item;
+}
+
+void MainSettingsWidget::openFirstPage()
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        bool shown = item->parent() != nullptr;   // a page row, not a group's
+        for (const QTreeWidgetItem* at = item; at && shown; at = at->parent())
+            shown = !at->isHidden();
+        if (!shown)
+            continue;
+        m_tree->setCurrentItem(item);
+        m_tree->onItemEntered(item, 0);
+        on_configTreeWidget_itemPressed(item, 0);
+        return;
+    }
 }
 
 bool MainSettingsWidget::eventFilter(QObject* watched, QEvent* event)

@@ -54,6 +54,8 @@ constexpr char kRestartDelayMs[] = "3000";
 constexpr int kExitAfterRestartMs = 100;
 constexpr int kPptReadyMessageMs = 10000;
 constexpr int kExitSendLimitMs = 500;
+// The page stack's first placeholder, current until a page is shown.
+constexpr int kPlaceholderPage = 0;
 
 // The pen messages of the switch lookups, pen A and pen B, each in the order short press, up,
 // down, eraser long press, its release, eraser short press, pen long press, its release, up long
@@ -221,6 +223,8 @@ void MainSettingsWidget::retranslateTrayMenu()
 void MainSettingsWidget::showTrayMessage(const QString& text, int milliseconds)
 {
     qCInfo(lcServer).noquote() << "Tray message:" << text << milliseconds << "ms";
+    // The devices' comings and goings, for a technician who reads the log afterwards.
+    MyLog::instance()->write(QStringLiteral("Tray message: ") + text);
     m_trayIcon->showMessage(serverWindowTitle(), text, QSystemTrayIcon::Information, milliseconds);
 }
 
@@ -234,6 +238,9 @@ void MainSettingsWidget::trayiconActivated(QSystemTrayIcon::ActivationReason rea
 
 void MainSettingsWidget::showWidgetNormal()
 {
+    // The right half is never left empty: until a page has been chosen, the first one shows.
+    if (m_stack->currentIndex() == kPlaceholderPage)
+        openFirstPage();
     const QRect available = ToolScreen::primaryAvailableGeometry();
     move((available.width() - width()) / 2, (available.height() - height()) / 2);
     show();

@@ -92,7 +92,8 @@ public:
     bool isPPTButtonBlocked(int message) const;
     bool isCameraButtonBlocked(int message) const;
 
-    // A balloon from the tray icon with the server's title; also a line of the debug output.
+    // A balloon from the tray icon with the server's title; also a line of the log and of the
+    // debug output.
     void showTrayMessage(const QString& text, int milliseconds);
 
     // What the four-point frame's touch decoding keeps of the touches in progress, by contact id:
@@ -143,7 +144,8 @@ public slots:
     // Places the logo of screen number `screen` again after its work area changed.
     void onWorkAreaResized(int screen);
     void trayiconActivated(QSystemTrayIcon::ActivationReason reason);
-    // Shows, raises and centres the window; the first time also sizes it to the screen.
+    // Shows, raises and centres the window; the first time also sizes it to the screen. While no
+    // page has been chosen yet, the first page of the tree is opened.
     void showWidgetNormal();
     void onAbout();
     // Starts the restart helper and ends the server 100 ms later; a helper that could not be
@@ -226,6 +228,8 @@ private:
     void placeDesktopLogo(DesktopLogoWidget* logo);
     void initConfigTree();
     QTreeWidgetItem* addTreeChild(QTreeWidgetItem* parent, const QString& text, int id);
+    // Presses the first page row that the tree shows, as a click would, and highlights it.
+    void openFirstPage();
     // The page of `id` (created on its first press, with its connections); null for a node
     // without page.
     QWidget* pageForNode(int id);

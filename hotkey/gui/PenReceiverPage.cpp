@@ -3,6 +3,7 @@
 #include "hotkey/CommonUtils.h"
 #include "hotkey/ServerConstants.h"
 #include "hotkey/ServerLog.h"
+#include "hotkey/UIBase/DeviceNotice.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
 #include "hotkey/UIBase/PageScaling.h"
 #include "hotkey/UIBase/PenTabStyle.h"
@@ -100,6 +101,31 @@ void PenReceiverPage::initPage(std::function<void()> retranslateForm)
     initView();
     showChannelResult(kLampOff);
     showMatchResult(kLampOff);
+    addDeviceNotice();
+}
+
+void PenReceiverPage::addDeviceNotice()
+{
+    m_notice = new DeviceNotice(m_variant == Variant::PenTray ? DeviceNotice::Device::PenTrayReceiver
+                                                              : DeviceNotice::Device::PenReceiver,
+                                this);
+    // Above the tabs, whichever way the form lays out its one row.
+    if (auto* box = qobject_cast<QBoxLayout*>(layout())) {
+        box->setDirection(QBoxLayout::TopToBottom);
+        box->insertWidget(0, m_notice);
+    }
+    QList<QWidget*> buttons;
+    for (const char* name : {"btnSetChannel", "btnMatch", "btnRematch", "btnRefresh"})
+        if (auto* button = formWidget<QPushButton>(name))
+            buttons << button;
+    m_notice->setGreyedButtons(buttons);
+    updateConnectionState();
+}
+
+void PenReceiverPage::updateConnectionState()
+{
+    if (m_notice)
+        m_notice->setDevicePresent(askConnected());
 }
 
 void PenReceiverPage::initView()
@@ -190,7 +216,7 @@ void PenReceiverPage::rescale(float f, float fw, float fh)
     fontIfTray(m_channelTab);
     if (auto* background = qobject_cast<PenImageWidget*>(m_channelTab)) {
         background->setImage(QStringLiteral(":/res/Settings/TavroBackground.svg"));
-        qCInfo(lcServer) << "lblNum x:" << formWidget<QLabel>("lblNum01")->x();
+        qCDebug(lcServer) << "lblNum x:" << formWidget<QLabel>("lblNum01")->x();
     }
     if (!tray)
         scaleSize(formWidget<QPushButton>("btnRematch"), fw, fh);
@@ -242,6 +268,7 @@ void PenReceiverPage::setReceiverInfo(const QByteArray* record)
 
 void PenReceiverPage::reload()
 {
+    updateConnectionState();
     if (!m_receiverInfo) {
         showDisconnected();
         return;
@@ -283,6 +310,8 @@ void PenReceiverPage::retranslateUI()
     m_goToSetChannel->setText(QStringLiteral("<a href='#'>") + translated("Change") + QStringLiteral("</a>"));
     if (!askConnected())
         m_txtVersion->setText(translated("Disconnected"));
+    m_notice->retranslateUI();
+    updateConnectionState();
     const Qt::LayoutDirection direction = applicationDirection();
     for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_tabs), m_summaryTab, m_channelTab, m_testTab})
         widget->setLayoutDirection(direction);
@@ -461,7 +490,7 @@ void PenReceiverPage::on_btnHardwareTest_clicked()
 
 void PenReceiverPage::on_btnRematch_clicked()
 {
-    qCInfo(lcServer) << "rematch...";
+    qCDebug(lcServer) << "rematch...";
     showChannelResult(kLampOff);
     showMatchResult(kLampOff);
     if (m_bMatching) {

@@ -7,7 +7,8 @@
 //
 // A page never talks to the dongle: each request is a signal whose connected slot (the settings
 // window's) answers through the flag before the emit returns; the flag starts false, so a signal
-// nobody answers reads as not connected / not sent. The dongle's later answers arrive through the
+// nobody answers reads as not connected / not sent. While the receiver is not connected the page
+// says so above its tabs, and Set, Match, Rematch and Refresh are greyed with the reason. The dongle's later answers arrive through the
 // public result slots. The two subclasses differ only in their form and the few layout rules that
 // `Variant` names; their class names are the translation contexts of their texts. GUI thread.
 
@@ -19,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+class DeviceNotice;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +40,10 @@ public:
     void setReceiverInfo(const QByteArray* record);
     bool hasReceiverInfo() const { return m_receiverInfo.has_value(); }
     bool isHardwareTestTabCurrent() const;
+    // Asks whether the receiver is connected and shows the page's notice and buttons to match;
+    // the settings window calls it whenever the dongle comes or goes.
+    void updateConnectionState();
+    DeviceNotice* deviceNotice() const { return m_notice; }
     // The channel the "Change" link goes to: the last one a record reported, 1 before any.
     int channel() const { return m_nChannel; }
 
@@ -102,6 +108,7 @@ private:
     void updateMatchButton();
     void clearSummary();
     void showDisconnected();
+    void addDeviceNotice();
     void showLamp(QLabel* lamp, int state);
     void goToChannelSettings(int channel);
     bool askConnected();
@@ -125,4 +132,5 @@ private:
     QLabel* m_matchLight = nullptr;
     QLabel* m_goToSetChannel = nullptr;
     QLineEdit* m_txtVersion = nullptr;
+    DeviceNotice* m_notice = nullptr;
 };

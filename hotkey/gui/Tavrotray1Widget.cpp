@@ -160,7 +160,7 @@ void Tavrotray1Widget::on_btnSave_clicked()
 void Tavrotray1Widget::setModified(bool modified)
 {
     ConfigPage::setModified(modified);
-    qCInfo(lcServer) << "setModified:" << modified;
+    qCDebug(lcServer) << "setModified:" << modified;
     btnSave->setEnabled(modified);
 }
 

@@ -71,4 +71,48 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>MainSettingsWidget</name>
+    <message>
+        <source>Microsoft PowerPoint</source>
+        <translation>LibreOffice Impress</translation>
+    </message>
+    <message>
+        <source>Tavro is ready for Powerpoint</source>
+        <translation>Tavro is ready for LibreOffice Impress</translation>
+    </message>
+    <message>
+        <source>Pentray/Dongle was Disconnected</source>
+        <translation>The pen and pen-tray receiver was unplugged.</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrateWidget</name>
+    <message>
+        <source>Tap and hold on the center of the circle for 3 seconds until the circle moves to the next calibration point. Press ESC key or press the Close button to exit calibration.</source>
+        <translation>Hold a finger still on the centre of the circle for about 1.5 seconds, until the circle moves to the next calibration point. Press Esc or the Close button to leave the calibration.</translation>
+    </message>
+</context>
+<context>
+    <name>HotkeyCalWidget</name>
+    <message>
+        <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
+        <translation>Hold a finger for 1.5 seconds on the top right corner of the board&apos;s side hotkey strip, where the arrow in the picture points. Press Esc or click the Close button to leave the calibration.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tap and hold on the bottom right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
+        <translation>Hold a finger for 1.5 seconds on the bottom right corner of the board&apos;s side hotkey strip, where the arrow in the picture points. Press Esc or click the Close button to leave the calibration.</translation>
+    </message>
+    <message>
+        <source>Tap and hold on the top left corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
+        <translation>Hold a finger for 1.5 seconds on the top left corner of the board&apos;s bottom hotkey strip, where the arrow in the picture points. Press Esc or click the Close button to leave the calibration.</translation>
+    </message>
+    <message>
+        <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
+        <translation>Hold a finger for 1.5 seconds on the top right corner of the board&apos;s bottom hotkey strip, where the arrow in the picture points. Press Esc or click the Close button to leave the calibration.</translation>
+    </message>
+</context>
 </TS>

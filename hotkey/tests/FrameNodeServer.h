@@ -17,6 +17,8 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -53,17 +55,36 @@ inline void addFctInterface1(const QString& root)
     KtTests::addNode(root, "hidraw2", "28E1:B006", "0105", 2, 1, HidTestPaths::kFctInterface1Descriptor, "fct");
 }
 
-// The real server on the HID tree below `root` ($KT_HID_ROOT), its output forwarded; killed when
-// the guard goes.
+// A process's output, kept while it is echoed to the test's.
+class ServerOutput : public QObject
+{
+public:
+    explicit ServerOutput(QProcess& process)
+    {
+        connect(&process, &QProcess::readyReadStandardOutput, this, [this, &process] {
+            const QByteArray chunk = process.readAllStandardOutput();
+            fwrite(chunk.constData(), 1, size_t(chunk.size()), stderr);
+            text += QString::fromUtf8(chunk);
+        });
+    }
+    QString text;
+};
+
+// The real server on the HID tree below `root` ($KT_HID_ROOT), its output forwarded, or with
+// KeepOutput kept as well (output()); killed when the guard goes.
 class ServerOnHidTree
 {
 public:
-    explicit ServerOnHidTree(const QString& root)
+    enum Output { ForwardOutput, KeepOutput };
+
+    explicit ServerOnHidTree(const QString& root, Output kept = ForwardOutput)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KT_HID_ROOT"), root);
         process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setProcessChannelMode(kept == KeepOutput ? QProcess::MergedChannels : QProcess::ForwardedChannels);
+        if (kept == KeepOutput)
+            m_output = std::make_unique<ServerOutput>(process);
         process.start(KtTests::programDir() + QStringLiteral("/Sprel Pro Server"), QStringList{});
     }
     ~ServerOnHidTree()
@@ -74,7 +95,13 @@ public:
     ServerOnHidTree(const ServerOnHidTree&) = delete;
     ServerOnHidTree& operator=(const ServerOnHidTree&) = delete;
 
+    // What the server wrote so far; empty unless kept.
+    QString output() const { return m_output ? m_output->text : QString(); }
+
     QProcess process;
+
+private:
+    std::unique_ptr<ServerOutput> m_output;
 };
 
 class FrameNodeServer

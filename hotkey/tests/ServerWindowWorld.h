@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidgetItemIterator>
 
 #include <memory>
@@ -68,6 +69,23 @@ struct ServerWindowWorld : ServerTestWorld
 
     std::unique_ptr<ToolScreen::Override> screenOverride;
     MessageBoxCatcher boxes;
+};
+
+// The server's English translation installed while the object lives, as at a start in English.
+class EnglishTranslation
+{
+public:
+    EnglishTranslation()
+    {
+        QVERIFY(m_translator.load(QStringLiteral(KT_SERVER_ENGLISH_QM)));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~EnglishTranslation() { QCoreApplication::removeTranslator(&m_translator); }
+    EnglishTranslation(const EnglishTranslation&) = delete;
+    EnglishTranslation& operator=(const EnglishTranslation&) = delete;
+
+private:
+    QTranslator m_translator;
 };
 
 // The node of id `id`; null when the tree has none.

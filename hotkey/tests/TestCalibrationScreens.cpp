@@ -6,6 +6,8 @@
 
 #include "CalibrationTestWorld.h"
 
+#include "hotkey/UIBase/DeviceNotice.h"
+
 #include "hotkey/ScreenChangeEventHandler.h"
 #include "hotkey/gui/CalibrateWidget.h"
 #include "hotkey/gui/DeviceInfoWidget.h"
@@ -91,6 +93,7 @@ class TestCalibrationScreens : public QObject
 
 private slots:
     void startHoldsAndYes();
+    void englishInstructionNamesTheHold();
     void leavingWithoutYes_data();
     void leavingWithoutYes();
     void resetAndNoOnTheScreen();
@@ -139,6 +142,19 @@ void TestCalibrationScreens::startHoldsAndYes()
     QCOMPARE(exits.size(), 1);
     QVERIFY(!page.calibrating);
     QVERIFY(!screen->isVisible());
+}
+
+void TestCalibrationScreens::englishInstructionNamesTheHold()
+{
+    CalibrationWorld world;
+    const EnglishTranslation english;
+    world.connectFourPointFrame();
+    IWBDevCaliWidget page;
+    CalibrateWidget* screen = startOn(page);
+    QVERIFY(screen);
+    QVERIFY2(screen->instruction().contains(QLatin1String("1.5 seconds")), qPrintable(screen->instruction()));
+    QVERIFY(!screen->instruction().contains(QLatin1String("3 seconds")));
+    QTest::keyClick(screen, Qt::Key_Escape);
 }
 
 void TestCalibrationScreens::leavingWithoutYes_data()
@@ -413,11 +429,15 @@ void TestCalibrationScreens::calibrationPages()
         QVERIFY2(!page.findChild<QWidget*>(QLatin1String(hidden))->isVisible(), hidden);
     QVERIFY(calibrate->isVisible());
 
-    // Not ready at the start: disabled. Readiness follows the frame's signal; a repeated state
-    // changes nothing.
+    // Not ready at the start: disabled, with the reason, and the page says what to plug in.
+    // Readiness follows the frame's signal; a repeated state changes nothing.
     QVERIFY(!calibrate->isEnabled());
+    QVERIFY(!reset->toolTip().isEmpty());
+    QVERIFY(page.deviceNotice()->isVisible());
+    QVERIFY(page.deviceNotice()->text().contains(QLatin1String("Plug the touch frame")));
     emit world.frame->deviceReadyChanged(true);
     QVERIFY(calibrate->isEnabled() && reset->isEnabled());
+    QVERIFY(calibrate->toolTip().isEmpty() && !page.deviceNotice()->isVisible());
     QVERIFY(page.findChild<QPushButton*>("btnIWBDevCali2")->isEnabled());
     calibrate->setEnabled(false);
     emit world.frame->deviceReadyChanged(true);
@@ -519,6 +539,8 @@ void TestCalibrationScreens::informationPages()
     QVERIFY(view.disconnectedWidget->isVisible());
     QVERIFY(!view.infoWidget->isVisible());
     QCOMPARE(view.disconnectedLabel->text(), QStringLiteral("Device was disconnected"));
+    QVERIFY(view.notice->isVisible());
+    QVERIFY(view.notice->text().contains(QLatin1String("Plug the touch frame")));
     page.reload();
     QCOMPARE(queries(), 0);
     // Back: one query.

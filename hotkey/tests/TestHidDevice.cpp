@@ -4,6 +4,7 @@
 #include "hotkey/VrUsbHidWrapper.h"
 
 #include "HidTestPaths.h"
+#include "ServerTestWorld.h"
 #include "KtTestLog.h"
 #include "KtTestRegistry.h"
 #include "platform/hid/FakeHidBackend.h"
@@ -116,6 +117,7 @@ void TestHidDevice::oneWriteInFlight()
 
 void TestHidDevice::failedOpenLeavesTheDeviceDisconnected()
 {
+    const ServerTestWorld world;
     Platform::FakeHidBackend backend;
     backend.setDevices(dongleDevices());
     backend.failOpen(kDonglePath, true, QStringLiteral("Permission denied"));
@@ -127,6 +129,8 @@ void TestHidDevice::failedOpenLeavesTheDeviceDisconnected()
     QVERIFY(!dongle.isConnected());
     QVERIFY(logged(lines, "Cannot open"));
     QVERIFY(lines.lines().join('\n').contains("Permission denied"));
+    // In the log as well, where a technician finds why the device did not come (no udev rule).
+    QVERIFY(world.waitForLog("Cannot open " + kDonglePath + ": Permission denied"));
     QCOMPARE(backend.openConnections(kDonglePath, false), 0);
     const uchar command[3] = {0xBA, 0xAA, 0xBB};
     QVERIFY(!dongle.SendData(command, 3));

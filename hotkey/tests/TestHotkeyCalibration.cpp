@@ -7,6 +7,7 @@
 #include "ServerWindowWorld.h"
 
 #include "hotkey/MyHotKeyConfigFile.h"
+#include "hotkey/UIBase/DeviceNotice.h"
 #include "hotkey/UIBase/MyPushButtonFilter.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
 #include "hotkey/VrIWBCoordReceiver.h"
@@ -30,6 +31,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -325,6 +327,7 @@ private slots:
     void averagesTheHold();
     void holdsByVersion_data();
     void holdsByVersion();
+    void englishInstructionsNameTheHold();
     void shortHoldsTakeNothing();
     void secondRunGetsEachReportOnce();
     void closesUnaccepted_data();
@@ -375,6 +378,24 @@ void TestHotkeyCalScreen::holdsByVersion()
     world.report(HOTKEY_PRESS, 1, 1);
     QVERIFY(KtTests::timersDueWithinFired(CalibrationScreenWorld::kHoldMs));
     QCOMPARE(world.screen->point(1).x, quint16(100));
+}
+
+// The English instruction of each corner names the hold the screen waits for, 1.5 s.
+void TestHotkeyCalScreen::englishInstructionsNameTheHold()
+{
+    CalibrationScreenWorld world;
+    const EnglishTranslation english;
+    world.start(HotKeyConfigFile::kThreeSidedLayout);
+    QStringList instructions{world.screen->instruction()};
+    for (int corner = 1; corner < 4; ++corner) {
+        QVERIFY(world.hold(100 * corner, 200 * corner));
+        instructions << world.screen->instruction();
+    }
+    for (const QString& text : instructions) {
+        QVERIFY2(text.contains(QLatin1String("1.5 seconds")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("3 seconds")), qPrintable(text));
+    }
+    QCOMPARE(QSet<QString>(instructions.begin(), instructions.end()).size(), 4);
 }
 
 void TestHotkeyCalScreen::shortHoldsTakeNothing()
@@ -461,7 +482,7 @@ private slots:
     void layoutButtons();
     void buttonsFollowTheFrame();
     void unsavedLayoutIsTold();
-    void shortcutTableHiddenButTranslated();
+    void shortcutTableShownAndTranslated();
     void fctPage();
     void virtualMouseOptions();
     void virtualMouseReports();
@@ -510,13 +531,20 @@ void TestHotkeyPages::buttonsFollowTheFrame()
     const ServerWindowWorld world;
     const FrameTests::FrameHidWorld frames;
     IWBHotkeySettingsWidget page;
+    page.show();
     VrIWBCoordReceiver4Points* frame = VrIWBCoordReceiver4Points::instance();
-    QVERIFY(!page.form()->btnCalibrate->isEnabled());
-    QVERIFY(page.form()->btnReset->isEnabled());
+    // No frame: both greyed from the start, each with the reason, and the page says what to plug in.
+    QVERIFY(!page.form()->btnCalibrate->isEnabled() && !page.form()->btnReset->isEnabled());
+    QVERIFY(page.form()->btnReset->toolTip().contains(QLatin1String("touch frame")));
+    QVERIFY(page.deviceNotice()->isVisible());
+    QVERIFY(page.deviceNotice()->text().contains(QLatin1String("Plug the touch frame")));
     emit frame->deviceReadyChanged(true);
     QVERIFY(page.form()->btnCalibrate->isEnabled() && page.form()->btnReset->isEnabled());
+    QVERIFY(page.form()->btnCalibrate->toolTip().isEmpty());
+    QVERIFY(!page.deviceNotice()->isVisible());
     emit frame->deviceReadyChanged(false);
     QVERIFY(!page.form()->btnCalibrate->isEnabled() && !page.form()->btnReset->isEnabled());
+    QVERIFY(page.deviceNotice()->isVisible());
     QSignalSpy resets(&page, &IWBHotkeySettingsWidget::hotkeyResetRequest);
     emit frame->deviceReadyChanged(true);
     page.form()->btnReset->click();
@@ -542,14 +570,29 @@ void TestHotkeyPages::unsavedLayoutIsTold()
     QVERIFY(page.form()->btnKidsBoardTwoSides->styleSheet().contains("tabbtn.svg"));
 }
 
-void TestHotkeyPages::shortcutTableHiddenButTranslated()
+// The board's shortcut table is on the page, with or without a frame, and the zones' buttons
+// stay on the page beside it in the settings window.
+void TestHotkeyPages::shortcutTableShownAndTranslated()
 {
     const ServerWindowWorld world;
     const FrameTests::FrameHidWorld frames;
-    IWBHotkeySettingsWidget page;
-    page.show();
-    QVERIFY(page.shortcutWidget());
-    QVERIFY(!page.shortcutWidget()->isVisible());
+    MainSettingsWidget controller;
+    controller.showWidgetNormal();
+    controller.on_configTreeWidget_itemPressed(treeNode(controller.configTree(), CPT_IWBHotkeySettings), 0);
+    auto* shown = qobject_cast<IWBHotkeySettingsWidget*>(controller.pageStack()->currentWidget());
+    QVERIFY(shown);
+    IWBHotkeySettingsWidget& page = *shown;
+    QVERIFY(page.shortcutWidget()->isVisible());
+    QVERIFY(page.shortcutWidget()->saveButton()->isVisible());
+    // Inside the window, not cut off below it.
+    const auto insideTheWindow = [&](QWidget* widget) {
+        return controller.rect().contains(QRect(widget->mapTo(&controller, QPoint(0, 0)), widget->size()));
+    };
+    for (QWidget* button : {static_cast<QWidget*>(page.shortcutWidget()->saveButton()),
+                            static_cast<QWidget*>(page.form()->btnCalibrate), static_cast<QWidget*>(page.form()->btnReset)})
+        QTRY_VERIFY2(insideTheWindow(button), qPrintable(button->objectName()));
+    emit VrIWBCoordReceiver4Points::instance()->deviceReadyChanged(true);
+    QVERIFY(page.shortcutWidget()->isVisible());
     // Its texts are set again with the page's.
     auto* save = page.shortcutWidget()->findChildren<QPushButton*>().value(0);
     QVERIFY(save);

@@ -5,6 +5,7 @@
 #include "PenPageChecks.h"
 #include "ServerWindowWorld.h"
 
+#include "hotkey/UIBase/DeviceNotice.h"
 #include "hotkey/gui/ReceiverInfoFormat.h"
 #include "hotkey/gui/SvgPixmap.h"
 #include "hotkey/gui/TavroHardwareWidget.h"
@@ -48,6 +49,8 @@ public:
             *sent = accepts;
         });
         connect(page, &PenReceiverPage::refreshNeeded, this, [this] { calls << QStringLiteral("refresh"); });
+        // As the settings window does when it shows the page.
+        page->updateConnectionState();
     }
     bool connected = true;
     bool accepts = true;
@@ -92,6 +95,8 @@ private slots:
     void channelLamp();
     void otherLampStatesChangeNothing();
     void counters();
+    void noReceiverSaysWhatToPlugIn_data();
+    void noReceiverSaysWhatToPlugIn();
     void summaryAndChangeLink_data();
     void summaryAndChangeLink();
     void scaledOn4K_data();
@@ -370,6 +375,55 @@ void TestPenReceiverPages::counters()
     QVERIFY(page.isHardwareTestTabCurrent());
 }
 
+void TestPenReceiverPages::noReceiverSaysWhatToPlugIn_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("receiver") << "receiver" << "Plug the pens' USB receiver";
+    QTest::newRow("pen tray") << "tray" << "Plug the pen tray's USB receiver";
+}
+
+// Without its receiver a page says which one to plug in, above every tab, and greys what needs it
+// with the reason; the receiver's arrival and departure, as the settings window tells them, show
+// and hide both.
+void TestPenReceiverPages::noReceiverSaysWhatToPlugIn()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, device);
+    const ServerWindowWorld world;
+    const auto page = makeReceiverPage(kind);
+    ScriptedWindow window(page.get());
+    window.connected = false;
+    page->updateConnectionState();
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get(), 10000));
+    DeviceNotice* notice = page->deviceNotice();
+    const QStringList greyed{"btnSetChannel", "btnMatch", "btnRematch", "btnRefresh"};
+    const auto check = [&](bool present) {
+        QCOMPARE(notice->isVisible(), !present);
+        for (const QString& name : greyed) {
+            auto* button = child<QPushButton>(page.get(), qPrintable(name));
+            QVERIFY2(button->isEnabled() == present, qPrintable(name));
+            QVERIFY2(button->toolTip().isEmpty() == present, qPrintable(name));
+        }
+    };
+    check(false);
+    QVERIFY2(notice->text().contains(device), qPrintable(notice->text()));
+    // Above the tabs: seen on each of them.
+    auto* tabs = child<QTabWidget>(page.get(), "tabWidget");
+    QVERIFY(notice->geometry().bottom() < tabs->geometry().top());
+    child<QPushButton>(page.get(), "btnSetChannel")->click();
+    QCOMPARE(lampState(child<QLabel>(page.get(), "lblChannelLight")), QStringLiteral("off"));
+    QVERIFY(window.calls.isEmpty());
+
+    window.connected = true;
+    page->updateConnectionState();
+    check(true);
+    window.connected = false;
+    page->updateConnectionState();
+    check(false);
+}
+
 void TestPenReceiverPages::summaryAndChangeLink_data()
 {
     QTest::addColumn<QString>("kind");
@@ -414,9 +468,11 @@ void TestPenReceiverPages::summaryAndChangeLink()
     // Refresh: connected asks, else shows the receiver gone.
     child<QPushButton>(page.get(), "btnRefresh")->click();
     QCOMPARE(window.calls, QStringList{"refresh"});
+    // Told the receiver has gone, the page greys Refresh; a press that raced the news asks nothing.
     window.connected = false;
     page->setReceiverInfo(&record);
-    child<QPushButton>(page.get(), "btnRefresh")->click();
+    QVERIFY(!child<QPushButton>(page.get(), "btnRefresh")->isEnabled());
+    page->on_btnRefresh_clicked();
     QCOMPARE(window.calls, QStringList{"refresh"});
     QCOMPARE(child<QLineEdit>(page.get(), "txtVersion")->text(), QStringLiteral("Disconnected"));
     QCOMPARE(child<QLineEdit>(page.get(), "txtPenAID")->text(), QString());

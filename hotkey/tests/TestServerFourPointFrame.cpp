@@ -3,7 +3,8 @@
 // frame, which answers the lamp query and the pen-tray query: the frame plugged in is told to the
 // board (kind 12) and becomes ready; its touches arrive as down, move and up points in pixels of
 // the 1920 x 1080 screen; the board's commands 14 and 1 reach the frame, and the tray's answer
-// comes back as kind 2.
+// comes back as kind 2. The server runs with a user's logging defaults: only what a technician
+// needs shows in its output.
 
 #include "BoardEndRecorder.h"
 #include "FrameNodeServer.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QMutex>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,21 +27,6 @@ using HidTestPaths::frameReport;
 const QByteArray kLampReply = frameReport("fda58000000002010601");
 // Its tray: the black pen and the pointer lifted.
 const QByteArray kTrayReport = frameReport("fdac000000010000000001");
-
-// The server's output, kept while it is echoed.
-class ServerOutput : public QObject
-{
-public:
-    explicit ServerOutput(QProcess& process)
-    {
-        connect(&process, &QProcess::readyReadStandardOutput, this, [this, &process] {
-            const QByteArray chunk = process.readAllStandardOutput();
-            fwrite(chunk.constData(), 1, size_t(chunk.size()), stderr);
-            text += QString::fromUtf8(chunk);
-        });
-    }
-    QString text;
-};
 
 } // namespace
 
@@ -68,18 +53,8 @@ void TestServerFourPointFrame::frameOnTheRealServer()
     frame.on("fda5", {kLampReply});
     frame.on("fdac01", {kTrayReport});
 
-    QProcess server;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("KT_HID_ROOT"), root.path());
-    server.setProcessEnvironment(environment);
-    server.setProcessChannelMode(QProcess::MergedChannels);
-    ServerOutput output(server);
-    server.start(KtTests::programDir() + QStringLiteral("/Sprel Pro Server"), QStringList{});
-    QVERIFY(server.waitForStarted());
-    const auto stop = qScopeGuard([&] {
-        server.kill();
-        server.waitForFinished();
-    });
+    ServerOnHidTree server(root.path(), ServerOnHidTree::KeepOutput);
+    QVERIFY(server.process.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(link->isServerReceiverRunning(), 30000);
     // The four-point and FCT frames are reported as absent once the server has started.
     QTRY_COMPARE_WITH_TIMEOUT(board.heard.count("IWB4PtConnectionChanged 0"), 2, 30000);
@@ -88,12 +63,16 @@ void TestServerFourPointFrame::frameOnTheRealServer()
     // Plugged in: told to the board at once.
     frame.plug();
     QTRY_COMPARE_WITH_TIMEOUT(board.heard, QStringList{"IWB4PtConnectionChanged 1"}, 30000);
-    QVERIFY(output.text.contains("Tray message: IWB was Connected 1500 ms"));
+    QVERIFY(server.output().contains("Tray message: IWB was Connected 1500 ms"));
     // About 2.4 s later the frame is asked for its lamps and is ready; the ready handling asks
     // again and keeps the counts.
     QTRY_VERIFY_WITH_TIMEOUT(frame.receivedCount("fda5") >= 2, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(output.text.contains(": 258 262"), 30000);
-    QVERIFY(output.text.contains("receive data OK, device is ready."));
+    QTRY_VERIFY_WITH_TIMEOUT(server.output().contains(": 258 262"), 30000);
+    QVERIFY(server.output().contains("receive data OK, device is ready."));
+    // At a user's logging defaults the start and the frame's readiness say so once; the looks for
+    // the frame and the reports written and read are debug lines, shown only when asked for.
+    for (const char* trace : {"nTimes", "try to receive data", "Sending data:", "readInputReport", "iIndex:"})
+        QVERIFY2(!server.output().contains(QLatin1String(trace)), trace);
     board.heard.clear();
 
     // A contact at (16384, 8192) of 32767 goes down, is reported again (the first move), lifts.
@@ -120,7 +99,7 @@ void TestServerFourPointFrame::frameOnTheRealServer()
     QTRY_COMPARE_WITH_TIMEOUT(frame.receivedCount("fdac01"), 1, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(board.heard.contains("penStatusChanged 0 2 1 1 1 1 2"), 30000);
     QCOMPARE(QSet<QString>(board.heard.begin(), board.heard.end()), QSet<QString>{"penStatusChanged 0 2 1 1 1 1 2"});
-    QCOMPARE(server.state(), QProcess::Running);
+    QCOMPARE(server.process.state(), QProcess::Running);
 }
 
 KT_TEST(TestServerFourPointFrame)

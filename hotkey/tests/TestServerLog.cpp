@@ -3,6 +3,7 @@
 
 #include "ServerTestWorld.h"
 
+#include "hotkey/LogUtils.h"
 #include "hotkey/MyLog.h"
 #include "hotkey/ServerConstants.h"
 #include "hotkey/ServerLanguage.h"
@@ -46,6 +47,8 @@ private slots:
     void twoThreadsWriteWholeTimedLines();
     void aNewFileNameSplitsTheLines();
     void lineIsUtf8();
+    void sizeCapKeepsOneOlderFile();
+    void floodStaysBelowTwiceTheCap();
     void language_data();
     void language();
 };
@@ -100,6 +103,54 @@ void TestServerLog::lineIsUtf8()
     ServerTestWorld world;
     MyLog::instance()->write(QStringLiteral("灯管数: 258"));
     QVERIFY(world.waitForLog(QStringLiteral("灯管数: 258")));
+}
+
+void TestServerLog::sizeCapKeepsOneOlderFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("logtxt.txt"));
+    const QString older = LogUtils::olderFileName(path);
+    // A file left by an earlier run, already past the cap: moved aside at the first line.
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(QByteArray(3000, 'o') + '\n');
+    }
+    constexpr qint64 kCap = 1000;
+    LogUtils writer;
+    writer.setMaxFileSize(kCap);
+    writer.writeLine(QStringLiteral("line 0"), path);
+    QCOMPARE(QFileInfo(older).size(), qint64(3001));
+    QCOMPARE(fileLines(path).size(), 1);
+
+    for (int i = 1; i < 200; ++i)
+        writer.writeLine(QStringLiteral("line %1 %2").arg(i).arg(QString(30, QLatin1Char('x'))), path);
+    QVERIFY(QFileInfo(path).size() <= kCap);
+    QVERIFY(QFileInfo(older).size() <= kCap);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    // The newest lines are in the file, the ones just before them in the older one.
+    const QStringList lines = fileLines(path);
+    const QStringList olderLines = fileLines(older);
+    QVERIFY(lines.last().contains(QLatin1String(" line 199 ")));
+    const int first = lines.first().section(QLatin1Char(' '), 2, 2).toInt();
+    QVERIFY(olderLines.last().contains(QStringLiteral(" line %1 ").arg(first - 1)));
+}
+
+// The log under a flood of reports, at the server's own cap.
+void TestServerLog::floodStaysBelowTwiceTheCap()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("logtxt.txt"));
+    LogUtils writer;
+    const QString line = QStringLiteral("Report of kind 13 dropped: no answer within 2000 ms ") + QString(150, QLatin1Char('.'));
+    const qint64 flood = 5 * LogUtils::kDefaultMaxFileSize / 2;
+    for (qint64 written = 0; written < flood; written += line.size() + 14)
+        writer.writeLine(line, path);
+    writer.closeFile();
+    QVERIFY(QFileInfo(path).size() <= LogUtils::kDefaultMaxFileSize);
+    QVERIFY(QFileInfo(LogUtils::olderFileName(path)).size() <= LogUtils::kDefaultMaxFileSize);
+    QVERIFY(QFileInfo(path).size() + QFileInfo(LogUtils::olderFileName(path)).size() > LogUtils::kDefaultMaxFileSize);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 void TestServerLog::language_data()

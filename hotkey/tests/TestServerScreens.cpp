@@ -130,6 +130,8 @@ private slots:
     void settingsWindow_data();
     void settingsWindow();
     void rightToLeft();
+    void devicePages_data();
+    void devicePages();
     void penPages_data();
     void penPages();
     void presentationPalette();
@@ -150,6 +152,8 @@ void TestServerScreens::settingsWindow()
     ServerWindowWorld world(screen);
     MainSettingsWidget controller;
     controller.showWidgetNormal();
+    // On its first page.
+    QCOMPARE(controller.pageStack()->currentWidget(), controller.page(CPT_Tavro_Board));
     const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
     save(&controller, QStringLiteral("server_settings_%1.png").arg(size));
     doubleClickCorner(&controller);
@@ -167,6 +171,33 @@ void TestServerScreens::rightToLeft()
     controller.onChangeLanguage();
     QCOMPARE(controller.layoutDirection(), Qt::RightToLeft);
     save(&controller, QStringLiteral("server_settings_right_to_left.png"));
+}
+
+void TestServerScreens::devicePages_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pen receiver, none plugged") << int(CPT_Tavro_Hardware) << "server_settings_pen_receiver_no_device.png";
+    QTest::newRow("hotkey page and its shortcut table")
+        << int(CPT_IWBHotkeySettings) << "server_settings_hotkey_page.png";
+    QTest::newRow("calibration, no touch frame") << int(CPT_IWBDevCali) << "server_settings_calibration_no_device.png";
+}
+
+// The device pages in the window with no device plugged: each says what to plug in.
+void TestServerScreens::devicePages()
+{
+    QFETCH(int, node);
+    QFETCH(QString, name);
+    ServerWindowWorld world;
+    const EnglishTranslation english;
+    MainSettingsWidget controller;
+    controller.showWidgetNormal();
+    // As a click presses it: the row highlighted too.
+    emit controller.configTree()->itemPressed(treeNode(controller.configTree(), node), 0);
+    QWidget* page = controller.page(node);
+    QVERIFY(page);
+    QCOMPARE(controller.pageStack()->currentWidget(), page);
+    save(&controller, name);
 }
 
 void TestServerScreens::penPages_data()

@@ -10,6 +10,7 @@
 #include "hotkey/VrFCTIWBHidDevice.h"
 #include "hotkey/VrIWBCoordReceiver.h"
 #include "hotkey/VrIWBCoordReceiver4Points.h"
+#include "hotkey/VrUsbHidWrapper.h"
 #include "hotkey/gui/IWBHotkeySettingsWidget.h"
 #include "hotkey/gui/IWBVirtualMouseWidget.h"
 #include "hotkey/gui/MainSettingsWidget.h"
@@ -24,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QtTest>
 
 namespace Link = Platform::BoardLink;
@@ -73,6 +75,8 @@ private slots:
     void treeNodesAfterBuildAndRebuild();
     void firstShowSizesOnce_data();
     void firstShowSizesOnce();
+    void opensOnItsFirstPage();
+    void englishTexts();
     void trayMenuAndClicks();
     void restart();
     void restartWithoutHelperKeepsTheServer();
@@ -109,7 +113,10 @@ void TestServerWindow::treeNodesAfterBuildAndRebuild()
     world.writeOption("[LanguageHWR]\nServerLan=1031\n");
     controller.onChangeLanguage();
     QCOMPARE(qApp->property(Server::kCurrentLangIdProperty).toString(), QStringLiteral("1031"));
-    QCOMPARE(visibleNodes(tree), kVisibleAfterBuild);
+    // In English, the presentation node names the program the system drives.
+    QStringList english = kVisibleAfterBuild;
+    english.replaceInStrings(QStringLiteral("Microsoft PowerPoint"), QStringLiteral("LibreOffice Impress"));
+    QCOMPARE(visibleNodes(tree), english);
     QCOMPARE(tree->topLevelItemCount(), 6);
     QVERIFY(controller.isVirtualMouseHidden());
     // The title bar stays where it was, once.
@@ -145,6 +152,41 @@ void TestServerWindow::firstShowSizesOnce()
     controller.trayiconActivated(QSystemTrayIcon::Trigger);
     QCOMPARE(controller.size(), window);
     QCOMPARE(controller.pos(), QPoint((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2));
+}
+
+// The window never opens on a blank right half: the first page shows, its row highlighted, and a
+// page chosen later is the one a later opening shows.
+void TestServerWindow::opensOnItsFirstPage()
+{
+    ServerWindowWorld world;
+    MainSettingsWidget controller;
+    controller.trayiconActivated(QSystemTrayIcon::Trigger);
+    QWidget* first = controller.page(CPT_Tavro_Board);
+    QVERIFY(first);
+    QCOMPARE(controller.pageStack()->currentWidget(), first);
+    QCOMPARE(controller.currentPageId(), int(CPT_Tavro_Board));
+    QCOMPARE(SettingsTree::nodeId(controller.configTree()->currentItem()), int(CPT_Tavro_Board));
+    QCOMPARE(SettingsTree::nodeId(controller.configTree()->highlightedItem()), int(CPT_Tavro_Board));
+
+    controller.on_configTreeWidget_itemPressed(treeNode(controller.configTree(), CPT_IWBHotkeySettings), 0);
+    QVERIFY(!controller.close());
+    controller.trayMenu()->actions().first()->trigger();
+    QCOMPARE(controller.pageStack()->currentWidget(), controller.page(CPT_IWBHotkeySettings));
+    QCOMPARE(controller.currentPageId(), int(CPT_IWBHotkeySettings));
+}
+
+// What the English texts say: the presentation program the system drives, the receiver that left.
+void TestServerWindow::englishTexts()
+{
+    ServerWindowWorld world;
+    const EnglishTranslation english;
+    MainSettingsWidget controller;
+    QCOMPARE(treeNode(controller.configTree(), CPT_Tavro_PPT)->text(0), QStringLiteral("LibreOffice Impress"));
+    QCOMPARE(treeNode(controller.configTree(), CPT_Tavro_PPT)->toolTip(0), QStringLiteral("LibreOffice Impress"));
+    const KtTests::CategoryLines lines("kt.server");
+    emit controller.dongle()->myDeviceConnectionChanged(false);
+    QVERIFY2(lines.lines().contains("Tray message: The pen and pen-tray receiver was unplugged. 1500 ms"),
+             qPrintable(lines.lines().join('\n')));
 }
 
 void TestServerWindow::trayMenuAndClicks()

@@ -6,6 +6,7 @@
 #include "ServerWindowWorld.h"
 
 #include "hotkey/TavroDongleProtocol.h"
+#include "hotkey/UIBase/DeviceNotice.h"
 #include "hotkey/gui/MainSettingsWidget.h"
 #include "hotkey/gui/TavroHardwareWidget.h"
 #include "hotkey/gui/Tavrotray2Widget.h"
@@ -106,6 +107,7 @@ private slots:
     void pageRequests();
     void matchWaitsForItsConfirmation();
     void hardwarePageOnTheDongle();
+    void pagesFollowTheDongle();
     void receiverInformationAndItsMessage();
     void reportsThatAreNotTheDongles();
     void batteryVoltage_data();
@@ -276,6 +278,35 @@ void TestTavroDongle::hardwarePageOnTheDongle()
     world.backend.sendReport(kDongleArrival, info);
     QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(tray, "txtVersion")->text(), QStringLiteral("11"), 10000);
     QCOMPARE(child<QLineEdit>(page, "txtVersion")->text(), QStringLiteral("09"));
+}
+
+// The receiver pages, shown before the dongle is there, say what to plug in until it comes, and
+// again when it goes.
+void TestTavroDongle::pagesFollowTheDongle()
+{
+    ServerWindowWorld world;
+    Platform::FakeHidBackend backend;
+    MainSettingsWidget controller;
+    controller.showWidgetNormal();
+    controller.on_configTreeWidget_itemPressed(treeNode(controller.configTree(), CPT_Halda2), 0);
+    controller.on_configTreeWidget_itemPressed(treeNode(controller.configTree(), CPT_Tavro_Hardware), 0);
+    auto* hardware = qobject_cast<PenReceiverPage*>(controller.page(CPT_Tavro_Hardware));
+    auto* tray = qobject_cast<PenReceiverPage*>(controller.page(CPT_Halda2));
+    QVERIFY(hardware && tray);
+    auto* set = child<QPushButton>(hardware, "btnSetChannel");
+    QVERIFY(hardware->deviceNotice()->isVisible());
+    QVERIFY(!set->isEnabled() && !set->toolTip().isEmpty());
+
+    backend.plug(true, Platform::HidNotificationInterface, kDongleArrival);
+    QTRY_VERIFY_WITH_TIMEOUT(set->isEnabled(), 10000);
+    QVERIFY(!hardware->deviceNotice()->isVisible() && set->toolTip().isEmpty());
+    QVERIFY(tray->deviceNotice()->isDevicePresent());
+    QVERIFY(controller.dongle()->waitForSendDone(10000));
+
+    backend.plug(false, Platform::HidNotificationInterface, kDongleArrival);
+    QVERIFY(hardware->deviceNotice()->isVisible());
+    QVERIFY(!set->isEnabled());
+    QVERIFY(!tray->deviceNotice()->isDevicePresent());
 }
 
 void TestTavroDongle::receiverInformationAndItsMessage()

@@ -7,12 +7,16 @@
 #include "MainWindow.h"
 #include "ResourceScan.h"
 
+#include "IndexGenConstants.h"
+
 #include "platform/FakeFileManagerReveal.h"
+#include "platform/FakeProgramRunner.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +46,20 @@ inline void makeFile(const QString& path, const QByteArray& content = "x")
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     file.write(content);
+}
+
+// A real picture of that size in the format its suffix names (a one-pixel GIF for ".gif", which
+// the toolkit does not write).
+inline void makePicture(const QString& path, const QSize& size = QSize(64, 48))
+{
+    QDir().mkpath(QFileInfo(path).path());
+    if (path.endsWith(QLatin1String(".gif"))) {
+        makeFile(path, QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b"));
+        return;
+    }
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(70, 130, 180));
+    QVERIFY2(picture.save(path), qPrintable(path));
 }
 
 inline QByteArray fileBytes(const QString& path)
@@ -106,6 +124,16 @@ struct IndexGenWorld
         IndexGen::setResourceFolder(QString());
         IndexGen::MainWindow::translationTable.clear();
         IndexGen::MainWindow::translationEnabled = false;
+        // ffmpeg, played: the first frame of any film is a picture of 320 x 180.
+        converter.setBehaviour([this](const Platform::FakeProgramRunner::Call& call, const std::atomic_bool*) {
+            if (!filmsPlayable)
+                return Platform::FakeProgramRunner::ended(Platform::ProgramRun::Outcome::Finished,
+                                                          QStringLiteral("Invalid data found when processing input"), 1);
+            QImage frame(320, 180, QImage::Format_RGB32);
+            frame.fill(QColor(200, 60, 40));
+            frame.save(call.arguments.last(), "PNG");
+            return Platform::FakeProgramRunner::ended(Platform::ProgramRun::Outcome::Finished, QString(), 0);
+        });
     }
     ~IndexGenWorld()
     {
@@ -130,7 +158,16 @@ struct IndexGenWorld
     QDomDocument categories() const { return readDocument(IndexGen::categoryIndexPath()); }
     QDomDocument resources() const { return readDocument(IndexGen::resourceIndexPath()); }
 
+    // The window's message after a generation of `resources` resources without a report.
+    QString doneMessage(int resources) const
+    {
+        return QString::fromUtf8(IndexGen::kDoneTitle) + QLatin1Char('|')
+               + QString::fromUtf8(IndexGen::kDoneText).arg(QDir::toNativeSeparators(QDir::currentPath())).arg(resources);
+    }
+
     QTemporaryDir dir;
     QString previous;
     Platform::FakeFileManagerReveal reveal;
+    Platform::FakeProgramRunner converter;
+    bool filmsPlayable = true;
 };

@@ -1,6 +1,7 @@
 // The window's folder choice and generation: which buttons are enabled after each choice, what
 // "config.ini" keeps, a saved folder that is gone, another working folder, the refusals and
 // warnings, and closing.
+#include "IndexGenCommandLine.h"
 #include "IndexGenFixture.h"
 #include "KtTestRegistry.h"
 
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTextStream>
 #include <QtTest>
 
 using namespace IndexGen;
@@ -48,6 +51,7 @@ private slots:
     void unwritableOutputsWarn_data();
     void unwritableOutputsWarn();
     void closing();
+    void generationFromTheCommandLine();
 };
 
 void TestGeneratorWindow::startsWithoutSettings()
@@ -55,7 +59,9 @@ void TestGeneratorWindow::startsWithoutSettings()
     IndexGenWorld world;
     AnsweredWindow window;
     QCOMPARE(window.objectName(), QString("MainWindow"));
-    QCOMPARE(window.windowTitle(), QString("MainWindow"));
+    // "Resource index generator": the window says what it is.
+    QCOMPARE(window.windowTitle(), QString::fromUtf8(IndexGen::kWindowTitle));
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("资源索引生成器"));
     QVERIFY(window.folderLine()->text().isEmpty());
     QVERIFY(window.folderLine()->isReadOnly());
     QVERIFY(!window.generateButton()->isEnabled());
@@ -124,7 +130,7 @@ void TestGeneratorWindow::savedFolderThatIsGone()
     QCOMPARE(window.folderLine()->text(), world.path("gone"));
     QVERIFY(window.generateButton()->isEnabled());
     window.generateButton()->click();
-    QVERIFY(window.messages.isEmpty());
+    QCOMPARE(window.messages, QStringList{world.doneMessage(0)});
     QVERIFY(world.categories().documentElement().firstChild().isNull());
     QCOMPARE(world.resources().documentElement().tagName(), QString("Resources"));
     QVERIFY(world.resources().documentElement().firstChild().isNull());
@@ -147,30 +153,39 @@ void TestGeneratorWindow::anotherWorkingFolder()
         window.onGen();
     }
     QCOMPARE(writtenResources(readDocument(other + "/SystemResourcesIndex.xml")).first().text("Source"),
-             QString("Music\\b.mp3"));
+             QString("Music/b.mp3"));
     QVERIFY(!QFileInfo::exists(world.work() + "/SystemResourcesIndex.xml"));
     QVERIFY(QDir::setCurrent(world.work()));
     AnsweredWindow window;
     QCOMPARE(window.folderLine()->text(), world.path("lib-a"));
     window.onGen();
-    QCOMPARE(writtenResources(world.resources()).first().text("Source"), QString("Image\\a.png"));
+    QCOMPARE(writtenResources(world.resources()).first().text("Source"), QString("Image/a.png"));
 }
 
+// The files shown in the file manager, and the window says it is done, where it wrote and what it
+// could not list in full.
 void TestGeneratorWindow::generationShowsTheFiles()
 {
     IndexGenWorld world;
-    makeFile(world.library() + "/Image/a.png");
+    makePicture(world.library() + "/Image/a.png");
     saveFolder(world.library());
     AnsweredWindow window;
     window.generateButton()->click();
     QCOMPARE(world.reveal.calls.size(), 1);
     QCOMPARE(world.reveal.calls.first().folder, world.work());
     QCOMPARE(world.reveal.calls.first().files, (QStringList{categoryIndexPath(), resourceIndexPath()}));
-    // A file manager that cannot be reached costs the generation nothing, and no message.
+    QCOMPARE(window.messages, QStringList{world.doneMessage(1)});
+    QCOMPARE(window.statusBar()->currentMessage(), world.doneMessage(1).section('|', 1));
+    // A file manager that cannot be reached costs the generation nothing.
     world.reveal.failWith = "no file manager";
+    makeFile(world.library() + "/Image/b.png", "not a picture");
     window.generateButton()->click();
     QCOMPARE(world.reveal.calls.size(), 2);
-    QVERIFY(window.messages.isEmpty());
+    QCOMPARE(window.messages.size(), 2);
+    const QString report = window.messages.last();
+    QVERIFY2(report.startsWith(world.doneMessage(2) + '\n' + QString::fromUtf8(IndexGen::kReportHeading) + '\n'),
+             qPrintable(report));
+    QVERIFY2(report.contains("'Image/b.png'"), qPrintable(report));
 }
 
 // Possible through generating with translation after the folder choice was cancelled.
@@ -219,7 +234,8 @@ void TestGeneratorWindow::unwritableOutputsWarn()
     QVERIFY(QFile::remove(blocked));
     QVERIFY(QDir().mkpath(blocked));
     window.onGen();
-    QCOMPARE(window.messages, QStringList{warning});
+    QCOMPARE(window.messages.size(), 2);
+    QCOMPARE(window.messages.last(), warning);
     QCOMPARE(fileBytes(categoryBlocked ? resourceIndexPath() : categoryIndexPath()),
              categoryBlocked ? resources : categories);
     QCOMPARE(world.reveal.calls.size(), 1);
@@ -235,6 +251,31 @@ void TestGeneratorWindow::closing()
     QVERIFY(!window.isVisible());
     QVERIFY(!QFileInfo::exists(configFilePath()));
     QVERIFY(!QFileInfo::exists(categoryIndexPath()));
+}
+
+// What a build runs to index the library it ships: no window, the same files, what it did on the
+// output and in the exit code.
+void TestGeneratorWindow::generationFromTheCommandLine()
+{
+    IndexGenWorld world;
+    makePicture(world.library() + "/Image/a.png");
+    QString said;
+    QTextStream out(&said);
+    QCOMPARE(IndexGen::runCommandLine({"-generate", world.library()}, out), std::optional<int>(0));
+    out.flush();
+    QVERIFY2(said.contains("1 resources"), qPrintable(said));
+    QCOMPARE(writtenResources(world.resources()).first().text("Thumbnail"), QString("Image/Thumbnail/a.png"));
+    QVERIFY(world.reveal.calls.isEmpty());
+
+    QVERIFY(QFile::remove(resourceIndexPath()));
+    said.clear();
+    QCOMPARE(IndexGen::runCommandLine({"-generate", world.path("missing")}, out), std::optional<int>(1));
+    out.flush();
+    QVERIFY2(said.contains("does not exist"), qPrintable(said));
+    QVERIFY(!QFileInfo::exists(resourceIndexPath()));
+    // Anything else is for the window.
+    QCOMPARE(IndexGen::runCommandLine({}, out), std::nullopt);
+    QCOMPARE(IndexGen::runCommandLine({"-generate"}, out), std::nullopt);
 }
 
 KT_TEST(TestGeneratorWindow)

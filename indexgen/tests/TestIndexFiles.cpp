@@ -1,5 +1,6 @@
 // The two index files the scan writes, read back as documents: the worked example of the format,
-// an empty folder, a tree with every rule of the scan, and the faults of paths and of writing.
+// an empty folder, a tree with every rule of the scan, the thumbnails it makes, the names it leaves
+// out, and the faults of paths and of writing.
 #include "IndexGenFixture.h"
 #include "KtTestRegistry.h"
 
@@ -7,6 +8,8 @@
 
 #include "ResourceIndexFormat.h"
 
+#include <QDateTime>
+#include <QSet>
 #include <QtTest>
 
 namespace Format = Vorin::Common::ResourceIndexFormat;
@@ -28,6 +31,10 @@ private slots:
     void failedWriteKeepsTheOldPair_data();
     void failedWriteKeepsTheOldPair();
     void fileTypesBySuffix();
+    void eachResourceItsOwnId();
+    void thumbnailsMade();
+    void thumbnailsThatCannotBeMade();
+    void namesWithControlCharactersLeftOut();
     void deepTreeStopsWhereTheLibraryStopsReading();
 
 private:
@@ -55,19 +62,19 @@ void TestIndexFiles::workedExample()
     QCOMPARE(resources[0].type, QString("Application"));
     QCOMPARE(resources[0].id, QString("10001"));
     QCOMPARE(resources[0].tags, (QStringList{"Title", "Source", "Thumbnail", "Keywords"}));
-    QCOMPARE(resources[0].texts,
-             (QStringList{"Clock", "Application\\Clock", "Application\\Clock\\icon.svg", "Clock"}));
+    QCOMPARE(resources[0].texts, (QStringList{"Clock", "Application/Clock", "Application/Clock/icon.svg", "Clock"}));
 
     QCOMPARE(resources[1].categoryId, QString("2_1"));
     QCOMPARE(resources[1].type, QString("Image"));
     QCOMPARE(resources[1].id, QString("210001"));
     QCOMPARE(resources[1].texts,
-             (QStringList{"cat", "Image\\Animals\\cat.png", "Image\\Animals\\Thumbnail\\cat.png", "Image,Animals"}));
+             (QStringList{"cat", "Image/Animals/cat.png", "Image/Animals/Thumbnail/cat.png", "Image,Animals"}));
 
     QCOMPARE(resources[2].categoryId, QString("3"));
     QCOMPARE(resources[2].type, QString("Music"));
     QCOMPARE(resources[2].tags, (QStringList{"Title", "Source", "Keywords"}));  // no thumbnail for music
-    QCOMPARE(resources[2].texts, (QStringList{"song", "Music\\song.mp3", "Music"}));
+    QCOMPARE(resources[2].id, QString("30001"));
+    QCOMPARE(resources[2].texts, (QStringList{"song", "Music/song.mp3", "Music"}));
 }
 
 void TestIndexFiles::emptyFolder()
@@ -96,19 +103,20 @@ void TestIndexFiles::emptyFolder()
 
 void TestIndexFiles::writeRuleTree(const QString& root)
 {
+    // The pictures are pictures, so that their thumbnails can be made; the given one stays.
+    for (const char* picture : {"Image/sky.png", "Image/.secret.png", "Image/Animals/cat.png",
+                                "Image/Animals/Cats/tom.gif", "Image/Zoo/lion.jpg", "image/pic.png", "thumbnail/t.png"})
+        makePicture(root + '/' + picture);
     for (const char* file : {
              // applications: svg before png, png alone, none; a file of the category itself
              "Application/Clock/icon.png", "Application/Clock/icon.svg", "Application/Paint Box/icon.png",
              "Application/World  Map.v2/index.html", "Application/notes.txt",
              "Flash/clock.swf",
              // keywords at depths 1, 2 and 3; a skipped folder uses up no number; a hidden file
-             "Image/sky.png", "Image/.secret.png", "Image/Animals/cat.png", "Image/Animals/Cats/tom.gif",
-             "Image/Thumbnail/sky.png", "Image/Zoo/lion.jpg", "Image/shortcut.lnk",
+             "Image/Thumbnail/sky.png", "Image/shortcut.lnk",
              // a film without "." and one with
              "Movie/film", "Movie/clip.mp4",
-             "Music/song.mp3",
-             // other cases of the type names: ordinary categories
-             "image/pic.png", "thumbnail/t.png"})
+             "Music/song.mp3"})
         makeFile(root + '/' + file);
     // Symbolic links are no entries, to files or to folders.
     QVERIFY(QFile::link(root + "/Image/sky.png", root + "/Image/link.png"));
@@ -123,31 +131,33 @@ void TestIndexFiles::everyRule_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("thumbnail");  // "-": no thumbnail child
     QTest::addColumn<QString>("keywords");
-    QTest::newRow("svg before png") << "Application\\Clock" << "1" << "Application" << "Clock"
-                                    << "Application\\Clock\\icon.svg" << "Clock";
-    QTest::newRow("png alone, blanks to a comma") << "Application\\Paint Box" << "1" << "Application" << "Paint Box"
-                                                  << "Application\\Paint Box\\icon.png" << "Paint,Box";
-    QTest::newRow("no icon, two blanks") << "Application\\World  Map.v2" << "1" << "Application" << "World  Map.v2"
+    QTest::newRow("svg before png") << "Application/Clock" << "1" << "Application" << "Clock"
+                                    << "Application/Clock/icon.svg" << "Clock";
+    QTest::newRow("png alone, blanks to a comma") << "Application/Paint Box" << "1" << "Application" << "Paint Box"
+                                                  << "Application/Paint Box/icon.png" << "Paint,Box";
+    QTest::newRow("no icon, two blanks") << "Application/World  Map.v2" << "1" << "Application" << "World  Map.v2"
                                          << "" << "World,Map";
-    QTest::newRow("file of the Application category") << "Application\\notes.txt" << "1" << "Application" << "notes"
+    QTest::newRow("file of the Application category") << "Application/notes.txt" << "1" << "Application" << "notes"
                                                       << "-" << "Application";
-    QTest::newRow("flash") << "Flash\\clock.swf" << "2" << "Flash" << "clock" << "Flash\\Thumbnail\\clock.png" << "Flash";
-    QTest::newRow("keywords at depth 1") << "Image\\sky.png" << "3" << "Image" << "sky" << "Image\\Thumbnail\\sky.png"
-                                         << "Image";
-    QTest::newRow("hidden file") << "Image\\.secret.png" << "3" << "Image" << ".secret"
-                                 << "Image\\Thumbnail\\.secret.png" << "Image";
-    QTest::newRow("keywords at depth 2") << "Image\\Animals\\cat.png" << "3_1" << "Image" << "cat"
-                                         << "Image\\Animals\\Thumbnail\\cat.png" << "Image,Animals";
-    QTest::newRow("keywords at depth 3") << "Image\\Animals\\Cats\\tom.gif" << "3_1_1" << "Image" << "tom"
-                                         << "Image\\Animals\\Cats\\Thumbnail\\tom.gif" << "Animals,Cats";
-    QTest::newRow("numbered past the skipped folder") << "Image\\Zoo\\lion.jpg" << "3_2" << "Image" << "lion"
-                                                      << "Image\\Zoo\\Thumbnail\\lion.jpg" << "Image,Zoo";
-    QTest::newRow("movie without a dot") << "Movie\\film" << "4" << "Movie" << "film" << "Movie\\Thumbnail\\film.png"
+    // An animation is not drawn: without a thumbnail given, it has none.
+    QTest::newRow("flash") << "Flash/clock.swf" << "2" << "Flash" << "clock" << "-" << "Flash";
+    QTest::newRow("thumbnail given") << "Image/sky.png" << "3" << "Image" << "sky" << "Image/Thumbnail/sky.png"
+                                     << "Image";
+    QTest::newRow("hidden file") << "Image/.secret.png" << "3" << "Image" << ".secret"
+                                 << "Image/Thumbnail/.secret.png" << "Image";
+    QTest::newRow("keywords at depth 2") << "Image/Animals/cat.png" << "3_1" << "Image" << "cat"
+                                         << "Image/Animals/Thumbnail/cat.png" << "Image,Animals";
+    // Made thumbnails are PNG pictures: the toolkit writes no GIF.
+    QTest::newRow("keywords at depth 3") << "Image/Animals/Cats/tom.gif" << "3_1_1" << "Image" << "tom"
+                                         << "Image/Animals/Cats/Thumbnail/tom.png" << "Animals,Cats";
+    QTest::newRow("numbered past the skipped folder") << "Image/Zoo/lion.jpg" << "3_2" << "Image" << "lion"
+                                                      << "Image/Zoo/Thumbnail/lion.png" << "Image,Zoo";
+    QTest::newRow("movie without a dot") << "Movie/film" << "4" << "Movie" << "film" << "Movie/Thumbnail/film.png"
                                          << "Movie";
-    QTest::newRow("movie") << "Movie\\clip.mp4" << "4" << "Movie" << "clip" << "Movie\\Thumbnail\\clip.png" << "Movie";
-    QTest::newRow("music") << "Music\\song.mp3" << "5" << "Music" << "song" << "-" << "Music";
-    QTest::newRow("image in lower case") << "image\\pic.png" << "6" << "image" << "pic" << "-" << "image";
-    QTest::newRow("thumbnail in lower case") << "thumbnail\\t.png" << "7" << "thumbnail" << "t" << "-" << "thumbnail";
+    QTest::newRow("movie") << "Movie/clip.mp4" << "4" << "Movie" << "clip" << "Movie/Thumbnail/clip.png" << "Movie";
+    QTest::newRow("music") << "Music/song.mp3" << "5" << "Music" << "song" << "-" << "Music";
+    QTest::newRow("image in lower case") << "image/pic.png" << "6" << "image" << "pic" << "-" << "image";
+    QTest::newRow("thumbnail in lower case") << "thumbnail/t.png" << "7" << "thumbnail" << "t" << "-" << "thumbnail";
 }
 
 void TestIndexFiles::everyRule()
@@ -170,14 +180,18 @@ void TestIndexFiles::everyRule()
     const WrittenResource& resource = matching.first();
     QCOMPARE(resource.categoryId, categoryId);
     QCOMPARE(resource.type, type);
-    QCOMPARE(resource.id, QString(categoryId).remove('_') + "0001");
+    const QString idPrefix = QString(categoryId).remove('_');
+    QVERIFY2(resource.id.startsWith(idPrefix) && resource.id.size() == idPrefix.size() + 4, qPrintable(resource.id));
     QStringList tags{"Title", "Source", "Thumbnail", "Keywords"};
     if (thumbnail == "-")
         tags.removeOne("Thumbnail");
     QCOMPARE(resource.tags, tags);
     QCOMPARE(resource.text("Title"), title);
-    if (thumbnail != "-")
+    if (thumbnail != "-") {
         QCOMPARE(resource.text("Thumbnail"), thumbnail);
+        // Every thumbnail named is there.
+        QVERIFY(thumbnail.isEmpty() || QFileInfo(world.library() + '/' + thumbnail).isFile());
+    }
     QCOMPARE(resource.text("Keywords"), keywords);
     // Every row above, and nothing of the links, the shortcut or the Thumbnail folder.
     QCOMPARE(resources.size(), 15);
@@ -215,9 +229,9 @@ void TestIndexFiles::libraryUnderAnApplicationFolder()
     const QList<WrittenResource> resources = writtenResources(world.resources());
     QCOMPARE(resources.size(), 3);
     QCOMPARE(resources[0].type, QString("Application"));
-    QCOMPARE(resources[0].text("Thumbnail"), QString("Application\\Clock\\icon.png"));
-    QCOMPARE(resources[1].text("Source"), QString("Image\\Animals\\cat.png"));
-    QCOMPARE(resources[2].text("Source"), QString("Music\\song.mp3"));
+    QCOMPARE(resources[0].text("Thumbnail"), QString("Application/Clock/icon.png"));
+    QCOMPARE(resources[1].text("Source"), QString("Image/Animals/cat.png"));
+    QCOMPARE(resources[2].text("Source"), QString("Music/song.mp3"));
 }
 
 // The folder's own path is cut off once, at the front: a tree that repeats it keeps it inside.
@@ -226,12 +240,12 @@ void TestIndexFiles::subPathRepeatingTheFolder()
     IndexGenWorld world;
     const QString root = world.library();
     const QString repeated = "Image" + root;  // Image/<the folder's whole path>
-    makeFile(root + '/' + repeated + "/cat.png");
+    makePicture(root + '/' + repeated + "/cat.png");
     QVERIFY(world.generate(root));
     const QList<WrittenResource> resources = writtenResources(world.resources());
     QCOMPARE(resources.size(), 1);
-    QCOMPARE(resources[0].text("Source"), QString(repeated + "/cat.png").replace('/', '\\'));
-    QCOMPARE(resources[0].text("Thumbnail"), QString(repeated + "/Thumbnail/cat.png").replace('/', '\\'));
+    QCOMPARE(resources[0].text("Source"), QString(repeated + "/cat.png"));
+    QCOMPARE(resources[0].text("Thumbnail"), QString(repeated + "/Thumbnail/cat.png"));
 }
 
 void TestIndexFiles::failedWriteKeepsTheOldPair_data()
@@ -272,6 +286,105 @@ void TestIndexFiles::fileTypesBySuffix()
     QCOMPARE(categoryTypeOf("Image"), QString("Type_Image"));
 }
 
+// Numbered within their category in scan order, so that no two share an id.
+void TestIndexFiles::eachResourceItsOwnId()
+{
+    IndexGenWorld world;
+    writeRuleTree(world.library());
+    QVERIFY(world.generate(world.library()));
+    QStringList ids;
+    QStringList images;
+    for (const WrittenResource& resource : writtenResources(world.resources())) {
+        ids << resource.id;
+        if (resource.categoryId == "3")
+            images << resource.id + '|' + resource.text("Title");
+    }
+    QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()).size(), ids.size());
+    QCOMPARE(images, (QStringList{"30001|.secret", "30002|sky"}));
+}
+
+// Pictures and films get a PNG within 200 x 200 in their folder's "Thumbnail", their proportions
+// kept; one that is there already and newer than its file is kept; two files of one name but
+// their suffixes get a thumbnail each.
+void TestIndexFiles::thumbnailsMade()
+{
+    IndexGenWorld world;
+    const QString root = world.library();
+    makePicture(root + "/Image/wide.jpg", QSize(800, 400));
+    makePicture(root + "/Image/a.png", QSize(30, 60));
+    makePicture(root + "/Image/a.jpg", QSize(60, 30));
+    makePicture(root + "/Image/Thumbnail/given.png", QSize(10, 10));
+    makePicture(root + "/Image/given.png", QSize(500, 500));
+    {
+        QFile older(root + "/Image/given.png");
+        QVERIFY(older.open(QIODevice::ReadWrite));
+        QVERIFY(older.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    }
+    makeFile(root + "/Movie/clip.ogv");
+    QVERIFY(world.generate(root));
+    QMap<QString, QString> thumbnails;
+    for (const WrittenResource& resource : writtenResources(world.resources()))
+        thumbnails.insert(resource.text("Source"), resource.text("Thumbnail"));
+    QCOMPARE(thumbnails.value("Image/wide.jpg"), QString("Image/Thumbnail/wide.png"));
+    QCOMPARE(QImage(root + "/Image/Thumbnail/wide.png").size(), QSize(200, 100));
+    QCOMPARE(thumbnails.value("Image/a.png"), QString("Image/Thumbnail/a.png"));
+    QCOMPARE(QImage(root + "/Image/Thumbnail/a.png").size(), QSize(30, 60));
+    QCOMPARE(thumbnails.value("Image/a.jpg"), QString("Image/Thumbnail/a.jpg.png"));
+    QCOMPARE(QImage(root + "/Image/Thumbnail/a.jpg.png").size(), QSize(60, 30));
+    QCOMPARE(thumbnails.value("Image/given.png"), QString("Image/Thumbnail/given.png"));
+    QCOMPARE(QImage(root + "/Image/Thumbnail/given.png").size(), QSize(10, 10));
+    // The film's first frame, from ffmpeg.
+    QCOMPARE(thumbnails.value("Movie/clip.ogv"), QString("Movie/Thumbnail/clip.png"));
+    QCOMPARE(QImage(root + "/Movie/Thumbnail/clip.png").size(), QSize(200, 112));
+    QCOMPARE(world.converter.calls().size(), 1);
+    QVERIFY(world.converter.calls().first().arguments.contains("file:" + root + "/Movie/clip.ogv"));
+    QVERIFY(lastGeneration().lines.isEmpty());
+    QCOMPARE(lastGeneration().resources, 5);
+}
+
+// A picture that is none, or a film ffmpeg cannot read: no thumbnail child (the board shows its
+// picture of the type) and a line of the report naming the file.
+void TestIndexFiles::thumbnailsThatCannotBeMade()
+{
+    IndexGenWorld world;
+    world.filmsPlayable = false;
+    const QString root = world.library();
+    makeFile(root + "/Image/broken.png", "not a picture");
+    makeFile(root + "/Movie/broken.mp4", "not a film");
+    makeFile(root + "/Flash/clock.swf");
+    QVERIFY(world.generate(root));
+    for (const WrittenResource& resource : writtenResources(world.resources()))
+        QVERIFY2(!resource.tags.contains("Thumbnail"), qPrintable(resource.text("Source")));
+    const QStringList lines = lastGeneration().lines;
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.filter("'Image/broken.png'").size() == 1, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.filter("'Movie/broken.mp4'").filter("Invalid data").size() == 1, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.filter("'Flash/clock.swf'").size() == 1, qPrintable(lines.join('\n')));
+    QVERIFY(!QFileInfo::exists(root + "/Image/Thumbnail/broken.png"));
+}
+
+// XML cannot carry such a name even as a reference: a file or folder whose name holds one is left
+// out, with a line of the report, and the rest of the index stays readable.
+void TestIndexFiles::namesWithControlCharactersLeftOut()
+{
+    IndexGenWorld world;
+    const QString root = world.library();
+    makePicture(root + "/Image/ok.png");
+    makePicture(root + QString("/Image/bad\x1bname.png"));
+    makePicture(root + QString("/Image/bell\x07/in.png"));
+    QVERIFY(world.generate(root));
+    QVERIFY(!world.resources().isNull());
+    QVERIFY(!world.categories().isNull());
+    const QList<WrittenResource> resources = writtenResources(world.resources());
+    QCOMPARE(resources.size(), 1);
+    QCOMPARE(resources.first().text("Source"), QString("Image/ok.png"));
+    QCOMPARE(writtenCategories(world.categories().documentElement()), QStringList{"1|Image|Type_Image"});
+    const QStringList lines = lastGeneration().lines;
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.filter("'Image/bad\\x1Bname.png' was left out").size() == 1, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.filter("'Image/bell\\x07' was left out").size() == 1, qPrintable(lines.join('\n')));
+}
+
 // A tree deeper than the resource library reads gives an index it reads: the folders below that
 // depth are left out, and the scan's recursion ends there.
 void TestIndexFiles::deepTreeStopsWhereTheLibraryStopsReading()
@@ -291,7 +404,7 @@ void TestIndexFiles::deepTreeStopsWhereTheLibraryStopsReading()
     QCOMPARE(depth, Platform::kMaxXmlDepth);
     const QList<WrittenResource> resources = writtenResources(world.resources());
     QCOMPARE(resources.size(), 1);
-    QCOMPARE(resources.first().text("Source"), QString("Image\\d\\near.png"));
+    QCOMPARE(resources.first().text("Source"), QString("Image/d/near.png"));
 }
 
 KT_TEST(TestIndexFiles)

@@ -1,7 +1,9 @@
-// The real ResIndexGen on an X server: started in a working folder of its own, its generate button
-// pressed through XTest, and the pair it writes read by the resource library's Local's tab; and
-// the window with a workbook's two columns, taken from the screen for a person to look at.
+// The real ResIndexGen on an X server: started in a working folder of its own on a library of real
+// files, its generate button pressed through XTest, and the pair and the thumbnails it writes read
+// by the resource library's Local's tab; and the window with a workbook's two columns, taken from
+// the screen for a person to look at.
 #include "IndexGenFixture.h"
+#include "KtTestClips.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "KtTestScreen.h"
@@ -24,6 +26,9 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
 #include <QLayout>
 #include <QListWidget>
 #include <QProcess>
@@ -52,6 +57,18 @@ QStringList treeCategories(const QTreeWidget* tree)
     return found;
 }
 
+// How many colours the screen shows in the area: one for a window not drawn yet.
+int coloursShown(const QRect& area)
+{
+    const QImage shown =
+        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2)
+            colours.insert(shown.pixel(x, y));
+    return colours.size();
+}
+
 } // namespace
 
 class TestIndexGenEndToEnd : public QObject
@@ -62,6 +79,11 @@ private slots:
     void generatedPairFillsTheLocalTab();
 };
 
+// A technician's library of real files, copies of what Debian's packages install (icons of
+// adwaita-icon-theme, debconf and psmisc, one of them an XPM picture; a sound of
+// sound-theme-freedesktop) and a film made by ffmpeg, and a picture whose name holds an escape
+// character: the real program indexes them, makes their thumbnails, and the board's Local tab
+// shows every one of them with its thumbnail, the one with the odd name left out.
 void TestIndexGenEndToEnd::generatedPairFillsTheLocalTab()
 {
     XTestScreen screen;
@@ -70,13 +92,26 @@ void TestIndexGenEndToEnd::generatedPairFillsTheLocalTab()
     LocalWorld local;
     // The tree as it lies in a program folder's library.
     const QString library = libraryFolder();
+    struct Copy
+    {
+        const char* from;
+        const char* to;
+    };
+    for (const Copy& copy : {Copy{"/usr/share/icons/Adwaita/512x512/places/folder-pictures.png", "Image/Icons/folder pictures.png"},
+                             Copy{"/usr/share/icons/Adwaita/512x512/places/user-home.png", "Image/Icons/home.png"},
+                             Copy{"/usr/share/pixmaps/debian-logo.png", "Image/Icons/debian.png"},
+                             Copy{"/usr/share/pixmaps/pstree32.xpm", "Image/Icons/tree.xpm"},
+                             Copy{"/usr/share/pixmaps/debian-logo.png", "Image/Icons/odd\x1bname.png"},
+                             Copy{"/usr/share/sounds/freedesktop/stereo/bell.oga", "Music/bell.oga"}}) {
+        QVERIFY2(QFileInfo(copy.from).isFile(), copy.from);
+        QVERIFY(QDir().mkpath(QFileInfo(library + copy.to).path()));
+        QVERIFY2(QFile::copy(copy.from, library + copy.to), copy.to);
+    }
     writePicture(library + "Application/Quiz/icon.png", 64, 64, "gold", "Quiz");
     writeFile(library + "Application/Quiz/index.html");
-    writeFile(library + "Image/Animals/cat.png");
-    writePicture(library + "Image/Animals/Thumbnail/cat.png", 97, 97, "steelblue", "cat");
-    writeFile(library + "Movie/film.mp4");
-    writePicture(library + "Movie/Thumbnail/film.png", 97, 97, "tomato", "film");
-    writeFile(library + "Music/song.mp3");
+    QVERIFY(QDir().mkpath(library + "Movie"));
+    const QString clip = KtTests::makeBarsClip(library + "Movie/bars.ogv", QSize(320, 240), 1);
+    QVERIFY2(clip.isEmpty(), qPrintable(clip));
 
     QTemporaryDir dir;
     const QString work = dir.filePath("work");
@@ -100,6 +135,8 @@ void TestIndexGenEndToEnd::generatedPairFillsTheLocalTab()
     generator.setProcessEnvironment(environment);
     generator.setWorkingDirectory(work);
     generator.setProcessChannelMode(QProcess::MergedChannels);
+    QByteArray said;
+    QObject::connect(&generator, &QProcess::readyRead, &generator, [&] { said += generator.readAll(); });
     generator.start(KtTests::programDir() + "/ResIndexGen", QStringList());
     QVERIFY2(generator.waitForStarted(30000), qPrintable(generator.errorString()));
 
@@ -108,7 +145,7 @@ void TestIndexGenEndToEnd::generatedPairFillsTheLocalTab()
     twin.layout()->activate();
     const QSize size = twin.size();
     quint64 window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = Platform::programWindows().findWindow(IndexGen::kWindowTitle)) != 0
+    QTRY_VERIFY_WITH_TIMEOUT((window = Platform::programWindows().findWindow(QString::fromUtf8(IndexGen::kWindowTitle))) != 0
                                  && screen.isViewable(window),
                              60000);
     QRect area;
@@ -120,38 +157,59 @@ void TestIndexGenEndToEnd::generatedPairFillsTheLocalTab()
     // The button is enabled once the window has read its settings, before it is shown.
     screen.click(area.topLeft() + button);
 
-    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(work + "/SystemResourcesIndex.xml"),
-                              generator.readAll().constData(), 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(work + "/SystemResourcesIndex.xml"), said.constData(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(fileBytes(opened).contains(QUrl::fromLocalFile(work).toEncoded()), 30000);
+    // It says it is done, in a box of its own.
+    quint64 done = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((done = Platform::programWindows().findWindow(QString::fromUtf8(IndexGen::kDoneTitle))) != 0
+                                 && screen.isViewable(done),
+                             30000);
+    // Drawn once its text shows.
+    const QRect box = screen.windowGeometry(done);
+    QTRY_VERIFY_WITH_TIMEOUT(coloursShown(box) > 8, 30000);
+    shootScreenArea(box.united(area), "indexgen_done.png");
     generator.terminate();
     QVERIFY(generator.waitForFinished(30000));
+    said += generator.readAll();
+    QVERIFY2(said.contains("odd\\x1Bname.png' was left out"), said.constData());
 
     // Put in place as the 1033 files, the Local's tab reads them.
     QVERIFY(QFile::copy(work + "/CategoryIndex.xml", library + QString(Format::kCategoryIndexFile).arg("1033")));
     QVERIFY(QFile::copy(work + "/SystemResourcesIndex.xml", library + QString(Format::kResourceIndexFile).arg("1033")));
     AnsweredLocalResources& tab = local.build();
     QCOMPARE(treeCategories(tab.categoryTree()),
-             (QStringList{"1|Application", "2|Image", "  2_1|Animals", "3|Movie", "4|Music"}));
+             (QStringList{"1|Application", "2|Image", "  2_1|Icons", "3|Movie", "4|Music"}));
     struct Shown
     {
         const char* category;
-        const char* name;
-        const char* file;
+        QStringList names;
     };
-    for (const Shown& shown : {Shown{"1", "Quiz", "Application/Quiz"}, Shown{"2_1", "cat", "Image/Animals/cat.png"},
-                               Shown{"3", "film", "Movie/film.mp4"}, Shown{"4", "song", "Music/song.mp3"}}) {
+    for (const Shown& shown : {Shown{"1", {"Quiz"}}, Shown{"2_1", {"debian", "folder pictures", "home", "tree"}},
+                               Shown{"3", {"bars"}}, Shown{"4", {"bell"}}}) {
         tab.onTreeWidgetItemClicked(category(tab.categoryTree(), shown.category), 0);
-        QCOMPARE(shownNames(tab.resourceList()), QStringList{shown.name});
-        QCOMPARE(KtResourceDescriptor::pathOf(tab.resourceList()->item(0)), library + shown.file);
+        QCOMPARE(shownNames(tab.resourceList()), shown.names);
+        for (int row = 0; row < tab.resourceList()->count(); ++row)
+            QVERIFY(!tab.resourceList()->item(row)->icon().isNull());
     }
+    // Each with a thumbnail of its own, the sound with the board's picture of a sound.
     QVector<LocalResourceInfo> found;
-    tab.searchResources("", "Application Image Movie", &found);
+    tab.searchResources("", "Application Image Movie Music", &found);
     QStringList thumbnails;
-    for (const LocalResourceInfo& info : found)
+    for (const LocalResourceInfo& info : found) {
         thumbnails << info.name + '|' + QString(info.thumbnailPath).remove(library);
+        QVERIFY2(QFileInfo(info.thumbnailPath).isFile(), qPrintable(info.thumbnailPath));
+        QVERIFY2(QFileInfo(info.filePath).exists(), qPrintable(info.filePath));
+    }
     thumbnails.sort();
-    QCOMPARE(thumbnails, (QStringList{"Quiz|Application/Quiz/icon.png", "cat|Image/Animals/Thumbnail/cat.png",
-                                      "film|Movie/Thumbnail/film.png"}));
+    QCOMPARE(thumbnails, (QStringList{"Quiz|Application/Quiz/icon.png", "bars|Movie/Thumbnail/bars.png",
+                                      "bell|:/svg/images/svg/resource/MusicThumbnail.png",
+                                      "debian|Image/Icons/Thumbnail/debian.png",
+                                      "folder pictures|Image/Icons/Thumbnail/folder pictures.png",
+                                      "home|Image/Icons/Thumbnail/home.png", "tree|Image/Icons/Thumbnail/tree.png"}));
+    // The film's is its first frame: the bars' white on the left, scaled into 200 x 200.
+    const QImage frame(library + "Movie/Thumbnail/bars.png");
+    QCOMPARE(frame.size(), QSize(200, 150));
+    QVERIFY(QColor(frame.pixel(10, 10)).lightness() > 150);
 }
 
 class TestIndexGenScreens : public QObject

@@ -186,13 +186,13 @@ void TestTranslation::brokenOrMissingWorkbook()
 void TestTranslation::generationThroughTheTable()
 {
     IndexGenWorld world;
-    makeFile(world.library() + "/Image/Animals/Apple (green).png");
-    makeFile(world.library() + "/Image/Animals/Clock-2.png");
+    makePicture(world.library() + "/Image/Animals/Apple (green).png");
+    makePicture(world.library() + "/Image/Animals/Clock-2.png");
     AnsweredWindow window;
     chooseTranslationColumns(world, window);
     QVERIFY(window.generateTranslatedButton()->isEnabled());
     window.generateTranslatedButton()->click();
-    QVERIFY(window.messages.isEmpty());
+    QCOMPARE(window.messages, QStringList{world.doneMessage(2)});
 
     QCOMPARE(MainWindow::translationTable,
              (QMap<QString, QString>{{"Animals", "Tiere"}, {"Image", "Bilder"}, {"Apple", "Apfel rot"}}));
@@ -204,8 +204,8 @@ void TestTranslation::generationThroughTheTable()
     QCOMPARE(world.categories().documentElement().firstChildElement().attribute("Description"), QString("Bilder"));
     const QList<WrittenResource> resources = writtenResources(world.resources());
     QCOMPARE(resources.size(), 2);
-    QCOMPARE(resources[0].texts, (QStringList{"Apfel rot(green)", "Image\\Animals\\Apple (green).png",
-                                              "Image\\Animals\\Thumbnail\\Apple (green).png", "Bilder,Tiere"}));
+    QCOMPARE(resources[0].texts, (QStringList{"Apfel rot(green)", "Image/Animals/Apple (green).png",
+                                              "Image/Animals/Thumbnail/Apple (green).png", "Bilder,Tiere"}));
     QCOMPARE(resources[0].type, QString("Image"));
     QCOMPARE(resources[1].text("Title"), QString("Clock-2"));  // its translation was blank
 }

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace Format = Vorin::Common::ResourceIndexFormat;
 
 namespace {
@@ -30,14 +32,39 @@ QString libraryFolder()
     return Platform::installedDataFolder() + QLatin1String(Format::kResourceFolder);
 }
 
-// A path of the index, relative to the library folder and written with "\", made absolute.
+// A path of the index, relative to the library folder and written with "/" or "\", made absolute.
 QString libraryPath(const QString& relative)
 {
     return libraryFolder() + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
+// The picture of a resource of that type that has no thumbnail of its own: the type's own
+// picture, else its category's, else a plain file's.
+QString typeThumbnail(const QString& type)
+{
+    const QString own = QLatin1String(ResourceIcons::kTypeThumbnail).arg(type);
+    if (QFileInfo(own).isFile())
+        return own;
+    const QString category = QLatin1String(ResourceIcons::kCategoryFolder).arg(type);
+    return QFileInfo(category).isFile() ? category : QLatin1String(ResourceIcons::kSubCategory);
+}
+
+// The bytes without the control characters that XML 1.0 cannot carry (all but tab, line feed and
+// carriage return); how many were taken out.
+int removeControlCharacters(QByteArray& bytes)
+{
+    const int before = bytes.size();
+    const auto kept = std::remove_if(bytes.begin(), bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D;
+    });
+    bytes.truncate(int(kept - bytes.begin()));
+    return before - bytes.size();
+}
+
 // The document element of the index at path; a null element (logged) when the file is missing,
-// too large, nested too deep, declares entities or is no XML.
+// too large, nested too deep, declares entities or is no XML. A control character in a name, which
+// an index made elsewhere may hold, is taken out (logged) rather than losing the whole index.
 QDomElement readIndexRoot(const QString& path, QDomDocument& document)
 {
     if (path.isEmpty())
@@ -54,7 +81,12 @@ QDomElement readIndexRoot(const QString& path, QDomDocument& document)
             << QStringLiteral("The resource index '%1' is larger than %2 bytes and was not read.").arg(path).arg(kMaxIndexBytes);
         return {};
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
+    if (const int removed = removeControlCharacters(bytes))
+        qCWarning(lcResources).noquote() << QStringLiteral("The resource index '%1' holds %2 control characters, "
+                                                           "which no XML file may hold; they were left out.")
+                                                .arg(path)
+                                                .arg(removed);
     const Status checked = Platform::checkXmlNesting(bytes, QFileInfo(path).fileName());
     QString error;
     int line = 0;
@@ -129,6 +161,8 @@ void KtLocalResources::readResourceIndex(const QString& path,
     const QDomElement root = readIndexRoot(path, document);
     if (root.isNull() || root.firstChildElement().isNull())
         return;
+    int withoutThumbnail = 0;
+    QString firstMissing;
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement entry = node.toElement();
         if (entry.isNull())
@@ -142,14 +176,24 @@ void KtLocalResources::readResourceIndex(const QString& path,
         info.type = entry.attribute(QLatin1String(Format::kTypeAttribute));
         info.categoryId = entry.attribute(QLatin1String(Format::kCategoryIdAttribute));
         info.filePath = libraryPath(source.text());
-        if (third.tagName() == QLatin1String(Format::kThumbnailElement) && !third.text().isEmpty())
-            info.thumbnailPath = libraryPath(third.text());
-        else
-            info.thumbnailPath = QLatin1String(ResourceIcons::kTypeThumbnail).arg(info.type);
+        const bool named = third.tagName() == QLatin1String(Format::kThumbnailElement) && !third.text().isEmpty();
+        info.thumbnailPath = named ? libraryPath(third.text()) : QString();
+        // Shown all the same, with its type's picture, rather than left out of the list.
+        if (!named || !QFileInfo(info.thumbnailPath).isFile()) {
+            if (named && ++withoutThumbnail == 1)
+                firstMissing = info.thumbnailPath;
+            info.thumbnailPath = typeThumbnail(info.type);
+        }
         categoryResources[info.categoryId].append(info);
         if (!m_resourcesByName.contains(info.name))
             m_resourcesByName.insert(info.name, info);
     }
+    if (withoutThumbnail > 0)
+        qCWarning(lcResources).noquote()
+            << QStringLiteral("%1 resources of '%2' name a thumbnail that is not there (the first: '%3'); they show "
+                              "with their type's picture.")
+                   .arg(withoutThumbnail)
+                   .arg(path, firstMissing);
 }
 
 void KtLocalResources::searchResources(const QString& keyword, const QString& types,

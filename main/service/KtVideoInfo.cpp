@@ -4,6 +4,7 @@
 
 #include "platform/Folders.h"
 #include "platform/ProgramRunner.h"
+#include "platform/VideoFrames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +20,6 @@
 
 namespace {
 
-const char kConverter[] = "ffmpeg";
 constexpr int kIconSide = 100;
 // Probes at once; each mostly waits for its ffmpeg.
 constexpr int kWorkers = 2;
@@ -89,16 +89,8 @@ QSize KtVideoInfo::desktopSize()
 
 QByteArray KtVideoInfo::writeFirstFrame(const QString& videoPath, const QString& picture, const QSize& size)
 {
-    // "file:" and the absolute path: no name can read as an option or name another protocol.
-    QStringList arguments{QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"),
-                          QStringLiteral("file:") + QFileInfo(videoPath).absoluteFilePath(),
-                          QStringLiteral("-f"), QStringLiteral("image2"), QStringLiteral("-frames:v"),
-                          QStringLiteral("1")};
-    if (size.isValid())
-        arguments << QStringLiteral("-s") << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-    arguments << picture;
     const Platform::ProgramRun run =
-        Platform::programRunner().run(QLatin1String(kConverter), arguments, kProbeTimeLimitMs, nullptr);
+        Platform::VideoFrames::writeFirstFrame(videoPath, picture, size, kProbeTimeLimitMs);
     if (!run.succeeded())
         qCInfo(lcCore).noquote() << "No first frame of" << videoPath << ":" << run.problem;
     return run.errorOutput;

@@ -1,6 +1,7 @@
 #include "tools/KtToolResults.h"
 
 #include "tools/KtToolsLog.h"
+#include "tools/PagePicture.h"
 #include "tools/PageResults.h"
 
 #include "core/IApplication.h"
@@ -24,6 +25,7 @@
 #include "canvas/TextElement.h"
 #include "canvas/UndoManager.h"
 
+#include <QImageReader>
 #include <QPen>
 #include <QTimer>
 
@@ -108,10 +110,11 @@ Board* currentModeBoard(IApplication* app)
     return nullptr;
 }
 
-KtToolResults::KtToolResults(IApplication* app, Reply reply, BoardOf boardOf)
+KtToolResults::KtToolResults(IApplication* app, Reply reply, BoardOf boardOf, WindowOf windowOf)
     : m_app(app)
     , m_reply(std::move(reply))
     , m_boardOf(boardOf ? std::move(boardOf) : BoardOf([app] { return currentModeBoard(app); }))
+    , m_windowOf(std::move(windowOf))
 {
 }
 
@@ -133,8 +136,17 @@ void KtToolResults::handle(int clientId, const QStringList& fields)
             qCWarning(lcTools) << "Tool picture" << name << "not inserted: it is not a plain file name";
             return;
         }
-        if (ModeService* modes = m_app ? m_app->getModeService() : nullptr)
-            modes->insertImage(Platform::cacheLocation() + QLatin1String("/Cache/Temp/") + name, QPointF(0, 0), true);
+        ModeService* modes = m_app ? m_app->getModeService() : nullptr;
+        if (!modes)
+            return;
+        const QString path = Platform::cacheLocation() + QLatin1String("/Cache/Temp/") + name;
+        const QRect window = m_windowOf ? m_windowOf(clientId) : QRect();
+        // (0, 0) asks for the middle of the board.
+        QPointF at(0, 0);
+        if (!window.isEmpty())
+            at = PagePicture::pageAt(
+                m_app, PagePicture::besideWindow(window, PagePicture::shownSize(m_app, QImageReader(path).size())));
+        modes->insertImage(path, at, true);
         return;
     }
     if (command == NewPage) {

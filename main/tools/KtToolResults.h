@@ -2,10 +2,13 @@
 // What the board does with a tool program's results: commands 1 to 5 of the tool link. Lines,
 // angles and arcs land under the screen points where the tool drew them, on the current page of
 // the window mode's board, in that mode's pen; each is answered with "5;" (an arc's answer after a
-// short delay, on a timer, never in an event loop of its own). GUI thread only.
+// short delay, on a timer, never in an event loop of its own). A picture goes beside the tool's
+// window, as the board's own windows place theirs, so that it is not hidden under it; in the
+// middle when that window is not found. GUI thread only.
 
 #include <QByteArray>
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
@@ -30,9 +33,11 @@ public:
 
     // The board a shape goes to; currentModeBoard(app) when none is given.
     using BoardOf = std::function<Board*()>;
+    // Where a tool's window lies on the screen; an empty rectangle when it is not known.
+    using WindowOf = std::function<QRect(int clientId)>;
 
     // app may be null: pictures and pages are then not taken, shapes not written to the document.
-    KtToolResults(IApplication* app, Reply reply, BoardOf boardOf = BoardOf());
+    KtToolResults(IApplication* app, Reply reply, BoardOf boardOf = BoardOf(), WindowOf windowOf = WindowOf());
 
     // fields: the payload's text split at ";" keeping empty fields; field 0 is the command (1 to 5).
     void handle(int clientId, const QStringList& fields);
@@ -41,5 +46,6 @@ private:
     IApplication* m_app;
     Reply m_reply;
     BoardOf m_boardOf;
+    WindowOf m_windowOf;
     QObject m_context;   // the arcs' delayed answers go with it
 };

@@ -96,9 +96,32 @@ void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
 void KtToolsManagement::setApplication(IApplication* app)
 {
     m_pApp = app;
-    m_pResults = std::make_unique<KtToolResults>(app, [this](int clientId, const QByteArray& payload) {
-        send(clientId, payload);
-    });
+    m_pResults = std::make_unique<KtToolResults>(
+        app, [this](int clientId, const QByteArray& payload) { send(clientId, payload); }, KtToolResults::BoardOf(),
+        [this](int clientId) { return toolWindowGeometry(clientId); });
+}
+
+QRect KtToolsManagement::toolWindowGeometry(int clientId) const
+{
+    int type = -1;
+    for (const QMap<int, int>* clients : {&m_boardClients, &m_desktopClients}) {
+        for (auto it = clients->cbegin(); it != clients->cend() && type < 0; ++it) {
+            if (it.value() == clientId)
+                type = it.key();
+        }
+    }
+    if (type < 0 && (m_boardTableClients.contains(clientId) || m_desktopTableClients.contains(clientId)))
+        type = int(Platform::ToolsType::Table);
+    const QString title = type < 0 ? QString() : toolProgramName(type);
+    if (title.isEmpty())
+        return QRect();
+    // The uppermost shown window that bears the program's name: the one the teacher works in. A
+    // program's full-screen window (a capture over the screen) is no place to put anything beside.
+    for (const Platform::WindowEntry& entry : Platform::programWindows().topLevelWindows()) {
+        if (entry.shown && !entry.fullScreen && entry.title == title)
+            return entry.geometry;
+    }
+    return QRect();
 }
 
 QString KtToolsManagement::toolProgramName(int type)

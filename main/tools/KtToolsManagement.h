@@ -26,6 +26,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,9 @@ public:
 
     // The program name of a tool type ("ToolRuler" for 1); empty for a type without a program.
     static QString toolProgramName(int type);
+    // Where the window of the tool on that link lies on the screen, found by its program's name;
+    // an empty rectangle when there is none.
+    QRect toolWindowGeometry(int clientId) const;
 
     // The teacher chose a tool: the touch keyboard (10), the application launcher (25) and the
     // camera dialog (19) open here and answer true; in board mode the ruler, compasses, set square

@@ -9,13 +9,18 @@
 #include "service/FileService.h"
 #include "service/ModeService.h"
 #include "utils/PictureFile.h"
+#include "utils/ScreenScale.h"
 #include "widget/KtTimeMsgBox.h"
 
 #include "canvas/Board.h"
 
+#include "ToolScreen.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+
+#include <algorithm>
 
 namespace PagePicture {
 
@@ -47,6 +52,37 @@ QString save(FileService* files, const QImage& picture)
     if (!written)
         return notSaved(path, written.error());
     return path;
+}
+
+QPoint besideWindow(const QRect& window, const QSize& picture)
+{
+    const int gap = scaledWidth(20);
+    const QRect screen = ToolScreen::screenAt(window.center());
+    // Right of the window, level with its top; else left of it; else below, else above it, level
+    // with its left edge: the first place where the whole picture is on the screen.
+    const QPoint places[] = {QPoint(window.right() + 1 + gap, window.top()),
+                             QPoint(window.left() - gap - picture.width(), window.top()),
+                             QPoint(window.left(), window.bottom() + 1 + gap),
+                             QPoint(window.left(), window.top() - gap - picture.height())};
+    for (QPoint place : places) {
+        place.setX(std::max(screen.left(), std::min(place.x(), screen.right() + 1 - picture.width())));
+        place.setY(std::max(screen.top(), std::min(place.y(), screen.bottom() + 1 - picture.height())));
+        if (!QRect(place, picture).intersects(window))
+            return place;
+    }
+    // Larger than the room around the window: beside it all the same, from the screen's edge.
+    return QPoint(std::max(screen.left(), std::min(places[0].x(), screen.right() + 1 - picture.width())),
+                  std::max(screen.top(), std::min(window.top(), screen.bottom() + 1 - picture.height())));
+}
+
+QSize shownSize(IApplication* app, const QSize& picture)
+{
+    Board* board = app ? InstrumentBoard::ofMainWindow(app).board() : nullptr;
+    if (!board)
+        return picture;
+    return QRectF(QPointF(0, 0), QSizeF(picture)).isEmpty()
+               ? picture
+               : board->transform().mapRect(QRectF(QPointF(0, 0), QSizeF(picture))).size().toSize();
 }
 
 QPointF pageAt(IApplication* app, const QPoint& global)

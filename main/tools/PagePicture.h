@@ -6,6 +6,8 @@
 // be saved is reported to the teacher, and the log names the file. GUI thread only.
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QPointF>
 #include <QString>
 
@@ -23,6 +25,16 @@ QString notSavedText();
 // not at all. The path; empty when there is no file service or the file could not be written, after
 // a log line naming the path and the message bubble's notSavedText().
 QString save(FileService* files, const QImage& picture);
+
+// Where a picture of `picture` pixels made by a window at `window` (screen coordinates) goes on
+// the screen, its top-left: 20 design pixels right of the window, level with its top; where that
+// side of the screen has no room for it, left of the window, else below or above it; always on
+// the window's screen, and over the window only when it fits nowhere beside it.
+QPoint besideWindow(const QRect& window, const QSize& picture);
+
+// How large a picture of `picture` pixels shows on the screen once it is on the main window's
+// page, which the board's zoom scales; its own size without a board.
+QSize shownSize(IApplication* app, const QSize& picture);
 
 // The point of the main window's page under a screen point; the point itself without a board.
 QPointF pageAt(IApplication* app, const QPoint& global);

@@ -44,6 +44,8 @@ private slots:
     void restartsDeviceServerFromProgramFolder();
     void wrongCommandLineIsNamed_data();
     void wrongCommandLineIsNamed();
+    void reportsWhatItCouldNotStart_data();
+    void reportsWhatItCouldNotStart();
 };
 
 void TestRestartHelper::fromArguments_data()
@@ -155,6 +157,41 @@ void TestRestartHelper::wrongCommandLineIsNamed()
     QCOMPARE(helper.exitCode(), 2);
     const QString error = QString::fromLocal8Bit(helper.readAllStandardError());
     QVERIFY2(error.contains(named) && error.contains("--help"), qPrintable(error));
+    QVERIFY(!QFile::exists(dir.filePath("started.txt")));
+}
+
+void TestRestartHelper::reportsWhatItCouldNotStart_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // "<dir>" stands for the test's folder
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no such file") << QStringList{"-restart", "<dir>/Missing Server", "-time", "0"}
+                                  << "<dir>/Missing Server";
+    QTest::newRow("a file that cannot run") << QStringList{"-restart", "<dir>/notes.txt", "-time", "0"}
+                                            << "<dir>/notes.txt";
+}
+
+// A restart that starts nothing is no success: the helper says why and ends with a non-zero code.
+void TestRestartHelper::reportsWhatItCouldNotStart()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    writeServer(dir.path());
+    QFile notes(dir.filePath("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a program\n");
+    notes.close();
+    arguments.replaceInStrings("<dir>", dir.path());
+    said.replace("<dir>", dir.path());
+
+    QProcess helper;
+    helper.setWorkingDirectory(dir.path());
+    helper.start(helperProgram(), arguments);
+    QVERIFY2(helper.waitForFinished(20000), qPrintable(helper.errorString()));
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QVERIFY(helper.exitCode() != 0);
+    const QString error = QString::fromLocal8Bit(helper.readAllStandardError());
+    QVERIFY2(error.contains(said), qPrintable(error));
     QVERIFY(!QFile::exists(dir.filePath("started.txt")));
 }
 

@@ -31,6 +31,8 @@ void TestCalculator::keySequences_data()
     QTest::newRow("× then +") << "2 × 3 + 4 =" << "2 2 3 6 4 10";
     QTest::newRow("division by zero") << "5 ÷ 0 = 7" << "5 5 0 #### 7";
     QTest::newRow("1/0") << "0 1/x" << "0 ####";
+    QTest::newRow("C clears the error") << "5 ÷ 0 = C 4" << "5 5 0 #### 0 4";
+    QTest::newRow("keys after an error work on 0") << "5 ÷ 0 = ± ← + 3 =" << "5 5 0 #### 0 0 0 3 3";
     QTest::newRow("root of a negative") << "4 ± √" << "4 -4 ####";
     QTest::newRow("six significant digits") << "1 0 0 0 0 0 0 x²" << "1 10 100 1000 10000 100000 1000000 1e+12";
     QTest::newRow("a million") << "1 0 0 0 0 0 0 × 1 =" << "1 10 100 1000 10000 100000 1000000 1000000 1 1e+06";

@@ -1,5 +1,6 @@
 #include "SpotlightHole.h"
 
+#include "platform/ScreenGrab.h"
 #include "platform/WindowMetrics.h"
 
 #include <QBrush>
@@ -77,9 +78,15 @@ void SpotlightHole::centreIn(const QSize& area)
     updateGeometry(area);
 }
 
-QPoint SpotlightHole::panelPosition() const
+QPoint SpotlightHole::panelPosition(const QSize& panel, const QSize& window) const
 {
-    return QPoint(int(m_outerRect.right() + m_rule.singleF(20)), m_outerRect.top());
+    const qreal gap = m_rule.singleF(20);
+    int x = int(m_outerRect.right() + gap);
+    if (x + panel.width() > window.width())
+        x = int(m_outerRect.left() - gap) - panel.width();
+    x = std::max(0, std::min(x, window.width() - panel.width()));
+    const int y = std::max(0, std::min(m_outerRect.top(), window.height() - panel.height()));
+    return QPoint(x, y);
 }
 
 bool SpotlightHole::onCircleFrame(const QPoint& at) const
@@ -307,6 +314,17 @@ void SpotlightHole::paint(QPainter& painter, const QRect& window) const
         frame.addRect(m_holeRect);
         dark.addRect(m_outerRect);
     }
+    if (!m_desktop.isNull()) {
+        QPainterPath hole;
+        if (m_shape == Circle)
+            hole.addEllipse(m_holeRect);
+        else
+            hole.addRect(m_holeRect);
+        painter.save();
+        painter.setClipPath(hole);
+        painter.drawPixmap(window, m_desktop);
+        painter.restore();
+    }
     painter.save();
     painter.setBrush(QBrush(kOverlay));
     painter.drawPath(dark);
@@ -321,17 +339,10 @@ void SpotlightHole::paint(QPainter& painter, const QRect& window) const
         painter.drawRect(m_holeRect);
 }
 
-QRegion SpotlightHole::paintedRegion(const QRect& window) const
-{
-    // The inner half of the 3 px edge lies inside the hole.
-    const QRect inner = m_holeRect.adjusted(2, 2, -2, -2);
-    return QRegion(window).subtracted(m_shape == Circle ? QRegion(inner, QRegion::Ellipse) : QRegion(inner));
-}
-
-void SpotlightHole::maskWindow(QWidget& window) const
+void SpotlightHole::takeDesktop(const QWidget& window)
 {
     if (Platform::windowMetrics().compositingManagerRunning())
-        window.clearMask();
+        m_desktop = QPixmap();
     else
-        window.setMask(paintedRegion(window.rect()));
+        m_desktop = Platform::screenGrab().grab(QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));
 }

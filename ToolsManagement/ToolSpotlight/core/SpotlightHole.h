@@ -2,13 +2,14 @@
 // The spotlight's spot: a round or square hole, always as wide as high, in a black layer over the
 // desktop, with a grey frame band around it. It knows the hole's geometry and the eight parts of
 // the square's frame, the press, drag, frame and pinch steps within their limits (30 x f to the
-// largest side), the hover cursors, the painting and the painted region (the window mask where
-// no compositing manager shows the hole), and the shape switch. The shape is the class-wide last
-// one: a new spot starts with the shape the last switch gave. No widget: each spotlight window
-// hands it its events. Coordinates are the window's. GUI thread only.
+// largest side), the hover cursors, the painting (with a still picture of the desktop in the hole
+// where no compositing manager shows it through), and the shape switch. The shape is the
+// class-wide last one: a new spot starts with the shape the last switch gave. No widget: each
+// spotlight window hands it its events. Coordinates are the window's. GUI thread only.
 
 #include "ScreenRule.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -55,8 +56,10 @@ public:
     void updateGeometry(const QSize& window);
     // Centres the hole in `area` (its own size), then recomputes the rectangles.
     void centreIn(const QSize& area);
-    // The top-left of the button column: just right of the frame, level with its top.
-    QPoint panelPosition() const;
+    // The top-left of a button column of `panel` pixels: just right of the frame, level with its
+    // top, kept inside `window`: left of the frame where the right one has no room, and no higher or
+    // lower than the window's edges, so that its buttons stay on the screen at any place of the spot.
+    QPoint panelPosition(const QSize& panel, const QSize& window) const;
 
     // Hit tests on the frame band: the ring between the hole's and the frame's circle, the square's
     // band, and the first of the eight parts (left, top, right, bottom, then the corners) holding
@@ -92,14 +95,18 @@ public:
         return m_shape == Circle ? square : circle;
     }
 
-    // Paints `window`: black but for the hole, the grey band, the hole's grey edge.
+    // Paints `window`: black but for the hole, the grey band, the hole's grey edge; in the hole
+    // the still desktop when there is one.
     void paint(QPainter& painter, const QRect& window) const;
-    // What paint covers: `window` less the hole (its edge kept). A window without a compositing
-    // manager takes it as its mask, since its unpainted pixels would show black.
-    QRegion paintedRegion(const QRect& window) const;
-    // Without a compositing manager the unpainted hole would come out black: `window` then keeps
-    // only what paint covers. With one, it has no mask.
-    void maskWindow(QWidget& window) const;
+    // Called as `window` is about to show (its show event, before it is on the screen). Where no
+    // compositing manager composes the window, its unpainted hole would come out black, and a
+    // window shaped around the hole would let a drag in it through to the lesson below: the hole
+    // then shows a still picture of the desktop under the window, taken now. With one the
+    // desktop shows through. Either way the window takes the pointer everywhere, so that a drag in
+    // the spot moves it.
+    void takeDesktop(const QWidget& window);
+    // The picture the hole shows; null where the desktop shows through.
+    QPixmap desktopPicture() const { return m_desktop; }
 
     static int lastShape();
 
@@ -130,4 +137,5 @@ private:
     QPoint m_lastPos;
     int m_shape;
     int m_maxSize;
+    QPixmap m_desktop;
 };

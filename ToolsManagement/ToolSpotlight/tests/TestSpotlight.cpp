@@ -1,12 +1,14 @@
 // The spotlight window over a made-up desktop: the spot's frame parts and their steps, the ring,
 // its limits, the centre kept on the desktop, the hover cursors, the drag, the shape switch, the
-// pinch and the mask a desktop without a compositing manager needs.
+// pinch, the still desktop in the spot without a compositing manager and the button column kept on
+// the desktop.
 #include "KtTestRegistry.h"
 
 #include "DrawingToolWorld.h"
 #include "KtSpotLightWidget.h"
 #include "SpotlightResources.h"
 
+#include "platform/FakeScreenGrab.h"
 #include "platform/FakeWindowMetrics.h"
 
 #include <QScopeGuard>
@@ -72,7 +74,9 @@ private slots:
     void shapeSwitchKeepsSizeAndPlace();
     void pinchSteps_data();
     void pinchSteps();
-    void maskFollowsTheCompositingManager();
+    void holeShowsTheDesktopTheCompositingManagerWouldShow();
+    void buttonColumnStaysOnTheDesktop_data();
+    void buttonColumnStaysOnTheDesktop();
 };
 
 void TestSpotlight::startsInTheMiddle()
@@ -294,28 +298,61 @@ void TestSpotlight::pinchSteps()
     QVERIFY(world.window.hole().isPressed());
 }
 
-void TestSpotlight::maskFollowsTheCompositingManager()
+void TestSpotlight::holeShowsTheDesktopTheCompositingManagerWouldShow()
 {
+    Platform::FakeScreenGrab desktop;
     {
+        // With one the desktop shows through the unpainted hole: nothing is taken.
         SpotlightWorld composed(true);
+        composed.window.show();
+        QVERIFY(composed.window.hole().desktopPicture().isNull());
         QVERIFY(composed.window.mask().isEmpty());
+        QVERIFY(desktop.requests.isEmpty());
     }
-    // Without one the window keeps what it paints: everything but the spot.
+    // Without one the hole shows the desktop as it was when the window came up, and the window,
+    // unshaped, takes the pointer in the hole too.
     SpotlightWorld plain(false);
-    QRegion mask = plain.window.mask();
-    QVERIFY(mask.contains(QPoint(10, 10)));
-    QVERIFY(mask.contains(QPoint(750, 540)));   // the frame band
-    QVERIFY(mask.contains(QPoint(761, 540)));   // the spot's grey edge
-    QVERIFY(!mask.contains(QPoint(960, 540)));  // the spot
-    QVERIFY(!mask.contains(QPoint(800, 540)));
-    QVERIFY(mask.contains(QPoint(770, 350)));   // a round spot's corner is dark
-    plain.press(QPoint(900, 500));
-    plain.moveTo(QPoint(1000, 500));
-    mask = plain.window.mask();
-    QVERIFY(mask.contains(QPoint(800, 540)));
-    QVERIFY(!mask.contains(QPoint(1060, 540)));
-    const ShapeForTheTest square(plain.window, true);
-    QVERIFY(!plain.window.mask().contains(QPoint(870, 450)));
+    plain.window.show();
+    QCOMPARE(desktop.requests, QList<QRect>{QRect(0, 0, 1920, 1080)});
+    QVERIFY(plain.window.mask().isEmpty());
+    QImage shown = plain.window.grab().toImage();
+    QCOMPARE(shown.pixelColor(960, 540), desktop.colourAt(QPoint(960, 540)));
+    QCOMPARE(shown.pixelColor(100, 100), QColor(Qt::black));
+    // Moved, it shows the part of that picture under its new place.
+    plain.press(QPoint(960, 540));
+    plain.moveTo(QPoint(760, 540));
+    plain.release(QPoint(760, 540));
+    shown = plain.window.grab().toImage();
+    QCOMPARE(shown.pixelColor(760, 540), desktop.colourAt(QPoint(760, 540)));
+    QCOMPARE(shown.pixelColor(1110, 540), QColor(Qt::black));
+    // Shown again, after the board hid it, it takes the desktop of that moment.
+    plain.window.hide();
+    plain.window.show();
+    QCOMPARE(desktop.requests.size(), 2);
+}
+
+void TestSpotlight::buttonColumnStaysOnTheDesktop_data()
+{
+    QTest::addColumn<QPoint>("spotCentre");
+    QTest::addColumn<QPoint>("dragTo");
+    QTest::newRow("spot at the top edge") << QPoint(960, 540) << QPoint(960, 0);
+    QTest::newRow("spot at the right edge") << QPoint(960, 540) << QPoint(1919, 540);
+    QTest::newRow("spot in the bottom-right corner") << QPoint(960, 540) << QPoint(1919, 1079);
+}
+
+void TestSpotlight::buttonColumnStaysOnTheDesktop()
+{
+    QFETCH(QPoint, spotCentre);
+    QFETCH(QPoint, dragTo);
+    SpotlightWorld world;
+    world.press(spotCentre);
+    world.moveTo(dragTo);
+    world.release(dragTo);
+    const QRect panel = world.window.buttonPanel()->geometry();
+    QVERIFY2(QRect(0, 0, 1920, 1080).contains(panel),
+             qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
+    // Beside the spot's frame, never over the spot.
+    QVERIFY(!panel.intersects(world.window.hole().holeRect()));
 }
 
 KT_TEST(TestSpotlight)

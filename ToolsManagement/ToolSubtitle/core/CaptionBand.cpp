@@ -94,16 +94,17 @@ bool CaptionBand::dragAccepted(int top, int dy, const QRect& screen, int windowH
     return true;
 }
 
-QRegion CaptionBand::paintedRegion(bool framed, const QRect& text, const QList<QRect>& buttons) const
+QRegion CaptionBand::paintedRegion(bool framed, const QRegion& text, const QRegion& emblem,
+                                   const QList<QRect>& buttons) const
 {
     if (!framed)
-        return QRegion(text);
+        return text;
     const QRect window(QPoint(0, 0), windowSize());
     const qreal halfPen = penWidth() / 2;
     const QRectF band = bandRect().adjusted(-halfPen, -halfPen, halfPen, halfPen);
     QRegion painted(QRect(QPoint(qFloor(band.left()), qFloor(band.top())),
                           QPoint(qCeil(band.right()), qCeil(band.bottom()))) & window);
-    painted += emblemRect() & window;
+    painted += emblem & window;
     for (const QRect& button : buttons)
         painted += button;
     return painted;

@@ -55,9 +55,10 @@ public:
     // up once the top is above the screen's, never further down once it is more than 20 design
     // pixels below the place where the window's bottom meets the screen's.
     bool dragAccepted(int top, int dy, const QRect& screen, int windowHeight) const;
-    // What the window paints: with the frame the band (its pen included), the emblem and the
-    // shown buttons; without it only the text.
-    QRegion paintedRegion(bool framed, const QRect& text, const QList<QRect>& buttons) const;
+    // What the window paints: with the frame the band (its pen included), the emblem's pixels
+    // (`emblem`, in the window's coordinates) and the shown buttons; without it only the text's
+    // own pixels.
+    QRegion paintedRegion(bool framed, const QRegion& text, const QRegion& emblem, const QList<QRect>& buttons) const;
 
 private:
     Vorin::Common::ScreenRule m_rule;

@@ -4,8 +4,10 @@
 
 #include "platform/WindowMetrics.h"
 
+#include <QBitmap>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +26,10 @@ CaptionRollSteps::CaptionRollSteps(const CaptionBand& band, const Widgets& widge
     , m_widgets(widgets)
     , m_background(0, 0, 0, kStartAlpha)
 {
+    // Set, not left to the style: a dark desktop theme would give white text on the light band.
+    const QString colour = QStringLiteral("color:%1;").arg(CaptionSettings::rgbText(S_Setting().strColor));
+    m_widgets.textLabel->setStyleSheet(colour);
+    m_widgets.echoLabel->setStyleSheet(colour);
 }
 
 int CaptionRollSteps::textWidth() const
@@ -146,16 +152,57 @@ void CaptionRollSteps::paint(QPainter& painter) const
     if (m_frameHidden)
         return;
     painter.setPen(QPen(QBrush(Qt::white), m_band.penWidth(), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.setBrush(m_background);
+    painter.setBrush(bandFill());
     QRectF band = m_band.bandRect();
     band.setWidth(m_widgets.window->width());
     painter.drawRect(band);
 }
 
+QColor CaptionRollSteps::bandFill() const
+{
+    if (m_composited)
+        return m_background;
+    const qreal alpha = m_background.alphaF();
+    const auto overWhite = [alpha](int channel) { return qRound(channel * alpha + 255 * (1 - alpha)); };
+    return QColor(overWhite(m_background.red()), overWhite(m_background.green()), overWhite(m_background.blue()));
+}
+
+QRegion CaptionRollSteps::textPixels()
+{
+    QLabel* label = m_widgets.echoLabel;
+    const QString key = QStringLiteral("%1|%2|%3x%4|%5")
+                            .arg(label->text(), label->styleSheet())
+                            .arg(label->width())
+                            .arg(label->height())
+                            .arg(label->font().toString());
+    if (key != m_textPixelsKey) {
+        QImage picture(label->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        label->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        m_textPixels = QRegion(QBitmap::fromImage(picture.createAlphaMask()));
+        m_textPixelsKey = key;
+    }
+    return m_textPixels.translated(label->pos());
+}
+
+QRegion CaptionRollSteps::emblemPixels() const
+{
+    const QLabel* emblem = m_widgets.iconLabel;
+    const QPixmap picture = emblem->pixmap(Qt::ReturnByValue);
+    if (picture.isNull())
+        return QRegion(emblem->geometry());
+    return QRegion(picture.mask()).translated(emblem->pos());
+}
+
 void CaptionRollSteps::updateMask()
 {
     QWidget* window = m_widgets.window;
-    if (Platform::windowMetrics().compositingManagerRunning()) {
+    const bool composited = Platform::windowMetrics().compositingManagerRunning();
+    if (composited != m_composited) {
+        m_composited = composited;
+        window->update();
+    }
+    if (composited) {
         if (!window->mask().isEmpty())
             window->clearMask();
         return;
@@ -165,5 +212,6 @@ void CaptionRollSteps::updateMask()
         if (button && button->isVisibleTo(window))
             buttons.append(button->geometry());
     }
-    window->setMask(m_band.paintedRegion(!m_frameHidden, m_widgets.echoLabel->geometry(), buttons));
+    const QRegion text = m_frameHidden ? textPixels() : QRegion();
+    window->setMask(m_band.paintedRegion(!m_frameHidden, text, emblemPixels(), buttons));
 }

@@ -41,7 +41,8 @@ public:
         QList<QToolButton*> buttons;   // start/stop, settings, hide frame, close
     };
 
-    // The band's background starts as rgba(0, 0, 0, 50).
+    // The band's background starts as rgba(0, 0, 0, 50), the text in the settings' first colour
+    // (black), which reads on that band over a white page.
     CaptionRollSteps(const CaptionBand& band, const Widgets& widgets);
 
     QColor background() const { return m_background; }
@@ -67,12 +68,24 @@ public:
     void press(QMouseEvent* event);
     void release();
     void drag(QMouseEvent* event, const QRect& desktop, int left);
-    // The band with its white frame, unless the frame is hidden.
+    // The band with its white frame, unless the frame is hidden. Where nothing composes the
+    // window over the desktop its pixels show as they are painted, translucent or not: the band is
+    // then painted as its colour would show over a white page, so that the text keeps the contrast
+    // it has over the board.
     void paint(QPainter& painter) const;
+    // The window keeps only what it paints as its mask where nothing composes it (asked again at
+    // each call); with a compositing manager it has none.
     void updateMask();
+    // The band's fill as paint() draws it now.
+    QColor bandFill() const;
 
 private:
     int textWidth() const;
+    // The pixels of the full-width label's text, in the window's coordinates: without the frame
+    // only they are shown, since the label's empty pixels would come out black.
+    QRegion textPixels();
+    // The emblem picture's pixels, in the window's coordinates.
+    QRegion emblemPixels() const;
 
     const CaptionBand& m_band;
     Widgets m_widgets;
@@ -81,4 +94,9 @@ private:
     bool m_frameHidden = false;
     bool m_dragging = false;
     QPoint m_pressPoint;
+    bool m_composited = true;
+    // The text's pixels in the label's own coordinates, for the text, style and size they were
+    // taken for.
+    QRegion m_textPixels;
+    QString m_textPixelsKey;
 };

@@ -303,11 +303,17 @@ private slots:
         QVERIFY(framed.contains(QRect(0, 0, 100, 140)));
         QVERIFY(framed.contains(world.window.closeButton()->geometry()));
         QVERIFY(!framed.contains(QPoint(1000, 145)));
+        // Without the frame only the text's own pixels: the label's empty ones would be black.
         world.window.on_hideBoarder_slot();
         world.window.scrollCaption();
-        QCOMPARE(world.window.mask(), QRegion(world.window.wideTextLabel()->geometry()));
+        const QRect label = world.window.wideTextLabel()->geometry();
+        const QRegion text = world.window.mask();
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(text.boundingRect() & label, text.boundingRect());
+        QVERIFY(text.rectCount() > 20);
+        QVERIFY(!text.contains(label.topLeft()));
         world.window.scrollCaption();
-        QCOMPARE(world.window.mask(), QRegion(world.window.wideTextLabel()->geometry()));
+        QCOMPARE(world.window.mask(), text.translated(world.window.wideTextLabel()->geometry().topLeft() - label.topLeft()));
         world.metrics.compositing = true;
         world.window.scrollCaption();
         QVERIFY(world.window.mask().isEmpty());

@@ -44,6 +44,8 @@ private slots:
     void categoryIndexWithoutResourceIndex();
     void entriesByCategoryAndByName();
     void withoutApplicationCategory();
+    void thumbnailNamedButMissing();
+    void controlCharacterInAName();
     void damagedIndex_data();
     void damagedIndex();
 
@@ -94,10 +96,12 @@ void TestLocalResources::entriesByCategoryAndByName()
 {
     LocalWorld world;
     writeStandardLibrary();
+    KtTests::CategoryLines log("kt.resources");
     KtLocalResources& tab = world.build();
-    // An image without a thumbnail is never listed; the rest in file order.
+    // In file order; an image without a thumbnail with the picture of its type, not left out.
     click(tab, "2");
-    QCOMPARE(shownNames(tab.resourceList()), (QStringList{"Dance", "Sunflower"}));
+    QCOMPARE(shownNames(tab.resourceList()), (QStringList{"Dance", "Sunflower", "Notebook"}));
+    QVERIFY(!tab.resourceList()->item(2)->icon().isNull());
     // Both entries named "Cat" are listed under their categories ...
     click(tab, "2_1");
     QCOMPARE(shownNames(tab.resourceList()), QStringList{"Cat"});
@@ -125,10 +129,58 @@ void TestLocalResources::entriesByCategoryAndByName()
     QCOMPARE(found[0].thumbnailPath, QString(":/svg/images/svg/resource/MusicThumbnail.png"));
     found.clear();
     tab.searchResources("note", "Image", &found);
-    QVERIFY(found.isEmpty());
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found[0].thumbnailPath, QString(":/svg/images/svg/resource/FolderImageThumbnail.png"));
     found.clear();
     tab.searchResources("cat", "image", &found);
     QVERIFY(found.isEmpty());
+}
+
+// A thumbnail the index names but the library lacks: the entry is listed with its type's picture,
+// and the log says which thumbnail is missing.
+void TestLocalResources::thumbnailNamedButMissing()
+{
+    LocalWorld world;
+    writeCategoryIndex("1033", {{"1", "Pictures", "Type_Image", {}}, {"2", "Films", "Type_Movie", {}}});
+    writeResourceIndex("1033", {{"Image", "1", "Map", "Image/map.png", "Image/Thumbnail/map.png"},
+                                {"Movie", "2", "Volcano", "Movie/volcano.ogv", "Movie/Thumbnail/volcano.png"}});
+    QVERIFY(QFile::remove(libraryFolder() + "Image/Thumbnail/map.png"));
+    QVERIFY(QFile::remove(libraryFolder() + "Movie/Thumbnail/volcano.png"));
+    KtTests::CategoryLines log("kt.resources");
+    KtLocalResources& tab = world.build();
+    QCOMPARE(shownNames(tab.resourceList()), QStringList{"Map"});
+    QVERIFY(!tab.resourceList()->item(0)->icon().isNull());
+    click(tab, "2");
+    QCOMPARE(shownNames(tab.resourceList()), QStringList{"Volcano"});
+    QVector<LocalResourceInfo> found;
+    tab.searchResources("", "Image Movie", &found);
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(found[0].thumbnailPath, QString(":/svg/images/svg/resource/FolderImageThumbnail.png"));
+    QCOMPARE(found[1].thumbnailPath, QString(":/svg/images/svg/resource/MovieThumbnail.png"));
+    const QString said = log.lines().join('\n');
+    QVERIFY2(said.contains("2 resources") && said.contains("Image/Thumbnail/map.png"), qPrintable(said));
+}
+
+// A name with a control character, which no XML file may hold, costs that name its character,
+// not the whole index.
+void TestLocalResources::controlCharacterInAName()
+{
+    LocalWorld world;
+    writeCategoryIndex("1033", {{"1", "Pictures", "Type_Image", {}}});
+    writeResourceIndex("1033", {{"Image", "1", "Escape", "Image/escape.png", ""}, {"Image", "1", "Plain", "Image/plain.png", ""}});
+    // As an index written elsewhere holds it: the raw character (an XML writer refuses it).
+    QFile index(libraryFolder() + "SystemResourcesIndex-1033.xml");
+    QVERIFY(index.open(QIODevice::ReadWrite));
+    QByteArray bytes = index.readAll();
+    QVERIFY(bytes.contains("<Title>Escape</Title>"));
+    bytes.replace("<Title>Escape</Title>", "<Title>Esc\x1b" "ape</Title>");
+    QVERIFY(index.resize(0));
+    QVERIFY(index.write(bytes) == bytes.size());
+    index.close();
+    KtTests::CategoryLines log("kt.resources");
+    KtLocalResources& tab = world.build();
+    QCOMPARE(shownNames(tab.resourceList()), (QStringList{"Escape", "Plain"}));
+    QVERIFY2(log.lines().join('\n').contains("control characters"), qPrintable(log.lines().join('\n')));
 }
 
 void TestLocalResources::withoutApplicationCategory()
@@ -212,7 +264,7 @@ void TestLocalResources::historyAfterBack()
     click(tab, "3");
     tab.onPreBtnClicked();
     QCOMPARE(tab.currentCategoryId(), QString("2"));
-    QCOMPARE(shownNames(tab.resourceList()), (QStringList{"Dance", "Sunflower"}));
+    QCOMPARE(shownNames(tab.resourceList()), (QStringList{"Dance", "Sunflower", "Notebook"}));
     QCOMPARE(tab.categoryTree()->currentItem(), category(tab.categoryTree(), "2"));
     QVERIFY(tab.forwardButton()->isEnabled());
     // The category shown before the step back is no longer current: a click appends after the last.
@@ -238,7 +290,7 @@ void TestLocalResources::emptyCategoryKeepsTheList()
     KtLocalResources& tab = world.build();
     click(tab, "2");
     click(tab, "7");
-    QCOMPARE(shownNames(tab.resourceList()), (QStringList{"Dance", "Sunflower"}));
+    QCOMPARE(shownNames(tab.resourceList()), (QStringList{"Dance", "Sunflower", "Notebook"}));
     QCOMPARE(tab.currentCategoryId(), QString("7"));
     QCOMPARE(historyKeys(tab.history()), (QStringList{"1", "2", "7"}));
 }
@@ -269,7 +321,7 @@ void TestLocalResources::filesFromDisk()
     QCOMPARE(tab.dialogRuns, 3);
     QVERIFY(world.tools.calls.isEmpty());
     QCOMPARE(tab.currentCategoryId(), QString("6"));
-    QCOMPARE(shownNames(tab.resourceList()), (QStringList{"Dance", "Sunflower"}));
+    QCOMPARE(shownNames(tab.resourceList()), (QStringList{"Dance", "Sunflower", "Notebook"}));
     tab.onNextBtnClicked();
     tab.onPreBtnClicked();
     QCOMPARE(tab.dialogRuns, 4);

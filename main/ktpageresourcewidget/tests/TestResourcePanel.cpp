@@ -242,11 +242,11 @@ void TestResourcePanel::hidingResetsTheHistories()
     QCOMPARE(computer->history().current().key, computer->currentPath());
     QVERIFY(!local->backButton()->isEnabled());
     QVERIFY(!local->forwardButton()->isEnabled());
-    QCOMPARE(shownNames(local->resourceList()), (QStringList{"Dance", "Sunflower"}));
+    QCOMPARE(shownNames(local->resourceList()), (QStringList{"Dance", "Sunflower", "Notebook"}));
     // Category "1" is current again: clicking it does nothing until another one was clicked.
     local->onTreeWidgetItemClicked(category(local->categoryTree(), "1"), 0);
     QCOMPARE(local->history().count(), 1);
-    QCOMPARE(shownNames(local->resourceList()), (QStringList{"Dance", "Sunflower"}));
+    QCOMPARE(shownNames(local->resourceList()), (QStringList{"Dance", "Sunflower", "Notebook"}));
     local->onTreeWidgetItemClicked(category(local->categoryTree(), "3"), 0);
     local->onTreeWidgetItemClicked(category(local->categoryTree(), "1"), 0);
     QCOMPARE(shownNames(local->resourceList()).first(), QString("Categorize"));

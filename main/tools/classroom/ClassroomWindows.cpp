@@ -4,7 +4,6 @@
 #include "core/ProgramFlags.h"
 #include "mainwindow/MainWindow.h"
 #include "tools/PagePicture.h"
-#include "utils/ScreenScale.h"
 #include "widget/KtSvgTransformPng.h"
 #include "widget/KtTimeMsgBox.h"
 
@@ -26,11 +25,12 @@ QString tips()
     return QCoreApplication::translate("KtChosePeopleSetting", "Tips");
 }
 
-// The picture beside the window: its right edge plus 20 design pixels, at its top.
+// The picture beside the window, as the tool programs' pictures go.
 template <class Window>
 void putBeside(IApplication* app, FileService* files, Window& window, const QImage& picture)
 {
-    const QPoint beside = window.pos() + QPoint(window.width() + scaledWidth(20), 0);
+    const QPoint beside =
+        PagePicture::besideWindow(window.frameGeometry(), PagePicture::shownSize(app, picture.size()));
     if (!files && app)
         files = app->getFileService();
     PagePicture::putAt(app, files, picture, beside, true);

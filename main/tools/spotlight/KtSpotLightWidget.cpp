@@ -91,8 +91,7 @@ void KtSpotLightWidget::updateHole()
 {
     m_hole.updateGeometry(size());
     m_buttonPanel->adjustSize();
-    m_buttonPanel->move(m_hole.panelPosition());
-    m_hole.maskWindow(*this);
+    m_buttonPanel->move(m_hole.panelPosition(m_buttonPanel->size(), size()));
     update();
 }
 
@@ -120,7 +119,6 @@ void KtSpotLightWidget::onChangeShape()
 {
     const int shape = m_hole.switchShape();
     showShapeButtonPicture();
-    m_hole.maskWindow(*this);
     update();
     emit changeShape(shape);
     emit updated();
@@ -169,4 +167,11 @@ void KtSpotLightWidget::paintEvent(QPaintEvent*)
 
 void KtSpotLightWidget::resizeEvent(QResizeEvent*)
 {
+}
+
+void KtSpotLightWidget::showEvent(QShowEvent* event)
+{
+    // Before the window is on the screen: a picture taken later would show the spotlight itself.
+    m_hole.takeDesktop(*this);
+    KtToolBase::showEvent(event);
 }

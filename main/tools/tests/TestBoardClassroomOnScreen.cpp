@@ -37,18 +37,23 @@ QPoint centreOf(QWidget* widget)
     return widget->mapToGlobal(widget->rect().center());
 }
 
-// A real click on the window's picture button; the picture is on the page beside the window,
-// selected, afterwards.
+// A real click on the window's picture button; the picture is on the page beside the window and on
+// the screen, selected, afterwards.
 void clickPictureButton(XTestScreen& screen, InstrumentWorld& w, QWidget& window)
 {
     auto* button = window.findChild<QToolButton*>(QStringLiteral("screenshotButton"));
     QVERIFY(button);
-    const QPoint beside = window.pos() + QPoint(window.width() + 20, 0);
     screen.click(centreOf(button));
     QTRY_COMPARE_WITH_TIMEOUT(elementsOf<PictureElemnt>(w.page()).size(), 1, KtTests::kWaitMs);
     QGraphicsItem* item = elementsOf<PictureElemnt>(w.page()).first()->graphicsItem();
     QVERIFY(item->isSelected());
-    QVERIFY(nearPoint(w.onScreen(item->scenePos()), beside));
+    const QRectF onPage = item->sceneBoundingRect();
+    const QRect shown(w.onScreen(onPage.topLeft()), w.onScreen(onPage.bottomRight()));
+    const QString where = QStringLiteral("at %1,%2 %3 x %4 beside %5,%6 %7 x %8")
+                              .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                              .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height());
+    QVERIFY2(!shown.intersects(window.frameGeometry()), qPrintable(where));
+    QVERIFY2(QRect(0, 0, 1920, 1080).contains(shown), qPrintable(where));
 }
 
 } // namespace

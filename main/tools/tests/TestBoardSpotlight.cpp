@@ -69,7 +69,8 @@ void TestBoardSpotlight::holeCentredOnTheWatchedWidget()
     spotlight.onDelayUpdateHole();
     QCOMPARE(spotlight.hole().position(), hole);
     QCOMPARE(spotlight.hole().holeRect(), QRect(hole, QSize(400, 400)));
-    QCOMPARE(spotlight.buttonPanel()->pos(), spotlight.hole().panelPosition());
+    QCOMPARE(spotlight.buttonPanel()->pos(),
+             spotlight.hole().panelPosition(spotlight.buttonPanel()->size(), spotlight.size()));
 }
 
 KT_TEST(TestBoardSpotlight)

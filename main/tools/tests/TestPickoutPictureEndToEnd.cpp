@@ -1,10 +1,12 @@
 // The pick-a-student program, started by the running board program, sends the picture of its
-// cards when its snapshot button is pressed (real pointer input), and the board inserts it.
+// cards when its snapshot button is pressed (real pointer input), and the board inserts it beside
+// the program's window.
 #include "tools/tests/RunningBoard.h"
 #include "tools/tests/XTestScreen.h"
 
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
+#include "KtTestScreen.h"
 #include "testsupport/ScreenShots.h"
 
 #include "canvas/PictureElemnt.h"
@@ -13,6 +15,7 @@
 #include "platform/messages/ToolLinkConstants.h"
 #include "platform/messages/ToolsType.h"
 
+#include <QGraphicsItem>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -61,6 +64,16 @@ void TestPickoutPictureEndToEnd::snapshotButtonInsertsThePicture()
     screen.click(snapshotButtonPosition(area));
     QTRY_COMPARE_WITH_TIMEOUT(board.elements<PictureElemnt>().size(), picturesBefore + 1, 15000);
     QCOMPARE(undoStepsOf(board.board()), stepsBefore + 1);
+    // Beside the tool's window, where the teacher sees it, not under it.
+    const QGraphicsItem* item = board.elements<PictureElemnt>().last()->graphicsItem();
+    const QRect onScreen(board.board()->viewport()->mapToGlobal(board.board()->mapFromScene(item->sceneBoundingRect().topLeft())),
+                         board.board()->viewport()->mapToGlobal(board.board()->mapFromScene(item->sceneBoundingRect().bottomRight())));
+    QVERIFY(KtTests::windowsSettled());
+    shootScreenArea(QRect(0, 0, 1920, 1080), QStringLiteral("pickout_picture_beside_the_window.png"));
+    QVERIFY2(!onScreen.intersects(area),
+             qPrintable(QStringLiteral("the picture at %1,%2 %3 x %4 lies under the window at %5,%6 %7 x %8")
+                            .arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height())
+                            .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
 }
 
 KT_TEST(TestPickoutPictureEndToEnd)

@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QGraphicsItem>
 #include <QtTest>
 
 namespace {
@@ -123,6 +124,12 @@ void TestBrowserCaptureEndToEnd::captureGoesToANewPage()
     QTRY_COMPARE_WITH_TIMEOUT(board->slides().size(), pagesBefore + 1, 15000);
     QTRY_COMPARE_WITH_TIMEOUT(elementsOf<PictureElemnt>(board->currentSlide()).size(), 1, 15000);
     QCOMPARE(board->slides().indexOf(board->currentSlide()), pagesBefore);
+    // Beside the browser, where the teacher sees it, not under the window it was cut from.
+    const QRectF onPage = elementsOf<PictureElemnt>(board->currentSlide()).first()->graphicsItem()->sceneBoundingRect();
+    const QRect shown(board->viewport()->mapToGlobal(board->mapFromScene(onPage.topLeft())),
+                      board->viewport()->mapToGlobal(board->mapFromScene(onPage.bottomRight())));
+    QVERIFY2(!shown.intersects(area), qPrintable(QStringLiteral("the picture at %1,%2 %3 x %4 lies under the browser")
+                                                     .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
 }
 
 class TestChartInsertEndToEnd : public QObject
@@ -145,10 +152,11 @@ void TestChartInsertEndToEnd::insertPutsTheChartOnTheCurrentPage()
 
     const QRect area = world.start(screen, Platform::ToolsType::Chart, QStringLiteral("ToolChart"));
     QVERIFY2(!area.isEmpty(), "the chart tool did not register, was not found by its title or did not obey");
-    QCOMPARE(area.size(), QSize(800, 600));
+    // The page, 800 x 600, under the window's title bar of 26.
+    QCOMPARE(area.size(), QSize(800, 626));
     // The page's "Insert" button, 120 x 40 at 16 from the bottom right corner, in its blue once
     // the page has loaded.
-    const QPoint insert = area.topLeft() + QPoint(800 - 16 - 60, 600 - 16 - 20);
+    const QPoint insert = area.topLeft() + QPoint(800 - 16 - 60, 626 - 16 - 20);
     QTRY_VERIFY_WITH_TIMEOUT(near(grabScreenArea(QRect(insert + QPoint(-50, 0), QSize(1, 1))).pixelColor(0, 0),
                                   QColor(0x18, 0x74, 0xcd), 8),
                              20000);

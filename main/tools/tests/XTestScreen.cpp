@@ -134,6 +134,25 @@ bool XTestScreen::type(const QString& text)
     return true;
 }
 
+bool XTestScreen::pressKeys(const QStringList& symbols)
+{
+    QVector<KeyCode> keys;
+    for (const QString& name : symbols) {
+        const KeySym symbol = XStringToKeysym(name.toLatin1().constData());
+        const KeyCode key = symbol == NoSymbol ? 0 : XKeysymToKeycode(m_display, symbol);
+        if (!key)
+            return false;
+        keys.append(key);
+    }
+    for (const KeyCode key : keys)
+        XTestFakeKeyEvent(m_display, key, True, CurrentTime);
+    for (int i = keys.size() - 1; i >= 0; --i)
+        XTestFakeKeyEvent(m_display, keys[i], False, CurrentTime);
+    XFlush(m_display);
+    QTest::qWait(kStepPauseMs);
+    return true;
+}
+
 void XTestScreen::drag(const QPoint& from, const QPoint& to, int steps)
 {
     moveTo(from);

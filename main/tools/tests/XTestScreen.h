@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 
@@ -40,6 +41,10 @@ public:
     // Presses and releases the keys of the text's letters, digits and spaces (lower case: no
     // shift), one by one; false for a character the keyboard map lacks, typing nothing.
     bool type(const QString& text);
+    // Presses the keys named by their key symbols ("Escape"; "Alt_L", "F4") in turn, holding each,
+    // then releases them in the reverse order; false for a name the keyboard map lacks, pressing
+    // nothing.
+    bool pressKeys(const QStringList& symbols);
     // Press at from, move to to in steps, release; the event loop runs between the steps.
     void drag(const QPoint& from, const QPoint& to, int steps = 10);
     // The same for a drag of this program's own (QDrag), whose loop runs inside the first move:

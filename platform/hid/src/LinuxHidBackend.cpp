@@ -143,6 +143,10 @@ private:
 
 } // namespace
 
+LinuxHidBackend::LinuxHidBackend() = default;
+
+LinuxHidBackend::~LinuxHidBackend() = default;
+
 QString LinuxHidBackend::root()
 {
     const QString configured = qEnvironmentVariable("KT_HID_ROOT");

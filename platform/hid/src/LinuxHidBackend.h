@@ -22,6 +22,10 @@ namespace Platform {
 class LinuxHidBackend : public IHidBackend
 {
 public:
+    LinuxHidBackend();
+    // Where the watcher and the timer are whole types.
+    ~LinuxHidBackend() override;
+
     QList<HidDeviceInfo> enumerate() override;
     std::unique_ptr<IHidConnection> open(const QString& path, bool forWrite, QString* error) override;
     void startMonitor() override;
