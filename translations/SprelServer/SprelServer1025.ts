@@ -48,7 +48,7 @@
         </message>
         <message>
             <source>Tap and hold on the center of the circle for 3 seconds until the circle moves to the next calibration point. Press ESC key or press the Close button to exit calibration.</source>
-            <translation>اضغط مع الاستمرار على مركز الدائرة لمدة 3 ثوانٍ حتى تنتقل الدائرة إلى نقطة المعايرة التالية. اضغط مفتاح ESC أو زر الإغلاق للخروج من المعايرة.</translation>
+            <translation>أبقِ إصبعك ثابتًا على مركز الدائرة لمدة 1.5 ثانية تقريبًا حتى تنتقل الدائرة إلى نقطة المعايرة التالية. اضغط Esc أو زر الإغلاق للخروج من المعايرة.</translation>
         </message>
         <message>
             <source>Note:Try to press 'Recovery' button if you cannot calibrate in rare cases</source>
@@ -292,7 +292,7 @@
         <name>HotkeyCalWidget</name>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>اضغط مع الاستمرار لمدة 3 ثوانٍ على الزاوية اليمنى العليا لمفاتيح اختصار السبورة في الموضع الذي يشير إليه السهم في الصورة. اضغط مفتاح ESC أو انقر زر الإغلاق بالفأرة للخروج من المعايرة.</translation>
+            <translation>ضع إصبعك لمدة 1.5 ثانية على الزاوية اليمنى العليا لشريط مفاتيح الاختصار الجانبي للسبورة، حيث يشير السهم في الصورة. اضغط Esc أو انقر زر الإغلاق للخروج من المعايرة.</translation>
         </message>
         <message>
             <source>Do you want to save the calibration data?</source>
@@ -499,7 +499,7 @@
         <name>MainSettingsWidget</name>
         <message>
             <source>Pentray/Dongle was Disconnected</source>
-            <translation>تم فصل حامل الأقلام/المستقبل</translation>
+            <translation>تم فصل مستقبل الأقلام وحامل الأقلام.</translation>
         </message>
         <message>
             <source>Dongle was Connected</source>
@@ -539,7 +539,7 @@
         </message>
         <message>
             <source>Microsoft PowerPoint</source>
-            <translation>Microsoft PowerPoint</translation>
+            <translation>LibreOffice Impress</translation>
         </message>
         <message>
             <source>Ovilo</source>
@@ -615,7 +615,7 @@
         </message>
         <message>
             <source>Tavro is ready for Powerpoint</source>
-            <translation>جهاز Tavro جاهز لبرنامج PowerPoint</translation>
+            <translation>جهاز Tavro جاهز لبرنامج LibreOffice Impress</translation>
         </message>
         <message>
             <source>Hotkey data succesfully reset</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>获取设备信息</source>
-            <translation>الحصول على معلومات الجهاز</translation>
+            <translation>معلومات الجهاز</translation>
         </message>
         <message>
             <source>penBox</source>
@@ -658,27 +658,27 @@
         </message>
         <message>
             <source>打开快捷键</source>
-            <translation>تشغيل مفاتيح الاختصار</translation>
+            <translation>تشغيل الاختصارات</translation>
         </message>
         <message>
             <source>关闭快捷键</source>
-            <translation>إيقاف مفاتيح الاختصار</translation>
+            <translation>إيقاف الاختصارات</translation>
         </message>
         <message>
             <source>快捷键定位</source>
-            <translation>تحديد مواضع مفاتيح الاختصار</translation>
+            <translation>تحديد المفاتيح</translation>
         </message>
         <message>
             <source>退出快捷键定位</source>
-            <translation>إنهاء تحديد مواضع مفاتيح الاختصار</translation>
+            <translation>إيقاف التحديد</translation>
         </message>
         <message>
             <source>开启键盘快捷键</source>
-            <translation>تشغيل اختصارات لوحة المفاتيح</translation>
+            <translation>تشغيل لوحة المفاتيح</translation>
         </message>
         <message>
             <source>关闭键盘快捷键</source>
-            <translation>إيقاف اختصارات لوحة المفاتيح</translation>
+            <translation>إيقاف لوحة المفاتيح</translation>
         </message>
         <message>
             <source>清空</source>
@@ -815,15 +815,15 @@
         <name>QObject</name>
         <message>
             <source>Tap and hold on the bottom right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>اضغط مع الاستمرار لمدة 3 ثوانٍ على الزاوية اليمنى السفلى لمفاتيح اختصار السبورة في الموضع الذي يشير إليه السهم في الصورة. اضغط مفتاح ESC أو انقر زر الإغلاق بالفأرة للخروج من المعايرة.</translation>
+            <translation>ضع إصبعك لمدة 1.5 ثانية على الزاوية اليمنى السفلى لشريط مفاتيح الاختصار الجانبي للسبورة، حيث يشير السهم في الصورة. اضغط Esc أو انقر زر الإغلاق للخروج من المعايرة.</translation>
         </message>
         <message>
             <source>Tap and hold on the top left corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>اضغط مع الاستمرار لمدة 3 ثوانٍ على الزاوية اليسرى العليا لمفاتيح اختصار السبورة في الموضع الذي يشير إليه السهم في الصورة. اضغط مفتاح ESC أو انقر زر الإغلاق بالفأرة للخروج من المعايرة.</translation>
+            <translation>ضع إصبعك لمدة 1.5 ثانية على الزاوية اليسرى العليا لشريط مفاتيح الاختصار السفلي للسبورة، حيث يشير السهم في الصورة. اضغط Esc أو انقر زر الإغلاق للخروج من المعايرة.</translation>
         </message>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>اضغط مع الاستمرار لمدة 3 ثوانٍ على الزاوية اليمنى العليا لمفاتيح اختصار السبورة في الموضع الذي يشير إليه السهم في الصورة. اضغط مفتاح ESC أو انقر زر الإغلاق بالفأرة للخروج من المعايرة.</translation>
+            <translation>ضع إصبعك لمدة 1.5 ثانية على الزاوية اليمنى العليا لشريط مفاتيح الاختصار الجانبي للسبورة، حيث يشير السهم في الصورة. اضغط Esc أو انقر زر الإغلاق للخروج من المعايرة.</translation>
         </message>
     </context>
     <context>
@@ -958,7 +958,7 @@
         <message>
             <source>请重启服务或拔插设备(创建文件失败)</source>
             <extracomment>Restart the service or re-plug the device (opening the port failed)</extracomment>
-            <translation>أعد تشغيل الخدمة أو أعد توصيل الجهاز (فشل فتح المنفذ)</translation>
+            <translation>أعد تشغيل الخدمة أو أعد توصيل الجهاز (تعذر فتح المنفذ)</translation>
         </message>
         <message>
             <source>请重启服务或拔插设备(属性设置失败)</source>
@@ -973,12 +973,12 @@
         <message>
             <source>请重启服务或拔插设备(读通道号失败)</source>
             <extracomment>Restart the service or re-plug the device (reading the channel failed)</extracomment>
-            <translation>أعد تشغيل الخدمة أو أعد توصيل الجهاز (فشلت قراءة القناة)</translation>
+            <translation>أعد تشغيل الخدمة أو أعد توصيل الجهاز (تعذرت قراءة القناة)</translation>
         </message>
         <message>
             <source>请重拔插设备(读版本号失败)</source>
             <extracomment>Re-plug the device (reading the version failed)</extracomment>
-            <translation>أعد توصيل الجهاز (فشلت قراءة الإصدار)</translation>
+            <translation>أعد توصيل الجهاز (تعذرت قراءة الإصدار)</translation>
         </message>
         <message>
             <source>没有检测到主机</source>

@@ -48,7 +48,7 @@
         </message>
         <message>
             <source>Tap and hold on the center of the circle for 3 seconds until the circle moves to the next calibration point. Press ESC key or press the Close button to exit calibration.</source>
-            <translation>Halten Sie die Mitte des Kreises 3 Sekunden lang gedrückt, bis der Kreis zum nächsten Kalibrierpunkt springt. Drücken Sie Esc oder „Schließen“, um die Kalibrierung zu beenden.</translation>
+            <translation>Halten Sie einen Finger etwa 1,5 Sekunden still auf die Mitte des Kreises, bis der Kreis zum nächsten Kalibrierpunkt springt. Drücken Sie Esc oder „Schließen“, um die Kalibrierung zu verlassen.</translation>
         </message>
         <message>
             <source>Note:Try to press 'Recovery' button if you cannot calibrate in rare cases</source>
@@ -292,7 +292,7 @@
         <name>HotkeyCalWidget</name>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Halten Sie die rechte obere Ecke der Tafel-Tastenkürzel an der vom Pfeil im Bild gezeigten Stelle 3 Sekunden lang gedrückt. Drücken Sie Esc oder klicken Sie mit der Maus auf „Schließen“, um die Kalibrierung zu beenden.</translation>
+            <translation>Halten Sie einen Finger 1,5 Sekunden auf die rechte obere Ecke der seitlichen Tastenkürzelleiste der Tafel, wohin der Pfeil im Bild zeigt. Drücken Sie Esc oder klicken Sie auf „Schließen“, um die Kalibrierung zu verlassen.</translation>
         </message>
         <message>
             <source>Do you want to save the calibration data?</source>
@@ -499,7 +499,7 @@
         <name>MainSettingsWidget</name>
         <message>
             <source>Pentray/Dongle was Disconnected</source>
-            <translation>Stiftablage/Empfänger wurde getrennt</translation>
+            <translation>Der Empfänger der Stifte und der Stiftablage wurde abgezogen.</translation>
         </message>
         <message>
             <source>Dongle was Connected</source>
@@ -539,7 +539,7 @@
         </message>
         <message>
             <source>Microsoft PowerPoint</source>
-            <translation>Microsoft PowerPoint</translation>
+            <translation>LibreOffice Impress</translation>
         </message>
         <message>
             <source>Ovilo</source>
@@ -615,7 +615,7 @@
         </message>
         <message>
             <source>Tavro is ready for Powerpoint</source>
-            <translation>Tavro ist für PowerPoint bereit</translation>
+            <translation>Tavro ist für LibreOffice Impress bereit</translation>
         </message>
         <message>
             <source>Hotkey data succesfully reset</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>获取设备信息</source>
-            <translation>Geräteinformationen abrufen</translation>
+            <translation>Geräteinfo</translation>
         </message>
         <message>
             <source>penBox</source>
@@ -658,27 +658,27 @@
         </message>
         <message>
             <source>打开快捷键</source>
-            <translation>Tastenkürzel einschalten</translation>
+            <translation>Tastenkürzel ein</translation>
         </message>
         <message>
             <source>关闭快捷键</source>
-            <translation>Tastenkürzel ausschalten</translation>
+            <translation>Tastenkürzel aus</translation>
         </message>
         <message>
             <source>快捷键定位</source>
-            <translation>Tastenkürzel orten</translation>
+            <translation>Tasten orten</translation>
         </message>
         <message>
             <source>退出快捷键定位</source>
-            <translation>Tastenkürzel-Ortung beenden</translation>
+            <translation>Orten beenden</translation>
         </message>
         <message>
             <source>开启键盘快捷键</source>
-            <translation>Tastatur-Tastenkürzel einschalten</translation>
+            <translation>Tastatur ein</translation>
         </message>
         <message>
             <source>关闭键盘快捷键</source>
-            <translation>Tastatur-Tastenkürzel ausschalten</translation>
+            <translation>Tastatur aus</translation>
         </message>
         <message>
             <source>清空</source>
@@ -815,15 +815,15 @@
         <name>QObject</name>
         <message>
             <source>Tap and hold on the bottom right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Halten Sie die rechte untere Ecke der Tafel-Tastenkürzel an der vom Pfeil im Bild gezeigten Stelle 3 Sekunden lang gedrückt. Drücken Sie Esc oder klicken Sie mit der Maus auf „Schließen“, um die Kalibrierung zu beenden.</translation>
+            <translation>Halten Sie einen Finger 1,5 Sekunden auf die rechte untere Ecke der seitlichen Tastenkürzelleiste der Tafel, wohin der Pfeil im Bild zeigt. Drücken Sie Esc oder klicken Sie auf „Schließen“, um die Kalibrierung zu verlassen.</translation>
         </message>
         <message>
             <source>Tap and hold on the top left corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Halten Sie die linke obere Ecke der Tafel-Tastenkürzel an der vom Pfeil im Bild gezeigten Stelle 3 Sekunden lang gedrückt. Drücken Sie Esc oder klicken Sie mit der Maus auf „Schließen“, um die Kalibrierung zu beenden.</translation>
+            <translation>Halten Sie einen Finger 1,5 Sekunden auf die linke obere Ecke der unteren Tastenkürzelleiste der Tafel, wohin der Pfeil im Bild zeigt. Drücken Sie Esc oder klicken Sie auf „Schließen“, um die Kalibrierung zu verlassen.</translation>
         </message>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Halten Sie die rechte obere Ecke der Tafel-Tastenkürzel an der vom Pfeil im Bild gezeigten Stelle 3 Sekunden lang gedrückt. Drücken Sie Esc oder klicken Sie mit der Maus auf „Schließen“, um die Kalibrierung zu beenden.</translation>
+            <translation>Halten Sie einen Finger 1,5 Sekunden auf die rechte obere Ecke der seitlichen Tastenkürzelleiste der Tafel, wohin der Pfeil im Bild zeigt. Drücken Sie Esc oder klicken Sie auf „Schließen“, um die Kalibrierung zu verlassen.</translation>
         </message>
     </context>
     <context>
@@ -958,27 +958,27 @@
         <message>
             <source>请重启服务或拔插设备(创建文件失败)</source>
             <extracomment>Restart the service or re-plug the device (opening the port failed)</extracomment>
-            <translation>Starten Sie den Dienst neu oder stecken Sie das Gerät neu ein (Öffnen des Anschlusses fehlgeschlagen)</translation>
+            <translation>Starten Sie den Dienst neu oder stecken Sie das Gerät neu ein (der Anschluss ließ sich nicht öffnen)</translation>
         </message>
         <message>
             <source>请重启服务或拔插设备(属性设置失败)</source>
             <extracomment>Restart the service or re-plug the device (configuring the port failed)</extracomment>
-            <translation>Starten Sie den Dienst neu oder stecken Sie das Gerät neu ein (Einrichten des Anschlusses fehlgeschlagen)</translation>
+            <translation>Starten Sie den Dienst neu oder stecken Sie das Gerät neu ein (die Einstellungen des Anschlusses sind fehlgeschlagen)</translation>
         </message>
         <message>
             <source>请检查设备(设备握手失败)</source>
             <extracomment>Check the device (the handshake failed)</extracomment>
-            <translation>Prüfen Sie das Gerät (Verbindungsaufbau fehlgeschlagen)</translation>
+            <translation>Prüfen Sie das Gerät (der Verbindungsaufbau ist fehlgeschlagen)</translation>
         </message>
         <message>
             <source>请重启服务或拔插设备(读通道号失败)</source>
             <extracomment>Restart the service or re-plug the device (reading the channel failed)</extracomment>
-            <translation>Starten Sie den Dienst neu oder stecken Sie das Gerät neu ein (Lesen des Kanals fehlgeschlagen)</translation>
+            <translation>Starten Sie den Dienst neu oder stecken Sie das Gerät neu ein (der Kanal ließ sich nicht lesen)</translation>
         </message>
         <message>
             <source>请重拔插设备(读版本号失败)</source>
             <extracomment>Re-plug the device (reading the version failed)</extracomment>
-            <translation>Stecken Sie das Gerät neu ein (Lesen der Version fehlgeschlagen)</translation>
+            <translation>Stecken Sie das Gerät neu ein (die Version ließ sich nicht lesen)</translation>
         </message>
         <message>
             <source>没有检测到主机</source>

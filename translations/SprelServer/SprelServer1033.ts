@@ -48,7 +48,7 @@
         </message>
         <message>
             <source>Tap and hold on the center of the circle for 3 seconds until the circle moves to the next calibration point. Press ESC key or press the Close button to exit calibration.</source>
-            <translation>Tap and hold on the center of the circle for 3 seconds until the circle moves to the next calibration point. Press ESC key or press the Close button to exit calibration.</translation>
+            <translation>Hold a finger still on the centre of the circle for about 1.5 seconds, until the circle moves to the next calibration point. Press Esc or the Close button to leave the calibration.</translation>
         </message>
         <message>
             <source>Note:Try to press 'Recovery' button if you cannot calibrate in rare cases</source>
@@ -292,7 +292,7 @@
         <name>HotkeyCalWidget</name>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</translation>
+            <translation>Hold a finger for 1.5 seconds on the top right corner of the board's side hotkey strip, where the arrow in the picture points. Press Esc or click the Close button to leave the calibration.</translation>
         </message>
         <message>
             <source>Do you want to save the calibration data?</source>
@@ -499,7 +499,7 @@
         <name>MainSettingsWidget</name>
         <message>
             <source>Pentray/Dongle was Disconnected</source>
-            <translation>Pentray/Dongle was Disconnected</translation>
+            <translation>The pen and pen-tray receiver was unplugged.</translation>
         </message>
         <message>
             <source>Dongle was Connected</source>
@@ -539,7 +539,7 @@
         </message>
         <message>
             <source>Microsoft PowerPoint</source>
-            <translation>Microsoft PowerPoint</translation>
+            <translation>LibreOffice Impress</translation>
         </message>
         <message>
             <source>Ovilo</source>
@@ -615,7 +615,7 @@
         </message>
         <message>
             <source>Tavro is ready for Powerpoint</source>
-            <translation>Tavro is ready for Powerpoint</translation>
+            <translation>Tavro is ready for LibreOffice Impress</translation>
         </message>
         <message>
             <source>Hotkey data succesfully reset</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>获取设备信息</source>
-            <translation>Get device information</translation>
+            <translation>Device info</translation>
         </message>
         <message>
             <source>penBox</source>
@@ -658,11 +658,11 @@
         </message>
         <message>
             <source>打开快捷键</source>
-            <translation>Open hotkeys</translation>
+            <translation>Hotkeys on</translation>
         </message>
         <message>
             <source>关闭快捷键</source>
-            <translation>Close hotkeys</translation>
+            <translation>Hotkeys off</translation>
         </message>
         <message>
             <source>快捷键定位</source>
@@ -670,15 +670,15 @@
         </message>
         <message>
             <source>退出快捷键定位</source>
-            <translation>Exit hotkey locating</translation>
+            <translation>Stop locating</translation>
         </message>
         <message>
             <source>开启键盘快捷键</source>
-            <translation>Open keyboard hotkeys</translation>
+            <translation>Keyboard keys on</translation>
         </message>
         <message>
             <source>关闭键盘快捷键</source>
-            <translation>Close keyboard hotkeys</translation>
+            <translation>Keyboard keys off</translation>
         </message>
         <message>
             <source>清空</source>
@@ -815,15 +815,15 @@
         <name>QObject</name>
         <message>
             <source>Tap and hold on the bottom right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Tap and hold on the bottom right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</translation>
+            <translation>Hold a finger for 1.5 seconds on the bottom right corner of the board's side hotkey strip, where the arrow in the picture points. Press Esc or click the Close button to leave the calibration.</translation>
         </message>
         <message>
             <source>Tap and hold on the top left corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Tap and hold on the top left corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</translation>
+            <translation>Hold a finger for 1.5 seconds on the top left corner of the board's bottom hotkey strip, where the arrow in the picture points. Press Esc or click the Close button to leave the calibration.</translation>
         </message>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</translation>
+            <translation>Hold a finger for 1.5 seconds on the top right corner of the board's bottom hotkey strip, where the arrow in the picture points. Press Esc or click the Close button to leave the calibration.</translation>
         </message>
     </context>
     <context>
@@ -958,27 +958,27 @@
         <message>
             <source>请重启服务或拔插设备(创建文件失败)</source>
             <extracomment>Restart the service or re-plug the device (opening the port failed)</extracomment>
-            <translation>Restart the service or replug the device (opening the port failed)</translation>
+            <translation>Restart the service or plug the device in again (the port could not be opened)</translation>
         </message>
         <message>
             <source>请重启服务或拔插设备(属性设置失败)</source>
             <extracomment>Restart the service or re-plug the device (configuring the port failed)</extracomment>
-            <translation>Restart the service or replug the device (configuring the port failed)</translation>
+            <translation>Restart the service or plug the device in again (the port settings failed)</translation>
         </message>
         <message>
             <source>请检查设备(设备握手失败)</source>
             <extracomment>Check the device (the handshake failed)</extracomment>
-            <translation>Check the device (handshake failed)</translation>
+            <translation>Check the device (the handshake failed)</translation>
         </message>
         <message>
             <source>请重启服务或拔插设备(读通道号失败)</source>
             <extracomment>Restart the service or re-plug the device (reading the channel failed)</extracomment>
-            <translation>Restart the service or replug the device (reading the channel failed)</translation>
+            <translation>Restart the service or plug the device in again (the channel could not be read)</translation>
         </message>
         <message>
             <source>请重拔插设备(读版本号失败)</source>
             <extracomment>Re-plug the device (reading the version failed)</extracomment>
-            <translation>Replug the device (reading the version failed)</translation>
+            <translation>Plug the device in again (the version could not be read)</translation>
         </message>
         <message>
             <source>没有检测到主机</source>

@@ -48,7 +48,7 @@
         </message>
         <message>
             <source>Tap and hold on the center of the circle for 3 seconds until the circle moves to the next calibration point. Press ESC key or press the Close button to exit calibration.</source>
-            <translation>Mantenga pulsado el centro del círculo 3 segundos hasta que el círculo pase al siguiente punto de calibración. Pulse Esc o el botón Cerrar para salir de la calibración.</translation>
+            <translation>Mantenga un dedo quieto en el centro del círculo durante 1,5 segundos, hasta que el círculo pase al siguiente punto de calibración. Pulse Esc o el botón Cerrar para salir de la calibración.</translation>
         </message>
         <message>
             <source>Note:Try to press 'Recovery' button if you cannot calibrate in rare cases</source>
@@ -292,7 +292,7 @@
         <name>HotkeyCalWidget</name>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Mantenga pulsada 3 segundos la esquina superior derecha de las teclas rápidas de la pizarra, en la posición que indica la flecha de la imagen. Pulse Esc o haga clic con el ratón en Cerrar para salir de la calibración.</translation>
+            <translation>Mantenga un dedo 1,5 segundos en la esquina superior derecha de la franja lateral de teclas rápidas de la pizarra, donde señala la flecha de la imagen. Pulse Esc o haga clic en Cerrar para salir de la calibración.</translation>
         </message>
         <message>
             <source>Do you want to save the calibration data?</source>
@@ -499,7 +499,7 @@
         <name>MainSettingsWidget</name>
         <message>
             <source>Pentray/Dongle was Disconnected</source>
-            <translation>La bandeja de lápices o el receptor se desconectó</translation>
+            <translation>Se desconectó el receptor de los lápices y de la bandeja.</translation>
         </message>
         <message>
             <source>Dongle was Connected</source>
@@ -539,7 +539,7 @@
         </message>
         <message>
             <source>Microsoft PowerPoint</source>
-            <translation>Microsoft PowerPoint</translation>
+            <translation>LibreOffice Impress</translation>
         </message>
         <message>
             <source>Ovilo</source>
@@ -615,7 +615,7 @@
         </message>
         <message>
             <source>Tavro is ready for Powerpoint</source>
-            <translation>Tavro está listo para PowerPoint</translation>
+            <translation>Tavro está listo para LibreOffice Impress</translation>
         </message>
         <message>
             <source>Hotkey data succesfully reset</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>获取设备信息</source>
-            <translation>Obtener información del dispositivo</translation>
+            <translation>Info del dispositivo</translation>
         </message>
         <message>
             <source>penBox</source>
@@ -658,27 +658,27 @@
         </message>
         <message>
             <source>打开快捷键</source>
-            <translation>Activar teclas rápidas</translation>
+            <translation>Teclas rápidas sí</translation>
         </message>
         <message>
             <source>关闭快捷键</source>
-            <translation>Desactivar teclas rápidas</translation>
+            <translation>Teclas rápidas no</translation>
         </message>
         <message>
             <source>快捷键定位</source>
-            <translation>Localizar teclas rápidas</translation>
+            <translation>Localizar teclas</translation>
         </message>
         <message>
             <source>退出快捷键定位</source>
-            <translation>Salir de la localización de teclas rápidas</translation>
+            <translation>Dejar de localizar</translation>
         </message>
         <message>
             <source>开启键盘快捷键</source>
-            <translation>Activar atajos de teclado</translation>
+            <translation>Teclado sí</translation>
         </message>
         <message>
             <source>关闭键盘快捷键</source>
-            <translation>Desactivar atajos de teclado</translation>
+            <translation>Teclado no</translation>
         </message>
         <message>
             <source>清空</source>
@@ -815,15 +815,15 @@
         <name>QObject</name>
         <message>
             <source>Tap and hold on the bottom right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Mantenga pulsada 3 segundos la esquina inferior derecha de las teclas rápidas de la pizarra, en la posición que indica la flecha de la imagen. Pulse Esc o haga clic con el ratón en Cerrar para salir de la calibración.</translation>
+            <translation>Mantenga un dedo 1,5 segundos en la esquina inferior derecha de la franja lateral de teclas rápidas de la pizarra, donde señala la flecha de la imagen. Pulse Esc o haga clic en Cerrar para salir de la calibración.</translation>
         </message>
         <message>
             <source>Tap and hold on the top left corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Mantenga pulsada 3 segundos la esquina superior izquierda de las teclas rápidas de la pizarra, en la posición que indica la flecha de la imagen. Pulse Esc o haga clic con el ratón en Cerrar para salir de la calibración.</translation>
+            <translation>Mantenga un dedo 1,5 segundos en la esquina superior izquierda de la franja inferior de teclas rápidas de la pizarra, donde señala la flecha de la imagen. Pulse Esc o haga clic en Cerrar para salir de la calibración.</translation>
         </message>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Mantenga pulsada 3 segundos la esquina superior derecha de las teclas rápidas de la pizarra, en la posición que indica la flecha de la imagen. Pulse Esc o haga clic con el ratón en Cerrar para salir de la calibración.</translation>
+            <translation>Mantenga un dedo 1,5 segundos en la esquina superior derecha de la franja lateral de teclas rápidas de la pizarra, donde señala la flecha de la imagen. Pulse Esc o haga clic en Cerrar para salir de la calibración.</translation>
         </message>
     </context>
     <context>
@@ -963,7 +963,7 @@
         <message>
             <source>请重启服务或拔插设备(属性设置失败)</source>
             <extracomment>Restart the service or re-plug the device (configuring the port failed)</extracomment>
-            <translation>Reinicie el servicio o vuelva a conectar el dispositivo (no se pudo configurar el puerto)</translation>
+            <translation>Reinicie el servicio o vuelva a conectar el dispositivo (falló la configuración del puerto)</translation>
         </message>
         <message>
             <source>请检查设备(设备握手失败)</source>

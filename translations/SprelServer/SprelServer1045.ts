@@ -48,7 +48,7 @@
         </message>
         <message>
             <source>Tap and hold on the center of the circle for 3 seconds until the circle moves to the next calibration point. Press ESC key or press the Close button to exit calibration.</source>
-            <translation>Przytrzymaj środek koła przez 3 sekundy, aż koło przesunie się do następnego punktu kalibracji. Naciśnij klawisz Esc lub przycisk Zamknij, aby zakończyć kalibrację.</translation>
+            <translation>Przytrzymaj palec nieruchomo na środku koła przez około 1,5 sekundy, aż koło przesunie się do następnego punktu kalibracji. Naciśnij Esc lub przycisk Zamknij, aby zakończyć kalibrację.</translation>
         </message>
         <message>
             <source>Note:Try to press 'Recovery' button if you cannot calibrate in rare cases</source>
@@ -292,7 +292,7 @@
         <name>HotkeyCalWidget</name>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Przytrzymaj przez 3 sekundy prawy górny róg strefy klawiszy skrótu tablicy, w miejscu wskazanym strzałką na rysunku. Naciśnij klawisz Esc lub kliknij myszą przycisk Zamknij, aby zakończyć kalibrację.</translation>
+            <translation>Przytrzymaj palec przez 1,5 sekundy na prawym górnym rogu bocznego paska klawiszy skrótu tablicy, tam gdzie wskazuje strzałka na rysunku. Naciśnij Esc lub kliknij przycisk Zamknij, aby zakończyć kalibrację.</translation>
         </message>
         <message>
             <source>Do you want to save the calibration data?</source>
@@ -499,7 +499,7 @@
         <name>MainSettingsWidget</name>
         <message>
             <source>Pentray/Dongle was Disconnected</source>
-            <translation>Podajnik piór lub odbiornik został odłączony</translation>
+            <translation>Odbiornik piór i podajnika piór został odłączony.</translation>
         </message>
         <message>
             <source>Dongle was Connected</source>
@@ -539,7 +539,7 @@
         </message>
         <message>
             <source>Microsoft PowerPoint</source>
-            <translation>Microsoft PowerPoint</translation>
+            <translation>LibreOffice Impress</translation>
         </message>
         <message>
             <source>Ovilo</source>
@@ -615,7 +615,7 @@
         </message>
         <message>
             <source>Tavro is ready for Powerpoint</source>
-            <translation>Tavro jest gotowy do pracy z PowerPoint</translation>
+            <translation>Tavro jest gotowy do pracy z LibreOffice Impress</translation>
         </message>
         <message>
             <source>Hotkey data succesfully reset</source>
@@ -634,7 +634,7 @@
         </message>
         <message>
             <source>获取设备信息</source>
-            <translation>Pobierz informacje o urządzeniu</translation>
+            <translation>Informacje o urządzeniu</translation>
         </message>
         <message>
             <source>penBox</source>
@@ -658,27 +658,27 @@
         </message>
         <message>
             <source>打开快捷键</source>
-            <translation>Włącz klawisze skrótu</translation>
+            <translation>Klawisze skrótu wł.</translation>
         </message>
         <message>
             <source>关闭快捷键</source>
-            <translation>Wyłącz klawisze skrótu</translation>
+            <translation>Klawisze skrótu wył.</translation>
         </message>
         <message>
             <source>快捷键定位</source>
-            <translation>Położenie klawiszy skrótu</translation>
+            <translation>Ustal klawisze</translation>
         </message>
         <message>
             <source>退出快捷键定位</source>
-            <translation>Zakończ ustalanie klawiszy skrótu</translation>
+            <translation>Zakończ ustalanie</translation>
         </message>
         <message>
             <source>开启键盘快捷键</source>
-            <translation>Włącz skróty klawiaturowe</translation>
+            <translation>Klawiatura wł.</translation>
         </message>
         <message>
             <source>关闭键盘快捷键</source>
-            <translation>Wyłącz skróty klawiaturowe</translation>
+            <translation>Klawiatura wył.</translation>
         </message>
         <message>
             <source>清空</source>
@@ -815,15 +815,15 @@
         <name>QObject</name>
         <message>
             <source>Tap and hold on the bottom right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Przytrzymaj przez 3 sekundy prawy dolny róg strefy klawiszy skrótu tablicy, w miejscu wskazanym strzałką na rysunku. Naciśnij klawisz Esc lub kliknij myszą przycisk Zamknij, aby zakończyć kalibrację.</translation>
+            <translation>Przytrzymaj palec przez 1,5 sekundy na prawym dolnym rogu bocznego paska klawiszy skrótu tablicy, tam gdzie wskazuje strzałka na rysunku. Naciśnij Esc lub kliknij przycisk Zamknij, aby zakończyć kalibrację.</translation>
         </message>
         <message>
             <source>Tap and hold on the top left corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Przytrzymaj przez 3 sekundy lewy górny róg strefy klawiszy skrótu tablicy, w miejscu wskazanym strzałką na rysunku. Naciśnij klawisz Esc lub kliknij myszą przycisk Zamknij, aby zakończyć kalibrację.</translation>
+            <translation>Przytrzymaj palec przez 1,5 sekundy na lewym górnym rogu dolnego paska klawiszy skrótu tablicy, tam gdzie wskazuje strzałka na rysunku. Naciśnij Esc lub kliknij przycisk Zamknij, aby zakończyć kalibrację.</translation>
         </message>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>Przytrzymaj przez 3 sekundy prawy górny róg strefy klawiszy skrótu tablicy, w miejscu wskazanym strzałką na rysunku. Naciśnij klawisz Esc lub kliknij myszą przycisk Zamknij, aby zakończyć kalibrację.</translation>
+            <translation>Przytrzymaj palec przez 1,5 sekundy na prawym górnym rogu bocznego paska klawiszy skrótu tablicy, tam gdzie wskazuje strzałka na rysunku. Naciśnij Esc lub kliknij przycisk Zamknij, aby zakończyć kalibrację.</translation>
         </message>
     </context>
     <context>
@@ -958,12 +958,12 @@
         <message>
             <source>请重启服务或拔插设备(创建文件失败)</source>
             <extracomment>Restart the service or re-plug the device (opening the port failed)</extracomment>
-            <translation>Uruchom usługę ponownie lub podłącz urządzenie jeszcze raz (nie udało się otworzyć portu)</translation>
+            <translation>Uruchom usługę ponownie lub podłącz urządzenie jeszcze raz (nie można otworzyć portu)</translation>
         </message>
         <message>
             <source>请重启服务或拔插设备(属性设置失败)</source>
             <extracomment>Restart the service or re-plug the device (configuring the port failed)</extracomment>
-            <translation>Uruchom usługę ponownie lub podłącz urządzenie jeszcze raz (nie udało się skonfigurować portu)</translation>
+            <translation>Uruchom usługę ponownie lub podłącz urządzenie jeszcze raz (nie udało się ustawić portu)</translation>
         </message>
         <message>
             <source>请检查设备(设备握手失败)</source>
@@ -973,12 +973,12 @@
         <message>
             <source>请重启服务或拔插设备(读通道号失败)</source>
             <extracomment>Restart the service or re-plug the device (reading the channel failed)</extracomment>
-            <translation>Uruchom usługę ponownie lub podłącz urządzenie jeszcze raz (nie udało się odczytać kanału)</translation>
+            <translation>Uruchom usługę ponownie lub podłącz urządzenie jeszcze raz (nie można odczytać kanału)</translation>
         </message>
         <message>
             <source>请重拔插设备(读版本号失败)</source>
             <extracomment>Re-plug the device (reading the version failed)</extracomment>
-            <translation>Podłącz urządzenie jeszcze raz (nie udało się odczytać wersji)</translation>
+            <translation>Podłącz urządzenie jeszcze raz (nie można odczytać wersji)</translation>
         </message>
         <message>
             <source>没有检测到主机</source>

@@ -48,7 +48,7 @@
         </message>
         <message>
             <source>Tap and hold on the center of the circle for 3 seconds until the circle moves to the next calibration point. Press ESC key or press the Close button to exit calibration.</source>
-            <translation>在圆心处按住 3 秒，直到圆移动到下一个校准点。按 ESC 键或按“关闭”按钮退出校准。</translation>
+            <translation>将手指按住圆心约 1.5 秒，直到圆移动到下一个校准点。按 Esc 键或“关闭”按钮退出校准。</translation>
         </message>
         <message>
             <source>Note:Try to press 'Recovery' button if you cannot calibrate in rare cases</source>
@@ -292,7 +292,7 @@
         <name>HotkeyCalWidget</name>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>参照图中箭头所示位置，在白板快捷键右上角按住 3 秒。按 ESC 键或用鼠标按“关闭”按钮退出校准。</translation>
+            <translation>将手指按在白板侧边快捷键条的右上角 1.5 秒，即图中箭头所指的位置。按 Esc 键或单击“关闭”按钮退出校准。</translation>
         </message>
         <message>
             <source>Do you want to save the calibration data?</source>
@@ -499,7 +499,7 @@
         <name>MainSettingsWidget</name>
         <message>
             <source>Pentray/Dongle was Disconnected</source>
-            <translation>笔槽/接收器已断开</translation>
+            <translation>笔和笔槽接收器已拔出。</translation>
         </message>
         <message>
             <source>Dongle was Connected</source>
@@ -539,7 +539,7 @@
         </message>
         <message>
             <source>Microsoft PowerPoint</source>
-            <translation>Microsoft PowerPoint</translation>
+            <translation>LibreOffice Impress</translation>
         </message>
         <message>
             <source>Ovilo</source>
@@ -615,7 +615,7 @@
         </message>
         <message>
             <source>Tavro is ready for Powerpoint</source>
-            <translation>Tavro 已准备好用于 PowerPoint</translation>
+            <translation>Tavro 已准备好用于 LibreOffice Impress</translation>
         </message>
         <message>
             <source>Hotkey data succesfully reset</source>
@@ -815,15 +815,15 @@
         <name>QObject</name>
         <message>
             <source>Tap and hold on the bottom right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>参照图中箭头所示位置，在白板快捷键右下角按住 3 秒。按 ESC 键或用鼠标按“关闭”按钮退出校准。</translation>
+            <translation>将手指按在白板侧边快捷键条的右下角 1.5 秒，即图中箭头所指的位置。按 Esc 键或单击“关闭”按钮退出校准。</translation>
         </message>
         <message>
             <source>Tap and hold on the top left corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>参照图中箭头所示位置，在白板快捷键左上角按住 3 秒。按 ESC 键或用鼠标按“关闭”按钮退出校准。</translation>
+            <translation>将手指按在白板底部快捷键条的左上角 1.5 秒，即图中箭头所指的位置。按 Esc 键或单击“关闭”按钮退出校准。</translation>
         </message>
         <message>
             <source>Tap and hold on the top right corner of the whiteboard hotkey for 3 seconds refer to the position indicated by the arrow in the picture. Press ESC key or press the Close button by Mouse to exit calibration.</source>
-            <translation>参照图中箭头所示位置，在白板快捷键右上角按住 3 秒。按 ESC 键或用鼠标按“关闭”按钮退出校准。</translation>
+            <translation>将手指按在白板侧边快捷键条的右上角 1.5 秒，即图中箭头所指的位置。按 Esc 键或单击“关闭”按钮退出校准。</translation>
         </message>
     </context>
     <context>

@@ -9,11 +9,11 @@
         </message>
         <message>
             <source>自动挑人</source>
-            <translation>اختيار تلقائي</translation>
+            <translation>تلقائي</translation>
         </message>
         <message>
             <source>手动挑人</source>
-            <translation>اختيار يدوي</translation>
+            <translation>يدوي</translation>
         </message>
         <message>
             <source>Excel名单</source>
@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>预设音效</source>
-            <translation>صوت مسبق الضبط</translation>
+            <translation>صوت مسبق</translation>
         </message>
         <message>
             <source>自订音效</source>
@@ -37,7 +37,7 @@
         </message>
         <message>
             <source>挑选个数</source>
-            <translation>العدد المطلوب اختياره</translation>
+            <translation>العدد</translation>
         </message>
         <message>
             <source>-</source>
@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>自订范围起始区间有误，请检查...</source>
-            <translation>بداية النطاق المخصص غير صحيحة، يرجى التحقق...</translation>
+            <translation>يبدأ النطاق المخصص بعد نهايته، يرجى التحقق...</translation>
         </message>
         <message>
             <source>自动挑人时间不能为空！</source>
@@ -96,7 +96,7 @@
         <name>KtPhotoManage</name>
         <message>
             <source>已全部挑选完毕，是否重新挑选？</source>
-            <translation>تم اختيار جميع الطلاب. هل تريد الاختيار من جديد؟</translation>
+            <translation>تم اختيار الجميع. هل تريد بدء الاختيار من جديد؟</translation>
         </message>
     </context>
 </TS>

@@ -5,15 +5,15 @@
         <name>KtChosePeopleSetting</name>
         <message>
             <source>重复挑人</source>
-            <translation>Mehrfach auslosen</translation>
+            <translation>Wiederholen</translation>
         </message>
         <message>
             <source>自动挑人</source>
-            <translation>Automatisch auslosen</translation>
+            <translation>Automatisch</translation>
         </message>
         <message>
             <source>手动挑人</source>
-            <translation>Manuell auslosen</translation>
+            <translation>Manuell</translation>
         </message>
         <message>
             <source>Excel名单</source>
@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>预设音效</source>
-            <translation>Voreingestellter Ton</translation>
+            <translation>Vorgabeton</translation>
         </message>
         <message>
             <source>自订音效</source>
@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>自订范围起始区间有误，请检查...</source>
-            <translation>Der Anfang des eigenen Bereichs ist falsch, bitte prüfen...</translation>
+            <translation>Der eigene Bereich beginnt nach seinem Ende, bitte prüfen...</translation>
         </message>
         <message>
             <source>自动挑人时间不能为空！</source>
@@ -96,7 +96,7 @@
         <name>KtPhotoManage</name>
         <message>
             <source>已全部挑选完毕，是否重新挑选？</source>
-            <translation>Alle Schüler wurden ausgelost. Von vorn beginnen?</translation>
+            <translation>Alle wurden ausgelost. Neu beginnen?</translation>
         </message>
     </context>
 </TS>

@@ -5,15 +5,15 @@
         <name>KtChosePeopleSetting</name>
         <message>
             <source>重复挑人</source>
-            <translation>Repeat picking</translation>
+            <translation>Repeat picks</translation>
         </message>
         <message>
             <source>自动挑人</source>
-            <translation>Automatic picking</translation>
+            <translation>Auto</translation>
         </message>
         <message>
             <source>手动挑人</source>
-            <translation>Manual picking</translation>
+            <translation>Manual</translation>
         </message>
         <message>
             <source>Excel名单</source>
@@ -45,15 +45,15 @@
         </message>
         <message>
             <source>自订范围不可为空！</source>
-            <translation>The custom range must not be empty!</translation>
+            <translation>The custom range cannot be empty!</translation>
         </message>
         <message>
             <source>自订范围起始区间有误，请检查...</source>
-            <translation>The start of the custom range is wrong, please check...</translation>
+            <translation>The custom range starts after it ends, please check...</translation>
         </message>
         <message>
             <source>自动挑人时间不能为空！</source>
-            <translation>The automatic picking time must not be empty!</translation>
+            <translation>The automatic picking time cannot be empty!</translation>
         </message>
         <message>
             <source>开始</source>
@@ -96,7 +96,7 @@
         <name>KtPhotoManage</name>
         <message>
             <source>已全部挑选完毕，是否重新挑选？</source>
-            <translation>Every student has been picked. Pick again from the start?</translation>
+            <translation>Everyone has been picked. Start picking again?</translation>
         </message>
     </context>
 </TS>

@@ -5,15 +5,15 @@
         <name>KtChosePeopleSetting</name>
         <message>
             <source>重复挑人</source>
-            <translation>Elección con repetición</translation>
+            <translation>Repetir</translation>
         </message>
         <message>
             <source>自动挑人</source>
-            <translation>Elección automática</translation>
+            <translation>Automática</translation>
         </message>
         <message>
             <source>手动挑人</source>
-            <translation>Elección manual</translation>
+            <translation>Manual</translation>
         </message>
         <message>
             <source>Excel名单</source>
@@ -37,7 +37,7 @@
         </message>
         <message>
             <source>挑选个数</source>
-            <translation>Número a elegir</translation>
+            <translation>Número</translation>
         </message>
         <message>
             <source>-</source>
@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>自订范围起始区间有误，请检查...</source>
-            <translation>El inicio del intervalo personalizado no es correcto; compruébelo...</translation>
+            <translation>El intervalo personalizado empieza después de terminar; compruébelo...</translation>
         </message>
         <message>
             <source>自动挑人时间不能为空！</source>
@@ -96,7 +96,7 @@
         <name>KtPhotoManage</name>
         <message>
             <source>已全部挑选完毕，是否重新挑选？</source>
-            <translation>Ya se ha elegido a todos los alumnos. ¿Volver a empezar?</translation>
+            <translation>Ya se ha elegido a todos. ¿Volver a empezar?</translation>
         </message>
     </context>
 </TS>

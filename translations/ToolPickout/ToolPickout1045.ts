@@ -5,15 +5,15 @@
         <name>KtChosePeopleSetting</name>
         <message>
             <source>重复挑人</source>
-            <translation>Losowanie z powtórzeniami</translation>
+            <translation>Z powtórzeniami</translation>
         </message>
         <message>
             <source>自动挑人</source>
-            <translation>Losowanie automatyczne</translation>
+            <translation>Automatycznie</translation>
         </message>
         <message>
             <source>手动挑人</source>
-            <translation>Losowanie ręczne</translation>
+            <translation>Ręcznie</translation>
         </message>
         <message>
             <source>Excel名单</source>
@@ -37,7 +37,7 @@
         </message>
         <message>
             <source>挑选个数</source>
-            <translation>Liczba do wylosowania</translation>
+            <translation>Liczba</translation>
         </message>
         <message>
             <source>-</source>
@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>自订范围起始区间有误，请检查...</source>
-            <translation>Początek własnego zakresu jest nieprawidłowy, sprawdź...</translation>
+            <translation>Własny zakres zaczyna się po swoim końcu, sprawdź...</translation>
         </message>
         <message>
             <source>自动挑人时间不能为空！</source>
@@ -96,7 +96,7 @@
         <name>KtPhotoManage</name>
         <message>
             <source>已全部挑选完毕，是否重新挑选？</source>
-            <translation>Wszyscy uczniowie zostali już wylosowani. Losować od nowa?</translation>
+            <translation>Wszyscy zostali już wylosowani. Losować od nowa?</translation>
         </message>
     </context>
 </TS>
