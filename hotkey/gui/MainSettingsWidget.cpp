@@ -5,6 +5,8 @@
 #include "hotkey/KrivoSDK/KrivoConstants.h"
 #include "hotkey/MsPPTWrapper.h"
 #include "hotkey/MyLog.h"
+#include "hotkey/OfficeListeningSetting.h"
+#include "platform/LibreOfficeLink.h"
 #include "hotkey/SendMessageHelper.h"
 #include "hotkey/ServerConstants.h"
 #include "hotkey/ServerLog.h"
@@ -86,9 +88,12 @@ MainSettingsWidget::MainSettingsWidget(QWidget* parent)
     setupForm();
     m_bInit = true;
 
-    // 2. The automation object; a presentation program that does not run is no error.
+    // 2. The automation object; a presentation program that does not run is no error. LibreOffice
+    // listens for it once its profile has the suite's setting.
     m_ppt = std::make_unique<MsPPTWrapper>();
     m_ppt->attachToPowerPoint();
+    m_officeSetting = std::make_unique<OfficeListeningSetting>(Platform::LibreOffice::userProfile());
+    m_officeSetting->ensure();
 
     // 3. The receiver before the devices: the board program starts this server whenever it cannot
     // find the receiver window.

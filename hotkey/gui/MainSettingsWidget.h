@@ -42,6 +42,7 @@ class IWBDevCaliWidget;
 class IWBHotkeySettingsWidget;
 class IWBVirtualMouseWidget;
 class MsPPTWrapper;
+class OfficeListeningSetting;
 class MyTreeWidget;
 class QAction;
 class QFrame;
@@ -259,6 +260,7 @@ private:
     std::unique_ptr<CopyDataMessageRecvWidget> m_receiver;
     std::unique_ptr<SendMessageHelper> m_sender;
     std::unique_ptr<MsPPTWrapper> m_ppt;                    // parentless: it moves to the version thread
+    std::unique_ptr<OfficeListeningSetting> m_officeSetting;  // LibreOffice listening for the control
     VrUsbHidWrapper* m_dongle = nullptr;                    // a child
     VrIWBCoordReceiver* m_coordReceiver = nullptr;          // a child
     VrIWBCoordReceiver4Points* m_fourPointFrame = nullptr;  // the process's frame

@@ -3,6 +3,7 @@
 #include "ui_TavroPptWidget.h"
 
 #include "hotkey/CommonUtils.h"
+#include "hotkey/PresentationPaths.h"
 #include "hotkey/ServerLog.h"
 #include "hotkey/TavroConfig.h"
 #include "hotkey/UIBase/MySubClassButtonsHelper.h"
@@ -226,7 +227,22 @@ void TavroPptWidget::fillLists()
             list->clear();
             for (const PresentationItem& item : presentationItemsOf(kPresentationRows[row].list, m_version))
                 list->addFunction(QIcon(), tr(item.text), QLatin1String(item.stored));
+            markFunctionsWithoutEffect(list);
         }
+    }
+}
+
+void TavroPptWidget::markFunctionsWithoutEffect(PenFunctionList* list)
+{
+    // A function the presentation program here cannot carry out says so, so that no pen button
+    // seems to work that does nothing.
+    for (int i = 0; i < list->count(); ++i) {
+        if (PresentationPaths::functionHasEffect(list->itemData(i).toString()))
+            continue;
+        list->setItemText(i, tr("%1 (no effect with LibreOffice Impress)").arg(list->itemText(i)));
+        list->setItemData(i, tr("LibreOffice Impress has no such function; this button does nothing in a slide show."),
+                          Qt::ToolTipRole);
+        list->setItemData(i, QColor(Qt::gray), Qt::ForegroundRole);
     }
 }
 
@@ -238,6 +254,7 @@ void TavroPptWidget::retranslateLists()
             const QList<PresentationItem> items = presentationItemsOf(kPresentationRows[row].list, m_version);
             for (int i = 0; i < items.size() && i < list->count(); ++i)
                 list->setItemText(i, tr(items[i].text));
+            markFunctionsWithoutEffect(list);
         }
     }
 }

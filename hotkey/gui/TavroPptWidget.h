@@ -1,7 +1,8 @@
 #pragma once
 // The presentation pen function page of the two pens: what each button action does while a slide
 // show is in front, whether it is used, and the colours the presentation pen steps through, in
-// the presentation groups of Option.ini. Its form is TavroPptWidget.ui. The click lists offer the
+// the presentation groups of Option.ini. A function that has no effect on this system is marked
+// in its list (greyed, with a note and a tooltip). Its form is TavroPptWidget.ui. The click lists offer the
 // laser pointer only for presentation program versions above 14; the page shows nothing until
 // the settings window gives it the version, and reloads from the file at every later call.
 
@@ -72,6 +73,8 @@ private:
     void resetPen(int pen);
     void fillLists();
     void retranslateLists();
+    // Marks the items of functions that have no effect on this system (PresentationPaths.h).
+    void markFunctionsWithoutEffect(PenFunctionList* list);
     // Places and shows the palette at `anchor` with the button of `current` checked.
     void getSelectedColor(QWidget* anchor, const QColor& current);
 

@@ -1,11 +1,12 @@
 #pragma once
-// What the server's own tests share: every folder in a temporary one, the fake window channel and
-// program starter in place, and the server's log in a file of the test's own, whose lines a test
+// What the server's own tests share: every folder in a temporary one, the fake window channel,
+// program starter and Office automation in place, and the server's log in a file of the test's own, whose lines a test
 // can wait for.
 
 #include "hotkey/MyLog.h"
 
 #include "OptionIni.h"
+#include "platform/FakeOfficeAutomation.h"
 #include "platform/FakeProgramStarter.h"
 #include "platform/Folders.h"
 #include "platform/messages/FakeCopyDataChannel.h"
@@ -72,6 +73,9 @@ struct ServerTestWorld
     Platform::FoldersOverride folders{dir.path()};
     Platform::FakeCopyDataChannel channel;
     Platform::FakeProgramStarter starter;
+    // No LibreOffice of the user's is ever reached; a test puts one in the fake when it needs it.
+    Platform::FakeOfficeAutomation office;
+    Platform::OfficeAutomationOverride officeInPlace{&office};
 
 private:
     QString m_previousLog;

@@ -1,19 +1,26 @@
 // The slide-show control end to end with LibreOffice Impress: the test makes a flat presentation
-// of three plain-coloured slides, opens it in Impress, and routes pen presses through the settings
-// window as the pen dongle's reports do. They step in the editing window, start the show at the
-// current slide, step, blank and end it; each step is checked by its colour on a screen grab and
-// kept as a picture. No window manager runs: the test names the window that holds the input focus
-// as the window in front, as a window manager would.
+// of three plain-coloured slides, opens it in Impress (its profile given the suite's listening
+// setting, on a pipe of the test's own), and routes pen presses through the settings window as the
+// pen dongle's reports do. They zoom and step in the editing window, start the show at the current
+// slide, step, blank it, take its pen in the pen's colour, draw, rub out, erase all ink, give the
+// arrow back and end it; each step is checked on a screen grab (kept as a picture) or read back
+// from the show through LibreOffice's interface. No window manager runs: the test names the window
+// that holds the input focus as the window in front, as a window manager would.
 
 #include "NoSessionBus.h"
+#include "PointerDrag.h"
 #include "ServerWindowWorld.h"
 
 #include "hotkey/ImpressWindows.h"
 #include "hotkey/MsPPTWrapper.h"
 #include "hotkey/gui/MainSettingsWidget.h"
 
+#include "KtTestLibreOffice.h"
 #include "KtTestRegistry.h"
 #include "OptionIni.h"
+#include "platform/LibreOfficeLink.h"
+#include "platform/LibreOfficeModel.h"
+#include "platform/OfficeAutomation.h"
 #include "platform/ProgramWindows.h"
 #include "platform/ScreenshotFolder.h"
 #include "platform/hid/FakeHidBackend.h"
@@ -22,12 +29,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QtTest>
 
 #include <cstdlib>
@@ -35,8 +38,6 @@
 #include <functional>
 #include <memory>
 
-#include <signal.h>
-#include <unistd.h>
 
 #include <xcb/xcb.h>
 
@@ -75,31 +76,6 @@ QByteArray flatPresentation()
           "style:page-layout-name=\"PM1\"/></office:master-styles><office:body><office:presentation>"
         + pages + "</office:presentation></office:body></office:document>\n";
 }
-
-// The office suite's settings for a profile of its own: no tip, no start dialogs, no second screen.
-QByteArray quietProfile()
-{
-    const auto item = [](const char* path, const char* prop, const char* value) {
-        return QByteArray("<item oor:path=\"") + path + "\"><prop oor:name=\"" + prop + "\" oor:op=\"fuse\"><value>"
-            + value + "</value></prop></item>\n";
-    };
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-           "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
-        + item("/org.openoffice.Office.Common/Misc", "ShowTipOfTheDay", "false")
-        + item("/org.openoffice.Office.Common/Misc", "FirstRun", "false")
-        + item("/org.openoffice.Setup/Office", "ooSetupInstCompleted", "true")
-        + item("/org.openoffice.Office.Impress/Misc", "StartWithTemplate", "false")
-        + item("/org.openoffice.Office.Impress/Misc/Start", "EnablePresenterScreen", "false")
-        + item("/org.openoffice.Office.Recovery/AutoSave", "Enabled", "false") + "</oor:items>\n";
-}
-
-// The office suite in a process group of its own: its start script leaves the office running
-// behind it, and the whole group ends with the test.
-class GroupProcess : public QProcess
-{
-protected:
-    void setupChildProcess() override { ::setpgid(0, 0); }
-};
 
 // The test's own view of the X server: the window holding the input focus named the window in
 // front (_NET_ACTIVE_WINDOW), as a window manager does, and the focus handed to a window.
@@ -182,6 +158,43 @@ QImage screen()
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
 }
 
+// The running show's controller, read through the office's interface as the control reaches it.
+std::unique_ptr<Platform::IOfficeObject> runningShow()
+{
+    const auto root = Platform::officeAutomation().activeObject(QLatin1String(Platform::LibreOffice::kServiceManager));
+    const auto desktop = root ? Platform::LibreOffice::desktop(*root) : nullptr;
+    return desktop ? Platform::LibreOffice::runningSlideShow(*desktop) : nullptr;
+}
+
+// The editing view's zoom in per cent; 0 when it cannot be read.
+int editingZoom()
+{
+    const auto root = Platform::officeAutomation().activeObject(QLatin1String(Platform::LibreOffice::kServiceManager));
+    const auto desktop = root ? Platform::LibreOffice::desktop(*root) : nullptr;
+    const auto document = desktop ? Platform::LibreOffice::currentDocument(*desktop, Platform::LibreOffice::kPresentationDocument) : nullptr;
+    const auto controller = document ? document->querySubObject("getCurrentController()") : nullptr;
+    return controller ? controller->property("ZoomValue").toInt() : 0;
+}
+
+// A straight stroke of the pointer with its button held, in a few steps; after each step the
+// screen shows what `drawn` wants of the stretch from the step before (the show may take only the
+// last of quick moves).
+bool stroke(const QPoint& from, const QPoint& to, const std::function<bool(const QPoint&, const QPoint&)>& drawn)
+{
+    constexpr int kSteps = 4;
+    // The show starts a stroke at the first move after the press.
+    if (!pressPointer(from) || !movePointer(from + QPoint(1, 1)))
+        return false;
+    QPoint last = from;
+    bool shown = true;
+    for (int i = 1; i <= kSteps && shown; ++i) {
+        const QPoint next = from + (to - from) * i / kSteps;
+        shown = movePointer(next) && QTest::qWaitFor([&] { return drawn(last, next); }, 30000);
+        last = next;
+    }
+    return releasePointer() && shown;
+}
+
 } // namespace
 
 class TestImpressShow : public QObject
@@ -211,8 +224,7 @@ bool TestImpressShow::press(int type, const std::function<bool(const QImage&)>& 
 
 void TestImpressShow::penPressesDriveTheShow()
 {
-    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
+    if (KtTests::RunningLibreOffice::program().isEmpty())
         QSKIP("LibreOffice Impress is not installed (scripts/packages-run.txt has it)");
     const NoSessionBus noBus;
     QTemporaryDir dir;
@@ -222,13 +234,9 @@ void TestImpressShow::penPressesDriveTheShow()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(flatPresentation());
     }
-    const QString profile = dir.filePath(QStringLiteral("profile"));
-    QVERIFY(QDir().mkpath(profile + QStringLiteral("/user")));
-    {
-        QFile file(profile + QStringLiteral("/user/registrymodifications.xcu"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(quietProfile());
-    }
+    // The office listens where the suite's setting in its profile says, on this test's own pipe.
+    KtTests::RunningLibreOffice impress(QStringLiteral("kt-impress-show-%1").arg(QCoreApplication::applicationPid()));
+    QVERIFY(impress.settingWritten());
     // The pen's buttons in a presentation, as they are by default: down steps, a long down press
     // starts the show, up steps back, a long up press ends it; the eraser buttons blank the show
     // black (pen A) and white (pen B).
@@ -236,24 +244,18 @@ void TestImpressShow::penPressesDriveTheShow()
     {
         QFile option(Vorin::Common::OptionIni::path());
         QVERIFY(option.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        option.write("[TavroAForPPTFunction]\nEraserShortPress=BlackScreen\n"
-                     "[TavroBForPPTFunction]\nEraserShortPress=WhiteScreen\n");
+        // Pen A's pen button erases all ink; pen B's buttons hold the show's pen, its eraser and
+        // the arrow, its long presses the editing view's zoom.
+        option.write("[TavroAForPPTFunction]\nEraserShortPress=BlackScreen\nPenShortPress=ClearSlide\n"
+                     "[TavroBForPPTFunction]\nEraserShortPress=WhiteScreen\nPenShortPress=SwitchColor\n"
+                     "PenColor=#F0F010+#101010\nPrevShortPress=Eraser\nNextShortPress=ArrowPointer\n"
+                     "PrevLongPress=ZoomInSlide\nNextLongPress=ZoomOutSlide\n");
     }
     Platform::FakeHidBackend devices;
     PretendWindowManager windowManager;
     m_windowManager = &windowManager;
 
-    GroupProcess impress;
-    impress.setProcessChannelMode(QProcess::ForwardedChannels);
-    const auto endImpress = qScopeGuard([&impress] {
-        if (impress.processId() > 0)
-            ::kill(-pid_t(impress.processId()), SIGKILL);
-        impress.waitForFinished();
-    });
-    impress.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                           QStringLiteral("--nologo"), QStringLiteral("--norestore"),
-                           QStringLiteral("--nofirststartwizard"), QStringLiteral("--impress"), lesson});
-    QVERIFY(impress.waitForStarted());
+    QVERIFY(impress.start({QStringLiteral("--impress"), lesson}));
     QTRY_VERIFY_WITH_TIMEOUT(!impressWindows(ImpressWindows::Kind::Editing).isEmpty(), 120000);
     const Platform::WindowEntry editing = impressWindows(ImpressWindows::Kind::Editing).first();
     QVERIFY2(editing.title.contains(QStringLiteral("colours")), qPrintable(editing.title));
@@ -269,9 +271,18 @@ void TestImpressShow::penPressesDriveTheShow()
         return [&middle, colour](const QImage& shot) { return near(shot.pixelColor(middle), colour); };
     };
     QTRY_VERIFY_WITH_TIMEOUT(near(screen().pixelColor(middle), kSlideColours[0]), 60000);
-    const QColor editingCorner = screen().pixelColor(corner);
+    QTRY_VERIFY_WITH_TIMEOUT(Platform::LibreOffice::listening(), 60000);
 
     constexpr int kPenADown = 6, kPenAUp = 5, kPenADownLong = 49, kPenAUpLong = 48, kPenAEraser = 9, kPenBEraser = 22;
+    constexpr int kPenAPen = 4, kPenBPen = 17, kPenBUp = 18, kPenBDown = 19, kPenBUpLong = 52, kPenBDownLong = 53;
+    const auto zoomIs = [](int zoom) { return [zoom](const QImage&) { return editingZoom() == zoom; }; };
+    const int zoom = editingZoom();
+    QVERIFY(zoom > 10);
+    QVERIFY(press(kPenBUpLong, zoomIs(zoom + 10), "editing_zoom_in"));
+    QVERIFY(press(kPenBDownLong, zoomIs(zoom), "editing_zoom_out"));
+    // The slide as the zoom left it, and the corner beside it.
+    QTRY_VERIFY_WITH_TIMEOUT(near(screen().pixelColor(middle), kSlideColours[0]), 30000);
+    const QColor editingCorner = screen().pixelColor(corner);
     QVERIFY(press(kPenADown, middleIs(kSlideColours[1]), "editing_next_slide"));
     QVERIFY(impressWindows(ImpressWindows::Kind::SlideShow).isEmpty());
     // The show starts at the slide the editing window shows, over the whole screen.
@@ -286,6 +297,36 @@ void TestImpressShow::penPressesDriveTheShow()
     QVERIFY(press(kPenAEraser, middleIs(kSlideColours[1]), "show_black_ended"));
     QVERIFY(press(kPenBEraser, middleIs(Qt::white), "show_white"));
     QVERIFY(press(kPenBEraser, middleIs(kSlideColours[1]), "show_white_ended"));
+
+    // The show's pen in pen B's first colour, read back from the show; a stroke across the middle.
+    const QColor penColour(0xF0, 0xF0, 0x10);
+    QVERIFY(press(kPenBPen, [&](const QImage&) {
+        const auto show = runningShow();
+        return show && show->property("UsePen").toBool() && show->property("PenColor").toInt() == int(penColour.rgb() & 0xFFFFFF);
+    }, "show_pen"));
+    const QPoint strokeStart = middle - QPoint(300, 0);
+    const QPoint strokeEnd = middle + QPoint(300, 0);
+    const QPoint rubbed = middle - QPoint(150, 0);
+    QVERIFY(stroke(strokeStart, strokeEnd, [&](const QPoint& from, const QPoint& to) {
+        return near(screen().pixelColor((from + to) / 2), penColour);
+    }));
+    QTRY_VERIFY_WITH_TIMEOUT(near(screen().pixelColor(middle), penColour) && near(screen().pixelColor(rubbed), penColour), 30000);
+    Platform::saveScreenshot(screen(), QStringLiteral("impress_show_ink.png"));
+    // The eraser rubs out the ink it passes over, and only that.
+    QVERIFY(press(kPenBUp, [](const QImage&) { return true; }, "show_eraser"));
+    QVERIFY(stroke(rubbed - QPoint(0, 60), rubbed + QPoint(0, 60), [&](const QPoint&, const QPoint& to) {
+        return to.y() < rubbed.y() || near(screen().pixelColor(rubbed), kSlideColours[1]);
+    }));
+    QTRY_VERIFY_WITH_TIMEOUT(near(screen().pixelColor(rubbed), kSlideColours[1]), 30000);
+    QVERIFY(near(screen().pixelColor(middle), penColour));
+    Platform::saveScreenshot(screen(), QStringLiteral("impress_show_rubbed.png"));
+    // Erase all: the rest of the stroke goes too.
+    QVERIFY(press(kPenAPen, middleIs(kSlideColours[1]), "show_ink_erased"));
+    // The arrow back: the pen is off.
+    QVERIFY(press(kPenBDown, [&](const QImage&) {
+        const auto show = runningShow();
+        return show && !show->property("UsePen").toBool();
+    }, "show_arrow"));
     // The end of the show: the editing window again, still at slide 2.
     QVERIFY(press(kPenAUpLong, [&](const QImage& shot) {
         return near(shot.pixelColor(middle), kSlideColours[1]) && near(shot.pixelColor(corner), editingCorner);

@@ -1,7 +1,10 @@
-// The slide-show control with the recording window and key layers: which key each operation sends
-// to which of LibreOffice Impress's windows, and nothing wherever else the keys would land; the
-// attach and retry rules; the version read and what arrives during it.
+// The slide-show control with the recording window and key layers and a fake LibreOffice: which key
+// each operation sends to which of LibreOffice Impress's windows, and nothing wherever else the keys
+// would land; the attach and retry rules; the show's pen, eraser, ink and arrow and the editing
+// view's zoom as the office's interface gets them, and what each says when it cannot act; the
+// version read and what arrives during it.
 
+#include "FakeLibreOffice.h"
 #include "ImpressTestWindows.h"
 #include "ServerTestWorld.h"
 
@@ -53,6 +56,8 @@ struct WrapperWorld
     explicit WrapperWorld(Front front, bool showRuns = true) { showImpress(windows, front, showRuns); }
     Platform::FakeProgramWindows windows;
     Platform::FakeKeyHook keys;
+    Platform::FakeOfficeAutomation office;
+    Platform::OfficeAutomationOverride officeInPlace{&office};
     MsPPTWrapper wrapper;
 };
 
@@ -65,7 +70,11 @@ class TestMsPPTWrapper : public QObject
 private slots:
     void keysGoOnlyToTheirWindow_data();
     void keysGoOnlyToTheirWindow();
-    void operationsWithoutKeyAreLoggedOnce();
+    void operationsWithoutAnOfficeSayItOnce();
+    void showPenThroughTheInterface_data();
+    void showPenThroughTheInterface();
+    void zoomStaysWithinItsBounds();
+    void restartedOfficeFoundAgain();
     void attachFindsImpressAndStartsNothing();
     void slideShowFoundAgain();
     void restartedImpressFoundByTheRetry();
@@ -126,8 +135,10 @@ void TestMsPPTWrapper::keysGoOnlyToTheirWindow()
         QVERIFY(!lines.lines().filter("MsPPTWrapper::").isEmpty());
 }
 
-void TestMsPPTWrapper::operationsWithoutKeyAreLoggedOnce()
+void TestMsPPTWrapper::operationsWithoutAnOfficeSayItOnce()
 {
+    // No LibreOffice answers: each operation of its interface does nothing and says so once;
+    // those without an equivalent say that once; no key is typed for any of them.
     WrapperWorld world(Front::Show);
     KtTests::CategoryLines lines("kt.server");
     for (int i = 0; i < 2; ++i) {
@@ -136,15 +147,86 @@ void TestMsPPTWrapper::operationsWithoutKeyAreLoggedOnce()
         world.wrapper.eraserTool();
         world.wrapper.cursorTool();
         world.wrapper.highlighterTool();
-        world.wrapper.laserTool();
         world.wrapper.clearSlide();
-        world.wrapper.browseSlides();
         world.wrapper.browseMode();
         world.wrapper.zoomIn();
         world.wrapper.zoomOut();
+        world.wrapper.laserTool();
+        world.wrapper.browseSlides();
     }
     QVERIFY(world.keys.batches.isEmpty());
-    QCOMPARE(lines.lines().filter("has no key").size(), 11);
+    QCOMPARE(lines.lines().filter("does not answer on its pipe").size(), 9);
+    QCOMPARE(lines.lines().filter("has no equivalent").size(), 2);
+    // An office without a running show: the show's operations say that instead, once.
+    FakeLibreOffice office(world.office, false);
+    lines.clear();
+    world.wrapper.eraserTool();
+    world.wrapper.eraserTool();
+    QCOMPARE(lines.lines().filter("no slide show runs").size(), 1);
+}
+
+void TestMsPPTWrapper::showPenThroughTheInterface_data()
+{
+    QTest::addColumn<WrapperCall>("call");
+    QTest::addColumn<bool>("usePen");
+    QTest::addColumn<int>("color");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QStringList>("engine");
+    const QStringList drawing{QStringLiteral("SwitchPenMode=true")};
+    QTest::newRow("pen") << WrapperCall(&MsPPTWrapper::penTool) << true << 0x000000 << 150.0 << drawing;
+    QTest::newRow("pen of a colour") << WrapperCall([](MsPPTWrapper& w) { w.togglePenTool(QColor(0x12, 0x34, 0x56)); })
+                                     << true << 0x123456 << 150.0 << drawing;
+    QTest::newRow("highlighter, wide") << WrapperCall(&MsPPTWrapper::highlighterTool) << true << 0xFFFF00 << 600.0 << drawing;
+    QTest::newRow("eraser, the pen kept on") << WrapperCall(&MsPPTWrapper::eraserTool) << true << 0 << 150.0
+                                              << QStringList{QStringLiteral("SwitchEraserMode=true")};
+    QTest::newRow("all ink erased") << WrapperCall(&MsPPTWrapper::clearSlide) << false << 0 << 150.0
+                                    << QStringList{QStringLiteral("EraseAllInk=true")};
+    QTest::newRow("arrow") << WrapperCall(&MsPPTWrapper::cursorTool) << false << 0 << 150.0 << QStringList();
+}
+
+void TestMsPPTWrapper::showPenThroughTheInterface()
+{
+    QFETCH(WrapperCall, call);
+    QFETCH(bool, usePen);
+    QFETCH(int, color);
+    QFETCH(double, width);
+    QFETCH(QStringList, engine);
+    WrapperWorld world(Front::Show);
+    FakeLibreOffice office(world.office);
+    call(world.wrapper);
+    QCOMPARE(office.controller->value("UsePen").toBool(), usePen);
+    QCOMPARE(office.controller->value("PenColor").toInt(), color);
+    QCOMPARE(office.controller->value("PenWidth").toDouble(), width);
+    QCOMPARE(office.engineProperties, engine);
+    // The interface's way types no key.
+    QVERIFY(world.keys.batches.isEmpty());
+}
+
+void TestMsPPTWrapper::zoomStaysWithinItsBounds()
+{
+    WrapperWorld world(Front::Editing);
+    FakeLibreOffice office(world.office, false);
+    const struct { int before; bool in; int after; } steps[] = {
+        {100, true, 110}, {100, false, 90}, {399, true, 409}, {400, true, 400}, {11, false, 1}, {10, false, 10},
+    };
+    for (const auto& step : steps) {
+        office.editing->set("ZoomValue", step.before);
+        step.in ? world.wrapper.zoomIn() : world.wrapper.zoomOut();
+        QCOMPARE(office.editing->value("ZoomValue").toInt(), step.after);
+    }
+}
+
+void TestMsPPTWrapper::restartedOfficeFoundAgain()
+{
+    WrapperWorld world(Front::Show);
+    auto first = std::make_unique<FakeLibreOffice>(world.office);
+    world.wrapper.penTool();
+    QVERIFY(first->controller->value("UsePen").toBool());
+    // The office was closed and started again: the root held gives no desktop now.
+    first->root->fail("createInstance");
+    FakeLibreOffice again(world.office);
+    world.wrapper.togglePenTool(Qt::blue);
+    QCOMPARE(again.controller->value("PenColor").toInt(), 0x0000FF);
 }
 
 void TestMsPPTWrapper::attachFindsImpressAndStartsNothing()

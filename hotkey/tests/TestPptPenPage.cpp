@@ -73,6 +73,7 @@ class TestPptPenPage : public QObject
 private slots:
     void listsByVersion_data();
     void listsByVersion();
+    void functionsWithoutEffectMarked();
     void firstStart();
     void saveOnePenAndKeepUnknown();
     void resetRevertAndReload();
@@ -111,6 +112,30 @@ void TestPptPenPage::listsByVersion()
     page.setModified(true);
     QTest::mouseClick(page.saveButton(0), Qt::LeftButton);
     QCOMPARE(pptOptionValue("TavroAForPPTFunction/PenShortPress"), QStringLiteral("LaserPointer"));
+}
+
+void TestPptPenPage::functionsWithoutEffectMarked()
+{
+    // Impress has no overview of the slides in its show, nor a laser pointer: their items say so,
+    // in every list that offers them, after a change of language too; the others do not.
+    ServerWindowWorld world;
+    TavroPptWidget page;
+    page.setPPTVersion(15);
+    page.retranslateUI();
+    QStringList marked;
+    for (int pen = 0; pen < 2; ++pen) {
+        for (int row = 0; row < kPptRows; ++row) {
+            const PenFunctionList* list = page.functionList(pen, row);
+            for (int i = 0; i < list->count(); ++i) {
+                const bool note = list->itemText(i).contains(QStringLiteral("no effect"));
+                QCOMPARE(note, !list->itemData(i, Qt::ToolTipRole).toString().isEmpty());
+                if (note && !marked.contains(list->itemData(i).toString()))
+                    marked << list->itemData(i).toString();
+            }
+        }
+    }
+    marked.sort();
+    QCOMPARE(marked, (QStringList{QStringLiteral("Browse"), QStringLiteral("LaserPointer")}));
 }
 
 void TestPptPenPage::firstStart()

@@ -9,6 +9,9 @@ qint32 wordWindowPosition = kNoWindowPosition;
 qint32 excelWindowPosition = kNoWindowPosition;
 qint32 powerPointWindowPosition = kNoWindowPosition;
 qint32 windowEnumerationCounter = 0;
+Platform::ProgramWindow wordMainWindow = 0;
+Platform::ProgramWindow excelMainWindow = 0;
+Platform::ProgramWindow powerPointMainWindow = 0;
 char classNameBuffer[256] = {};
 
 namespace {
@@ -68,13 +71,17 @@ int getClassName(Platform::ProgramWindow window, char* buffer, int size)
 bool officeMainWindowCallback(Platform::ProgramWindow window, quintptr)
 {
     if (getClassName(window, classNameBuffer, sizeof(classNameBuffer)) > 0) {
-        if (wordWindowPosition == kNoWindowPosition && classIs("OpusApp")) {
+        if (wordWindowPosition == kNoWindowPosition && (classIs("OpusApp") || classIs("libreoffice-writer"))) {
             wordWindowPosition = windowEnumerationCounter;
-        } else if (excelWindowPosition == kNoWindowPosition && classIs("xlMain")) {
+            wordMainWindow = window;
+        } else if (excelWindowPosition == kNoWindowPosition && (classIs("xlMain") || classIs("libreoffice-calc"))) {
             excelWindowPosition = windowEnumerationCounter;
+            excelMainWindow = window;
         } else if (powerPointWindowPosition == kNoWindowPosition
-                   && (classIs("PPTFrameClass") || classIs("PP12FrameClass") || classIs("PP11FrameClass"))) {
+                   && (classIs("PPTFrameClass") || classIs("PP12FrameClass") || classIs("PP11FrameClass")
+                       || classIs("libreoffice-impress"))) {
             powerPointWindowPosition = windowEnumerationCounter;
+            powerPointMainWindow = window;
         }
     }
     ++windowEnumerationCounter;

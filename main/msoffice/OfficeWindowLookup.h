@@ -8,8 +8,8 @@
 // lists (ProgramWindows). The state is process-wide and unlocked: one enumeration at a time, on
 // the GUI thread.
 //
-// Top-level lookup: set the three positions to kNoWindowPosition and windowEnumerationCounter to
-// 0, call enumWindows(officeMainWindowCallback, 0), then read the positions; of two applications
+// Top-level lookup: set the three positions to kNoWindowPosition, the three main windows and
+// windowEnumerationCounter to 0, call enumWindows(officeMainWindowCallback, 0), then read the positions; of two applications
 // the one with the smaller position is in front. Child lookup: set a ProgramWindow variable to 0,
 // call enumChildWindows(parent, wordDocumentWindowCallback, address of the variable); it then
 // holds the first "_WwG" window or 0.
@@ -25,6 +25,10 @@ inline constexpr qint32 kNoWindowPosition = 2147483647;
 extern qint32 wordWindowPosition;
 extern qint32 excelWindowPosition;
 extern qint32 powerPointWindowPosition;
+// The first main window of each application in the last top-level enumeration; 0 for none.
+extern Platform::ProgramWindow wordMainWindow;
+extern Platform::ProgramWindow excelMainWindow;
+extern Platform::ProgramWindow powerPointMainWindow;
 // The windows handed to officeMainWindowCallback since the last reset: the next one's position.
 extern qint32 windowEnumerationCounter;
 // The class name of the window at hand: at most 255 characters and a terminating zero.
@@ -42,9 +46,11 @@ bool enumChildWindows(Platform::ProgramWindow parent, WindowEnumCallback callbac
 // most size - 1 of them, then a zero); the number of characters, 0 when it has none.
 int getClassName(Platform::ProgramWindow window, char* buffer, int size);
 
-// Records the window's position when it is the first main window of its application met
-// ("OpusApp" Word, "xlMain" Excel, "PPTFrameClass", "PP12FrameClass" or "PP11FrameClass"
-// PowerPoint), counts it whatever its class, and goes on. argument is not read.
+// Records the window's position (and the window) when it is the first main window of its
+// application met ("OpusApp" Word, "xlMain" Excel, "PPTFrameClass", "PP12FrameClass" or
+// "PP11FrameClass" PowerPoint; LibreOffice's "libreoffice-writer", "libreoffice-calc" and
+// "libreoffice-impress" stand for them), counts it whatever its class, and goes on. argument is
+// not read.
 bool officeMainWindowCallback(Platform::ProgramWindow window, quintptr argument);
 // At the first window of class "_WwG": stores it in the ProgramWindow that argument points to
 // and ends the enumeration; goes on at any other.

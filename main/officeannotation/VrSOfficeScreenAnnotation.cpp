@@ -3,9 +3,13 @@
 #include "core/IApplication.h"
 #include "msoffice/OfficeLog.h"
 #include "msoffice/OfficeWindowLookup.h"
+#include "officeannotation/LibreOfficeInk.h"
 #include "pen/DrawingStateMgr.h"
 
+#include "platform/LibreOfficeLink.h"
+#include "platform/LibreOfficeModel.h"
 #include "platform/OfficeAutomation.h"
+#include "platform/ProgramWindows.h"
 
 #include <QTimerEvent>
 #include <QWidget>
@@ -109,10 +113,63 @@ void VrSOfficeScreenAnnotation::quitExcel()
 VrSOfficeScreenAnnotation::ZOrder VrSOfficeScreenAnnotation::scanOfficeZOrder()
 {
     wordWindowPosition = excelWindowPosition = powerPointWindowPosition = kNoWindowPosition;
+    wordMainWindow = excelMainWindow = powerPointMainWindow = 0;
     windowEnumerationCounter = 0;
     enumWindows(officeMainWindowCallback, 0);
     // The caller keeps these: a check running while a later automation call waits scans again.
-    return ZOrder{wordWindowPosition, excelWindowPosition, powerPointWindowPosition};
+    return ZOrder{wordWindowPosition, excelWindowPosition, powerPointWindowPosition,
+                  wordMainWindow,     excelMainWindow,     powerPointMainWindow};
+}
+
+Platform::WindowEntry VrSOfficeScreenAnnotation::libreOfficeWindow(int application, const ZOrder& z) const
+{
+    const Platform::ProgramWindow window =
+        application == Word ? z.wordWindow : application == Excel ? z.excelWindow : application == PowerPoint ? z.powerPointWindow : 0;
+    if (!window)
+        return {};
+    const QList<Platform::WindowEntry> windows = Platform::programWindows().topLevelWindows();
+    bool met = false;
+    for (const Platform::WindowEntry& entry : windows) {
+        met = met || entry.window == window;
+        if (!met)
+            continue;
+        if (LibreOfficeInk::applicationOf(entry.className) != application)
+            return {};
+        // LibreOffice keeps windows of its own unmapped and untitled beside its documents' frames:
+        // the uppermost shown frame from there on is the document's.
+        if (entry.shown && !entry.title.isEmpty())
+            return entry;
+    }
+    return {};
+}
+
+Platform::IOfficeObject* VrSOfficeScreenAnnotation::libreOffice()
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!m_libreOffice)
+            m_libreOffice = Platform::officeAutomation().activeObject(QLatin1String(Platform::LibreOffice::kServiceManager));
+        if (!m_libreOffice)
+            return nullptr;
+        if (Platform::LibreOffice::desktop(*m_libreOffice))
+            return m_libreOffice.get();
+        // Closed, or closed and started again: looked up once more.
+        m_libreOffice.reset();
+    }
+    return nullptr;
+}
+
+bool VrSOfficeScreenAnnotation::checkLibreOffice(int application, const Platform::WindowEntry& window)
+{
+    Platform::IOfficeObject* office = libreOffice();
+    if (!office)
+        return false;
+    if (application == PowerPoint) {
+        // A running show takes the ink whatever the pen, as PowerPoint's does.
+        m_slideShowRunning = LibreOfficeInk::slideShowRuns(*office) ? 1 : 0;
+        if (m_slideShowRunning == 1)
+            return true;
+    }
+    return LibreOfficeInk::showsDocument(*office, window, application) && penCondition();
 }
 
 bool VrSOfficeScreenAnnotation::refresh(int application)
@@ -152,8 +209,14 @@ bool VrSOfficeScreenAnnotation::check()
     if (mainWindow && mainWindow->isVisible())
         return false;
 
-    const int topmost = scanOfficeZOrder().topmost();
-    if (topmost == NoOffice || !refresh(topmost))
+    const ZOrder z = scanOfficeZOrder();
+    const int topmost = z.topmost();
+    if (topmost == NoOffice)
+        return false;
+    const Platform::WindowEntry office = libreOfficeWindow(topmost, z);
+    if (office.window)
+        return checkLibreOffice(topmost, office);
+    if (!refresh(topmost))
         return false;
     // Objects got here (documents, windows, sheets) are released when the check ends.
     switch (topmost) {

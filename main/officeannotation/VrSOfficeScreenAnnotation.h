@@ -4,9 +4,12 @@
 // one), checks every 400 ms whether the Office application nearest the top of the window stack
 // could take an annotation now (the Office toolbar state, reported on every change), and inserts a
 // picture into the document window under a screen rectangle: on an Excel sheet, a PowerPoint
-// slide (normal view or slide show) or the Word page it covers most. On Linux no Office program
-// runs: the watch finds nothing and an insertion answers false. Created by the first desktop
-// mode's centre panel on the first click of its Office window. GUI thread only.
+// slide (normal view or slide show) or the Word page it covers most. On Linux the Office partner is
+// LibreOffice: its Writer, Calc and Impress windows stand for Word's, Excel's and PowerPoint's in
+// the window stack, and the document they show takes the ink through LibreOffice's interface
+// (LibreOfficeInk.h): at the text position in Writer, anchored to the cell in Calc, on the current
+// slide in Impress. Created by the first desktop mode's centre panel on the first click of its
+// Office window. GUI thread only.
 //
 // An automation call into another program may let events in while it waits, a timer event among
 // them: `busy`, set for a check and for an insertion, makes such a check return at once.
@@ -81,6 +84,10 @@ private:
         int word;
         int excel;
         int powerPoint;
+        // The applications' first frame windows; 0 where none was found.
+        Platform::ProgramWindow wordWindow;
+        Platform::ProgramWindow excelWindow;
+        Platform::ProgramWindow powerPointWindow;
         // The application strictly above both others; NoOffice when none is.
         int topmost() const;
     };
@@ -94,6 +101,15 @@ private:
     void startWatch();
 
     bool check();
+    // The application's first frame window when it is LibreOffice's; window 0 otherwise.
+    Platform::WindowEntry libreOfficeWindow(int application, const ZOrder& z) const;
+    // The document area of the application: LibreOffice's window, else the Office finder's.
+    Platform::WindowEntry documentWindow(int application, const ZOrder& z);
+    int ownerAt(const QRect& rect, Platform::WindowEntry* libreOffice);
+    // The running LibreOffice's root, looked up again when it no longer answers; null when none.
+    Platform::IOfficeObject* libreOffice();
+    bool checkLibreOffice(int application, const Platform::WindowEntry& window);
+    bool insertLibreOffice(int application, const Platform::WindowEntry& window, const QRect& ink, const QString& pictureFile);
     // Looks the topmost application up again in the running objects; false when it is not there.
     bool refresh(int application);
     bool penCondition() const;
@@ -119,4 +135,5 @@ private:
     Object m_excelObject;
     Object m_powerPointObject;
     QPointer<QObject> m_application;
+    Object m_libreOffice;   // the running LibreOffice's root; none until found
 };

@@ -3,6 +3,7 @@
 
 #include "officeannotation/VrSOfficeScreenAnnotation.h"
 
+#include "officeannotation/LibreOfficeInk.h"
 #include "officeannotation/OfficeScreenUnits.h"
 
 #include "platform/OfficeObject.h"
@@ -120,6 +121,17 @@ bool addPictureAtZoom(IOfficeObject* shapes, const char* member, const QString& 
 }
 
 } // namespace
+
+bool VrSOfficeScreenAnnotation::insertLibreOffice(int application, const Platform::WindowEntry& window, const QRect& ink,
+                                                  const QString& pictureFile)
+{
+    BusyWhileInserting busy(m_busy);
+    Platform::IOfficeObject* office = libreOffice();
+    if (!office)
+        return false;
+    const bool slideShow = application == PowerPoint && LibreOfficeInk::slideShowRuns(*office);
+    return LibreOfficeInk::insert(*office, window, application, ink, pictureFile, slideShow);
+}
 
 bool VrSOfficeScreenAnnotation::insertExcel(int x, int y, int width, int height, const QString& pictureFile)
 {

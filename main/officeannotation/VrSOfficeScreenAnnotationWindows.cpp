@@ -3,6 +3,7 @@
 #include "officeannotation/VrSOfficeScreenAnnotation.h"
 
 #include "msoffice/OfficeWindowLookup.h"
+#include "officeannotation/LibreOfficeInk.h"
 
 #include "platform/OfficeObject.h"
 
@@ -118,49 +119,67 @@ WindowEntry VrSOfficeScreenAnnotation::findPowerPointSlideWindow()
     return childWindow(view, QStringLiteral("paneClassDC"), QStringLiteral("Slide"));
 }
 
+WindowEntry VrSOfficeScreenAnnotation::documentWindow(int application, const ZOrder& z)
+{
+    // LibreOffice draws its documents inside its frame window, which has no windows of its own.
+    const WindowEntry office = libreOfficeWindow(application, z);
+    if (office.window)
+        return office;
+    switch (application) {
+    case Word: return findWordDocumentWindow();
+    case Excel: return findExcelDocumentWindow();
+    case PowerPoint: return findPowerPointSlideWindow();
+    default: return {};
+    }
+}
+
 int VrSOfficeScreenAnnotation::officeOwnerAt(const QRect& rect)
+{
+    return ownerAt(rect, nullptr);
+}
+
+int VrSOfficeScreenAnnotation::ownerAt(const QRect& rect, WindowEntry* libreOffice)
 {
     // The places of this call's own scan: a check running while a finder below waits on an
     // application scans again, and the stack it sees then is not the one the owner is chosen by.
     const ZOrder z = scanOfficeZOrder();
     const int topmost = z.topmost();
-    WindowEntry own;
-    switch (topmost) {
-    case Word:
-        own = findWordDocumentWindow();
-        break;
-    case Excel:
-        own = findExcelDocumentWindow();
-        break;
-    case PowerPoint:
-        own = findPowerPointSlideWindow();
-        break;
-    default:
+    const auto owner = [&](int application, const WindowEntry& window) {
+        if (libreOffice && LibreOfficeInk::applicationOf(window.className) == application)
+            *libreOffice = window;
+        return application;
+    };
+    if (topmost == NoOffice)
         return NoOffice;
-    }
+    const WindowEntry own = documentWindow(topmost, z);
     if (!own.window)
         return NoOffice;
     if (meets(rect, own))
-        return topmost;
+        return owner(topmost, own);
+    WindowEntry other;
     switch (topmost) {
     case Word:
-        if (z.excel < z.powerPoint && meets(rect, findExcelDocumentWindow()))
-            return Excel;
-        return meets(rect, findPowerPointSlideWindow()) ? PowerPoint : NoOffice;
+        if (z.excel < z.powerPoint && meets(rect, other = documentWindow(Excel, z)))
+            return owner(Excel, other);
+        return meets(rect, other = documentWindow(PowerPoint, z)) ? owner(PowerPoint, other) : NoOffice;
     case Excel:
-        if (z.word < z.powerPoint && meets(rect, findWordDocumentWindow()))
-            return Word;
-        return meets(rect, findPowerPointSlideWindow()) ? PowerPoint : NoOffice;
+        if (z.word < z.powerPoint && meets(rect, other = documentWindow(Word, z)))
+            return owner(Word, other);
+        return meets(rect, other = documentWindow(PowerPoint, z)) ? owner(PowerPoint, other) : NoOffice;
     default:
-        if (z.word < z.excel && meets(rect, findWordDocumentWindow()))
-            return Word;
-        return meets(rect, findExcelDocumentWindow()) ? Excel : NoOffice;
+        if (z.word < z.excel && meets(rect, other = documentWindow(Word, z)))
+            return owner(Word, other);
+        return meets(rect, other = documentWindow(Excel, z)) ? owner(Excel, other) : NoOffice;
     }
 }
 
 bool VrSOfficeScreenAnnotation::insertPictureAt(int x, int y, int width, int height, const QString& pictureFile)
 {
-    switch (officeOwnerAt(QRect(x, y, width, height))) {
+    WindowEntry libreOffice;
+    const int owner = ownerAt(QRect(x, y, width, height), &libreOffice);
+    if (libreOffice.window)
+        return insertLibreOffice(owner, libreOffice, QRect(x, y, width, height), pictureFile);
+    switch (owner) {
     case Excel:
         return insertExcel(x, y, width, height, pictureFile);
     case PowerPoint:

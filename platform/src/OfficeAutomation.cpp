@@ -1,13 +1,17 @@
 #include "platform/OfficeAutomation.h"
 
+#include "platform/LibreOfficeLink.h"
 #include "platform/PdfPages.h"
 #include "platform/ProcessWide.h"
 #include "platform/ProgramRunner.h"
+
+#include "../libreoffice/LibreOfficeEntry.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QList>
 #include <QLoggingCategory>
 #include <QMap>
@@ -17,6 +21,8 @@
 #include <QUrl>
 
 #include <algorithm>
+
+#include <dlfcn.h>
 
 Q_LOGGING_CATEGORY(lcOfficeAutomation, "kt.platform.office", QtInfoMsg)
 
@@ -284,6 +290,67 @@ private:
     std::shared_ptr<QList<SavedCopy>> m_copies;
 };
 
+// Why the last look for the running LibreOffice found none: said once, until it changes.
+void tellLibreOfficeState(const QString& state)
+{
+    static QMutex s_mutex;
+    static QString s_told;
+    QMutexLocker lock(&s_mutex);
+    if (s_told == state)
+        return;
+    s_told = state;
+    if (!state.isEmpty())
+        qCInfo(lcOfficeAutomation).noquote() << state;
+    else
+        qCInfo(lcOfficeAutomation).noquote() << "LibreOffice answers on the pipe" << LibreOffice::pipeName();
+}
+
+// The module that speaks LibreOffice's interface, beside this library; null when it is not there
+// or cannot be loaded (LibreOffice not installed).
+LibreOfficeConnectFunction libreOfficeModule(QString& problem)
+{
+    static QMutex s_mutex;
+    static LibreOfficeConnectFunction s_connect = nullptr;
+    static QString s_problem;
+    static bool s_tried = false;
+    QMutexLocker lock(&s_mutex);
+    if (!s_tried) {
+        s_tried = true;
+        Dl_info self = {};
+        QString folder;
+        if (::dladdr(reinterpret_cast<void*>(&libreOfficeModule), &self) && self.dli_fname)
+            folder = QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath();
+        // Kept loaded for the process's life: the office's runtime cannot be unloaded.
+        auto* module = new QLibrary(QDir(folder).filePath(QStringLiteral("libKtLibreOffice.so")));
+        s_connect = reinterpret_cast<LibreOfficeConnectFunction>(module->resolve(kLibreOfficeConnectSymbol));
+        if (!s_connect)
+            s_problem = QStringLiteral("The LibreOffice link could not be loaded (%1); the Office functions answer none.")
+                            .arg(module->errorString());
+    }
+    problem = s_problem;
+    return s_connect;
+}
+
+std::unique_ptr<IOfficeObject> runningLibreOffice()
+{
+    // No office of this user listening: none, without loading or waiting for anything.
+    if (!LibreOffice::listening()) {
+        tellLibreOfficeState(QStringLiteral("No LibreOffice of this user listens on the pipe %1; the Office functions answer none.")
+                                 .arg(LibreOffice::pipeName()));
+        return nullptr;
+    }
+    QString problem;
+    const LibreOfficeConnectFunction connect = libreOfficeModule(problem);
+    if (!connect) {
+        tellLibreOfficeState(problem);
+        return nullptr;
+    }
+    char why[512] = {};
+    std::unique_ptr<IOfficeObject> root(connect(LibreOffice::pipeName().toUtf8().constData(), why, int(sizeof(why))));
+    tellLibreOfficeState(root ? QString() : QString::fromUtf8(why));
+    return root;
+}
+
 class LinuxOfficeAutomation : public IOfficeAutomation
 {
 public:
@@ -313,8 +380,13 @@ public:
         return factory(options);
     }
 
-    // No Office program runs on this system; the presentation reader is made, never running.
-    std::unique_ptr<IOfficeObject> activeObject(const QString&) override { return nullptr; }
+    // No Word, Excel or PowerPoint runs on this system; LibreOffice does, reached on its pipe.
+    std::unique_ptr<IOfficeObject> activeObject(const QString& progId) override
+    {
+        if (progId != QLatin1String(LibreOffice::kServiceManager))
+            return nullptr;
+        return runningLibreOffice();
+    }
 
     static QMutex& classesMutex()
     {

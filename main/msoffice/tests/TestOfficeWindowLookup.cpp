@@ -67,6 +67,11 @@ void TestOfficeWindowLookup::mainWindows_data()
     QTest::newRow("Word at 4, PowerPoint at 2, no Excel") << QStringList{"a", "b", "PP12FrameClass", "c", "OpusApp"}
                                                          << Positions{4, none, 2};
     QTest::newRow("Excel") << QStringList{"Shell_TrayWnd", "XLMAIN"} << Positions{none, 1, none};
+    QTest::newRow("LibreOffice's Impress, Writer and Calc stand for them")
+        << QStringList{"libreoffice-startcenter", "libreoffice-impress", "libreoffice-writer", "libreoffice-calc"}
+        << Positions{2, 3, 1};
+    QTest::newRow("an Office window and a LibreOffice one: the first met") << QStringList{"libreoffice-writer", "OpusApp"}
+                                                                            << Positions{0, none, none};
     QTest::newRow("a name past 255 characters is cut") << QStringList{"OpusApp" + QString(300, 'x')} << Positions{none, none, none};
 }
 

@@ -284,4 +284,14 @@ private:
     PresentationProgramOptions m_options;
 };
 
+// Puts an automation (a test's fake, not owned) in place while it lives, the Linux one back after.
+class OfficeAutomationOverride
+{
+public:
+    explicit OfficeAutomationOverride(IOfficeAutomation* automation) { setOfficeAutomation(automation); }
+    ~OfficeAutomationOverride() { setOfficeAutomation(nullptr); }
+    OfficeAutomationOverride(const OfficeAutomationOverride&) = delete;
+    OfficeAutomationOverride& operator=(const OfficeAutomationOverride&) = delete;
+};
+
 } // namespace Platform

@@ -9,10 +9,12 @@
 // destroyed on one import's worker thread.
 //
 // The objects import reads a presentation through the program's object model instead
-// (createObject, OfficeObject.h). The Office annotation attaches to the Word, Excel and
-// PowerPoint that the user has started (activeObject), and never starts one: on Linux none runs. The classes of that model are registered by ProgID, as the
-// system registers automation servers: the board program registers its presentation reader
-// under "PowerPoint.Application".
+// (createObject, OfficeObject.h). The Office annotation and the slide-show control attach to the
+// Office program that the user has started (activeObject), and never start one: on Linux no Word,
+// Excel or PowerPoint runs, but the LibreOffice the teacher opened answers as
+// "com.sun.star.ServiceManager" (LibreOfficeLink.h). The classes of that model are registered by
+// ProgID, as the system registers automation servers: the board program registers its
+// presentation reader under "PowerPoint.Application".
 
 #include "platform/OfficeObject.h"
 
