@@ -10,8 +10,8 @@
 #include "BenchSupport.h"
 
 #include "utils/tests/DesignScreen.h"
-#include "widget/KtThumnailTreeWidget/KtPagePicture.h"
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPagePicture.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"

@@ -3,7 +3,7 @@
 // starts the device server beside it and runs the application object.
 
 #include "core/CoreConstants.h"
-#include "core/KtApplication.h"
+#include "app/KtApplication.h"
 #include "core/Startup.h"
 #include "core/StartupLanguage.h"
 #include "utils/KtFont.h"

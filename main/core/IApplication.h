@@ -9,7 +9,12 @@
 #include <QString>
 #include <QVariant>
 
+class Board;
 class FileService;
+class IBoardWindow;
+class IPagePlay;
+class IPages;
+class IPopups;
 class ModeService;
 class QEvent;
 class QSettings;
@@ -31,8 +36,16 @@ public:
     virtual SlideService* getSlideService() = 0;
     virtual UndoService* getUndoService() = 0;
     virtual FileService* getFileService() = 0;
-    // The main window; callers cast it to MainWindow with qobject_cast and must accept null.
+    // The main window as a widget (its geometry, screen and state, its signals by name).
     virtual QWidget* getMainWindow() = 0;
+    // What the main window's world offers the subsystems below it, each null until the main window
+    // is built: its board, the pages of the page panel, its popups and side panels, the window's
+    // modes and state, and page play.
+    virtual Board* getBoard() = 0;
+    virtual IPages* getPages() = 0;
+    virtual IPopups* getPopups() = 0;
+    virtual IBoardWindow* getBoardWindow() = 0;
+    virtual IPagePlay* getPagePlay() = 0;
     // The desktop annotation window (KtDesktopMode_Two); callers cast it down.
     virtual QObject* getDesktopMode() = 0;
     // Index 0 ToolConfig.ini, 1 Advance.ini, 2 Language.ini. Objects handed out stay valid until exit.

@@ -2,4 +2,5 @@
 
 bool rightToLeftFlag = false;
 bool modalDialogOpen = false;
+int boardWindowMode = 1;
 QPen currentPen;

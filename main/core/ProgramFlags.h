@@ -25,6 +25,10 @@ private:
     bool m_outer;
 };
 
+// The program-wide window mode: 1 while the main window (board mode) is in front, 0 in desktop
+// annotation mode. Written only by the main window.
+extern int boardWindowMode;
+
 // The current drawing pen: its colour and width are the drawing colour and width that the ink
 // layer is bound with.
 extern QPen currentPen;

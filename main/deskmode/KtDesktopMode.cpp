@@ -6,6 +6,7 @@
 #include "frames/CustomizedElementFrame.h"
 #include "frames/CustomizedSceneElementFrame.h"
 #include "inkcanvas/MultiInkCanvas.h"
+#include "ktdrawingforms/KtClearFormWidget.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktdrawingforms/KtShapesFormWidget.h"
 #include "pen/DrawingStateMgr.h"
@@ -16,6 +17,7 @@
 #include "pen/PenTrayConstants.h"
 #include "pen/TavroCommands.h"
 #include "service/ModeService.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "tools/KtToolsManagement.h"
 #include "utils/ScreenScale.h"
 
@@ -31,6 +33,7 @@
 #include <QDesktopWidget>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QWindow>
 
 namespace {
@@ -116,6 +119,33 @@ Board* KtDesktopMode::board() const
 KtToolManage* KtDesktopMode::toolManage() const
 {
     return m_pToolManage;
+}
+
+void KtDesktopMode::showSecondWidget(int number, bool)
+{
+    if (!m_pToolManage)
+        return;
+    switch (number) {
+    case PopupCloseAll: m_pToolManage->adjustToScreen(KtToolManage::HidePopups); break;
+    case PopupPens: m_pToolManage->adjustToScreen(KtToolManage::PensPopup); break;
+    case PopupShapes: m_pToolManage->adjustToScreen(KtToolManage::ShapesPopup); break;
+    case PopupEraser: m_pToolManage->adjustToScreen(KtToolManage::EraserPopup); break;
+    case PopupCapture: m_pToolManage->adjustToScreen(KtToolManage::CapturePopup); break;
+    default: break;
+    }
+}
+
+QWidget* KtDesktopMode::popupWidget(int number) const
+{
+    if (!m_pToolManage)
+        return nullptr;
+    switch (number) {
+    case PopupPens: return m_pToolManage->childPanel();
+    case PopupShapes: return m_pToolManage->shapesPanel();
+    case PopupEraser: return m_pToolManage->eraserPanel();
+    case PopupCapture: return m_pToolManage->capturePanel();
+    default: return nullptr;
+    }
 }
 
 void KtDesktopMode::on_desktop_slot(int kind)

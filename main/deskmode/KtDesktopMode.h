@@ -10,6 +10,7 @@
 // GUI thread only.
 
 #include "core/IDesktopBoard.h"
+#include "core/IPopups.h"
 #include "platform/messages/STPENSTATUSC.h"
 
 #include <QList>
@@ -26,7 +27,7 @@ class MultiInkCanvas;
 class QKeyEvent;
 class QWidget;
 
-class KtDesktopMode : public QObject, public IDesktopBoard
+class KtDesktopMode : public QObject, public IDesktopBoard, public IPopups
 {
     Q_OBJECT
     Q_INTERFACES(IDesktopBoard)
@@ -39,6 +40,10 @@ public:
     Board* board() const override;
     void showInkCanvas(bool show) override;
     KtToolManage* toolManage() const;
+    // The column's popups: close all (hides them), or the pens, shapes, eraser and capture popup
+    // toggled beside the column; nothing before initToolManage.
+    void showSecondWidget(int number, bool repositionOnly) override;
+    QWidget* popupWidget(int number) const override;
     MultiInkCanvas* inkCanvas() const { return m_pInkCanvas; }
     // The window holding board and column; never deleted by this object.
     QWidget* container() const { return m_pContainer; }

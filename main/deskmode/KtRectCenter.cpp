@@ -5,7 +5,7 @@
 #include "deskmode/EmbedOfficeButton.h"
 #include "deskmode/KtDesktopMode.h"
 #include "deskmode/KtToolManage.h"
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktdrawingforms/KtShapesFormWidget.h"

@@ -10,7 +10,7 @@
 #include "ktdrawingforms/KtShapesFormWidget.h"
 #include "pen/DrawingStateMgr.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 
 #include "canvas/Board.h"
 #include "canvas/UndoManager.h"

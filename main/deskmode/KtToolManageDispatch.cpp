@@ -16,7 +16,7 @@
 #include "service/ModeService.h"
 #include "service/UndoService.h"
 #include "utils/KtFont.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"

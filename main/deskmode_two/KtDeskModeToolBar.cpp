@@ -5,14 +5,13 @@
 #include "deskmode_two/KtDeskModeButton.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "deskmode_two/KtPenSecondWidget.h"
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 #include "inkcanvas/MultiInkCanvas.h"
-#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IPages.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/ModeService.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "widget/KtIrregularCapture.h"
 #include "widget/KtScreenCapture.h"
 #include "widget/KtTimeMsgBox.h"
@@ -382,8 +381,7 @@ void KtDeskModeToolBar::onFinishUnRule_slot(QPixmap picture)
 void KtDeskModeToolBar::onFinishCapture_slot(QPixmap picture, MenuClickedType choice)
 {
     if (choice == CaptureSaveToBoard) {
-        auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr);
-        if (KtPageNavigationWidget* pages = window ? window->getPageNavigationWidget() : nullptr)
+        if (IPages* pages = m_pApp ? m_pApp->getPages() : nullptr)
             pages->addPage(TYPE_PAGE::WHITE_PAGE);
     }
     if (choice == CaptureOk || choice == CaptureSaveToBoard)

@@ -7,10 +7,9 @@
 #include "deskmode_two/KtPenSecondWidget.h"
 #include "frames/CustomizedElementFrame.h"
 #include "frames/CustomizedSceneElementFrame.h"
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 #include "inkcanvas/MultiInkCanvas.h"
-#include "ktoptionswidget/KtOptionsWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IBoardWindow.h"
 #include "pen/DrawingStateMgr.h"
 #include "pen/KtVavadavServerManager.h"
 #include "pen/PenTrayConstants.h"
@@ -313,12 +312,12 @@ void KtDesktopMode_Two::onFirstPenholder_slot(bool, STPENSTATUSC status)
         allDown = allDown && status.status[slot - 1] == PenTray::kPutDown;
     if (allDown) {
         m_currentPenSlot = 0;
-        auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr);
+        IBoardWindow* window = m_pApp ? m_pApp->getBoardWindow() : nullptr;
         DrawingStateMgr* pens = DrawingStateMgr::instance();
         pens->setToolDesktop(DrawingTool::Pens);
         pens->setPenTypeDesktop(PenType::Pencil);
-        if (window && window->getOptionsWidget())
-            pens->setPenColorDesktop(window->getOptionsWidget()->getDrawingColor());
+        if (const QColor colour = window ? window->settingsDrawingColor() : QColor(); colour.isValid())
+            pens->setPenColorDesktop(colour);
         selectButton(KtDeskModeToolBar::Pen);
         return;
     }

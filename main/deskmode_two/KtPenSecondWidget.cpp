@@ -1,7 +1,7 @@
 #include "deskmode_two/KtPenSecondWidget.h"
 
 #include "deskmode_two/KtColorButton.h"
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 
 #include "platform/Folders.h"
 #include "platform/WholeFile.h"

@@ -4,6 +4,7 @@
 
 #include "document/KtReadIWBFile.h"
 
+#include "core/UuidString.h"
 #include "document/KtDocumentLog.h"
 #include "document/KtReadIWBFileNames.h"
 #include "utils/KtFont.h"

@@ -157,7 +157,3 @@ private:
     int m_pageLimit = std::numeric_limits<int>::max();
     int m_pageCount = 0;
 };
-
-// QUuid text without braces (36 characters); the program's one identifier maker, defined with the
-// main window.
-QString createUuidString();

@@ -5,6 +5,7 @@
 
 #include "document/KtReadIWBFile.h"
 
+#include "core/UuidString.h"
 #include "document/KtDocumentLog.h"
 #include "document/KtReadIWBFileNames.h"
 

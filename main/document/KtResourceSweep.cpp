@@ -4,7 +4,7 @@
 #include "document/KtDocumentLog.h"
 #include "document/KtReadSlideRelationFile.h"
 #include "document/KtStagingFolder.h"
-#include "service/FileService.h"
+#include "document/KtFolderTree.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -149,7 +149,7 @@ void sweepWorkingFolder(const QString& workingFolder)
         const QString path = entry.absoluteFilePath();
         if (KtStagingFolder::isLeftOver(entry.fileName())) {
             qCInfo(lcDocument).noquote() << "Removing" << path << "left by an interrupted unpacking";
-            FileService::deleteDirectory(path, true);
+            KtFolderTree::deleteDirectory(path, true);
             continue;
         }
         if (!isPackageFolderName(entry.fileName()))

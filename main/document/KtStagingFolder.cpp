@@ -1,7 +1,7 @@
 #include "document/KtStagingFolder.h"
 
 #include "document/KtDocumentLog.h"
-#include "service/FileService.h"
+#include "document/KtFolderTree.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +25,7 @@ KtStagingFolder::KtStagingFolder(const QString& target, const QString& purpose, 
 KtStagingFolder::~KtStagingFolder()
 {
     if (!m_path.isEmpty() && QFileInfo(m_path).isDir() && !QFileInfo(m_path).isSymLink())
-        FileService::deleteDirectory(m_path, true);
+        KtFolderTree::deleteDirectory(m_path, true);
 }
 
 QString KtStagingFolder::prefix(const QString& target, const QString& purpose)
@@ -86,7 +86,7 @@ void KtStagingFolder::removeLeftOvers() const
             if (entry.fileName().size() != start.size() + kRandomLength || entry.isSymLink())
                 continue;
             qCInfo(lcDocument).noquote() << "Removing" << entry.absoluteFilePath() << "left by an interrupted run";
-            FileService::deleteDirectory(entry.absoluteFilePath(), true);
+            KtFolderTree::deleteDirectory(entry.absoluteFilePath(), true);
         }
     }
 }

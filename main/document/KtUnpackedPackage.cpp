@@ -3,7 +3,7 @@
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentPaths.h"
 #include "document/KtZipFile.h"
-#include "service/FileService.h"
+#include "document/KtFolderTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@ KtUnpackedPackage::KtUnpackedPackage(const QString& folder)
 KtUnpackedPackage::~KtUnpackedPackage()
 {
     if (!m_handedOn && QFileInfo(m_folder).isDir())
-        FileService::deleteDirectory(m_folder, true);
+        KtFolderTree::deleteDirectory(m_folder, true);
 }
 
 QStringList KtUnpackedPackage::pageIdsOf(const KtReadBoardFile& board)
@@ -39,12 +39,12 @@ Status KtUnpackedPackage::unpack(const QString& package, int maxPages)
 {
     const Status unpacked = KtZipFile::expandZipToDir(QFile(package), QDir(m_folder));
     if (!unpacked) {
-        FileService::deleteDirectory(m_folder, true);
+        KtFolderTree::deleteDirectory(m_folder, true);
         return unpacked;
     }
     const Status checked = check(maxPages);
     if (!checked)
-        FileService::deleteDirectory(m_folder, true);
+        KtFolderTree::deleteDirectory(m_folder, true);
     return checked;
 }
 

@@ -6,7 +6,7 @@
 #include "document/KtStagingFolder.h"
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"
-#include "service/FileService.h"
+#include "document/KtFolderTree.h"
 #include "platform/WholeFile.h"
 
 #include <QCoreApplication>
@@ -662,7 +662,7 @@ Status KtZipFile::packFolder(const QString& folder, const QString& destination)
     }
     if (!Platform::commitWhole(out))
         return failed(out.errorString());
-    if (!FileService::deleteDirectory(folder, true))
+    if (!KtFolderTree::deleteDirectory(folder, true))
         qCWarning(lcDocument) << "Saved" << destination << "but could not delete the folder" << folder;
     return Status::ok();
 }

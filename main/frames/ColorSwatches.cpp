@@ -1,7 +1,7 @@
 #include "frames/ColorSwatches.h"
 
 #include "core/ProgramFlags.h"
-#include "tools/KtToolsManagement.h"
+#include "core/IToolManager.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtColorsDialog.h"
 #include "widget/KtSvgToolButton.h"
@@ -44,7 +44,7 @@ const ColorPanelStyle& boardColorPanelStyle()
 
 std::pair<int, QColor> browseColorDialog()
 {
-    KtToolsManagement::instance()->setToolsVisible(false);
+    IToolManager::setToolWindowsVisible(false);
     int result = 0;
     QColor picked;
     {
@@ -54,6 +54,6 @@ std::pair<int, QColor> browseColorDialog()
         result = dialog.exec();
         picked = dialog.selectedColor();
     }
-    KtToolsManagement::instance()->setToolsVisible(true);
+    IToolManager::setToolWindowsVisible(true);
     return {result, picked};
 }

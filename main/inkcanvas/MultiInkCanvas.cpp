@@ -1,6 +1,6 @@
 #include "MultiInkCanvas.h"
 
-#include "InkLog.h"
+#include "pen/InkLog.h"
 #include "StrokeDescription.h"
 
 #include "pen/DrawingStateMgr.h"

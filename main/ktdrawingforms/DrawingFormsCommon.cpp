@@ -3,8 +3,8 @@
 #include "core/CoreConstants.h"
 #include "core/IApplication.h"
 #include "ktdrawingforms/DrawingFormsLog.h"
-#include "mainwindow/MainWindow.h"
-#include "tools/KtToolsManagement.h"
+#include "core/IPopups.h"
+#include "core/IToolManager.h"
 #include "widget/KtColorSwatch.h"
 
 #include <QSettings>
@@ -31,11 +31,11 @@ QColor storedDrawingColour(IApplication* app)
 
 QColor pickScreenColour(IApplication* app)
 {
-    if (auto* window = qobject_cast<MainWindow*>(app ? app->getMainWindow() : nullptr))
-        window->showSecondWidget(kHidePopupsForPick, false);
-    KtToolsManagement::instance()->setToolsVisible(false);
+    if (IPopups* popups = app ? app->getPopups() : nullptr)
+        popups->showSecondWidget(kHidePopupsForPick, false);
+    IToolManager::setToolWindowsVisible(false);
     const QColor picked = KtColorSwatch::pickFromScreen();
-    KtToolsManagement::instance()->setToolsVisible(true);
+    IToolManager::setToolWindowsVisible(true);
     if (!picked.isValid())
         qCInfo(lcDrawingForms) << "The eyedropper gave no colour; nothing changes.";
     return picked;

@@ -4,10 +4,9 @@
 #include "core/ProgramFlags.h"
 #include "ktdrawingforms/DrawingFormsCommon.h"
 #include "ktdrawingforms/DrawingFormsLog.h"
-#include "mainwindow/MainWindow.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/ModeService.h"
-#include "tools/KtToolsManagement.h"
+#include "core/IToolManager.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtColorSwatch.h"
@@ -249,8 +248,10 @@ void KtPensFormWidget::applyPenState(int, int)
     case PenType::Pencil:
         take(record.pen);
         modes->onPencil(colour, width, board);
-        KtToolsManagement::instance()->broadcastPen(width, colour);
-        KtToolsManagement::instance()->setRulerItemsPen(width, colour);
+        if (IToolManager* tools = IToolManager::instance()) {
+            tools->broadcastPen(width, colour);
+            tools->setRulerItemsPen(width, colour);
+        }
         break;
     case PenType::Highlighter:
         take(record.highlighterPen);
@@ -414,9 +415,8 @@ void KtPensFormWidget::on_penwidthvaluechanged_slot(int value)
     DrawingStateMgr* mgr = DrawingStateMgr::instance();
     const bool board = m_nMode == 1;
     qreal scale = 1.0;
-    if (auto* window = qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr))
-        if (window->getBoard())
-            scale = window->getBoard()->transform().m11();
+    if (Board* mainBoard = m_pApp ? m_pApp->getBoard() : nullptr)
+        scale = mainBoard->transform().m11();
     switch (state().penType) {
     case PenType::Pencil: board ? mgr->setPenWidthNormal(value, scale) : mgr->setPenWidthDesktop(value); break;
     case PenType::Highlighter:
@@ -476,9 +476,9 @@ void KtPensFormWidget::on_texturepixmap_slot()
         if (button->whatsThis() != QLatin1String(kPictureFileTexture)) {
             m_texturePath = button->whatsThis();
         } else {
-            KtToolsManagement::instance()->setToolsVisible(false);
+            IToolManager::setToolWindowsVisible(false);
             const QString file = chooseTextureFile();
-            KtToolsManagement::instance()->setToolsVisible(true);
+            IToolManager::setToolWindowsVisible(true);
             // A picture that cannot be drawn with keeps the last texture.
             if (!file.isEmpty() && textureUsable(file))
                 m_texturePath = file;

@@ -1,8 +1,8 @@
 #include "ktjsonanalysis/KtJsonAnalysis.h"
 
 #include "core/CoreConstants.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
-#include "mainwindow/MainWindow.h"
+#include "ktjsonanalysis/ResourcesLog.h"
+#include "widget/KtQuestion.h"
 
 #include "KtGuiWidget/KtMsgBox.h"
 
@@ -188,7 +188,7 @@ void KtJsonAnalysis::reportFailure(bool quietOnce)
 
 void KtJsonAnalysis::showNetworkError()
 {
-    MainWindow::askUser(tr("网络资源请求错误..."), KtMsgBox::OkOnly, tr("Tips"));
+    KtQuestion::ask(tr("网络资源请求错误..."), KtMsgBox::OkOnly, tr("Tips"));
 }
 
 bool KtJsonAnalysis::downloadThumbnail(const QString& path, const QString& fileName, int listNumber)

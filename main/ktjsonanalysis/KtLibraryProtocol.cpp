@@ -1,7 +1,7 @@
 #include "ktjsonanalysis/KtLibraryProtocol.h"
 
 #include "core/CoreConstants.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"

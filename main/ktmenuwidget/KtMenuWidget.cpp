@@ -6,8 +6,9 @@
 #include "ktmenuwidget/KtContactDialog.h"
 #include "ktmenuwidget/MenuLog.h"
 #include "ktoptionswidget/KtOptionsWidget.h"
-#include "mainwindow/MainWindow.h"
-#include "tools/KtToolsManagement.h"
+#include "core/IBoardWindow.h"
+#include "core/IPopups.h"
+#include "core/IToolManager.h"
 #include "utils/ScreenScale.h"
 #include "widget/Kt4KWidget.h"
 #include "widget/KtButtonFactory.h"
@@ -157,9 +158,14 @@ void KtMenuWidget::createLayout()
     setLayout(outer);
 }
 
-MainWindow* KtMenuWidget::mainWindow() const
+QWidget* KtMenuWidget::mainWindow() const
 {
-    return qobject_cast<MainWindow*>(m_pApp ? m_pApp->getMainWindow() : nullptr);
+    return m_pApp && m_pApp->getBoardWindow() ? m_pApp->getMainWindow() : nullptr;
+}
+
+void KtMenuWidget::setOptionsWidget(KtOptionsWidget* options)
+{
+    m_pOptions = options;
 }
 
 bool KtMenuWidget::isHighlighted(int topId) const
@@ -225,28 +231,29 @@ void KtMenuWidget::onStartOpen()
     dispatchCommand(kOpen);
 }
 
-void KtMenuWidget::closePopups(MainWindow* window)
+void KtMenuWidget::closePopups()
 {
-    window->showSecondWidget(MainWindow::PopupCloseAll, false);
+    if (IPopups* popups = m_pApp->getPopups())
+        popups->showSecondWidget(IPopups::PopupCloseAll, false);
 }
 
-void KtMenuWidget::runModal(MainWindow* window, QDialog* dialog)
+void KtMenuWidget::runModal(QDialog* dialog)
 {
-    KtToolsManagement::instance()->setToolsVisible(false);
-    if (Board* board = window->getBoard())
+    IToolManager::setToolWindowsVisible(false);
+    if (Board* board = m_pApp->getBoard())
         board->hideFlashPlayers();
     {
         ModalDialogScope modal;
         dialog->exec();
     }
-    KtToolsManagement::instance()->setToolsVisible(true);
-    if (Board* board = window->getBoard())
+    IToolManager::setToolWindowsVisible(true);
+    if (Board* board = m_pApp->getBoard())
         board->showFlashPlayers();
 }
 
 void KtMenuWidget::dispatchCommand(int id)
 {
-    MainWindow* window = mainWindow();
+    QWidget* window = mainWindow();
     if (!window)
         return;
     const QList<int> pages = m_menuTree.keys();
@@ -255,29 +262,29 @@ void KtMenuWidget::dispatchCommand(int id)
         return;
     }
     if (const auto command = signalCommands().find(id); command != signalCommands().cend()) {
-        closePopups(window);
+        closePopups();
         emit(this->*command.value())();
         return;
     }
     switch (id) {
     case kExit:
-        if (Board* board = window->getBoard())
+        if (Board* board = m_pApp->getBoard())
             board->hideFlashPlayers();
         window->close();
         break;
     case kAdvance:
-        closePopups(window);
-        if (KtOptionsWidget* options = window->getOptionsWidget())
-            runModal(window, options);
+        closePopups();
+        if (m_pOptions)
+            runModal(m_pOptions);
         break;
     case kAbout:
-        closePopups(window);
-        runModal(window, m_pAboutDialog.get());
+        closePopups();
+        runModal(m_pAboutDialog.get());
         break;
-    case kManual: openManual(window); break;
+    case kManual: openManual(); break;
     case kWindow:
     case kFull:
-        closePopups(window);
+        closePopups();
         if (id == kWindow)
             ScreenFill::showMaximized(*window);
         else
@@ -288,7 +295,7 @@ void KtMenuWidget::dispatchCommand(int id)
         else
             emit signal_Teaching();
         break;
-    case kDesktop: window->enterDesktopMode(); break;
+    case kDesktop: m_pApp->getBoardWindow()->enterDesktopMode(); break;
     default: qCInfo(lcMenu) << "The menu has no command" << id; break;
     }
 }
@@ -311,10 +318,10 @@ QString KtMenuWidget::helpFilePath(const QString& languageId)
     return folder + name.arg(QLatin1String(kHelpFallbackLanguage));
 }
 
-void KtMenuWidget::openManual(MainWindow* window)
+void KtMenuWidget::openManual()
 {
-    closePopups(window);
-    const KtOptionsWidget* options = window->getOptionsWidget();
+    closePopups();
+    const KtOptionsWidget* options = m_pOptions;
     const QString path = helpFilePath(options ? options->getConfigs().value(KtOptionsWidget::SelectLanguage) : QString());
     if (!QFile::exists(path)) {
         qCWarning(lcMenu) << "The manual is not installed:" << path;

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 
 #include <memory>
@@ -17,7 +18,7 @@
 class IApplication;
 class KtContactDialog;
 class KtSvgTextButtonWidget;
-class MainWindow;
+class KtOptionsWidget;
 class QDialog;
 class QStackedWidget;
 
@@ -65,6 +66,10 @@ signals:
     void signal_PreLesson();
     void signal_Teaching();
 
+public:
+    // The settings dialog of the main window.
+    void setOptionsWidget(KtOptionsWidget* options);
+
 public slots:
     // Asks whether to replace the open lesson and, unless cancelled, opens it as Open does.
     void onStartOpen();
@@ -75,11 +80,12 @@ private:
     void createLayout();
     void dispatchCommand(int id);
     void setHighlighted(int topId, bool highlighted);
-    MainWindow* mainWindow() const;
-    void closePopups(MainWindow* window);
+    // The main window; null while the application has none (the menu then does nothing).
+    QWidget* mainWindow() const;
+    void closePopups();
     // Runs a dialog modally with the tool windows and the board's flash players hidden.
-    void runModal(MainWindow* window, QDialog* dialog);
-    void openManual(MainWindow* window);
+    void runModal(QDialog* dialog);
+    void openManual();
 
     IApplication* m_pApp;
     QStackedWidget* m_pChildStack = nullptr;
@@ -90,4 +96,6 @@ private:
     QSet<int> m_highlighted;                               // top ids shown highlighted
     std::unique_ptr<KtContactDialog> m_pAboutDialog;
     std::unique_ptr<Platform::HelpViewer> m_pHelpViewer;
+    // The settings dialog that "Advance" runs and whose language the manual follows.
+    QPointer<KtOptionsWidget> m_pOptions;
 };

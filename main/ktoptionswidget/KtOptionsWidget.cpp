@@ -6,12 +6,11 @@
 #include "core/SettingsFiles.h"
 #include "ktoptionswidget/KtSelectColorWidget.h"
 #include "ktoptionswidget/OptionsLog.h"
-#include "ktpagepropertywidget/KtPagePropertyWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IBoardWindow.h"
 #include "pen/DrawingStateMgr.h"
 #include "pen/KtVavadavServerManager.h"
 #include "service/FileService.h"
-#include "toolbar/KtToolWidgetCenter.h"
+#include "widget/KtQuestion.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
@@ -424,9 +423,9 @@ void KtOptionsWidget::selectItems()
 // ---------------------------------------------------------------------------------------------
 // OK
 
-MainWindow* KtOptionsWidget::mainWindow() const
+QWidget* KtOptionsWidget::mainWindow() const
 {
-    return m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
+    return m_pApp && m_pApp->getBoardWindow() ? m_pApp->getMainWindow() : nullptr;
 }
 
 void KtOptionsWidget::on_ok_clicked()
@@ -466,10 +465,7 @@ void KtOptionsWidget::applyColors()
     drawing->setToolDesktop(DrawingTool::Pens);
     drawing->setPenTypeDesktop(PenType::Pencil);
     emit on_changePensColor_signal(m_drawingColor);
-    if (MainWindow* window = mainWindow()) {
-        if (KtToolWidgetCenter* centre = window->getToolWidgetCenter())
-            centre->selectModeTool(centre->currentModeTool(), true);
-    }
+    emit drawingColorApplied();
     emit on_changeFillColor_signal(m_fillColor);
 }
 
@@ -491,10 +487,7 @@ void KtOptionsWidget::saveAdvanceConfig()
         if (m_pAdvance)
             m_pAdvance->setValue(QLatin1String(kOptionsFillColorKey), m_fillColor);
         m_configs.insert(FillColor, m_fillColor.name());
-        if (MainWindow* window = mainWindow()) {
-            if (KtPagePropertyWidget* pages = window->getPagePropertyWidget())
-                pages->on_refreshcolor_slot(m_fillColor);
-        }
+        emit fillColorSaved(m_fillColor);
     }
 
     const QString language = m_pLanguageCombo->currentData().toString();
@@ -518,7 +511,7 @@ void KtOptionsWidget::saveAdvanceConfig()
 
 bool KtOptionsWidget::askRestart()
 {
-    const int answer = MainWindow::askUser(tr("Software need to restart to use the new language."),
+    const int answer = KtQuestion::ask(tr("Software need to restart to use the new language."),
                                            KtMsgBox::YesNoCancel, QLatin1String(Core::kApplicationName));
     return answer == QMessageBox::Yes;
 }
@@ -526,7 +519,7 @@ bool KtOptionsWidget::askRestart()
 void KtOptionsWidget::restartApplication()
 {
     const QString program = QCoreApplication::applicationFilePath();
-    MainWindow* window = mainWindow();
+    QWidget* window = mainWindow();
     if (window) {
         // The window asks to save the lesson; cancelled there, the lesson stays and so does this
         // run. The new language is stored and applies at the next start.
@@ -542,10 +535,10 @@ void KtOptionsWidget::restartApplication()
         {QStringLiteral("-restart"), program, QStringLiteral("-time"), QLatin1String(kRestartDelayMs)});
     if (!started)
         qCWarning(lcOptions).noquote() << "The program will not start again by itself:" << started.error();
-    quitProgram(window);
+    quitProgram(window ? m_pApp->getBoardWindow() : nullptr);
 }
 
-void KtOptionsWidget::quitProgram(MainWindow* window)
+void KtOptionsWidget::quitProgram(IBoardWindow* window)
 {
     if (window)
         window->quitProgram();

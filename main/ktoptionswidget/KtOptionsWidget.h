@@ -20,7 +20,7 @@ class KtListWidget;
 class KtSelectColorWidget;
 class KtSToolButton;
 class KtSvgToolButton;
-class MainWindow;
+class IBoardWindow;
 class QSettings;
 
 class KtOptionsWidget : public KtDialog
@@ -72,6 +72,10 @@ signals:
     void on_changeFillColor_signal(QColor color);
     // Declared for callers that know it; never emitted.
     void changebackground_signal(QColor color);
+    // The drawing colour went to the pens: the centre toolbar applies its current tool again.
+    void drawingColorApplied();
+    // OK stored this fill colour: the page property panel marks it.
+    void fillColorSaved(const QColor& color);
 
 public slots:
     void on_ok_clicked();
@@ -94,7 +98,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
     // Ends the program for the restart: the main window's quit, else the application's.
-    virtual void quitProgram(MainWindow* window);
+    virtual void quitProgram(IBoardWindow* window);
 
 private:
     void buildControls();
@@ -108,7 +112,8 @@ private:
     void replaceUnknownLanguage();
     void selectItems();
 
-    MainWindow* mainWindow() const;
+    // The main window; null while the application has none.
+    QWidget* mainWindow() const;
     void saveServerLanguage();
     void applyColors();
     void saveAdvanceConfig();

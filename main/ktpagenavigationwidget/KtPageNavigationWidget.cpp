@@ -3,25 +3,22 @@
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "core/CoreConstants.h"
-#include "core/undo/KtChangeActivePageAction.h"
+#include "ktpagenavigationwidget/undo/KtChangeActivePageAction.h"
 #include "ktpagenavigationwidget/KtManageGroupDialog.h"
 #include "ktpagenavigationwidget/KtPageNavigationLog.h"
 #include "ktpagenavigationwidget/KtPageViewWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IToolManager.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
-#include "toolbar/KtToolWidgetRight.h"
-#include "toolbar/KtToolsWidget.h"
-#include "tools/KtToolsManagement.h"
 #include "utils/KtFont.h"
-#include "utils/KtStyleSheets.h"
+#include "widget/KtStyleSheets.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
-#include "widget/KtThumnailTreeWidget/KtDefaultPageColor.h"
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtDefaultPageColor.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "canvas/BackgroundGridData.h"
 #include "canvas/Board.h"
@@ -231,15 +228,14 @@ void KtPageNavigationWidget::buildWidgets()
     m_pDeleteToolWidget->move(m_nPanelWidth, 50);
 }
 
-MainWindow* KtPageNavigationWidget::mainWindow() const
+KtPageNavigationWidget* KtPageNavigationWidget::ofApplication(IApplication* app)
 {
-    return m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
+    return app ? dynamic_cast<KtPageNavigationWidget*>(app->getPages()) : nullptr;
 }
 
 Board* KtPageNavigationWidget::mainBoard() const
 {
-    MainWindow* window = mainWindow();
-    return window ? window->getBoard() : nullptr;
+    return m_pApp ? m_pApp->getBoard() : nullptr;
 }
 
 SlideService* KtPageNavigationWidget::slideService() const
@@ -454,9 +450,7 @@ void KtPageNavigationWidget::onChangePageCount(int nCurrent, int nCount)
 {
     m_nCurrentPage = nCurrent;
     m_nPageCount = nCount;
-    MainWindow* window = mainWindow();
-    if (KtToolWidgetRight* right = window ? window->getToolWidgetRight() : nullptr)
-        right->setPageNumber(nCurrent - 1, nCount - 1);
+    emit pageNumbersChanged(nCurrent - 1, nCount - 1);
 }
 
 void KtPageNavigationWidget::onChangePage(QGraphicsView* view, QString strSlideID, QString)
@@ -513,9 +507,7 @@ void KtPageNavigationWidget::reportPageColor(bool colourOnly)
     if (!hasColour)
         return;
     m_clrCurrentPage = colour;
-    MainWindow* window = mainWindow();
-    if (KtToolsWidget* tools = window ? window->getToolsWidget() : nullptr)
-        tools->updateToolbarColors(colour);
+    emit currentPageColorChanged(colour);
 }
 
 void KtPageNavigationWidget::animateToolRows(QWidget* out, QWidget* in)
@@ -614,8 +606,10 @@ void KtPageNavigationWidget::onPlayPage()
     // Split with the empty parts kept: one empty id after the last page.
     const QStringList ids = getAllPageIds().split(QLatin1Char(';'));
     emit pageplaysignal(thumbnails, ids);
-    KtToolsManagement::instance()->setToolsVisible(false);
-    KtToolsManagement::instance()->deleteRulerItems();
+    if (IToolManager* tools = IToolManager::instance()) {
+        tools->setToolsVisible(false);
+        tools->deleteRulerItems();
+    }
 }
 
 void KtPageNavigationWidget::on_DefaultPage_slot(QColor color)

@@ -5,10 +5,12 @@
 // tree to Board.xml through the file service and records it as one undo step on the main board.
 // The undo steps call the replay operations below, which change the rows with the replaying flags
 // set, so that no further step is recorded. The main window creates one and reaches it through
-// MainWindow::getPageNavigationWidget. GUI thread only.
+// MainWindow::getPageNavigationWidget; the subsystems below it reach it as the application's
+// pages (IPages). GUI thread only.
 //
 // Edits: KtPageNavigationWidgetEdits.cpp; replays: KtPageNavigationWidgetReplay.cpp.
 
+#include "core/IPages.h"
 #include "ktpagenavigationwidget/KtPageRecords.h"
 #include "widget/KtListBaseWidget.h"
 
@@ -31,7 +33,6 @@ class KtPageViewWidget;
 class KtSvgTextButtonWidget;
 class KtThumnailTreeWidget;
 class KtToolButton;
-class MainWindow;
 class QGraphicsView;
 class QTreeWidgetItem;
 class SlideService;
@@ -41,7 +42,7 @@ namespace CHANGE_BOARD_CONTERNT {
 enum ENUM { CREATE_FILE = 0, ADD_PAGE = 1, ADD_GROUP_WITH_PAGE = 2 };
 }
 
-class KtPageNavigationWidget : public KtListBaseWidget
+class KtPageNavigationWidget : public KtListBaseWidget, public IPages
 {
     Q_OBJECT
 
@@ -49,24 +50,28 @@ public:
     KtPageNavigationWidget(IApplication* app, QWidget* parent = nullptr);
     ~KtPageNavigationWidget() override;
 
+    // The application's pages, which are a navigator of this class; null without an application or
+    // before the main window has made its navigator.
+    static KtPageNavigationWidget* ofApplication(IApplication* app);
+
     KtThumnailTreeWidget* tree() const { return m_pTree; }
 
     // The slide ids of all pages in tree order, group by group, each followed by ";" ("" without
     // pages).
-    virtual QString getAllPageIds() const;
+    QString getAllPageIds() const override;
     // "" out of range.
-    QString getPageId(int index) const;
+    QString getPageId(int index) const override;
     // 0-based; -1 before any page is current.
-    int currentPageIndex() const { return m_nCurrentPage - 1; }
-    int pageCount() const { return m_nPageCount; }
+    int currentPageIndex() const override { return m_nCurrentPage - 1; }
+    int pageCount() const override { return m_nPageCount; }
     // Makes the page at that 0-based document position current; nothing out of range.
-    void setCurrentPage(int index);
+    void setCurrentPage(int index) override;
 
     // A page after the current one (the tree keeps the 99-page limit); closes the deletion mode
     // first. SNAPSHOT_PAGE takes the screen under the cursor as its background once the main
     // window has left the screen.
-    virtual void addPage(TYPE_PAGE::ENUM type);
-    void deleteCurrentPage();
+    void addPage(TYPE_PAGE::ENUM type) override;
+    void deleteCurrentPage() override;
     // A new document: one page in the default page colour; Board.xml is created, no undo step.
     virtual void addDefaultPage();
 
@@ -80,7 +85,7 @@ public:
     void insertPageItemAndSave(QTreeWidgetItem* group, int index, QPixmap thumbnail, QString slideId, QString note);
 
     // Renders the current page's thumbnail again and clears its changed flag.
-    void refreshCurrentThumbnail();
+    void refreshCurrentThumbnail() override;
     virtual bool isPageViewVisible() const;
     KtPageViewWidget* pageView() const { return m_pPageView.get(); }
     bool isDeletionModeOpen() const;
@@ -111,6 +116,10 @@ signals:
     void changePage();
     // Page play: one thumbnail per page and the slide ids with one empty entry at the end.
     void pageplaysignal(QList<QPixmap> lsPixmaps, QStringList lsSlideIDs);
+    // The current page and the last page changed (0-based), for the right toolbar's page number.
+    void pageNumbersChanged(int current, int last);
+    // The current page's colour, which the toolbars take.
+    void currentPageColorChanged(const QColor& colour);
 
 public slots:
     void onCurrentItemDeleted();
@@ -163,7 +172,6 @@ private:
     };
 
     void buildWidgets();
-    MainWindow* mainWindow() const;
     Board* mainBoard() const;
     SlideService* slideService() const;
     FileService* fileService() const;

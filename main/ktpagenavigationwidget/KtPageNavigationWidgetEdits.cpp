@@ -4,21 +4,21 @@
 // Board.xml write, the automatic page (its own add-page write), the undo step.
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
-#include "core/undo/KtAddGroupAction.h"
-#include "core/undo/KtAddPageAction.h"
-#include "core/undo/KtDeleteGroupAction.h"
-#include "core/undo/KtDeletePageAction.h"
-#include "core/undo/KtMoveGroupAction.h"
-#include "core/undo/KtMovePageAction.h"
+#include "ktpagenavigationwidget/undo/KtAddGroupAction.h"
+#include "ktpagenavigationwidget/undo/KtAddPageAction.h"
+#include "ktpagenavigationwidget/undo/KtDeleteGroupAction.h"
+#include "ktpagenavigationwidget/undo/KtDeletePageAction.h"
+#include "ktpagenavigationwidget/undo/KtMoveGroupAction.h"
+#include "ktpagenavigationwidget/undo/KtMovePageAction.h"
 #include "ktpagenavigationwidget/KtPageNavigationLog.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IBoardWindow.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
-#include "widget/KtThumnailTreeWidget/KtGroupEditWidget.h"
-#include "widget/KtThumnailTreeWidget/KtPagePicture.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPagePicture.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "KtGuiWidget/KtToolButton.h"
@@ -90,7 +90,7 @@ QString KtPageNavigationWidget::onAddPage(QTreeWidgetItem* item, int nIndex, TYP
 void KtPageNavigationWidget::takeSnapshot(const QString& slideId)
 {
     // The main window leaves the screen first; the picture goes onto this page only.
-    if (MainWindow* window = mainWindow())
+    if (IBoardWindow* window = m_pApp ? m_pApp->getBoardWindow() : nullptr)
         window->startScreenPicture(slideId, KtScreenProbe::screenUnderCursor(), true);
 }
 

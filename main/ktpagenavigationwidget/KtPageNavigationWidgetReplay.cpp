@@ -3,13 +3,12 @@
 // operations write their own Board.xml change; for page rows the steps write Board.xml themselves.
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
-#include "core/undo/PageThumbnail.h"
+#include "ktpagenavigationwidget/undo/PageThumbnail.h"
 #include "ktpagenavigationwidget/KtPageNavigationLog.h"
-#include "mainwindow/MainWindow.h"
 #include "service/FileService.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
-#include "widget/KtThumnailTreeWidget/KtThumbnailWidget.h"
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"

@@ -1,16 +1,14 @@
 #pragma once
 // What the page navigator records of a page or a group for its undo steps, and hands back to
-// itself when a step is undone or redone, and the kinds of a new page. The page tree shares them.
+// itself when a step is undone or redone (the kinds of a new page are the pages' interface's).
+// The page tree shares them.
+
+#include "core/IPages.h"
 
 #include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-
-// The kind of a new page: its background, and the placeholder picture the page tree shows for it.
-namespace TYPE_PAGE {
-enum ENUM { WHITE_PAGE = 0, BLACK_PAGE = 1, SNAPSHOT_PAGE = 2, DEFAULT_PAGE = 3 };
-}
 
 // One page: its group ("Anonymous", or empty, for a page in no group), its slide id, its note, and
 // its position within its group (within the whole list when there are no groups).

@@ -3,7 +3,7 @@
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IPages.h"
 #include "utils/KtFont.h"
 #include "utils/PrimaryScreen.h"
 #include "utils/ScreenScale.h"
@@ -133,11 +133,10 @@ KtToolButton* KtPageViewWidget::pageButton(int number) const
 void KtPageViewWidget::onBtnClicked()
 {
     auto* button = qobject_cast<KtToolButton*>(sender());
-    auto* window = m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
-    KtPageNavigationWidget* navigator = window ? window->getPageNavigationWidget() : nullptr;
-    if (!button || !navigator)
+    IPages* pages = m_pApp ? m_pApp->getPages() : nullptr;
+    if (!button || !pages)
         return;
-    navigator->setCurrentPage(button->text().toInt() - 1);
+    pages->setCurrentPage(button->text().toInt() - 1);
     hide();
 }
 

@@ -5,12 +5,10 @@
 
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
-#include "mainwindow/MainWindow.h"
 #include "service/SlideService.h"
-#include "toolbar/KtToolsWidget.h"
-#include "tools/KtToolsManagement.h"
+#include "core/IToolManager.h"
 #include "utils/KtFont.h"
-#include "utils/KtStyleSheets.h"
+#include "widget/KtStyleSheets.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtColorsDialog.h"
@@ -400,7 +398,7 @@ QColor KtPagePropertyWidget::chooseColor(QList<KtSvgToolButton*>& buttons, const
         buttons.at(index)->setSelectedState(true);
         return colors.at(index);
     }
-    KtToolsManagement::instance()->setToolsVisible(false);
+    IToolManager::setToolWindowsVisible(false);
     QColor picked;
     {
         ModalDialogScope modal;
@@ -409,7 +407,7 @@ QColor KtPagePropertyWidget::chooseColor(QList<KtSvgToolButton*>& buttons, const
         if (dialog.exec() == 1)
             picked = dialog.selectedColor();
     }
-    KtToolsManagement::instance()->setToolsVisible(true);
+    IToolManager::setToolWindowsVisible(true);
     return picked;
 }
 
@@ -501,9 +499,7 @@ void KtPagePropertyWidget::on_refreshcolor_slot(QColor color)
 
 void KtPagePropertyWidget::updateToolbarColors(const QColor& color)
 {
-    auto* window = m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
-    if (window && window->getToolsWidget())
-        window->getToolsWidget()->updateToolbarColors(color);
+    emit toolbarColorChanged(color);
 }
 
 void KtPagePropertyWidget::hideRoleList()
@@ -627,7 +623,7 @@ void KtPagePropertyWidget::onItemClicked(QListWidgetItem* item)
 
 void KtPagePropertyWidget::onBrowseBtnClicked()
 {
-    KtToolsManagement::instance()->setToolsVisible(false);
+    IToolManager::setToolWindowsVisible(false);
     QString path;
     {
         ModalDialogScope modal;
@@ -638,7 +634,7 @@ void KtPagePropertyWidget::onBrowseBtnClicked()
             path = dialog.selectedFiles().first();
     }
     emit exitBrowseDialog();
-    KtToolsManagement::instance()->setToolsVisible(true);
+    IToolManager::setToolWindowsVisible(true);
     if (!path.isEmpty())
         applyImageFile(path);
 }

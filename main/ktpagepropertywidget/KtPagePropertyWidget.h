@@ -65,6 +65,8 @@ public:
 signals:
     void showBrowseDialog();
     void exitBrowseDialog();
+    // The page's colour changed: the toolbars take it.
+    void toolbarColorChanged(const QColor& color);
 
 public slots:
     // Re-reads the current page's background into the controls.

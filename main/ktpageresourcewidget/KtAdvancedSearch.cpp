@@ -12,8 +12,7 @@
 #include "ktpageresourcewidget/KtResourceThumbnails.h"
 #include "ktpageresourcewidget/KtSourceCombox.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
-#include "mainwindow/MainWindow.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 #include "service/ModeService.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
@@ -125,6 +124,11 @@ KtAdvancedSearch::KtAdvancedSearch(IApplication* app, QWidget* parent)
     connect(m_fillTimer, &QTimer::timeout, this, &KtAdvancedSearch::continueFill);
     connect(m_pictureTimer, &QTimer::timeout, this, &KtAdvancedSearch::completePaintedPictures);
     initView();
+}
+
+void KtAdvancedSearch::setLocalTab(KtLocalResources* local)
+{
+    m_localTab = local;
 }
 
 KtAdvancedSearch::~KtAdvancedSearch()
@@ -334,9 +338,7 @@ void KtAdvancedSearch::searchMyResource(QVector<Result>& results, const QString&
 
 void KtAdvancedSearch::searchLocalResource(QVector<Result>& results, const QString& keyword, const QString& types)
 {
-    auto* window = m_app ? qobject_cast<MainWindow*>(m_app->getMainWindow()) : nullptr;
-    KtPageResourceWidget* panel = window ? window->getPageResourceWidget() : nullptr;
-    KtLocalResources* local = panel ? panel->localResources() : nullptr;
+    KtLocalResources* local = m_localTab;
     if (!local) {
         qCInfo(lcResources) << "No Local's tab to search: the installed library gives no results.";
         return;

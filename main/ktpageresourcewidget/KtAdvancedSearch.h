@@ -13,12 +13,14 @@
 #include <QDir>
 #include <QList>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
 #include <QVector>
 #include <QWidget>
 
+class KtLocalResources;
 class IApplication;
 class KtCheckBox;
 class KtLineEdit;
@@ -42,6 +44,9 @@ public:
     explicit KtAdvancedSearch(IApplication* app, QWidget* parent = nullptr);
     // Waits for a walk of the store that is still running.
     ~KtAdvancedSearch() override;
+
+    // The Local tab whose installed library "Local Resource" searches; none: no library results.
+    void setLocalTab(KtLocalResources* local);
 
     // The files below dir whose names match nameFilters (any case), depth first in name order
     // (ignoring case), appended to out as absolute paths. Hidden entries and links to folders are
@@ -120,4 +125,5 @@ private:
     bool m_walking = false;
     // Last: destroyed (waiting for its walk) before the members the walk's answer touches.
     QThreadPool m_walker;
+    QPointer<KtLocalResources> m_localTab;
 };

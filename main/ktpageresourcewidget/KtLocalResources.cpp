@@ -6,10 +6,10 @@
 #include "ktpageresourcewidget/KtResourceTabHead.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/ResourceIcons.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 #include "service/ModeService.h"
-#include "tools/KtToolsManagement.h"
-#include "tools/KtWebToolInfo.h"
+#include "core/IToolManager.h"
+#include "ktpageresourcewidget/KtWebToolInfo.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
 
@@ -186,10 +186,9 @@ void KtLocalResources::onTreeWidgetItemClicked(QTreeWidgetItem* item, int)
     if (id != QLatin1String(kDiskCategory)) {
         showResources(m_list, id, thumbnailSize(), thumbnailSize(), {});
     } else {
-        KtToolsManagement* tools = KtToolsManagement::instance();
-        tools->setToolsVisible(false);
+        IToolManager::setToolWindowsVisible(false);
         const QStringList files = chooseFilesFromDisk();
-        tools->setToolsVisible(true);
+        IToolManager::setToolWindowsVisible(true);
         if (files.isEmpty())
             return;
         showResources(m_list, QString(), thumbnailSize(), thumbnailSize(), files);

@@ -3,7 +3,7 @@
 
 #include "core/CoreConstants.h"
 #include "ktpageresourcewidget/ResourceIcons.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"

@@ -8,10 +8,10 @@
 #include "ktpageresourcewidget/KtResourceTabHead.h"
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/ResourceIcons.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 #include "service/KtVideoInfo.h"
 #include "service/ModeService.h"
-#include "tools/KtToolsManagement.h"
+#include "core/IToolManager.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtSvgTransformPng.h"
@@ -340,11 +340,10 @@ void KtMyComputer::openDocument(const QString& path)
     if (opened)
         return;
     qCWarning(lcResources).noquote() << "Could not open" << path << ":" << opened.error();
-    KtToolsManagement* tools = KtToolsManagement::instance();
-    tools->setToolsVisible(false);
+    IToolManager::setToolWindowsVisible(false);
     KtMsgBox::showMsg(tr("Failed to open this file. Please check  if this file exists."), tr("Open File"),
                       KtMsgBox::OkOnly);
-    tools->setToolsVisible(true);
+    IToolManager::setToolWindowsVisible(true);
 }
 
 void KtMyComputer::onListItemDoubleClicked(QListWidgetItem* item)

@@ -11,9 +11,9 @@
 #include "ktpageresourcewidget/KtSourcesListWidget.h"
 #include "ktpageresourcewidget/KtSourcesMsgBox.h"
 #include "ktpageresourcewidget/ResourceIcons.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 #include "service/ModeService.h"
-#include "tools/KtToolsManagement.h"
+#include "core/IToolManager.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
@@ -467,13 +467,13 @@ KtMySources::ToolsHidden::ToolsHidden(KtMySources& tab)
     : m_tab(tab)
 {
     if (m_tab.m_toolsHidden++ == 0)
-        KtToolsManagement::instance()->setToolsVisible(false);
+        IToolManager::setToolWindowsVisible(false);
 }
 
 KtMySources::ToolsHidden::~ToolsHidden()
 {
     if (--m_tab.m_toolsHidden == 0)
-        KtToolsManagement::instance()->setToolsVisible(true);
+        IToolManager::setToolWindowsVisible(true);
 }
 
 int KtMySources::message(const QString& text, const QString& title, int buttons)

@@ -6,7 +6,7 @@
 #include "core/ProgramFlags.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
 #include "ktpageresourcewidget/KtSourcesMsgBox.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
 #include "widget/KtSvgTransformPng.h"

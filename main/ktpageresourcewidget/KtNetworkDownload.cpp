@@ -1,7 +1,7 @@
 #include "ktpageresourcewidget/KtNetworkDownload.h"
 
 #include "ktjsonanalysis/KtLibraryProtocol.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

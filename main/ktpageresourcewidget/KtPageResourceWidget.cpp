@@ -97,6 +97,7 @@ void KtPageResourceWidget::initView()
     m_mySources = new KtMySources(m_pApp);
     m_subjectResources = new KtSubjectResources(m_pApp);
     m_advancedSearch = new KtAdvancedSearch(m_pApp);
+    m_advancedSearch->setLocalTab(m_localResources);
     auto* tabArea = new QHBoxLayout;
     for (QWidget* tab : {static_cast<QWidget*>(m_myComputer), static_cast<QWidget*>(m_localResources),
                          static_cast<QWidget*>(m_mySources), static_cast<QWidget*>(m_advancedSearch),

@@ -1,7 +1,7 @@
 #include "ktpageresourcewidget/KtPersonalStoreIndex.h"
 
 #include "ktpageresourcewidget/KtResourceShortcut.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 
 #include "platform/FolderStamp.h"
 

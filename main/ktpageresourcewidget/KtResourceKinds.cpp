@@ -1,7 +1,7 @@
 #include "ktpageresourcewidget/KtResourceKinds.h"
 
 #include "core/CoreConstants.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 
 #include "widget/KtTimeMsgBox.h"
 

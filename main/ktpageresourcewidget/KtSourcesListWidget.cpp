@@ -3,7 +3,7 @@
 #include "ktpageresourcewidget/IResourcePicture.h"
 #include "ktpageresourcewidget/KtResourceDescriptor.h"
 #include "ktpageresourcewidget/KtResourceDrag.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
+#include "ktjsonanalysis/ResourcesLog.h"
 
 #include "platform/ShellLinks.h"
 

@@ -5,8 +5,8 @@
 #include "ktpageresourcewidget/KtNetworkDownload.h"
 #include "ktpageresourcewidget/KtResourceKinds.h"
 #include "ktpageresourcewidget/KtSubjectFormats.h"
-#include "ktpageresourcewidget/ResourcesLog.h"
-#include "mainwindow/MainWindow.h"
+#include "ktjsonanalysis/ResourcesLog.h"
+#include "widget/KtQuestion.h"
 #include "service/ModeService.h"
 #include "utils/KtFont.h"
 #include "utils/PictureFile.h"
@@ -202,7 +202,7 @@ void KtSubjectSourcesItem::openDownloadedFile(const QString& path)
 
 void KtSubjectSourcesItem::tell(const QString& text, const QString& title) const
 {
-    MainWindow::askUser(text, KtMsgBox::OkOnly, title);
+    KtQuestion::ask(text, KtMsgBox::OkOnly, title);
 }
 
 void KtSubjectSourcesItem::mouseReleaseEvent(QMouseEvent* event)

@@ -1,8 +1,7 @@
 #include "ktplaypagewidget/KtPagePlaySettingsFormsWidget.h"
 
 #include "core/IApplication.h"
-#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IPages.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
@@ -28,10 +27,9 @@ KtLabel* settingLabel(const QString& text)
     return label;
 }
 
-KtPageNavigationWidget* navigatorOf(IApplication* app)
+IPages* navigatorOf(IApplication* app)
 {
-    auto* window = app ? qobject_cast<MainWindow*>(app->getMainWindow()) : nullptr;
-    return window ? window->getPageNavigationWidget() : nullptr;
+    return app ? app->getPages() : nullptr;
 }
 
 } // namespace
@@ -110,7 +108,7 @@ void KtPagePlaySettingsFormsWidget::refreshPageRange()
     if (m_nToPage != 0) {
         m_pFromEdit->setText(QString::number(m_nFromPage));
         m_pToEdit->setText(QString::number(m_nToPage));
-    } else if (KtPageNavigationWidget* navigator = navigatorOf(m_pApp)) {
+    } else if (IPages* navigator = navigatorOf(m_pApp)) {
         m_nToPage = navigator->pageCount();
         m_pFromEdit->setText(QString::number(m_nFromPage));
         m_pToEdit->setText(QString::number(m_nToPage));
@@ -131,7 +129,7 @@ void KtPagePlaySettingsFormsWidget::on_ok_slot()
     if (!isNumber || interval < 1 || interval > 9)
         return;
     m_nToPage = m_pToEdit->text().toInt();
-    if (KtPageNavigationWidget* navigator = navigatorOf(m_pApp)) {
+    if (IPages* navigator = navigatorOf(m_pApp)) {
         const int count = navigator->pageCount();
         if (m_nFromPage > count || m_nFromPage < 1) {
             m_nFromPage = 1;

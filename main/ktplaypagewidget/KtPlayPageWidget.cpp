@@ -2,12 +2,12 @@
 
 #include "core/IApplication.h"
 #include "ktpagenavigationwidget/KtPageNavigationLog.h"
+#include "core/IPages.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktplaypagewidget/KtSimpleThumbnailWidget.h"
-#include "mainwindow/MainWindow.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtThumnailTreeWidget/KtPagePicture.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPagePicture.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"
@@ -67,9 +67,9 @@ KtPlayPageWidget::KtPlayPageWidget(IApplication* app, QWidget* parent)
     connect(m_pList, &QListWidget::currentItemChanged, this, &KtPlayPageWidget::oncurrentItemChanged);
 }
 
-MainWindow* KtPlayPageWidget::mainWindow() const
+QWidget* KtPlayPageWidget::mainWindow() const
 {
-    return m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
+    return m_pApp && m_pApp->getBoardWindow() ? m_pApp->getMainWindow() : nullptr;
 }
 
 void KtPlayPageWidget::setPages(QList<QPixmap> thumbnails, QStringList slideIds, int current)
@@ -94,8 +94,7 @@ void KtPlayPageWidget::setPages(QList<QPixmap> thumbnails, QStringList slideIds,
 
 void KtPlayPageWidget::oncurrentItemChanged(QListWidgetItem* current, QListWidgetItem* previous)
 {
-    MainWindow* window = mainWindow();
-    if (!window)
+    if (!mainWindow())
         return;
     if (previous) {
         // The teacher may have written on the page being left.
@@ -107,14 +106,13 @@ void KtPlayPageWidget::oncurrentItemChanged(QListWidgetItem* current, QListWidge
         return;
     if (KtSimpleThumbnailWidget* row = rowOf(m_pList, current))
         row->setSelected(true);
-    if (KtPageNavigationWidget* navigator = window->getPageNavigationWidget())
-        navigator->setCurrentPage(m_pList->currentRow());
+    if (IPages* pages = m_pApp->getPages())
+        pages->setCurrentPage(m_pList->currentRow());
 }
 
 void KtPlayPageWidget::refreshItemThumbnail(QListWidgetItem* item)
 {
-    MainWindow* window = mainWindow();
-    Board* board = window ? window->getBoard() : nullptr;
+    Board* board = mainWindow() ? m_pApp->getBoard() : nullptr;
     KtSimpleThumbnailWidget* row = rowOf(m_pList, item);
     if (!board || !row)
         return;

@@ -12,7 +12,6 @@
 
 class Board;
 class IApplication;
-class MainWindow;
 class QListWidget;
 class QListWidgetItem;
 
@@ -46,7 +45,8 @@ public slots:
     void onNextPage();
 
 private:
-    MainWindow* mainWindow() const;
+    // The main window; null while the application has none.
+    QWidget* mainWindow() const;
 
     IApplication* m_pApp;
     QListWidget* m_pList;

@@ -1,8 +1,8 @@
 #include "ktplaypagewidget/KtSimpleThumbnailWidget.h"
 
 #include "utils/ScreenScale.h"
-#include "widget/KtThumnailTreeWidget/KtPageRowLook.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageRowLook.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 
 #include "KtGuiWidget/KtLabel.h"
 

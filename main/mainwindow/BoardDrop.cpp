@@ -1,5 +1,6 @@
 #include "mainwindow/BoardDrop.h"
 
+#include "core/UuidString.h"
 #include "CommonUtils.h"
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
@@ -13,7 +14,7 @@
 #include "service/ModeService.h"
 #include "service/SlideService.h"
 #include "toolbar/KtToolWidgetCenter.h"
-#include "tools/KtWebToolInfo.h"
+#include "ktpageresourcewidget/KtWebToolInfo.h"
 #include "utils/PictureFile.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtToolDrag.h"

@@ -1,15 +1,17 @@
 #include "mainwindow/MainWindow.h"
 
+#include "core/UuidString.h"
 #include "core/CoreConstants.h"
 #include "frames/CustomizedElementFrame.h"
+#include "frames/CustomizedSceneElementFrame.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindowLog.h"
 #include "pen/PenTray/KtPenTray1M.h"
 #include "pen/PenTray/KtPenTrayManager.h"
 #include "core/ProgramFlags.h"
-#include "core/RecoveryCheck.h"
+#include "document/RecoveryCheck.h"
 #include "inkcanvas/MultiInkCanvas.h"
-#include "ktcustomtoolssetting/KtCustomToolsSetting.h"
+#include "toolbar/customtools/KtCustomToolsSetting.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktdrawingforms/KtShapesFormWidget.h"
@@ -23,6 +25,7 @@
 #include "ktplaypagewidget/KtPagePlaySettingsFormsWidget.h"
 #include "ktplaypagewidget/KtPlayPageWidget.h"
 #include "document/KtCmdTimer.h"
+#include "document/KtResourceLookup.h"
 #include "document/KtImportPDF.h"
 #include "document/KtPdfPagePictures.h"
 #include "msoffice/ImportPPTOptionDlg.h"
@@ -32,12 +35,13 @@
 #include "service/SlideService.h"
 #include "tools/KtToolsManagement.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "widget/KtCaptureSaveDialog.h"
-#include "widget/KtMultiScreenWidget.h"
+#include "toolbar/KtMultiScreenWidget.h"
 #include "widget/KtProgressWidget.h"
-#include "widget/KtRecoverDocumentWidget.h"
-#include "widget/KtRoamingFormWidget.h"
+#include "widget/KtQuestion.h"
+#include "mainwindow/KtRecoverDocumentWidget.h"
+#include "toolbar/KtRoamingFormWidget.h"
 #include "widget/KtScreenCapture.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
@@ -69,12 +73,6 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-int boardWindowMode = 1;
-
-QString createUuidString()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 namespace {
 
@@ -99,11 +97,25 @@ void registerMainWindowTypes()
 
 } // namespace
 
+SceneElementFrame* MainWindow::createPageFrame(Board* board)
+{
+    return new CustomizedSceneElementFrame(false, board, nullptr);
+}
+
+void MainWindow::chooseModeTool(int tool)
+{
+    if (KtToolWidgetCenter* centre = getToolWidgetCenter())
+        centre->selectModeTool(tool, true);
+}
+
+QColor MainWindow::settingsDrawingColor() const
+{
+    return m_pOptionsWidget ? m_pOptionsWidget->getDrawingColor() : QColor();
+}
+
 int MainWindow::askUser(const QString& text, int buttons, const QString& title)
 {
-    ModalDialogScope modal;
-    return KtMsgBox::showMsg(text, static_cast<KtMsgBox::_ButtonsType>(buttons),
-                             title.isEmpty() ? QLatin1String(Core::kApplicationName) : title, nullptr);
+    return KtQuestion::ask(text, buttons, title);
 }
 
 void MainWindow::connectByName(const QObject* sender, const char* signal, const QObject* receiver, const char* method)
@@ -120,7 +132,15 @@ MainWindow::MainWindow(IApplication* app, QWidget* parent)
     registerMainWindowTypes();
     setWindowFlags(Qt::Window);
     setWindowTitle(QLatin1String(Core::kApplicationName));
-    KtToolsManagement::instance()->setApplication(app);
+    KtToolsManagement* tools = KtToolsManagement::instance();
+    tools->setApplication(app);
+    // The camera window's recordings and its end reach the personal resources.
+    connect(tools, &KtToolsManagement::cameraVideoRecorded, this,
+            [this](const QString& videoPath) { on_sprecord_slot(videoPath, true); });
+    connect(tools, &KtToolsManagement::cameraWindowClosed, this, [this] {
+        if (m_pPageResourceWidget)
+            m_pPageResourceWidget->refreshMySources();
+    });
 
     createBoard();
 
@@ -579,34 +599,11 @@ void MainWindow::quitProgram()
 
 QString MainWindow::getResourceIdFromJson(const QString& json, int kind)
 {
-    const char* key = nullptr;
-    switch (kind) {
-    case IElement::Property_InkTextureId: key = ElementRecord::kInkTextureId; break;
-    case IElement::Property_SourceId: key = ElementRecord::kSource; break;
-    case IElement::Property_SoundId: key = ElementRecord::kSoundFileId; break;
-    case IElement::Property_ThumbnailId: key = ElementRecord::kThumbnailId; break;
-    default: return QString();
-    }
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return QString();
-    return document.object().value(QLatin1String(key)).toString();
+    return KtResourceLookup::resourceIdFromJson(json, kind);
 }
 
 QString MainWindow::findResourceFilePath(const QString& fileName, const QString& folder,
                                          QMap<QString, QString> nameToPath)
 {
-    const auto mapped = nameToPath.constFind(fileName);
-    if (mapped != nameToPath.constEnd())
-        return mapped.value();
-    if (fileName.isEmpty() || !QDir(folder).exists())
-        return QString();
-    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        if (entries.fileName() == fileName)
-            return entries.fileInfo().absoluteFilePath();
-    }
-    return QString();
+    return KtResourceLookup::resourceFilePath(fileName, folder, nameToPath);
 }

@@ -11,11 +11,16 @@
 // importing PDF and IWB documents, exporting, printing and drops are built; of the presentation
 // import only the main window's side is (its converters come with the Office integration).
 
+#include "core/IBoardWindow.h"
+#include "core/IPagePlay.h"
+#include "core/IPopups.h"
 #include "core/QUIControls.h"
 #include "document/KtPagePrebuild.h"
 #include "mainwindow/DocumentOperations.h"
+#include "msoffice/IImportBoard.h"
 #include "widget/KtCaptureMenu.h"
 #include "toolbar/CenterToolPosition.h"
+#include "toolbar/IToolbarHost.h"
 
 #include "platform/Result.h"
 #include "platform/messages/IWBPoint.h"
@@ -38,6 +43,7 @@
 #include <memory>
 
 class Board;
+class SceneElementFrame;
 class Slide;
 class KtProgressGuard;
 class KrivoIntermediateElement;
@@ -85,47 +91,18 @@ class VrImpExpPptAsPicController;
 class VrImpExpPptController;
 class WebWidgetElement;
 
-// The program-wide window mode: 1 while the main window (board mode) is in front, 0 in desktop
-// annotation mode. Written only by the main window.
-extern int boardWindowMode;
-
-// A new random UUID as text without braces (36 characters with hyphens); new pictures and files
-// of the document are named with it.
-QString createUuidString();
-
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public IToolbarHost, public IBoardWindow, public IImportBoard
 {
     Q_OBJECT
 
 public:
-    // The numbers of showSecondWidget: which popups and side panels open, close or stay.
-    enum SecondWidget {
-        PopupClearScreen = 0,     // page play and split screen start
-        PopupAfterResize = 1,
-        PopupDropDrawing = 2,     // the drawing popups close, pinned or not
-        PopupCloseAll = 3,
-        PopupPens = 4,
-        PopupShapes = 5,
-        PopupEraser = 6,
-        PopupToolsPanel = 7,
-        PopupMenuPanel = 8,
-        PopupResourcePanel = 9,
-        PopupPageNavigator = 10,
-        PopupPageProperty = 11,
-        PopupCapture = 13,
-        PopupRoaming = 14,
-        PopupPagePlaySettings = 15,
-        PopupPagePlayColor = 16,
-    };
-
-    // Asks the user in the program's message box (KtMsgBox button set), modally, with
-    // modalDialogOpen set while it runs; the answer is the standard button code. An empty title
-    // is the program's name. No parent: the box's frameless flags would make it a child widget
-    // inside this window.
+    // KtQuestion::ask: the program's message box, modally, with modalDialogOpen set while it runs.
     static int askUser(const QString& text, int buttons, const QString& title = QString());
     // Ends the program once the window has closed with its document (also the settings dialog's
     // restart).
-    virtual void quitProgram();
+    void quitProgram() override;
+    SceneElementFrame* createPageFrame(Board* board) override;
+    void chooseModeTool(int tool) override;
 
     // Builds every panel, popup and toolbar; neither shows nor sizes the window. app: the
     // application object.
@@ -136,45 +113,48 @@ public:
     virtual void initConnections();
 
     // Set in the constructor, never null afterwards.
-    Board* getBoard() const { return m_pBoard; }
+    Board* getBoard() const override { return m_pBoard; }
     // The application object the window was made with; its services are reached through it.
-    IApplication* application() const { return m_pApp; }
-    virtual KtPageNavigationWidget* getPageNavigationWidget() const;
-    KtPagePropertyWidget* getPagePropertyWidget() const { return m_pPagePropertyWidget; }
-    KtToolsWidget* getToolsWidget() const { return m_pToolsWidget.get(); }
-    KtToolsFormWidget* getToolsFormWidget() const { return m_pToolsFormWidget; }
-    KtMenuWidget* getMenuWidget() const { return m_pMenuWidget; }
-    KtPageResourceWidget* getPageResourceWidget() const { return m_pPageResourceWidget; }
-    KtCustomToolsSetting* getCustomToolsSetting() const { return m_pCustomToolsSetting.get(); }
-    virtual KtToolWidgetCenter* getToolWidgetCenter() const;
-    KtPensFormWidget* getPensFormWidget() const { return m_pPensFormWidget; }
-    KtShapesFormWidget* getShapesFormWidget() const { return m_pShapesFormWidget; }
-    KtClearFormWidget* getClearFormWidget() const { return m_pClearFormWidget; }
+    IApplication* application() const override { return m_pApp; }
+    QObject* guiContext() override { return this; }
+    QWidget* widget() override { return this; }
+    KtPageNavigationWidget* getPageNavigationWidget() const override;
+    KtPagePropertyWidget* getPagePropertyWidget() const override { return m_pPagePropertyWidget; }
+    KtToolsWidget* getToolsWidget() const override { return m_pToolsWidget.get(); }
+    KtToolsFormWidget* getToolsFormWidget() const override { return m_pToolsFormWidget; }
+    KtMenuWidget* getMenuWidget() const override { return m_pMenuWidget; }
+    KtPageResourceWidget* getPageResourceWidget() const override { return m_pPageResourceWidget; }
+    KtCustomToolsSetting* getCustomToolsSetting() const override { return m_pCustomToolsSetting.get(); }
+    KtToolWidgetCenter* getToolWidgetCenter() const override;
+    KtPensFormWidget* getPensFormWidget() const override { return m_pPensFormWidget; }
+    KtShapesFormWidget* getShapesFormWidget() const override { return m_pShapesFormWidget; }
+    KtClearFormWidget* getClearFormWidget() const override { return m_pClearFormWidget; }
     KtCaptureFormWidget* getCaptureFormWidget() const { return m_pCaptureFormWidget; }
     KtRoamingFormWidget* getRoamingFormWidget() const { return m_pRoamingFormWidget; }
     KtPagePlaySettingsFormsWidget* getPagePlaySettingsFormsWidget() const { return m_pPagePlaySettingsForm; }
-    KtPagePlayPageSwitchWidget* getPageSwitchWidgetLeft() const { return m_pPageSwitchLeft; }
-    KtPagePlayPageSwitchWidget* getPageSwitchWidgetRight() const { return m_pPageSwitchRight; }
+    KtPagePlayPageSwitchWidget* getPageSwitchWidgetLeft() const override { return m_pPageSwitchLeft; }
+    KtPagePlayPageSwitchWidget* getPageSwitchWidgetRight() const override { return m_pPageSwitchRight; }
     KtOptionsWidget* getOptionsWidget() const { return m_pOptionsWidget.get(); }
-    KtPlayPageWidget* getPlayPageWidget() const { return m_pPlayPageWidget; }
-    KtMultiScreenWidget* getMultiScreenWidget() const { return m_pMultiScreenWidget; }
-    KtToolWidgetLeft* getToolWidgetLeft() const { return m_pToolWidgetLeft; }
-    KtToolWidgetRight* getToolWidgetRight() const { return m_pToolWidgetRight; }
-    KtPagePlayColorWidget* getPagePlayColorWidget() const { return m_pPagePlayColorWidget; }
+    KtPlayPageWidget* getPlayPageWidget() const override { return m_pPlayPageWidget; }
+    KtMultiScreenWidget* getMultiScreenWidget() const override { return m_pMultiScreenWidget; }
+    KtToolWidgetLeft* getToolWidgetLeft() const override { return m_pToolWidgetLeft; }
+    KtToolWidgetRight* getToolWidgetRight() const override { return m_pToolWidgetRight; }
+    KtPagePlayColorWidget* getPagePlayColorWidget() const override { return m_pPagePlayColorWidget; }
     KtCaptureSaveDialog* getCaptureSaveDialog() const { return m_pCaptureSaveDialog; }
     KtProgressWidget* getProgressWidget() const { return m_pProgressWidget.get(); }
     MultiInkCanvas* getMultiInkCanvas() const { return m_pInkCanvas.get(); }
     // The dock buttons of the centre toolbar: 0 left, 1 top, 2 right, 3 bottom.
     KtToolButton* getDockButton(int side) const;
     // The window state of the last state change (Qt::WindowStates: 2 maximized, 4 full screen).
-    int getLastWindowState() const { return m_lastWindowState; }
+    int getLastWindowState() const override { return m_lastWindowState; }
     int getCenterToolPosition() const { return m_dockSide; }
     // The centre toolbar reports its docking edge whenever it lays itself out for one.
-    void setCenterToolPosition(int side);
+    void setCenterToolPosition(int side) override;
 
     // Font size of text made by handwriting recognition, and the other settings of the options
     // dialog that the board uses.
-    virtual int getRecognitionFontSize() const;
+    int getRecognitionFontSize() const override;
+    QColor settingsDrawingColor() const override;
     double getDragPixRatio() const { return m_dDragPixRatio; }
     QString getRecognitionLanguage() const { return m_strRecognitionLanguage; }
     double getRecognitionTime() const { return m_dRecognitionTime; }
@@ -182,33 +162,34 @@ public:
     // Docks the menu, resource and tools panels and the page property panel at their edges (by
     // the tools widget's side flag) and sizes them to the window's height; with hidePopups the
     // drawing popups close too.
-    void relayoutSidePanels(bool hidePopups);
+    void relayoutSidePanels(bool hidePopups) override;
     // The side toolbars at the bottom corners (exchanged when swapped) and the page switch bars
     // at the middle of the edges.
-    void layoutSideToolBars(bool swapped);
+    void layoutSideToolBars(bool swapped) override;
     // Shows or hides the left, centre and right main toolbars together.
     void setMainToolbarsVisible(bool visible);
 
     // The one switch of the popups and side panels, by number (SecondWidget); repositionOnly
     // re-places a visible pens (4) or shapes (5) popup without toggling it.
-    virtual void showSecondWidget(int number, bool repositionOnly);
+    void showSecondWidget(int number, bool repositionOnly) override;
+    QWidget* popupWidget(int number) const override;
     // A picture of the screen as the background of the page pageId: the window hides, and a
     // second later (events keep running meanwhile) the rectangle screen is grabbed, the window
     // comes back and the picture, saved in the temporary folder, becomes the page's background,
     // scaled or at its own size. Only while that page is still the current one: a page switched
     // to meanwhile is left alone. A picture that cannot be saved is told in a timed message and
     // the page stays as it was.
-    void startScreenPicture(const QString& pageId, const QRect& screen, bool scaled);
+    void startScreenPicture(const QString& pageId, const QRect& screen, bool scaled) override;
     // Hands the screen over to desktop annotation mode.
-    void enterDesktopMode();
+    void enterDesktopMode() override;
     // Shows the split-screen chooser centred on the screen under the cursor, the tool programs
     // hidden, the select tool on and the modal-dialog flag set (cleared when the chooser closes
     // without OK, or when split-screen drawing ends).
-    void openSplitScreenChooser();
+    void openSplitScreenChooser() override;
 
     // Stop or start the animated pictures of the current page; nothing without one.
-    virtual void stopGifAnimations();
-    virtual void startGifAnimations();
+    void stopGifAnimations() override;
+    void startGifAnimations() override;
 
     // Saves the working folder as the document's package: to the document's path, or (saveAs, or
     // a new document) to the path the save dialog gives. False when the user cancelled or the
@@ -243,11 +224,9 @@ public:
     // more in proportion above.
     static int pdfRenderDpi(int screenHeight);
 
-    // The resource id an element record names: kind 7 "inkTextureID", 20 "source",
-    // 34 "soundFileID", 38 "thumbnailID"; "" for another kind, a missing key or no JSON object.
+    // KtResourceLookup's: the resource id an element record names (kind 7 "inkTextureID", 20
+    // "source", 34 "soundFileID", 38 "thumbnailID"), and the file of a resource id.
     static QString getResourceIdFromJson(const QString& json, int kind);
-    // The file of a resource id: the map's target when it has the id (whether or not a file is
-    // there), else the entry of folder whose name is exactly fileName, else "".
     static QString findResourceFilePath(const QString& fileName, const QString& folder,
                                         QMap<QString, QString> nameToPath);
     // Builds one page from what docFolder holds for slideId (its slide file, relations while
@@ -287,7 +266,7 @@ public:
     static void printPicture(QPrinter* printer, const QPixmap& picture);
 
     // Page play, split screen and the pen command block.
-    bool isPagePlayActive() const { return m_bPagePlayActive; }
+    bool isPagePlayActive() const override { return m_bPagePlayActive; }
     bool isPagePlayAutoPlaying() const { return m_bPagePlayAutoPlaying; }
     bool isSplitScreenActive() const { return m_bSplitScreenActive; }
     // True while the board is being touched, split-screen drawing runs or a presentation import
@@ -441,12 +420,12 @@ public slots:
     void onMenuMaximizedWindow();
     void onMenuMaximizedWindowDelay();
     // Shows the ink canvas over the board, or hides it.
-    virtual void showMultiInkCanvas(bool flag = true);
+    void showMultiInkCanvas(bool flag = true) override;
     void reloadShortcuts();
     // Page play and zoom.
-    void exitPagePlay();
-    void setPagePlayState(bool autoPlay, bool loop, int intervalSeconds, int firstPage, int lastPage);
-    void showPageSwitchWidgets();
+    void exitPagePlay() override;
+    void setPagePlayState(bool autoPlay, bool loop, int intervalSeconds, int firstPage, int lastPage) override;
+    void showPageSwitchWidgets() override;
     void on_ChangePage_slot(bool next);
     void scaleMultiInkCanvasStrokeWidth();
     // A short message in the middle of the board.
@@ -460,7 +439,7 @@ public slots:
     void on_sprecord_slot(const QString& videoPath, bool fromCameraServer);
     // Board and element events.
     void on_outputDebugText_Slot(QString text);
-    void onNewWhiteSlideOnImport();
+    void onNewWhiteSlideOnImport() override;
     void onKrivoItermediateFileSelected(QString fileName);
     // Pen tray.
     void onShortcutEraserDown();

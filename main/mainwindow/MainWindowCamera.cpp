@@ -3,6 +3,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "core/UuidString.h"
 #include "core/IApplication.h"
 #include "mainwindow/MainWindowLog.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"

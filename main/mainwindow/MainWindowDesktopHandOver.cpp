@@ -24,7 +24,7 @@
 #include "service/SlideService.h"
 #include "tools/KtToolsManagement.h"
 #include "utils/PrimaryScreen.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "widget/KtCaptureSaveDialog.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"

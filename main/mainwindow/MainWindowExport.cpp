@@ -17,9 +17,9 @@
 #include "toolbar/KtToolsWidget.h"
 #include "tools/KtToolsManagement.h"
 #include "utils/PictureFile.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "widget/KtProgressGuard.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 
 #include "KtGuiWidget/KtFileDialog.h"
 #include "KtGuiWidget/KtMsgBox.h"

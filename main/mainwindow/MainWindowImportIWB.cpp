@@ -7,7 +7,7 @@
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "document/KtDocumentConstants.h"
-#include "document/KtIwbPageBuilder.h"
+#include "mainwindow/KtIwbPageBuilder.h"
 #include "document/KtIwbRecords.h"
 #include "document/KtReadIWBFile.h"
 #include "document/KtResourceSweep.h"

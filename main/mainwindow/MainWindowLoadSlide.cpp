@@ -15,7 +15,7 @@
 #include "service/DrawingArea.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"

@@ -6,6 +6,7 @@
 
 #include "mainwindow/MainWindow.h"
 
+#include "core/UuidString.h"
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "document/KtDocumentConstants.h"
@@ -15,8 +16,8 @@
 #include "service/FileService.h"
 #include "tools/KtToolsManagement.h"
 #include "widget/KtProgressGuard.h"
-#include "widget/KtThumnailTreeWidget/KtPageTreeConstants.h"
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "KtGuiWidget/KtFileDialog.h"
 #include "KtGuiWidget/KtMsgBox.h"

@@ -14,7 +14,7 @@
 #include "ktplaypagewidget/KtPagePlayPageSwitchWidget.h"
 #include "ktplaypagewidget/KtPlayPageWidget.h"
 #include "utils/KtFont.h"
-#include "widget/KtRoamingFormWidget.h"
+#include "toolbar/KtRoamingFormWidget.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
 #include "toolbar/KtToolWidgetRight.h"

@@ -7,7 +7,7 @@
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "core/SettingsFiles.h"
-#include "pen/TavroCommandRunner.h"
+#include "mainwindow/TavroCommandRunner.h"
 #include "pen/TavroCommands.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 

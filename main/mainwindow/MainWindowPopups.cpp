@@ -24,10 +24,10 @@
 #include "ktplaypagewidget/KtPlayPageWidget.h"
 #include "tools/KtToolsManagement.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "widget/KtProgressWidget.h"
-#include "widget/KtRecoverDocumentWidget.h"
-#include "widget/KtRoamingFormWidget.h"
+#include "mainwindow/KtRecoverDocumentWidget.h"
+#include "toolbar/KtRoamingFormWidget.h"
 #include "widget/KtScreenCapture.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
@@ -342,6 +342,25 @@ void MainWindow::showSecondWidget(int number, bool repositionOnly)
         break;
     }
     endPopupSwitch();
+}
+
+QWidget* MainWindow::popupWidget(int number) const
+{
+    switch (number) {
+    case PopupPens: return m_pPensFormWidget;
+    case PopupShapes: return m_pShapesFormWidget;
+    case PopupEraser: return m_pClearFormWidget;
+    case PopupToolsPanel: return m_pToolsFormWidget;
+    case PopupMenuPanel: return m_pMenuWidget;
+    case PopupResourcePanel: return m_pPageResourceWidget;
+    case PopupPageNavigator: return m_pPageNavigationWidget;
+    case PopupPageProperty: return m_pPagePropertyWidget;
+    case PopupCapture: return m_pCaptureFormWidget;
+    case PopupRoaming: return m_pRoamingFormWidget;
+    case PopupPagePlaySettings: return m_pPagePlaySettingsForm;
+    case PopupPagePlayColor: return m_pPagePlayColorWidget;
+    default: return nullptr;
+    }
 }
 
 void MainWindow::showDrawingPopup(int number, bool repositionOnly)

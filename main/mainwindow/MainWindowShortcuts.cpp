@@ -6,7 +6,7 @@
 #include "pen/DrawingStateMgr.h"
 #include "mainwindow/MainWindowLog.h"
 #include "core/SettingsFiles.h"
-#include "pen/TavroCommandRunner.h"
+#include "mainwindow/TavroCommandRunner.h"
 #include "pen/TavroCommands.h"
 
 #include "platform/Folders.h"

@@ -14,8 +14,8 @@
 #include "msoffice/ImpExpHelper.h"
 #include "service/ModeService.h"
 #include "tools/KtToolsManagement.h"
-#include "utils/KtStyleSheets.h"
-#include "widget/KtMultiScreenWidget.h"
+#include "widget/KtStyleSheets.h"
+#include "toolbar/KtMultiScreenWidget.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
 

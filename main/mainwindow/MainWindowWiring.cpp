@@ -17,7 +17,7 @@
 #include "core/ProgramFlags.h"
 #include "pen/KtVavadavServerManager.h"
 #include "inkcanvas/MultiInkCanvas.h"
-#include "ktcustomtoolssetting/KtCustomToolsSetting.h"
+#include "toolbar/customtools/KtCustomToolsSetting.h"
 #include "ktdrawingforms/KtClearFormWidget.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktdrawingforms/KtShapesFormWidget.h"
@@ -30,8 +30,8 @@
 #include "ktplaypagewidget/KtPagePlaySettingsFormsWidget.h"
 #include "service/SlideService.h"
 #include "widget/KtCaptureSaveDialog.h"
-#include "widget/KtMultiScreenWidget.h"
-#include "widget/KtRoamingFormWidget.h"
+#include "toolbar/KtMultiScreenWidget.h"
+#include "toolbar/KtRoamingFormWidget.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
 #include "toolbar/KtToolWidgetRight.h"
@@ -139,6 +139,18 @@ void MainWindow::makeConstructionConnections()
         {centre, SIGNAL(changeToolBarText_signal(bool)), m_pOptionsWidget.get(), SLOT(on_changetoolbartext_slot(bool))},
     };
     connectAll(links, &MainWindow::connectByName);
+    m_pMenuWidget->setOptionsWidget(m_pOptionsWidget.get());
+    connect(m_pOptionsWidget.get(), &KtOptionsWidget::drawingColorApplied, m_pToolWidgetCenter,
+            [centre = m_pToolWidgetCenter] { centre->selectModeTool(centre->currentModeTool(), true); });
+    connect(m_pOptionsWidget.get(), &KtOptionsWidget::fillColorSaved, m_pPagePropertyWidget,
+            &KtPagePropertyWidget::on_refreshcolor_slot);
+    // The page panels' numbers and colours, which the toolbars show.
+    connect(m_pPageNavigationWidget, &KtPageNavigationWidget::pageNumbersChanged, m_pToolWidgetRight,
+            &KtToolWidgetRight::setPageNumber);
+    connect(m_pPageNavigationWidget, &KtPageNavigationWidget::currentPageColorChanged, m_pToolsWidget.get(),
+            &KtToolsWidget::updateToolbarColors);
+    connect(m_pPagePropertyWidget, &KtPagePropertyWidget::toolbarColorChanged, m_pToolsWidget.get(),
+            &KtToolsWidget::updateToolbarColors);
 }
 
 void MainWindow::initConnections()

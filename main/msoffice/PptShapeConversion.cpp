@@ -1,6 +1,6 @@
 #include "msoffice/PptShapeConversion.h"
 
-#include "mainwindow/MainWindow.h"
+#include "msoffice/IImportBoard.h"
 #include "msoffice/ImpExpHelper.h"
 #include "msoffice/OfficeLog.h"
 #include "msoffice/VrImpExpPptHelper.h"

@@ -16,7 +16,7 @@
 #include <memory>
 
 class FigureElement;
-class MainWindow;
+class IImportBoard;
 class QGraphicsItem;
 class VrImpExpPptHelper;
 
@@ -31,7 +31,7 @@ public:
     struct Context
     {
         VrImpExpPptHelper* helper = nullptr;
-        MainWindow* window = nullptr;
+        IImportBoard* window = nullptr;
         SlideToBoardMapper mapper;  // uniform
         int slide = 0;              // from 1
         GetShapeNodePointsFunction nodePoints = nullptr;

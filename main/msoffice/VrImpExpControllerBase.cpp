@@ -1,7 +1,7 @@
 #include "msoffice/VrImpExpControllerBase.h"
 
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
+#include "msoffice/IImportBoard.h"
 #include "msoffice/OfficeLog.h"
 #include "msoffice/VrImpExpHelperBase.h"
 #include "service/SlideService.h"
@@ -44,7 +44,7 @@ const QStringList& videoExtensions()
 
 } // namespace
 
-VrImpExpControllerBase::VrImpExpControllerBase(MainWindow* window, const QString& filePath,
+VrImpExpControllerBase::VrImpExpControllerBase(IImportBoard* window, const QString& filePath,
                                                VrImpExpHelperBase* importer)
     : m_window(window)
     , m_filePath(filePath)
@@ -73,7 +73,7 @@ void VrImpExpControllerBase::endThread()
     while (!wait(kRequestPollMs)) {
         QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
         if (m_window)
-            QCoreApplication::removePostedEvents(m_window, QEvent::MetaCall);
+            QCoreApplication::removePostedEvents(m_window->guiContext(), QEvent::MetaCall);
     }
 }
 
@@ -121,7 +121,7 @@ void VrImpExpControllerBase::onClipBoardImageNeeded(QImage* image)
 namespace {
 
 // The current page of the window's board, or null (with the reason logged).
-Slide* currentPage(MainWindow* window)
+Slide* currentPage(IImportBoard* window)
 {
     Board* board = window ? window->getBoard() : nullptr;
     Slide* slide = board ? board->currentSlide() : nullptr;

@@ -24,7 +24,7 @@
 
 class DynamicImageElement;
 class FigureElement;
-class MainWindow;
+class IImportBoard;
 class PictureElemnt;
 class TextElement;
 class VrImpExpHelperBase;
@@ -36,11 +36,11 @@ class VrImpExpControllerBase : public QThread
 public:
     // window: not owned, the way to the board. filePath: the presentation, in the form the main
     // window passes. importer: the singleton of the import's kind, not owned.
-    VrImpExpControllerBase(MainWindow* window, const QString& filePath, VrImpExpHelperBase* importer);
+    VrImpExpControllerBase(IImportBoard* window, const QString& filePath, VrImpExpHelperBase* importer);
     ~VrImpExpControllerBase() override;
 
     QString filePath() const { return m_filePath; }
-    MainWindow* mainWindow() const { return m_window; }
+    IImportBoard* mainWindow() const { return m_window; }
     // The importer this controller drives.
     VrImpExpHelperBase* importer() const { return m_importer; }
     // Removes the connections run() made between the importer and this controller or the main
@@ -86,7 +86,7 @@ protected:
     void runImport();
 
 private:
-    MainWindow* m_window;
+    IImportBoard* m_window;
     QString m_filePath;
     VrImpExpHelperBase* m_importer;
     // Set by stop(): honoured by an import that starts after it.

@@ -13,7 +13,7 @@
 #include <atomic>
 #include <utility>
 
-class MainWindow;
+class IImportBoard;
 
 // The code of errorOccured, the last signal of every import.
 enum ImpExpResult {
@@ -36,7 +36,7 @@ public:
 
     // On the controller's thread: imports the presentation onto window's board, ending with
     // exactly one errorOccured.
-    virtual void importFile(MainWindow* window, const QString& filePath) = 0;
+    virtual void importFile(IImportBoard* window, const QString& filePath) = 0;
 
     // What a shape's Copy() gave, in place of the system clipboard: filled on the import's
     // thread, read by the controller on the GUI thread.

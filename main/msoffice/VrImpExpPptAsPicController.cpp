@@ -1,9 +1,9 @@
 #include "msoffice/VrImpExpPptAsPicController.h"
 
-#include "mainwindow/MainWindow.h"
+#include "msoffice/IImportBoard.h"
 #include "msoffice/VrImpExpPptAsPicHelper.h"
 
-VrImpExpPptAsPicController::VrImpExpPptAsPicController(MainWindow* window, const QString& filePath)
+VrImpExpPptAsPicController::VrImpExpPptAsPicController(IImportBoard* window, const QString& filePath)
     : VrImpExpControllerBase(window, filePath, VrImpExpPptAsPicHelper::instance())
 {
 }
@@ -19,9 +19,9 @@ void VrImpExpPptAsPicController::run()
     if (!importer)
         return;
     // The import waits for each page and each picture until it exists on the GUI thread.
-    if (MainWindow* window = mainWindow())
-        connect(importer, &VrImpExpPptAsPicHelper::newWhiteSlideNeeded, window, &MainWindow::onNewWhiteSlideOnImport,
-                Qt::BlockingQueuedConnection);
+    if (IImportBoard* window = mainWindow())
+        connect(importer, &VrImpExpPptAsPicHelper::newWhiteSlideNeeded, window->guiContext(),
+                [window] { window->onNewWhiteSlideOnImport(); }, Qt::BlockingQueuedConnection);
     connect(importer, &VrImpExpPptAsPicHelper::sceneAddImage, this, &VrImpExpControllerBase::onSceneAddPixmap,
             Qt::BlockingQueuedConnection);
     runImport();
@@ -32,7 +32,7 @@ void VrImpExpPptAsPicController::disconnectImporterSignals()
     auto* importer = static_cast<VrImpExpPptAsPicHelper*>(this->importer());
     if (!importer)
         return;
-    if (MainWindow* window = mainWindow())
-        disconnect(importer, &VrImpExpPptAsPicHelper::newWhiteSlideNeeded, window, &MainWindow::onNewWhiteSlideOnImport);
+    if (IImportBoard* window = mainWindow())
+        disconnect(importer, &VrImpExpPptAsPicHelper::newWhiteSlideNeeded, window->guiContext(), nullptr);
     disconnect(importer, &VrImpExpPptAsPicHelper::sceneAddImage, this, &VrImpExpControllerBase::onSceneAddPixmap);
 }

@@ -12,7 +12,7 @@ class VrImpExpPptAsPicController : public VrImpExpControllerBase
     Q_OBJECT
 
 public:
-    VrImpExpPptAsPicController(MainWindow* window, const QString& filePath);
+    VrImpExpPptAsPicController(IImportBoard* window, const QString& filePath);
     ~VrImpExpPptAsPicController() override;
 
     void disconnectImporterSignals() override;

@@ -1,7 +1,7 @@
 #include "msoffice/VrImpExpPptAsPicHelper.h"
 
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
+#include "msoffice/IImportBoard.h"
 #include "msoffice/ImpExpHelper.h"
 #include "msoffice/OfficeLog.h"
 #include "service/FileService.h"
@@ -37,7 +37,7 @@ VrImpExpPptAsPicHelper*& pptAsPicReplacement()
 
 // GUI thread: the area of the board view that a slide picture is fitted into: its width and the
 // height of the drawing area.
-QRect boardArea(MainWindow* window)
+QRect boardArea(IImportBoard* window)
 {
     Board* board = window->getBoard();
     IApplication* app = window->application();
@@ -47,7 +47,7 @@ QRect boardArea(MainWindow* window)
 }
 
 // GUI thread: the lesson's resource folder, where the pages' pictures are kept; "" without one.
-QString lessonResources(MainWindow* window)
+QString lessonResources(IImportBoard* window)
 {
     IApplication* app = window->application();
     FileService* files = app ? app->getFileService() : nullptr;
@@ -75,7 +75,7 @@ void VrImpExpPptAsPicHelper::setInstanceForTests(VrImpExpPptAsPicHelper* helper)
     pptAsPicReplacement() = helper;
 }
 
-void VrImpExpPptAsPicHelper::importFile(MainWindow* window, const QString& filePath)
+void VrImpExpPptAsPicHelper::importFile(IImportBoard* window, const QString& filePath)
 {
     import(window, filePath);
 }
@@ -97,7 +97,7 @@ bool VrImpExpPptAsPicHelper::finish(int code)
     return true;
 }
 
-bool VrImpExpPptAsPicHelper::import(MainWindow* window, const QString& filePath)
+bool VrImpExpPptAsPicHelper::import(IImportBoard* window, const QString& filePath)
 {
     KT_CHECK(window, emit errorOccured(ImpExpCannotOpen); return false);
     m_currentStep = 0;
@@ -113,7 +113,7 @@ bool VrImpExpPptAsPicHelper::import(MainWindow* window, const QString& filePath)
 
     // The pictures are rendered as large as the board shows them.
     QRect area;
-    onGuiThread(window, [&area, window] { area = boardArea(window); });
+    onGuiThread(window->guiContext(), [&area, window] { area = boardArea(window); });
     Platform::PresentationProgramOptions options;
     options.cancel = stopFlag();
     options.pictureBox = area.size().expandedTo(QSize(1, 1));
@@ -209,7 +209,7 @@ void VrImpExpPptAsPicHelper::savePPTSlideAsPictures(Platform::IPresentationProgr
     m_backgroundImages = getSlidePictures(pictureFolder);
 }
 
-void VrImpExpPptAsPicHelper::imp_addBackgroundImage(MainWindow* window, const QString& picturePath)
+void VrImpExpPptAsPicHelper::imp_addBackgroundImage(IImportBoard* window, const QString& picturePath)
 {
     QImage picture;
     if (!picture.load(picturePath)) {
@@ -219,7 +219,7 @@ void VrImpExpPptAsPicHelper::imp_addBackgroundImage(MainWindow* window, const QS
     QRectF fit;
     QPointF pos;
     QString resources;
-    onGuiThread(window, [&] {
+    onGuiThread(window->guiContext(), [&] {
         fit = fittedPicture(boardArea(window), picture.size());
         pos = window->getBoard()->mapToScene(QPoint(qRound(fit.x()), qRound(fit.y())));
         resources = lessonResources(window);
@@ -240,7 +240,7 @@ void VrImpExpPptAsPicHelper::imp_addBackgroundImage(MainWindow* window, const QS
         QFile::remove(newPath);
         return;
     }
-    onGuiThread(window, [item, window] {
+    onGuiThread(window->guiContext(), [item, window] {
         item->setPagePicture(true);
         IApplication* app = window->application();
         if (SlideService* slides = app ? app->getSlideService() : nullptr)

@@ -36,10 +36,10 @@ public:
     // For tests: another importer (not owned) answers instance() until this is called with null.
     static void setInstanceForTests(VrImpExpPptAsPicHelper* helper);
 
-    void importFile(MainWindow* window, const QString& filePath) override;
+    void importFile(IImportBoard* window, const QString& filePath) override;
     // On the controller's thread. False when no presentation program runs or the file does not
     // open (after errorOccured 1 or 3), true otherwise (after 0, 4 or 5).
-    bool import(MainWindow* window, const QString& filePath);
+    bool import(IImportBoard* window, const QString& filePath);
 
     // The slide pictures the last import found, slide 1 first.
     QStringList backgroundImages() const { return m_backgroundImages; }
@@ -69,7 +69,7 @@ private:
     void savePPTSlideAsPictures(Platform::IPresentationProgram& program, Platform::IOfficePresentation& presentation,
                                 QString& copyPath, QString& pictureFolder, bool& opened);
     // Puts one slide picture on the current page; the page stays white when it cannot be read.
-    void imp_addBackgroundImage(MainWindow* window, const QString& picturePath);
+    void imp_addBackgroundImage(IImportBoard* window, const QString& picturePath);
     // Clears the stop flag and ends the import with code.
     bool finish(int code);
 

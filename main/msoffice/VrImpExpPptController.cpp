@@ -1,9 +1,9 @@
 #include "msoffice/VrImpExpPptController.h"
 
-#include "mainwindow/MainWindow.h"
+#include "msoffice/IImportBoard.h"
 #include "msoffice/VrImpExpPptHelper.h"
 
-VrImpExpPptController::VrImpExpPptController(MainWindow* window, const QString& filePath)
+VrImpExpPptController::VrImpExpPptController(IImportBoard* window, const QString& filePath)
     : VrImpExpControllerBase(window, filePath, VrImpExpPptHelper::instance())
 {
 }
@@ -20,8 +20,9 @@ void VrImpExpPptController::run()
         return;
     // The import waits for each page and each element until it exists on the GUI thread.
     constexpr auto blocking = Qt::BlockingQueuedConnection;
-    if (MainWindow* window = mainWindow())
-        connect(importer, &VrImpExpPptHelper::newWhiteSlideNeeded, window, &MainWindow::onNewWhiteSlideOnImport, blocking);
+    if (IImportBoard* window = mainWindow())
+        connect(importer, &VrImpExpPptHelper::newWhiteSlideNeeded, window->guiContext(),
+                [window] { window->onNewWhiteSlideOnImport(); }, blocking);
     connect(importer, &VrImpExpPptHelper::clipBoardImageNeeded, this, &VrImpExpControllerBase::onClipBoardImageNeeded, blocking);
     connect(importer, &VrImpExpPptHelper::sceneAddPixmap, this, &VrImpExpControllerBase::onSceneAddPixmap, blocking);
     connect(importer, &VrImpExpPptHelper::sceneAddGifImage, this, &VrImpExpControllerBase::onSceneAddGifImage, blocking);
@@ -39,8 +40,8 @@ void VrImpExpPptController::disconnectImporterSignals()
     auto* importer = static_cast<VrImpExpPptHelper*>(this->importer());
     if (!importer)
         return;
-    if (MainWindow* window = mainWindow())
-        disconnect(importer, &VrImpExpPptHelper::newWhiteSlideNeeded, window, &MainWindow::onNewWhiteSlideOnImport);
+    if (IImportBoard* window = mainWindow())
+        disconnect(importer, &VrImpExpPptHelper::newWhiteSlideNeeded, window->guiContext(), nullptr);
     disconnect(importer, &VrImpExpPptHelper::clipBoardImageNeeded, this, &VrImpExpControllerBase::onClipBoardImageNeeded);
     disconnect(importer, &VrImpExpPptHelper::sceneAddPixmap, this, &VrImpExpControllerBase::onSceneAddPixmap);
     disconnect(importer, &VrImpExpPptHelper::sceneAddGifImage, this, &VrImpExpControllerBase::onSceneAddGifImage);

@@ -12,7 +12,7 @@ class VrImpExpPptController : public VrImpExpControllerBase
     Q_OBJECT
 
 public:
-    VrImpExpPptController(MainWindow* window, const QString& filePath);
+    VrImpExpPptController(IImportBoard* window, const QString& filePath);
     ~VrImpExpPptController() override;
 
     // Removes exactly the ten connections run() made.

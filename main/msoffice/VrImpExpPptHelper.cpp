@@ -2,7 +2,7 @@
 
 #include "core/IApplication.h"
 #include "document/KtZipFile.h"
-#include "mainwindow/MainWindow.h"
+#include "msoffice/IImportBoard.h"
 #include "msoffice/OfficeLog.h"
 #include "msoffice/PptShapeConversion.h"
 #include "msoffice/PptxObjectModel.h"
@@ -94,7 +94,7 @@ double VrImpExpPptHelper::pixelsPerPoint()
     return screenPixelsPerPoint();
 }
 
-void VrImpExpPptHelper::importFile(MainWindow* window, const QString& filePath)
+void VrImpExpPptHelper::importFile(IImportBoard* window, const QString& filePath)
 {
     import(window, filePath);
 }
@@ -117,7 +117,7 @@ struct OpenPresentation
 
 } // namespace
 
-bool VrImpExpPptHelper::import(MainWindow* mainWindow, const QString& filePath)
+bool VrImpExpPptHelper::import(IImportBoard* mainWindow, const QString& filePath)
 {
     KT_CHECK(mainWindow, emit errorOccured(ImpExpCannotOpen); return false);
     KT_CHECK(QThread::currentThread() != thread(), emit errorOccured(ImpExpCannotOpen); return false);
@@ -136,7 +136,7 @@ bool VrImpExpPptHelper::import(MainWindow* mainWindow, const QString& filePath)
 
     QSize boardSize;
     QPen pen;
-    onGuiThread(mainWindow, [&] {
+    onGuiThread(mainWindow->guiContext(), [&] {
         IApplication* app = mainWindow->application();
         SlideService* slides = app ? app->getSlideService() : nullptr;
         FileService* files = app ? app->getFileService() : nullptr;
@@ -186,7 +186,7 @@ bool VrImpExpPptHelper::import(MainWindow* mainWindow, const QString& filePath)
     return finish(mainWindow, code);
 }
 
-int VrImpExpPptHelper::walk(MainWindow* mainWindow, Platform::IOfficeObject& presentation,
+int VrImpExpPptHelper::walk(IImportBoard* mainWindow, Platform::IOfficeObject& presentation,
                             GetShapeNodePointsFunction nodePoints, const QSize& boardSize, const QPen& pen)
 {
     // Geometry, once per import: the slide as large as it goes in the board area, centred.
@@ -276,7 +276,7 @@ int VrImpExpPptHelper::walk(MainWindow* mainWindow, Platform::IOfficeObject& pre
             if (element && converted.rotateAfterwards && converted.rotation != 0.0) {
                 qCDebug(lcMsOffice) << "torotate....." << converted.rotation;
                 // The element is on the page: it is turned on the GUI thread.
-                onGuiThread(mainWindow, [element, rotation = converted.rotation] {
+                onGuiThread(mainWindow->guiContext(), [element, rotation = converted.rotation] {
                     element->setTransform(turnedAboutCentre(*element, rotation));
                 });
             }
@@ -304,7 +304,7 @@ QTransform VrImpExpPptHelper::turnedAboutCentre(const QGraphicsItem& element, do
     return element.transform() * QTransform().translate(centre.x(), centre.y()).rotate(rotation).translate(-centre.x(), -centre.y());
 }
 
-bool VrImpExpPptHelper::finish(MainWindow* mainWindow, int code)
+bool VrImpExpPptHelper::finish(IImportBoard* mainWindow, int code)
 {
     Q_UNUSED(mainWindow);
     FileService::deleteDirectory(backgroundDir, true);
@@ -349,10 +349,10 @@ QString VrImpExpPptHelper::extractPptPackage(const QString& path)
     return folder;
 }
 
-QPointF VrImpExpPptHelper::sceneOf(MainWindow* mainWindow, const QPoint& viewPoint) const
+QPointF VrImpExpPptHelper::sceneOf(IImportBoard* mainWindow, const QPoint& viewPoint) const
 {
     QPointF scene;
-    onGuiThread(mainWindow, [&scene, mainWindow, viewPoint] { scene = mainWindow->getBoard()->mapToScene(viewPoint); });
+    onGuiThread(mainWindow->guiContext(), [&scene, mainWindow, viewPoint] { scene = mainWindow->getBoard()->mapToScene(viewPoint); });
     return scene;
 }
 
@@ -366,7 +366,7 @@ QString VrImpExpPptHelper::keepInLesson(const QString& file)
     return target;
 }
 
-TextElement* VrImpExpPptHelper::imp_addText(MainWindow* mainWindow, const QPoint& pos, const QSizeF& size,
+TextElement* VrImpExpPptHelper::imp_addText(IImportBoard* mainWindow, const QPoint& pos, const QSizeF& size,
                                             const QString& html, qreal scale)
 {
     const QPointF topLeft = sceneOf(mainWindow, pos);
@@ -379,7 +379,7 @@ TextElement* VrImpExpPptHelper::imp_addText(MainWindow* mainWindow, const QPoint
     return text;
 }
 
-PictureElemnt* VrImpExpPptHelper::imp_addImage(MainWindow* mainWindow, const QPoint& pos, const QImage& image)
+PictureElemnt* VrImpExpPptHelper::imp_addImage(IImportBoard* mainWindow, const QPoint& pos, const QImage& image)
 {
     const QString file = temporaryFile(QStringLiteral(".png"));
     if (image.isNull() || !image.save(file, "PNG")) {
@@ -389,7 +389,7 @@ PictureElemnt* VrImpExpPptHelper::imp_addImage(MainWindow* mainWindow, const QPo
     return imp_addPictureFile(mainWindow, pos, file);
 }
 
-PictureElemnt* VrImpExpPptHelper::imp_addPictureFile(MainWindow* mainWindow, const QPoint& pos, const QString& file)
+PictureElemnt* VrImpExpPptHelper::imp_addPictureFile(IImportBoard* mainWindow, const QPoint& pos, const QString& file)
 {
     copyToCacheTemp(file);
     const QString kept = keepInLesson(file);
@@ -400,7 +400,7 @@ PictureElemnt* VrImpExpPptHelper::imp_addPictureFile(MainWindow* mainWindow, con
     return picture;
 }
 
-DynamicImageElement* VrImpExpPptHelper::imp_addGifFile(MainWindow* mainWindow, const QPoint& pos, const QString& file,
+DynamicImageElement* VrImpExpPptHelper::imp_addGifFile(IImportBoard* mainWindow, const QPoint& pos, const QString& file,
                                                        const QSizeF& size)
 {
     copyToCacheTemp(file);
@@ -412,7 +412,7 @@ DynamicImageElement* VrImpExpPptHelper::imp_addGifFile(MainWindow* mainWindow, c
     return animated;
 }
 
-DynamicImageElement* VrImpExpPptHelper::imp_addGifImage(MainWindow* mainWindow, const QPoint& pos, const QImage& image)
+DynamicImageElement* VrImpExpPptHelper::imp_addGifImage(IImportBoard* mainWindow, const QPoint& pos, const QImage& image)
 {
     const QString file = temporaryFile(QStringLiteral(".gif"));
     qCDebug(lcMsOffice) << "imp_addGifImage:" << file;
@@ -429,14 +429,14 @@ void VrImpExpPptHelper::imp_addMediaItem(const QPoint& pos, const QSizeF& size, 
         emit sceneAddMediaItem(kept, pos, size);
 }
 
-InkElement* VrImpExpPptHelper::imp_addInk(MainWindow* mainWindow, QList<QPoint> points, qreal width,
+InkElement* VrImpExpPptHelper::imp_addInk(IImportBoard* mainWindow, QList<QPoint> points, qreal width,
                                           const QColor& colour, bool flag)
 {
     Q_UNUSED(flag);
     if (points.isEmpty())
         return nullptr;
     QList<QPointF> scene;
-    onGuiThread(mainWindow, [&scene, &points, mainWindow] {
+    onGuiThread(mainWindow->guiContext(), [&scene, &points, mainWindow] {
         for (const QPoint& point : qAsConst(points))
             scene.append(mainWindow->getBoard()->mapToScene(point));
     });
@@ -450,7 +450,7 @@ InkElement* VrImpExpPptHelper::imp_addInk(MainWindow* mainWindow, QList<QPoint> 
     ink->setRawInkThickness(width);
     ink->addStrokeSegments(lines, colour, width);
     emit sceneAddItem(ink);
-    onGuiThread(mainWindow, [&ink] {
+    onGuiThread(mainWindow->guiContext(), [&ink] {
         // A stroke the page did not take is nobody's: it goes.
         if (!ink->scene()) {
             delete ink;
@@ -530,13 +530,13 @@ void VrImpExpPptHelper::exportSlideBackgrounds(Platform::IOfficeObject* presenta
     backgroundDir = folder;
 }
 
-void VrImpExpPptHelper::imp_addBackgroundImage(MainWindow* mainWindow, const QString& file)
+void VrImpExpPptHelper::imp_addBackgroundImage(IImportBoard* mainWindow, const QString& file)
 {
     QImage picture;
     if (!picture.load(file))
         return;
     QSize view;
-    onGuiThread(mainWindow, [&view, mainWindow] { view = mainWindow->getBoard()->size(); });
+    onGuiThread(mainWindow->guiContext(), [&view, mainWindow] { view = mainWindow->getBoard()->size(); });
     const QRectF area(0, 0, view.width(), view.height() - kBackgroundMargin);
     const QRectF fitted = fitRectKeepAspect(area, QRectF(QPointF(0, 0), QSizeF(picture.size())));
     const QImage scaled =
@@ -549,5 +549,5 @@ void VrImpExpPptHelper::imp_addBackgroundImage(MainWindow* mainWindow, const QSt
     PictureElemnt* item = nullptr;
     emit sceneAddPixmap(&item, newPath, sceneOf(mainWindow, fitted.topLeft().toPoint()));
     if (item)
-        onGuiThread(mainWindow, [item] { item->setPagePicture(true); });
+        onGuiThread(mainWindow->guiContext(), [item] { item->setPagePicture(true); });
 }

@@ -54,11 +54,11 @@ public:
     // For tests: another importer (not owned) answers instance() until this is called with null.
     static void setInstanceForTests(VrImpExpPptHelper* helper);
 
-    void importFile(MainWindow* window, const QString& filePath) override;
+    void importFile(IImportBoard* window, const QString& filePath) override;
     // On the controller's thread, never the GUI thread. False when the presentation program
     // cannot be had or the file does not open (after errorOccured 1 or 3), true otherwise
     // (after 0 or 4).
-    bool import(MainWindow* mainWindow, const QString& filePath);
+    bool import(IImportBoard* mainWindow, const QString& filePath);
 
     // Unpacks the package copy at path (a name ending in ".tmp") into the folder of its name
     // without ".tmp", within the unpacking limits, deletes the copy and fills slideMedia and
@@ -72,23 +72,23 @@ public:
     // board view units; each element is made on the GUI thread and is on the current page when
     // it is returned (null when none was made). Picture, animated picture and sound files are
     // copied into the lesson's "Resources" first and the element shows the copy.
-    TextElement* imp_addText(MainWindow* mainWindow, const QPoint& pos, const QSizeF& size, const QString& html,
+    TextElement* imp_addText(IImportBoard* mainWindow, const QPoint& pos, const QSizeF& size, const QString& html,
                              qreal scale);
-    PictureElemnt* imp_addImage(MainWindow* mainWindow, const QPoint& pos, const QImage& image);
-    PictureElemnt* imp_addPictureFile(MainWindow* mainWindow, const QPoint& pos, const QString& file);
-    DynamicImageElement* imp_addGifFile(MainWindow* mainWindow, const QPoint& pos, const QString& file, const QSizeF& size);
-    DynamicImageElement* imp_addGifImage(MainWindow* mainWindow, const QPoint& pos, const QImage& image);
+    PictureElemnt* imp_addImage(IImportBoard* mainWindow, const QPoint& pos, const QImage& image);
+    PictureElemnt* imp_addPictureFile(IImportBoard* mainWindow, const QPoint& pos, const QString& file);
+    DynamicImageElement* imp_addGifFile(IImportBoard* mainWindow, const QPoint& pos, const QString& file, const QSizeF& size);
+    DynamicImageElement* imp_addGifImage(IImportBoard* mainWindow, const QPoint& pos, const QImage& image);
     void imp_addMediaItem(const QPoint& pos, const QSizeF& size, const QString& file);
     // A stroke through the view points, of width and colour, built here on the import's thread
     // and put on the current page; null without points (or when the page refused it).
-    InkElement* imp_addInk(MainWindow* mainWindow, QList<QPoint> points, qreal width, const QColor& colour, bool flag);
+    InkElement* imp_addInk(IImportBoard* mainWindow, QList<QPoint> points, qreal width, const QColor& colour, bool flag);
     // Refills shapeHyperlinks with the slide's links, by the identity of the shape carrying each.
     void getPPTSlideHyperLinks(Platform::IOfficeObject* slide);
     // Has a working copy of a presentation stripped of its shapes and exported as one picture a
     // slide, listed in backgroundImages (backgroundDir: their folder). Never the user's file.
     void exportSlideBackgrounds(Platform::IOfficeObject* presentations, const QString& path);
     // A slide background picture, fitted into the board view less 80 pixels, as a page picture.
-    void imp_addBackgroundImage(MainWindow* mainWindow, const QString& file);
+    void imp_addBackgroundImage(IImportBoard* mainWindow, const QString& file);
 
     // Screen pixels per point: the primary screen's logical resolution / 72, read once.
     static double pixelsPerPoint();
@@ -137,9 +137,9 @@ private:
     friend class PptShapeConversion;
 
     // Board view point to scene point, on the GUI thread.
-    QPointF sceneOf(MainWindow* mainWindow, const QPoint& viewPoint) const;
+    QPointF sceneOf(IImportBoard* mainWindow, const QPoint& viewPoint) const;
     // The slides and their shapes, after the presentation opened: an ImpExpResult.
-    int walk(MainWindow* mainWindow, Platform::IOfficeObject& presentation, GetShapeNodePointsFunction nodePoints,
+    int walk(IImportBoard* mainWindow, Platform::IOfficeObject& presentation, GetShapeNodePointsFunction nodePoints,
              const QSize& boardSize, const QPen& pen);
     // A copy of file in the lesson's "Resources", named by a new UUID and its suffix; "" (logged)
     // when it cannot be made.
@@ -147,7 +147,7 @@ private:
     // A temporary file of this import, deleted when it ends.
     QString temporaryFile(const QString& suffix);
     // Ends the import with code: temporary files and folders deleted, the flag down.
-    bool finish(MainWindow* mainWindow, int code);
+    bool finish(IImportBoard* mainWindow, int code);
 
     QStringList m_temporaryFiles;
     // Where the lesson keeps its files, found once per import (GUI thread).

@@ -1,7 +1,7 @@
 #include "pen/DrawingStateMgr.h"
 
 #include "pen/QuillmarkLib.h"
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 
 DrawingState normalState;
 DrawingState desktopState;

@@ -1,6 +1,6 @@
 #include "pen/KtVavadavServerManager.h"
 
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/BoardLinkMessages.h"
 #include "platform/messages/CopyDataEvent.h"

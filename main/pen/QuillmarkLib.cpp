@@ -1,6 +1,6 @@
 #include "pen/QuillmarkLib.h"
 
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 
 #include "platform/Folders.h"
 #include "platform/com/ServerExports.h"

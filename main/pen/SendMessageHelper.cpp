@@ -1,6 +1,6 @@
 #include "pen/SendMessageHelper.h"
 
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 #include "platform/messages/BoardLinkConstants.h"
 #include "platform/messages/BoardLinkMessages.h"
 #include "platform/messages/ICopyDataChannel.h"

@@ -1,6 +1,6 @@
 #include "pen/TavroCommands.h"
 
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 
 #include "OptionIni.h"
 

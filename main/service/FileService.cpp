@@ -3,6 +3,7 @@
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
 #include "document/KtDocumentPaths.h"
+#include "document/KtFolderTree.h"
 #include "document/KtReadSlideFile.h"
 #include "document/KtReadSlideRelationFile.h"
 #include "document/KtSaveBoardFile.h"
@@ -28,11 +29,6 @@ namespace {
 QString mediaKey(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-bool isRefusedPath(const QString& path)
-{
-    return path.isEmpty() || path == QLatin1String(".") || path == QLatin1String("..");
 }
 
 } // namespace
@@ -362,24 +358,7 @@ void FileService::getRelations(QString strSlideID, QMap<QString, QString>& mapRe
 
 bool FileService::deleteDirectory(const QString& path, bool removeRoot)
 {
-    if (isRefusedPath(path))
-        return false;
-    // A link is removed as a link: what it points to may lie outside the cache.
-    const QFileInfo rootInfo(path);
-    if (rootInfo.isSymLink())
-        return removeRoot ? QFile::remove(path) : true;
-    QDir dir(path);
-    if (dir.exists()) {
-        const QFileInfoList entries =
-            dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries) {
-            if (entry.isDir() && !entry.isSymLink())
-                deleteDirectory(entry.absoluteFilePath(), true);
-            else if (!QFile::remove(entry.absoluteFilePath()))
-                return false;
-        }
-    }
-    return removeRoot ? QDir().rmdir(path) : true;
+    return KtFolderTree::deleteDirectory(path, removeRoot);
 }
 
 bool FileService::deleteWorkingFolder()
@@ -390,17 +369,5 @@ bool FileService::deleteWorkingFolder()
 
 bool FileService::copyDirectory(const QString& from, const QString& to)
 {
-    if (isRefusedPath(from))
-        return false;
-    if (!QDir().mkpath(to))
-        return false;
-    const QFileInfoList entries = QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        const QString source = from + QLatin1Char('/') + entry.fileName();
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        const bool copied = entry.isDir() ? copyDirectory(source, target) : QFile::copy(source, target);
-        if (!copied)
-            return false;
-    }
-    return true;
+    return KtFolderTree::copyDirectory(from, to);
 }

@@ -93,12 +93,13 @@ public:
     // Reads the page's relation file at once; an empty map when it has none.
     void getRelations(QString strSlideID, QMap<QString, QString>& mapRelations) const;
 
-    // Deletes the folder's content and, with removeRoot, the folder. Links are removed, never
-    // entered. False for "", "." and "..", and at the first file that cannot be removed.
+    // KtFolderTree's: the folder's content and, with removeRoot, the folder deleted, links never
+    // entered; false for "", "." and "..", and at the first file that cannot be removed.
     static bool deleteDirectory(const QString& path, bool removeRoot);
     // Waits for the writers, then deletes the working folder.
     bool deleteWorkingFolder();
-    // Copies the tree; false at the first failure, a file already at the destination included.
+    // KtFolderTree's: copies the tree; false at the first failure, a file already at the
+    // destination included.
     static bool copyDirectory(const QString& from, const QString& to);
 
 signals:

@@ -3,12 +3,11 @@
 #include "core/CoreLog.h"
 #include "pen/DrawingStateMgr.h"
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IBoardWindow.h"
 #include "core/QUIControls.h"
 #include "pen/QuillmarkLib.h"
 #include "core/IDesktopBoard.h"
 #include "widget/KtTimeMsgBox.h"
-#include "toolbar/KtToolWidgetCenter.h"
 
 #include "canvas/AddAction.h"
 #include "canvas/AudioElement.h"
@@ -60,9 +59,10 @@ void ModeService::initialize()
     IApplication* app = getApplication();
     if (!app)
         return;
-    m_pMainWindow = qobject_cast<MainWindow*>(app->getMainWindow());
-    if (m_pMainWindow) {
-        m_pMainBoard = m_pMainWindow->getBoard();
+    m_pBoardWindow = app->getBoardWindow();
+    if (m_pBoardWindow) {
+        m_pMainWindow = app->getMainWindow();
+        m_pMainBoard = app->getBoard();
         connect(m_pMainBoard, &Board::finishGeometryRecognition, this, &ModeService::onFinishGeometryRecognition);
         connect(m_pMainBoard, &Board::beforeModeChanged, this, &ModeService::onBeforeModeChanged);
         connect(m_pMainBoard, &Board::afterModeChanged, this, &ModeService::onAfterModeChanged);
@@ -254,7 +254,7 @@ void ModeService::onHandWritingePen(const QColor& color, qreal width, SceneDispl
     Board* board = boardFor(displayMode);
     if (!board)
         return;
-    const int fontSize = m_pMainWindow ? m_pMainWindow->getRecognitionFontSize() : kDefaultRecognitionFontSize;
+    const int fontSize = m_pBoardWindow ? m_pBoardWindow->getRecognitionFontSize() : kDefaultRecognitionFontSize;
     qCDebug(lcCore) << "nRecognitionFontSize======" << fontSize;
     board->boardState()->setInkColor(color);
     board->boardState()->setInkThickness(pixels(width));
@@ -399,10 +399,8 @@ IElement* ModeService::insertVideoElement(const MediaDetail& detail, QPointF pos
 void ModeService::switchToSelectTool()
 {
     IApplication* app = getApplication();
-    auto* mainWindow = app ? qobject_cast<MainWindow*>(app->getMainWindow()) : nullptr;
-    KtToolWidgetCenter* toolbar = mainWindow ? mainWindow->getToolWidgetCenter() : nullptr;
-    if (toolbar)
-        toolbar->selectModeTool(static_cast<int>(QUIControls::Select), true);
+    if (IBoardWindow* window = app ? app->getBoardWindow() : nullptr)
+        window->chooseModeTool(static_cast<int>(QUIControls::Select));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -445,24 +443,24 @@ void ModeService::onBeforeModeChanged() {}
 
 void ModeService::onAfterModeChanged()
 {
-    if (!m_pMainBoard || !m_pMainWindow)
+    if (!m_pMainBoard || !m_pBoardWindow)
         return;
     switch (m_pMainBoard->getModeType()) {
     case Mode_Pencil:
-        m_pMainWindow->stopGifAnimations();
+        m_pBoardWindow->stopGifAnimations();
         MyLog::instance()->outputMessage(QStringLiteral("onAfterModeChanged"));
-        m_pMainWindow->showMultiInkCanvas(true);
+        m_pBoardWindow->showMultiInkCanvas(true);
         QuillmarkLib::instance()->setToolType(0);
         DrawingStateMgr::instance()->setPenColorNormal(normalState.pen.color());
         DrawingStateMgr::instance()->setPenWidthNormal(normalState.pen.width(), m_pMainBoard->transform().m11());
         break;
     case Mode_WritingBrush:
-        m_pMainWindow->stopGifAnimations();
-        m_pMainWindow->showMultiInkCanvas(false);
+        m_pBoardWindow->stopGifAnimations();
+        m_pBoardWindow->showMultiInkCanvas(false);
         break;
     default:
-        m_pMainWindow->startGifAnimations();
-        m_pMainWindow->showMultiInkCanvas(false);
+        m_pBoardWindow->startGifAnimations();
+        m_pBoardWindow->showMultiInkCanvas(false);
         break;
     }
 }

@@ -28,7 +28,7 @@
 #include <vector>
 
 class Board;
-class MainWindow;
+class IBoardWindow;
 class QGraphicsItem;
 class TextElement;
 struct DrawingState;
@@ -158,7 +158,9 @@ private:
 
     Board* m_pMainBoard = nullptr;
     Board* m_pDesktopBoard = nullptr;
-    MainWindow* m_pMainWindow = nullptr;
+    // The main window and what it offers, both null while there is none.
+    QWidget* m_pMainWindow = nullptr;
+    IBoardWindow* m_pBoardWindow = nullptr;
     int m_nFillDisplayMode = Q_CANVAS_ENUM::SceneDisplay_Main;
     int m_nFillPreviousMode = Q_CANVAS_ENUM::Mode_Select;
 };

@@ -1,14 +1,14 @@
 #include "service/SlideService.h"
 
-#include "frames/CustomizedSceneElementFrame.h"
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IBoardWindow.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtReadSlideRelationFile.h"
 #include "service/BackgroundState.h"
 #include "document/KtDocumentLog.h"
 #include "service/FileService.h"
 
+#include "canvas/SceneElementFrame.h"
 #include "canvas/Board.h"
 #include "canvas/GroupElement.h"
 #include "canvas/IElement.h"
@@ -74,16 +74,22 @@ void SlideService::initialize()
     connect(b, SIGNAL(slideInserted(int,int)), this, SLOT(slide_insert_slide_after(int,int)));
 }
 
-MainWindow* SlideService::mainWindow() const
+QWidget* SlideService::mainWindow() const
 {
     IApplication* app = const_cast<SlideService*>(this)->getApplication();
-    return app ? qobject_cast<MainWindow*>(app->getMainWindow()) : nullptr;
+    return app && app->getBoardWindow() ? app->getMainWindow() : nullptr;
+}
+
+IBoardWindow* SlideService::boardWindow() const
+{
+    IApplication* app = const_cast<SlideService*>(this)->getApplication();
+    return app ? app->getBoardWindow() : nullptr;
 }
 
 Board* SlideService::board() const
 {
-    MainWindow* window = mainWindow();
-    return window ? window->getBoard() : nullptr;
+    IApplication* app = const_cast<SlideService*>(this)->getApplication();
+    return app ? app->getBoard() : nullptr;
 }
 
 FileService* SlideService::fileService() const
@@ -102,9 +108,8 @@ Slide* SlideService::currentSlide() const
 
 QString SlideService::addSlide(int index)
 {
-    MainWindow* window = mainWindow();
     Board* b = board();
-    if (!window || !b)
+    if (!mainWindow() || !b)
         return QString();
     auto* slide = new Slide;
     layOutNewPage(slide);
@@ -122,15 +127,11 @@ QString SlideService::addSlide(int index)
 
 void SlideService::layOutNewPage(Slide* slide)
 {
-    MainWindow* window = mainWindow();
     Board* b = board();
-    if (!window || !b || !slide)
+    if (!mainWindow() || !b || !slide)
         return;
-    QRectF backgroundRect;
-    window->onNeedCurrentBackgroundRect(backgroundRect);
-    b->m_backgroundRect = backgroundRect;
-    QRectF valid;
-    window->onNeedCurrentResolutionValidRect(valid);
+    b->m_backgroundRect = getCurrentResolutionBackgroundItemRect();
+    const QRectF valid = getCurrentResolutionValidRect();
     if (!valid.size().isValid())
         return;
     slide->setValidSize(valid.size());
@@ -183,9 +184,9 @@ void SlideService::removeSlide(QString strSlideID)
     b->remove(slide);
 }
 
-CustomizedSceneElementFrame* SlideService::newPageFrame(Board* b, bool linkFiles)
+SceneElementFrame* SlideService::newPageFrame(Board* b, bool linkFiles)
 {
-    auto* frame = new CustomizedSceneElementFrame(false, b, nullptr);
+    SceneElementFrame* frame = boardWindow()->createPageFrame(b);
     connect(frame, SIGNAL(sgItemPropertyChanged(IElement*)), this, SLOT(onItemPropertyChanged(IElement*)));
     connect(frame, SIGNAL(leaveTextEditor()), this, SLOT(onLeaveTextEditor()));
     connect(frame, SIGNAL(sgAttachSoundFile(IElement*,QString,bool*)), this,
@@ -194,7 +195,7 @@ CustomizedSceneElementFrame* SlideService::newPageFrame(Board* b, bool linkFiles
     connect(frame, SIGNAL(gotoPage(int)), this, SIGNAL(sgGotoSlide(int)));
     connect(frame, SIGNAL(transformAfterChanged(QSet<QGraphicsItem*>)), this,
             SLOT(onSceneElememtTransformAfterChanged(QSet<QGraphicsItem*>)));
-    MainWindow* window = mainWindow();
+    QWidget* window = mainWindow();
     connect(window, SIGNAL(btnClicked()), frame, SLOT(onEndTextEditState()));
     connect(frame, SIGNAL(modeChanged(Q_CANVAS_ENUM::ModeType)), window,
             SLOT(on_changemodestate_slot(Q_CANVAS_ENUM::ModeType)));

@@ -25,11 +25,11 @@
 #include <QVector>
 
 class Board;
-class CustomizedSceneElementFrame;
 class FileService;
 class GroupElement;
 class IElement;
-class MainWindow;
+class IBoardWindow;
+class SceneElementFrame;
 class QGraphicsItem;
 class QMimeData;
 class Slide;
@@ -99,7 +99,7 @@ public:
     void layOutNewPage(Slide* slide);
     // Rebuilding a page from a slide file, for pasting and for opening a document folder: the
     // page's frame, made before any element; its change signals, connected once it is rebuilt.
-    CustomizedSceneElementFrame* newPageFrame(Board* board, bool linkFiles);
+    SceneElementFrame* newPageFrame(Board* board, bool linkFiles);
     void connectPageChanges(Slide* slide);
     // The resources a rebuilt page uses, in the order met: its new relation file lists them.
     struct UsedRelations
@@ -160,7 +160,9 @@ private slots:
     void onLeaveTextEditor();
 
 private:
-    MainWindow* mainWindow() const;
+    // The main window and what it offers; both null while the application has none.
+    QWidget* mainWindow() const;
+    IBoardWindow* boardWindow() const;
     Board* board() const;
     FileService* fileService() const;
     Slide* currentSlide() const;

@@ -5,13 +5,12 @@
 #include "service/SlideService.h"
 
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
 #include "service/BackgroundFill.h"
 #include "service/BackgroundState.h"
 #include "document/KtDocumentLog.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"
-#include "core/undo/KtPageTopicAction.h"
+#include "service/undo/KtPageTopicAction.h"
 #include "utils/ScreenScale.h"
 
 #include "canvas/Board.h"
@@ -203,10 +202,9 @@ void SlideService::setBackgroundColor(const QColor& color, bool noUndo)
 void SlideService::changeSlideBackground(QString imagePath, bool scaled, int alpha, bool noUndo, IElement* element,
                                          bool flag)
 {
-    MainWindow* window = mainWindow();
     Board* b = board();
     Slide* slide = backgroundSlide();
-    if (!window || !b || !slide)
+    if (!mainWindow() || !b || !slide)
         return;
     slide->m_bChanged = true;
     std::unique_ptr<BackgroundState> before(captureBackgroundState());
@@ -231,7 +229,7 @@ void SlideService::changeSlideBackground(QString imagePath, bool scaled, int alp
         const QRectF shown = item->sceneBoundingRect();
         qCDebug(lcDocument) << "background item l,t, w,h:" << shown.left() << shown.top() << shown.width() << shown.height();
     }
-    window->onNeedCurrentBackgroundRect(b->m_backgroundRect);
+    b->m_backgroundRect = getCurrentResolutionBackgroundItemRect();
     qCDebug(lcDocument) << "sceneRect:" << b->sceneRect() << slide->sceneRect();
 }
 

@@ -4,7 +4,6 @@
 #include "service/SlideService.h"
 
 #include "document/KtDocumentLog.h"
-#include "mainwindow/MainWindow.h"
 #include "service/DrawingArea.h"
 #include "utils/ScreenScale.h"
 
@@ -21,7 +20,7 @@
 
 QRectF SlideService::screenRect(bool backgroundRect) const
 {
-    MainWindow* window = mainWindow();
+    QWidget* window = mainWindow();
     if (!window || !board())
         return QRectF();
     QScreen* primary = QGuiApplication::primaryScreen();

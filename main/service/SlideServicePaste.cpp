@@ -3,10 +3,10 @@
 
 #include "service/SlideService.h"
 
-#include "mainwindow/MainWindow.h"
 #include "document/KtDocumentConstants.h"
 #include "document/KtDocumentLog.h"
 #include "document/KtDocumentPaths.h"
+#include "document/KtResourceLookup.h"
 #include "service/BackgroundFill.h"
 #include "service/DrawingArea.h"
 #include "service/FileService.h"
@@ -86,19 +86,18 @@ const QHash<QString, TagKind>& tagKinds()
 // The file a record's resource key names, "" when it names none.
 QString resourceFile(const QString& record, int key, const QString& folder, const QMap<QString, QString>& relations)
 {
-    const QString id = MainWindow::getResourceIdFromJson(record, key);
-    return id.isEmpty() ? QString() : MainWindow::findResourceFilePath(id, folder, relations);
+    const QString id = KtResourceLookup::resourceIdFromJson(record, key);
+    return id.isEmpty() ? QString() : KtResourceLookup::resourceFilePath(id, folder, relations);
 }
 
 } // namespace
 
 void SlideService::onReadSlideFinished(QString strSrcSlideID, QString strSlideID)
 {
-    MainWindow* window = mainWindow();
     Board* b = board();
     Slide* slide = b ? b->getSlideById(strSlideID) : nullptr;
     FileService* fs = fileService();
-    if (!window || !b || !slide || !fs)
+    if (!mainWindow() || !b || !slide || !fs)
         return;
     b->setUpdatesEnabled(false);
     const QString resourceFolder = fs->getWorkingPath() + QLatin1Char('/') + QLatin1String(KtDocument::kResourcesFolder)
@@ -146,7 +145,7 @@ void SlideService::rebuildBackground(Slide* slide, const QString& fillType, cons
     if (type == Q_CANVAS_ENUM::Background_Color || type == Q_CANVAS_ENUM::Background_ColorGrid)
         slide->setBackgroundColor(stored->color);
     if (type == Q_CANVAS_ENUM::Background_Picture || type == Q_CANVAS_ENUM::Background_PictureGrid) {
-        const QString path = MainWindow::findResourceFilePath(stored->imageId, resourceFolder, relations);
+        const QString path = KtResourceLookup::resourceFilePath(stored->imageId, resourceFolder, relations);
         if (!path.isEmpty() && QFile::exists(path)) {
             // The stored height as it is, for a picture under a grid too, and the stored id: the
             // copied relation file names the picture by it.
@@ -189,9 +188,9 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
         e->setZValue(z);
     };
     auto attachSound = [&](IElement* e, const QString& record) {
-        const QString soundId = MainWindow::getResourceIdFromJson(record, IElement::Property_SoundId);
+        const QString soundId = KtResourceLookup::resourceIdFromJson(record, IElement::Property_SoundId);
         const QString soundPath = soundId.isEmpty() ? QString()
-                                                    : MainWindow::findResourceFilePath(soundId, resourceFolder, relations);
+                                                    : KtResourceLookup::resourceFilePath(soundId, resourceFolder, relations);
         if (!soundPath.isEmpty()) {
             e->setSoundFilePath(soundPath);
             e->setSoundFileID(soundId);
@@ -219,7 +218,7 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
         IElement* e = nullptr;
         switch (kind->treatment) {
         case Treatment::Resource: {
-            const QString sourceId = MainWindow::getResourceIdFromJson(record, IElement::Property_SourceId);
+            const QString sourceId = KtResourceLookup::resourceIdFromJson(record, IElement::Property_SourceId);
             const QString source = resourceFile(record, IElement::Property_SourceId, resourceFolder, relations);
             if (source.isEmpty() || !QFileInfo::exists(source)) {
                 if (unshown && !sourceId.isEmpty())
@@ -237,7 +236,7 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
             }
             place(e);
             attachSound(e, record);
-            const QString thumbnailId = MainWindow::getResourceIdFromJson(record, IElement::Property_ThumbnailId);
+            const QString thumbnailId = KtResourceLookup::resourceIdFromJson(record, IElement::Property_ThumbnailId);
             const QString thumbnail = resourceFile(record, IElement::Property_ThumbnailId, resourceFolder, relations);
             if (!thumbnail.isEmpty()) {
                 out.add(thumbnailId, thumbnail);
@@ -249,7 +248,7 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
             break;
         }
         case Treatment::Ink: {
-            const QString textureId = MainWindow::getResourceIdFromJson(record, IElement::Property_InkTextureId);
+            const QString textureId = KtResourceLookup::resourceIdFromJson(record, IElement::Property_InkTextureId);
             const QString texture = resourceFile(record, IElement::Property_InkTextureId, resourceFolder, relations);
             IElement* built = prebuiltInk && i < prebuiltInk->size() ? std::exchange((*prebuiltInk)[i], nullptr) : nullptr;
             if (built && !texture.isEmpty()) {

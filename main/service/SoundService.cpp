@@ -9,12 +9,12 @@
 
 namespace {
 
-const QString kPcmCodec = QStringLiteral("audio/pcm");
+const QString kPcmStreamCodec = QStringLiteral("audio/pcm");
 
 QAudioFormat captureFormat()
 {
     QAudioFormat format;
-    format.setCodec(kPcmCodec);
+    format.setCodec(kPcmStreamCodec);
     format.setByteOrder(QAudioFormat::LittleEndian);
     format.setSampleType(QAudioFormat::UnSignedInt);
     return format;

@@ -1,7 +1,6 @@
 #include "service/UndoService.h"
 
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
 #include "core/IDesktopBoard.h"
 
 #include "canvas/Board.h"
@@ -17,8 +16,8 @@ void UndoService::initialize()
     IApplication* app = getApplication();
     if (!app)
         return;
-    if (auto* mainWindow = qobject_cast<MainWindow*>(app->getMainWindow()))
-        m_pMainBoard = mainWindow->getBoard();
+    if (Board* board = app->getBoard())
+        m_pMainBoard = board;
     if (auto* desktopMode = qobject_cast<IDesktopBoard*>(app->getDesktopMode()))
         m_pDesktopBoard = desktopMode->board();
 }

@@ -30,6 +30,12 @@ public:
     UndoService* getUndoService() override { return undoService; }
     FileService* getFileService() override { return fileService; }
     QWidget* getMainWindow() override { return mainWindow; }
+    // What the main window offers, when mainWindow is one.
+    Board* getBoard() override { return window() ? window()->getBoard() : nullptr; }
+    IPages* getPages() override { return window() ? window()->getPageNavigationWidget() : nullptr; }
+    IPopups* getPopups() override { return window(); }
+    IBoardWindow* getBoardWindow() override { return window(); }
+    IPagePlay* getPagePlay() override { return window(); }
     QObject* getDesktopMode() override { return desktopMode; }
     QMap<int, QSettings*>& getSettings() override { return m_settings; }
     QMap<QString, QVariant>& getVariantMap() override { return m_values; }
@@ -43,6 +49,8 @@ public:
     void sendBroadcast(const QString&, const QString&, const QString&) override {}
 
 private:
+    MainWindow* window() const { return qobject_cast<MainWindow*>(mainWindow); }
+
     QMap<int, QSettings*> m_settings;
     QMap<QString, QVariant> m_values;
     QMap<int, ButtonInfo> m_infos;

@@ -1,7 +1,7 @@
 #include "toolbar/KtSideToolBar.h"
 
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtSvgTextButtonWidget.h"
@@ -51,9 +51,9 @@ KtSideToolBar::KtSideToolBar(IApplication* app, QWidget* parent, bool atLeftEdge
                            : std::array<QPointF, 4>{QPointF(r, 0), QPointF(0, -rv), QPointF(0, 0), QPointF(0, 0)};
 }
 
-MainWindow* KtSideToolBar::mainWindow() const
+IToolbarHost* KtSideToolBar::mainWindow() const
 {
-    return m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
+    return IToolbarHost::of(m_pApp);
 }
 
 KtSvgTextButtonWidget* KtSideToolBar::addButton(int id, const QString& caption, const QString& svgPath, int w, int h,
@@ -70,7 +70,7 @@ KtSvgTextButtonWidget* KtSideToolBar::addButton(int id, const QString& caption, 
 void KtSideToolBar::openPopup(int number)
 {
     emit btnClicked();
-    if (MainWindow* window = mainWindow())
+    if (IToolbarHost* window = mainWindow())
         window->showSecondWidget(number, false);
 }
 

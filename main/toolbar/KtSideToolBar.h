@@ -19,7 +19,7 @@
 
 class IApplication;
 class KtSvgTextButtonWidget;
-class MainWindow;
+class IToolbarHost;
 class QHBoxLayout;
 class QPainter;
 
@@ -67,7 +67,7 @@ protected:
     KtSvgTextButtonWidget* addButton(int id, const QString& caption, const QString& svgPath, int w, int h,
                                      std::function<void()> onClick);
     QHBoxLayout* row() const { return m_row; }
-    MainWindow* mainWindow() const;
+    IToolbarHost* mainWindow() const;
     IApplication* application() const { return m_pApp; }
     // Reports the press and opens or closes the main window's popup or panel of that number.
     void openPopup(int number);

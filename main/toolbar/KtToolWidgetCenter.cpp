@@ -5,7 +5,7 @@
 #include "ktdrawingforms/KtClearFormWidget.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktdrawingforms/KtShapesFormWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/ModeService.h"
 #include "toolbar/ToolConfigFile.h"
@@ -64,9 +64,9 @@ KtToolWidgetCenter::KtToolWidgetCenter(IApplication* app, QWidget* parent)
 
 KtToolWidgetCenter::~KtToolWidgetCenter() = default;
 
-MainWindow* KtToolWidgetCenter::mainWindow() const
+IToolbarHost* KtToolWidgetCenter::mainWindow() const
 {
-    return m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
+    return IToolbarHost::of(m_pApp);
 }
 
 QList<int> KtToolWidgetCenter::toolIds() const
@@ -144,13 +144,14 @@ void KtToolWidgetCenter::loadToolConfig()
     const int available = KtScreenProbe::primaryAvailableGeometry().width();
     if (available - firstWidth < kRoomForSideToolbars) {
         m_dockPosition = CenterToolTop;
-        if (MainWindow* window = mainWindow())
+        if (IToolbarHost* window = mainWindow())
             window->setCenterToolPosition(m_dockPosition);
         layOutButtons();
         if (m_windowState == Qt::WindowMaximized)
             for (KtSvgTextButtonWidget* b : qAsConst(m_buttons))
                 setSvgTextButtonTextVisible(false, b);
-    } else if (QWidget* window = mainWindow()) {
+    } else if (IToolbarHost* host = mainWindow()) {
+        const QWidget* window = host->widget();
         move((window->width() - width()) / 2, window->height() - height() + m_bottomMargin);
     }
 

@@ -16,7 +16,7 @@
 
 #include "core/ButtonInfo.h"
 #include "core/QUIControls.h"
-#include "ktcustomtoolssetting/CustomToolType.h"
+#include "toolbar/customtools/CustomToolType.h"
 #include "toolbar/CenterToolPosition.h"
 #include "toolbar/ToolbarSet.h"
 #include "widget/Kt4KWidget.h"
@@ -32,7 +32,7 @@
 
 class IApplication;
 class KtSvgTextButtonWidget;
-class MainWindow;
+class IToolbarHost;
 class QBoxLayout;
 class QSettings;
 
@@ -145,7 +145,7 @@ private:
     // The tools whose second click opens their popup.
     enum SecondClick { PensClick, EraserClick, ShapesClick, RoamingClick, SecondClickCount };
 
-    MainWindow* mainWindow() const;
+    IToolbarHost* mainWindow() const;
     ButtonInfo catalogueEntry(int id) const { return m_catalogue.value(id); }
     // A set of the catalogue entries of these command keys (an unknown key is entry 0, "Mouse").
     ToolbarSet setOfKeys(const QStringList& keys, int catalogueId, const QString& title) const;
@@ -171,7 +171,7 @@ private:
 
     // The slide show's buttons (85 to 89) and their marks.
     void runPagePlayTool(int id);
-    void exitPagePlay(MainWindow* window);
+    void exitPagePlay(IToolbarHost* window);
     void markPagePlayTool(QUIControls tool);
     void showPagePlayPenColor(const QColor& color);
     // The pens popup chose a pen or laser pen of this colour during the slide show.

@@ -7,7 +7,7 @@
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/ModeService.h"
 #include "service/UndoService.h"
@@ -15,7 +15,7 @@
 #include "toolbar/ToolbarLog.h"
 #include "tools/KtToolsManagement.h"
 #include "widget/KtColorsDialog.h"
-#include "widget/KtMultiScreenWidget.h"
+#include "toolbar/KtMultiScreenWidget.h"
 
 #include <QTimer>
 
@@ -60,19 +60,19 @@ constexpr int kDelayedStartMs = 50;
 
 void KtToolWidgetCenter::showPopup(int number)
 {
-    if (MainWindow* window = mainWindow())
+    if (IToolbarHost* window = mainWindow())
         window->showSecondWidget(number, false);
 }
 
 void KtToolWidgetCenter::hidePopups()
 {
-    showPopup(MainWindow::PopupCloseAll);
-    showPopup(MainWindow::PopupDropDrawing);
+    showPopup(IPopups::PopupCloseAll);
+    showPopup(IPopups::PopupDropDrawing);
 }
 
 void KtToolWidgetCenter::dispatchTool(int id)
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window)
         return;
     if (KtToolWidgetRight* right = window->getToolWidgetRight(); right && right->isVisible())
@@ -99,13 +99,13 @@ void KtToolWidgetCenter::dispatchTool(int id)
             DrawingStateMgr::instance()->setToolNormal(DrawingTool::Pens);
             break;
         }
-        runArmedTool(PensClick, DrawingTool::Pens, MainWindow::PopupPens, &KtToolWidgetCenter::applyPens);
+        runArmedTool(PensClick, DrawingTool::Pens, IPopups::PopupPens, &KtToolWidgetCenter::applyPens);
         break;
     case QUIControls::Eraser:
-        runArmedTool(EraserClick, DrawingTool::Eraser, MainWindow::PopupEraser, &KtToolWidgetCenter::applyEraser);
+        runArmedTool(EraserClick, DrawingTool::Eraser, IPopups::PopupEraser, &KtToolWidgetCenter::applyEraser);
         break;
     case QUIControls::Shapes:
-        runArmedTool(ShapesClick, DrawingTool::Shapes, MainWindow::PopupShapes, &KtToolWidgetCenter::applyShapes);
+        runArmedTool(ShapesClick, DrawingTool::Shapes, IPopups::PopupShapes, &KtToolWidgetCenter::applyShapes);
         break;
     case QUIControls::Roaming: runRoaming(); break;
     case QUIControls::Editor:
@@ -114,7 +114,7 @@ void KtToolWidgetCenter::dispatchTool(int id)
             modes->onEditor(Q_CANVAS_ENUM::SceneDisplay_Main);
         hidePopups();
         break;
-    case QUIControls::Capture: showPopup(MainWindow::PopupCapture); break;
+    case QUIControls::Capture: showPopup(IPopups::PopupCapture); break;
     case QUIControls::Undo:
     case QUIControls::Redo:
         if (undo) {
@@ -124,7 +124,7 @@ void KtToolWidgetCenter::dispatchTool(int id)
                 undo->redo(Q_CANVAS_ENUM::SceneDisplay_Main);
         }
         onUndoRedoStateChanged();
-        showPopup(MainWindow::PopupCloseAll);
+        showPopup(IPopups::PopupCloseAll);
         break;
     case QUIControls::Camera: QTimer::singleShot(kDelayedStartMs, this, &KtToolWidgetCenter::on_startCamera_slot); break;
     case QUIControls::Multiscreen:
@@ -157,7 +157,7 @@ void KtToolWidgetCenter::runArmedTool(SecondClick tool, int currentTool, int pop
 void KtToolWidgetCenter::runRoaming()
 {
     if (m_secondClick[RoamingClick]) {
-        showPopup(MainWindow::PopupRoaming);
+        showPopup(IPopups::PopupRoaming);
     } else {
         armOnly(RoamingClick);
         hidePopups();
@@ -196,10 +196,10 @@ void KtToolWidgetCenter::on_startCamera_slot()
 
 void KtToolWidgetCenter::on_startMultiscreen_slot()
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window)
         return;
-    showPopup(MainWindow::PopupCloseAll);
+    showPopup(IPopups::PopupCloseAll);
     if (!window->getMultiScreenWidget())
         return;
     // The chooser keeps the modal-dialog flag from here through split-screen drawing; it shows the

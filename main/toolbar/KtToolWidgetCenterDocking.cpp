@@ -8,7 +8,7 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpagepropertywidget/KtPagePropertyWidget.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "toolbar/KtToolsFormWidget.h"
 #include "toolbar/KtToolsWidget.h"
 #include "utils/ScreenScale.h"
@@ -38,14 +38,14 @@ void KtToolWidgetCenter::on_transformcentertool_slot(CenterToolPosition position
     m_dockPosition = position;
     layOutButtons();
     m_highlighted = false;
-    if (MainWindow* window = mainWindow())
+    if (IToolbarHost* window = mainWindow())
         window->setCenterToolPosition(m_dockPosition);
     update();
 }
 
 void KtToolWidgetCenter::adjustPosition()
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window || !window->getMenuWidget() || !window->getToolsFormWidget() || !window->getPageResourceWidget()
         || !window->getPageNavigationWidget() || !window->getPagePropertyWidget() || !window->getToolsWidget())
         return;
@@ -56,8 +56,8 @@ void KtToolWidgetCenter::adjustPosition()
     case CenterToolTop: set4KFixedSize(kDockingButtonSide * n + kEndsLength, kToolbarThickness); break;
     default: set4KFixedSize(kDockingButtonSide * n + kEndsLength, kBottomThickness); break;
     }
-    const int W = window->width();
-    const int H = window->height();
+    const int W = window->widget()->width();
+    const int H = window->widget()->height();
     const int w = width();
     const int h = height();
     const float wf = getScreenWidthFactor();

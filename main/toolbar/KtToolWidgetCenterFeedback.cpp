@@ -6,7 +6,7 @@
 
 #include "core/IApplication.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/UndoService.h"
 #include "toolbar/ToolbarLog.h"

@@ -10,7 +10,7 @@
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 #include "ktplaypagewidget/KtPagePlayColorWidget.h"
 #include "ktplaypagewidget/KtPlayPageWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/ModeService.h"
 #include "toolbar/KtToolWidgetLeft.h"
@@ -54,7 +54,7 @@ void KtToolWidgetCenter::on_pageplay_slot()
 
 void KtToolWidgetCenter::runPagePlayTool(int id)
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window)
         return;
     switch (static_cast<QUIControls>(id)) {
@@ -63,16 +63,16 @@ void KtToolWidgetCenter::runPagePlayTool(int id)
         // Once the pen is the tool, the next click opens its colours.
         if (m_nPagePlayPen == 0) {
             m_nPagePlayPen = 1;
-            showPopup(MainWindow::PopupCloseAll);
+            showPopup(IPopups::PopupCloseAll);
         } else {
-            showPopup(MainWindow::PopupPagePlayColor);
+            showPopup(IPopups::PopupPagePlayColor);
         }
         window->showPageSwitchWidgets();
         on_pageplaycolorchange_slot(m_pagePlayPenColor);
         break;
     case QUIControls::PagePlayObjectEraser:
         m_nPagePlayPen = 0;
-        showPopup(MainWindow::PopupCloseAll);
+        showPopup(IPopups::PopupCloseAll);
         window->showPageSwitchWidgets();
         if (ModeService* modes = m_pApp->getModeService())
             modes->onObjectEraser(Q_CANVAS_ENUM::SceneDisplay_Main);
@@ -80,11 +80,11 @@ void KtToolWidgetCenter::runPagePlayTool(int id)
         break;
     case QUIControls::PagePlaySettings:
         m_nPagePlayPen = 0;
-        showPopup(MainWindow::PopupPagePlaySettings);
+        showPopup(IPopups::PopupPagePlaySettings);
         break;
     case QUIControls::PagePlayPlay: {
         m_nPagePlayPen = 0;
-        showPopup(MainWindow::PopupCloseAll);
+        showPopup(IPopups::PopupCloseAll);
         if (KtPlayPageWidget* list = window->getPlayPageWidget())
             list->hide();
         if (window->getPageSwitchWidgetLeft() && window->getPageSwitchWidgetRight())
@@ -106,7 +106,7 @@ void KtToolWidgetCenter::runPagePlayTool(int id)
     }
 }
 
-void KtToolWidgetCenter::exitPagePlay(MainWindow* window)
+void KtToolWidgetCenter::exitPagePlay(IToolbarHost* window)
 {
     if (m_currentSet != kPagePlaySet)
         return;
@@ -154,7 +154,7 @@ void KtToolWidgetCenter::on_pageplaycolorchange_slot(QColor color)
     if (ModeService* modes = m_pApp ? m_pApp->getModeService() : nullptr)
         modes->onPencil(color, kPagePlayPenWidth, Q_CANVAS_ENUM::SceneDisplay_Main);
     DrawingStateMgr::instance()->setPenColorNormal(color);
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     Board* board = window ? window->getBoard() : nullptr;
     if (!board)
         return;

@@ -3,7 +3,7 @@
 #include "core/ProgramFlags.h"
 #include "ktmenuwidget/KtMenuWidget.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "toolbar/KtToolsFormWidget.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtSvgTextButtonWidget.h"
@@ -79,7 +79,7 @@ void KtToolWidgetLeft::reportColor()
 
 void KtToolWidgetLeft::togglePanel(int popup, QWidget* panel, const QString& selectedIcon)
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window) {
         emit btnClicked();
         return;
@@ -89,7 +89,7 @@ void KtToolWidgetLeft::togglePanel(int popup, QWidget* panel, const QString& sel
     KtPageResourceWidget* resources = window->getPageResourceWidget();
     if (!panel || !resources)
         return;
-    const int openButton = popup == MainWindow::PopupToolsPanel ? Tools : Menu;
+    const int openButton = popup == IPopups::PopupToolsPanel ? Tools : Menu;
     if (panel->isVisible()) {
         // Over a pinned resource panel the chosen panel must end on top.
         if (resources->isNailed()) {
@@ -112,24 +112,24 @@ void KtToolWidgetLeft::togglePanel(int popup, QWidget* panel, const QString& sel
 
 void KtToolWidgetLeft::on_tools_slot()
 {
-    MainWindow* window = mainWindow();
-    togglePanel(MainWindow::PopupToolsPanel, window ? window->getToolsFormWidget() : nullptr, leftIcon("tool2"));
+    IToolbarHost* window = mainWindow();
+    togglePanel(IPopups::PopupToolsPanel, window ? window->getToolsFormWidget() : nullptr, leftIcon("tool2"));
 }
 
 void KtToolWidgetLeft::on_homepage_slot()
 {
-    MainWindow* window = mainWindow();
-    togglePanel(MainWindow::PopupMenuPanel, window ? window->getMenuWidget() : nullptr, leftIcon("menu2"));
+    IToolbarHost* window = mainWindow();
+    togglePanel(IPopups::PopupMenuPanel, window ? window->getMenuWidget() : nullptr, leftIcon("menu2"));
 }
 
 void KtToolWidgetLeft::on_resources_slot()
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window) {
         emit btnClicked();
         return;
     }
-    window->showSecondWidget(MainWindow::PopupResourcePanel, false);
+    window->showSecondWidget(IPopups::PopupResourcePanel, false);
     window->relayoutSidePanels(false);
     KtPageResourceWidget* resources = window->getPageResourceWidget();
     if (!resources)
@@ -147,16 +147,16 @@ void KtToolWidgetLeft::on_resources_slot()
 
 void KtToolWidgetLeft::followPinnedPanel()
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     KtPageResourceWidget* resources = window ? window->getPageResourceWidget() : nullptr;
     setFillColor(resources && resources->isNailed() ? kPanelColor : QColor(Qt::transparent));
 }
 
 void KtToolWidgetLeft::on_desktop_slot()
 {
-    if (MainWindow* window = mainWindow()) {
+    if (IToolbarHost* window = mainWindow()) {
         window->enterDesktopMode();
-        window->showSecondWidget(MainWindow::PopupCloseAll, false);
+        window->showSecondWidget(IPopups::PopupCloseAll, false);
         followPinnedPanel();
     }
     emit btnClicked();
@@ -173,8 +173,8 @@ void KtToolWidgetLeft::onLeftBtnSlot()
 
 void KtToolWidgetLeft::on_ketloclick_slot()
 {
-    if (MainWindow* window = mainWindow()) {
-        window->showSecondWidget(MainWindow::PopupCloseAll, false);
+    if (IToolbarHost* window = mainWindow()) {
+        window->showSecondWidget(IPopups::PopupCloseAll, false);
         KtPageResourceWidget* resources = window->getPageResourceWidget();
         if (!resources)
             return;
@@ -211,7 +211,7 @@ QRectF KtToolWidgetLeft::shapeRect() const
 
 void KtToolWidgetLeft::paintFill(QPainter& painter) const
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     KtPageResourceWidget* resources = window ? window->getPageResourceWidget() : nullptr;
     if (!resources)
         return;

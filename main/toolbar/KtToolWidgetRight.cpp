@@ -4,7 +4,7 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpagepropertywidget/KtPagePropertyWidget.h"
 #include "ktplaypagewidget/KtPagePlayPageSwitchWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtSvgTextButtonWidget.h"
@@ -12,6 +12,7 @@
 #include "widget/KtSvgToolButton.h"
 
 #include "canvas/Board.h"
+#include "widget/KtQuestion.h"
 
 #include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtSToolButton.h"
@@ -128,9 +129,9 @@ void KtToolWidgetRight::paintFill(QPainter& painter) const
 
 void KtToolWidgetRight::togglePanel(int popup, QWidget* panel, const QString& darkThemeIcon)
 {
-    if (MainWindow* window = mainWindow()) {
+    if (IToolbarHost* window = mainWindow()) {
         window->showSecondWidget(popup, false);
-        if (popup == MainWindow::PopupPageProperty)
+        if (popup == IPopups::PopupPageProperty)
             window->relayoutSidePanels(false);
         if (panel && panel->isVisible()) {
             setDarkColors();
@@ -156,14 +157,14 @@ void KtToolWidgetRight::togglePanel(int popup, QWidget* panel, const QString& da
 
 void KtToolWidgetRight::onTopicClick()
 {
-    MainWindow* window = mainWindow();
-    togglePanel(MainWindow::PopupPageProperty, window ? window->getPagePropertyWidget() : nullptr, rightIcon("topic2"));
+    IToolbarHost* window = mainWindow();
+    togglePanel(IPopups::PopupPageProperty, window ? window->getPagePropertyWidget() : nullptr, rightIcon("topic2"));
 }
 
 void KtToolWidgetRight::onPageBtnClick()
 {
-    MainWindow* window = mainWindow();
-    togglePanel(MainWindow::PopupPageNavigator, window ? window->getPageNavigationWidget() : nullptr,
+    IToolbarHost* window = mainWindow();
+    togglePanel(IPopups::PopupPageNavigator, window ? window->getPageNavigationWidget() : nullptr,
                 rightIcon("topic1"));
 }
 
@@ -174,7 +175,7 @@ void KtToolWidgetRight::on_ketloclick_slot()
     setShapeColor(QColor(204, 204, 204, 50));
     showPlainIcons();
     KtSideToolBar::setAtLeftEdge(isAtLeftEdge());
-    if (MainWindow* window = mainWindow())
+    if (IToolbarHost* window = mainWindow())
         disconnect(window->getBoard(), &Board::clickOnBoard, this, &KtToolWidgetRight::on_ketloclick_slot);
     emit on_changetoolrightbackgroundcolor_signal(m_nPanelWidth, m_nToolbarHeight, stateColor());
     setPageNumber(m_nPageIndex, m_nLastPageIndex);
@@ -183,29 +184,29 @@ void KtToolWidgetRight::on_ketloclick_slot()
 
 void KtToolWidgetRight::onAddPageClick()
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window) {
         emit btnClicked();
         return;
     }
     KtPageNavigationWidget* navigator = window->getPageNavigationWidget();
     if (navigator && navigator->pageCount() >= kRightMaxPages) {
-        MainWindow::askUser(tr("Page has reached its limit, please add page after deletion."), KtMsgBox::OkOnly,
+        KtQuestion::ask(tr("Page has reached its limit, please add page after deletion."), KtMsgBox::OkOnly,
                             QStringLiteral("Sprel Pro V2.0"));
         return;
     }
     if (navigator)
         navigator->addPage(TYPE_PAGE::DEFAULT_PAGE);
-    window->showSecondWidget(MainWindow::PopupCloseAll, false);
+    window->showSecondWidget(IPopups::PopupCloseAll, false);
     emit btnClicked();
 }
 
 void KtToolWidgetRight::stepPage(bool forward)
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window)
         return;
-    window->showSecondWidget(MainWindow::PopupAfterResize, false);
+    window->showSecondWidget(IPopups::PopupAfterResize, false);
     KtPageNavigationWidget* navigator = window->getPageNavigationWidget();
     if (!navigator)
         return;
@@ -220,11 +221,11 @@ void KtToolWidgetRight::stepPage(bool forward)
 void KtToolWidgetRight::onPreviousPage()
 {
     stepPage(false);
-    if (MainWindow* window = mainWindow()) {
+    if (IToolbarHost* window = mainWindow()) {
         KtPagePropertyWidget* property = window->getPagePropertyWidget();
         if (property && property->isVisible())
             adaptCaptionColor(stateColor());
-        window->showSecondWidget(MainWindow::PopupCloseAll, false);
+        window->showSecondWidget(IPopups::PopupCloseAll, false);
     }
     emit btnClicked();
 }
@@ -232,11 +233,11 @@ void KtToolWidgetRight::onPreviousPage()
 void KtToolWidgetRight::onNextPage()
 {
     stepPage(true);
-    if (MainWindow* window = mainWindow()) {
+    if (IToolbarHost* window = mainWindow()) {
         KtPagePropertyWidget* property = window->getPagePropertyWidget();
         if (property && property->isVisible())
             adaptCaptionColor(stateColor());
-        window->showSecondWidget(MainWindow::PopupCloseAll, false);
+        window->showSecondWidget(IPopups::PopupCloseAll, false);
     }
     emit btnClicked();
 }
@@ -253,7 +254,7 @@ void KtToolWidgetRight::setPageNumber(int index, int lastIndex)
 {
     m_nPageIndex = index;
     m_nLastPageIndex = lastIndex;
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     KtPagePlayPageSwitchWidget* left = window ? window->getPageSwitchWidgetLeft() : nullptr;
     KtPagePlayPageSwitchWidget* right = window ? window->getPageSwitchWidgetRight() : nullptr;
     if (!left || !right)

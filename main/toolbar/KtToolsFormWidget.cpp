@@ -3,9 +3,9 @@
 #include "core/CoreConstants.h"
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "service/ModeService.h"
-#include "toolbar/BounceSlide.h"
+#include "widget/BounceSlide.h"
 #include "toolbar/ToolsWidget.h"
 #include "tools/KtToolsManagement.h"
 #include "utils/ScreenScale.h"
@@ -73,9 +73,9 @@ KtToolsFormWidget::KtToolsFormWidget(IApplication* app, QWidget* parent)
 {
 }
 
-MainWindow* KtToolsFormWidget::mainWindow() const
+IToolbarHost* KtToolsFormWidget::mainWindow() const
 {
-    return m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
+    return IToolbarHost::of(m_pApp);
 }
 
 int KtToolsFormWidget::buttonSizeForDesktopHeight(int height)
@@ -292,7 +292,7 @@ void KtToolsFormWidget::on_tools_slot()
 
 void KtToolsFormWidget::runTool(int id)
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window)
         return;
     const auto* tool = std::find_if(std::begin(kPanelTools), std::end(kPanelTools),
@@ -312,7 +312,7 @@ void KtToolsFormWidget::runTool(int id)
     const QTime until = QTime::currentTime().addMSecs(kSettleMs);
     while (QTime::currentTime() < until)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    window->showSecondWidget(MainWindow::PopupCloseAll, false);
+    window->showSecondWidget(IPopups::PopupCloseAll, false);
     // The magnifier grabs the screen, so it must not see this panel: its delay counts from the
     // click, but it never starts before the panel is gone (a busy settle loop may pass the whole
     // delay).

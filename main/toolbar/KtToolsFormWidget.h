@@ -12,7 +12,7 @@
 
 #include "core/ButtonInfo.h"
 #include "core/QUIControls.h"
-#include "ktcustomtoolssetting/CustomToolType.h"
+#include "toolbar/customtools/CustomToolType.h"
 #include "toolbar/ToolbarSet.h"
 #include "widget/KtListBaseWidget.h"
 
@@ -26,7 +26,7 @@ class IApplication;
 class Kt4KWidget;
 class KtSvgTextButtonWidget;
 class KtToolButton;
-class MainWindow;
+class IToolbarHost;
 class QGridLayout;
 class QSettings;
 class QStackedWidget;
@@ -102,7 +102,7 @@ protected:
     void runTool(int id);
 
 private:
-    MainWindow* mainWindow() const;
+    IToolbarHost* mainWindow() const;
     ButtonInfo catalogueEntry(int id) const { return m_catalogue.value(id); }
     void buildPanel();
     void buildToolPages();

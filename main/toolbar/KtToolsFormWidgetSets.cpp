@@ -7,8 +7,8 @@
 #include "core/CoreConstants.h"
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
-#include "ktcustomtoolssetting/KtCustomToolsSetting.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/customtools/KtCustomToolsSetting.h"
+#include "toolbar/IToolbarHost.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/ToolConfigFile.h"
 #include "tools/KtToolsManagement.h"
@@ -175,15 +175,15 @@ void KtToolsFormWidget::on_standardtool_slot()
     m_pStandardButton->setSelectedState(true);
     for (const auto& entry : qAsConst(m_customButtons))
         entry.second->setSelectedState(false);
-    if (MainWindow* window = mainWindow())
-        window->showSecondWidget(MainWindow::PopupCloseAll, false);
+    if (IToolbarHost* window = mainWindow())
+        window->showSecondWidget(IPopups::PopupCloseAll, false);
     m_currentSet = KtToolWidgetCenter::kStandardSet;
     emit on_switchmode_signal(false, KtToolWidgetCenter::kStandardSet);
 }
 
 void KtToolsFormWidget::on_switchmode_slot()
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window)
         return;
     auto* sender = qobject_cast<QToolButton*>(QObject::sender());
@@ -208,7 +208,7 @@ void KtToolsFormWidget::on_switchmode_slot()
         runEditor(CustomToolChanged);
         return;
     }
-    window->showSecondWidget(MainWindow::PopupCloseAll, false);
+    window->showSecondWidget(IPopups::PopupCloseAll, false);
     window->relayoutSidePanels(true);
 }
 
@@ -246,7 +246,7 @@ void KtToolsFormWidget::on_editmode_slot()
 
 void KtToolsFormWidget::runEditor(int mode)
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     KtCustomToolsSetting* editor = window ? window->getCustomToolsSetting() : nullptr;
     KT_CHECK(editor, return);
     KtToolsManagement::instance()->setToolsVisible(false);
@@ -266,10 +266,10 @@ void KtToolsFormWidget::runEditor(int mode)
 
 void KtToolsFormWidget::on_custom_slot()
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window)
         return;
-    window->showSecondWidget(MainWindow::PopupCloseAll, false);
+    window->showSecondWidget(IPopups::PopupCloseAll, false);
     runEditor(CustomToolNew);
 }
 

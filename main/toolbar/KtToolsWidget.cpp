@@ -4,7 +4,7 @@
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpagepropertywidget/KtPagePropertyWidget.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "toolbar/IToolbarHost.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
 #include "toolbar/KtToolWidgetRight.h"
@@ -31,9 +31,9 @@ KtToolsWidget::KtToolsWidget(IApplication* app, QWidget* parent)
     set4KFixedHeight(kHeightWithoutTips);
 }
 
-MainWindow* KtToolsWidget::mainWindow() const
+IToolbarHost* KtToolsWidget::mainWindow() const
 {
-    return m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
+    return IToolbarHost::of(m_pApp);
 }
 
 QColor KtToolsWidget::centreBackground() const
@@ -43,7 +43,7 @@ QColor KtToolsWidget::centreBackground() const
 
 void KtToolsWidget::initConnections()
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window)
         return;
     m_pLeft = window->getToolWidgetLeft();
@@ -90,10 +90,10 @@ void KtToolsWidget::setToolTipMode(bool on)
                                 static_cast<Kt4KWidget*>(m_pCenter)})
         if (toolbar)
             toolbar->set4KFixedHeight(height);
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (window) {
         window->relayoutSidePanels(false);
-        window->showSecondWidget(MainWindow::PopupCloseAll, false);
+        window->showSecondWidget(IPopups::PopupCloseAll, false);
         window->layoutSideToolBars(m_exchanged);
     }
     recordToolbarHeights();
@@ -108,10 +108,10 @@ void KtToolsWidget::setToolTipMode(bool on)
 
 void KtToolsWidget::on_changetoolsbar_slot()
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (!window)
         return;
-    window->showSecondWidget(MainWindow::PopupCloseAll, false);
+    window->showSecondWidget(IPopups::PopupCloseAll, false);
     m_sideFlag = m_sideFlag == 0 ? 1 : 0;
     m_exchanged = m_sideFlag == 1;
     const Qt::LayoutDirection direction = m_exchanged ? Qt::RightToLeft : Qt::LeftToRight;
@@ -128,7 +128,7 @@ void KtToolsWidget::on_changetoolsbar_slot()
         if (m_exchanged)
             navigator->move(0, 0);
         else
-            navigator->move(window->width() - navigator->width(), 0);
+            navigator->move(window->widget()->width() - navigator->width(), 0);
     }
     window->relayoutSidePanels(false);
     if (m_pCenter)
@@ -147,7 +147,7 @@ void KtToolsWidget::on_changetoolleftbackgroundcolor_slot(int panelWidth, int to
     }
     if (m_pLeft)
         m_pLeft->adaptCaptionColor(isWhite(color) ? centreBackground() : color);
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     KtPageResourceWidget* resources = window ? window->getPageResourceWidget() : nullptr;
     if (resources && resources->isNailed())
         m_leftToolbarHeight = KtScaleRule::scaled(kHeightWithTips, getScreenHeightFactor());
@@ -158,7 +158,7 @@ void KtToolsWidget::on_changetoolrightbackgroundcolor_slot(int panelWidth, int t
     m_rightPanelWidth = panelWidth;
     m_rightToolbarHeight = toolbarHeight;
     m_rightBackground = color;
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     if (window) {
         KtPageResourceWidget* resources = window->getPageResourceWidget();
         if (!resources)
@@ -179,7 +179,7 @@ void KtToolsWidget::on_changetoolrightbackgroundcolor_slot(int panelWidth, int t
 
 void KtToolsWidget::setToolbarBackgroundColor(const QColor& color)
 {
-    MainWindow* window = mainWindow();
+    IToolbarHost* window = mainWindow();
     KtPageResourceWidget* resources = window ? window->getPageResourceWidget() : nullptr;
     if (!resources)
         return;
@@ -208,7 +208,7 @@ void KtToolsWidget::updateToolbarColors(QColor pageColor)
         pageColor = QColor(255, 255, 255, 0);
     if (m_pCenter)
         m_pCenter->setBackgroundColor(pageColor);
-    if (MainWindow* window = mainWindow()) {
+    if (IToolbarHost* window = mainWindow()) {
         const bool pagePanels = (window->getPageNavigationWidget() && window->getPageNavigationWidget()->isVisible())
                              || (window->getPagePropertyWidget() && window->getPagePropertyWidget()->isVisible());
         if (m_pRight)

@@ -13,7 +13,7 @@ class IApplication;
 class KtToolWidgetCenter;
 class KtToolWidgetLeft;
 class KtToolWidgetRight;
-class MainWindow;
+class IToolbarHost;
 
 class KtToolsWidget : public Kt4KWidget
 {
@@ -52,7 +52,7 @@ public slots:
     void on_changetoolrightbackgroundcolor_slot(int panelWidth, int toolbarHeight, QColor color);
 
 private:
-    MainWindow* mainWindow() const;
+    IToolbarHost* mainWindow() const;
     QColor centreBackground() const;
     void recordToolbarHeights();
 

@@ -1,13 +1,13 @@
 #include "tools/KtToolResults.h"
 
+#include "core/ProgramFlags.h"
 #include "tools/KtToolsLog.h"
 #include "tools/PagePicture.h"
 #include "tools/PageResults.h"
 
 #include "core/IApplication.h"
 #include "core/IDesktopBoard.h"
-#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IPages.h"
 #include "pen/DrawingStateMgr.h"
 #include "service/ModeService.h"
 #include "service/SlideService.h"
@@ -101,8 +101,7 @@ Board* currentModeBoard(IApplication* app)
     if (!app)
         return nullptr;
     if (boardWindowMode == 1) {
-        if (auto* window = qobject_cast<MainWindow*>(app->getMainWindow()))
-            return window->getBoard();
+        return app->getBoard();
     } else if (boardWindowMode == 0) {
         if (auto* desktop = qobject_cast<IDesktopBoard*>(app->getDesktopMode()))
             return desktop->board();
@@ -150,10 +149,8 @@ void KtToolResults::handle(int clientId, const QStringList& fields)
         return;
     }
     if (command == NewPage) {
-        if (auto* window = m_app ? qobject_cast<MainWindow*>(m_app->getMainWindow()) : nullptr) {
-            if (KtPageNavigationWidget* pages = window->getPageNavigationWidget())
-                pages->addPage(TYPE_PAGE::WHITE_PAGE);
-        }
+        if (IPages* pages = m_app ? m_app->getPages() : nullptr)
+            pages->addPage(TYPE_PAGE::WHITE_PAGE);
         return;
     }
 

@@ -1,9 +1,9 @@
 #include "tools/KtToolsManagement.h"
 
+#include "core/ProgramFlags.h"
 #include "Camera/KtCameraWidget.h"
 #include "Camera/KtDetectUSBCameraDevChangeWidget.h"
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
 #include "pen/DrawingStateMgr.h"
 #include "tools/KtToolResults.h"
 #include "tools/KtToolsLog.h"
@@ -36,6 +36,13 @@ KtToolsManagement*& toolsReplacement()
     return s_replacement;
 }
 
+// The program's own manager, once made.
+KtToolsManagement*& madeManager()
+{
+    static KtToolsManagement* s_made = nullptr;
+    return s_made;
+}
+
 // The tools that take the board's pen: the ruler, the compasses and the set square (not the
 // protractor), in the order the pen goes out.
 constexpr int kPenTools[] = {int(ToolsType::Ruler), int(ToolsType::Compass), int(ToolsType::Triangle)};
@@ -64,8 +71,11 @@ KtToolsManagement* KtToolsManagement::instance()
 {
     if (toolsReplacement())
         return toolsReplacement();
-    static KtToolsManagement* s_instance = new KtToolsManagement;
-    return s_instance;
+    if (!madeManager()) {
+        madeManager() = new KtToolsManagement;
+        IToolManager::setInstance(madeManager());
+    }
+    return madeManager();
 }
 
 KtToolsManagement::KtToolsManagement()
@@ -91,6 +101,7 @@ KtToolsManagement::~KtToolsManagement()
 void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
 {
     toolsReplacement() = manager;
+    IToolManager::setInstance(manager ? manager : madeManager());
 }
 
 void KtToolsManagement::setApplication(IApplication* app)
@@ -324,7 +335,7 @@ void KtToolsManagement::closeAllTools()
 bool KtToolsManagement::showApplicationLauncher()
 {
     if (!m_pLauncher) {
-        auto* window = m_pApp ? qobject_cast<MainWindow*>(m_pApp->getMainWindow()) : nullptr;
+        QWidget* window = m_pApp && m_pApp->getBoardWindow() ? m_pApp->getMainWindow() : nullptr;
         if (!window) {
             qCWarning(lcTools) << "The application launcher needs the main window; it was not opened.";
             return false;

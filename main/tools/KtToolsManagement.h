@@ -3,7 +3,8 @@
 // programs, keeps per window mode which connected program serves which tool type, shows, hides,
 // re-pens and quits them, and hands their results to the board. It also runs the camera device
 // listing, the camera device dialog and the camera window. One object, made on first use (the
-// main window's construction) and never destroyed. GUI thread only.
+// main window's construction) and never destroyed; the subsystems below the tools reach it as
+// IToolManager. GUI thread only.
 //
 // A tool program is known from its registration over the link on, in the registry of the window
 // mode current then (boardWindowMode: 1 board, 0 desktop), until its connection drops.
@@ -12,7 +13,8 @@
 // current page, not programs. The manager keeps no pointer to them: it finds them anew on the page
 // at every call (item type 65549 and their name under item data key 10), topmost first.
 
-#include "toolbar/KtToolAddAplication.h"
+#include "core/IToolManager.h"
+#include "tools/KtToolAddAplication.h"
 
 #include "MenuClickedType.h"
 
@@ -43,7 +45,7 @@ class VrProtractor;
 class VrRuler;
 class VrTriangle;
 
-class KtToolsManagement : public QObject
+class KtToolsManagement : public QObject, public IToolManager
 {
     Q_OBJECT
 
@@ -68,12 +70,12 @@ public:
     // registered in the current mode (true when the show command was queued), else its program
     // is started (true when it started). In board mode only one program starts at a time: until
     // it registers, ends or fails to start, further starts are refused (false).
-    virtual bool selectTooltoShow(Platform::ToolsType type);
+    bool selectTooltoShow(Platform::ToolsType type) override;
     // Sends show "1;" (true) or hide "2;" (false) to every tool program registered in the current
     // window mode; those of the other mode are left alone.
-    virtual void setToolsVisible(bool show);
+    void setToolsVisible(bool show) override;
     // The pen for the ruler, compasses and set-square programs of both modes.
-    virtual void broadcastPen(int width, const QColor& colour);
+    void broadcastPen(int width, const QColor& colour) override;
     // Queues "3;<width>" and "4;<red>;<green>;<blue>" for one tool program.
     void sendPenToClient(int clientId, int width, const QColor& colour);
     // Tells every tool program registered in desktop mode to quit ("6;").
@@ -89,16 +91,16 @@ public:
     virtual VrCompasses* findCompasses() const;
     virtual VrProtractor* findProtractor() const;
     // Whether a ruler, set-square, protractor or compasses item is on that page.
-    virtual bool hasRulerItems() const;
+    bool hasRulerItems() const override;
     // Deletes those items of that page (later, outside the event being delivered).
-    virtual void deleteRulerItems();
+    void deleteRulerItems() override;
     // Remember, change and give back the visibility of those items of that page (the page pictures
     // are rendered without them); a kind not on the page keeps what was remembered for it.
-    virtual void saveRulerItemsVisibility();
-    virtual void setRulerItemsVisible(bool visible);
-    virtual void restoreRulerItemsVisibility();
+    void saveRulerItemsVisibility() override;
+    void setRulerItemsVisible(bool visible) override;
+    void restoreRulerItemsVisibility() override;
     // Gives the items of that page a new pen, within each item's own limits.
-    virtual void setRulerItemsPen(int width, const QColor& colour);
+    void setRulerItemsPen(int width, const QColor& colour) override;
 
     // The application launcher, once tool type 25 was asked for; null before.
     KtToolAddAplication* applicationLauncher() const { return m_pLauncher; }
@@ -123,6 +125,11 @@ signals:
     // The end of every camera device listing: the ids of the program-wide lists and the two values
     // the listing was run with.
     void on_changeCamerDeviceList_signal(QStringList ids, bool connected, QString name);
+    // A recording of the camera window was saved: the main window puts it among the personal
+    // resources as one the camera program recorded.
+    void cameraVideoRecorded(const QString& videoPath);
+    // The camera window closed: the personal resources are read again.
+    void cameraWindowClosed();
 
 private slots:
     void onError_Slot(QString text);

@@ -9,9 +9,7 @@
 #include "Camera/KtDeviceListWidget.h"
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
-#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "ktpageresourcewidget/KtPageResourceWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IPages.h"
 #include "service/KtVideoInfo.h"
 #include "service/ModeService.h"
 #include "tools/KtToolsLog.h"
@@ -29,9 +27,10 @@
 
 namespace {
 
-MainWindow* mainWindowOf(IApplication* app)
+// The main window, the camera window's parent; null while the application has none.
+QWidget* mainWindowOf(IApplication* app)
 {
-    return app ? qobject_cast<MainWindow*>(app->getMainWindow()) : nullptr;
+    return app && app->getBoardWindow() ? app->getMainWindow() : nullptr;
 }
 
 } // namespace
@@ -68,8 +67,7 @@ void KtToolsManagement::on_setCamera_slot(int deviceIndex, QString resolution)
         m_pCameraWindow->showNormal();
         return;
     }
-    MainWindow* window = mainWindowOf(m_pApp);
-    m_pCameraWindow = new KtCameraWidget(m_pApp, window);
+    m_pCameraWindow = new KtCameraWidget(m_pApp, mainWindowOf(m_pApp));
     connect(m_pCameraWindow, &KtCameraWidget::closeCameraWidget, this, &KtToolsManagement::on_closeCameraWidget_slot);
     connect(m_pCameraWindow, &KtCameraWidget::signal_CaptureFinishPixmap, this,
             &KtToolsManagement::on_captureFinishPixmap_slot);
@@ -103,9 +101,8 @@ void KtToolsManagement::on_captureFinishPixmap_slot(QPixmap picture, MenuClicked
         if (m_pCameraWindow)
             m_pCameraWindow->onCapturePlaced(placed);
     } else if (choice == CaptureSaveToBoard) {
-        MainWindow* window = mainWindowOf(m_pApp);
-        if (window && window->getPageNavigationWidget())
-            window->getPageNavigationWidget()->addPage(TYPE_PAGE::WHITE_PAGE);
+        if (IPages* pages = mainWindowOf(m_pApp) ? m_pApp->getPages() : nullptr)
+            pages->addPage(TYPE_PAGE::WHITE_PAGE);
         if (modes)
             modes->insertImage(file, QPointF(Tools::kNewPagePictureX, Tools::kNewPagePictureY), true);
     }
@@ -121,8 +118,8 @@ void KtToolsManagement::insertCameraVideo(const QString& videoPath, const QStrin
         if (!modes || !modes->insertVideoElement(detail, QPointF(0, 0)))
             qCWarning(lcTools).noquote() << "The recorded video" << detail.strFilePath << "was not put on a page.";
     });
-    if (MainWindow* window = mainWindowOf(m_pApp))
-        window->on_sprecord_slot(videoPath, true);
+    if (mainWindowOf(m_pApp))
+        emit cameraVideoRecorded(videoPath);
 }
 
 void KtToolsManagement::on_closeCameraWidget_slot()
@@ -131,7 +128,7 @@ void KtToolsManagement::on_closeCameraWidget_slot()
     if (m_pCameraWindow)
         m_pCameraWindow->deleteLater();
     m_pCameraWindow = nullptr;
-    if (MainWindow* window = mainWindowOf(m_pApp); window && window->getPageResourceWidget())
-        window->getPageResourceWidget()->refreshMySources();
+    if (mainWindowOf(m_pApp))
+        emit cameraWindowClosed();
     setToolsVisible(true);
 }

@@ -1,11 +1,11 @@
 #include "tools/PagePicture.h"
 
+#include "core/UuidString.h"
 #include "tools/KtToolsLog.h"
 #include "tools/PageResults.h"
 #include "tools/math/InstrumentBoard.h"
 
 #include "core/IApplication.h"
-#include "mainwindow/MainWindow.h"
 #include "service/FileService.h"
 #include "service/ModeService.h"
 #include "utils/PictureFile.h"

@@ -1,6 +1,6 @@
 #include "utils/AppMemoryCleaner.h"
 
-#include "widget/KtUiKitLog.h"
+#include "utils/KtUiKitLog.h"
 
 #include "platform/ProcessMemory.h"
 

@@ -7,7 +7,7 @@
 #include "widget/KtTextButtonWidget.h"
 #include "widget/UiKitConstants.h"
 #include "utils/KtFont.h"
-#include "utils/KtStyleSheets.h"
+#include "widget/KtStyleSheets.h"
 
 #include "KtGuiWidget/KtToolButton.h"
 

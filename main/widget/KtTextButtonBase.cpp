@@ -1,7 +1,7 @@
 #include "widget/KtTextButtonBase.h"
 
 #include "widget/UiKitConstants.h"
-#include "utils/KtStyleSheets.h"
+#include "widget/KtStyleSheets.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -1,6 +1,6 @@
 // The board program's application class: presses forwarded before the pressed widget sees them.
 // It needs a process of its own, since the program's application object is this class.
-#include "core/KtApplication.h"
+#include "app/KtApplication.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -2,10 +2,10 @@
 #include "testsupport/CoreFixtures.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
-#include "core/RecoveryCheck.h"
+#include "document/RecoveryCheck.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
-#include "widget/KtRecoverDocumentWidget.h"
+#include "mainwindow/KtRecoverDocumentWidget.h"
 
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "KtGuiWidget/KtToolButton.h"

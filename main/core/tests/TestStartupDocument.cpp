@@ -2,8 +2,8 @@
 // the document named at start-up or of a working folder a crashed run left, the program ends up
 // with a usable document.
 #include "KtTestRegistry.h"
-#include "core/SprelApplication.h"
-#include "core/StartupFactory.h"
+#include "app/SprelApplication.h"
+#include "app/StartupFactory.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "document/KtDocumentConstants.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
@@ -13,7 +13,7 @@
 #include "service/ModeService.h"
 #include "service/SlideService.h"
 #include "service/UndoService.h"
-#include "widget/KtRecoverDocumentWidget.h"
+#include "mainwindow/KtRecoverDocumentWidget.h"
 #include "widget/KtSplashScreen.h"
 
 #include "KtGuiWidget/KtToolButton.h"

@@ -9,7 +9,7 @@
 #include "ktdrawingforms/KtClearFormWidget.h"
 #include "testsupport/FakeOfficeDesktop.h"
 #include "testsupport/LessonFixtures.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "devpanel/Widget.h"
 #include "deskmode/EmbedOfficeButton.h"
 #include "deskmode/KtCircleArcBottom.h"

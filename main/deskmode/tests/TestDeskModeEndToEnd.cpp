@@ -2,6 +2,7 @@
 // another program's window: real pointer input through the XTest extension, a frame hotkey sent by
 // a second program over the copy-data channel, and a tool program on the tool link.
 
+#include "core/ProgramFlags.h"
 #include "DeskModeWorld.h"
 
 #include "KtTestRegistry.h"

@@ -14,7 +14,7 @@
 #include "ktdrawingforms/KtClearFormWidget.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "ktdrawingforms/KtShapesFormWidget.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 
 #include "canvas/Board.h"
 #include "canvas/InkElement.h"

@@ -29,7 +29,7 @@ public:
     int quits = 0;
 
 protected:
-    void quitProgram(MainWindow*) override { ++quits; }
+    void quitProgram(IBoardWindow*) override { ++quits; }
 };
 
 struct OptionsWorld

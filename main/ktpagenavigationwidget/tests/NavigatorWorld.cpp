@@ -3,7 +3,7 @@
 #include "document/KtDocumentConstants.h"
 #include "document/KtReadBoardFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "canvas/Board.h"
 #include "canvas/UndoManager.h"

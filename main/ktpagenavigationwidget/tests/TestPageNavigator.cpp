@@ -5,7 +5,7 @@
 #include "KtTestRegistry.h"
 
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "canvas/Board.h"
 #include "canvas/Slide.h"

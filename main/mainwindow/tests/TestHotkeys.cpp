@@ -10,9 +10,9 @@
 #include "deskmode_two/KtDesktopMode_Two.h"
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "utils/PrimaryScreen.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "widget/KtIrregularCapture.h"
-#include "widget/KtMultiScreenWidget.h"
+#include "toolbar/KtMultiScreenWidget.h"
 #include "widget/KtScreenCapture.h"
 #include "widget/KtTimeMsgBox.h"
 

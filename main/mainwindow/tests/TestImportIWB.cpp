@@ -9,7 +9,7 @@
 #include "KtTestRegistry.h"
 #include "core/CoreConstants.h"
 #include "core/Startup.h"
-#include "document/KtIwbPageBuilder.h"
+#include "mainwindow/KtIwbPageBuilder.h"
 #include "document/KtIwbRecords.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 

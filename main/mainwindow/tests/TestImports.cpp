@@ -75,7 +75,7 @@ public:
     ScriptedImporter() { Helper::setInstanceForTests(this); }
     ~ScriptedImporter() override { Helper::setInstanceForTests(nullptr); }
 
-    void importFile(MainWindow*, const QString& filePath) override
+    void importFile(IImportBoard*, const QString& filePath) override
     {
         imported = filePath;
         const auto done = qScopeGuard([this] { ended = true; });

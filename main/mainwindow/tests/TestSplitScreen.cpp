@@ -7,7 +7,7 @@
 #include "KtTestRegistry.h"
 #include "core/ProgramFlags.h"
 #include "msoffice/ImpExpHelper.h"
-#include "widget/KtMultiScreenWidget.h"
+#include "toolbar/KtMultiScreenWidget.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
 #include "toolbar/KtToolWidgetRight.h"

@@ -43,7 +43,7 @@ public:
     WaitingImporter() { setInstanceForTests(this); }
     ~WaitingImporter() override { setInstanceForTests(nullptr); }
 
-    void importFile(MainWindow*, const QString&) override
+    void importFile(IImportBoard*, const QString&) override
     {
         started = true;
         QDeadlineTimer limit(30000);

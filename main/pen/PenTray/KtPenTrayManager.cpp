@@ -1,6 +1,6 @@
 #include "pen/PenTray/KtPenTrayManager.h"
 
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 #include "pen/PenTray/KtPenTray1M.h"
 #include "pen/PenTray/KtPenTray2M.h"
 #include "pen/PenTray/KtPenTrayThink.h"

@@ -1,6 +1,6 @@
 #include "pen/PenTray/KtPenTrayThink.h"
 
-#include "inkcanvas/InkLog.h"
+#include "pen/InkLog.h"
 #include "pen/PenTrayConstants.h"
 #include "platform/KeyHook.h"
 #include "platform/VirtualKeys.h"

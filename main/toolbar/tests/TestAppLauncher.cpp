@@ -5,8 +5,8 @@
 
 #include "testsupport/MainWindowFixtures.h"
 #include "KtTestRegistry.h"
-#include "toolbar/KtToolAPPButton.h"
-#include "toolbar/KtToolAddAplication.h"
+#include "tools/KtToolAPPButton.h"
+#include "tools/KtToolAddAplication.h"
 #include "tools/KtToolsManagement.h"
 #include "utils/tests/DesignScreen.h"
 

@@ -13,10 +13,10 @@
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolsWidget.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "widget/KtColorsDialog.h"
-#include "widget/KtMultiScreenWidget.h"
-#include "widget/KtRoamingFormWidget.h"
+#include "toolbar/KtMultiScreenWidget.h"
+#include "toolbar/KtRoamingFormWidget.h"
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
 

@@ -13,7 +13,7 @@
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgTextSimpleButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
-#include "widget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
 #include "canvas/Board.h"
 

@@ -6,7 +6,7 @@
 #include "testsupport/MainWindowFixtures.h"
 #include "KtTestRegistry.h"
 #include "core/ProgramFlags.h"
-#include "ktcustomtoolssetting/KtCustomToolsSetting.h"
+#include "toolbar/customtools/KtCustomToolsSetting.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolsFormWidget.h"
 #include "toolbar/ToolsWidget.h"

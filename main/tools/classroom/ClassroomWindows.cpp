@@ -2,7 +2,6 @@
 
 #include "core/IApplication.h"
 #include "core/ProgramFlags.h"
-#include "mainwindow/MainWindow.h"
 #include "tools/PagePicture.h"
 #include "widget/KtSvgTransformPng.h"
 #include "widget/KtTimeMsgBox.h"

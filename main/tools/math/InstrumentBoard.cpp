@@ -4,9 +4,9 @@
 #include "tools/PageResults.h"
 
 #include "core/IApplication.h"
-#include "deskmode/KtDesktopMode.h"
-#include "deskmode/KtToolManage.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IDesktopBoard.h"
+#include "core/IPopups.h"
+#include "ktdrawingforms/KtPensFormWidget.h"
 #include "pen/DrawingStateMgr.h"
 
 #include "canvas/Board.h"
@@ -27,8 +27,8 @@ InstrumentBoard InstrumentBoard::ofMainWindow(IApplication* app)
 {
     InstrumentBoard link;
     link.m_app = app;
-    link.m_mainWindow = app ? qobject_cast<MainWindow*>(app->getMainWindow()) : nullptr;
-    link.m_board = link.m_mainWindow ? link.m_mainWindow->getBoard() : nullptr;
+    link.m_mainWindow = app && app->getPopups() ? app->getMainWindow() : nullptr;
+    link.m_board = link.m_mainWindow ? app->getBoard() : nullptr;
     return link;
 }
 
@@ -36,7 +36,9 @@ InstrumentBoard InstrumentBoard::ofDesktopMode(IApplication* app, Board* board, 
 {
     InstrumentBoard link;
     link.m_app = app;
-    link.m_desktopMode = app ? qobject_cast<KtDesktopMode*>(app->getDesktopMode()) : nullptr;
+    // Only the first desktop mode has popups of this kind.
+    QObject* desktopMode = app ? app->getDesktopMode() : nullptr;
+    link.m_desktopMode = dynamic_cast<IPopups*>(desktopMode) ? desktopMode : nullptr;
     link.m_board = board;
     link.m_inDesktopMode = inDesktopMode;
     return link;
@@ -45,18 +47,16 @@ InstrumentBoard InstrumentBoard::ofDesktopMode(IApplication* app, Board* board, 
 InstrumentBoard InstrumentBoard::ofFirstDesktopMode(IApplication* app)
 {
     InstrumentBoard link = ofDesktopMode(app, nullptr, true);
-    link.m_board = link.m_desktopMode ? link.m_desktopMode->board() : nullptr;
+    auto* desktopBoard = qobject_cast<IDesktopBoard*>(link.m_desktopMode.data());
+    link.m_board = desktopBoard ? desktopBoard->board() : nullptr;
     return link;
 }
 
-MainWindow* InstrumentBoard::mainWindow() const
+IPopups* InstrumentBoard::popups() const
 {
-    return m_mainWindow;
-}
-
-KtDesktopMode* InstrumentBoard::desktopMode() const
-{
-    return m_desktopMode;
+    if (m_inDesktopMode)
+        return dynamic_cast<IPopups*>(m_desktopMode.data());
+    return m_mainWindow && m_app ? m_app->getPopups() : nullptr;
 }
 
 Board* InstrumentBoard::board() const
@@ -77,21 +77,14 @@ void InstrumentBoard::reportMissing(const char* window) const
 
 void InstrumentBoard::closePopups() const
 {
-    if (m_inDesktopMode) {
-        if (m_desktopMode && m_desktopMode->toolManage())
-            m_desktopMode->toolManage()->adjustToScreen(kInstrumentPopups);
-    } else if (m_mainWindow) {
-        m_mainWindow->showSecondWidget(kInstrumentPopups, false);
-    }
+    if (IPopups* surface = popups())
+        surface->showSecondWidget(kInstrumentPopups, false);
 }
 
 KtPensFormWidget* InstrumentBoard::pensPopup() const
 {
-    if (!m_board)
-        return nullptr;
-    if (m_inDesktopMode)
-        return m_desktopMode && m_desktopMode->toolManage() ? m_desktopMode->toolManage()->childPanel() : nullptr;
-    return m_mainWindow ? m_mainWindow->getPensFormWidget() : nullptr;
+    IPopups* surface = m_board ? popups() : nullptr;
+    return surface ? qobject_cast<KtPensFormWidget*>(surface->popupWidget(IPopups::PopupPens)) : nullptr;
 }
 
 QPen InstrumentBoard::strokePen() const

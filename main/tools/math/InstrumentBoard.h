@@ -12,10 +12,9 @@
 class Board;
 class IApplication;
 class IElement;
-class KtDesktopMode;
+class IPopups;
 class KtPensFormWidget;
 class LineFigureElement;
-class MainWindow;
 class QWidget;
 class Slide;
 
@@ -32,8 +31,6 @@ public:
     static InstrumentBoard ofFirstDesktopMode(IApplication* app);
 
     IApplication* application() const { return m_app; }
-    MainWindow* mainWindow() const;
-    KtDesktopMode* desktopMode() const;
     Board* board() const;
     bool inDesktopMode() const { return m_inDesktopMode; }
     // The board's current page; null without a board or page.
@@ -66,9 +63,14 @@ public:
     bool record(IElement* element) const;
 
 private:
+    // The popups of the surface drawn on: the main window's, or the first desktop mode's; null
+    // without them.
+    IPopups* popups() const;
+
     IApplication* m_app = nullptr;
-    QPointer<MainWindow> m_mainWindow;
-    QPointer<KtDesktopMode> m_desktopMode;
+    QPointer<QWidget> m_mainWindow;
+    // The first desktop mode, the one whose popups an instrument closes.
+    QPointer<QObject> m_desktopMode;
     QPointer<Board> m_board;
     bool m_inDesktopMode = false;
 };

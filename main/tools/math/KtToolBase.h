@@ -5,10 +5,10 @@
 // over the page still zooms the page. It can follow the minimise and restore of a watched window.
 // It sets no window flags; each window sets its own.
 
+#include "canvas/Board.h"
+
 #include <QPointer>
 #include <QWidget>
-
-class Board;
 
 class KtToolBase : public QWidget
 {

@@ -5,8 +5,7 @@
 #include "core/CoreConstants.h"
 #include "core/IApplication.h"
 #include "core/SettingsFiles.h"
-#include "ktpagenavigationwidget/KtPageNavigationWidget.h"
-#include "mainwindow/MainWindow.h"
+#include "core/IPages.h"
 #include "tools/PagePicture.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
@@ -237,8 +236,7 @@ void KtBrowser::on_captureFinishPixmap_slot(QPixmap finishPixmap, MenuClickedTyp
     if (path.isEmpty() || !m_app)
         return;
     if (clickedType == CaptureSaveToBoard) {
-        auto* window = qobject_cast<MainWindow*>(m_app->getMainWindow());
-        KtPageNavigationWidget* pages = window ? window->getPageNavigationWidget() : nullptr;
+        IPages* pages = m_app->getPages();
         if (!pages) {
             qCWarning(lcBrowser) << "No page list to add a page to; the picture" << path << "stays unused.";
             return;

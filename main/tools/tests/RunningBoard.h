@@ -3,6 +3,7 @@
 // the tool manager's own link server on a free port as the window's tool manager, and what the
 // tests read off its board.
 
+#include "core/ProgramFlags.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "tools/ToolSocket/KtTcpServer.h"
 #include "tools/tests/TestableTools.h"

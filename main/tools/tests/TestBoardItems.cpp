@@ -4,6 +4,7 @@
 // the page pictures; nothing placed or found without a current page; and a line drawn along the
 // set square, a protractor's angle and a compasses' arc that survive saving and reopening; and a
 // picture of a page with the four items and a figure drawn with each.
+#include "core/ProgramFlags.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "KtTestRegistry.h"
 #include "GeometryItemPage.h"

@@ -1,3 +1,4 @@
+#include "core/ProgramFlags.h"
 #include "tools/KtToolsManagement.h"
 #include "tools/ToolSocket/KtTcpServer.h"
 #include "tools/tests/TestableTools.h"

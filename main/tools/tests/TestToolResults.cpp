@@ -2,6 +2,7 @@
 // screen points where the tool drew them, on the current page of the window mode's board, in that
 // mode's pen, one undo step each (the arc's label a second), answered with "5;"; pictures come only
 // from the exchange folder; new pages; and what is ignored.
+#include "core/ProgramFlags.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "tools/tests/RunningBoard.h"
 

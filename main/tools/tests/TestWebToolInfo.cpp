@@ -1,7 +1,7 @@
 // The board's web applications read through the shared widget-file reader into the engine's record.
 #include "KtTestRegistry.h"
 
-#include "tools/KtWebToolInfo.h"
+#include "ktpageresourcewidget/KtWebToolInfo.h"
 
 #include "platform/Folders.h"
 

@@ -1,6 +1,6 @@
 // The background-picture style, the nine-slice background image and the memory trimmer.
 #include "utils/AppMemoryCleaner.h"
-#include "utils/KtStyleSheets.h"
+#include "widget/KtStyleSheets.h"
 
 #include "KtTestRegistry.h"
 #include "KtTestLog.h"

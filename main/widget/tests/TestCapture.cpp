@@ -4,7 +4,7 @@
 #include "service/FileService.h"
 #include "service/ModeService.h"
 #include "service/SlideService.h"
-#include "widget/KtCaptureFormWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
 #include "widget/KtCaptureSaveDialog.h"
 #include "widget/KtIrregularCapture.h"
 #include "widget/KtScreenCapture.h"

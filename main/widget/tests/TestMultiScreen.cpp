@@ -5,7 +5,7 @@
 #include "ktdrawingforms/KtPensFormWidget.h"
 #include "tools/KtToolsManagement.h"
 #include "widget/KtFadesWidget.h"
-#include "widget/KtMultiScreenWidget.h"
+#include "toolbar/KtMultiScreenWidget.h"
 #include "widget/KtSvgToolButton.h"
 
 #include "utils/tests/DesignScreen.h"

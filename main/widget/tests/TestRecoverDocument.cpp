@@ -1,9 +1,9 @@
 // The recovery prompt on left-over working folders: which documents it offers, its layout for any
 // number of them, and its three answers.
 #include "core/ProgramFlags.h"
-#include "core/RecoveryCheck.h"
+#include "document/RecoveryCheck.h"
 #include "service/FileService.h"
-#include "widget/KtRecoverDocumentWidget.h"
+#include "mainwindow/KtRecoverDocumentWidget.h"
 
 #include "utils/tests/DesignScreen.h"
 #include "utils/tests/PrimaryScreenOverride.h"

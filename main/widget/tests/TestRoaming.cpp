@@ -3,7 +3,7 @@
 #include "mainwindow/MainWindow.h"
 #include "core/ProgramFlags.h"
 #include "service/SlideService.h"
-#include "widget/KtRoamingFormWidget.h"
+#include "toolbar/KtRoamingFormWidget.h"
 #include "widget/KtRoamingThumbnailWidget.h"
 
 #include "utils/tests/DesignScreen.h"

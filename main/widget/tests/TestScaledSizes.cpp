@@ -8,7 +8,7 @@
 #include "widget/KtSvgToolButton.h"
 #include "widget/KtWidget.h"
 #include "widget/UiKitConstants.h"
-#include "utils/KtStyleSheets.h"
+#include "widget/KtStyleSheets.h"
 
 #include "utils/tests/DesignScreen.h"
 #include "KtTestRegistry.h"

@@ -3,8 +3,8 @@
 // recovery prompt over three left-over documents.
 #include "core/ProgramFlags.h"
 #include "service/FileService.h"
-#include "widget/KtCaptureFormWidget.h"
-#include "widget/KtRecoverDocumentWidget.h"
+#include "toolbar/KtCaptureFormWidget.h"
+#include "mainwindow/KtRecoverDocumentWidget.h"
 #include "widget/KtScreenCapture.h"
 #include "widget/KtSplashScreen.h"
 #include "widget/KtSvgTransformPng.h"

@@ -1,0 +1,60 @@
+# cmake -DSOURCE=<source root> -P KtBoardLayers.cmake
+# Reads the includes of the board program's code (main/, its tests and test worlds aside) and fails
+# when two of its subfolders include each other, naming an include of each way. An include is
+# resolved as the compiler does: beside the including file first, then below main/.
+if(NOT SOURCE)
+    message(FATAL_ERROR "Usage: cmake -DSOURCE=<source root> -P KtBoardLayers.cmake")
+endif()
+set(main ${SOURCE}/main)
+file(GLOB_RECURSE files RELATIVE ${main} ${main}/*.h ${main}/*.cpp)
+
+set(folders "")
+foreach(file IN LISTS files)
+    if(file MATCHES "(^|/)tests/" OR file MATCHES "^testsupport/" OR NOT file MATCHES "/")
+        continue()
+    endif()
+    string(REGEX REPLACE "/.*" "" from ${file})
+    get_filename_component(dir ${main}/${file} DIRECTORY)
+    file(STRINGS ${main}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+        set(to "")
+        get_filename_component(beside ${dir}/${included} ABSOLUTE)
+        if(EXISTS ${beside} AND NOT IS_DIRECTORY ${beside})
+            file(RELATIVE_PATH below ${main} ${beside})
+            if(NOT below MATCHES "^\\.\\." AND below MATCHES "/")
+                string(REGEX REPLACE "/.*" "" to ${below})
+            endif()
+        elseif(EXISTS ${main}/${included} AND included MATCHES "/")
+            string(REGEX REPLACE "/.*" "" to ${included})
+        endif()
+        if(to STREQUAL "" OR to STREQUAL from)
+            continue()
+        endif()
+        if(NOT DEFINED include__${from}__${to})
+            set(include__${from}__${to} "main/${file} includes \"${included}\"")
+            list(APPEND folders ${from} ${to})
+        endif()
+    endforeach()
+endforeach()
+
+list(REMOVE_DUPLICATES folders)
+list(SORT folders)
+set(failures 0)
+foreach(a IN LISTS folders)
+    foreach(b IN LISTS folders)
+        if(a STRLESS b AND DEFINED include__${a}__${b} AND DEFINED include__${b}__${a})
+            # Each include on a line of its own: the message is not reflowed there.
+            message(SEND_ERROR "main/${a} and main/${b} include each other, so one of them includes upwards:\n"
+                               "  ${include__${a}__${b}}\n"
+                               "  ${include__${b}__${a}}\n"
+                               "Move the code to the layer it belongs to, or give the lower one an interface in "
+                               "main/core (see the README's layer table).")
+            math(EXPR failures "${failures} + 1")
+        endif()
+    endforeach()
+endforeach()
+if(failures EQUAL 0)
+    list(LENGTH folders count)
+    message(STATUS "No two of the ${count} folders of main/ that include others include each other.")
+endif()

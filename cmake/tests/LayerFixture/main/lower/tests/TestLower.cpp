@@ -1,0 +1,2 @@
+// A test may include any layer: it is no part of the include graph.
+#include "upper/Upper.h"

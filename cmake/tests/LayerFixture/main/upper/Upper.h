@@ -1,0 +1,4 @@
+#pragma once
+// The upper layer of the layer check's test tree.
+
+#include "lower/Lower.h"

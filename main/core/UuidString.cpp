@@ -1,0 +1,8 @@
+#include "core/UuidString.h"
+
+#include <QUuid>
+
+QString createUuidString()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}

@@ -1,3 +1,0 @@
-#include "InkLog.h"
-
-Q_LOGGING_CATEGORY(lcInk, "kt.ink", QtInfoMsg)

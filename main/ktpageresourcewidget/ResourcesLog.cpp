@@ -1,3 +1,0 @@
-#include "ktpageresourcewidget/ResourcesLog.h"
-
-Q_LOGGING_CATEGORY(lcResources, "kt.resources", QtInfoMsg)

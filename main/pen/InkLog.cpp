@@ -1,0 +1,3 @@
+#include "pen/InkLog.h"
+
+Q_LOGGING_CATEGORY(lcInk, "kt.ink", QtInfoMsg)

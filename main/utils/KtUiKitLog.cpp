@@ -1,0 +1,3 @@
+#include "utils/KtUiKitLog.h"
+
+Q_LOGGING_CATEGORY(lcUiKit, "kt.uikit", QtInfoMsg)

@@ -1,3 +1,0 @@
-#include "widget/KtThumnailTreeWidget/KtPageTreeLog.h"
-
-Q_LOGGING_CATEGORY(lcPageTree, "kt.pagetree", QtInfoMsg)

@@ -1,3 +1,0 @@
-#include "widget/KtUiKitLog.h"
-
-Q_LOGGING_CATEGORY(lcUiKit, "kt.uikit", QtInfoMsg)
