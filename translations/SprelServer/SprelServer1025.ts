@@ -1219,6 +1219,14 @@
             <source>The pen settings could not be saved.</source>
             <translation>تعذر حفظ إعدادات القلم.</translation>
         </message>
+        <message>
+            <source>%1 (no effect with LibreOffice Impress)</source>
+            <translation>%1 (لا تأثير له في LibreOffice Impress)</translation>
+        </message>
+        <message>
+            <source>LibreOffice Impress has no such function; this button does nothing in a slide show.</source>
+            <translation>لا يحتوي LibreOffice Impress على هذه الوظيفة؛ لا يفعل هذا الزر شيئًا أثناء عرض الشرائح.</translation>
+        </message>
     </context>
     <context>
         <name>TavroWidget</name>

@@ -1219,6 +1219,14 @@
             <source>The pen settings could not be saved.</source>
             <translation>Die Stifteinstellungen konnten nicht gespeichert werden.</translation>
         </message>
+        <message>
+            <source>%1 (no effect with LibreOffice Impress)</source>
+            <translation>%1 (ohne Wirkung in LibreOffice Impress)</translation>
+        </message>
+        <message>
+            <source>LibreOffice Impress has no such function; this button does nothing in a slide show.</source>
+            <translation>LibreOffice Impress hat diese Funktion nicht; diese Taste bewirkt in einer Bildschirmpräsentation nichts.</translation>
+        </message>
     </context>
     <context>
         <name>TavroWidget</name>

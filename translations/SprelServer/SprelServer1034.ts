@@ -1219,6 +1219,14 @@
             <source>The pen settings could not be saved.</source>
             <translation>No se pudo guardar la configuración del lápiz.</translation>
         </message>
+        <message>
+            <source>%1 (no effect with LibreOffice Impress)</source>
+            <translation>%1 (sin efecto en LibreOffice Impress)</translation>
+        </message>
+        <message>
+            <source>LibreOffice Impress has no such function; this button does nothing in a slide show.</source>
+            <translation>LibreOffice Impress no tiene esta función; este botón no hace nada en una presentación.</translation>
+        </message>
     </context>
     <context>
         <name>TavroWidget</name>

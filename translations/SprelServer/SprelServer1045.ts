@@ -1219,6 +1219,14 @@
             <source>The pen settings could not be saved.</source>
             <translation>Nie można zapisać ustawień pióra.</translation>
         </message>
+        <message>
+            <source>%1 (no effect with LibreOffice Impress)</source>
+            <translation>%1 (bez działania w LibreOffice Impress)</translation>
+        </message>
+        <message>
+            <source>LibreOffice Impress has no such function; this button does nothing in a slide show.</source>
+            <translation>LibreOffice Impress nie ma takiej funkcji; ten przycisk nic nie robi podczas pokazu slajdów.</translation>
+        </message>
     </context>
     <context>
         <name>TavroWidget</name>

@@ -1219,6 +1219,14 @@
             <source>The pen settings could not be saved.</source>
             <translation>无法保存笔设置。</translation>
         </message>
+        <message>
+            <source>%1 (no effect with LibreOffice Impress)</source>
+            <translation>%1（在 LibreOffice Impress 中无效）</translation>
+        </message>
+        <message>
+            <source>LibreOffice Impress has no such function; this button does nothing in a slide show.</source>
+            <translation>LibreOffice Impress 没有此功能；此按钮在幻灯片放映中不起作用。</translation>
+        </message>
     </context>
     <context>
         <name>TavroWidget</name>
