@@ -1,4 +1,4 @@
-// The README's simulated devices (scripts/fake_devices.py) on the real server, as a technician
+// The simulated devices of docs/device-server.md (scripts/fake_devices.py) on the real server, as a technician
 // runs them: the server finds the pen receiver and the four-point frame in the script's tree,
 // hears the receiver's information and finds the frame ready, and its log keeps both; "q" unplugs
 // both, which the server tells.
