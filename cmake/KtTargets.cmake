@@ -153,7 +153,13 @@ function(kt_add_resources library qrc)
     add_library(${resources} STATIC ${qrc})
     # The generated file includes no header: the precompiled set would only cost its loading.
     set_target_properties(${resources} PROPERTIES KT_NO_PRECOMPILED_HEADERS ON)
-    target_link_libraries(${library} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${resources}>")
+    # A shared library registers them itself when it is loaded; its users must not link them again.
+    get_target_property(type ${library} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+        target_link_libraries(${library} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${resources}>")
+    else()
+        target_link_libraries(${library} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${resources}>")
+    endif()
 endfunction()
 
 # kt_add_bench(<topic> SOURCES ... [LIBS ...]): a program bench_<topic> under bench/, built but
