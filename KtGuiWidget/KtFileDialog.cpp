@@ -1,5 +1,6 @@
 #include "KtFileDialog.h"
 
+#include "KtDialogFolder.h"
 #include "KtDialogTitleRow.h"
 #include "KtGuiWidgetConstants.h"
 #include "KtGuiWidgetLog.h"
@@ -27,9 +28,13 @@ struct KtFileDialog::Private
 };
 
 KtFileDialog::KtFileDialog(QWidget* parent, const QString& caption, const QString& directory, const QString& filter)
-    : KtFramedStandardDialog<QFileDialog>(parent, caption, directory, filter)
+    : KtFramedStandardDialog<QFileDialog>(parent, caption, KtDialogFolder::startOr(directory), filter)
     , d(std::make_unique<Private>())
 {
+    connect(this, &QFileDialog::filesSelected, this, [](const QStringList& files) {
+        if (!files.isEmpty())
+            KtDialogFolder::remember(files.first());
+    });
     // The widget-based dialog builds its grid once it knows it will not be the native one.
     setOptions(QFileDialog::DontUseNativeDialog);
     QHBoxLayout* titleRow = getTitleBarLayout(windowTitle());

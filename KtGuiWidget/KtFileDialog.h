@@ -1,6 +1,7 @@
 #pragma once
 // The suite's file dialog: Qt's widget-based file dialog in the library's frameless look, with the
-// black title band on top of its own widgets. Half a second after it opens it starts the floating
+// black title band on top of its own widgets. Without a folder of the caller's it opens where
+// KtDialogFolder says, and what is chosen in it is remembered there. Half a second after it opens it starts the floating
 // keyboard button program beside it, which gives a touch user a way to the keyboard; closing the
 // dialog asks that program to end, and destroying the dialog kills it when it still runs.
 

@@ -28,6 +28,8 @@ Platform::CommandLineSyntax commandLine()
 
 } // namespace
 
+#include "platform/SoundOutput.h"
+
 int main(int argc, char** argv)
 {
     if (const std::optional<int> answered = Platform::answerHelpOrVersion(argc, argv, commandLine()))
@@ -51,6 +53,7 @@ int main(int argc, char** argv)
     KtApplication::setWindowIcon(Vorin::Common::suiteIcon(QStringLiteral("sprel-pro")));
     Vorin::Common::showMissingHelpersToTheTeacher();
     const StartupLanguage language;
+    Platform::prepareSoundOutput();
     Startup::retranslateSharedTexts();
     Startup::applyStyleSheet();
     Startup::startDeviceServer();

@@ -16,6 +16,9 @@ inline constexpr char kTitleSuffix[] = " - VrMediaPlayer";
 inline constexpr char kMediaPathOption[] = "-mediapath";
 inline constexpr char kAutoStartOption[] = "-autostart";
 inline constexpr char kHelpOption[] = "-help";
+// Where the window goes, "x,y,w,h" on the desktop (FilmPlayerPlace): over the film's place on the
+// board's page.
+inline constexpr char kPlaceOption[] = "-place";
 inline constexpr char kHelpShortOption[] = "/?";
 inline constexpr char kUsageText[] = QT_TRANSLATE_NOOP("PlayerStartup", "Parameters:\n-mediapath \"[path]\"\n-autostart\n");
 // The exit code of the usage box and of a start without a file.
@@ -27,12 +30,14 @@ inline constexpr char kPlayIcon[] = ":/resource/v_play.svg";
 inline constexpr char kPauseIcon[] = ":/resource/v_pause.svg";
 inline constexpr char kStopIcon[] = ":/resource/v_stop.svg";
 inline constexpr char kCaptureIcon[] = ":/resource/v_capture.svg";
+inline constexpr char kCloseIcon[] = ":/resource/v_close.svg";
 inline constexpr char kSliderStyleSheet[] = ":/StyleSheet/resource/qslider.css";
 inline constexpr char kButtonStyleSheet[] = ":/StyleSheet/resource/pushbutton.css";
 inline constexpr char kWindowObjectName[] = "MyVideoPlayerWidget";
 inline constexpr char kWindowStyleSheet[] = "#MyVideoPlayerWidget {background-color:black;}";
 inline constexpr char kVideoWidgetStyleSheet[] = "QVideoWidget { background-color:black; }";
 inline constexpr char kTimeLabelStyleSheet[] = "QLabel { color: white }";
+inline constexpr char kNoticeStyleSheet[] = "QLabel { color: white; font-size: 14pt; padding: 12px; }";
 inline constexpr char kTimeLabelStart[] = "0:0/0:0";
 
 // The decoders of the H.264 picture and AAC sound of most .mp4 films: GStreamer's plug-in of

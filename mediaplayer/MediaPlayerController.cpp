@@ -248,7 +248,10 @@ void MediaPlayerController::handleError(QMediaPlayer::Error error)
         const QString package = QLatin1String(MediaPlayer::kFilmDecodersPackage);
         Platform::tellMissingHelper(
             package, Platform::missingHelperSentence(QCoreApplication::translate("PlayerStartup", MediaPlayer::kFilmDecodersFeature), package));
+        emit cannotPlay(tr("the decoders of its format are not installed (the Debian package %1)").arg(package));
+        return;
     }
+    emit cannotPlay(m_lastError.isEmpty() ? tr("the player could not read it") : m_lastError);
 }
 
 void MediaPlayerController::updateState(QMediaPlayer::State state)

@@ -62,6 +62,8 @@ signals:
     void position_changed(qint64 position);
     void video_available_changed(bool available);
     void captured(QImage image);
+    // The current file will not play, for `why` (a clause: "the file is not there").
+    void cannotPlay(QString why);
 
 public slots:
     void playFile(QString filePath);

@@ -53,6 +53,8 @@ MyVideoPlayerToolbar::MyVideoPlayerToolbar(QWidget* parent)
     connect(m_stopButton, &QPushButton::clicked, this, &MyVideoPlayerToolbar::stop);
     m_captureButton = iconButton(MediaPlayer::kCaptureIcon, side);
     connect(m_captureButton, &QPushButton::clicked, this, &MyVideoPlayerToolbar::capture);
+    m_closeButton = iconButton(MediaPlayer::kCloseIcon, side);
+    connect(m_closeButton, &QPushButton::clicked, this, &MyVideoPlayerToolbar::closeRequested);
 
     m_timeLabel = new QLabel(QLatin1String(MediaPlayer::kTimeLabelStart));
     m_timeLabel->setStyleSheet(QLatin1String(MediaPlayer::kTimeLabelStyleSheet));
@@ -66,7 +68,7 @@ MyVideoPlayerToolbar::MyVideoPlayerToolbar(QWidget* parent)
     m_slider->setStyleSheet(styleSheetFrom(MediaPlayer::kSliderStyleSheet));
     m_slider->setFixedHeight(PlayerScale::scaled(MediaPlayer::kSliderHeight));
     const QString buttons = styleSheetFrom(MediaPlayer::kButtonStyleSheet);
-    for (QPushButton* button : {m_playButton, m_stopButton, m_captureButton})
+    for (QPushButton* button : {m_playButton, m_stopButton, m_captureButton, m_closeButton})
         button->setStyleSheet(buttons);
 
     auto* column = new QVBoxLayout;
@@ -76,6 +78,7 @@ MyVideoPlayerToolbar::MyVideoPlayerToolbar(QWidget* parent)
     row->addWidget(m_stopButton);
     row->addLayout(column);
     row->addWidget(m_captureButton);
+    row->addWidget(m_closeButton);
     setMaximumHeight(sizeHint().height());
 }
 

@@ -56,6 +56,7 @@ MyVideoPlayerWidget::MyVideoPlayerWidget(QWidget* parent)
     connect(&m_controller, &MediaPlayerController::video_available_changed, this,
             &MyVideoPlayerWidget::handleVideoAvailable);
     connect(&m_controller, &MediaPlayerController::captured, this, &MyVideoPlayerWidget::handleCaptured);
+    connect(&m_controller, &MediaPlayerController::cannotPlay, this, &MyVideoPlayerWidget::showCannotPlay);
 
     m_stationaryTimer.setInterval(MediaPlayer::kStationaryIntervalMs);
     connect(&m_stationaryTimer, &QTimer::timeout, this, &MyVideoPlayerWidget::onMouseStationaryTimeOut);
@@ -76,13 +77,20 @@ MyVideoPlayerWidget::MyVideoPlayerWidget(QWidget* parent)
     m_thumbnail->setAlignment(Qt::AlignCenter);
     const int thumbnailSide = PlayerScale::scaled(MediaPlayer::kThumbnailMinimumSize);
     m_thumbnail->setMinimumSize(thumbnailSide, thumbnailSide);
+    m_notice = new QLabel(this);
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->setStyleSheet(QLatin1String(MediaPlayer::kNoticeStyleSheet));
+    m_notice->hide();
     m_toolbar = new MyVideoPlayerToolbar;
     connect(m_toolbar, &MyVideoPlayerToolbar::playOrPause, this, &MyVideoPlayerWidget::onTogglePlayPause);
+    connect(m_toolbar, &MyVideoPlayerToolbar::closeRequested, this, &QWidget::close);
     connect(m_toolbar, &MyVideoPlayerToolbar::stop, this, &MyVideoPlayerWidget::onStop);
     connect(m_toolbar, &MyVideoPlayerToolbar::capture, this, &MyVideoPlayerWidget::onCapture);
     connect(m_toolbar, &MyVideoPlayerToolbar::slideValueChanged, this, &MyVideoPlayerWidget::onSlideValueChaged);
     m_videoWidget = m_controller.videoWidget(this);
     m_layout->addWidget(m_thumbnail);
+    m_layout->addWidget(m_notice);
     m_layout->addWidget(m_videoWidget);
     m_layout->addWidget(m_toolbar);
     mediaplayer_state_changed_slot(QMediaPlayer::StoppedState);
@@ -96,7 +104,25 @@ MyVideoPlayerWidget::~MyVideoPlayerWidget()
 void MyVideoPlayerWidget::openMedia(const QString& path, bool autoPlay)
 {
     m_currentFilePath = path;
+    m_notice->hide();
+    m_thumbnail->setVisible(m_videoWidget->isHidden());
+    if (!QFileInfo(path).isFile()) {
+        showCannotPlay(tr("the file is not there"));
+        return;
+    }
     m_controller.openMedia(path, autoPlay);
+}
+
+void MyVideoPlayerWidget::showCannotPlay(const QString& why)
+{
+    const QString sentence =
+        tr("The film '%1' cannot be played: %2.").arg(QFileInfo(m_currentFilePath).fileName(), why);
+    qCWarning(lcMediaPlayer).noquote() << sentence << QStringLiteral("(%1)").arg(m_currentFilePath);
+    m_notice->setText(sentence);
+    // The sentence takes the place of the film's picture.
+    m_thumbnail->hide();
+    m_videoWidget->hide();
+    m_notice->show();
 }
 
 QString MyVideoPlayerWidget::timeText(qint64 milliseconds)
@@ -278,8 +304,7 @@ void MyVideoPlayerWidget::dropEvent(QDropEvent* event)
         const QString type = AppGlobal::mimeTypeFromFileName(path);
         if (!type.startsWith(QLatin1String("video")) && !type.startsWith(QLatin1String("audio")))
             continue;
-        m_currentFilePath = path;
-        m_controller.openMedia(path, true);
+        openMedia(path, true);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The player's window: the video (or a thumbnail while there is none) above the control bar, one
-// media controller, and the tool link to the board program. Files dropped on it play; a double
+// media controller, and the tool link to the board program. A file that cannot be played is said
+// in a sentence in the window, which file and why. Files dropped on it play; a double
 // click or Alt+Return shows it full screen, where the bar lies over the video and hides itself
 // while the mouse rests; Escape or a double click brings the normal window back. Over the link it
 // answers the board's greeting, shows, hides and quits on command, and hands each captured frame
@@ -50,6 +51,8 @@ public:
     MyVideoPlayerToolbar* toolbar() const { return m_toolbar; }
     QVideoWidget* videoWidget() const { return m_videoWidget; }
     QLabel* thumbnailLabel() const { return m_thumbnail; }
+    // The sentence of a file that cannot be played; hidden while there is none.
+    QLabel* noticeLabel() const { return m_notice; }
     KtTcpSocket& link() const { return *m_link; }
     QString currentFilePath() const { return m_currentFilePath; }
     // Whether the blank cursor of the hidden full-screen bar is set.
@@ -68,6 +71,7 @@ public slots:
     void onStop();
     void onCapture();
     void handleCaptured(QImage image);
+    void showCannotPlay(const QString& why);
     void onReceivePacket_Slot(QByteArray packet);
 
 protected:
@@ -93,6 +97,7 @@ private:
 
     QVBoxLayout* m_layout;
     QLabel* m_thumbnail;
+    QLabel* m_notice;
     QVideoWidget* m_videoWidget = nullptr;
     MyVideoPlayerToolbar* m_toolbar;
     bool m_mousePressed = false;

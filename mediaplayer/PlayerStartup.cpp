@@ -1,10 +1,13 @@
 #include "PlayerStartup.h"
 
 #include "AppGlobal.h"
+#include "FilmInstance.h"
+#include "FilmPlayerPlace.h"
 #include "MediaPlayerConstants.h"
 #include "MediaPlayerLog.h"
 #include "MyVideoPlayerWidget.h"
 #include "ToolProcess.h"
+#include "ToolScreen.h"
 #include "ToolStartup.h"
 
 #include "platform/SettingsFile.h"
@@ -12,6 +15,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QCursor>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTranslator>
@@ -27,6 +31,8 @@ Platform::CommandLineSyntax commandLine()
                                     "in a message box.");
     syntax.options = {{QStringLiteral("mediapath"), QStringLiteral("file"), QStringLiteral("The film or sound to play.")},
                       {QStringLiteral("autostart"), QString(), QStringLiteral("Starts playing at once.")},
+                      {QStringLiteral("place"), QStringLiteral("x,y,w,h"),
+                       QStringLiteral("Where the window shows, in screen pixels (else in the middle of the screen).")},
                       {QStringLiteral("help"), QString(), QStringLiteral("Shows the parameters in a message box.")}};
     syntax.wrongArgumentCode = MediaPlayer::kNoMediaExitCode;
     return syntax;
@@ -42,6 +48,12 @@ std::optional<int> rejectWrongArguments(const QStringList& arguments, const Plat
             if (i + 1 >= arguments.size())
                 return Platform::reportWrongArgument(program, QStringLiteral("\"-mediapath\" needs the file to play."),
                                                      syntax);
+            ++i;
+            continue;
+        }
+        if (argument.startsWith(QLatin1String(MediaPlayer::kPlaceOption))) {
+            if (i + 1 >= arguments.size())
+                return Platform::reportWrongArgument(program, QStringLiteral("\"-place\" needs x,y,w,h."), syntax);
             ++i;
             continue;
         }
@@ -70,6 +82,11 @@ Options parse(const QStringList& arguments)
                 options.mediaPath = arguments.at(i + 1);
                 qCDebug(lcMediaPlayer).noquote() << "media path:" << options.mediaPath;
             }
+            continue;
+        }
+        if (argument.startsWith(QLatin1String(MediaPlayer::kPlaceOption))) {
+            if (i + 1 < arguments.size())
+                options.place = FilmPlayerPlace::fromArgument(arguments.at(++i));
             continue;
         }
         if (argument.startsWith(QLatin1String(MediaPlayer::kAutoStartOption))) {
@@ -109,12 +126,36 @@ int run(const QStringList& arguments)
         qCInfo(lcMediaPlayer) << "No media file on the command line; the player ends.";
         return MediaPlayer::kNoMediaExitCode;
     }
+    // One player per film: a film shown already comes forward where it was asked for.
+    FilmInstance film(options.mediaPath);
+    if (film.handOver(options.place)) {
+        qCInfo(lcMediaPlayer) << "The film is shown by a player already; it comes to the front.";
+        return 0;
+    }
     AppGlobal::instance()->setMediaPath(options.mediaPath);
     AppGlobal::instance()->setAutoStart(options.autoStart);
     ToolProcess::setLinkPort(Platform::ToolLink::portForTool(*advance));
 
     MyVideoPlayerWidget window;
     window.openMedia(options.mediaPath, options.autoStart);
+    const auto placeWindow = [&window](const QRect& place) {
+        if (place.isValid()) {
+            window.setGeometry(place);
+            return;
+        }
+        const QRect screen = ToolScreen::screenAt(QCursor::pos());
+        window.setGeometry(FilmPlayerPlace::around(screen.center(), screen));
+    };
+    placeWindow(options.place);
+    film.listen([&window, &placeWindow](const QRect& place) {
+        if (window.isFullScreen() || window.isMinimized())
+            window.showNormal();
+        if (place.isValid())
+            placeWindow(place);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     window.show();
     return QApplication::exec();
 }

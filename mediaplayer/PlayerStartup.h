@@ -1,12 +1,15 @@
 #pragma once
 // The media player's start-up, after its application object exists: it reads the command line
-// ("-mediapath" and the file, "-autostart", "-help" or "/?", every option matched by prefix),
-// shows the usage box where asked, finds the tool link's port as the tool programs do, opens the
-// window on the file and runs the event loop. The board program starts the player with
-// "-mediapath", the file and "-autostart".
+// ("-mediapath" and the file, "-autostart", "-place x,y,w,h", "-help" or "/?", every option matched
+// by prefix), shows the usage box where asked, hands a film that a player shows already to that
+// player, finds the tool link's port as the tool programs do, opens the window on the file where
+// the place says (else at its size in the middle of the screen) and runs the event loop. The board
+// program starts the player with "-mediapath", the file, "-autostart" and, for a film dropped on
+// the page, the place over it.
 
 #include "platform/CommandLine.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +27,7 @@ struct Options
 {
     QString mediaPath;
     bool autoStart = false;
+    QRect place;  // invalid: none given
     bool usage = false;  // the usage box is asked for, or the program was given nothing
 };
 

@@ -7,6 +7,8 @@
 #include "SuiteFolders.h"
 #include "platform/CommandLine.h"
 
+#include "platform/SoundOutput.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -21,5 +23,6 @@ int main(int argc, char** argv)
     // It names the player's own data folder, beside which the board program's lies.
     QApplication::setApplicationName(QLatin1String(MediaPlayer::kProgramName));
     Vorin::Common::showMissingHelpersToTheTeacher();
+    Platform::prepareSoundOutput();
     return PlayerStartup::run(QApplication::arguments());
 }

@@ -9,6 +9,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Folders.h"
 #include "platform/SettingsFile.h"
+#include "platform/SoundOutput.h"
 #include "platform/messages/ToolLinkConstants.h"
 #include "platform/messages/ToolLinkPort.h"
 
@@ -99,6 +100,7 @@ int run(int argc, char** argv, const char* translationName,
     }
 
     QApplication app(argc, argv);
+    Platform::prepareSoundOutput();
     // The windows set no title: on X11 they then carry the application name, by which the board
     // program finds a tool's window, so it must be the program name also when the program was
     // started through a link of another name. It names the program's own data folder as well.

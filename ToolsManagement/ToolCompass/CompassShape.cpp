@@ -134,7 +134,8 @@ QPolygonF drawZone(const Vorin::Common::ScreenRule& rule, const Compasses& c)
 
 QPolygonF spreadZone(const Vorin::Common::ScreenRule& rule, const Compasses& c)
 {
-    return penBand(rule, c, 0, legLength(rule) - rule.heightF(40));
+    // The whole pen leg up to the hinge: the turning sign and the pencil's end are tested first.
+    return penBand(rule, c, 0, legLength(rule));
 }
 
 QPolygonF unitZone(const Vorin::Common::ScreenRule& rule, const Compasses& c)
@@ -204,6 +205,53 @@ double sweepStep(const Compasses& c, const QPointF& from, const QPointF& to)
     if (step > 180)
         return step - 360;
     return 0;
+}
+
+PencilPress::PencilPress(const QPointF& needle, const QPointF& press, bool closed, double decideAfter)
+    : m_needle(needle)
+    , m_press(press)
+    , m_closed(closed)
+    , m_decideAfter(decideAfter)
+{
+}
+
+PencilPress::Pull PencilPress::pointerAt(const QPointF& pointer)
+{
+    if (m_pull != Pull::Undecided)
+        return m_pull;
+    const QPointF moved = pointer - m_press;
+    if (std::hypot(moved.x(), moved.y()) < m_decideAfter)
+        return m_pull;
+    const QPointF radius = m_press - m_needle;
+    const double length = std::hypot(radius.x(), radius.y());
+    if (m_closed || length < 1) {
+        m_pull = Pull::Opens;
+        return m_pull;
+    }
+    const double along = (moved.x() * radius.x() + moved.y() * radius.y()) / length;
+    const double across = (moved.x() * radius.y() - moved.y() * radius.x()) / length;
+    m_pull = std::abs(along) >= std::abs(across) ? Pull::Opens : Pull::Draws;
+    return m_pull;
+}
+
+QPointF openingDirection(const Compasses& c)
+{
+    const QTransform frame = bodyFrame(c);
+    return frame.map(QPointF(1, 0)) - frame.map(QPointF(0, 0));
+}
+
+Qt::CursorShape openingCursor(const QPointF& direction)
+{
+    // The direction's angle on the screen (y down), folded into a half turn.
+    double angle = qRadiansToDegrees(std::atan2(direction.y(), direction.x()));
+    angle = std::fmod(angle + 360, 180);
+    if (angle < 22.5 || angle >= 157.5)
+        return Qt::SizeHorCursor;
+    if (angle < 67.5)
+        return Qt::SizeFDiagCursor;
+    if (angle < 112.5)
+        return Qt::SizeVerCursor;
+    return Qt::SizeBDiagCursor;
 }
 
 void paint(QPainter* painter, const Vorin::Common::ScreenRule& rule, const Compasses& c, const Pictures& pictures,

@@ -1,7 +1,9 @@
 #pragma once
 // The compasses' shape as the compasses program and the board program's own compasses window
 // share it: the needle leg, the pencil leg and the head drawn from their pictures, the radius line
-// and its text, the five hit bands (turn, draw, open, units, close) and what a drag in them does.
+// and its text, the five hit bands (turn, draw, open, units, close) and what a drag in them does;
+// and what every pair of compasses of the suite (the page's too) does with a press on the pencil's
+// end and which cursor shows the way they open.
 // Each program gives its screen rule, its pictures and its texts; nothing here knows a window, a
 // tool link or a board. Angles are degrees turned clockwise on the screen, as the painter turns.
 
@@ -65,6 +67,34 @@ double turnedRotation(const Compasses& c, double atPress, const QPointF& pressPo
 // The sweep's step from `from` to `to` about the needle, counter-clockwise on the screen positive;
 // a half turn, whose direction is unknown, counts as none.
 double sweepStep(const Compasses& c, const QPointF& from, const QPointF& to);
+
+// A press on the pencil's end: the first few pixels of the drag tell a pull away from or towards
+// the needle, which opens or closes the compasses, from a turn round it, which draws. Closed
+// compasses draw nothing, so any drag of theirs opens them. Coordinates of the caller's frame.
+class PencilPress
+{
+public:
+    enum class Pull { Undecided, Opens, Draws };
+
+    // needle: the needle's point; press: where the pencil's end was pressed; decideAfter: how far
+    // the pointer moves before the drag is told (a hand's tremble stays below it).
+    PencilPress(const QPointF& needle, const QPointF& press, bool closed, double decideAfter);
+    // The pull once the pointer is at `pointer`; once told, it stays.
+    Pull pointerAt(const QPointF& pointer);
+    Pull pull() const { return m_pull; }
+
+private:
+    QPointF m_needle;
+    QPointF m_press;
+    bool m_closed;
+    double m_decideAfter;
+    Pull m_pull = Pull::Undecided;
+};
+
+// The needle-to-pencil direction in the window, a unit vector: the way the compasses open.
+QPointF openingDirection(const Compasses& c);
+// The resize cursor that points along `direction` on the screen.
+Qt::CursorShape openingCursor(const QPointF& direction);
 
 struct Pictures
 {

@@ -242,12 +242,8 @@ void KtCompasses::mousePressEvent(QMouseEvent* event)
             m_rotationAtPress = m_rotation;
             setCursor(turningCursor());
         } else if (drawingArea().containsPoint(at, Qt::OddEvenFill)) {
-            m_rotationAtPress = m_rotation;
-            m_sweep = 0;
-            m_drawing = true;
-            setCursor(pencilCursor());
-            const QPoint corner(qRound(m_pivot.x() - m_radius), qRound(m_pivot.y() - m_radius));
-            m_overlay->beginArc(m_overlay->mapFromGlobal(mapToGlobal(corner)), m_radius, wholePixels(-m_rotation), 0);
+            // Drawing or opening: the drag's first pixels tell.
+            m_pencilPress.emplace(m_pivot, at, m_radius < 1, scaleByWidth(6));
         } else if (openingArea().containsPoint(at, Qt::OddEvenFill)) {
             m_opening = true;
         } else if (menuArea().containsPoint(at, Qt::OddEvenFill)) {
@@ -261,6 +257,16 @@ void KtCompasses::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+void KtCompasses::beginDrawing()
+{
+    m_rotationAtPress = m_rotation;
+    m_sweep = 0;
+    m_drawing = true;
+    setCursor(pencilCursor());
+    const QPoint corner(qRound(m_pivot.x() - m_radius), qRound(m_pivot.y() - m_radius));
+    m_overlay->beginArc(m_overlay->mapFromGlobal(mapToGlobal(corner)), m_radius, wholePixels(-m_rotation), 0);
+}
+
 void KtCompasses::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at(qRound(event->localPos().x()), qRound(event->localPos().y()));
@@ -269,12 +275,27 @@ void KtCompasses::mouseMoveEvent(QMouseEvent* event)
     else if (drawingArea().containsPoint(at, Qt::OddEvenFill))
         setCursor(pencilCursor());
     else if (openingArea().containsPoint(at, Qt::OddEvenFill))
-        setCursor(Qt::SizeHorCursor);
+        setCursor(CompassShape::openingCursor(CompassShape::openingDirection(shape())));
     else if (menuArea().containsPoint(at, Qt::OddEvenFill) || closeArea().containsPoint(at, Qt::OddEvenFill))
         setCursor(Qt::ArrowCursor);
     else if (!m_rotating && !m_drawing && !m_opening)
         setCursor(Qt::SizeAllCursor);
 
+    if (m_pressed && m_pencilPress) {
+        switch (m_pencilPress->pointerAt(at)) {
+        case CompassShape::PencilPress::Pull::Undecided:
+            QWidget::mouseMoveEvent(event);
+            return;
+        case CompassShape::PencilPress::Pull::Opens:
+            // From the press: the way moved so far counts.
+            m_opening = true;
+            break;
+        case CompassShape::PencilPress::Pull::Draws:
+            beginDrawing();
+            break;
+        }
+        m_pencilPress.reset();
+    }
     if (m_pressed) {
         if (m_rotating || m_drawing) {
             const double step = CompassShape::sweepStep(shape(), m_lastPoint, at);
@@ -298,6 +319,7 @@ void KtCompasses::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_drawing)
         finishArc();
+    m_pencilPress.reset();
     m_pressed = m_opening = m_rotating = m_drawing = false;
     QWidget::mouseReleaseEvent(event);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The compasses: a pair of compasses over the whole desktop. Dragged by a leg they move; the band
-// along the pen leg opens them to a radius shown in centimetres or inches; the turning band turns
-// them about the needle; the pencil band draws an arc of any sweep, previewed on the overlay and
+// The compasses: a pair of compasses over the whole desktop. Dragged by the needle leg or the head
+// they move; the pen leg opens them to a radius shown in centimetres or inches, and so does the
+// pencil's end pulled away from the needle; the turning band turns them about the needle; the
+// pencil's end turned round the needle draws an arc of any sweep, previewed on the overlay and
 // sent to the board program as one arc when the pointer is let go. Two buttons on the needle leg
 // open the units menu and close the program. The window takes the pointer only over what it paints.
 
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 // The program's translation file below its folder, "%1" the language id (the doubled slashes stay).
 inline constexpr char kToolCompassTranslation[] = "//Lang//ToolCompass%1.qm";
@@ -87,6 +89,8 @@ private:
     QCursor turningCursor() const;
     // Sends the arc being drawn, unless it has no sweep (a tap), which only clears the preview.
     void finishArc();
+    // The arc begun where the pencil's end was pressed, once the drag turns round the needle.
+    void beginDrawing();
     void shapeChanged();
 
     int m_radius = 0;
@@ -102,6 +106,8 @@ private:
     QPointF m_lastPoint;
     QPointF m_pivot;
     QPointF m_pressPoint;
+    // A press on the pencil's end whose drag is not told yet.
+    std::optional<CompassShape::PencilPress> m_pencilPress;
     QMenu* m_unitMenu = nullptr;
     QAction* m_centimetreAction = nullptr;
     QAction* m_inchAction = nullptr;

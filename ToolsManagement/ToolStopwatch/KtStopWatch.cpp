@@ -172,8 +172,9 @@ void KtStopWatch::resetGeometry()
     m_buttonSize = scaleBySingle(qreal(52));
     m_displayHeight = 85;
     m_iconSize = scaleBySingle(qreal(24));
-    m_count.setCountUp(true);
-    m_ring->setProgressColor(kProgressColour, true);
+    // A teacher who opens the timer sets the minutes of a task: it starts counting down.
+    m_count.setCountUp(false);
+    m_ring->setProgressColor(kProgressColour, false);
     m_pressed = m_resizing = false;
     m_pressedButton = 0;
     m_shakeState = 0;

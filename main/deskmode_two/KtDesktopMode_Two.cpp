@@ -29,12 +29,18 @@
 #include "platform/ProgramStarter.h"
 #include "platform/ScreenGrab.h"
 #include "platform/WindowInputRegion.h"
+#include "platform/WindowMetrics.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopWidget>
 #include <QDir>
 #include <QEvent>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QBitmap>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
@@ -45,6 +51,9 @@ namespace {
 constexpr auto kDesktopBoard = Q_CANVAS_ENUM::SceneDisplay_Desktop;
 constexpr auto kDeskMainBoard = Q_CANVAS_ENUM::SceneDisplay_Main;
 constexpr int kIdleMs = 30000;
+// Without a compositing manager the still picture waits this long after the main window left: the
+// programs below paint the parts it uncovered only when they get to it.
+constexpr int kStillPictureDelayMs = 300;
 constexpr int kToolBarLeft = 20;
 const char kDeskCalibrationProgram[] = "touchscreen_dashboard-0.4.7.exe";
 
@@ -60,6 +69,14 @@ enum ShortcutIndex { DevCali, Prev, Next, WhitePage, BlackPen, RedPen, BluePen, 
 // The pen colours of tray slots 1 to 4.
 const Qt::GlobalColor kSlotColours[] = {Qt::black, Qt::red, Qt::green, Qt::blue};
 
+// The desktop pen's colour for the board's drawing colour: black or white would vanish on a dark or
+// a light screen, so they give the pen popup's red, which shows on both.
+QColor seenOnAnyScreen(const QColor& colour)
+{
+    const int lightness = colour.toHsl().lightness();
+    return lightness < 40 || lightness > 215 ? QColor(Qt::red) : colour;
+}
+
 } // namespace
 
 KtDesktopMode_Two::KtDesktopMode_Two(IApplication* app, QWidget* parent)
@@ -73,7 +90,9 @@ KtDesktopMode_Two::KtDesktopMode_Two(IApplication* app, QWidget* parent)
     m_pBoard->setAttribute(Qt::WA_TranslucentBackground);
     m_pBoard->setBackgroundBrush(kCatchingBackground);
     m_pBoard->setObjectName(QStringLiteral("KtDesktopModeBoard"));
+    m_pBoard->setFrameShape(QFrame::NoFrame);
     m_pBoard->resize(screenUnderCursor().size());
+    m_pBoard->setSceneRect(QRectF(QPointF(0, 0), QSizeF(m_pBoard->size())));
     m_pBoard->setWindowTitle(QStringLiteral("Sprel Pro V2.0"));
     auto* frame = new CustomizedElementFrame(m_pBoard);
     frame->showFrame(false);
@@ -97,6 +116,20 @@ KtDesktopMode_Two::KtDesktopMode_Two(IApplication* app, QWidget* parent)
     m_pToolBar->raise();
     m_pToolBar->installEventFilter(this);
     connect(m_pToolBarTimer, &QTimer::timeout, this, &KtDesktopMode_Two::onTimerOut_slot);
+    m_pStillTimer = new QTimer(this);
+    m_pStillTimer->setSingleShot(true);
+    m_pStillTimer->setInterval(kStillPictureDelayMs);
+    connect(m_pStillTimer, &QTimer::timeout, this, [this] {
+        m_still = Platform::screenGrab().grab(screenUnderCursor());
+        enter(m_pendingPenSlot);
+    });
+    // Without a compositing manager the ink shown in mouse mode follows the board's changes.
+    connect(slide, &QGraphicsScene::changed, this, [this] {
+        if (!m_mouseMode || m_composited)
+            return;
+        m_inkShown = inkRegion();
+        updateShownRegion();
+    });
     connect(m_pBoard, &Board::clickOnBoard, this, &KtDesktopMode_Two::onHideSecondFrom_slot);
     connect(m_pInkCanvas, &MultiInkCanvas::clickOnInkCanvas_signal, this, &KtDesktopMode_Two::onHideSecondFrom_slot);
 
@@ -117,6 +150,12 @@ Board* KtDesktopMode_Two::board() const
 MultiInkCanvas* KtDesktopMode_Two::inkCanvas() const
 {
     return m_pInkCanvas;
+}
+
+QTransform KtDesktopMode_Two::sceneToPicture() const
+{
+    const QPoint viewport = m_pBoard->viewport()->mapTo(this, QPoint(0, 0));
+    return m_pBoard->viewportTransform() * QTransform::fromTranslate(viewport.x(), viewport.y());
 }
 
 int KtDesktopMode_Two::currentPenSlot() const
@@ -148,13 +187,29 @@ void KtDesktopMode_Two::selectButton(int number)
 
 void KtDesktopMode_Two::on_desktop_slot(int penSlot)
 {
+    m_composited = Platform::windowMetrics().compositingManagerRunning();
+    m_still = QPixmap();
+    if (m_composited) {
+        enter(penSlot);
+        return;
+    }
+    // Nothing shows the desktop through this window: it shows a picture of the screen, taken once
+    // the main window is gone from it.
+    m_pendingPenSlot = penSlot;
+    m_pStillTimer->start();
+}
+
+void KtDesktopMode_Two::enter(int penSlot)
+{
     m_pInkCanvas->attachInkCapture(desktopState.pen.color(), desktopState.pen.width());
     m_pInkCanvas->connectInkSignals(true);
 
     const QRect screen = screenUnderCursor();
     // The board takes the window's size at every entry: a screen of another size since start-up
-    // is covered whole.
+    // is covered whole. Its scene is the window's pixels: a view that centred what is drawn would
+    // move the strokes drawn before whenever a new one reaches further out.
     m_pBoard->resize(screen.size());
+    m_pBoard->setSceneRect(QRectF(QPointF(0, 0), QSizeF(screen.size())));
     int left = kToolBarLeft;
     const double widthRatio = double(g_screenRect.width()) / 1920;
     if (widthRatio > 1)
@@ -176,7 +231,7 @@ void KtDesktopMode_Two::on_desktop_slot(int penSlot)
     if (penSlot == 0) {
         pens->setToolDesktop(DrawingTool::Pens);
         pens->setPenTypeDesktop(PenType::Pencil);
-        pens->setPenColorDesktop(normalState.pen.color());
+        pens->setPenColorDesktop(seenOnAnyScreen(normalState.pen.color()));
         selectButton(KtDeskModeToolBar::Pen);
         selectButton(KtDeskModeToolBar::Mouse);
         return;
@@ -189,13 +244,17 @@ void KtDesktopMode_Two::on_desktop_slot(int penSlot)
 
 void KtDesktopMode_Two::leaveDesktopMode()
 {
-    const QRect screen = screenUnderCursor();
+    // Left before it came: there is nothing on the screen to hand over but the screen.
+    m_pStillTimer->stop();
+    // The screen the window covers, where the annotations are, wherever the cursor is now.
+    const QRect screen = geometry();
     const QPixmap withAnnotations = Platform::screenGrab().grab(screen);
     hide();
     QGuiApplication::restoreOverrideCursor();
     const QPixmap without = Platform::screenGrab().grab(screen);
     m_pInkCanvas->connectInkSignals(false);
     m_pToolBarTimer->stop();
+    clearMask();
     const QList<IElement*> elements = m_pBoard->currentSlide() ? m_pBoard->currentSlide()->elements() : QList<IElement*>();
     emit on_board_signal(withAnnotations, without, elements);
 }
@@ -203,14 +262,20 @@ void KtDesktopMode_Two::leaveDesktopMode()
 void KtDesktopMode_Two::setMouseMode(bool on)
 {
     QGuiApplication::restoreOverrideCursor();
+    const bool wasMouseMode = m_mouseMode;
     m_mouseMode = on;
     if (on) {
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
         m_pBoard->setBackgroundBrush(kPassingBackground);
         m_pBoard->setMode(Q_CANVAS_ENUM::Mode_None);
+        if (!m_composited)
+            m_inkShown = inkRegion();
         updateInputRegion();
         return;
     }
+    // Only after the mouse mode of this visit has shown the programs below.
+    if (wasMouseMode && !m_composited && isVisible() && !mask().isEmpty())
+        retakeStillPicture();
     // The tool that follows sets the board's mode.
     m_pBoard->setBackgroundBrush(kCatchingAfterMouse);
     m_pBoard->raise();
@@ -227,21 +292,100 @@ QWidgetList KtDesktopMode_Two::toolBarPopups() const
     return popups;
 }
 
+QRegion KtDesktopMode_Two::toolBarRegion() const
+{
+    QRegion region(m_pToolBar->geometry());
+    for (QWidget* popup : toolBarPopups())
+        if (popup->isVisible())
+            region += QRect(mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->size());
+    return region;
+}
+
 void KtDesktopMode_Two::updateInputRegion()
 {
     // Without a compositing manager the transparent board alone does not let the pointer through:
     // the display is told where the window takes it.
     winId();
     QWindow* window = windowHandle();
+    if (!m_composited)
+        updateShownRegion();
     if (!m_mouseMode) {
         Platform::windowInputRegion().setWhole(window);
         return;
     }
-    QRegion region(m_pToolBar->geometry());
+    Platform::windowInputRegion().setRegion(window, toolBarRegion());
+}
+
+namespace {
+
+// The pixels a child widget paints, in its parent's coordinates.
+QRegion paintedRegion(QWidget* widget)
+{
+    QImage picture(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return QRegion(QBitmap::fromImage(picture.createAlphaMask())).translated(widget->pos());
+}
+
+} // namespace
+
+QRegion KtDesktopMode_Two::inkRegion() const
+{
+    QRegion region;
+    Slide* slide = m_pBoard->currentSlide();
+    if (!slide || slide->elements().isEmpty())
+        return region;
+    QImage ink(size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    {
+        QPainter painter(&ink);
+        const QRect viewport(m_pBoard->viewport()->mapTo(this, QPoint(0, 0)), m_pBoard->viewport()->size());
+        slide->render(&painter, viewport, m_pBoard->mapToScene(m_pBoard->viewport()->rect()).boundingRect());
+    }
+    return QRegion(QBitmap::fromImage(ink.createAlphaMask()));
+}
+
+void KtDesktopMode_Two::updateShownRegion()
+{
+    if (!m_mouseMode) {
+        clearMask();
+        return;
+    }
+    // Drawing the toolbar's picture sends it events of its own, which would come back here.
+    if (m_shaping)
+        return;
+    const QScopedValueRollback<bool> shaping(m_shaping, true);
+    // What the toolbar and its popups paint, not their rectangles: the desktop shows round them.
+    QRegion shown = paintedRegion(m_pToolBar);
     for (QWidget* popup : toolBarPopups())
         if (popup->isVisible())
-            region += QRect(mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->size());
-    Platform::windowInputRegion().setRegion(window, region);
+            shown += paintedRegion(popup);
+    setMask(shown + m_inkShown);
+}
+
+void KtDesktopMode_Two::retakeStillPicture()
+{
+    const QRegion ours = mask();
+    QPixmap now = Platform::screenGrab().grab(geometry());
+    if (now.isNull())
+        return;
+    if (!m_still.isNull()) {
+        QPainter painter(&now);
+        painter.setClipRegion(ours);
+        painter.drawPixmap(now.rect(), m_still);
+    }
+    m_still = now;
+    update();
+}
+
+void KtDesktopMode_Two::paintEvent(QPaintEvent* event)
+{
+    if (m_still.isNull()) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(rect(), m_still);
 }
 
 bool KtDesktopMode_Two::eventFilter(QObject* watched, QEvent* event)
@@ -317,7 +461,7 @@ void KtDesktopMode_Two::onFirstPenholder_slot(bool, STPENSTATUSC status)
         pens->setToolDesktop(DrawingTool::Pens);
         pens->setPenTypeDesktop(PenType::Pencil);
         if (const QColor colour = window ? window->settingsDrawingColor() : QColor(); colour.isValid())
-            pens->setPenColorDesktop(colour);
+            pens->setPenColorDesktop(seenOnAnyScreen(colour));
         selectButton(KtDeskModeToolBar::Pen);
         return;
     }

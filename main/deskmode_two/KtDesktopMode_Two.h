@@ -1,7 +1,9 @@
 #pragma once
 // Desktop annotation mode: one frameless, always-on-top, translucent window over the screen under
 // the cursor, with a board of its own (display mode 0), an ink canvas over it and the floating
-// toolbar. The main window enters it with its pen-tray slot; leaving grabs the screen with and
+// toolbar. Where no compositing manager shows the desktop through it, the window shows a still
+// picture of the screen taken as the mode starts, under the ink, and in mouse mode keeps to its
+// toolbar and the ink. The main window enters it with its pen-tray slot; leaving grabs the screen with and
 // without the annotations and hands both pictures and the desktop slide's elements back. The pen
 // trays, the frame hotkeys, the pen buttons and the Option.ini shortcuts act on it while it is
 // shown. Built once at start-up, hidden, with no parent, and never deleted. GUI thread only.
@@ -12,7 +14,9 @@
 #include <QList>
 #include <QMap>
 #include <QPixmap>
+#include <QRegion>
 #include <QStringList>
+#include <QTransform>
 #include <QWidget>
 
 class Board;
@@ -36,6 +40,9 @@ public:
     Board* board() const override;
     void showInkCanvas(bool show) override { showDesktopMultiInkCanvas(show); }
     virtual MultiInkCanvas* inkCanvas() const;
+    // From its board's scene to the pixels of the screen pictures it hands over, which are taken
+    // over this window's geometry.
+    QTransform sceneToPicture() const;
     // The pen-tray slot whose pen is in the teacher's hand: 0 none, 1 black, 2 red, 3 green, 4 blue,
     // 5 eraser.
     virtual int currentPenSlot() const;
@@ -52,6 +59,9 @@ public:
     // The shortcuts in the order of their Option.ini keys; empty until they are first loaded.
     QList<QShortcut*> shortcuts() const { return m_shortcuts; }
     bool isMouseMode() const { return m_mouseMode; }
+    // The picture of the screen the window shows under the ink; null while a compositing manager
+    // shows the desktop itself.
+    QPixmap stillPicture() const { return m_still; }
 
 signals:
     // The screen with the annotations, the screen without them, the desktop slide's elements.
@@ -78,10 +88,23 @@ public slots:
 protected:
     // Keeps the input region on the toolbar as it slides, is dragged or opens a popup.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The entry proper, once the window can be shown.
+    void enter(int penSlot);
     // The whole window takes the pointer, or in mouse mode only the toolbar and its open popups.
     void updateInputRegion();
+    // The toolbar and its open popups, in window coordinates.
+    QRegion toolBarRegion() const;
+    // Without a compositing manager, in mouse mode the window shows only the toolbar and the ink, so
+    // that the programs below are seen as they are; out of it, the whole window again.
+    void updateShownRegion();
+    // The pixels the ink covers, in window coordinates.
+    QRegion inkRegion() const;
+    // Leaving mouse mode: the screen as it is now becomes the still picture, except where the
+    // window itself showed the toolbar and the ink, which keep what the old picture had there.
+    void retakeStillPicture();
     // The pen and capture popups; empty before initToolBar.
     QWidgetList toolBarPopups() const;
     // Device input counts only while nothing else holds the board or the program.
@@ -108,4 +131,13 @@ private:
     MultiInkCanvas* m_pInkCanvas = nullptr;
     QList<QShortcut*> m_shortcuts;
     bool m_mouseMode = false;
+    // Whether a compositing manager ran as the mode started, and if not the still picture and the
+    // timer that takes it once the programs below have painted what the main window covered.
+    bool m_composited = true;
+    QPixmap m_still;
+    // The pixels of the ink, which mouse mode keeps shown; taken again when the board changes.
+    QRegion m_inkShown;
+    bool m_shaping = false;
+    QTimer* m_pStillTimer = nullptr;
+    int m_pendingPenSlot = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtPushButton.h"
+#include "KtGuiWidget/KtDialogFolder.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -243,10 +244,11 @@ void KtElementSoundPropertyWidget::onUpdateTime()
 
 std::optional<QString> KtElementSoundPropertyWidget::chooseSoundFile()
 {
-    QFileDialog dialog(nullptr, QString(), QString(), QString());
+    QFileDialog dialog(nullptr, QString(), KtDialogFolder::start(), QString());
     dialog.setNameFilter(QStringLiteral("*.mp3 *.wma *.wav"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
+    KtDialogFolder::remember(dialog.selectedFiles().first());
     return dialog.selectedFiles().first();
 }
 

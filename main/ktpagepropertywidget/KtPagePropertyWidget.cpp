@@ -24,6 +24,8 @@
 #include "KtGuiWidget/KtSlider.h"
 #include "KtGuiWidget/KtToolButton.h"
 
+#include "canvas/Q_CANVAS_ENUM.h"
+
 #include <QBoxLayout>
 #include <QApplication>
 #include <QDebug>
@@ -618,7 +620,27 @@ void KtPagePropertyWidget::onItemClicked(QListWidgetItem* item)
         hideRoleList();
     }
     m_strImagePath = data.section('|', 1);
+    // The program's own backgrounds are drawn for the page: they fill it, unless the page shows a
+    // picture already, laid as the teacher chose.
+    if (!pageShowsPicture())
+        m_pScaleSizeRadioBtn->setChecked(true);
     applyImageBackground(true);
+}
+
+bool KtPagePropertyWidget::pageShowsPicture() const
+{
+    SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
+    if (!slides)
+        return false;
+    int kind = 0;
+    QColor color;
+    QString path;
+    bool scaled = false;
+    int alpha = 255;
+    QSize size(-1, -1);
+    BackgroundGridData grid;
+    slides->getCurrentSlideBackground(kind, color, path, scaled, alpha, size, grid);
+    return kind == Q_CANVAS_ENUM::Background_Picture || kind == Q_CANVAS_ENUM::Background_PictureGrid;
 }
 
 void KtPagePropertyWidget::onBrowseBtnClicked()

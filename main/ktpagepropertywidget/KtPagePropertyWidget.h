@@ -90,6 +90,8 @@ public slots:
     void onImageAlphaSlideReleased();
 
 private:
+    // Whether the current page shows a picture: the size buttons then say how it is laid.
+    bool pageShowsPicture() const;
     void initColorPage();
     void initGridPage();
     QWidget* initGridColorWidget();

@@ -16,6 +16,7 @@
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtToolButton.h"
 #include "KtGuiWidget/KtTreeWidget.h"
+#include "KtGuiWidget/KtDialogFolder.h"
 #include "KtWebkitsTool.h"
 #include "ResourceIndexFormat.h"
 
@@ -170,8 +171,11 @@ void KtLocalResources::showResources(QListWidget* list, const QString& categoryI
 
 QStringList KtLocalResources::chooseFilesFromDisk()
 {
-    return QFileDialog::getOpenFileNames(this, tr("open file"), QDir::currentPath(),
-                                         tr("all files") + QLatin1String(KtResourceKinds::kOpenFileFilter));
+    const QStringList chosen = QFileDialog::getOpenFileNames(
+        this, tr("open file"), KtDialogFolder::start(), tr("all files") + QLatin1String(KtResourceKinds::kOpenFileFilter));
+    if (!chosen.isEmpty())
+        KtDialogFolder::remember(chosen.first());
+    return chosen;
 }
 
 void KtLocalResources::onTreeWidgetItemClicked(QTreeWidgetItem* item, int)

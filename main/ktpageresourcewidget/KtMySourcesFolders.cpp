@@ -14,6 +14,7 @@
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtTreeWidget.h"
+#include "KtGuiWidget/KtDialogFolder.h"
 
 #include <QCursor>
 #include <QDir>
@@ -104,7 +105,10 @@ void KtMySources::runNameBox(KtSourcesMsgBox* box)
 
 QStringList KtMySources::chooseFilesToAdd()
 {
-    return QFileDialog::getOpenFileNames(this, tr("open file"), QString(), m_fileFilter);
+    const QStringList chosen = QFileDialog::getOpenFileNames(this, tr("open file"), KtDialogFolder::start(), m_fileFilter);
+    if (!chosen.isEmpty())
+        KtDialogFolder::remember(chosen.first());
+    return chosen;
 }
 
 void KtMySources::onAddFileClicked()

@@ -5,6 +5,8 @@
 
 #include "widget/KtTimeMsgBox.h"
 
+#include "KetloCommon/FilmPlayerPlace.h"
+
 #include "platform/ProgramStarter.h"
 
 #include <QCoreApplication>
@@ -35,10 +37,13 @@ bool isProgramKind(const QString& kind)
     return s_programs.contains(kind, Qt::CaseInsensitive);
 }
 
-bool startMediaPlayer(const QString& path)
+bool startMediaPlayer(const QString& path, const QRect& place)
 {
-    const Status started = Platform::programStarter().start(
-        QLatin1String(Core::kMediaPlayerProgram), {QStringLiteral("-mediapath"), path, QStringLiteral("-autostart")});
+    QStringList arguments{QStringLiteral("-mediapath"), path, QStringLiteral("-autostart")};
+    if (place.isValid())
+        arguments << QStringLiteral("-place") << FilmPlayerPlace::toArgument(place);
+    // The player shows a film once: a second start for it brings that player forward.
+    const Status started = Platform::programStarter().start(QLatin1String(Core::kMediaPlayerProgram), arguments);
     if (!started) {
         // Nothing else would show for the film: the teacher is told why.
         const QString text = QCoreApplication::translate("KtResourceKinds", "The video '%1' cannot be played: %2")

@@ -5,6 +5,7 @@
 // sound (it lies in "*.midi"), an empty kind is found in every text, "MP4" in none. Each tab keeps
 // the order in which it asks them.
 
+#include <QRect>
 #include <QString>
 
 namespace KtResourceKinds {
@@ -27,9 +28,10 @@ bool isFlashPatternKind(const QString& kind);
 // case): such a file is never handed to the desktop to open.
 bool isProgramKind(const QString& kind);
 
-// Starts the media player of the program folder with "-mediapath", the file and "-autostart",
-// detached; false when it could not start, which the teacher is told in a timed message, with the
-// reason, and the log too. Paths keep "/".
-bool startMediaPlayer(const QString& path);
+// Starts the media player of the program folder with "-mediapath", the file and "-autostart" (and
+// "-place" with its window's rectangle on the desktop when one is given), detached; false when it
+// could not start, which the teacher is told in a timed message, with the reason, and the log too.
+// Paths keep "/".
+bool startMediaPlayer(const QString& path, const QRect& place = QRect());
 
 } // namespace KtResourceKinds

@@ -63,9 +63,13 @@ void KtSourcesMsgBox::initUi()
         return made;
     };
     m_okButton = button(tr("OK"));
+    // "Reset" kept as the key: its English translation is "Cancel", which is what the button does.
     m_resetButton = button(tr("Reset"));
     connect(m_okButton, &QToolButton::clicked, this, &KtSourcesMsgBox::on_btnOk_slot);
-    connect(m_resetButton, &QToolButton::clicked, m_nameEdit, &QLineEdit::clear);
+    connect(m_resetButton, &QToolButton::clicked, this, [this] {
+        m_nameEdit->clear();
+        reject();
+    });
 
     auto* nameRow = new QHBoxLayout;
     nameRow->addStretch();

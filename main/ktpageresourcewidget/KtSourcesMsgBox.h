@@ -1,9 +1,9 @@
 #pragma once
 // The small frameless dialog of the Personal tab in which the teacher names a new folder or gives
-// a folder a new name: a title row with a close button, the name field, OK and Reset. OK with an
+// a folder a new name: a title row with a close button, the name field, OK and Cancel. OK with an
 // empty name says so; otherwise it hands the name on through signalCreateFile and empties the
-// field. The dialog does not close itself: the receiver hides it when it took the name, so a
-// refused name leaves it open for another try. Built hidden by the tab and kept for its life.
+// field. The dialog does not close itself on OK: the receiver hides it when it took the name, so a
+// refused name leaves it open for another try. Cancel empties the field and closes it. Built hidden by the tab and kept for its life.
 
 #include <QDialog>
 #include <QString>
@@ -24,6 +24,7 @@ public:
 
     KtLineEdit* nameEdit() const { return m_nameEdit; }
     QToolButton* okButton() const { return m_okButton; }
+    // Cancel (its key is "Reset").
     QToolButton* resetButton() const { return m_resetButton; }
     QToolButton* closeButton() const { return m_closeButton; }
     QLabel* titleLabel() const { return m_titleLabel; }

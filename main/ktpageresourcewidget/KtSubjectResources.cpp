@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QImageReader>
 #include <QListView>
 #include <QScrollBar>
@@ -93,18 +94,13 @@ QPixmap subjectPlaceholder()
 
 const QList<KtSubjectResources::Edition>& KtSubjectResources::editions()
 {
-    // The names of the textbook editions, translated where they are shown.
+    // The library's own names, shown in the program's language.
     static const QList<Edition> s_editions{
-        {QT_TRANSLATE_NOOP("KtSubjectResources", "人教版"), 14},
-        {QT_TRANSLATE_NOOP("KtSubjectResources", "北师版"), 29},
-        {QT_TRANSLATE_NOOP("KtSubjectResources", "苏教版"), 18},
-        {QT_TRANSLATE_NOOP("KtSubjectResources", "东师版"), 30},
-        {QT_TRANSLATE_NOOP("KtSubjectResources", "湘教版"), 35},
-        {QT_TRANSLATE_NOOP("KtSubjectResources", "沪科版"), 36},
-        {QT_TRANSLATE_NOOP("KtSubjectResources", "三维视频"), 20},
-        {QT_TRANSLATE_NOOP("KtSubjectResources", "译林版"), 18},
-        {QT_TRANSLATE_NOOP("KtSubjectResources", "外研社"), 32},
-        {QT_TRANSLATE_NOOP("KtSubjectResources", "科教版"), 33},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "人教版"), 14},   {QT_TRANSLATE_NOOP("KtSubjectResources", "北师版"), 29},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "苏教版"), 18},   {QT_TRANSLATE_NOOP("KtSubjectResources", "东师版"), 30},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "湘教版"), 35},   {QT_TRANSLATE_NOOP("KtSubjectResources", "沪科版"), 36},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "三维视频"), 20}, {QT_TRANSLATE_NOOP("KtSubjectResources", "译林版"), 18},
+        {QT_TRANSLATE_NOOP("KtSubjectResources", "外研社"), 32},   {QT_TRANSLATE_NOOP("KtSubjectResources", "科教版"), 33},
         {QT_TRANSLATE_NOOP("KtSubjectResources", "粤教版"), 34}};
     return s_editions;
 }
@@ -119,6 +115,7 @@ KtSubjectResources::KtSubjectResources(IApplication* app, QWidget* parent)
     connect(m_client.get(), &KtJsonAnalysis::on_sourcesInfo_signal, this, &KtSubjectResources::on_sourcesInfo_slot);
     connect(m_client.get(), &KtJsonAnalysis::on_thumbnail_signal, this, &KtSubjectResources::on_thumbnail_slot);
     m_edition = 14;
+    m_unavailable->setVisible(m_client->origin().isEmpty());
     m_catalogueTemplate = m_client->origin() + QLatin1String(Library::kCatalogueRequest);
     m_fileListTemplate = m_client->origin() + QLatin1String(Library::kFileListRequest);
     m_client->sendRequest(m_catalogueTemplate.arg(m_edition), true);
@@ -138,6 +135,12 @@ void KtSubjectResources::initView()
     m_gradeBox = subjectChooser();
     for (const Edition& edition : editions())
         m_editionBox->addItem(tr(edition.name));
+    // Said where the lists would be: without a server they stay empty.
+    m_unavailable = new QLabel(tr("The online library cannot be used: no library server is set for this program. A "
+                                  "technician names one as \"NetworkResourceServer\" in Lang/Config.ini of the "
+                                  "program folder."));
+    m_unavailable->setWordWrap(true);
+    m_unavailable->setObjectName(QStringLiteral("KtSubjectResources_unavailable"));
 
     m_tree = new KtTreeWidget;
     m_tree->setIconSize(QSize(scaledSingle(32), scaledSingle(32)));
@@ -166,6 +169,7 @@ void KtSubjectResources::initView()
     layout->setContentsMargins(0, scaledHeight(10), scaledWidth(10), scaledHeight(20));
     layout->addLayout(keywordRow);
     layout->addLayout(chooserRow);
+    layout->addWidget(m_unavailable);
     layout->addLayout(browseRow);
 
     // After the edition texts: filling the combo sends nothing.
@@ -246,8 +250,9 @@ void KtSubjectResources::onListWidgetitemDoubleClicked(QListWidgetItem* item)
 
 void KtSubjectResources::on_versionBox_Changed(QString text)
 {
+    // The name as the library has it, or as the box shows it.
     for (const Edition& edition : editions())
-        if (text == tr(edition.name)) {
+        if (text == QString::fromUtf8(edition.name) || text == tr(edition.name)) {
             m_edition = edition.number;
             break;
         }

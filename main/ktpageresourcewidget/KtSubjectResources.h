@@ -28,6 +28,7 @@ class KtLineEdit;
 class KtSourcesListWidget;
 class KtSubjectSourcesItem;
 class KtTreeWidget;
+class QLabel;
 class QListWidgetItem;
 class QToolButton;
 class QTreeWidgetItem;
@@ -65,6 +66,8 @@ public:
     KtComboBox* gradeBox() const { return m_gradeBox; }
     KtTreeWidget* chapterTree() const { return m_tree; }
     KtSourcesListWidget* fileList() const { return m_list; }
+    // The sentence shown while no library server is set.
+    QLabel* unavailableNotice() const { return m_unavailable; }
     KtSubjectSourcesItem* itemWidget(int row) const;
 
 public slots:
@@ -96,6 +99,7 @@ private:
     KtComboBox* m_gradeBox = nullptr;
     KtTreeWidget* m_tree = nullptr;
     KtSourcesListWidget* m_list = nullptr;
+    QLabel* m_unavailable = nullptr;
     std::unique_ptr<KtJsonAnalysis> m_client;
     KtTreeScrollRestore m_scroll;
     KtLibraryProtocol::SubjectMap m_subjects;

@@ -21,19 +21,24 @@
 #include "widget/UiKitConstants.h"
 #include "widget/KtTimeMsgBox.h"
 
+#include "KetloCommon/FilmPlayerPlace.h"
 #include "KtGuiWidget/KtMsgBox.h"
+#include "KtGuiWidget/KtScreenProbe.h"
 #include "KtWebkitsTool.h"
 #include "platform/Folders.h"
 #include "platform/PictureLimit.h"
 #include "platform/ProgramStarter.h"
 
+#include "canvas/Board.h"
 #include "canvas/WebWidgetInfo.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -48,6 +53,12 @@ constexpr char kPersonalResourcesFolder[] = "/MyResources/";
 QPointF centredOn(const QPointF& point, const QSize& size)
 {
     return QPointF(int(point.x() - size.width() / 2), int(point.y() - size.height() / 2));
+}
+
+// A picture larger than the page would run off it: it is fitted into the page and kept on it.
+bool largerThan(const QSizeF& size, const QRectF& page)
+{
+    return !page.isEmpty() && (size.width() > page.width() || size.height() > page.height());
 }
 
 } // namespace
@@ -116,7 +127,7 @@ bool BoardDrop::dropResourceItem(const QMimeData* data, const QPointF& point)
         if (m_pModes)
             m_pModes->insertFlash(path);
     } else if (format == kMovieFormat) {
-        startMediaPlayer(path);
+        startMediaPlayer(path, point);
         reportPersonalResource(path);
     } else if (format == kMusicFormat) {
         if (m_pModes)
@@ -166,7 +177,15 @@ void BoardDrop::dropResourcePicture(const QString& path, const QString& type, co
     if (type.contains(QLatin1String("gif"), Qt::CaseInsensitive))
         m_pModes->insertDynamicImage(path, centredOn(point, size));
     else
-        m_pModes->insertImage(path, centredOn(point, size), false);
+        insertPicture(path, size, point);
+}
+
+bool BoardDrop::insertPicture(const QString& path, const QSize& size, const QPointF& point)
+{
+    const QRectF page = ModeService::pageArea(m_window.getBoard());
+    if (largerThan(size, page))
+        return m_pModes->insertImageIn(path, ModeService::placeOnPage(size, point, page), false) != nullptr;
+    return m_pModes->insertImage(path, centredOn(point, size), false) != nullptr;
 }
 
 void BoardDrop::openOtherFile(const QString& path)
@@ -246,7 +265,7 @@ bool BoardDrop::dropFile(const QString& file, const QPointF& point)
         return true;
     }
     if (type.startsWith(QLatin1String("video")) || type.startsWith(QLatin1String("application/octet-stream")))
-        startMediaPlayer(file);
+        startMediaPlayer(file, point);
     return false;
 }
 
@@ -271,8 +290,9 @@ bool BoardDrop::dropFilePicture(const QString& file, const QPointF& point)
         return true;
     }
     const double ratio = m_window.getDragPixRatio();
-    if (ratio == 1.0)
-        return m_pModes->insertImage(file, centredOn(point, size), false) != nullptr;
+    // A copy made smaller than the page is still fitted into it: no copy is made.
+    if (ratio == 1.0 || largerThan(size * ratio, ModeService::pageArea(m_window.getBoard())))
+        return insertPicture(file, size, point);
 
     QImageReader reader(file);
     reader.setAutoTransform(true);
@@ -292,7 +312,7 @@ bool BoardDrop::dropFilePicture(const QString& file, const QPointF& point)
                  .arg(QFileInfo(file).fileName()));
         return false;
     }
-    return m_pModes->insertImage(copy, centredOn(point, scaled.size()), false) != nullptr;
+    return insertPicture(copy, scaled.size(), point);
 }
 
 QString BoardDrop::writeTemporaryPicture(const QImage& picture, const QString& suffix) const
@@ -312,9 +332,17 @@ QString BoardDrop::writeTemporaryPicture(const QImage& picture, const QString& s
     return path;
 }
 
-void BoardDrop::startMediaPlayer(const QString& path) const
+void BoardDrop::startMediaPlayer(const QString& path, const QPointF& point) const
 {
-    KtResourceKinds::startMediaPlayer(path);
+    Board* board = m_window.getBoard();
+    if (!board) {
+        KtResourceKinds::startMediaPlayer(path);
+        return;
+    }
+    const QPoint global = board->viewport()->mapToGlobal(board->mapFromScene(point));
+    const QScreen* screen = QGuiApplication::screenAt(global);
+    const QRect area = screen ? screen->geometry() : KtScreenProbe::screenUnderCursor();
+    KtResourceKinds::startMediaPlayer(path, FilmPlayerPlace::around(global, area));
 }
 
 void BoardDrop::reportPersonalResource(const QString& path) const

@@ -3,7 +3,7 @@
 // and the first one the drag carries decides: a background role of the page panel, an item of the
 // resource library's lists, a tool of the tool panel, a picture or HTML from a web page, files from
 // the file manager. Pictures, sounds, Flash, web activities and text go onto the current page
-// through the mode service; videos go to the media player; other resource files open with the
+// through the mode service, a picture larger than the page fitted into it; videos go to the media player; other resource files open with the
 // desktop's application. Made by the main window for one drop. GUI thread only.
 
 #include <QCoreApplication>
@@ -14,6 +14,7 @@ class IApplication;
 class MainWindow;
 class ModeService;
 class QImage;
+class QSize;
 class QMimeData;
 class QUrl;
 
@@ -38,10 +39,14 @@ private:
     // One file from the file manager; true when a picture or a sound was put on the page.
     bool dropFile(const QString& file, const QPointF& point);
     bool dropFilePicture(const QString& file, const QPointF& point);
+    // A picture of that size centred on the point, fitted into the page when it is larger; false
+    // when nothing was inserted.
+    bool insertPicture(const QString& path, const QSize& size, const QPointF& point);
     // Writes picture into the temporary folder under a new name with that suffix; "" when it
     // cannot (logged).
     QString writeTemporaryPicture(const QImage& picture, const QString& suffix) const;
-    void startMediaPlayer(const QString& path) const;
+    // The player over the drop point (scene coordinates of the main board's page).
+    void startMediaPlayer(const QString& path, const QPointF& point) const;
     // A resource-list medium of the Personal folder goes back to the resource panel's list.
     void reportPersonalResource(const QString& path) const;
     void refreshThumbnail() const;

@@ -1,36 +1,48 @@
 #include "mainwindow/DesktopCopyMapping.h"
 
+#include <QGraphicsItem>
+
 #include <cmath>
 
-DesktopCopyMapping::DesktopCopyMapping(const QRect& windowScreen, const QRect& primaryScreen,
-                                       const QRectF& background)
-    : m_windowScreen(windowScreen)
+DesktopCopyMapping::DesktopCopyMapping(const QTransform& sceneToPicture, const QSizeF& pictureSize,
+                                       const QRectF& pictureOnPage)
 {
-    if (background.width() <= 0 || background.height() <= 0)
+    if (pictureSize.isEmpty() || pictureOnPage.isEmpty() || !sceneToPicture.isInvertible())
         return;
-    m_sx = double(windowScreen.width()) / background.width();
-    m_sy = double(windowScreen.height()) / background.height();
-    m_ox = double(primaryScreen.left()) - background.x();
-    m_oy = double(primaryScreen.top()) - background.y();
+    const double sx = pictureOnPage.width() / pictureSize.width();
+    const double sy = pictureOnPage.height() / pictureSize.height();
+    m_toPage = sceneToPicture * QTransform(sx, 0, 0, sy, pictureOnPage.left(), pictureOnPage.top());
+    // The length of a scene unit of desktop mode's board along each axis on the page.
+    const double alongX = std::hypot(m_toPage.m11(), m_toPage.m12());
+    const double alongY = std::hypot(m_toPage.m21(), m_toPage.m22());
+    m_scale = (alongX + alongY) / 2;
+    m_valid = true;
 }
 
 bool DesktopCopyMapping::isValid() const
 {
-    return m_sx > 0 && m_sy > 0;
+    return m_valid;
+}
+
+QPointF DesktopCopyMapping::pagePoint(const QPointF& desktopPoint) const
+{
+    return m_toPage.map(desktopPoint);
 }
 
 double DesktopCopyMapping::scale() const
 {
-    return isValid() ? 2 / (m_sx + m_sy) : 1;
+    return m_scale;
 }
 
-QPoint DesktopCopyMapping::screenPoint(const QPointF& desktopPos, bool ink) const
+void DesktopCopyMapping::place(QGraphicsItem* copy, const QGraphicsItem& original) const
 {
-    if (!isValid())
-        return {};
-    const double gx = m_windowScreen.left() + desktopPos.x();
-    const double gy = m_windowScreen.top() + desktopPos.y();
-    const double x = ink ? gx - m_ox : gx / m_sx - m_ox;
-    const double y = ink ? gy - m_oy : gy / m_sy - m_oy;
-    return QPoint(int(std::lround(x)), int(std::lround(y)));
+    if (!copy || !m_valid)
+        return;
+    // The item turns and scales about its origin point: that point of the original goes where it
+    // lies over the desktop, and the rest grows about it.
+    const QPointF origin = original.transformOriginPoint();
+    copy->setTransformOriginPoint(origin);
+    copy->setRotation(original.rotation());
+    copy->setScale(original.scale() * m_scale);
+    copy->setPos(pagePoint(original.pos() + origin) - origin);
 }

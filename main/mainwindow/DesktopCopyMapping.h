@@ -1,36 +1,35 @@
 #pragma once
-// Where an annotation drawn in desktop mode lands when it is copied onto the board's page: desktop
-// mode draws in screen pixels of the whole desktop, the page is laid out in its background
-// rectangle for the screen that shows the main window. A value type, made for one copy.
+// Where an annotation drawn in desktop mode lands when it is copied onto a page: over the same
+// place of the desktop picture that the page shows. Desktop mode draws in its board's scene, which
+// its window shows over the screen it grabbed; the page shows that picture in a rectangle of its
+// own scene. A value type, made for one copy.
 
-#include <QPoint>
 #include <QPointF>
-#include <QRect>
 #include <QRectF>
+#include <QSizeF>
+#include <QTransform>
+
+class QGraphicsItem;
 
 class DesktopCopyMapping
 {
 public:
-    // windowScreen: the screen showing the main window; primaryScreen: the primary screen;
-    // background: the page background rectangle for the window's screen.
-    DesktopCopyMapping(const QRect& windowScreen, const QRect& primaryScreen, const QRectF& background);
+    // sceneToPicture: from desktop mode's board to the pixels of its screen picture, of
+    // pictureSize; pictureOnPage: where the page shows that picture, in the page's scene.
+    DesktopCopyMapping(const QTransform& sceneToPicture, const QSizeF& pictureSize, const QRectF& pictureOnPage);
 
-    // False when the background rectangle has no area: nothing can be mapped onto it.
+    // False when the picture or its place has no area: nothing can be mapped onto it.
     bool isValid() const;
-    // The scale of a copied element: the reciprocal of the mean of the two screen-to-page factors.
+    // The page point over the picture's pixel that a point of desktop mode's board lies over.
+    QPointF pagePoint(const QPointF& desktopPoint) const;
+    // How much larger than on desktop mode's board an element is drawn on the page (the mean of
+    // the two axes, which differ only when the page shows the picture stretched).
     double scale() const;
-    // The global screen point for an element at desktopPos on the desktop board. Ink keeps its
-    // screen size and is only shifted; other elements are also divided by the factors. Rounded
-    // to the nearest pixel, halves away from zero.
-    QPoint screenPoint(const QPointF& desktopPos, bool ink) const;
-
-    double xFactor() const { return m_sx; }
-    double yFactor() const { return m_sy; }
+    // Gives `copy` the place and size on the page that `original` has over the desktop.
+    void place(QGraphicsItem* copy, const QGraphicsItem& original) const;
 
 private:
-    QRect m_windowScreen;
-    double m_sx = 0;
-    double m_sy = 0;
-    double m_ox = 0;
-    double m_oy = 0;
+    QTransform m_toPage;
+    double m_scale = 1;
+    bool m_valid = false;
 };

@@ -38,6 +38,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <functional>
 #include <memory>
@@ -521,6 +522,8 @@ private:
     void chooseDockSide(int side);
     // The end of an import, done or failed: the wait cursor and the busy display go.
     void endImportBusyDisplay();
+    // The busy display's Cancel during a presentation import: the running import stops.
+    void cancelPresentationImport();
     // Replaces the classroom-response placeholder on slide (the current page) by the element
     // make builds in its area; one undo step takes the placeholder off.
     void replaceKrivoPlaceholder(KrivoIntermediateElement* placeholder, Slide* slide,
@@ -649,6 +652,9 @@ private:
     std::unique_ptr<ImportPPTOptionDlg> m_pImportPPTOptionDlg;
     std::unique_ptr<VrImpExpPptAsPicController> m_pPptAsPicController;
     std::unique_ptr<VrImpExpPptController> m_pPptController;
+    QMetaObject::Connection m_presentationCancel;
+    // The presentation whose import the teacher cancelled, told once the import has ended.
+    QString m_strCancelledPresentation;
     bool m_bAddingDefaultPage = false;
     bool m_bImportInProgress = false;
     int m_nImportStartPage = -1;
@@ -682,6 +688,14 @@ private:
     QPixmap m_desktopPixmap;
     QPointer<Board> m_desktopBoard;
     QStringList m_desktopElementIds;
+    // From desktop mode's board to the pixels of its pictures, and their size (its window's).
+    QTransform m_desktopSceneToPicture;
+    QSize m_desktopPictureSize;
+    // "<lesson> - Sprel Pro V2.0" once the document has a package, the program's name before.
+    void updateWindowTitle();
+    // The desktop picture (without the annotations) as the current page's background; false,
+    // after telling the teacher, when it could not be saved.
+    bool putDesktopPictureOnPage();
     // The board takes the pen lifted in desktop mode (slot 0: the desktop pen).
     void takeOverDesktopPen(int liftedSlot);
     // The capture-save dialog, centred on the screen under the cursor and run modally.

@@ -31,6 +31,7 @@
 #include "toolbar/KtToolWidgetRight.h"
 #include "toolbar/KtToolsFormWidget.h"
 
+#include "KetloCommon/RectFit.h"
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "platform/WindowStacking.h"
 
@@ -70,6 +71,9 @@ void MainWindow::on_board_slot(QPixmap pixItems, QPixmap pixmap, QList<IElement*
     m_desktopPixItems = pixItems;
     m_desktopPixmap = pixmap;
     m_desktopBoard = desktop ? desktop->board() : nullptr;
+    m_desktopSceneToPicture = desktop ? desktop->sceneToPicture() : QTransform();
+    // The pictures are grabbed over desktop mode's window; without one, its size stands in.
+    m_desktopPictureSize = !pixmap.isNull() ? (QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).toSize() : desktop ? desktop->size() : QSize();
     m_desktopElementIds.clear();
     for (IElement* element : elements)
         if (element)
@@ -142,31 +146,27 @@ void MainWindow::desktopBoardCopytoMainBoard(QList<IElement*> elements)
         qCWarning(lcMainWindow) << "Could not copy the desktop annotations: the board has no page. Nothing was copied.";
         return;
     }
-    const QRect shown = screen() ? screen()->geometry() : PrimaryScreen::geometry();
-    const QRect primary = PrimaryScreen::geometry();
-    const QRectF background = slides->getCurrentResolutionBackgroundItemRect();
-    const DesktopCopyMapping mapping(shown, primary, background);
-    qCDebug(lcMainWindow) << "screen res:" << primary;
-    qCDebug(lcMainWindow) << "new rect:" << background;
+    // Over the desktop picture the page shows; a page without one shows the screen fitted into it.
+    QRectF pictureOnPage = slide->backgroundPictureRect();
+    if (pictureOnPage.isEmpty() && !m_desktopPictureSize.isEmpty())
+        pictureOnPage = fitRectKeepAspect(slides->getCurrentResolutionBackgroundItemRect(),
+                                          QRectF(QPointF(), QSizeF(m_desktopPictureSize)));
+    const DesktopCopyMapping mapping(m_desktopSceneToPicture, m_desktopPictureSize, pictureOnPage);
+    qCDebug(lcMainWindow) << "desktop picture:" << m_desktopPictureSize << "on the page at" << pictureOnPage;
     if (!mapping.isValid()) {
-        qCWarning(lcMainWindow) << "Could not copy the desktop annotations: the page has no background rectangle"
-                                << background << "for this screen. Nothing was copied.";
+        qCWarning(lcMainWindow) << "Could not copy the desktop annotations: the desktop picture" << m_desktopPictureSize
+                                << "has no place on the page" << pictureOnPage << ". Nothing was copied.";
         return;
     }
-    qCDebug(lcMainWindow) << "xScaleFactor, yScaleFactor:" << primary.width() / background.width()
-                          << primary.height() / background.height();
 
     for (IElement* element : elements) {
         IElement* copy = element ? element->clone() : nullptr;
         QGraphicsItem* item = copy ? copy->graphicsItem() : nullptr;
-        if (!item) {
+        if (!item || !element->graphicsItem()) {
             delete copy;
             continue;
         }
-        const bool ink = item->type() == Q_CANVAS_ENUM::ElementType_Ink;
-        const QPoint target = mapping.screenPoint(item->pos(), ink);
-        item->setScale(mapping.scale());
-        item->setPos(m_pBoard->mapFromGlobal(target));
+        mapping.place(item, *element->graphicsItem());
         slide->add(copy, false);
         // One step per element: undo takes back the last copied element only.
         m_pBoard->undoManager()->push(new AddAction(slide, item));

@@ -172,6 +172,7 @@ bool MainWindow::saveDocument(bool saveAs)
         askUser(written.error(), KtMsgBox::OkOnly);
         return false;
     }
+    updateWindowTitle();
     if (!leftOut.isEmpty()) {
         leftOut.removeDuplicates();
         for (QString& path : leftOut)
@@ -186,6 +187,14 @@ bool MainWindow::saveDocument(bool saveAs)
     if (!saveAs && files && !files->isInitializing())
         files->setModified(false);
     return true;
+}
+
+void MainWindow::updateWindowTitle()
+{
+    // The lesson's name first: the teacher tells the board's windows apart by it.
+    const QString lesson = QFileInfo(m_strDocumentPath).completeBaseName();
+    const QString program = QLatin1String(Core::kApplicationName);
+    setWindowTitle(lesson.isEmpty() ? program : lesson + QLatin1String(" - ") + program);
 }
 
 QString MainWindow::chooseSavePath(bool saveAs)

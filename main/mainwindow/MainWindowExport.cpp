@@ -21,6 +21,7 @@
 #include "widget/KtProgressGuard.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 
+#include "KtGuiWidget/KtDialogFolder.h"
 #include "KtGuiWidget/KtFileDialog.h"
 #include "KtGuiWidget/KtMsgBox.h"
 #include "KtGuiWidget/KtScreenProbe.h"
@@ -76,7 +77,9 @@ QString runFileDialog(QFileDialog& dialog)
     ModalDialogScope modal;
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    return KtFileDialog::chosenSavePath(dialog);
+    const QString chosen = KtFileDialog::chosenSavePath(dialog);
+    KtDialogFolder::remember(chosen);
+    return chosen;
 }
 
 // Between the pages the progress window paints and timers run, but the teacher's clicks and
@@ -120,16 +123,21 @@ QString MainWindow::chooseExportPath(ExportDialog which)
     const QString bmp = QStringLiteral("BMP (*.bmp; *.dib)");
     const QString jpeg = QStringLiteral("JPEG (*.jpg;*.jpeg;*.jpe;*.jfif)");
     const QString png = QStringLiteral("PNG (*.png)");
+    // PNG is chosen first: a page as a bitmap takes megabytes, the same page as PNG a fraction.
     if (which == ExportDialog::Image) {
         // The desktop picture is saved with the system's own dialog.
-        QFileDialog dialog(nullptr, tr("Save Image"), QString(), QStringList{bmp, jpeg, png}.join(QStringLiteral(";;")));
+        QFileDialog dialog(nullptr, tr("Save Image"), KtDialogFolder::start(),
+                           QStringList{bmp, jpeg, png}.join(QStringLiteral(";;")));
+        dialog.selectNameFilter(png);
         return runFileDialog(dialog);
     }
     const bool pictures = which == ExportDialog::Pictures;
     KtFileDialog dialog(nullptr, pictures ? tr("export") : tr("Export"), QString(),
                         pictures ? QString() : QStringLiteral("PDF (*.pdf)"));
-    if (pictures)
+    if (pictures) {
         dialog.setNameFilters({bmp, jpeg, png});
+        dialog.selectNameFilter(png);
+    }
     dialog.subClassButtons();
     return runFileDialog(dialog);
 }
@@ -243,18 +251,15 @@ Status MainWindow::writePagesPdf(const QString& path)
     }
     QPdfWriter pdf(&out);
     const QDesktopWidget* desktop = QApplication::desktop();
-    const QSize paper = PageExportSizes::pdfPaperPoints(desktop->physicalDpiX(), desktop->physicalDpiY());
-    pdf.setPageLayout(QPageLayout(QPageSize(paper, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                                  QPageLayout::Portrait, QMarginsF()));
+    // Each PDF page is its page: the paper takes the page's size, and the page's picture fills it.
+    const auto paperFor = [&](const QSize& page) {
+        const QSizeF points = PageExportSizes::pdfPaperPoints(page, desktop->physicalDpiX(), desktop->physicalDpiY());
+        return QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                           QMarginsF());
+    };
     paintWhileExporting();
     QPainter painter;
-    if (!painter.begin(&pdf)) {
-        qCWarning(lcMainWindow) << "failed to open file, is it writable?";
-        return Status::fail(QStringLiteral("The PDF could not be started."));
-    }
     const QStringList ids = exportPageIds();
-    bool success = true;
-    bool scaled = false;
     for (int i = 0; i < ids.size(); ++i) {
         paintWhileExporting();
         Slide* slide = m_pBoard->getSlideById(ids[i]);
@@ -262,8 +267,20 @@ Status MainWindow::writePagesPdf(const QString& path)
         const QRectF area = background ? background->sceneBoundingRect() : QRectF();
         const QSize size(qRound(area.width()), qRound(area.height()));
         if (size.isEmpty()) {
-            painter.end();
+            if (painter.isActive())
+                painter.end();
             return Status::fail(QStringLiteral("Page %1 has no background to give its size.").arg(i + 1));
+        }
+        pdf.setPageLayout(paperFor(size));
+        if (i == 0) {
+            if (!painter.begin(&pdf)) {
+                qCWarning(lcMainWindow) << "failed to open file, is it writable?";
+                return Status::fail(QStringLiteral("The PDF could not be started."));
+            }
+        } else if (!pdf.newPage()) {
+            qCWarning(lcMainWindow) << "failed in flushing page to disk, disk full?";
+            painter.end();
+            return Status::fail(QStringLiteral("A new page could not be started."));
         }
         const bool shown = slide == m_pBoard->currentSlide();
         if (!shown)
@@ -271,21 +288,13 @@ Status MainWindow::writePagesPdf(const QString& path)
         const QImage picture = renderPage(slide, size, area);
         if (!shown)
             slide->cacheAllPixmp();
-        // Every page is drawn at the first page's scale: the pages share one size of paper.
-        if (!scaled) {
-            const int s = painter.viewport().width() / picture.width();
-            painter.scale(s, s);
-            scaled = true;
-        }
-        painter.drawImage(0, 0, picture);
-        if (i < ids.size() - 1 && !pdf.newPage()) {
-            qCWarning(lcMainWindow) << "failed in flushing page to disk, disk full?";
-            success = false;
-        }
+        painter.drawImage(QRectF(pdf.pageLayout().paintRectPixels(pdf.resolution())), picture);
+    }
+    if (!painter.isActive()) {
+        qCWarning(lcMainWindow) << "failed to open file, is it writable?";
+        return Status::fail(QStringLiteral("The document has no page to export."));
     }
     painter.end();
-    if (!success)
-        return Status::fail(QStringLiteral("A new page could not be started."));
     if (!Platform::commitWhole(out))
         return Status::fail(out.errorString());
     return Status::ok();
@@ -320,28 +329,37 @@ void MainWindow::on_savePixmapMode_slot(int mode)
         addDesktopPictureToNewPage();
         break;
     case 2:
-        saveImageToFile(m_desktopPixmap.copy());
+        // The screen as the teacher left it: with the annotations.
+        saveImageToFile(m_desktopPixItems.copy());
         break;
     default:
         break;
     }
 }
 
-void MainWindow::addDesktopPictureToCurrentPage()
+bool MainWindow::putDesktopPictureOnPage()
 {
     SlideService* slides = m_pApp ? m_pApp->getSlideService() : nullptr;
     if (!slides)
-        return;
+        return false;
     const Result<QString> saved = KtCaptureFormWidget::saveCaptureFile(m_pApp, m_desktopPixmap);
     if (!saved) {
         qCWarning(lcMainWindow).noquote() << saved.error();
         askUser(tr("The desktop picture could not be saved, so it was not put on the page. The page stays as it was."),
                 KtMsgBox::OkOnly);
-        return;
+        return false;
     }
     m_pPagePropertyWidget->m_strBackgroundImagePath = saved.value();
+    // At its own size, as the screen showed it: the annotations then keep their shape over it.
     slides->changeSlideBackground(saved.value(), false, 255, false, nullptr, true);
     m_pPagePropertyWidget->onRefreshInfo();
+    return true;
+}
+
+void MainWindow::addDesktopPictureToCurrentPage()
+{
+    if (!putDesktopPictureOnPage())
+        return;
     desktopBoardCopytoMainBoard(desktopElements());
     m_pToolsWidget->updateToolbarColors(Qt::white);
 }
@@ -355,8 +373,14 @@ void MainWindow::addDesktopPictureToNewPage()
         askUser(tr("Page has reached its limit, please add page after deletion."), KtMsgBox::OkOnly);
         return;
     }
-    pages->addPage(TYPE_PAGE::SNAPSHOT_PAGE);
+    // The picture taken as desktop mode ended, under the annotations drawn on it: a picture of
+    // the screen taken now would come after the copies, and show the desktop as it is once the
+    // board has come back.
+    pages->addPage(TYPE_PAGE::WHITE_PAGE);
+    putDesktopPictureOnPage();
     desktopBoardCopytoMainBoard(desktopElements());
+    if (pages->isVisible())
+        pages->refreshCurrentThumbnail();
     m_pToolsWidget->updateToolbarColors(Qt::white);
 }
 

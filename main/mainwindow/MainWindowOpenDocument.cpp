@@ -201,6 +201,7 @@ QString MainWindow::replaceDocument(const QString& package)
         return QString();
     // Only a package that opened is the one a later Save writes.
     m_strDocumentPath = package;
+    updateWindowTitle();
     files->flush();
     if (!files->isInitializing())
         files->setModified(false);

@@ -26,6 +26,8 @@
 #include "utils/ScreenScale.h"
 #include "toolbar/KtCaptureFormWidget.h"
 #include "widget/KtProgressWidget.h"
+#include "msoffice/VrImpExpPptAsPicController.h"
+#include "msoffice/VrImpExpPptController.h"
 #include "mainwindow/KtRecoverDocumentWidget.h"
 #include "toolbar/KtRoamingFormWidget.h"
 #include "widget/KtScreenCapture.h"
@@ -47,6 +49,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -54,6 +57,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -493,8 +497,26 @@ void MainWindow::endImportBusyDisplay()
         return;
     m_bImportInProgress = false;
     QApplication::restoreOverrideCursor();
-    if (m_pProgressWidget)
+    disconnect(m_presentationCancel);
+    if (m_pProgressWidget) {
+        m_pProgressWidget->setCancelVisible(false);
         m_pProgressWidget->hide();
+    }
+    if (!m_strCancelledPresentation.isEmpty()) {
+        const QString file = QFileInfo(std::exchange(m_strCancelledPresentation, QString())).fileName();
+        askUser(tr("The import of '%1' was cancelled. The pages it made before stay in the lesson.").arg(file),
+                KtMsgBox::OkOnly);
+    }
+}
+
+void MainWindow::cancelPresentationImport()
+{
+    for (VrImpExpControllerBase* controller : {static_cast<VrImpExpControllerBase*>(m_pPptAsPicController.get()),
+                                               static_cast<VrImpExpControllerBase*>(m_pPptController.get())})
+        if (controller && controller->isRunning()) {
+            m_strCancelledPresentation = controller->filePath();
+            controller->stop();
+        }
 }
 
 void MainWindow::showProgressDelay()
@@ -503,6 +525,11 @@ void MainWindow::showProgressDelay()
     if (!m_pProgressWidget || !m_bImportInProgress)
         return;
     m_pProgressWidget->setGrabDesktop(true);
+    // A long presentation can be stopped, as a PDF can.
+    m_pProgressWidget->setCancelVisible(true);
+    disconnect(m_presentationCancel);
+    m_presentationCancel = connect(m_pProgressWidget.get(), &KtProgressWidget::cancelRequested, this,
+                                   &MainWindow::cancelPresentationImport);
     ScreenFill::showFullScreen(*m_pProgressWidget);
 }
 

@@ -3,9 +3,8 @@
 #include <QtMath>
 
 namespace {
-// Points of paper per dot per inch of the desktop.
-constexpr double kPaperWidthPerDpi = 20.22;
-constexpr double kPaperHeightPerDpi = 12.17;
+constexpr double kPointsPerInch = 72;
+constexpr double kFallbackDpi = 96;
 } // namespace
 
 namespace PageExportSizes {
@@ -19,10 +18,12 @@ QSize pictureSize(const QRectF& sceneRect, int availableHeight)
     return QSize(int(double(availableHeight) * width / height), availableHeight);
 }
 
-QSize pdfPaperPoints(int dpiX, int dpiY)
+QSizeF pdfPaperPoints(const QSizeF& pagePixels, int dpiX, int dpiY)
 {
-    const double dpi = (dpiX + dpiY) * 0.5;
-    return QSize(int(dpi * kPaperWidthPerDpi), int(dpi * kPaperHeightPerDpi));
+    double dpi = (dpiX + dpiY) * 0.5;
+    if (dpi <= 1)
+        dpi = kFallbackDpi;
+    return pagePixels * (kPointsPerInch / dpi);
 }
 
 QPageLayout::Orientation sheetOrientation(const QSizeF& page)

@@ -8,6 +8,7 @@
 #include "pen/QuillmarkLib.h"
 #include "core/IDesktopBoard.h"
 #include "widget/KtTimeMsgBox.h"
+#include "utils/PictureFile.h"
 
 #include "canvas/AddAction.h"
 #include "canvas/AudioElement.h"
@@ -317,13 +318,58 @@ QGraphicsItem* ModeService::insertImage(const QString& path, const QImage& pictu
 {
     if (!m_pMainBoard)
         return nullptr;
-    const QPointF place = isNullPoint(pos) ? pictureCentre(path) : pos;
-    QGraphicsItem* item = m_pMainBoard->insertImage(path, picture, place);
+    QPointF place = isNullPoint(pos) ? pictureCentre(path) : pos;
+    QSizeF size;
+    if (isNullPoint(pos)) {
+        // Put in the middle: a picture larger than the page is fitted into it.
+        const QSize natural = picture.isNull() ? PictureFile::shownSize(path) : picture.size();
+        const QRectF page = pageArea(m_pMainBoard);
+        if (natural.isValid() && !page.isEmpty()
+            && (natural.width() > page.width() || natural.height() > page.height())) {
+            const QRectF fitted = placeOnPage(natural, page.center(), page);
+            place = fitted.topLeft();
+            size = fitted.size();
+        }
+    }
+    QGraphicsItem* item = m_pMainBoard->insertImage(path, picture, place, size);
     pushAdd(item);
     if (item && select)
         m_pMainBoard->setSelected(item, true);
     switchToSelectTool();
     return item;
+}
+
+QGraphicsItem* ModeService::insertImageIn(QString path, QRectF place, bool select)
+{
+    if (!m_pMainBoard)
+        return nullptr;
+    QGraphicsItem* item = m_pMainBoard->insertImage(path, QImage(), place.topLeft(), place.size());
+    pushAdd(item);
+    if (item && select)
+        m_pMainBoard->setSelected(item, true);
+    switchToSelectTool();
+    return item;
+}
+
+QRectF ModeService::placeOnPage(const QSizeF& natural, const QPointF& centre, const QRectF& page)
+{
+    QSizeF size = natural;
+    if (!page.isEmpty() && (size.width() > page.width() || size.height() > page.height()))
+        size.scale(page.size(), Qt::KeepAspectRatio);
+    // Whole pixels, as the pictures put at a point are placed.
+    QRectF place(QPointF(int(centre.x() - size.width() / 2), int(centre.y() - size.height() / 2)), size);
+    if (page.isEmpty())
+        return place;
+    place.moveLeft(qBound(page.left(), place.left(), qMax(page.left(), page.right() - size.width())));
+    place.moveTop(qBound(page.top(), place.top(), qMax(page.top(), page.bottom() - size.height())));
+    return place;
+}
+
+QRectF ModeService::pageArea(const Board* board)
+{
+    const Slide* slide = board ? board->currentSlide() : nullptr;
+    const QGraphicsItem* background = slide ? slide->backgroundItem() : nullptr;
+    return background ? background->sceneBoundingRect() : QRectF();
 }
 
 void ModeService::insertDynamicImage(QString path, QPointF pos)

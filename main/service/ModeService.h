@@ -23,6 +23,8 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <vector>
@@ -115,6 +117,14 @@ public:
     virtual QGraphicsItem* insertImage(QString path, QPointF pos, bool select);
     // The same with the file's content read already, so that it is not read again.
     QGraphicsItem* insertImage(const QString& path, const QImage& picture, QPointF pos, bool select);
+    // The picture shown in `place` (scene), which has its shape; otherwise as insertImage.
+    virtual QGraphicsItem* insertImageIn(QString path, QRectF place, bool select);
+    // Where a picture of `natural` size goes on `page` when it is put centred on `centre`: fitted
+    // into the page, its shape kept, when it is larger, and moved onto the page as far as the
+    // page allows. `page` empty: where it is put, at its natural size.
+    static QRectF placeOnPage(const QSizeF& natural, const QPointF& centre, const QRectF& page);
+    // The current page area of a board, in scene coordinates; empty without a page.
+    static QRectF pageArea(const Board* board);
     virtual void insertDynamicImage(QString path, QPointF pos);
     virtual void insertAudio(QString path, QPointF pos);
     virtual void insertFlash(QString path);

@@ -62,6 +62,8 @@ void MainWindowWorld::start(bool newDocument)
     undo.initialize();
     files.initialize();
     window->initConnections();
+    if (!shownAt.isEmpty())
+        showAt(shownAt);
     if (newDocument)
         window->getPageNavigationWidget()->addDefaultPage();
 }

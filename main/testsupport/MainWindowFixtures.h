@@ -152,6 +152,9 @@ struct MainWindowWorld
     SlideService slides;
     UndoService undo;
     std::function<std::unique_ptr<FixtureMainWindow>(IApplication*)> makeWindow;
+    // Where start() shows the window before the first page is made, as the program shows it
+    // maximised first (empty: the window is left hidden, its pages laid out for its first size).
+    QRect shownAt;
     std::unique_ptr<FixtureMainWindow> window;
 };
 

@@ -16,6 +16,16 @@ QGraphicsItem* RecordingModes::insertImage(QString path, QPointF pos, bool selec
     return &m_item;
 }
 
+QGraphicsItem* RecordingModes::insertImageIn(QString path, QRectF place, bool select)
+{
+    calls << QStringLiteral("image %1 %2 %3x%4%5")
+                 .arg(name(path), at(place.topLeft()))
+                 .arg(place.width())
+                 .arg(place.height())
+                 .arg(select ? " selected" : "");
+    return &m_item;
+}
+
 void RecordingModes::insertDynamicImage(QString path, QPointF pos)
 {
     calls << QStringLiteral("gif %1 %2").arg(name(path), at(pos));

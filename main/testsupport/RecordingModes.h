@@ -1,7 +1,7 @@
 #pragma once
 // A mode service that only writes down the insertions asked of it, one line each, so that a test
 // sees what a drop or a double click would have put on the page and where:
-// "image small.png 400,350", "gif ANIM.GIF 0,0", "audio bell.mp3 0,0", "flash clock.swf",
+// "image small.png 400,350", "image photo.jpg 200,0 600x450" (shown at that size), "gif ANIM.GIF 0,0", "audio bell.mp3 0,0", "flash clock.swf",
 // "html <b>x</b> 500,400 board 1", "web Mapping/start.html 0,0 board 1" ("web default ..." for
 // the engine's own widget).
 
@@ -18,6 +18,7 @@ public:
     explicit RecordingModes(QString tempFolder = QString());
 
     QGraphicsItem* insertImage(QString path, QPointF pos, bool select) override;
+    QGraphicsItem* insertImageIn(QString path, QRectF place, bool select) override;
     void insertDynamicImage(QString path, QPointF pos) override;
     void insertAudio(QString path, QPointF pos) override;
     void insertFlash(QString path) override;

@@ -15,6 +15,7 @@
 #include "KtGuiWidget/KtScaleRule.h"
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "KtGuiWidget/KtToolButton.h"
+#include "KtGuiWidget/KtDialogFolder.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -310,7 +311,10 @@ void KtToolAddAplication::on_editButton_slot()
 
 QStringList KtToolAddAplication::chooseFiles()
 {
-    return QFileDialog::getOpenFileNames(this, tr("Open File"), QString(), QString());
+    const QStringList chosen = QFileDialog::getOpenFileNames(this, tr("Open File"), KtDialogFolder::start(), QString());
+    if (!chosen.isEmpty())
+        KtDialogFolder::remember(chosen.first());
+    return chosen;
 }
 
 void KtToolAddAplication::on_buttonIndex_slot(int id)

@@ -42,6 +42,11 @@ def capture_svg():
     return P.svg_doc(ring() + body + lens + P.ci(42, 28, 1.6, fill="#1d2126"))
 
 
+def close_svg():
+    # The window's own way out: a cross in the ring, for a screen without a window manager.
+    return P.svg_doc(ring() + P.ln(23, 23, 41, 41, GLYPH, w=5) + P.ln(41, 23, 23, 41, GLYPH, w=5))
+
+
 def thumbnail_png():
     # A film strip with a play triangle, on the window's black, 200 x 200: what shows while the
     # media has no picture (a sound, or nothing loaded).
@@ -62,6 +67,7 @@ def main():
     P.write_svg("v_pause", pause_svg(), IMAGES)
     P.write_svg("v_stop", stop_svg(), IMAGES)
     P.write_svg("v_capture", capture_svg(), IMAGES)
+    P.write_svg("v_close", close_svg(), IMAGES)
     P.write_png(os.path.join(IMAGES, "MovieThumbnail.png"), thumbnail_png())
 
 

@@ -6,6 +6,7 @@
 #include "KtTestRegistry.h"
 
 #include "platform/MissingHelper.h"
+#include "platform/ScreenshotFolder.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -84,6 +85,7 @@ class TestMissingFilmDecoders : public QObject
 private slots:
     void initTestCase();
     void teacherIsToldOnce();
+    void windowSaysWhichFilmAndWhy();
 
 private:
     QTemporaryDir m_plugins;
@@ -116,6 +118,26 @@ void TestMissingFilmDecoders::teacherIsToldOnce()
     const QString package = QLatin1String(MediaPlayer::kFilmDecodersPackage);
     QCOMPARE(sentences.told, (QStringList{Platform::missingHelperSentence(QLatin1String(MediaPlayer::kFilmDecodersFeature), package)}));
     QVERIFY(sentences.told.first().contains(QLatin1String("gstreamer1.0-libav")));
+}
+
+void TestMissingFilmDecoders::windowSaysWhichFilmAndWhy()
+{
+    const ToldSentences sentences;
+    PlayerTests::PlayerWorld world;
+    MyVideoPlayerWidget& window = *world.window;
+    window.openMedia(filmClip(), true);
+    // As large as the board opens it on a screen of 1920 x 1080.
+    window.resize(768, 492);
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.noticeLabel()->isHidden() || window.controller().isVideoAvailable(),
+                             PlayerTests::kMediaWaitMs);
+    if (window.controller().isVideoAvailable())
+        QSKIP("GStreamer was started with the decoders before this class: run it alone.");
+    QCOMPARE(window.noticeLabel()->text(),
+             QStringLiteral("The film 'film.mp4' cannot be played: the decoders of its format are not installed (the "
+                            "Debian package gstreamer1.0-libav)."));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
+    Platform::saveScreenshot(window.grab().toImage(), QStringLiteral("mediaplayer_without_decoders.png"));
 }
 
 KT_TEST(TestFilmDecoders)

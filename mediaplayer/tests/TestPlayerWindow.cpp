@@ -1,6 +1,7 @@
 // The player window: its time texts, what a drop plays, the position slider (which reports the
 // user's changes only, and jumps where any button presses the groove), the seek that is too small
-// to make, and full screen with the bar that hides while the mouse rests.
+// to make, full screen with the bar that hides while the mouse rests, its close control, and the
+// sentence of a film that cannot be played.
 #include "PlayerWorld.h"
 
 #include "KtTestRegistry.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QMediaPlaylist>
 #include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -85,6 +88,8 @@ private slots:
     void smallSeeksAreIgnored();
     void fullScreenBarHidesWhileTheMouseRests_data();
     void fullScreenBarHidesWhileTheMouseRests();
+    void closeControlClosesTheWindow();
+    void missingFileIsSaid();
 };
 
 void TestPlayerWindow::initTestCase()
@@ -356,6 +361,34 @@ void TestPlayerWindow::fullScreenBarHidesWhileTheMouseRests()
     // Escape in a normal window changes nothing.
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isFullScreen());
+}
+
+void TestPlayerWindow::closeControlClosesTheWindow()
+{
+    PlayerWorld world;
+    MyVideoPlayerWidget& window = *world.window;
+    window.openMedia(PlayerTests::barsClip(), true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, KtTests::kWaitMs));
+    QPushButton* close = window.toolbar()->closeButton();
+    QVERIFY(close->isVisible());
+    close->click();
+    QTRY_VERIFY(!window.isVisible());
+    QCOMPARE(window.controller().playerState(), QMediaPlayer::StoppedState);
+}
+
+void TestPlayerWindow::missingFileIsSaid()
+{
+    PlayerWorld world;
+    MyVideoPlayerWidget& window = *world.window;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be played"));
+    window.openMedia(world.dir.filePath(QStringLiteral("lessons/volcano.mp4")), true);
+    window.show();
+    QVERIFY(!window.noticeLabel()->isHidden());
+    QCOMPARE(window.noticeLabel()->text(), QStringLiteral("The film 'volcano.mp4' cannot be played: the file is not there."));
+    // A film that plays puts the sentence away.
+    window.openMedia(PlayerTests::barsClip(), true);
+    QVERIFY(window.noticeLabel()->isHidden());
 }
 
 KT_TEST(TestPlayerWindow)

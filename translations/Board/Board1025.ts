@@ -1746,6 +1746,10 @@ Interactive whiteboard software</source>
             <source>粤教版</source>
             <translation>طبعة غوانغدونغ التعليمية</translation>
         </message>
+        <message>
+            <source>The online library cannot be used: no library server is set for this program. A technician names one as "NetworkResourceServer" in Lang/Config.ini of the program folder.</source>
+            <translation>لا يمكن استخدام المكتبة عبر الإنترنت: لم يُعيَّن خادم مكتبة لهذا البرنامج. يحدده الفني باسم "NetworkResourceServer" في الملف Lang/Config.ini في مجلد البرنامج.</translation>
+        </message>
     </context>
     <context>
         <name>KtSubjectSourcesItem</name>
@@ -2343,6 +2347,10 @@ Interactive whiteboard software</source>
         <message>
             <source>Thickness to Minimum</source>
             <translation>السماكة إلى الحد الأدنى</translation>
+        </message>
+        <message>
+            <source>The import of '%1' was cancelled. The pages it made before stay in the lesson.</source>
+            <translation>أُلغي استيراد '%1'. تبقى الصفحات التي أُنشئت قبل ذلك في الدرس.</translation>
         </message>
     </context>
     <context>

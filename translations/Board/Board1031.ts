@@ -1746,6 +1746,10 @@ Software für interaktive Tafeln</translation>
             <source>粤教版</source>
             <translation>Ausgabe Guangdong Education</translation>
         </message>
+        <message>
+            <source>The online library cannot be used: no library server is set for this program. A technician names one as "NetworkResourceServer" in Lang/Config.ini of the program folder.</source>
+            <translation>Die Online-Bibliothek kann nicht verwendet werden: Für dieses Programm ist kein Bibliotheksserver eingestellt. Ein Techniker trägt ihn als "NetworkResourceServer" in Lang/Config.ini im Programmordner ein.</translation>
+        </message>
     </context>
     <context>
         <name>KtSubjectSourcesItem</name>
@@ -2343,6 +2347,10 @@ Software für interaktive Tafeln</translation>
         <message>
             <source>Thickness to Minimum</source>
             <translation>Stärke auf Minimum</translation>
+        </message>
+        <message>
+            <source>The import of '%1' was cancelled. The pages it made before stay in the lesson.</source>
+            <translation>Der Import von „%1“ wurde abgebrochen. Die bis dahin erstellten Seiten bleiben in der Unterrichtsstunde.</translation>
         </message>
     </context>
     <context>

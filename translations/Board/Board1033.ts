@@ -258,7 +258,7 @@
         </message>
         <message>
             <source>Moive</source>
-            <translation>Moive</translation>
+            <translation>Movie</translation>
         </message>
         <message>
             <source>Flash</source>
@@ -1495,7 +1495,7 @@
         <name>KtRecoverDocumentWidget</name>
         <message>
             <source>Last time you have the following documents do not closed correctly.</source>
-            <translation>Last time you have the following documents do not closed correctly.</translation>
+            <translation>These documents were not closed correctly last time.</translation>
         </message>
         <message>
             <source>Clear All</source>
@@ -1503,7 +1503,7 @@
         </message>
         <message>
             <source>Next Ask me</source>
-            <translation>Next Ask me</translation>
+            <translation>Ask Me Next Time</translation>
         </message>
     </context>
     <context>
@@ -1649,7 +1649,7 @@
         </message>
         <message>
             <source>Reset</source>
-            <translation>Reset</translation>
+            <translation>Cancel</translation>
         </message>
         <message>
             <source>File name cannot be empty</source>
@@ -1704,47 +1704,51 @@ Interactive whiteboard software</translation>
         </message>
         <message>
             <source>人教版</source>
-            <translation>PEP edition</translation>
+            <translation>Renjiao</translation>
         </message>
         <message>
             <source>北师版</source>
-            <translation>BNU Press edition</translation>
+            <translation>Beishi</translation>
         </message>
         <message>
             <source>苏教版</source>
-            <translation>Jiangsu Education edition</translation>
+            <translation>Sujiao</translation>
         </message>
         <message>
             <source>东师版</source>
-            <translation>NENU Press edition</translation>
+            <translation>Dongshi</translation>
         </message>
         <message>
             <source>湘教版</source>
-            <translation>Hunan Education edition</translation>
+            <translation>Xiangjiao</translation>
         </message>
         <message>
             <source>沪科版</source>
-            <translation>Shanghai S&amp;T edition</translation>
+            <translation>Huke</translation>
         </message>
         <message>
             <source>三维视频</source>
-            <translation>3D videos</translation>
+            <translation>3D Videos</translation>
         </message>
         <message>
             <source>译林版</source>
-            <translation>Yilin edition</translation>
+            <translation>Yilin</translation>
         </message>
         <message>
             <source>外研社</source>
-            <translation>FLTRP edition</translation>
+            <translation>Waiyan</translation>
         </message>
         <message>
             <source>科教版</source>
-            <translation>Educational Science edition</translation>
+            <translation>Kejiao</translation>
         </message>
         <message>
             <source>粤教版</source>
-            <translation>Guangdong Education edition</translation>
+            <translation>Yuejiao</translation>
+        </message>
+        <message>
+            <source>The online library cannot be used: no library server is set for this program. A technician names one as "NetworkResourceServer" in Lang/Config.ini of the program folder.</source>
+            <translation>The online library cannot be used: no library server is set for this program. A technician names one as "NetworkResourceServer" in Lang/Config.ini of the program folder.</translation>
         </message>
     </context>
     <context>
@@ -1966,7 +1970,7 @@ Interactive whiteboard software</translation>
         </message>
         <message>
             <source>确定</source>
-            <translation>OK</translation>
+            <translation>Done</translation>
         </message>
         <message>
             <source>Open File</source>
@@ -2094,7 +2098,7 @@ Interactive whiteboard software</translation>
         </message>
         <message>
             <source>setMutilScreen</source>
-            <translation>setMutilScreen</translation>
+            <translation>Split Screen</translation>
         </message>
         <message>
             <source>Advance</source>
@@ -2344,6 +2348,10 @@ Interactive whiteboard software</translation>
             <source>Thickness to Minimum</source>
             <translation>Thickness to Minimum</translation>
         </message>
+        <message>
+            <source>The import of '%1' was cancelled. The pages it made before stay in the lesson.</source>
+            <translation>The import of '%1' was cancelled. The pages it made before stay in the lesson.</translation>
+        </message>
     </context>
     <context>
         <name>ModeService</name>
@@ -2498,7 +2506,7 @@ Interactive whiteboard software</translation>
         </message>
         <message>
             <source>Magnig</source>
-            <translation>Magnig</translation>
+            <translation>Magnifier</translation>
         </message>
         <message>
             <source>Broadcast</source>

@@ -1746,6 +1746,10 @@ Software de pizarra interactiva</translation>
             <source>粤教版</source>
             <translation>Edición Guangdong Education</translation>
         </message>
+        <message>
+            <source>The online library cannot be used: no library server is set for this program. A technician names one as "NetworkResourceServer" in Lang/Config.ini of the program folder.</source>
+            <translation>No se puede usar la biblioteca en línea: no hay ningún servidor de biblioteca configurado para este programa. Un técnico lo indica como "NetworkResourceServer" en Lang/Config.ini de la carpeta del programa.</translation>
+        </message>
     </context>
     <context>
         <name>KtSubjectSourcesItem</name>
@@ -2343,6 +2347,10 @@ Software de pizarra interactiva</translation>
         <message>
             <source>Thickness to Minimum</source>
             <translation>Grosor al mínimo</translation>
+        </message>
+        <message>
+            <source>The import of '%1' was cancelled. The pages it made before stay in the lesson.</source>
+            <translation>Se canceló la importación de «%1». Las páginas que creó antes permanecen en la lección.</translation>
         </message>
     </context>
     <context>

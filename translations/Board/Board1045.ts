@@ -1746,6 +1746,10 @@ Oprogramowanie tablicy interaktywnej</translation>
             <source>粤教版</source>
             <translation>Wydanie Guangdong Education</translation>
         </message>
+        <message>
+            <source>The online library cannot be used: no library server is set for this program. A technician names one as "NetworkResourceServer" in Lang/Config.ini of the program folder.</source>
+            <translation>Nie można korzystać z biblioteki online: dla tego programu nie ustawiono serwera biblioteki. Technik wskazuje go jako "NetworkResourceServer" w pliku Lang/Config.ini w folderze programu.</translation>
+        </message>
     </context>
     <context>
         <name>KtSubjectSourcesItem</name>
@@ -2343,6 +2347,10 @@ Oprogramowanie tablicy interaktywnej</translation>
         <message>
             <source>Thickness to Minimum</source>
             <translation>Grubość minimalna</translation>
+        </message>
+        <message>
+            <source>The import of '%1' was cancelled. The pages it made before stay in the lesson.</source>
+            <translation>Import pliku „%1” został anulowany. Utworzone wcześniej strony pozostają w lekcji.</translation>
         </message>
     </context>
     <context>

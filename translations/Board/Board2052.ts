@@ -1746,6 +1746,10 @@ Interactive whiteboard software</source>
             <source>粤教版</source>
             <translation>粤教版</translation>
         </message>
+        <message>
+            <source>The online library cannot be used: no library server is set for this program. A technician names one as "NetworkResourceServer" in Lang/Config.ini of the program folder.</source>
+            <translation>无法使用在线资源库：本程序未设置资源库服务器。请技术人员在程序文件夹的 Lang/Config.ini 中以 "NetworkResourceServer" 指定一个。</translation>
+        </message>
     </context>
     <context>
         <name>KtSubjectSourcesItem</name>
@@ -2343,6 +2347,10 @@ Interactive whiteboard software</source>
         <message>
             <source>Thickness to Minimum</source>
             <translation>粗细调至最小</translation>
+        </message>
+        <message>
+            <source>The import of '%1' was cancelled. The pages it made before stay in the lesson.</source>
+            <translation>“%1”的导入已取消。之前已生成的页面保留在课件中。</translation>
         </message>
     </context>
     <context>

@@ -71,7 +71,7 @@
         </message>
         <message>
             <source>Device Infomation</source>
-            <translation>Device Infomation</translation>
+            <translation>Device Information</translation>
         </message>
         <message>
             <source>Model</source>
@@ -184,7 +184,7 @@
         </message>
         <message>
             <source>Device Infomation</source>
-            <translation>Device Infomation</translation>
+            <translation>Device Information</translation>
         </message>
         <message>
             <source>Model</source>

@@ -8,4 +8,11 @@
             <translation>Web Browser</translation>
         </message>
     </context>
+    <context>
+        <name>BrowserSearchBar</name>
+        <message>
+            <source>The page '%1' could not be opened: %2. The browser needs a network connection: check it, then press the button again.</source>
+            <translation>The page '%1' could not be opened: %2. The browser needs a network connection: check it, then press the button again.</translation>
+        </message>
+    </context>
 </TS>

@@ -1,18 +1,24 @@
 #pragma once
 // What the browser's search bar does, in the tool program's browser and the board program's: the
 // engine buttons with their highlight and the engine that the search box uses, the engine and
-// search steps that load an address into the web view and show the progress bar, the touch
-// keyboard steps and the selected text for the board. The window makes the widgets and lays them
+// search steps that load an address into the web view and show the progress bar (and, when the
+// address cannot be reached, a page that says so in place of the last one), the touch keyboard
+// steps and the selected text for the board. The window makes the widgets and lays them
 // out; the bar borrows them, and they outlive it. GUI thread.
 
 #include "ScreenRule.h"
 
 #include <QList>
+#include <QMetaObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class QLineEdit;
+class QNetworkAccessManager;
+class QNetworkReply;
 class QProgressBar;
 class QToolButton;
 class QWebView;
@@ -44,6 +50,9 @@ public:
     // `bases`: the four base addresses (BrowserEngines::baseAddresses). Without the Chinese-language
     // encyclopedia its button is hidden and the search box starts with the first engine shown.
     BrowserSearchBar(const Widgets& widgets, const QStringList& bases, bool chineseShown);
+    ~BrowserSearchBar();
+    BrowserSearchBar(const BrowserSearchBar&) = delete;
+    BrowserSearchBar& operator=(const BrowserSearchBar&) = delete;
 
     // A child button of `parent` showing only its icon, at `iconSize` by the rule's single factor;
     // an engine button (selectable) in the normal style, any other transparent.
@@ -51,6 +60,9 @@ public:
                                          bool selectable, const Vorin::Common::ScreenRule& rule);
     // The start page: the animation `picture` centred.
     static QString startPageHtml(const QString& picture);
+    // The page shown when `address` could not be opened, for `reason`: a sentence in the
+    // program's language.
+    static QString failurePageHtml(const QUrl& address, const QString& reason);
 
     int selectedEngine() const { return m_selectedEngine; }
     // The engine whose button is highlighted; -1 until the first engine click.
@@ -73,8 +85,14 @@ public:
 
 private:
     void load(int engine, const QString& text);
+    // Listens to the network of the view's page as it is now (a test gives it its own).
+    void watchNetwork();
+    void replyFinished(QNetworkReply* reply);
 
     Widgets m_widgets;
+    QUrl m_requested;
+    QPointer<QNetworkAccessManager> m_watched;
+    QMetaObject::Connection m_watch;
     QStringList m_bases;
     int m_selectedEngine = 0;
     int m_highlightedEngine = -1;

@@ -15,6 +15,7 @@
 #include "platform/FakeScreenGrab.h"
 #include "platform/FakeTouchKeyboard.h"
 #include "platform/Folders.h"
+#include "platform/ScreenshotFolder.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -111,6 +112,7 @@ private slots:
     void engineClickHighlightsAndShowsTheBar();
     void emptySearchOnlyShowsTheBarAndClosesTheKeyboard();
     void keyboardButtonFocusesTheBoxAndTogglesTheKeyboard();
+    void withoutNetworkThePageSaysSo();
 
     void captureFreezesTheWindowsPartOfItsScreen_data();
     void captureFreezesTheWindowsPartOfItsScreen();
@@ -273,6 +275,26 @@ void TestBrowser::engineClickHighlightsAndShowsTheBar()
     browser.searchButton()->click();
     QCOMPARE(world.requested(2), QUrl(QStringLiteral("http://www.bing.com/images/search?q=volcano")));
     QCOMPARE(browser.searchBar().highlightedEngine(), 2);
+}
+
+void TestBrowser::withoutNetworkThePageSaysSo()
+{
+    BrowserWorld world;
+    KtBrowser& browser = *world.browser;
+    browser.engineButtons()[2]->click();
+    QCOMPARE(world.requested(1), QUrl(QStringLiteral("http://www.bing.com/images")));
+    // In place of the start page's animation, which would turn for ever: a sentence that names
+    // the page and why it did not come, and no progress bar waiting.
+    QTRY_VERIFY(browser.webView()->page()->mainFrame()->toPlainText().contains(QStringLiteral("could not be opened")));
+    const QString told = browser.webView()->page()->mainFrame()->toPlainText();
+    QVERIFY2(told.contains(QStringLiteral("www.bing.com/images")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("The tests reach no network. ")), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("network connection")), qPrintable(told));
+    QVERIFY(browser.progressBar()->isHidden());
+    Platform::saveScreenshot(browser.grab().toImage(), QStringLiteral("browser_without_network.png"));
+    // A second try loads again.
+    browser.engineButtons()[3]->click();
+    QCOMPARE(world.requested(2).host(), QUrl(BrowserEngines::defaultBaseAddresses().value(3)).host());
 }
 
 void TestBrowser::emptySearchOnlyShowsTheBarAndClosesTheKeyboard()

@@ -1,4 +1,4 @@
-// The compasses: opening to a radius and its limits, turning without drawing, arcs of several
+// The compasses: opening to a radius and its limits, from wherever the pen leg is taken, turning without drawing, arcs of several
 // turns either way, a tap, the board's commands, a primary screen beside another one, and the
 // shape that takes the pointer.
 #include "KtTestPaths.h"
@@ -93,6 +93,8 @@ private slots:
     void boardCommands();
     void inputShapeIsWhatIsPainted();
     void openedByPullingItsDoubleArrowTheWayItPoints();
+    void openedWhereATeacherTakesThem_data();
+    void openedWhereATeacherTakesThem();
 };
 
 void TestCompasses::startsClosedInTheMiddle()
@@ -179,7 +181,8 @@ void TestCompasses::tapSendsNothing()
     openBy(compasses, 200);
     const QPoint pencil = onPenLeg(compasses, 30);
     sendMouse(compasses, QEvent::MouseButtonPress, pencil);
-    QVERIFY(compasses.drawing());
+    // Drawing or opening: the drag tells, and a tap is no drag.
+    QVERIFY(!compasses.drawing());
     sendMouse(compasses, QEvent::MouseButtonRelease, pencil);
     QVERIFY(!compasses.overlay()->arcShown());
     // Turned back to where it began: no arc either.
@@ -269,6 +272,37 @@ void TestCompasses::openedByPullingItsDoubleArrowTheWayItPoints()
     QCOMPARE(compasses.radius(), 200);
     QCOMPARE(compasses.radiusText(), QStringLiteral("5.0cm"));
     QCOMPARE(compasses.pivot(), QPointF(960, 712));
+}
+
+void TestCompasses::openedWhereATeacherTakesThem_data()
+{
+    QTest::addColumn<double>("above");  // pixels above the pencil's point
+    QTest::newRow("the pencil's end") << 30.0;
+    QTest::newRow("the leg above the turning sign") << 120.0;
+    QTest::newRow("the leg's middle") << 200.0;
+    QTest::newRow("the leg just below the hinge") << 335.0;
+}
+
+void TestCompasses::openedWhereATeacherTakesThem()
+{
+    QFETCH(double, above);
+    DrawingToolWorld world;
+    KtCompasses compasses;
+    compasses.resetGeometry();
+    QVERIFY(world.linked());
+    openBy(compasses, 100);
+    const QPointF needle = compasses.pivot();
+    // Pulled away from the needle, along the line from the needle to the pencil.
+    const QPoint press = onPenLeg(compasses, above);
+    sendMouse(compasses, QEvent::MouseMove, press);
+    QCOMPARE(compasses.cursor().shape(), above < 62 ? Qt::BitmapCursor : Qt::SizeHorCursor);
+    sendMouse(compasses, QEvent::MouseButtonPress, press);
+    for (int step = 1; step <= 10; ++step)
+        sendMouse(compasses, QEvent::MouseMove, press + QPoint(20 * step, 0), Qt::NoButton, Qt::LeftButton);
+    sendMouse(compasses, QEvent::MouseButtonRelease, press + QPoint(200, 0));
+    QCOMPARE(compasses.radius(), 300);
+    QCOMPARE(compasses.pivot(), needle);
+    QVERIFY(world.sendsNothingBeyond(0));
 }
 
 KT_TEST(TestCompasses)

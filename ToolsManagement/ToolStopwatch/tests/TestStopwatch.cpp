@@ -40,6 +40,7 @@ class TestStopwatch : public QObject
 private slots:
     void initTestCase();
     void startsAtZeroAndCountdownAtOneMinute();
+    void opensCountingDown();
     void arrows_data();
     void arrows();
     void arrowsDoNothingWhileRunning();
@@ -74,6 +75,17 @@ void TestStopwatch::startsAtZeroAndCountdownAtOneMinute()
     count.setCountUp(false);
     QCOMPARE(count.text(), QStringLiteral("01:00"));
     QCOMPARE(count.total(), 60);
+}
+
+void TestStopwatch::opensCountingDown()
+{
+    // A teacher opens the timer to give a task its minutes.
+    Platform::FakeSoundPlayers sounds;
+    ToolScreen::Override screen(QRect(0, 0, 1920, 1080));
+    KtStopWatch window;
+    window.resetGeometry();
+    QVERIFY(!window.counter().countUp());
+    QCOMPARE(window.displayedText(), QStringLiteral("01:00"));
 }
 
 void TestStopwatch::arrows_data()
@@ -111,6 +123,7 @@ void TestStopwatch::arrowsDoNothingWhileRunning()
     Platform::FakeSoundPlayers sounds;
     KtStopWatch window;
     window.resetGeometry();
+    window.on_rightRadio_slot(true);  // counting up
     window.on_startstop_slot();
     QVERIFY(!window.arrowButtonsVisible());
     window.on_timeBtnGroup_slot(StopwatchCount::MinuteUp);
@@ -218,6 +231,7 @@ void TestStopwatch::stopSilencesTheBell()
     Platform::FakeSoundPlayers sounds;
     KtStopWatch window;
     window.resetGeometry();
+    window.on_rightRadio_slot(true);  // counting up
     window.on_startstop_slot();
     window.on_timeout_slot();
     QCOMPARE(window.displayedText(), QStringLiteral("00:01"));

@@ -101,8 +101,9 @@ public:
     // current slide or when the file cannot be read.
     QGraphicsItem* insertImage(const QString& path, const QPointF& pos);
     // The same with the picture file's content read already (not read again); a null picture
-    // reads the file.
-    QGraphicsItem* insertImage(const QString& path, const QImage& picture, const QPointF& pos);
+    // reads the file. A valid displaySize shows it at that size, its shape kept.
+    QGraphicsItem* insertImage(const QString& path, const QImage& picture, const QPointF& pos,
+                               const QSizeF& displaySize = QSizeF());
     IElement* insertDynamicImage(const QString& path, const QPointF& pos);
     TextElement* insertHtmlText(const QString& html, const QPointF& pos);
     // A width or height of -1 in info takes the default side: 800 wide, 600 high.

@@ -116,6 +116,9 @@ public:
     bool backgroundImageScaled() const;
     int backgroundImageAlpha() const;
     QSize backgroundImageSize() const;
+    // Where the background picture is painted, in scene coordinates (reading its file when the
+    // page was left meanwhile); empty without a picture or when its file cannot be read.
+    QRectF backgroundPictureRect();
     QString backgroundImageID() const;
     BackgroundGridData backgroundGridInfo() const;
     // Colour layer := color; the picture layer is cleared, the grid stays.

@@ -135,6 +135,18 @@ void BackgroundItem::reloadPicture()
     }
 }
 
+QRectF BackgroundItem::pictureRect() const
+{
+    if (!m_hasPicture || m_pictureImage.isNull())
+        return {};
+    const QRectF box(m_picture.offset, QSizeF(m_picture.size));
+    if (m_picture.mode == Q_CANVAS_ENUM::ImageScale_Scaled)
+        return box;
+    QRectF natural(QPointF(), QSizeF(m_pictureImage.size()));
+    natural.moveCenter(box.center());
+    return natural;
+}
+
 void BackgroundItem::paintPicture(QPainter* painter)
 {
     reloadPicture();  // a page left earlier may be drawn without being shown first
@@ -144,15 +156,10 @@ void BackgroundItem::paintPicture(QPainter* painter)
     painter->save();
     painter->setOpacity(qBound(0, m_picture.alpha, 255) / 255.0);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_picture.mode == Q_CANVAS_ENUM::ImageScale_Scaled) {
-        painter->drawImage(box, m_pictureImage);
-    } else {
-        // Natural size, centred in the box and cut at its edges.
-        QRectF target(QPointF(), QSizeF(m_pictureImage.size()));
-        target.moveCenter(box.center());
+    // Natural size is cut at the box's edges.
+    if (m_picture.mode != Q_CANVAS_ENUM::ImageScale_Scaled)
         painter->setClipRect(box);
-        painter->drawImage(target, m_pictureImage);
-    }
+    painter->drawImage(pictureRect(), m_pictureImage);
     painter->restore();
 }
 

@@ -51,6 +51,10 @@ public:
     void setPicture(const Picture& picture, bool reload);
     void setPictureId(const QString& id);
     void clearPicture();
+    // Where the picture is painted, in item coordinates: its box when scaled, else its natural
+    // size centred on the box (the part beyond the box is cut when painted). Empty without a
+    // picture or before its file was read.
+    QRectF pictureRect() const;
     bool hasGrid() const { return m_hasGrid; }
     const Grid& grid() const { return m_grid; }
     void setGrid(const Grid& grid);

@@ -608,7 +608,8 @@ QGraphicsItem* Board::insertImage(const QString& path, const QPointF& pos)
     return insertImage(path, QImage(), pos);
 }
 
-QGraphicsItem* Board::insertImage(const QString& path, const QImage& picture, const QPointF& pos)
+QGraphicsItem* Board::insertImage(const QString& path, const QImage& picture, const QPointF& pos,
+                                  const QSizeF& displaySize)
 {
     if (!d->current)
         return nullptr;
@@ -618,15 +619,19 @@ QGraphicsItem* Board::insertImage(const QString& path, const QImage& picture, co
                 QStringLiteral("picture '%1' not inserted: it is above the size limit").arg(path));
             return nullptr;
         }
-        return placeOnSlide(d->current, new PictureElemnt(path, picture), pos);
+    } else {
+        if (!QImageReader(path).canRead()) {
+            MyLog::instance()->outputMessage(QStringLiteral("picture '%1' not inserted: it cannot be read").arg(path));
+            return nullptr;
+        }
+        if (!pictureWithinLimit(path))
+            return nullptr;
     }
-    if (!QImageReader(path).canRead()) {
-        MyLog::instance()->outputMessage(QStringLiteral("picture '%1' not inserted: it cannot be read").arg(path));
-        return nullptr;
-    }
-    if (!pictureWithinLimit(path))
-        return nullptr;
-    return placeOnSlide(d->current, new PictureElemnt(path, QImage()), pos);
+    auto* element = new PictureElemnt(path, picture);
+    // Sized before it is announced: the page's record has the size shown.
+    if (displaySize.isValid() && !displaySize.isEmpty())
+        element->resize(displaySize.width(), displaySize.height(), true);
+    return placeOnSlide(d->current, element, pos);
 }
 
 IElement* Board::insertDynamicImage(const QString& path, const QPointF& pos)

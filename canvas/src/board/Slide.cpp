@@ -452,6 +452,14 @@ QSize Slide::backgroundImageSize() const
     return d->background && d->background->hasPicture() ? d->background->picture().size : QSize(-1, -1);
 }
 
+QRectF Slide::backgroundPictureRect()
+{
+    if (!d->background || !d->background->hasPicture())
+        return {};
+    d->background->reloadPicture();
+    return d->background->mapRectToScene(d->background->pictureRect());
+}
+
 QString Slide::backgroundImageID() const
 {
     return d->background ? d->background->picture().id : QString();

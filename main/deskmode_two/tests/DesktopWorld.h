@@ -14,19 +14,27 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 // The main window's world with desktop mode built as the application object builds it.
 struct DesktopWorld
 {
-    explicit DesktopWorld(const QByteArray& optionIni = {})
-        : world(QRect(0, 0, 1920, 1080), "[Colors]\nDrawingColor=#0000c8\n")
+    // makeWindow: the main window of the test, when it needs one of its own; shown: the main
+    // window shown over the screen before its first page is made, as the program shows it.
+    explicit DesktopWorld(const QByteArray& optionIni = {}, const QRect& screen = QRect(0, 0, 1920, 1080),
+                          std::function<std::unique_ptr<FixtureMainWindow>(IApplication*)> makeWindow = {},
+                          bool shown = false)
+        : world(screen, "[Colors]\nDrawingColor=#0000c8\n")
     {
         if (!optionIni.isNull())
             writeOptionIni(optionIni);
         desktop = std::make_unique<KtDesktopMode_Two>(&world.app);
         world.app.desktopMode = desktop.get();
+        world.makeWindow = std::move(makeWindow);
+        if (shown)
+            world.shownAt = screen;
         world.start();
         desktop->initToolBar();
         modalDialogOpen = false;
@@ -46,7 +54,8 @@ struct DesktopWorld
     void enter(int slot)
     {
         desktop->on_desktop_slot(slot);
-        QVERIFY(desktop->isVisible());
+        // Without a compositing manager the window comes once its picture of the screen is taken.
+        QTRY_VERIFY(desktop->isVisible());
     }
 
     Platform::FakeScreenGrab screen;

@@ -47,6 +47,7 @@ private slots:
     void deleteBackgroundWhileHidden();
     void defaultColourMark();
     void builtInPictures();
+    void builtInPictureFillsThePage();
     void transparencyDrag();
     void sizeModeNeedsAPicture();
     void unreadableFileChangesNothing();
@@ -294,6 +295,27 @@ void TestPagePropertyWidget::builtInPictures()
     QVERIFY(backgroundRequests(w).isEmpty());
 }
 
+void TestPagePropertyWidget::builtInPictureFillsThePage()
+{
+    SlideWorld w;
+    KtPagePropertyWidget panel(&w.app);
+    w.slides->setBackgroundColor(Qt::white, true);
+    panel.onRefreshInfo();
+    QVERIFY(panel.keepSizeButton()->isChecked());
+    backgroundRequests(w);
+    // On a page of a colour the program's own picture fills the page.
+    emit panel.pictureList()->itemClicked(panel.pictureList()->item(1));
+    QStringList sent = backgroundRequests(w);
+    QCOMPARE(sent.size(), 1);
+    QVERIFY2(sent.first().contains(";1;"), qPrintable(sent.first()));
+    QVERIFY(panel.scaleSizeButton()->isChecked());
+    // Once the teacher chose its own size, another picture of the list keeps it.
+    panel.keepSizeButton()->click();
+    emit panel.pictureList()->itemClicked(panel.pictureList()->item(2));
+    sent = backgroundRequests(w);
+    QVERIFY2(!sent.isEmpty() && sent.last().contains(";0;"), qPrintable(sent.join('|')));
+}
+
 void TestPagePropertyWidget::transparencyDrag()
 {
     SlideWorld w;
@@ -312,7 +334,7 @@ void TestPagePropertyWidget::transparencyDrag()
     emit slider->sliderReleased();
     QStringList sent = backgroundRequests(w);
     QCOMPARE(sent.size(), 3);
-    QVERIFY2(sent.last().contains(";0;160;"), qPrintable(sent.last()));
+    QVERIFY2(sent.last().contains(";1;160;"), qPrintable(sent.last()));
     emit slider->sliderMoved(170);
     QVERIFY(backgroundRequests(w).isEmpty());
 }

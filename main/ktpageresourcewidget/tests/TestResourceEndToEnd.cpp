@@ -183,8 +183,10 @@ void TestResourceEndToEnd::everyKindDraggedOntoTheBoard()
         QTRY_VERIFY2(drag.arrived(), drag.name);
     }
     QCOMPARE(starter.calls[0].program, QString("VrMediaplayer"));
-    QCOMPARE(starter.calls[0].arguments,
-             (QStringList{"-mediapath", libraryFolder() + "Movie/film.mp4", "-autostart"}));
+    // A film dropped on the page plays over the place it was dropped.
+    QCOMPARE(starter.calls[0].arguments.mid(0, 4),
+             (QStringList{"-mediapath", libraryFolder() + "Movie/film.mp4", "-autostart", "-place"}));
+    QCOMPARE(starter.calls[0].arguments.size(), 5);
     // Nothing left the library.
     QCOMPARE(w.local->resourceList()->count(), 1);
 }

@@ -17,16 +17,24 @@
 
 #include "platform/FakeProgramStarter.h"
 #include "platform/Folders.h"
+#include "platform/ScreenshotFolder.h"
+
+#include "KetloCommon/FilmPlayerPlace.h"
 
 #include "canvas/Board.h"
+#include "canvas/PictureElemnt.h"
+#include "canvas/Slide.h"
 #include "canvas/WebWidgetInfo.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QGraphicsRectItem>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QScreen>
 #include <QUrl>
 #include <QtTest>
 
@@ -130,9 +138,10 @@ void writeActivityConfigs()
     }
 }
 
+// The player started for a film dropped on the page: over the drop point.
 QString player(const QString& path)
 {
-    return "start VrMediaplayer -mediapath " + QFileInfo(path).fileName() + " -autostart";
+    return "start VrMediaplayer -mediapath " + QFileInfo(path).fileName() + " -autostart -place over the drop";
 }
 
 } // namespace
@@ -149,6 +158,7 @@ private slots:
     void otherFileThatCannotBeOpened();
     void webPictureThatCannotBeSaved();
     void movieWhosePlayerCannotStartIsTold();
+    void largePictureIsFittedIntoThePage();
 };
 
 void TestBoardDrop::drops_data()
@@ -221,10 +231,13 @@ void TestBoardDrop::drops_data()
         [](const DropFiles&) { return KtToolDrag::createMimeData("NoSuchTool"); }, {});
 
     // Files from the file manager.
-    row("a photo at 50 %: a copy half as large", hd, half, [](const DropFiles& f) { return urls({file(f.photo)}); },
-        {"image copy 2000x1500 jpg -500,-350"});
-    row("a photo at 100 %: the file itself", hd, "100%", [](const DropFiles& f) { return urls({file(f.photo)}); },
-        {"image photo.jpg -1500,-1100"});
+    // The page of the test's screen: 800 x 450 from (0, 74).
+    row("a photo larger than the page at 50 %: the file itself, fitted into the page", hd, half,
+        [](const DropFiles& f) { return urls({file(f.photo)}); }, {"image photo.jpg 200,74 600x450"});
+    row("a photo larger than the page at 100 %: the same", hd, "100%",
+        [](const DropFiles& f) { return urls({file(f.photo)}); }, {"image photo.jpg 200,74 600x450"});
+    row("a photo from the resource panel, fitted into the page", hd, half,
+        [](const DropFiles& f) { return resource(kImageFormat, {f.photo, "jpg"}); }, {"image photo.jpg 200,74 600x450"});
     row("a GIF in capitals is never copied", hd, half, [](const DropFiles& f) { return urls({file(f.gif)}); },
         {"gif ANIM.GIF 500,400"});
     row("a path of its own, a web address skipped", hd, half,
@@ -293,6 +306,17 @@ void TestBoardDrop::drops()
         QStringList arguments = call.arguments;
         if (arguments.size() > 1)
             arguments[1] = QFileInfo(arguments[1]).fileName();
+        // The player's window: as large as a class sees, around the drop point.
+        const int place = arguments.indexOf("-place");
+        if (place >= 0 && place + 1 < arguments.size()) {
+            const QRect shown = FilmPlayerPlace::fromArgument(arguments[place + 1]);
+            const QPoint dropped = board->viewport()->mapToGlobal(at);
+            const QScreen* screen = QGuiApplication::screenAt(dropped);
+            const int screenWidth = (screen ? screen : QGuiApplication::primaryScreen())->geometry().width();
+            QVERIFY2(shown.contains(dropped), qPrintable(arguments[place + 1]));
+            QVERIFY2(shown.width() == screenWidth * 2 / 5, qPrintable(arguments[place + 1]));
+            arguments[place + 1] = "over the drop";
+        }
         happened << QStringList{call.kind, QFileInfo(call.program).fileName()}.join(' ') +
                         (arguments.isEmpty() ? QString() : ' ' + arguments.join(' '));
     }
@@ -378,6 +402,44 @@ void TestBoardDrop::movieWhosePlayerCannotStartIsTold()
     QCOMPARE(told, QStringList{"The video 'lesson.mp4' cannot be played: " + reason});
     KtTimeMsgBox::instance()->hide();
     QVERIFY(!modalDialogOpen);
+}
+
+void TestBoardDrop::largePictureIsFittedIntoThePage()
+{
+    // Dragged from the resource panel onto the real page, near its right edge.
+    MainWindowWorld world;
+    world.start();
+    world.showAt(QRect(0, 0, 1920, 1080));
+    const DropFiles files = makeFiles(world.dir.path());
+    Board* board = world.window->getBoard();
+    Slide* page = board->currentSlide();
+    const QRectF area = page->backgroundItem()->sceneBoundingRect();
+    const QPointF point(area.right() - 50, area.center().y());
+    std::unique_ptr<QMimeData> data(KtResourceDrag::createMimeData(KtResourceDrag::kImageFormat, {files.photo, "jpg"}));
+    QDropEvent drop(QPointF(board->mapFromScene(point)), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    world.window->onDropEvent(&drop);
+
+    QCOMPARE(page->elements().size(), 1);
+    auto* picture = dynamic_cast<PictureElemnt*>(page->elements().first());
+    QVERIFY(picture);
+    const QRectF shown = picture->sceneBoundingRect();
+    // Its shape kept (4 : 3), as large as the page allows, and all of it on the page.
+    QVERIFY2(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown),
+             qPrintable(QStringLiteral("%1,%2 %3 x %4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+    QVERIFY(qAbs(shown.width() / shown.height() - 4.0 / 3) < 0.01);
+    QVERIFY(qAbs(shown.height() - area.height()) < 1 || qAbs(shown.width() - area.width()) < 1);
+    // Nearest the drop point it can be: against the page's right edge.
+    QVERIFY(qAbs(shown.right() - area.right()) < 1);
+    // The page's file has it at that size.
+    const QString record = board->toJson(picture, Q_CANVAS_ENUM::ElementType(picture->type()));
+    QVERIFY2(record.contains(QString::number(int(shown.width()))), qPrintable(record));
+    QImage pagePicture(area.size().toSize(), QImage::Format_RGB32);
+    pagePicture.fill(Qt::white);
+    {
+        QPainter painter(&pagePicture);
+        page->render(&painter, QRectF(pagePicture.rect()), area);
+    }
+    Platform::saveScreenshot(pagePicture, QStringLiteral("large_picture_fitted.png"));
 }
 
 KT_TEST(TestBoardDrop)

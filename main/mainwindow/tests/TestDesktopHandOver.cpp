@@ -270,47 +270,53 @@ void TestDesktopHandOver::annotationsGoneFromDesktopModeAreNotCopied()
 
 void TestDesktopHandOver::mapping_data()
 {
-    QTest::addColumn<QRect>("windowScreen");
-    QTest::addColumn<QRect>("primary");
-    QTest::addColumn<QRectF>("background");
+    QTest::addColumn<QTransform>("sceneToPicture");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRectF>("onPage");
     QTest::addColumn<QPointF>("pos");
-    QTest::addColumn<bool>("ink");
-    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<QPointF>("target");
     QTest::addColumn<double>("scale");
-    const QRect design(0, 0, 1920, 1080);
+    const QSize screen(1920, 1080);
     const QRectF full(0, 0, 1920, 1080);
-    QTest::newRow("picture, page as the screen") << design << design << full << QPointF(100.4, 200.6) << false
-                                                 << QPoint(100, 201) << 1.0;
-    QTest::newRow("ink, page as the screen") << design << design << full << QPointF(100.4, 200.6) << true
-                                             << QPoint(100, 201) << 1.0;
-    QTest::newRow("halves away from zero") << design << design << full << QPointF(-0.5, 2.5) << false << QPoint(-1, 3)
-                                           << 1.0;
-    QTest::newRow("picture, page half the screen") << design << design << QRectF(0, 0, 960, 540) << QPointF(100, 200)
-                                                   << false << QPoint(50, 100) << 0.5;
-    QTest::newRow("ink, page half the screen: shifted, not divided")
-        << design << design << QRectF(0, 0, 960, 540) << QPointF(100, 200) << true << QPoint(100, 200) << 0.5;
-    QTest::newRow("picture, page inset") << design << design << QRectF(160, 90, 1600, 900) << QPointF(120, 60) << false
-                                         << QPoint(260, 140) << 2 / 2.4;
-    QTest::newRow("ink, page inset") << design << design << QRectF(160, 90, 1600, 900) << QPointF(120, 60) << true
-                                     << QPoint(280, 150) << 2 / 2.4;
-    QTest::newRow("window on the screen right of the primary")
-        << QRect(1920, 0, 1920, 1080) << design << full << QPointF(10, 20) << false << QPoint(1930, 20) << 1.0;
+    QTest::newRow("page as the screen") << QTransform() << screen << full << QPointF(100.4, 200.6)
+                                        << QPointF(100.4, 200.6) << 1.0;
+    QTest::newRow("page half the screen") << QTransform() << screen << QRectF(0, 0, 960, 540) << QPointF(100, 200)
+                                          << QPointF(50, 100) << 0.5;
+    QTest::newRow("page inset") << QTransform() << screen << QRectF(160, 90, 1600, 900) << QPointF(120, 60)
+                                << QPointF(260, 140) << 1600 / 1920.0;
+    QTest::newRow("page away from the scene's origin") << QTransform() << screen << QRectF(-960, -540, 1920, 1080)
+                                                       << QPointF(600, 600) << QPointF(-360, 60) << 1.0;
+    QTest::newRow("desktop board's scene shifted in its window")
+        << QTransform::fromTranslate(-50, 30) << screen << full << QPointF(100, 200) << QPointF(50, 230) << 1.0;
+    QTest::newRow("picture stretched onto the page") << QTransform() << QSize(1920, 1200) << full << QPointF(100, 600)
+                                                     << QPointF(100, 540) << 0.95;
 }
 
 void TestDesktopHandOver::mapping()
 {
-    QFETCH(QRect, windowScreen);
-    QFETCH(QRect, primary);
-    QFETCH(QRectF, background);
+    QFETCH(QTransform, sceneToPicture);
+    QFETCH(QSize, picture);
+    QFETCH(QRectF, onPage);
     QFETCH(QPointF, pos);
-    QFETCH(bool, ink);
-    QFETCH(QPoint, target);
+    QFETCH(QPointF, target);
     QFETCH(double, scale);
-    const DesktopCopyMapping mapping(windowScreen, primary, background);
+    const DesktopCopyMapping mapping(sceneToPicture, picture, onPage);
     QVERIFY(mapping.isValid());
-    QCOMPARE(mapping.screenPoint(pos, ink), target);
+    QCOMPARE(mapping.pagePoint(pos), target);
     QCOMPARE(mapping.scale(), scale);
-    QVERIFY(!DesktopCopyMapping(windowScreen, primary, QRectF(0, 0, 0, 1080)).isValid());
+    QVERIFY(!DesktopCopyMapping(sceneToPicture, picture, QRectF(0, 0, 0, 1080)).isValid());
+    QVERIFY(!DesktopCopyMapping(sceneToPicture, QSize(), onPage).isValid());
+
+    // An element keeps its turn and grows about its origin point, which lands on the mapped point.
+    InkElement original;
+    original.setPos(pos);
+    original.setTransformOriginPoint(20, 10);
+    original.setRotation(30);
+    InkElement copy;
+    mapping.place(&copy, original);
+    QCOMPARE(copy.rotation(), 30.0);
+    QCOMPARE(copy.scale(), scale);
+    QCOMPARE(copy.mapToScene(copy.transformOriginPoint()), mapping.pagePoint(original.mapToScene(20, 10)));
 }
 
 void TestDesktopHandOver::copiesLandOnThePageWithAnUndoStepEach()
@@ -319,6 +325,7 @@ void TestDesktopHandOver::copiesLandOnThePageWithAnUndoStepEach()
     MainWindowWorld world;
     world.start();
     LiftingDesktopMode desktop(&world.app);
+    desktop.resize(1920, 1080);
     world.app.desktopMode = &desktop;
     MainWindow* window = world.window.get();
     world.showAt(QRect(0, 0, 1920, 1080));
@@ -328,6 +335,7 @@ void TestDesktopHandOver::copiesLandOnThePageWithAnUndoStepEach()
     IElement* ink = desktop.draw<InkElement>(QPointF(40, 60));
     IElement* another = desktop.draw<PictureElemnt>(QPointF(300, 100), QString());
     answerCaptureSaveDialog(window, [](KtCaptureSaveDialog*) {});
+    const QTransform sceneToPicture = desktop.sceneToPicture();
     window->on_board_slot(QPixmap(), QPixmap(), {picture, ink, another});
     const QList<IElement*> before = page->elements();
 
@@ -338,7 +346,8 @@ void TestDesktopHandOver::copiesLandOnThePageWithAnUndoStepEach()
     for (IElement* element : before)
         copies.removeOne(element);
     QCOMPARE(copies.size(), 3);
-    const DesktopCopyMapping mapping(window->screen()->geometry(), QGuiApplication::primaryScreen()->geometry(),
+    // The page has no desktop picture: the screen's picture lies over the page area.
+    const DesktopCopyMapping mapping(sceneToPicture, desktop.size(),
                                      world.slides.getCurrentResolutionBackgroundItemRect());
     const QList<IElement*> originals = {picture, ink, another};
     for (int i = 0; i < 3; ++i) {
@@ -346,9 +355,9 @@ void TestDesktopHandOver::copiesLandOnThePageWithAnUndoStepEach()
         const QGraphicsItem* original = originals.at(i)->graphicsItem();
         QCOMPARE(copy->type(), original->type());
         QVERIFY(copies.at(i)->id() != originals.at(i)->id());
-        const bool isInk = copy->type() == Q_CANVAS_ENUM::ElementType_Ink;
-        QCOMPARE(copy->pos(), QPointF(board->mapFromGlobal(mapping.screenPoint(original->pos(), isInk))));
-        QCOMPARE(copy->scale(), mapping.scale());
+        const QPointF expected = mapping.pagePoint(original->pos());
+        QVERIFY(qAbs(copy->pos().x() - expected.x()) < 1e-3 && qAbs(copy->pos().y() - expected.y()) < 1e-3);
+        QVERIFY(qAbs(copy->scale() - mapping.scale()) < 1e-5);
         // The annotations stay in desktop mode.
         QCOMPARE(original->scene(), desktop.page);
     }

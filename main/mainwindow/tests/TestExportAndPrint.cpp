@@ -5,6 +5,8 @@
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/RenderedPdf.h"
 
+#include "KtTestDialogs.h"
+
 #include "KtTestRegistry.h"
 #include "core/ProgramFlags.h"
 #include "deskmode_two/KtDesktopMode_Two.h"
@@ -14,6 +16,7 @@
 #include "widget/KtCaptureSaveDialog.h"
 #include "widget/KtProgressWidget.h"
 
+#include "KtGuiWidget/KtDialogFolder.h"
 #include "KtGuiWidget/KtPrintPreviewDialog.h"
 #include "platform/FakeScreenGrab.h"
 #include "platform/FakeWindowStacking.h"
@@ -35,6 +38,8 @@
 #include <QSizeGrip>
 #include <QToolBar>
 #include <QTimer>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <tuple>
@@ -56,6 +61,9 @@ public:
     int fromPage = 0;
     int toPage = 0;
     QString printTo;
+
+    // The program's own dialog, not the test's answer.
+    QString programsExportDialog(ExportDialog which) { return MainWindow::chooseExportPath(which); }
 
 protected:
     QString chooseExportPath(ExportDialog which) override
@@ -176,7 +184,8 @@ void handOver(MainWindow* window, DrawnDesktopMode& desktop, const QPixmap& pict
         }
     });
     timer->start(10);
-    window->on_board_slot(QPixmap(), picture, {element});
+    // Nothing of the annotation is in the picture: the screen with and without them look alike.
+    window->on_board_slot(picture, picture, {element});
 }
 
 // A desktop that is black all over, as a server without a window manager shows it.
@@ -216,6 +225,7 @@ private slots:
     void desktopPicture();
     void reopenedLessonExportsTheSamePages();
     void newPageKeepsTheDesktopStrokes();
+    void dialogsOpenInTheTeachersFoldersWithPng();
 };
 
 void TestExportAndPrint::sizes_data()
@@ -234,8 +244,10 @@ void TestExportAndPrint::sizes()
     QFETCH(int, available);
     QFETCH(QSize, picture);
     QCOMPARE(PageExportSizes::pictureSize(scene, available), picture);
-    QCOMPARE(PageExportSizes::pdfPaperPoints(96, 96), QSize(1941, 1168));
-    QCOMPARE(PageExportSizes::pdfPaperPoints(120, 72), QSize(1941, 1168));
+    // A page's PDF paper is the page as large as the desktop shows it.
+    QCOMPARE(PageExportSizes::pdfPaperPoints(QSizeF(1920, 1080), 96, 96), QSizeF(1440, 810));
+    QCOMPARE(PageExportSizes::pdfPaperPoints(QSizeF(1920, 1080), 120, 72), QSizeF(1440, 810));
+    QCOMPARE(PageExportSizes::pdfPaperPoints(QSizeF(1920, 1080), 0, 0), QSizeF(1440, 810));
 }
 
 void TestExportAndPrint::exportPictures_data()
@@ -349,12 +361,20 @@ void TestExportAndPrint::exportPdf()
     }
     const QList<QImage> sheets = renderPdfPages(w.path("lesson.pdf"), w.path("rendered"));
     QCOMPARE(sheets.size(), 3);
-    const QSize paper = PageExportSizes::pdfPaperPoints(QApplication::desktop()->physicalDpiX(),
-                                                        QApplication::desktop()->physicalDpiY());
-    for (const QImage& sheet : sheets)
-        QCOMPARE(sheet.size(), paper);
+    for (int i = 0; i < 3; ++i) {
+        // Each PDF page is its page, as large as the desktop shows it.
+        const QRectF area = w.page(i)->backgroundItem()->sceneBoundingRect();
+        const QSizeF paper = PageExportSizes::pdfPaperPoints(area.size(), QApplication::desktop()->physicalDpiX(),
+                                                             QApplication::desktop()->physicalDpiY());
+        QVERIFY2(qAbs(sheets[i].width() - paper.width()) <= 1 && qAbs(sheets[i].height() - paper.height()) <= 1,
+                 qPrintable(QStringLiteral("page %1: %2 x %3").arg(i + 1).arg(sheets[i].width()).arg(sheets[i].height())));
+    }
     QVERIFY(hasRed(sheets[0]));
-    QVERIFY(darkAtCentre(sheets[1]));
+    // The black page fills its sheet: no white strip at its right or bottom edge.
+    const QImage& black = sheets[1];
+    for (const QPointF& at : {QPointF(black.width() / 2, black.height() / 2), QPointF(black.width() - 2, black.height() / 2),
+                              QPointF(black.width() / 2, black.height() - 2), QPointF(black.width() - 2, black.height() - 2)})
+        QVERIFY2(darkAt(black, at), qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
     QVERIFY(!hasRed(sheets[2]) && !darkAtCentre(sheets[2]));
 }
 
@@ -565,9 +585,9 @@ void TestExportAndPrint::desktopPicture()
         QCOMPARE(w.pages->pageCount(), pages + 1);
         QVERIFY(current != before);
         QCOMPARE(current->elements().size(), 1);
-        // The screen's picture becomes its background once the window has left the screen.
-        QTRY_VERIFY_WITH_TIMEOUT(!current->backgroundImagePath().isEmpty(), KtTests::kWaitMs);
-        QVERIFY(!desktopScreen.requests.isEmpty());
+        // The picture handed over is its background at once: the screen is not taken again.
+        QCOMPARE(QImage(current->backgroundImagePath()).size(), QSize(320, 180));
+        QVERIFY(desktopScreen.requests.isEmpty());
     } else {
         QCOMPARE(w.pages->pageCount(), pages);
         QCOMPARE(current, before);
@@ -654,7 +674,9 @@ void TestExportAndPrint::newPageKeepsTheDesktopStrokes()
     Platform::FakeWindowStacking stacking;
     BlackDesktop desktopScreen;
     ExportWorld w;
-    w.world.showAt(QRect(0, 0, 1920, 1080));
+    // Over the whole screen, as the program shows it: a window larger than the screen would be
+    // made smaller by the window system later, and the page laid out again meanwhile.
+    w.world.showAt(QGuiApplication::primaryScreen()->geometry());
     DrawnDesktopMode desktop(&w.world.app);
     w.world.app.desktopMode = &desktop;
     auto* stroke = new InkElement;
@@ -688,10 +710,49 @@ void TestExportAndPrint::newPageKeepsTheDesktopStrokes()
     QVERIFY2(area.contains(strokeOnPage), qPrintable(QStringLiteral("stroke %1,%2 %3 x %4 outside the page")
                                                            .arg(strokeOnPage.x()).arg(strokeOnPage.y())
                                                            .arg(strokeOnPage.width()).arg(strokeOnPage.height())));
-    const QImage onBoard = board->viewport()->grab().toImage();
     const QPoint middle = board->mapFromScene(strokeOnPage.center());
-    const QColor seen = onBoard.pixelColor(middle);
+    const QColor seen = board->viewport()->grab().toImage().pixelColor(middle);
     QVERIFY2(seen.red() > 200 && seen.green() < 60, qPrintable(seen.name()));
+}
+
+void TestExportAndPrint::dialogsOpenInTheTeachersFoldersWithPng()
+{
+    KtDialogFolder::forget();
+    const auto forgotten = qScopeGuard([] { KtDialogFolder::forget(); });
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    ExportWorld w;
+    QVERIFY(QDir().mkpath(w.path("lessons")));
+    struct Seen
+    {
+        QString folder;
+        QString filter;
+    };
+    // Notes where the dialog opened and what it chose, then picks `file` (none: cancelled).
+    const auto answer = [](Seen& seen, const QString& file) {
+        KtTests::whenShown(KtTests::isA<QFileDialog>(), [&seen, file](QWidget& widget) {
+            auto& dialog = static_cast<QFileDialog&>(widget);
+            seen = {QDir(dialog.directory()).absolutePath(), dialog.selectedNameFilter()};
+            if (file.isEmpty()) {
+                dialog.reject();
+                return;
+            }
+            dialog.selectFile(file);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+    };
+    // The first dialog opens in the teacher's documents, not in the program's folder, with PNG.
+    Seen desktopPicture;
+    answer(desktopPicture, w.path("lessons/desk.png"));
+    QCOMPARE(w.window->programsExportDialog(ExportWindow::ExportDialog::Image), w.path("lessons/desk.png"));
+    QCOMPARE(desktopPicture.folder, QDir(documents).absolutePath());
+    QCOMPARE(desktopPicture.filter, QStringLiteral("PNG (*.png)"));
+    // The next one where the teacher chose last.
+    Seen pagePictures;
+    answer(pagePictures, QString());
+    QCOMPARE(w.window->programsExportDialog(ExportWindow::ExportDialog::Pictures), QString());
+    QCOMPARE(pagePictures.folder, QDir(w.path("lessons")).absolutePath());
+    QCOMPARE(pagePictures.filter, QStringLiteral("PNG (*.png)"));
 }
 
 KT_TEST(TestExportAndPrint)

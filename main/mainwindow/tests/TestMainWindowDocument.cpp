@@ -249,9 +249,12 @@ void TestMainWindowDocument::saveAndSaveAs()
     window->savePath.clear();
     QVERIFY(!window->saveDocument(false));
     QVERIFY(world.files.isModified());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Sprel Pro V2.0"));
     // The first save asks for the place; ".KTF" is added, whatever the case typed.
     window->savePath = world.dir.filePath("Lesson.ktf");
     QVERIFY(window->saveDocument(false));
+    // From now on the window names the lesson.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Lesson - Sprel Pro V2.0"));
     QCOMPARE(window->dialogRuns, 2);
     QCOMPARE(window->documentPath(), world.dir.filePath("Lesson"));
     QVERIFY(QFileInfo::exists(world.dir.filePath("Lesson.KTF")));
@@ -267,6 +270,7 @@ void TestMainWindowDocument::saveAndSaveAs()
     QCOMPARE(window->dialogRuns, 3);
     QVERIFY(QFileInfo::exists(world.dir.filePath("Copy.KTF")));
     QVERIFY(world.files.isModified());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Copy - Sprel Pro V2.0"));
 }
 
 void TestMainWindowDocument::linkedFilesBesideThePackage_data()

@@ -212,10 +212,13 @@ void TestOpenDocument::openCommand()
     if (!opened) {
         QCOMPARE(pageIdsOf(world), before);
         QCOMPARE(world.window->documentPath(), QString());
+        QCOMPARE(world.window->windowTitle(), QStringLiteral("Sprel Pro V2.0"));
         return;
     }
     QCOMPARE(pageIdsOf(world), m_lessonIds);
     QCOMPARE(world.window->documentPath(), m_lesson);
+    // The window names the lesson.
+    QCOMPARE(world.window->windowTitle(), QFileInfo(m_lesson).completeBaseName() + QStringLiteral(" - Sprel Pro V2.0"));
     QVERIFY(!world.files.isModified());
     QCOMPARE(cacheLeftOvers(world), cacheBefore);
     if (!savePath.isEmpty())

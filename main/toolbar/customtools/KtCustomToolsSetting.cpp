@@ -28,6 +28,7 @@
 #include "KtGuiWidget/KtScreenProbe.h"
 #include "KtGuiWidget/KtToolButton.h"
 #include "KtGuiWidget/KtVBoxLayout.h"
+#include "KtGuiWidget/KtDialogFolder.h"
 #include "platform/WholeFile.h"
 #include "widget/KtQuestion.h"
 
@@ -313,9 +314,10 @@ void KtCustomToolsSetting::writeToolbar()
 
 QString KtCustomToolsSetting::choosePictureFile()
 {
-    return QFileDialog::getOpenFileName(this, tr("Open Image"),
-                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                        QStringLiteral("*.bmp *.png *.jpg *.tif *.svg"));
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open Image"), KtDialogFolder::start(),
+                                                        QStringLiteral("*.bmp *.png *.jpg *.tif *.svg"));
+    KtDialogFolder::remember(chosen);
+    return chosen;
 }
 
 void KtCustomToolsSetting::on_uploadhead_slot()

@@ -193,9 +193,19 @@ QPolygonF VrCompasses::menuArea() const
     return QPolygonF();
 }
 
-QPolygonF VrCompasses::rotateArea() const
+QPolygonF VrCompasses::pencilLegArea() const
 {
     return pencilLegPolygon({{H(385) - H(45) / 2, 0}, {H(385) - H(45) / 2, W(35) - W(10)}, {W(130), W(38)}, {W(50), 0}});
+}
+
+QPolygonF VrCompasses::rotateArea() const
+{
+    const QPointF g = hinge();
+    const qreal x = g.x() - W(76) / 2;
+    const qreal y = g.y() - H(130) + H(45);
+    const qreal w = W(76);
+    return QPolygonF({{x + w / 3, y}, {x + 2 * w / 3, y}, {x + 2 * w / 3, y + W(45)}, {x + w, y + W(45)},
+                      {x + w, y + H(130) - H(25)}, {x, y + H(130) - H(25)}, {x, y + W(45)}, {x + w / 3, y + W(45)}});
 }
 
 QPolygonF VrCompasses::closeArea() const
@@ -223,16 +233,11 @@ QPainterPath VrCompasses::outlinePath() const
     const qreal h = qDegreesToRadians(m_halfAngle);
     const QPointF g = hinge();
     const QPointF p = m_pivot;
-    const qreal x = g.x() - W(76) / 2;
-    const qreal y = g.y() - H(130) + H(45);
-    const qreal w = W(76);
-    const QPolygonF head({{x + w / 3, y}, {x + 2 * w / 3, y}, {x + 2 * w / 3, y + W(45)}, {x + w, y + W(45)},
-                          {x + w, y + H(130) - H(25)}, {x, y + H(130) - H(25)}, {x, y + W(45)}, {x + w / 3, y + W(45)}});
     const QPointF across(W(35) * qCos(h), W(35) * qSin(h));
     const QPolygonF needle({g - across, g, p, p - across});
     QPainterPath outline;
     outline.setFillRule(Qt::WindingFill);
-    for (const QPolygonF& part : {head, needle, rotateArea(), drawArea(), spreadArea(), closeArea()}) {
+    for (const QPolygonF& part : {rotateArea(), needle, pencilLegArea(), drawArea(), spreadArea(), closeArea()}) {
         QPainterPath piece;
         piece.addPolygon(part);
         piece.closeSubpath();
@@ -259,14 +264,15 @@ int VrCompasses::hitTest(const QPointF& p) const
 {
     if (menuArea().containsPoint(p, Qt::OddEvenFill))
         return Menu;
-    if (rotateArea().containsPoint(p, Qt::OddEvenFill))
-        return Rotate;
-    if (drawArea().containsPoint(p, Qt::OddEvenFill))
-        return Draw;
-    if (spreadArea().containsPoint(p, Qt::OddEvenFill))
-        return Spread;
     if (closeArea().containsPoint(p, Qt::OddEvenFill))
         return Close;
+    if (drawArea().containsPoint(p, Qt::OddEvenFill))
+        return Draw;
+    // A teacher opens compasses by their pencil leg, wherever the hand takes it.
+    if (spreadArea().containsPoint(p, Qt::OddEvenFill) || pencilLegArea().containsPoint(p, Qt::OddEvenFill))
+        return Spread;
+    if (rotateArea().containsPoint(p, Qt::OddEvenFill))
+        return Rotate;
     return Body;
 }
 
@@ -336,22 +342,10 @@ void VrCompasses::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_lastPos = event->pos();
     m_area = hitTest(event->pos());
     if (m_area == Draw) {
+        // Drawing or opening: the drag's first pixels tell.
+        m_area = Pencil;
+        m_pencilPress.emplace(m_pivot, m_pressPos, m_spread < 1, W(6));
         event->accept();
-        if (m_spread < 1)
-            return;
-        m_span = 0;
-        const qreal r = m_spread;
-        const QPointF topLeft = mapToScene(QPointF(qRound(m_pivot.x() - r), qRound(m_pivot.y() - r)));
-        const QPointF bottomRight = mapToScene(QPointF(qRound(m_pivot.x() - r + 2 * r), qRound(m_pivot.y() - r + 2 * r)));
-        auto* slide = qobject_cast<Slide*>(scene());
-        if (!slide)
-            return;
-        m_arc = new ArcFigureElement(r, m_rotation, 0, m_penWidth);
-        m_arc->setTopLeftPoint(topLeft);
-        m_arc->setBottomRightPoint(bottomRight);
-        m_arc->setForeground(m_penColor);
-        slide->add(m_arc, true);
-        m_arc->setVisible(true);
     } else if (m_area == Body) {
         QGraphicsRectItem::mousePressEvent(event);
     } else {
@@ -359,8 +353,53 @@ void VrCompasses::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
 }
 
+void VrCompasses::beginArc()
+{
+    if (m_spread < 1)
+        return;
+    m_span = 0;
+    const qreal r = m_spread;
+    const QPointF topLeft = mapToScene(QPointF(qRound(m_pivot.x() - r), qRound(m_pivot.y() - r)));
+    const QPointF bottomRight = mapToScene(QPointF(qRound(m_pivot.x() - r + 2 * r), qRound(m_pivot.y() - r + 2 * r)));
+    auto* slide = qobject_cast<Slide*>(scene());
+    if (!slide)
+        return;
+    m_arc = new ArcFigureElement(r, m_rotation, 0, m_penWidth);
+    m_arc->setTopLeftPoint(topLeft);
+    m_arc->setBottomRightPoint(bottomRight);
+    m_arc->setForeground(m_penColor);
+    slide->add(m_arc, true);
+    m_arc->setVisible(true);
+}
+
+void VrCompasses::spreadTo(const QPointF& pointer)
+{
+    // Along the needle-to-pencil line: the pointer's way sideways to the legs opens or closes them.
+    const int s = qBound(0, int(m_spread + pointer.x() - m_lastPos.x()), int(H(770)));
+    prepareGeometryChange();
+    m_spread = s;
+    m_halfAngle = qRadiansToDegrees(qAsin((s / 2.0) / H(385)));
+    updateRadiusText();
+    update();
+}
+
 void VrCompasses::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
+    if (m_pressed && m_area == Pencil) {
+        switch (m_pencilPress->pointerAt(event->pos())) {
+        case CompassShape::PencilPress::Pull::Undecided:
+            event->accept();
+            return;
+        case CompassShape::PencilPress::Pull::Opens:
+            // From the press: the way moved so far counts.
+            m_area = Spread;
+            break;
+        case CompassShape::PencilPress::Pull::Draws:
+            m_area = Draw;
+            beginArc();
+            break;
+        }
+    }
     if (m_pressed && (m_area == Rotate || m_area == Draw)) {
         const qreal b = QLineF(m_pivot, m_pressPos).angleTo(QLineF(m_pivot, event->pos()));
         const qreal c = b < 180 ? b : b - 360;
@@ -372,12 +411,7 @@ void VrCompasses::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         // The pressed point comes back under the pointer: the next move is measured from it again.
         rotateBy(360 - b);
     } else if (m_pressed && m_area == Spread) {
-        const int s = qBound(0, int(m_spread + event->pos().x() - m_lastPos.x()), int(H(770)));
-        prepareGeometryChange();
-        m_spread = s;
-        m_halfAngle = qRadiansToDegrees(qAsin((s / 2.0) / H(385)));
-        updateRadiusText();
-        update();
+        spreadTo(event->pos());
     }
     if (m_pressed)
         m_lastPos = event->pos();
@@ -391,6 +425,7 @@ void VrCompasses::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     const int area = std::exchange(m_area, int(None));
     m_pressed = false;
+    m_pencilPress.reset();
     if (area == Draw) {
         if (m_arc && m_span != 0 && m_spread > 0)
             commitArc();
@@ -436,17 +471,28 @@ void VrCompasses::dropArc()
 
 void VrCompasses::updateCursor(const QPointF& p)
 {
-    if (rotateArea().containsPoint(p, Qt::OddEvenFill)) {
-        setCursor(VrAbstractDrawRuler::turnedCursor(kCompassesRotateCursor, -m_rotation));
-    } else if (drawArea().containsPoint(p, Qt::OddEvenFill)) {
+    switch (hitTest(p)) {
+    case Menu:
+    case Close:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case Draw: {
         const QImage pencil(kCompassesPencilCursor);
         setCursor(QCursor(QPixmap::fromImage(Vorin::Common::GuiUtils::adjustHue(pencil, Qt::red, m_penColor, 40)), 4, 16));
-    } else if (spreadArea().containsPoint(p, Qt::OddEvenFill)) {
-        setCursor(Qt::SizeHorCursor);
-    } else if (menuArea().containsPoint(p, Qt::OddEvenFill) || closeArea().containsPoint(p, Qt::OddEvenFill)) {
-        setCursor(Qt::ArrowCursor);
-    } else {
+        break;
+    }
+    case Spread: {
+        // The way the legs open, as the page shows the compasses.
+        const QTransform shown = sceneTransform();
+        setCursor(CompassShape::openingCursor(shown.map(QPointF(1, 0)) - shown.map(QPointF(0, 0))));
+        break;
+    }
+    case Rotate:
+        setCursor(VrAbstractDrawRuler::turnedCursor(kCompassesRotateCursor, -m_rotation));
+        break;
+    default:
         setCursor(Qt::SizeAllCursor);
+        break;
     }
 }
 

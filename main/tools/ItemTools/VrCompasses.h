@@ -1,18 +1,24 @@
 #pragma once
 // The pair of compasses on a board page: a needle leg whose tip stays put, a pencil leg, a head
-// with a close button, and a dashed radius line with the radius in centimetres or inches. The
-// knob at the pencil end opens the legs up to a straight angle, the pencil leg turns the compasses
-// about the needle, and the pencil end draws an arc of any span; on release the arc and a label
-// with its angle and radius become undoable elements of the page. The tool manager makes them,
-// gives them the board pen and adds them to the page; the page owns them. GUI thread only.
+// with a close button, and a dashed radius line with the radius in centimetres or inches. A drag
+// anywhere on the pencil leg (its knob too) opens the legs, up to a straight angle; the pencil's
+// end pulled away from the needle or towards it opens or closes them, turned round the needle it
+// draws an arc of any span; the head turns the compasses about the needle, the needle leg moves
+// them. On release the arc and a label with its angle and radius become undoable elements of the
+// page. The tool manager makes them, gives them the board pen and adds them to the page; the page
+// owns them. GUI thread only.
 //
 // The same kind of page item as the other geometry items (item type 65549, name "Compasses" under
 // data key 10), but selectable, and not built on their common base: nothing is drawn along an edge.
+
+#include "CompassShape.h"
 
 #include <QColor>
 #include <QGraphicsRectItem>
 #include <QObject>
 #include <QPolygonF>
+
+#include <optional>
 
 class ArcFigureElement;
 class QAction;
@@ -23,8 +29,9 @@ class VrCompasses : public QObject, public QGraphicsRectItem
     Q_OBJECT
 
 public:
-    // What a press in a part of the compasses does.
-    enum Area { None = 0, Body = 1, Menu = 2, Rotate = 3, Draw = 4, Spread = 5, Close = 6 };
+    // What a press in a part of the compasses does. Pencil: the pencil's end pressed, the drag
+    // not yet told (it becomes Draw or Spread).
+    enum Area { None = 0, Body = 1, Menu = 2, Rotate = 3, Draw = 4, Spread = 5, Close = 6, Pencil = 7 };
 
     VrCompasses();
     ~VrCompasses() override;
@@ -36,10 +43,14 @@ public:
     virtual QColor penColor() const;
     int type() const override;
 
+    // The knob at the pencil's end.
     virtual QPolygonF spreadArea() const;
     // Empty: the units menu is opened by no part of the compasses.
     virtual QPolygonF menuArea() const;
+    // The head above the hinge, which turns the compasses.
     virtual QPolygonF rotateArea() const;
+    // The pencil leg from its end to the hinge, which opens them.
+    virtual QPolygonF pencilLegArea() const;
     virtual QPolygonF closeArea() const;
     virtual QPolygonF drawArea() const;
     // The pencil lead, relative to the needle tip.
@@ -48,10 +59,11 @@ public:
     QPainterPath shape() const override;
     // Turns the compasses by angle degrees about the needle tip (clockwise on screen).
     virtual void rotateBy(qreal angle);
+    // The area a press at p (item coordinates) lands in: the pencil's end gives Draw.
+    int hitTest(const QPointF& p) const;
 
     // Back to closed legs, no turn, centimetres and a black pen 5 wide.
     void resetState();
-    int hitTest(const QPointF& p) const;
     // Pixels of the screen in centimetres, by its physical DPI.
     static double pixelsToCentimetres(const double& pixels);
     static QPointF rotatePoint(const QPointF& centre, const QPointF& point, qreal degrees);
@@ -89,6 +101,9 @@ private:
     QPolygonF pencilLegPolygon(std::initializer_list<QPointF> points) const;
     void updateRadiusText();
     void updateCursor(const QPointF& p);
+    // The arc begun at the press on the pencil's end, once the drag turns round the needle.
+    void beginArc();
+    void spreadTo(const QPointF& pointer);
     void commitArc();
     void dropArc();
 
@@ -105,6 +120,7 @@ private:
     QPointF m_lastPos;
     QPointF m_pivot;
     QPointF m_pressPos;
+    std::optional<CompassShape::PencilPress> m_pencilPress;
     QMenu* m_menu;
     QAction* m_cmAction;
     QAction* m_inAction;

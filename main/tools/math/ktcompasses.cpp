@@ -183,7 +183,7 @@ void KtCompasses::zoneCursor(const QPointF& at)
     else if (drawZone().containsPoint(at, Qt::OddEvenFill))
         setCursor(pencilCursor());
     else if (spreadZone().containsPoint(at, Qt::OddEvenFill))
-        setCursor(Qt::SizeHorCursor);
+        setCursor(CompassShape::openingCursor(CompassShape::openingDirection(shape())));
     else if (unitZone().containsPoint(at, Qt::OddEvenFill) || closeZone().containsPoint(at, Qt::OddEvenFill))
         setCursor(Qt::ArrowCursor);
     else if (!m_rotating && !m_drawing && !m_spreading)
@@ -202,11 +202,8 @@ void KtCompasses::mousePressEvent(QMouseEvent* event)
             m_angleAtPress = m_angle;
             setCursor(rotateCursor());
         } else if (drawZone().containsPoint(at, Qt::OddEvenFill)) {
-            m_angleAtPress = m_angle;
-            m_spanAngle = 0;
-            m_drawing = true;
-            setCursor(pencilCursor());
-            startArc();
+            // Drawing or opening: the drag's first pixels tell.
+            m_pencilPress.emplace(m_centre, at, m_radius < 1, boardScreenRule().widthF(6));
         } else if (spreadZone().containsPoint(at, Qt::OddEvenFill)) {
             m_spreading = true;
         } else if (unitZone().containsPoint(at, Qt::OddEvenFill)) {
@@ -222,6 +219,10 @@ void KtCompasses::mousePressEvent(QMouseEvent* event)
 
 void KtCompasses::startArc()
 {
+    m_angleAtPress = m_angle;
+    m_spanAngle = 0;
+    m_drawing = true;
+    setCursor(pencilCursor());
     Slide* page = m_target.page();
     if (!page)
         return;
@@ -242,6 +243,21 @@ void KtCompasses::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at(qRound(event->localPos().x()), qRound(event->localPos().y()));
     zoneCursor(at);
+    if (m_pressed && m_pencilPress) {
+        switch (m_pencilPress->pointerAt(at)) {
+        case CompassShape::PencilPress::Pull::Undecided:
+            QWidget::mouseMoveEvent(event);
+            return;
+        case CompassShape::PencilPress::Pull::Opens:
+            // From the press: the way moved so far counts.
+            m_spreading = true;
+            break;
+        case CompassShape::PencilPress::Pull::Draws:
+            startArc();
+            break;
+        }
+        m_pencilPress.reset();
+    }
     if (m_pressed) {
         if (m_rotating || m_drawing) {
             const double step = CompassShape::sweepStep(shape(), m_lastPoint, at);
@@ -287,6 +303,7 @@ void KtCompasses::mouseReleaseEvent(QMouseEvent* event)
         if (m_currentArc)
             finishArc();
     }
+    m_pencilPress.reset();
     m_spreading = m_rotating = m_drawing = m_pressed = false;
     QWidget::mouseReleaseEvent(event);
 }

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class ArcFigureElement;
 class IApplication;
 class QAction;
@@ -95,6 +97,8 @@ private:
     QPointF m_lastPoint;
     QPointF m_centre;
     QPointF m_pressPoint;
+    // A press on the pencil's end whose drag is not told yet.
+    std::optional<CompassShape::PencilPress> m_pencilPress;
     QMenu* m_unitMenu = nullptr;
     QAction* m_centimetreAction = nullptr;
     QAction* m_inchAction = nullptr;

@@ -1,20 +1,25 @@
-// The compasses on a board page: their size on each screen, the legs opened within a straight
-// angle, arcs of any span turned about the needle with a label in centimetres (or inches), one
+// The compasses on a board page: their size on each screen, the legs opened by the drags a teacher
+// tries (anywhere on the pencil leg, the pencil's end pulled away from the needle; mouse or touch,
+// the cursor pointing the way they open) within a straight angle, arcs of any span turned about the needle with a label in centimetres (or inches), one
 // announcement and undo step for the arc and one for the label, nothing left by a press without a
 // turn or with closed legs, the radius text beside the tip, and centimetres on a display that
 // reports no physical size.
 #include "GeometryItemPage.h"
 #include "KtTestRegistry.h"
+#include "KtTestWaits.h"
 #include "tools/ItemTools/VrCompasses.h"
 #include "utils/tests/DesignScreen.h"
 
 #include "KtGuiWidget/KtScreenProbe.h"
+#include "platform/ScreenshotFolder.h"
 
 #include "canvas/ArcFigureElement.h"
 #include "canvas/TextElement.h"
 #include "canvas/UndoManager.h"
 
+#include <QGraphicsSceneHoverEvent>
 #include <QSignalSpy>
+#include <QTouchDevice>
 #include <QtTest>
 
 namespace {
@@ -61,6 +66,15 @@ void turnPencil(VrCompasses* c, qreal degrees)
     sendItemDrag(c, points);
 }
 
+// The pointer resting over a point of the compasses, as the page tells them.
+void hover(VrCompasses* c, const QPointF& onItem)
+{
+    QGraphicsSceneHoverEvent event(QEvent::GraphicsSceneHoverMove);
+    event.setPos(onItem);
+    event.setScenePos(c->mapToScene(onItem));
+    c->scene()->sendEvent(c, &event);
+}
+
 template <typename T>
 QList<T*> onPage(Slide* slide)
 {
@@ -80,6 +94,8 @@ class TestBoardCompasses : public QObject
 private slots:
     void sizesFollowTheScreen_data();
     void sizesFollowTheScreen();
+    void openedWhereATeacherTakesThem_data();
+    void openedWhereATeacherTakesThem();
     void spreadStopsAtAStraightAngleAndAtZero();
     void arcsOfAnySpan_data();
     void arcsOfAnySpan();
@@ -114,6 +130,85 @@ void TestBoardCompasses::sizesFollowTheScreen()
     QVERIFY(c.flags() & QGraphicsItem::ItemIsSelectable);
     QCOMPARE(c.penWidth(), 5);
     QCOMPARE(c.penColor(), QColor(Qt::black));
+}
+
+void TestBoardCompasses::openedWhereATeacherTakesThem_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<qreal>("along");  // design pixels up the pencil leg from its tip; 0: the pencil's end
+    QTest::addColumn<bool>("touch");
+    for (const QRect& screen : {QRect(0, 0, 1920, 1080), QRect(0, 0, 3840, 2160)}) {
+        const QByteArray size = QByteArray::number(screen.width()) + "x" + QByteArray::number(screen.height());
+        for (const bool touch : {false, true}) {
+            const QByteArray by = touch ? ", touch" : ", mouse";
+            QTest::newRow("the pencil's end, " + size + by) << screen << 0.0 << touch;
+            QTest::newRow("the leg above the pencil, " + size + by) << screen << 100.0 << touch;
+            QTest::newRow("the leg's middle, " + size + by) << screen << 200.0 << touch;
+            QTest::newRow("the leg below the hinge, " + size + by) << screen << 320.0 << touch;
+        }
+    }
+}
+
+void TestBoardCompasses::openedWhereATeacherTakesThem()
+{
+    QFETCH(QRect, screen);
+    QFETCH(qreal, along);
+    QFETCH(bool, touch);
+    DesignScreen design(screen);
+    const qreal factor = screen.height() / 1080.0;
+    CompassesPage page(Q_CANVAS_ENUM::Mode_Select, QSize(qRound(1000 * factor), qRound(800 * factor)));
+    page.board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.board, KtTests::kWaitMs));
+    VrCompasses* c = page.item;
+    // On the closed, upright compasses: the pencil's end, or a point of the pencil leg's picture.
+    const QPointF onItem = along == 0 ? centroid(c->drawArea())
+                                      : c->pivot() + QPointF(15 * factor, -along * factor);
+    // Pressed within the test's screen, which a touch point must not leave.
+    c->setPos(c->pos() + QPointF(250, 250) - c->mapToScene(onItem));
+    QWidget* viewport = page.board.viewport();
+    const QPoint at = page.board.mapFromScene(c->mapToScene(onItem));
+
+    // Hovered, it shows which way it opens: sideways, the legs standing upright.
+    hover(c, onItem);
+    if (along > 0)
+        QCOMPARE(c->cursor().shape(), Qt::SizeHorCursor);
+
+    // Pulled away from the needle, sideways.
+    const int pull = qRound(200 * factor);
+    if (touch) {
+        QTouchDevice* device = QTest::createTouchDevice();
+        QTest::touchEvent(viewport, device).press(0, at, viewport);
+        for (int step = 1; step <= 4; ++step)
+            QTest::touchEvent(viewport, device).move(0, at + QPoint(pull * step / 4, 0), viewport);
+        QTest::touchEvent(viewport, device).release(0, at + QPoint(pull, 0), viewport);
+    } else {
+        page.drag(onItem, onItem + QPointF(pull, 0));
+    }
+    QVERIFY2(qAbs(c->spread() - pull) <= 2, qPrintable(QString::number(c->spread())));
+    QVERIFY(c->radiusText() != QStringLiteral("0.0cm"));
+    QVERIFY(qAbs(c->turn()) < 1e-6);
+    QVERIFY(page.slide->elements().isEmpty());
+
+    // Open, the pencil's end pulled further away opens them further, and pushed back closes them.
+    const QPointF pencil = centroid(c->drawArea());
+    const int before = c->spread();
+    page.drag(pencil, pencil + QPointF(pull / 2, 0));
+    QVERIFY2(qAbs(c->spread() - (before + pull / 2)) <= 2, qPrintable(QString::number(c->spread())));
+    const QPointF pencilNow = centroid(c->drawArea());
+    page.drag(pencilNow, pencilNow - QPointF(pull / 4, 0));
+    QVERIFY2(qAbs(c->spread() - (before + pull / 4)) <= 2, qPrintable(QString::number(c->spread())));
+    QVERIFY(page.slide->elements().isEmpty());
+    if (factor == 1 && !touch && along == 200) {
+        const QPointF pressedAt = c->pos();
+        c->setPos(100, 100);
+        Platform::saveScreenshot(page.board.viewport()->grab().toImage(), QStringLiteral("board_compasses_opened.png"));
+        c->setPos(pressedAt);
+    }
+
+    // Turned a quarter, the cursor points the new way.
+    c->rotateBy(90);
+    hover(c, centroid(c->pencilLegArea()));
+    QCOMPARE(c->cursor().shape(), Qt::SizeVerCursor);
 }
 
 void TestBoardCompasses::spreadStopsAtAStraightAngleAndAtZero()

@@ -190,7 +190,8 @@ void TestBoardCompassesWindow::tapLeavesNothing()
     const int stepsBefore = w.undoSteps();
     const QPoint pencil = inZone(compasses.drawZone());
     sendMouse(&compasses, QEvent::MouseButtonPress, pencil);
-    QCOMPARE(w.running.elements<ArcFigureElement>().size(), 1);
+    // Drawing or opening: the drag tells, and a tap is no drag.
+    QCOMPARE(w.running.elements<ArcFigureElement>().size(), 0);
     sendMouse(&compasses, QEvent::MouseButtonRelease, pencil);
     // An arc of no span, and no label for it.
     QCOMPARE(w.running.elements<ArcFigureElement>().size(), 0);

@@ -28,9 +28,10 @@ constexpr int kClipWidth = 320;
 constexpr int kClipHeight = 240;
 // The player registers without a tool type of its own.
 constexpr int kPlayerType = 0;
-// The capture button closes the player's control bar on the right: a square of 38 pixels (its
-// 32-pixel icon and padding) at the bar's right end, the bar the window's bottom 40 pixels.
-constexpr int kCaptureFromRight = 19;
+// The capture button is the last but one of the player's control bar, before its close button:
+// squares of 38 pixels (a 32-pixel icon and padding) at the bar's right end, the bar the window's
+// bottom 40 pixels.
+constexpr int kCaptureFromRight = 62;
 constexpr int kCaptureFromBottom = 20;
 constexpr int kCapturePresses = 3;
 
@@ -86,6 +87,12 @@ void TestMediaPlayerEndToEnd::droppedClipPlaysAndItsFrameLandsOnThePage()
     // plug-in registry first, which is slow on a loaded machine).
     QTRY_VERIFY_WITH_TIMEOUT(showsBarsOnScreen(area), 60000);
     shootScreenArea(area, QStringLiteral("mediaplayer_end_to_end_playing.png"));
+    // Its window lies over the place of the drop, on the page, where the class looks.
+    const QPoint dropped = board.board()->viewport()->mapToGlobal(at);
+    QVERIFY2(area.contains(dropped), qPrintable(QStringLiteral("player at %1,%2 %3x%4, drop at %5,%6")
+                                                    .arg(area.x()).arg(area.y()).arg(area.width())
+                                                    .arg(area.height()).arg(dropped.x()).arg(dropped.y())));
+    shootScreenArea(QRect(0, 0, 1920, 1080), QStringLiteral("mediaplayer_over_the_page.png"));
     QCOMPARE(board.elements<PictureElemnt>().size(), picturesBefore);
 
     // A capture whose frame has not come within 2 s gives up (a machine too loaded to decode in
