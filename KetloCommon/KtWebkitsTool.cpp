@@ -42,7 +42,7 @@ QString KtWebkitsTool::toolFolder(unsigned webToolType)
 {
     if (webToolType >= std::size(kFolders))
         return QString();
-    return QString::fromLatin1(kFolders[webToolType].folder).arg(Platform::programFolder());
+    return QString::fromLatin1(kFolders[webToolType].folder).arg(Platform::installedDataFolder());
 }
 
 WebToolConfig KtWebkitsTool::readWidgetConfig(unsigned webToolType) const

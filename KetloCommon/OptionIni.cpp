@@ -10,7 +10,12 @@ namespace Vorin::Common::OptionIni {
 
 QString folder()
 {
-    return Platform::genericDataLocation() + QLatin1String("/Sprel Pro");
+    return Platform::genericConfigLocation() + QLatin1String("/Sprel Pro");
+}
+
+QString logFolder()
+{
+    return Platform::genericStateLocation() + QLatin1String("/Sprel Pro");
 }
 
 bool makeFolder()

@@ -15,12 +15,14 @@ class QSettings;
 
 namespace Vorin::Common::OptionIni {
 
-// The "Sprel Pro" folder of the per-user generic data location, which also holds the device
-// server's log; read anew at each call, since tests move the folders.
+// The "Sprel Pro" folder of the per-user generic configuration folder; read anew at each call,
+// since tests move the folders.
 KETLOCOMMON_EXPORT QString folder();
 // Makes folder() (the settings and the log are this user's alone, mode 0700); false, logged, when
 // it cannot be made. Each program calls it at its start, before it writes there.
 KETLOCOMMON_EXPORT bool makeFolder();
+// The "Sprel Pro" folder of the per-user state folder, which holds the device server's log.
+KETLOCOMMON_EXPORT QString logFolder();
 // folder() + "/Option.ini".
 KETLOCOMMON_EXPORT QString path();
 // The file's settings for reading, never null.

@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     Platform::FoldersOverride folders(root.path());
     // No board: the packets stay queued on a link that is never started.
     KtTcpSocket link(1);
-    const QString pictures = ToolProcess::boardDataFolder() + QLatin1String(ToolPictureHandOver::kTempFolder);
+    const QString pictures = ToolProcess::boardCacheFolder() + QLatin1String(ToolPictureHandOver::kTempFolder);
     Bench::print(QStringLiteral("frame_width"), kWidth, 0);
     Bench::print(QStringLiteral("frame_height"), kHeight, 0);
     measure(QStringLiteral("bars"), barsPicture(false), link, pictures);

@@ -49,7 +49,7 @@ foreach(a IN LISTS folders)
                                "  ${include__${a}__${b}}\n"
                                "  ${include__${b}__${a}}\n"
                                "Move the code to the layer it belongs to, or give the lower one an interface in "
-                               "main/core (see the README's layer table).")
+                               "main/core (see the layer table in docs/layout.md).")
             math(EXPR failures "${failures} + 1")
         endif()
     endforeach()

@@ -44,7 +44,7 @@ endfunction()
 # runs under xvfb-run, which sets its own, and no other test reaches the desktop of the person
 # running them (the layer over other programs' windows opens a display on any Qt platform).
 function(kt_test_environment home qpa out)
-    set(${out} "QT_QPA_PLATFORM=${qpa};DISPLAY=;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};QTEST_FUNCTION_TIMEOUT=${KT_TEST_FUNCTION_TIMEOUT_MS};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
+    set(${out} "QT_QPA_PLATFORM=${qpa};DISPLAY=;HOME=${home};XDG_DATA_HOME=${home}/data;XDG_CONFIG_HOME=${home}/config;XDG_CACHE_HOME=${home}/cache;XDG_STATE_HOME=${home}/state;XDG_RUNTIME_DIR=${home}/run;KT_TEST_HOME=${home};KT_SCREENSHOT_DIR_DEFAULT=${KT_SCREENSHOT_DIR_DEFAULT};QTEST_FUNCTION_TIMEOUT=${KT_TEST_FUNCTION_TIMEOUT_MS};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1" PARENT_SCOPE)
     file(MAKE_DIRECTORY ${home}/run)
     file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
@@ -160,24 +160,6 @@ function(kt_add_resources library qrc)
     else()
         target_link_libraries(${library} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${resources}>")
     endif()
-endfunction()
-
-# kt_add_translations(<target> <file.ts> ...): each Qt translation source becomes
-# <program folder>/Lang/<its base name>.qm, made by the custom target <target>, which is part of
-# every build; a program or library that loads them depends on <target>.
-function(kt_add_translations target)
-    find_program(KT_LRELEASE lrelease REQUIRED)
-    set(made)
-    foreach(ts ${ARGN})
-        get_filename_component(name ${ts} NAME_WE)
-        get_filename_component(source ${ts} ABSOLUTE)
-        set(qm ${KT_PROGRAM_DIR}/Lang/${name}.qm)
-        add_custom_command(OUTPUT ${qm}
-            COMMAND ${KT_LRELEASE} -silent ${source} -qm ${qm}
-            DEPENDS ${source} VERBATIM)
-        list(APPEND made ${qm})
-    endforeach()
-    add_custom_target(${target} ALL DEPENDS ${made})
 endfunction()
 
 # kt_add_bench(<topic> SOURCES ... [LIBS ...]): a program bench_<topic> under bench/, built but

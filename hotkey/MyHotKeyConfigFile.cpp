@@ -102,7 +102,7 @@ QString HotKeyConfigFile::filePath() const
 {
     if (!m_path.isEmpty())
         return m_path;
-    return Platform::genericDataLocation() + QLatin1Char('/') + QLatin1String(kZoneFolder) + QLatin1Char('/')
+    return Platform::genericConfigLocation() + QLatin1Char('/') + QLatin1String(kZoneFolder) + QLatin1Char('/')
         + QLatin1String(kZoneFileName);
 }
 

@@ -18,7 +18,7 @@ struct Entry
     const char* operation;   // MsPPTWrapper's operation
     const char* function;    // the presentation function of the pen pages reaching it; null for none
     Path path;
-    const char* how;         // what it does in Impress, for the log and the README
+    const char* how;         // what it does in Impress, for the log and docs/device-server.md
 };
 
 // Every operation, in the order of MsPPTWrapper's declaration.

@@ -10,7 +10,7 @@ inline constexpr char kServerName[] = "Sprel Pro Server";
 // The board program, in the program folder (the install location of every program of the suite).
 inline constexpr char kBoardProgram[] = "Sprel Pro V2.0";
 
-// In Vorin::Common::OptionIni::folder(), beside Option.ini; UTF-8 lines with "\n".
+// In Vorin::Common::OptionIni::logFolder(); UTF-8 lines with "\n".
 inline constexpr char kLogFile[] = "/logtxt.txt";
 // In the program folder; %1 the language id.
 inline constexpr char kTranslationFile[] = "/Lang/SprelServer%1.qm";

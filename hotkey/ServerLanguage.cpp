@@ -22,7 +22,7 @@ QString readLanguageId()
 
 std::unique_ptr<QTranslator> loadTranslator(const QString& languageId)
 {
-    const QString file = Platform::programFolder() + QString::fromLatin1(Server::kTranslationFile).arg(languageId);
+    const QString file = Platform::installedDataFolder() + QString::fromLatin1(Server::kTranslationFile).arg(languageId);
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(file)) {
         qCInfo(lcServer).noquote() << "No translation" << file << "- the texts stay in English.";

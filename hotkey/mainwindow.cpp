@@ -5,6 +5,7 @@
 #include "hotkey/ServerLog.h"
 
 #include "platform/AutorunValues.h"
+#include "platform/Folders.h"
 #include "platform/messages/ICopyDataChannel.h"
 
 #include <QAction>
@@ -143,7 +144,7 @@ void MainWindow::loadVaVadavSdk()
 
 void MainWindow::initTrayIcon()
 {
-    const QString picture = QCoreApplication::applicationDirPath() + QStringLiteral("/hotkey.png");
+    const QString picture = Platform::installedDataFolder() + QStringLiteral("/hotkey.png");
     // The server's own tray picture where the program folder has no picture of the window's.
     m_trayIcon = new QSystemTrayIcon(QIcon(QFileInfo(picture).isFile() ? picture : QStringLiteral(":/res/trayicon.png")), this);
     m_trayIcon->setToolTip(tr("hotKey"));

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,9 +26,10 @@ namespace IndexGen {
 
 namespace {
 
+// A caption or message of IndexGenConstants.h in the teacher's language.
 QString text(const char* fixed)
 {
-    return QString::fromUtf8(fixed);
+    return QCoreApplication::translate("IndexGen::MainWindow", fixed);
 }
 
 // Rows 3 and 4 and the two columns of row 4.
@@ -64,7 +66,7 @@ void MainWindow::buildWidgets()
     auto* folderRow = new QHBoxLayout;
     m_folderLine = new QLineEdit;
     m_folderLine->setReadOnly(true);
-    auto* browse = new QPushButton(text(IndexGen::kBrowseCaption));
+    auto* browse = new QPushButton(QLatin1String(IndexGen::kBrowseCaption));
     m_generateButton = new QPushButton(text(IndexGen::kGenerateCaption));
     m_generateButton->setEnabled(false);
     folderRow->addWidget(new QLabel(text(IndexGen::kChooseFolderCaption)));
@@ -76,7 +78,7 @@ void MainWindow::buildWidgets()
     auto* translationRow = new QHBoxLayout;
     m_translationLine = new QLineEdit;
     m_translationLine->setReadOnly(true);
-    auto* browseTranslation = new QPushButton(text(IndexGen::kBrowseCaption));
+    auto* browseTranslation = new QPushButton(QLatin1String(IndexGen::kBrowseCaption));
     translationRow->addWidget(new QLabel(text(IndexGen::kChooseTranslationCaption)));
     translationRow->addWidget(m_translationLine);
     translationRow->addWidget(browseTranslation);

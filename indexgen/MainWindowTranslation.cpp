@@ -102,8 +102,7 @@ void MainWindow::openWorkbook(const QString& path)
 {
     if (!QFileInfo(path).isFile()) {
         // The workbook open before stays open, and its sheets are listed again.
-        showMessage(QMessageBox::Information, QString::fromUtf8(IndexGen::kErrorTitle),
-                    QString::fromUtf8(IndexGen::kCannotOpenWorkbook));
+        showMessage(QMessageBox::Information, tr(IndexGen::kErrorTitle), tr(IndexGen::kCannotOpenWorkbook));
         return;
     }
     closeWorkbook();

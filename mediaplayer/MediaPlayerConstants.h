@@ -2,6 +2,8 @@
 // The media player's fixed texts, resource paths and times. The board program starts the player
 // with these options, and the captions are the player's own.
 
+#include <QtGlobal>
+
 namespace MediaPlayer {
 
 // The program's name (its data folder's name) and the title it shows ("Player" with a capital P,
@@ -18,7 +20,7 @@ inline constexpr char kHelpOption[] = "-help";
 // board's page.
 inline constexpr char kPlaceOption[] = "-place";
 inline constexpr char kHelpShortOption[] = "/?";
-inline constexpr char kUsageText[] = "Parameters:\n-mediapath \"[path]\"\n-autostart\n";
+inline constexpr char kUsageText[] = QT_TRANSLATE_NOOP("PlayerStartup", "Parameters:\n-mediapath \"[path]\"\n-autostart\n");
 // The exit code of the usage box and of a start without a file.
 inline constexpr int kNoMediaExitCode = 1;
 
@@ -42,7 +44,7 @@ inline constexpr char kTimeLabelStart[] = "0:0/0:0";
 // the ffmpeg library, its file and its Debian package.
 inline constexpr char kFilmDecodersPlugin[] = "libgstlibav.so";
 inline constexpr char kFilmDecodersPackage[] = "gstreamer1.0-libav";
-inline constexpr char kFilmDecodersFeature[] = "Playing films of H.264 and AAC (most .mp4 files)";
+inline constexpr char kFilmDecodersFeature[] = QT_TRANSLATE_NOOP("PlayerStartup", "Playing films of H.264 and AAC (most .mp4 files)");
 
 // Drops.
 inline constexpr char kUriListFormat[] = "text/uri-list";

@@ -247,7 +247,7 @@ void MediaPlayerController::handleError(QMediaPlayer::Error error)
     if (error == QMediaPlayer::FormatError && !filmDecodersInstalled()) {
         const QString package = QLatin1String(MediaPlayer::kFilmDecodersPackage);
         Platform::tellMissingHelper(
-            package, Platform::missingHelperSentence(QLatin1String(MediaPlayer::kFilmDecodersFeature), package));
+            package, Platform::missingHelperSentence(QCoreApplication::translate("PlayerStartup", MediaPlayer::kFilmDecodersFeature), package));
         emit cannotPlay(tr("the decoders of its format are not installed (the Debian package %1)").arg(package));
         return;
     }

@@ -14,11 +14,57 @@
 #include "platform/messages/ToolLinkPort.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QCursor>
 #include <QMessageBox>
 #include <QSettings>
+#include <QTranslator>
 
 namespace PlayerStartup {
+
+Platform::CommandLineSyntax commandLine()
+{
+    Platform::CommandLineSyntax syntax;
+    syntax.title = QLatin1String(MediaPlayer::kProgramName);
+    syntax.summary = QStringLiteral("The media player of the classroom board: plays a film or a sound, and hands a "
+                                    "picture of the film to the board. \"-help\" or \"/?\" show the parameters "
+                                    "in a message box.");
+    syntax.options = {{QStringLiteral("mediapath"), QStringLiteral("file"), QStringLiteral("The film or sound to play.")},
+                      {QStringLiteral("autostart"), QString(), QStringLiteral("Starts playing at once.")},
+                      {QStringLiteral("place"), QStringLiteral("x,y,w,h"),
+                       QStringLiteral("Where the window shows, in screen pixels (else in the middle of the screen).")},
+                      {QStringLiteral("help"), QString(), QStringLiteral("Shows the parameters in a message box.")}};
+    syntax.wrongArgumentCode = MediaPlayer::kNoMediaExitCode;
+    return syntax;
+}
+
+std::optional<int> rejectWrongArguments(const QStringList& arguments, const Platform::CommandLineSyntax& syntax)
+{
+    // The options are matched by their beginnings, as the board program has always given them.
+    const QString program = QFileInfo(arguments.value(0)).fileName();
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.startsWith(QLatin1String(MediaPlayer::kMediaPathOption))) {
+            if (i + 1 >= arguments.size())
+                return Platform::reportWrongArgument(program, QStringLiteral("\"-mediapath\" needs the file to play."),
+                                                     syntax);
+            ++i;
+            continue;
+        }
+        if (argument.startsWith(QLatin1String(MediaPlayer::kPlaceOption))) {
+            if (i + 1 >= arguments.size())
+                return Platform::reportWrongArgument(program, QStringLiteral("\"-place\" needs x,y,w,h."), syntax);
+            ++i;
+            continue;
+        }
+        if (argument.startsWith(QLatin1String(MediaPlayer::kAutoStartOption))
+            || argument.startsWith(QLatin1String(MediaPlayer::kHelpOption))
+            || argument.startsWith(QLatin1String(MediaPlayer::kHelpShortOption)))
+            continue;
+        return Platform::reportWrongArgument(program, QStringLiteral("unknown argument '%1'.").arg(argument), syntax);
+    }
+    return std::nullopt;
+}
 
 Options parse(const QStringList& arguments)
 {
@@ -56,12 +102,21 @@ Options parse(const QStringList& arguments)
 
 void showUsage()
 {
-    QMessageBox::information(nullptr, QLatin1String(MediaPlayer::kTitle), QLatin1String(MediaPlayer::kUsageText),
-                             QMessageBox::Ok);
+    QMessageBox::information(nullptr, QLatin1String(MediaPlayer::kTitle),
+                             QCoreApplication::translate("PlayerStartup", MediaPlayer::kUsageText), QMessageBox::Ok);
 }
 
 int run(const QStringList& arguments)
 {
+    // The board's settings: the teacher's language for the player's few texts, and the tool
+    // link's port, which the board hands down in the environment as to every tool program.
+    const auto advance =
+        Platform::openSettingsFile(ToolProcess::boardConfigFolder() + QLatin1String(ToolStartup::kAdvanceFile));
+    QTranslator translator;
+    ToolStartup::installTranslation(translator, "//Lang//VrMediaplayer%1.qm",
+                                    advance->value(QLatin1String(ToolStartup::kLanguageKey),
+                                                   QLatin1String(ToolStartup::kDefaultLanguage)).toString());
+
     const Options options = parse(arguments);
     if (options.usage) {
         showUsage();
@@ -79,11 +134,6 @@ int run(const QStringList& arguments)
     }
     AppGlobal::instance()->setMediaPath(options.mediaPath);
     AppGlobal::instance()->setAutoStart(options.autoStart);
-
-    // The board program hands its port down in the environment; without one it is the board's
-    // setting, as for every tool program.
-    const auto advance =
-        Platform::openSettingsFile(ToolProcess::boardDataFolder() + QLatin1String(ToolStartup::kAdvanceFile));
     ToolProcess::setLinkPort(Platform::ToolLink::portForTool(*advance));
 
     MyVideoPlayerWidget window;

@@ -7,11 +7,21 @@
 // program starts the player with "-mediapath", the file, "-autostart" and, for a film dropped on
 // the page, the place over it.
 
+#include "platform/CommandLine.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace PlayerStartup {
+
+// The player's command line for "--help" and for the check of a wrong argument.
+Platform::CommandLineSyntax commandLine();
+// An argument that none of the player's options begins, or "-mediapath" without its file, is
+// named on the standard error and answered with the exit code of a wrong argument.
+std::optional<int> rejectWrongArguments(const QStringList& arguments, const Platform::CommandLineSyntax& syntax);
 
 struct Options
 {

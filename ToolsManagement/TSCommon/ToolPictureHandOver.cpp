@@ -31,7 +31,7 @@ Result<T> failed(const QString& why)
 
 Result<QString> exchangeFolder()
 {
-    const QString folder = ToolProcess::boardDataFolder() + QLatin1String(kTempFolder);
+    const QString folder = ToolProcess::boardCacheFolder() + QLatin1String(kTempFolder);
     if (!QDir().mkpath(folder))
         return failed<QString>(QStringLiteral("the folder '%1' could not be made").arg(folder));
     return Result<QString>::ok(folder);

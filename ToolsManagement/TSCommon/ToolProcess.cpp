@@ -63,14 +63,19 @@ bool setBoardApplicationName(const QString& name)
     return true;
 }
 
-QString boardDataFolder(const QString& ownDataFolder, const QString& boardName)
+QString boardDataFolder(const QString& ownFolder, const QString& boardName)
 {
-    return Platform::siblingDataLocation(ownDataFolder, boardName);
+    return Platform::siblingDataLocation(ownFolder, boardName);
 }
 
-QString boardDataFolder()
+QString boardConfigFolder()
 {
-    return boardDataFolder(Platform::dataLocation(), values().boardName);
+    return boardDataFolder(Platform::configLocation(), values().boardName);
+}
+
+QString boardCacheFolder()
+{
+    return boardDataFolder(Platform::cacheLocation(), values().boardName);
 }
 
 QString language()

@@ -19,10 +19,12 @@ QString boardApplicationName();
 bool setBoardApplicationName(const QString& name);
 bool isPlainName(const QString& name);
 
-// The board program's data folder: this program's own data folder (Platform::dataLocation()) with
-// its last segment, and only that one, replaced by the board's application name.
-QString boardDataFolder();
-QString boardDataFolder(const QString& ownDataFolder, const QString& boardName);
+// The board program's folders: this program's own folder of the kind (Platform::configLocation(),
+// Platform::cacheLocation()) with its last segment, and only that one, replaced by the board's
+// application name. Its settings (Advance.ini) lie in the one, the pictures handed over in the other.
+QString boardConfigFolder();
+QString boardCacheFolder();
+QString boardDataFolder(const QString& ownFolder, const QString& boardName);
 
 // The language id of the board's Advance.ini as text ("1033", "1025" ...), which the windows hand
 // on (the web pages take it); "1033" before the start-up has read it.

@@ -14,7 +14,8 @@
 
 namespace ToolStartup {
 
-// Exit code of a start with a wrong number of arguments (no application object is made).
+// Exit code of a start with a wrong number of arguments (no application object is made; the
+// standard error says what is wrong). "--help" and "--version" end with 0.
 inline constexpr int kWrongArgumentCount = 1;
 // Exit code of a start whose first argument is not "TS".
 inline constexpr int kNotStartedByBoard = -1;

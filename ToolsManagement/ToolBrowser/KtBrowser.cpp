@@ -32,7 +32,7 @@ namespace {
 QStringList engineBases()
 {
     const auto advance =
-        Platform::openSettingsFile(ToolProcess::boardDataFolder() + QLatin1String(ToolStartup::kAdvanceFile));
+        Platform::openSettingsFile(ToolProcess::boardConfigFolder() + QLatin1String(ToolStartup::kAdvanceFile));
     return BrowserEngines::baseAddresses(*advance);
 }
 

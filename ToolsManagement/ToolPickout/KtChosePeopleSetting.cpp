@@ -6,12 +6,12 @@
 
 #include "ClassroomServices.h"
 #include "CommonUtils.h"
+#include "platform/Folders.h"
 #include "platform/roster/RosterWorkbookReader.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -59,7 +59,7 @@ KtChosePeopleSetting::KtChosePeopleSetting(PickVariant variant, QWidget* parent)
     const PickScale scale(variant);
     setFixedSize(scale.width(kPanelWidth), scale.height(kPanelHeight));
     initUi();
-    m_presetMusicPath = QCoreApplication::applicationDirPath() + QLatin1String(kPresetMusicFile);
+    m_presetMusicPath = Platform::installedDataFolder() + QLatin1String(kPresetMusicFile);
     resetTimer = new QTimer(this);
     connect(resetTimer, &QTimer::timeout, this, &KtChosePeopleSetting::on_reset_slot);
     sound = new PickingSound(this);
@@ -461,7 +461,7 @@ void KtChosePeopleSetting::on_excleBtn_slot()
 {
     const std::shared_ptr<void> scope = m_importScope ? m_importScope() : nullptr;
     const bool tool = m_variant != PickVariant::Demo;
-    const QString folder = tool ? QCoreApplication::applicationDirPath() + QLatin1String(kRosterFolder) : QStringLiteral(" ");
+    const QString folder = tool ? Platform::installedDataFolder() + QLatin1String(kRosterFolder) : QStringLiteral(" ");
     const QString file = m_choose(tr("open file"), folder, tr("excel(*.xls *.xlsx)"));
     if (file.isEmpty()) {
         rangeRadio->setChecked(true);

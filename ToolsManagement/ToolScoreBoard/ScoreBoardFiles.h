@@ -1,8 +1,9 @@
 #pragma once
-// The head pictures beside the program: "/Data/ToolsResource/ScoreBoard/<n>.png", n = 1 to 32,
-// read again each time a picture is drawn; a missing one draws blank.
+// The head pictures among the installed files: "/Data/ToolsResource/ScoreBoard/<n>.png", n = 1 to
+// 32, read again each time a picture is drawn; a missing one draws blank.
 
-#include <QCoreApplication>
+#include "platform/Folders.h"
+
 #include <QString>
 
 namespace ScoreBoardFiles {
@@ -11,8 +12,7 @@ inline constexpr int kHeadPictureCount = 32;
 
 inline QString headPicture(int number)
 {
-    return QCoreApplication::applicationDirPath()
-        + QStringLiteral("/Data/ToolsResource/ScoreBoard/%1.png").arg(number);
+    return Platform::installedDataFolder() + QStringLiteral("/Data/ToolsResource/ScoreBoard/%1.png").arg(number);
 }
 
 } // namespace ScoreBoardFiles

@@ -10,11 +10,11 @@
 #include "ToolScale.h"
 #include "ToolScreen.h"
 #include "ToolStartup.h"
+#include "platform/Folders.h"
 #include "platform/SoundPlayer.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLCDNumber>
@@ -80,7 +80,7 @@ KtStopWatch::~KtStopWatch()
 
 QString KtStopWatch::bellPath()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1String(kBellFile);
+    return Platform::installedDataFolder() + QLatin1String(kBellFile);
 }
 
 void KtStopWatch::buildUi()

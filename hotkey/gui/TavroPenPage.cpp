@@ -114,6 +114,9 @@ const int kListMakingOrder[TavroPenPage::kRows] = {6, 7, 0, 1, 2, 4, 3, 5};
 
 const char* const kPictures[] = {":/res/Settings/TavroA__8Lines.svg", ":/res/Settings/TavroB__8Lines.svg"};
 const char* const kPageNames[] = {"PenA", "PenB"};
+// The context the pen pages' shared texts are marked in.
+constexpr char kSharedContext[] = "TavroWidget";
+
 const char* const kTabTexts[] = {QT_TRANSLATE_NOOP("TavroWidget", "Tavro A Setting"),
                                  QT_TRANSLATE_NOOP("TavroWidget", "Tavro B Setting")};
 
@@ -144,7 +147,13 @@ const char* TavroPenPage::rowKey(int row)
 
 QString TavroPenPage::tr_(const char* text) const
 {
-    return QCoreApplication::translate(metaObject()->className(), text);
+    // In the page's own context; the texts the pages share are marked in the board page's
+    // ("TavroWidget"), which the camera and presentation pages fall back to.
+    const char* own = metaObject()->className();
+    const QString translated = QCoreApplication::translate(own, text);
+    if (translated != QLatin1String(text) || qstrcmp(own, kSharedContext) == 0)
+        return translated;
+    return QCoreApplication::translate(kSharedContext, text);
 }
 
 void TavroPenPage::build()
@@ -188,8 +197,8 @@ void TavroPenPage::buildPen(int index)
     column->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    pen.save = new QPushButton(tr_("Save"), pen.page);
-    pen.reset = new QPushButton(tr_("Reset"), pen.page);
+    pen.save = new QPushButton(tr_(QT_TRANSLATE_NOOP("TavroWidget", "Save")), pen.page);
+    pen.reset = new QPushButton(tr_(QT_TRANSLATE_NOOP("TavroWidget", "Reset")), pen.page);
     buttons->addWidget(pen.save);
     buttons->addWidget(pen.reset);
     column->addLayout(buttons);
@@ -215,7 +224,7 @@ void TavroPenPage::buildPen(int index)
     }
     pen.colors = new PenColorRow(pen.page);
     pen.colors->setFont(QFont(QStringLiteral("Arial"), 10));
-    pen.colors->setTitle(tr_("Pen Color"));
+    pen.colors->setTitle(tr_(QT_TRANSLATE_NOOP("TavroWidget", "Pen Color")));
     pen.colors->setChooser(chooseWithDialog);
     connect(pen.colors, &PenColorRow::edited, this, [this] { setModified(true); });
     for (int row = 0; row < kRows; ++row) {
@@ -234,7 +243,7 @@ void TavroPenPage::fillList(PenFunctionList* list, ListKind kind, int pen)
             list->addFunction(QIcon(folder + QLatin1String(item.icon)), tr_(item.text), QLatin1String(item.stored));
         else
             list->addFunction(QIcon(folder + QLatin1String(item.icon)),
-                              tr_("%0(%1)").arg(tr_("Pen"), tr_("Color switch")),
+                              tr_(QT_TRANSLATE_NOOP("TavroWidget", "%0(%1)")).arg(tr_(QT_TRANSLATE_NOOP("TavroWidget", "Pen")), tr_(QT_TRANSLATE_NOOP("TavroWidget", "Color switch"))),
                               QLatin1String(pen == 0 ? Fn::kSwitchcolorA : Fn::kSwitchcolorB));
     }
 }
@@ -243,7 +252,7 @@ void TavroPenPage::retranslateList(PenFunctionList* list, ListKind kind)
 {
     const QList<Item> items = itemsOf(kind);
     for (int i = 0; i < items.size() && i < list->count(); ++i)
-        list->setItemText(i, items[i].stored ? tr_(items[i].text) : tr_("%0(%1)").arg(tr_("Pen"), tr_("Color switch")));
+        list->setItemText(i, items[i].stored ? tr_(items[i].text) : tr_(QT_TRANSLATE_NOOP("TavroWidget", "%0(%1)")).arg(tr_(QT_TRANSLATE_NOOP("TavroWidget", "Pen")), tr_(QT_TRANSLATE_NOOP("TavroWidget", "Color switch"))));
 }
 
 void TavroPenPage::loadSettings()
@@ -286,7 +295,7 @@ bool TavroPenPage::savePen(int index)
     const QString colors = pen.colors->colorList();
     if (!colors.isEmpty())
         option->setValue(tavroSettingsKey(m_table.functionGroup[index], TavroKey::kPenColor), colors);
-    return penSettingsWritten(*option, this, tr_("The pen settings could not be saved."));
+    return penSettingsWritten(*option, this, tr_(QT_TRANSLATE_NOOP("TavroWidget", "The pen settings could not be saved.")));
 }
 
 void TavroPenPage::saveClicked(int index)
@@ -363,13 +372,13 @@ void TavroPenPage::retranslateUI()
     for (int index = 0; index < 2; ++index) {
         Pen& pen = m_pens[size_t(index)];
         setTabText(index, tr_(kTabTexts[index]));
-        pen.save->setText(tr_("Save"));
-        pen.reset->setText(tr_("Reset"));
+        pen.save->setText(tr_(QT_TRANSLATE_NOOP("TavroWidget", "Save")));
+        pen.reset->setText(tr_(QT_TRANSLATE_NOOP("TavroWidget", "Reset")));
         for (int row = 0; row < kRows; ++row) {
             pen.labels[size_t(row)]->setText(tr_(kRowTable[row].label));
             retranslateList(pen.lists[size_t(row)], kRowTable[row].list);
         }
-        pen.colors->setTitle(tr_("Pen Color"));
+        pen.colors->setTitle(tr_(QT_TRANSLATE_NOOP("TavroWidget", "Pen Color")));
     }
     setLayoutDirection(Qt::LayoutDirection(qApp->property("_Direction").toInt()));
 }

@@ -20,7 +20,7 @@
 // The pages that the board's working Board.xml lists; -1 before there is one.
 inline int workingPageCount()
 {
-    QDirIterator boards(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Sprel Pro V2/Cache"),
+    QDirIterator boards(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Sprel Pro V2/Cache"),
                         {QStringLiteral("Board.xml")}, QDir::Files, QDirIterator::Subdirectories);
     if (!boards.hasNext())
         return -1;

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Where the server logs, in the test's own folders.
     MyLog::instance()->startThread();
-    MyLog::instance()->setLogFileName(Vorin::Common::OptionIni::folder() + QLatin1String(Server::kLogFile));
+    MyLog::instance()->setLogFileName(Vorin::Common::OptionIni::logFolder() + QLatin1String(Server::kLogFile));
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         Platform::tellTest("usage: serverlink_peer <title>");

@@ -1,4 +1,4 @@
-// The README's simulated devices (scripts/fake_devices.py) on the real server, as a technician
+// The simulated devices of docs/device-server.md (scripts/fake_devices.py) on the real server, as a technician
 // runs them: the server finds the pen receiver and the four-point frame in the script's tree,
 // hears the receiver's information and finds the frame ready, and its log keeps both; "q" unplugs
 // both, which the server tells.
@@ -8,6 +8,7 @@
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
 #include "OptionIni.h"
+#include "hotkey/ServerConstants.h"
 
 #include <QFile>
 #include <QProcess>
@@ -49,7 +50,7 @@ void TestFakeDevices::scriptDevicesOnTheRealServer()
     QTRY_VERIFY_WITH_TIMEOUT(server.output().contains(": 258 262"), 30000);
     // The log keeps what the technician saw.
     const auto log = [] {
-        QFile file(Vorin::Common::OptionIni::folder() + QStringLiteral("/logtxt.txt"));
+        QFile file(Vorin::Common::OptionIni::logFolder() + QLatin1String(Server::kLogFile));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     };
     QTRY_VERIFY_WITH_TIMEOUT(log().contains("Tray message: Dongle was Connected"), 30000);

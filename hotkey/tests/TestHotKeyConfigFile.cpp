@@ -222,8 +222,8 @@ void TestHotKeyConfigFile::processStoreFollowsTheDataFolder()
     const Platform::FoldersOverride folders(dir.path());
     MyHotKeyConfigFile* store = HotKeyConfigFile::instance();
     QCOMPARE(store, HotKeyConfigFile::instance());
-    QCOMPARE(store->filePath(), Platform::genericDataLocation() + QStringLiteral("/Traxa/config.xml"));
-    QVERIFY(QDir().mkpath(Platform::genericDataLocation() + QStringLiteral("/Traxa")));
+    QCOMPARE(store->filePath(), Platform::genericConfigLocation() + QStringLiteral("/Traxa/config.xml"));
+    QVERIFY(QDir().mkpath(Platform::genericConfigLocation() + QStringLiteral("/Traxa")));
     QFile file(store->filePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<HotKeySettings><BoardVersion>1</BoardVersion></HotKeySettings>");
@@ -235,7 +235,7 @@ void TestHotKeyConfigFile::firstStartWritesTheDefaultFile()
 {
     QTemporaryDir dir;
     const Platform::FoldersOverride folders(dir.path());
-    const QString folder = Platform::genericDataLocation() + QStringLiteral("/Traxa");
+    const QString folder = Platform::genericConfigLocation() + QStringLiteral("/Traxa");
     QVERIFY(!QFileInfo::exists(folder));
     MyHotKeyConfigFile* store = HotKeyConfigFile::instance();
     QVERIFY(QFileInfo(folder).isDir());
@@ -260,7 +260,7 @@ void TestHotKeyConfigFile::existingFileIsLeftAlone()
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     const Platform::FoldersOverride folders(dir.path());
-    const QString path = Platform::genericDataLocation() + QStringLiteral("/Traxa/config.xml");
+    const QString path = Platform::genericConfigLocation() + QStringLiteral("/Traxa/config.xml");
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     writeBytes(path, content);
     MyHotKeyConfigFile* store = HotKeyConfigFile::instance();

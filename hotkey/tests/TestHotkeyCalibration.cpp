@@ -555,7 +555,7 @@ void TestHotkeyPages::unsavedLayoutIsTold()
 {
     const ServerWindowWorld world;
     const FrameTests::FrameHidWorld frames;
-    HotkeyZoneFile::write(Platform::genericDataLocation(), 2);
+    HotkeyZoneFile::write(Platform::genericConfigLocation(), 2);
     IWBHotkeySettingsWidget page;
     QCOMPARE(page.boardVersion(), 2);
     // The file's folder taken away and a folder in the file's place: nothing can be written.

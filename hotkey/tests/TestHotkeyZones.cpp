@@ -39,7 +39,7 @@ struct ZoneWorld : ServerWindowWorld
 
     void writeZoneFile(int version, int side = 12, int bottom = 10)
     {
-        HotkeyZoneFile::write(Platform::genericDataLocation(), version, side, bottom);
+        HotkeyZoneFile::write(Platform::genericConfigLocation(), version, side, bottom);
     }
 
     // The hotkey functions sent to the board program since the world was made.

@@ -51,7 +51,7 @@ void TestPenPageOnTheBoard::upKeySetOnThePageAddsAPage()
     // The real folders of this test's home: the board program shares them.
     QDir().mkpath(Vorin::Common::OptionIni::folder());
     QFile::remove(Vorin::Common::OptionIni::path());
-    QDir(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Sprel Pro V2/Cache")).removeRecursively();
+    QDir(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Sprel Pro V2/Cache")).removeRecursively();
     Platform::FakeHidBackend devices;
     MainSettingsWidget controller;
     const KtTests::CategoryLines serverLines("kt.server");

@@ -89,7 +89,7 @@ void TestServerDongle::dongleOnTheRealServer()
     option.write("[TavroAFunction]\nUp=NewSlide\n");
     option.close();
     // The board starts on a working folder of its own, none left from another run.
-    QDir(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Sprel Pro V2/Cache")).removeRecursively();
+    QDir(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Sprel Pro V2/Cache")).removeRecursively();
     QTemporaryDir root;
     QVERIFY(QDir().mkpath(root.path() + "/sys/class/hidraw"));
 

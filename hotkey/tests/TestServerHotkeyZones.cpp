@@ -62,7 +62,7 @@ private slots:
 void TestServerHotkeyZones::zonesAndTrayOnTheRealServer()
 {
     const NoSessionBus noBus;
-    HotkeyZoneFile::write(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), 1);
+    HotkeyZoneFile::write(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), 1);
     QVERIFY2(!windowOpen(Link::kIwbReceiverTitle), "a board program of another test runs in this test's runtime folder");
     auto board = std::make_unique<BoardReceiverWindow>(Link::kKindHotkeyFunc);
     QVERIFY(board->isOpen());

@@ -67,7 +67,7 @@ void click(QDBusInterface& menu, int id)
 
 bool logHas(const QString& text)
 {
-    QFile file(Vorin::Common::OptionIni::folder() + QLatin1String(Server::kLogFile));
+    QFile file(Vorin::Common::OptionIni::logFolder() + QLatin1String(Server::kLogFile));
     return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(text);
 }
 

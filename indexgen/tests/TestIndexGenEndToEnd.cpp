@@ -28,12 +28,14 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSet>
 #include <QLayout>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -89,6 +91,13 @@ void TestIndexGenEndToEnd::generatedPairFillsTheLocalTab()
     XTestScreen screen;
     if (!screen.available())
         QSKIP("no X server with the XTest extension");
+    // The program speaks the user's default language, English: the twin below is laid out in it
+    // too, and the windows are found by their English titles.
+    QTranslator english;
+    QVERIFY(english.load(KtTests::programDir() + "/Lang/ResIndexGen1033.qm"));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    const auto shown = [](const char* fixed) { return QCoreApplication::translate("IndexGen::MainWindow", fixed); };
     LocalWorld local;
     // The tree as it lies in a program folder's library.
     const QString library = libraryFolder();
@@ -145,7 +154,7 @@ void TestIndexGenEndToEnd::generatedPairFillsTheLocalTab()
     twin.layout()->activate();
     const QSize size = twin.size();
     quint64 window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = Platform::programWindows().findWindow(QString::fromUtf8(IndexGen::kWindowTitle))) != 0
+    QTRY_VERIFY_WITH_TIMEOUT((window = Platform::programWindows().findWindow(shown(IndexGen::kWindowTitle))) != 0
                                  && screen.isViewable(window),
                              60000);
     QRect area;
@@ -161,7 +170,7 @@ void TestIndexGenEndToEnd::generatedPairFillsTheLocalTab()
     QTRY_VERIFY_WITH_TIMEOUT(fileBytes(opened).contains(QUrl::fromLocalFile(work).toEncoded()), 30000);
     // It says it is done, in a box of its own.
     quint64 done = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((done = Platform::programWindows().findWindow(QString::fromUtf8(IndexGen::kDoneTitle))) != 0
+    QTRY_VERIFY_WITH_TIMEOUT((done = Platform::programWindows().findWindow(shown(IndexGen::kDoneTitle))) != 0
                                  && screen.isViewable(done),
                              30000);
     // Drawn once its text shows.

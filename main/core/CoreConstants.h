@@ -5,10 +5,10 @@
 namespace Core {
 
 // File names, joined to their folder as they stand (the leading "/" included).
-inline constexpr char kToolConfigFile[] = "/ToolConfig.ini";  // data location
-inline constexpr char kAdvanceFile[] = "/Advance.ini";        // data location
-inline constexpr char kLanguageFile[] = "/Language.ini";      // program folder
-inline constexpr char kLangConfigFile[] = "/Lang/Config.ini"; // program folder
+inline constexpr char kToolConfigFile[] = "/ToolConfig.ini";  // configuration folder
+inline constexpr char kAdvanceFile[] = "/Advance.ini";        // configuration folder
+inline constexpr char kLanguageFile[] = "/Language.ini";      // installed data folder
+inline constexpr char kLangConfigFile[] = "/Lang/Config.ini"; // installed data folder
 
 // Indexes of IApplication::getSettings.
 inline constexpr int kToolConfigSettings = 0;
@@ -47,7 +47,7 @@ inline constexpr char kRaiseWindowMessage[] = "raise_window_noop";
 inline constexpr char kRightToLeftLanguageId[] = "1025";
 inline constexpr char kCurrentLangIdProperty[] = "CurrentLangID";
 inline constexpr char kDirectionProperty[] = "_Direction";   // 1 right-to-left, 0 left-to-right
-inline constexpr char kLangFolder[] = "/Lang/";              // program folder; "<id>.qm", "qt_<id>.qm"
+inline constexpr char kLangFolder[] = "/Lang/";              // installed data folder; "<id>.qm", "qt_<id>.qm"
 inline constexpr char kSharedTextsContext[] = "QObject";
 inline constexpr char kApplicationFontFamily[] = "Arial";
 inline constexpr int kApplicationFontPointSize = 10;

@@ -10,19 +10,21 @@
 
 namespace {
 
-QString dataFile(const char* name)
+// The teacher's settings files.
+QString configFile(const char* name)
 {
-    return Platform::dataLocation() + QLatin1String(name);
+    return Platform::configLocation() + QLatin1String(name);
 }
 
-QString programFolderFile(const char* name)
+// The files installed with the program.
+QString installedFile(const char* name)
 {
-    return Platform::programFolder() + QLatin1String(name);
+    return Platform::installedDataFolder() + QLatin1String(name);
 }
 
 int langConfigNumber(const char* key, int fallback)
 {
-    const auto config = Platform::openSettingsFile(programFolderFile(Core::kLangConfigFile));
+    const auto config = Platform::openSettingsFile(installedFile(Core::kLangConfigFile));
     return config->value(QLatin1String(key), fallback).toInt();
 }
 
@@ -44,9 +46,9 @@ SettingsFiles::~SettingsFiles() = default;
 QMap<int, QSettings*>& SettingsFiles::settings()
 {
     m_map.clear();
-    m_map.insert(Core::kToolConfigSettings, fileSettings(dataFile(Core::kToolConfigFile)));
-    m_map.insert(Core::kAdvanceSettings, fileSettings(dataFile(Core::kAdvanceFile)));
-    m_map.insert(Core::kLanguageSettings, fileSettings(programFolderFile(Core::kLanguageFile)));
+    m_map.insert(Core::kToolConfigSettings, fileSettings(configFile(Core::kToolConfigFile)));
+    m_map.insert(Core::kAdvanceSettings, fileSettings(configFile(Core::kAdvanceFile)));
+    m_map.insert(Core::kLanguageSettings, fileSettings(installedFile(Core::kLanguageFile)));
     return m_map;
 }
 
@@ -70,11 +72,11 @@ QSettings* SettingsFiles::fileSettings(const QString& path)
 
 QString SettingsFiles::languageId()
 {
-    const auto installed = Platform::openSettingsFile(programFolderFile(Core::kLanguageFile), "UTF-8");
+    const auto installed = Platform::openSettingsFile(installedFile(Core::kLanguageFile), "UTF-8");
     const QString installedId =
         installed->value(QLatin1String(Core::kSelectLanguageKey), QLatin1String(Core::kDefaultLanguageId)).toString();
 
-    const auto chosen = Platform::openSettingsFile(dataFile(Core::kAdvanceFile));
+    const auto chosen = Platform::openSettingsFile(configFile(Core::kAdvanceFile));
     return chosen->value(QLatin1String(Core::kSelectLanguageKey), installedId).toString();
 }
 
@@ -90,6 +92,6 @@ int SettingsFiles::startLogo()
 
 QString SettingsFiles::langConfigVersion()
 {
-    const auto config = Platform::openSettingsFile(programFolderFile(Core::kLangConfigFile));
+    const auto config = Platform::openSettingsFile(installedFile(Core::kLangConfigFile));
     return config->value(QLatin1String(Core::kLangVersionKey)).toString();
 }

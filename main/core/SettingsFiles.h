@@ -1,6 +1,7 @@
 #pragma once
-// The board program's INI files: ToolConfig.ini and Advance.ini in the data location, Language.ini
-// and Lang/Config.ini in the program folder (both through platform/Folders.h), and Option.ini of the
+// The board program's INI files: ToolConfig.ini and Advance.ini in the configuration folder,
+// Language.ini and Lang/Config.ini among the installed files (both through platform/Folders.h),
+// and Option.ini of the
 // device server. The application object owns one SettingsFiles and answers IApplication::getSettings
 // with it; the static readers are the keys that start-up and the application object read before
 // anything else exists. Every file is opened through Platform::openSettingsFile: a damaged one is

@@ -40,7 +40,7 @@ StartupLanguage::StartupLanguage(const QString& qtTranslations)
 {
     qApp->setProperty(Core::kCurrentLangIdProperty, m_strLanguageId);
 
-    const QString langFolder = Platform::programFolder() + QLatin1String(Core::kLangFolder);
+    const QString langFolder = Platform::installedDataFolder() + QLatin1String(Core::kLangFolder);
     m_strProgramFile = install(m_programTranslator, {langFolder + m_strLanguageId + QLatin1String(".qm")});
     QStringList qtFiles{langFolder + QLatin1String("qt_") + m_strLanguageId + QLatin1String(".qm")};
     const QString locale = localeName(m_strLanguageId);

@@ -24,7 +24,7 @@ const char kPencilFile[] = "PencilSvg.svg";
 // user can put a file or a link where the picture is written.
 QString pencilFolder()
 {
-    const QString folder = Platform::dataLocation() + QStringLiteral("/Cache/Desktop");
+    const QString folder = Platform::cacheLocation() + QStringLiteral("/Cache/Desktop");
     if (!QDir().mkpath(folder))
         return QString();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -539,7 +539,7 @@ private:
 
 KtPackageLimits KtPackageLimits::fromSettings()
 {
-    const auto settings = Platform::openSettingsFile(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile));
+    const auto settings = Platform::openSettingsFile(Platform::configLocation() + QLatin1String(Core::kAdvanceFile));
     auto megabytes = [&settings](const char* key, int fallback) {
         bool ok = false;
         const qint64 value = settings->value(QLatin1String(key), fallback).toLongLong(&ok);

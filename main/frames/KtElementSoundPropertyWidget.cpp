@@ -71,7 +71,7 @@ KtElementSoundPropertyWidget::~KtElementSoundPropertyWidget() = default;
 
 QString KtElementSoundPropertyWidget::recordingPath()
 {
-    return Platform::dataLocation() + QStringLiteral("/temp_record_sound.wav");
+    return Platform::cacheLocation() + QStringLiteral("/temp_record_sound.wav");
 }
 
 KtPushButton* KtElementSoundPropertyWidget::makeButton(const QString& text, bool fixedHeight)

@@ -62,7 +62,7 @@ KtJsonAnalysis::KtJsonAnalysis(QObject* parent)
     : QObject(parent)
 {
     registerLibraryTypes();
-    const QString cache = Platform::dataLocation() + QLatin1String(Library::kCacheFolder);
+    const QString cache = Platform::cacheLocation() + QLatin1String(Library::kCacheFolder);
     if (QDir().mkpath(cache)) {
         m_thumbnailFolder = KtLibraryProtocol::thumbnailFolder();
         if (QDir().mkpath(m_thumbnailFolder)) {

@@ -68,7 +68,7 @@ QString libraryField(const QJsonObject& node, const char* name)
 QString serverOrigin(QString* why)
 {
     const std::unique_ptr<QSettings> config =
-        Platform::openSettingsFile(Platform::programFolder() + QLatin1String(Core::kLangConfigFile));
+        Platform::openSettingsFile(Platform::installedDataFolder() + QLatin1String(Core::kLangConfigFile));
     const QString text = config->value(QLatin1String(kServerKey)).toString().trimmed();
     const auto refuse = [why](const QString& reason) {
         if (why)
@@ -115,12 +115,12 @@ bool isSafeName(const QString& text)
 
 QString thumbnailFolder()
 {
-    return Platform::dataLocation() + QLatin1String(kCacheFolder) + QLatin1String(kThumbnailFolder);
+    return Platform::cacheLocation() + QLatin1String(kCacheFolder) + QLatin1String(kThumbnailFolder);
 }
 
 QString downloadFolder()
 {
-    return Platform::dataLocation() + QLatin1String(kCacheFolder) + QLatin1String(kDownloadFolder);
+    return Platform::cacheLocation() + QLatin1String(kCacheFolder) + QLatin1String(kDownloadFolder);
 }
 
 QString cacheFileName(const QStringList& row)

@@ -310,7 +310,7 @@ QString KtMenuWidget::helpFilePath(const QString& languageId)
             qCWarning(lcMenu) << "The interface language id is no number, the manual is the 1033 one:" << id;
         id = QLatin1String(kHelpFallbackLanguage);
     }
-    const QString folder = Platform::programFolder();
+    const QString folder = Platform::installedDataFolder();
     const QString name = QString::fromLatin1(kHelpFileName).arg(QLatin1String(Core::kProductName));
     const QString path = folder + name.arg(id);
     if (QFile::exists(path))

@@ -34,7 +34,7 @@ QStringList readList(const QSettings& file, const char* key, const QString& fall
 
 LanguageTable LanguageTable::read()
 {
-    const QString path = Platform::programFolder() + QLatin1String(Core::kLanguageFile);
+    const QString path = Platform::installedDataFolder() + QLatin1String(Core::kLanguageFile);
     const std::unique_ptr<QSettings> file = Platform::openSettingsFile(path, "UTF-8");
     LanguageTable table;
     table.installLanguage =

@@ -30,7 +30,7 @@ constexpr qint64 kMaxIndexBytes = 64 * 1024 * 1024;
 
 QString libraryFolder()
 {
-    return Platform::programFolder() + QLatin1String(Format::kResourceFolder);
+    return Platform::installedDataFolder() + QLatin1String(Format::kResourceFolder);
 }
 
 // A path of the index, relative to the library folder and written with "/" or "\", made absolute.
@@ -116,7 +116,7 @@ QDomElement readIndexRoot(const QString& path, QDomDocument& document)
 void KtLocalResources::readIndexFiles()
 {
     const std::unique_ptr<QSettings> advance =
-        Platform::openSettingsFile(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile));
+        Platform::openSettingsFile(Platform::configLocation() + QLatin1String(Core::kAdvanceFile));
     QString language =
         advance->value(QLatin1String(Core::kSelectLanguageKey), QLatin1String(Core::kDefaultLanguageId)).toString();
     const auto indexPath = [](const char* name, const QString& id) { return libraryFolder() + QLatin1String(name).arg(id); };

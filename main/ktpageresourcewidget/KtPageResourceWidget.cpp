@@ -47,7 +47,7 @@ QString tabName(int index)
 int onlineSwitch()
 {
     const std::unique_ptr<QSettings> config =
-        Platform::openSettingsFile(Platform::programFolder() + QLatin1String(Core::kLangConfigFile));
+        Platform::openSettingsFile(Platform::installedDataFolder() + QLatin1String(Core::kLangConfigFile));
     return config->value(QLatin1String(kNetworkResourceKey), QStringLiteral("1")).toInt();
 }
 

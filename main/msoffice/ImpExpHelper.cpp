@@ -109,7 +109,7 @@ QString getUuidName()
 
 QString getCacheTempDir()
 {
-    return Platform::dataLocation() + QStringLiteral("/Cache/Temp");
+    return Platform::cacheLocation() + QStringLiteral("/Cache/Temp");
 }
 
 QString getTempFilePath(const QString& suffix)

@@ -3,6 +3,7 @@
 #include "pen/InkLog.h"
 
 #include "platform/Folders.h"
+#include "platform/com/ServerExports.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -66,8 +67,17 @@ QuillmarkLib::QuillmarkLib(const QString& path, QObject* parent)
 {
     m_library->load();
     _bLoaded = m_library->isLoaded();
-    if (!_bLoaded)
+    if (!_bLoaded) {
         qCInfo(lcInk).noquote() << "The ink capture library" << path << "could not be loaded:" << m_library->errorString()
+                                << "- the board works without live ink.";
+        return;
+    }
+    // The library serves its ink classes only once registered. It is registered for the user from
+    // where this program loads it, as an installer registers it, whichever way the board started.
+    const auto registerServer =
+        reinterpret_cast<DllRegisterServerFunction>(m_library->resolve(Platform::Com::kDllRegisterServer));
+    if (registerServer && Platform::Com::failed(registerServer()))
+        qCInfo(lcInk).noquote() << "The ink capture library" << path << "could not be registered"
                                 << "- the board works without live ink.";
 }
 

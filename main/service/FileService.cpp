@@ -56,7 +56,7 @@ void FileService::present(const QString& text) const
 
 QString FileService::initCacheFolder()
 {
-    m_strCachePath = Platform::dataLocation() + QLatin1Char('/') + QLatin1String(kCacheFolder);
+    m_strCachePath = Platform::cacheLocation() + QLatin1Char('/') + QLatin1String(kCacheFolder);
     // The lessons' working copies and everything imported pass through it: the user's alone.
     const Status made = Platform::makePrivateFolder(m_strCachePath);
     if (made)

@@ -61,7 +61,7 @@ KtVideoInfo::KtVideoInfo()
 
 QString KtVideoInfo::thumbnailFolder()
 {
-    const QString folder = Platform::dataLocation() + QStringLiteral("/Cache/Temp/VideoThumbnail");
+    const QString folder = Platform::cacheLocation() + QStringLiteral("/Cache/Temp/VideoThumbnail");
     QDir().mkpath(folder);
     return folder;
 }

@@ -100,7 +100,7 @@ QList<qint32> StandInServer::commands() const
 
 void useFreeToolLinkPort()
 {
-    QSettings advance(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
+    QSettings advance(Platform::configLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
     advance.setValue(QLatin1String(Platform::ToolLink::kPortKey), KtTests::freeTcpPort());
     advance.sync();
 }

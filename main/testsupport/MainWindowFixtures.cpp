@@ -32,7 +32,7 @@ MainWindowWorld::MainWindowWorld(const QRect& screen, const QByteArray& advanceI
     // The tool manager makes the board's tool link when the window first asks for it.
     useFreeToolLinkPort();
     app.getSettings().insert(Core::kAdvanceSettings, advance.get());
-    toolConfig = std::make_unique<QSettings>(Platform::dataLocation() + QLatin1String(Core::kToolConfigFile),
+    toolConfig = std::make_unique<QSettings>(Platform::configLocation() + QLatin1String(Core::kToolConfigFile),
                                              QSettings::IniFormat);
     app.getSettings().insert(Core::kToolConfigSettings, toolConfig.get());
     ButtonCatalogue::build(app.getButtonInfos(), app.getButtonIds());

@@ -138,7 +138,7 @@ void KtToolResults::handle(int clientId, const QStringList& fields)
         ModeService* modes = m_app ? m_app->getModeService() : nullptr;
         if (!modes)
             return;
-        const QString path = Platform::dataLocation() + QLatin1String("/Cache/Temp/") + name;
+        const QString path = Platform::cacheLocation() + QLatin1String("/Cache/Temp/") + name;
         const QRect window = m_windowOf ? m_windowOf(clientId) : QRect();
         // (0, 0) asks for the middle of the board.
         QPointF at(0, 0);

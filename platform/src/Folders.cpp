@@ -12,6 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifndef KT_DATA_FROM_PROGRAMS
+#define KT_DATA_FROM_PROGRAMS "../../share/sprel-pro"
+#endif
+
 namespace Platform {
 namespace {
 
@@ -19,6 +23,8 @@ struct Overrides
 {
     QString program;
     QString data;
+    QString config;
+    QString cache;
     QString generic;
 };
 
@@ -26,6 +32,14 @@ Overrides& overrides()
 {
     static Overrides s_overrides;
     return s_overrides;
+}
+
+// A file every installation has in its data folder and a build folder has beside its programs.
+constexpr char kInstalledMarker[] = "Language.ini";
+
+QString standardOrForced(const QString& forced, QStandardPaths::StandardLocation location)
+{
+    return forced.isEmpty() ? QStandardPaths::writableLocation(location) : forced;
 }
 
 } // namespace
@@ -41,22 +55,62 @@ QString programFile(const QString& program)
     return programFolder() + QLatin1Char('/') + program;
 }
 
-QString dataLocation()
+QString installedDataFolderOf(const QString& programs, const QString& relativeData, const QString& marker)
 {
-    const QString& forced = overrides().data;
-    return forced.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DataLocation) : forced;
+    const QString installed = QDir::cleanPath(programs + QLatin1Char('/') + relativeData);
+    return QFileInfo(installed + QLatin1Char('/') + marker).isFile() ? installed : programs;
 }
 
-QString siblingDataLocation(const QString& ownDataLocation, const QString& applicationName)
+QString installedDataFolder()
 {
-    const int cut = ownDataLocation.lastIndexOf(QLatin1Char('/'));
-    return ownDataLocation.left(cut + 1) + applicationName;
+    const QString& forced = overrides().program;
+    if (!forced.isEmpty())
+        return forced;
+    return installedDataFolderOf(QCoreApplication::applicationDirPath(), QStringLiteral(KT_DATA_FROM_PROGRAMS),
+                                 QLatin1String(kInstalledMarker));
+}
+
+QString dataLocation()
+{
+    return standardOrForced(overrides().data, QStandardPaths::AppLocalDataLocation);
+}
+
+QString configLocation()
+{
+    const Overrides& forced = overrides();
+    return standardOrForced(forced.config.isEmpty() ? forced.data : forced.config, QStandardPaths::AppConfigLocation);
+}
+
+QString cacheLocation()
+{
+    const Overrides& forced = overrides();
+    return standardOrForced(forced.cache.isEmpty() ? forced.data : forced.cache, QStandardPaths::CacheLocation);
+}
+
+QString siblingDataLocation(const QString& ownLocation, const QString& applicationName)
+{
+    const int cut = ownLocation.lastIndexOf(QLatin1Char('/'));
+    return ownLocation.left(cut + 1) + applicationName;
 }
 
 QString genericDataLocation()
 {
+    return standardOrForced(overrides().generic, QStandardPaths::GenericDataLocation);
+}
+
+QString genericConfigLocation()
+{
+    return standardOrForced(overrides().generic, QStandardPaths::GenericConfigLocation);
+}
+
+QString genericStateLocation()
+{
     const QString& forced = overrides().generic;
-    return forced.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : forced;
+    if (!forced.isEmpty())
+        return forced;
+    // Qt 5 knows no state location; the desktop's rule: an absolute $XDG_STATE_HOME, else ~/.local/state.
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    return QDir::isAbsolutePath(state) ? QDir::cleanPath(state) : QDir::homePath() + QStringLiteral("/.local/state");
 }
 
 Status makePrivateFolder(const QString& folder)
@@ -90,14 +144,33 @@ Status makePrivateFolder(const QString& folder)
 }
 
 void setProgramFolder(const QString& folder) { overrides().program = folder; }
-void setDataLocation(const QString& folder) { overrides().data = folder; }
 void setGenericDataLocation(const QString& folder) { overrides().generic = folder; }
+
+void setDataLocation(const QString& folder)
+{
+    Overrides& forced = overrides();
+    forced.data = folder;
+    forced.config.clear();
+    forced.cache.clear();
+}
+
+void setFoldersOfApplication(const QString& applicationName)
+{
+    Overrides& forced = overrides();
+    const QString name = QLatin1Char('/') + applicationName;
+    forced.data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + name;
+    forced.config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + name;
+    forced.cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + name;
+}
+
+struct FoldersOverride::Saved
+{
+    Overrides overrides;
+};
 
 FoldersOverride::FoldersOverride(const QString& root)
     : m_root(root)
-    , m_oldProgram(overrides().program)
-    , m_oldData(overrides().data)
-    , m_oldGeneric(overrides().generic)
+    , m_saved(std::make_unique<Saved>(Saved{overrides()}))
 {
     QDir dir(root);
     for (const char* sub : {"program", "data", "generic"})
@@ -109,9 +182,7 @@ FoldersOverride::FoldersOverride(const QString& root)
 
 FoldersOverride::~FoldersOverride()
 {
-    setProgramFolder(m_oldProgram);
-    setDataLocation(m_oldData);
-    setGenericDataLocation(m_oldGeneric);
+    overrides() = m_saved->overrides;
 }
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "platform/MissingHelper.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
@@ -18,7 +19,7 @@ MissingHelperNotice s_notice;
 
 QString missingHelperSentence(const QString& feature, const QString& package)
 {
-    return QStringLiteral("%1 needs the Debian package %2, which is not installed.").arg(feature, package);
+    return QCoreApplication::translate("Platform", "%1 needs the Debian package %2, which is not installed.").arg(feature, package);
 }
 
 bool tellMissingHelper(const QString& package, const QString& sentence)
@@ -41,13 +42,13 @@ bool tellMissingHelper(const QString& package, const QString& sentence)
 HelperProgram helperProgram(const QString& program)
 {
     if (program == QLatin1String("ffmpeg"))
-        return {QStringLiteral("ffmpeg"), QStringLiteral("Recording with the document camera and reading films' lengths and pictures")};
+        return {QStringLiteral("ffmpeg"), QCoreApplication::translate("Platform", "Recording with the document camera and reading films' lengths and pictures")};
     if (program == QLatin1String("pdftoppm") || program == QLatin1String("pdfinfo"))
-        return {QStringLiteral("poppler-utils"), QStringLiteral("Importing PDF files and presentations")};
+        return {QStringLiteral("poppler-utils"), QCoreApplication::translate("Platform", "Importing PDF files and presentations")};
     if (program == QLatin1String("soffice"))
-        return {QStringLiteral("libreoffice-impress"), QStringLiteral("Importing presentations and Office documents")};
+        return {QStringLiteral("libreoffice-impress"), QCoreApplication::translate("Platform", "Importing presentations and Office documents")};
     if (program == QLatin1String("onboard"))
-        return {QStringLiteral("onboard"), QStringLiteral("The touch keyboard")};
+        return {QStringLiteral("onboard"), QCoreApplication::translate("Platform", "The touch keyboard")};
     return {};
 }
 

@@ -42,6 +42,8 @@ private slots:
     void restartStartsExistingProgram();
     void restartStartsNothingWithoutFile();
     void restartsDeviceServerFromProgramFolder();
+    void wrongCommandLineIsNamed_data();
+    void wrongCommandLineIsNamed();
     void reportsWhatItCouldNotStart_data();
     void reportsWhatItCouldNotStart();
 };
@@ -132,12 +134,36 @@ void TestRestartHelper::restartsDeviceServerFromProgramFolder()
     QCOMPARE(QString::fromLocal8Bit(started.readAll()).trimmed(), dir.path() + "|0");
 }
 
+void TestRestartHelper::wrongCommandLineIsNamed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("no program after -restart") << QStringList{"-time", "0", "-restart"} << "restart";
+    QTest::newRow("nothing to restart") << QStringList{"-time", "0"} << "-restart";
+    QTest::newRow("unknown switch") << QStringList{"-restart", "x", "-later"} << "later";
+    QTest::newRow("a loose argument") << QStringList{"Sprel Pro Server"} << "Sprel Pro Server";
+}
+
+void TestRestartHelper::wrongCommandLineIsNamed()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    writeServer(dir.path());
+    QProcess helper;
+    helper.setWorkingDirectory(dir.path());
+    helper.start(helperProgram(), arguments);
+    QVERIFY2(helper.waitForFinished(20000), qPrintable(helper.errorString()));
+    QCOMPARE(helper.exitCode(), 2);
+    const QString error = QString::fromLocal8Bit(helper.readAllStandardError());
+    QVERIFY2(error.contains(named) && error.contains("--help"), qPrintable(error));
+    QVERIFY(!QFile::exists(dir.filePath("started.txt")));
+}
+
 void TestRestartHelper::reportsWhatItCouldNotStart_data()
 {
     QTest::addColumn<QStringList>("arguments");   // "<dir>" stands for the test's folder
     QTest::addColumn<QString>("said");
-    QTest::newRow("no program named") << QStringList{"-time", "0"} << "no \"-restart\"";
-    QTest::newRow("restart as last argument") << QStringList{"-time", "0", "-restart"} << "no \"-restart\"";
     QTest::newRow("no such file") << QStringList{"-restart", "<dir>/Missing Server", "-time", "0"}
                                   << "<dir>/Missing Server";
     QTest::newRow("a file that cannot run") << QStringList{"-restart", "<dir>/notes.txt", "-time", "0"}

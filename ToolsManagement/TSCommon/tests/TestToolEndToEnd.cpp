@@ -28,7 +28,7 @@ struct BoardWithTool
 {
     BoardWithTool()
     {
-        QSettings advance(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
+        QSettings advance(Platform::configLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
         advance.setValue(QLatin1String(Platform::ToolLink::kPortKey), KtTests::freeTcpPort());
         advance.sync();
         server = std::make_unique<KtTcpServer>();

@@ -50,7 +50,10 @@ public:
         QFile::link(KtTests::programDir() + QStringLiteral("/../tests/ToolProbe"), link);
         QProcess probe;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome.isEmpty() ? dataHome() : m_dataHome);
+        // One folder holds the settings and the data, as the board's folder of both kinds.
+        const QString home = m_dataHome.isEmpty() ? dataHome() : m_dataHome;
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
         environment.insert(QStringLiteral("TOOLPROBE_EXIT"), QStringLiteral("1"));
         environment.remove(QLatin1String(Platform::ToolLink::kPortVariable));
         if (!portVariable.isNull())
@@ -58,8 +61,14 @@ public:
         probe.setProcessEnvironment(environment);
         probe.start(link, arguments);
         ProbeRun result;
-        if (!probe.waitForFinished(60000))
+        // A sanitised start on a loaded machine can take long: the limit only catches a hung probe.
+        if (!probe.waitForFinished(180000)) {
+            probe.kill();
+            probe.waitForFinished();
+            result.output = QStringLiteral("the probe did not end; it said: ")
+                + QString::fromLocal8Bit(probe.readAllStandardOutput() + probe.readAllStandardError());
             return result;
+        }
         result.exitCode = probe.exitCode();
         result.output = QString::fromLocal8Bit(probe.readAllStandardOutput());
         return result;
@@ -199,7 +208,8 @@ void TestToolStartup::boardNameOnTheCommandLineMustBePlain()
 void TestToolStartup::portSourcesInOrder()
 {
     StartWorld world;
-    QVERIFY(world.run({"TS", kBoard}).output.contains("port=308"));
+    const ProbeRun first = world.run({"TS", kBoard});
+    QVERIFY2(first.output.contains("port=308"), qPrintable(QStringLiteral("exit %1: %2").arg(first.exitCode).arg(first.output)));
     world.setBoardValue(QLatin1String(Platform::ToolLink::kPortKey), QStringLiteral("4100"));
     QVERIFY(world.run({"TS", kBoard}).output.contains("port=4100"));
     QVERIFY(world.run({"TS", kBoard}, QStringLiteral("ToolProbe"), "4200").output.contains("port=4200"));

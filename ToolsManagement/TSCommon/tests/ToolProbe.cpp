@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         report(QStringLiteral("started name=%1 board=%2 folder=%3 direction=%4 rtl=%5 port=%6 text=%8 title=%7"
                               " language=%9")
                    .arg(ToolProcess::programName(), ToolProcess::boardApplicationName(),
-                        ToolProcess::boardDataFolder())
+                        ToolProcess::boardConfigFolder())
                    .arg(qApp->property(ToolStartup::kDirectionProperty).toInt())
                    .arg(qApp->layoutDirection() == Qt::RightToLeft ? 1 : 0)
                    .arg(ToolProcess::linkPort())

@@ -234,7 +234,7 @@ void TestCompasses::inputShapeIsWhatIsPainted()
 }
 
 // The pen leg's double arrow marks the opening band and points the way to pull it: a drag from the
-// arrow along the arrow's own direction opens the compasses, as the README tells the teacher. The
+// arrow along the arrow's own direction opens the compasses, as the teacher's guide tells. The
 // direction is read from what the window paints there, under the English texts of 1033.
 void TestCompasses::openedByPullingItsDoubleArrowTheWayItPoints()
 {

@@ -139,7 +139,7 @@ void TestPickWindow::pictureGoesToTheBoardsTempFolder()
     QVERIFY(ToolProcess::setBoardApplicationName(QStringLiteral("Sprel Pro V2")));
     KtChosePeople window;
     window.show();
-    const QDir temp(ToolProcess::boardDataFolder() + QLatin1String(ToolPictureHandOver::kTempFolder));
+    const QDir temp(ToolProcess::boardCacheFolder() + QLatin1String(ToolPictureHandOver::kTempFolder));
     const QStringList before = temp.entryList({QStringLiteral("*.png")});
     window.resultView()->on_screenshotBtn_slot();
     const QStringList after = temp.entryList({QStringLiteral("*.png")});

@@ -292,7 +292,7 @@ void TestScoreBoard::pictureGoesToTheBoardsTempFolder()
     QVERIFY(ToolProcess::setBoardApplicationName(QStringLiteral("Sprel Pro V2")));
     KtScoreBoard board;
     board.resize(350, 581);
-    const QDir temp(ToolProcess::boardDataFolder() + QLatin1String(ToolPictureHandOver::kTempFolder));
+    const QDir temp(ToolProcess::boardCacheFolder() + QLatin1String(ToolPictureHandOver::kTempFolder));
     const QStringList before = temp.entryList({QStringLiteral("*.png")});
     board.on_screenshot_slot();
     const QStringList after = temp.entryList({QStringLiteral("*.png")});

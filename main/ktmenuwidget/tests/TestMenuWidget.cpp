@@ -242,7 +242,7 @@ void TestMenuWidget::helpFile()
     Platform::FoldersOverride folders(dir.path());
     for (const QString& name : files)
         touch(name);
-    QCOMPARE(KtMenuWidget::helpFilePath(language), Platform::programFolder() + expected);
+    QCOMPARE(KtMenuWidget::helpFilePath(language), Platform::installedDataFolder() + expected);
 }
 
 void TestMenuWidget::oneViewerAtATime()

@@ -53,7 +53,7 @@ struct OptionsWorld
         DrawingStateMgr::instance()->desktop() = savedDesktop;
     }
 
-    static QString advancePath() { return Platform::dataLocation() + QLatin1String(Core::kAdvanceFile); }
+    static QString advancePath() { return Platform::configLocation() + QLatin1String(Core::kAdvanceFile); }
     static void writeLanguageIni(const QByteArray& text)
     {
         writeFile(Platform::programFolder() + QLatin1String(Core::kLanguageFile), text);

@@ -23,7 +23,7 @@ QColor read(const QSettings& advance)
 
 QColor read()
 {
-    const auto advance = Platform::openSettingsFile(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile));
+    const auto advance = Platform::openSettingsFile(Platform::configLocation() + QLatin1String(Core::kAdvanceFile));
     return read(*advance);
 }
 

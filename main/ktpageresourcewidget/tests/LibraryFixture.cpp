@@ -132,7 +132,7 @@ void writeActivityConfigs()
 
 void chooseLanguage(const QString& language)
 {
-    QSettings advance(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
+    QSettings advance(Platform::configLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
     advance.setValue(QLatin1String(Core::kSelectLanguageKey), language);
 }
 

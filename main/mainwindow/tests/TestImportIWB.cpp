@@ -415,7 +415,7 @@ void TestImportIWB::refusedPackages()
     world.start();
     if (!advanceIni.isEmpty()) {
         // The package limits are read from the data location's settings at every unpacking.
-        QFile settings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile));
+        QFile settings(Platform::configLocation() + QLatin1String(Core::kAdvanceFile));
         QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Append));
         settings.write("\n" + advanceIni);
     }

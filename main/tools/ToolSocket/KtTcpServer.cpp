@@ -27,7 +27,7 @@ constexpr qint64 kApplyTurnMs = 16;
 quint16 configuredPort()
 {
     const std::unique_ptr<QSettings> advance =
-        Platform::openSettingsFile(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile));
+        Platform::openSettingsFile(Platform::configLocation() + QLatin1String(Core::kAdvanceFile));
     return Platform::ToolLink::configuredPort(*advance);
 }
 

@@ -47,7 +47,7 @@ const QPointF kBrowserPicturePlace(550, 300);
 // The services' base addresses, from the board's Advance.ini.
 QStringList siteBases()
 {
-    const auto advance = Platform::openSettingsFile(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile));
+    const auto advance = Platform::openSettingsFile(Platform::configLocation() + QLatin1String(Core::kAdvanceFile));
     return BrowserEngines::baseAddresses(*advance);
 }
 

@@ -18,7 +18,6 @@
 #include "platform/Folders.h"
 #include "platform/messages/ToolLinkConstants.h"
 
-#include <QStandardPaths>
 
 
 #include <memory>
@@ -91,11 +90,11 @@ public:
 
     quint16 port() const { return tools->server()->serverPort(); }
     // A tool program (and the media player) hands its pictures over in the folder beside its own
-    // data folder that bears the board program's name: the board's data folder becomes that one.
+    // cache folder that bears the board program's name, and reads the port from the settings
+    // folder of that name: the board's folders become those.
     static void takePicturesFromBesideTheTools()
     {
-        Platform::setDataLocation(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                                  + QLatin1Char('/') + QLatin1String(Platform::ToolLink::kBoardApplicationName));
+        Platform::setFoldersOfApplication(QLatin1String(Platform::ToolLink::kBoardApplicationName));
     }
     // The board of the window mode, where the tools' results land.
     Board* board() const { return desktop ? desktop->board() : world.window->getBoard(); }

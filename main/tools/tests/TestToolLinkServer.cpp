@@ -47,7 +47,7 @@ struct ServerWorld
 
     void setPort(quint16 port)
     {
-        QSettings advance(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
+        QSettings advance(Platform::configLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat);
         advance.setValue(QLatin1String(Link::kPortKey), port);
     }
 
@@ -260,7 +260,7 @@ void TestToolLinkServer::fallsBackFromATakenPort()
     Platform::FoldersOverride folders(dir.path());
     QTcpServer holder;
     QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
-    QSettings(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat)
+    QSettings(Platform::configLocation() + QLatin1String(Core::kAdvanceFile), QSettings::IniFormat)
         .setValue(QLatin1String(Link::kPortKey), holder.serverPort());
 
     const KtTests::CategoryLines log(kToolsCategory);

@@ -17,7 +17,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QStandardPaths>
 #include <QGraphicsItem>
 #include <QtTest>
 
@@ -56,8 +55,7 @@ struct EndToEndBoard
     EndToEndBoard() : board(1, QRect(0, 0, 1920, 1080))
     {
         Platform::setProgramFolder(KtTests::programDir());
-        Platform::setDataLocation(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                                  + QLatin1Char('/') + QLatin1String(Platform::ToolLink::kBoardApplicationName));
+        Platform::setFoldersOfApplication(QLatin1String(Platform::ToolLink::kBoardApplicationName));
     }
 
     // Starts the program of `type`, waits for its registration and for it to have obeyed the hide

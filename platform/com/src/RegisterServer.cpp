@@ -2,6 +2,7 @@
 // the module's DllRegisterServer, "RegisterServer -u <module>" its DllUnregisterServer. Exit code 0
 // when the server reports success.
 
+#include "platform/CommandLine.h"
 #include "platform/com/ServerExports.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,15 @@
 
 int main(int argc, char** argv)
 {
+    Platform::CommandLineSyntax syntax;
+    syntax.title = QStringLiteral("RegisterServer");
+    syntax.summary = QStringLiteral("Registers an in-process server for the user, as an install step; -u unregisters it.");
+    syntax.options = {{QStringLiteral("u"), QString(), QStringLiteral("Unregisters the server.")}};
+    syntax.arguments = {{QStringLiteral("module"), QStringLiteral("The server's library file.")}};
+    syntax.minimumArguments = 1;
+    syntax.maximumArguments = 1;
+    if (const std::optional<int> answered = Platform::answerHelpOrVersion(argc, argv, syntax))
+        return *answered;
     QCoreApplication app(argc, argv);
     // An install step: say what happened, not how.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));

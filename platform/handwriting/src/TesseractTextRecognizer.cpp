@@ -2,6 +2,7 @@
 
 #include "platform/MissingHelper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,7 +95,7 @@ Result<QString> TesseractTextRecognizer::recognize(const QImage& picture, const 
         }
         if (folder.isEmpty()) {
             const QString package = QStringLiteral("tesseract-ocr-") + language.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
-            tellMissingHelper(package, missingHelperSentence(QStringLiteral("Reading handwriting in language %1").arg(languageId), package));
+            tellMissingHelper(package, missingHelperSentence(QCoreApplication::translate("Platform", "Reading handwriting in language %1").arg(languageId), package));
             return Result<QString>::fail(QStringLiteral("Handwriting cannot be read in language %1: '%2.traineddata' is not "
                                                         "installed (Debian package %3).")
                                              .arg(languageId, language, package));

@@ -40,7 +40,7 @@ Qt::DropAction DragTree::execDrag(QDrag* drag)
 
 void writeAdvanceIni(const QByteArray& text)
 {
-    QFile file(Platform::dataLocation() + QLatin1String(Core::kAdvanceFile));
+    QFile file(Platform::configLocation() + QLatin1String(Core::kAdvanceFile));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
 }
