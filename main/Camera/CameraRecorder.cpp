@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -119,6 +120,8 @@ void CameraRecorder::start(const QString& videoPath, const QSize& size)
         m_latest = QImage();
         m_stopping = false;
         m_framesWritten = 0;
+        m_framesToWrite = -1;
+        m_clockStart = std::chrono::steady_clock::now();
         m_recordProblem.clear();
     }
     m_recordEnded = false;
@@ -147,18 +150,19 @@ bool CameraRecorder::nextFrame(QByteArray& piece)
     QImage frame;
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_framesWritten == 0) {
-            // The clock starts with the first frame the camera sends.
-            // A recording stopped right after its first frame still holds that frame.
-            m_wake.wait(lock, [this] { return m_stopping || !m_latest.isNull(); });
-            if (m_latest.isNull())
-                return false;
-            m_clockStart = std::chrono::steady_clock::now();
-        } else {
-            const auto due = m_clockStart + std::chrono::microseconds(qint64(m_framesWritten) * 1000000 / kFramesPerSecond);
-            if (m_wake.wait_until(lock, due, [this] { return m_stopping; }))
-                return false;
-        }
+        // Nothing is written before the camera's first frame; a recording stopped right after it
+        // still holds that frame.
+        m_wake.wait(lock, [this] { return m_stopping || !m_latest.isNull(); });
+        if (m_latest.isNull())
+            return false;
+        // The film lasts as long as the recording did, in step with its sound, however late the
+        // encoder started or however slowly a busy machine lets it take frames: the frames it is
+        // behind on are the latest one again, and after the stop it gets those the recorded time
+        // still holds.
+        const auto due = m_clockStart + std::chrono::microseconds(qint64(m_framesWritten) * 1000000 / kFramesPerSecond);
+        m_wake.wait_until(lock, due, [this] { return m_stopping; });
+        if (m_stopping && m_framesWritten >= m_framesToWrite)
+            return false;
         frame = m_latest;
         ++m_framesWritten;
     }
@@ -189,6 +193,8 @@ void CameraRecorder::stop()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
+        const auto recorded = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_clockStart);
+        m_framesToWrite = std::max<qint64>(1, recorded.count() * kFramesPerSecond / 1000000);
     }
     m_wake.notify_all();
     finishSound();

@@ -83,7 +83,9 @@ private:
     QImage m_latest;
     bool m_stopping = false;
     int m_framesWritten = 0;
-    // When the first frame was written: the worker's clock.
+    // Set at the stop: the frames the recorded time holds; -1 until then.
+    qint64 m_framesToWrite = -1;
+    // When the recording started, as its sound did: the worker's clock.
     std::chrono::steady_clock::time_point m_clockStart;
     // Set by the worker when ffmpeg ended: why the video is not there, or empty.
     QString m_recordProblem;
