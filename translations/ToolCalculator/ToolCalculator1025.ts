@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
-    <context>
-        <name>KtCalculator</name>
-        <message>
-            <source>####</source>
-            <translation>####</translation>
-        </message>
-    </context>
+<context>
+    <name>KtCalculator</name>
+    <message>
+        <source>####</source>
+        <translation>####</translation>
+    </message>
+</context>
 </TS>

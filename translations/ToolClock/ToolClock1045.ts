@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
-    <context>
-        <name>KtClock</name>
-        <message>
-            <source>12</source>
-            <translation>12</translation>
-        </message>
-    </context>
+<context>
+    <name>KtClock</name>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+</context>
 </TS>

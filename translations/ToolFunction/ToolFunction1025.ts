@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
-    <context>
-        <name>WebToolWindow</name>
-        <message>
-            <source>Function plot</source>
-            <translation>رسم الدالة</translation>
-        </message>
-    </context>
+<context>
+    <name>WebToolWindow</name>
+    <message>
+        <source>Function plot</source>
+        <translation>رسم الدالة</translation>
+    </message>
+</context>
 </TS>

@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
-    <context>
-        <name>WebToolWindow</name>
-        <message>
-            <source>Function plot</source>
-            <translation>Function plot</translation>
-        </message>
-    </context>
+<context>
+    <name>WebToolWindow</name>
+    <message>
+        <source>Function plot</source>
+        <translation>Function plot</translation>
+    </message>
+</context>
 </TS>

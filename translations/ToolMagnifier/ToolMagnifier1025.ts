@@ -1,13 +1,13 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
-    <context>
-        <name>KtMagnifier</name>
-        <message>
-            <source>Unlock locked 
+<context>
+    <name>KtMagnifier</name>
+    <message>
+        <source>Unlock locked 
  turn off Magnifier</source>
-            <translation>إلغاء القفل
+        <translation>إلغاء القفل
 إيقاف العدسة المكبرة</translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>

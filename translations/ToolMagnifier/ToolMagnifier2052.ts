@@ -1,13 +1,13 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
-    <context>
-        <name>KtMagnifier</name>
-        <message>
-            <source>Unlock locked 
+<context>
+    <name>KtMagnifier</name>
+    <message>
+        <source>Unlock locked 
  turn off Magnifier</source>
-            <translation>解除锁定
+        <translation>解除锁定
 关闭放大镜</translation>
-        </message>
-    </context>
+    </message>
+</context>
 </TS>

@@ -1,11 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
-    <context>
-        <name>KtScoreBoard</name>
-        <message>
-            <source>ScoreBoard</source>
-            <translation>ScoreBoard</translation>
-        </message>
-    </context>
+<context>
+    <name>KtScoreBoard</name>
+    <message>
+        <source>ScoreBoard</source>
+        <translation>ScoreBoard</translation>
+    </message>
+</context>
 </TS>
