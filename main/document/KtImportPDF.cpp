@@ -242,6 +242,10 @@ void KtImportPDF::convertRange(const KtPdfPageRanges::Range& range)
     m_ranges->begin(range);
     bool cutShort = false;
     const QString failed = runConverter(range, &cutShort);
+    // A converter stopped by a cancel leaves the page it was writing cut short: its range is not
+    // ended, so that the store takes none of what it had not finished.
+    if (m_cancel)
+        return;
     if (failed.isEmpty() || range.first == range.last) {
         if (!failed.isEmpty())
             addFailed(range.first, range.last, failed);

@@ -55,7 +55,7 @@ struct Slide::Private
     // to them.
     int itemsAdded = 0;
     int itemsAtIndexFit = 0;
-    // Ink read with the page and not built yet.
+    // Ink read with the page, kept as records until the page is shown.
     std::optional<UnbuiltStrokes> unbuilt;
     // The strokes built from kept records, with their records, until they are released again.
     // The pointers are only compared until the item is found on the page again: a stroke may
