@@ -2,7 +2,7 @@
 
 #include "tools/screen/KtSettingWid.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "KtGuiWidget/KtLabel.h"
 #include "KtGuiWidget/KtToolButton.h"
