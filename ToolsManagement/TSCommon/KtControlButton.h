@@ -1,49 +1,17 @@
 #pragma once
-// The image handle of the drawing instruments (move, rotate, resize, close, flip ...): a push
-// button that shows only one picture, turned by its angle, on a transparent square large enough
-// for the picture at any turn. It reports its mouse events as signals before handling them as a
-// push button does, so a window can drag its instrument by the handle and still get clicked().
+// The image handle of the tool programs' drawing instruments: the shared instrument handle on a
+// transparent square, its pictures sized by the primary screen of the moment.
 
-#include <QImage>
-#include <QPushButton>
+#include "InstrumentHandle.h"
 
-#include <memory>
-
-class KtControlButton : public QPushButton
+class KtControlButton : public Vorin::Common::InstrumentHandle
 {
     Q_OBJECT
 
 public:
     explicit KtControlButton(QWidget* parent = nullptr);
-    ~KtControlButton() override;
 
-    // Degrees; the picture is drawn turned by minus the angle (counter-clockwise on the screen for a
-    // positive one). The caller repaints.
-    void setAngle(qreal degrees);
-    qreal angle() const;
-
-    // Takes the picture unchanged; the button becomes a square of side the picture's diagonal.
-    void setImage(const QImage& picture);
-    // Renders the file (SVG sharply) at its natural size, times the single factor on screens above
-    // the design size, then as setImage(QImage). An unreadable file gives an empty button.
+    using InstrumentHandle::setImage;
+    // The file at its natural size, times the single factor on screens above the design size.
     void setImage(const QString& path);
-    QImage image() const;
-
-    // The side of the square that holds `picture` at any turn.
-    static int sideFor(const QSize& picture);
-
-signals:
-    void mousePressed(QMouseEvent* event);
-    void mouseMove(QMouseEvent* event);
-    void mouseReleased(QMouseEvent* event);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
 };

@@ -34,17 +34,6 @@ KtSettingWid::ColorPick& colorPick()
     return pick;
 }
 
-std::optional<QColor> pickColor()
-{
-    if (colorPick())
-        return colorPick()();
-    KtColorsDialog dialog;
-    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
-    if (dialog.exec() == 1)
-        return dialog.selectedColor();
-    return std::nullopt;
-}
-
 } // namespace
 
 void KtSettingWid::setModalRun(ModalRun run)
@@ -58,10 +47,8 @@ void KtSettingWid::setColorPick(ColorPick pick)
 }
 
 KtSettingWid::KtSettingWid(QWidget* parent)
-    : QDialog(parent)
-    , m_form(toolScreenRule(), tr("Please enter a scrolling information"))
+    : CaptionSettingsDialog(toolScreenRule(), tr("Please enter a scrolling information"), parent)
 {
-    qRegisterMetaType<S_Setting>();
     initUI();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -141,13 +128,9 @@ void KtSettingWid::initUI()
     layout->addLayout(buttonRow);
     layout->setContentsMargins(scaleByWidth(5), scaleByHeight(20), scaleByWidth(5), scaleByHeight(15));
 
-    m_form.setControls({this, m_textEdit, m_sizeCombo, m_speedCombo, m_strColorButton, m_backColorButton,
-                        m_transparencySlider});
-    connect(m_cancelButton, &QToolButton::clicked, this, &KtSettingWid::on_cancelSetting_slot);
-    connect(m_strColorButton, &QToolButton::clicked, this, &KtSettingWid::on_strColor_slot);
-    connect(m_backColorButton, &QToolButton::clicked, this, &KtSettingWid::on_backColor_slot);
-    connect(m_okButton, &QToolButton::clicked, this, &KtSettingWid::on_okSetting_slot);
-    connect(m_transparencySlider, &QSlider::valueChanged, this, &KtSettingWid::on_transparentChange_signal);
+    takeControls(
+        {this, m_textEdit, m_sizeCombo, m_speedCombo, m_strColorButton, m_backColorButton, m_transparencySlider},
+        m_okButton, m_cancelButton);
 }
 
 QToolButton* KtSettingWid::createTextButton(const QString& measured, const QString& text)
@@ -171,45 +154,6 @@ void KtSettingWid::onShowSetting()
         exec();
 }
 
-void KtSettingWid::on_strColor_slot()
-{
-    if (const std::optional<QColor> colour = pickColor())
-        m_form.takeTextColour(*colour);
-}
-
-void KtSettingWid::on_backColor_slot()
-{
-    if (const std::optional<QColor> colour = pickColor())
-        m_form.takeBandColour(*colour);
-}
-
-void KtSettingWid::on_okSetting_slot()
-{
-    emit on_okSetting_signal(m_form.accept());
-    accept();
-}
-
-void KtSettingWid::on_cancelSetting_slot()
-{
-    m_form.cancel();
-    reject();
-}
-
-void KtSettingWid::mousePressEvent(QMouseEvent* event)
-{
-    m_form.press(event);
-}
-
-void KtSettingWid::mouseReleaseEvent(QMouseEvent*)
-{
-    m_form.release();
-}
-
-void KtSettingWid::mouseMoveEvent(QMouseEvent* event)
-{
-    m_form.drag(event);
-}
-
 void KtSettingWid::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -217,4 +161,15 @@ void KtSettingWid::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(67, 59, 56));
     painter.drawRoundedRect(QRectF(0, 0, width(), height()), 20, 20);
+}
+
+std::optional<QColor> KtSettingWid::pickColor()
+{
+    if (colorPick())
+        return colorPick()();
+    KtColorsDialog dialog;
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowStaysOnTopHint);
+    if (dialog.exec() == 1)
+        return dialog.selectedColor();
+    return std::nullopt;
 }

@@ -4,8 +4,7 @@
 // on; the slider's every value goes to the band at once; Cancel puts back all but the slider as
 // they were at opening. The steps are CaptionSettingsForm's; this class adds the controls.
 
-#include "CaptionSettingsForm.h"
-#include "S_Setting.h"
+#include "CaptionSettingsDialog.h"
 
 #include <QColor>
 #include <QDialog>
@@ -18,7 +17,7 @@ class QComboBox;
 class QTextEdit;
 class QToolButton;
 
-class KtSettingWid : public QDialog
+class KtSettingWid : public CaptionSettingsDialog
 {
     Q_OBJECT
 
@@ -33,7 +32,6 @@ public:
 
     explicit KtSettingWid(QWidget* parent = nullptr);
 
-    const S_Setting& setting() const { return m_form.values().current(); }
     QTextEdit* textEdit() const { return m_textEdit; }
     QComboBox* sizeCombo() const { return m_sizeCombo; }
     QComboBox* speedCombo() const { return m_speedCombo; }
@@ -43,28 +41,17 @@ public:
     QToolButton* okButton() const { return m_okButton; }
     QToolButton* cancelButton() const { return m_cancelButton; }
 
-signals:
-    void on_okSetting_signal(S_Setting setting);
-    void on_transparentChange_signal(int transparency);
-
 public slots:
     void onShowSetting();
-    void on_strColor_slot();
-    void on_backColor_slot();
-    void on_okSetting_slot();
-    void on_cancelSetting_slot();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    std::optional<QColor> pickColor() override;
 
 private:
     void initUI();
     QToolButton* createTextButton(const QString& measured, const QString& text);
 
-    CaptionSettingsForm m_form;
     QTextEdit* m_textEdit = nullptr;
     QComboBox* m_sizeCombo = nullptr;
     QComboBox* m_speedCombo = nullptr;

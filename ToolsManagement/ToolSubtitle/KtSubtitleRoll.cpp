@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -29,7 +28,7 @@ const QSize kButtonDesignSize(24, 24);
 } // namespace
 
 KtSubtitleRoll::KtSubtitleRoll(QWidget* parent)
-    : QWidget(parent)
+    : CaptionRollWindow(parent)
     , m_screenRect(ToolScreen::screenAt(QCursor::pos()))
     , m_band(toolScreenRule(), m_screenRect.width())
 {
@@ -136,21 +135,6 @@ void KtSubtitleRoll::setButtonsVisible(bool visible)
     m_steps->showButtons(visible);
 }
 
-void KtSubtitleRoll::scrollCaption()
-{
-    m_steps->scroll();
-}
-
-void KtSubtitleRoll::on_changeSetting_slot(S_Setting setting)
-{
-    m_steps->apply(setting);
-}
-
-void KtSubtitleRoll::on_transparentChange_slot(int transparency)
-{
-    m_steps->setTransparency(transparency);
-}
-
 void KtSubtitleRoll::on_startstop_slot()
 {
     const bool running = m_steps->toggleRunning();
@@ -159,33 +143,9 @@ void KtSubtitleRoll::on_startstop_slot()
                                iconSize(kButtonDesignSize));
 }
 
-void KtSubtitleRoll::on_hideBoarder_slot()
-{
-    m_steps->hideFrame();
-}
-
 void KtSubtitleRoll::onReceivePacket_Slot(const QByteArray& payload)
 {
     m_packets->handle(payload);
-}
-
-bool KtSubtitleRoll::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_steps->filter(watched, event))
-        m_settingWid->onShowSetting();
-    return QWidget::eventFilter(watched, event);
-}
-
-void KtSubtitleRoll::mousePressEvent(QMouseEvent* event)
-{
-    m_steps->press(event);
-    QWidget::mousePressEvent(event);
-}
-
-void KtSubtitleRoll::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_steps->release();
-    QWidget::mouseReleaseEvent(event);
 }
 
 void KtSubtitleRoll::mouseMoveEvent(QMouseEvent* event)
@@ -194,14 +154,7 @@ void KtSubtitleRoll::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-void KtSubtitleRoll::paintEvent(QPaintEvent*)
+void KtSubtitleRoll::showSettings()
 {
-    QPainter painter(this);
-    m_steps->paint(painter);
-}
-
-void KtSubtitleRoll::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_steps->updateMask();
+    m_settingWid->onShowSetting();
 }

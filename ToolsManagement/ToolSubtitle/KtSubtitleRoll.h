@@ -6,8 +6,7 @@
 // done with the labels CaptionRollSteps'; the window adds them, the settings dialog and the tool link.
 
 #include "CaptionBand.h"
-#include "CaptionRollSteps.h"
-#include "S_Setting.h"
+#include "CaptionRollWindow.h"
 #include "ToolCommands.h"
 
 #include <QByteArray>
@@ -25,7 +24,7 @@ class QTimer;
 class QToolButton;
 class ToolPacketHandler;
 
-class KtSubtitleRoll : public QWidget, public ToolCommands
+class KtSubtitleRoll : public CaptionRollWindow, public ToolCommands
 {
     Q_OBJECT
 
@@ -40,7 +39,6 @@ public:
     QRect screenRect() const { return m_screenRect; }
     const CaptionBand& band() const { return m_band; }
     QColor backColor() const { return m_steps->background(); }
-    bool running() const { return m_steps->running(); }
     bool borderHidden() const { return m_steps->frameHidden(); }
     QLabel* textLabel() const { return m_textLabel; }
     QLabel* wideTextLabel() const { return m_wideTextLabel; }
@@ -57,20 +55,12 @@ public:
     void hideTool() override { setVisible(false); }
 
 public slots:
-    void scrollCaption();
-    void on_changeSetting_slot(S_Setting setting);
-    void on_transparentChange_slot(int transparency);
     void on_startstop_slot();
-    void on_hideBoarder_slot();
     void onReceivePacket_Slot(const QByteArray& payload);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void showSettings() override;
 
 private:
     void initUI();
@@ -89,7 +79,6 @@ private:
     QToolButton* m_hideBorderButton = nullptr;
     QToolButton* m_closeButton = nullptr;
     QWidget* m_contentWidget = nullptr;
-    std::unique_ptr<CaptionRollSteps> m_steps;
     KtTcpSocket* m_link = nullptr;
     std::unique_ptr<ToolPacketHandler> m_packets;
 };

@@ -16,7 +16,7 @@
 #include "service/UndoService.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtSplashScreen.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "KtGuiWidget/KtScaleRule.h"
 #include "KtGuiWidget/KtScreenProbe.h"

@@ -15,7 +15,7 @@
 #include "core/IToolManager.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtMsgBox.h"

@@ -9,7 +9,7 @@
 #include "ktjsonanalysis/ResourcesLog.h"
 #include "utils/ScreenScale.h"
 #include "widget/CCustomStyle.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtMsgBox.h"

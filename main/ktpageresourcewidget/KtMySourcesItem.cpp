@@ -3,7 +3,7 @@
 #include "ktpageresourcewidget/KtResourceThumbnails.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include <QLabel>
 #include <QMouseEvent>

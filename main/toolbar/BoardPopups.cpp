@@ -18,7 +18,7 @@
 #include "toolbar/KtToolsFormWidget.h"
 #include "toolbar/KtToolsWidget.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "KtGuiWidget/KtScaleRule.h"
 #include "KtGuiWidget/KtScreenProbe.h"

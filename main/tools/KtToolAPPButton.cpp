@@ -2,7 +2,7 @@
 
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "KtGuiWidget/KtLabel.h"
 

@@ -6,7 +6,7 @@
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
 #include "widget/KtQuestion.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "platform/Folders.h"
 #include "platform/ShellLinks.h"

@@ -1,7 +1,7 @@
 #include "widget/KtSplashScreen.h"
 
 #include "core/SettingsFiles.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 #include "widget/UiKitConstants.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"

@@ -29,6 +29,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -95,6 +96,7 @@ private slots:
     void closeIconClosesOnlyOnARelease();
     void frameAt3840();
     void moveToCenterUsesTheAvailableArea();
+    void watchOutlivesItsParent();
     void lineEditTogglesTheKeyboard();
 
     void messageBoxCodes_data();
@@ -252,6 +254,21 @@ void TestToolWidgets::moveToCenterUsesTheAvailableArea()
     KtToolBase tool;
     QVERIFY(tool.testAttribute(Qt::WA_ShowWithoutActivating));
     tool.watchParent(&widget);
+    QVERIFY(tool.isWatchingParent());
+    tool.watchParent(nullptr);
+    QVERIFY(!tool.isWatchingParent());
+}
+
+void TestToolWidgets::watchOutlivesItsParent()
+{
+    // A watched window that goes first: the next watch must not reach back into it (the sanitiser
+    // build catches a stale pointer here).
+    KtToolBase tool;
+    auto parent = std::make_unique<QWidget>();
+    tool.watchParent(parent.get());
+    parent.reset();
+    QWidget other;
+    tool.watchParent(&other);
     QVERIFY(tool.isWatchingParent());
     tool.watchParent(nullptr);
     QVERIFY(!tool.isWatchingParent());

@@ -4,7 +4,7 @@
 #include "utils/ScreenScale.h"
 #include "widget/KtButtonFactory.h"
 #include "widget/KtSvgToolButton.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageRowLook.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/IToolManager.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPagePicture.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"

@@ -9,7 +9,7 @@
 #include "ktmenuwidget/KtMenuWidget.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpageresourcewidget/KtPageResourceWidget.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 #include "toolbar/KtToolWidgetCenter.h"
 #include "toolbar/KtToolWidgetLeft.h"
 #include "toolbar/KtToolWidgetRight.h"

@@ -5,7 +5,7 @@
 #include "core/ProgramFlags.h"
 #include "tools/PagePicture.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 #include "widget/KtTimeMsgBox.h"
 
 #include "ClassroomServices.h"

@@ -3,7 +3,7 @@
 #include "tools/KtToolsLog.h"
 #include "tools/math/InstrumentPictures.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "ScreenRule.h"
 #include "ToolScreen.h"

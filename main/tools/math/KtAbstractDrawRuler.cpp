@@ -4,49 +4,20 @@
 
 #include "utils/ScreenScale.h"
 
-#include "ToolScreen.h"
-
 #include <QPixmap>
-#include <QTransform>
-
-namespace {
-
-constexpr int kDesignDpi = 96;
-
-// A design size by the single factor when that is above 1, truncated.
-int drawRulerBySingle(int value)
-{
-    const float single = getScreenScaleFactor();
-    return single > 1.0f ? int(value * double(single)) : value;
-}
-
-} // namespace
 
 KtAbstractDrawRuler::KtAbstractDrawRuler()
-    : m_margin(drawRulerBySingle(10))
-    , m_size16(drawRulerBySingle(16))
-    , m_size15(drawRulerBySingle(15))
-    , m_size127(drawRulerBySingle(127))
-    , m_size192(drawRulerBySingle(192))
-    , m_halfMargin(m_margin / 2)
-    , m_pixelsPerMm(ToolScreen::pixelsPerMillimetre())
+    : DrawInstrumentBase(getScreenScaleFactor())
+    , m_size16(bySingle(16, getScreenScaleFactor()))
+    , m_size15(bySingle(15, getScreenScaleFactor()))
+    , m_size127(bySingle(127, getScreenScaleFactor()))
+    , m_size192(bySingle(192, getScreenScaleFactor()))
 {
-}
-
-QCursor KtAbstractDrawRuler::moveCursor()
-{
-    return QCursor(Qt::SizeAllCursor);
-}
-
-QCursor KtAbstractDrawRuler::arrowCursor()
-{
-    return QCursor(Qt::ArrowCursor);
 }
 
 QCursor KtAbstractDrawRuler::rotateCursor()
 {
-    const int hotSpot = drawRulerBySingle(16);
-    return QCursor(QPixmap(QLatin1String(InstrumentPictures::kRotateCursorPng)), hotSpot, hotSpot);
+    return DrawInstrumentBase::rotateCursor(QLatin1String(InstrumentPictures::kRotateCursorPng), getScreenScaleFactor());
 }
 
 QCursor KtAbstractDrawRuler::drawLineCursor()
@@ -56,22 +27,3 @@ QCursor KtAbstractDrawRuler::drawLineCursor()
     return QCursor(QPixmap(QLatin1String(InstrumentPictures::kDrawRulerLinePng)), int(3 * (wf > 1.0f ? wf : 1.0f)),
                    int(12 * (hf > 1.0f ? hf : 1.0f)));
 }
-
-QFont KtAbstractDrawRuler::scaleFont()
-{
-    const int dpi = ToolScreen::logicalDpiX();
-    return QFont(QStringLiteral("Arial"), 1536 / (dpi > 0 ? dpi : kDesignDpi));
-}
-
-QCursor KtAbstractDrawRuler::turnedCursor(const QString& picture, double degrees)
-{
-    const QPixmap unturned(picture);
-    const QPixmap turned = unturned.transformed(QTransform().rotate(-degrees), Qt::SmoothTransformation);
-    return QCursor(turned, unturned.width() / 2, unturned.height() / 2);
-}
-
-void KtAbstractDrawRuler::beginDraw(const QPointF&, double) {}
-
-void KtAbstractDrawRuler::continueDraw(const QPointF&, double) {}
-
-void KtAbstractDrawRuler::endDraw() {}

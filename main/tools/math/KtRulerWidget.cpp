@@ -6,7 +6,7 @@
 #include "tools/math/KtControlButton.h"
 
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "canvas/LineFigureElement.h"
 

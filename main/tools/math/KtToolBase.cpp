@@ -8,28 +8,15 @@
 #include <QWindowStateChangeEvent>
 
 KtToolBase::KtToolBase(Board* board, QWidget* parent)
-    : QWidget(parent)
+    : ToolWindowBase(parent)
     , m_board(board)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    grabGesture(Qt::PanGesture);
-    grabGesture(Qt::PinchGesture);
 }
 
 void KtToolBase::setWatchedParent(QWidget* parent)
 {
-    if (m_watchedParent && m_watchingParent)
-        m_watchedParent->removeEventFilter(this);
-    m_watchedParent = parent;
-    m_watchingParent = parent != nullptr;
+    watchParent(parent);
     m_hiddenWithParent = false;
-    if (parent)
-        parent->installEventFilter(this);
-}
-
-void KtToolBase::setStayOnTop(bool on)
-{
-    setWindowFlags(on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint);
 }
 
 void KtToolBase::moveToScreenCenter()
@@ -39,12 +26,6 @@ void KtToolBase::moveToScreenCenter()
 }
 
 void KtToolBase::onApplicationStateChanged(Qt::ApplicationState) {}
-
-void KtToolBase::onParentShown()
-{
-    show();
-    raise();
-}
 
 void KtToolBase::passPinch(Board* board, QEvent* event)
 {
@@ -58,13 +39,14 @@ void KtToolBase::passPinch(Board* board, QEvent* event)
 bool KtToolBase::event(QEvent* event)
 {
     passPinch(m_board, event);
-    return QWidget::event(event);
+    return ToolWindowBase::event(event);
 }
 
 bool KtToolBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_watchingParent && watched == m_watchedParent && event->type() == QEvent::WindowStateChange) {
-        if (m_watchedParent->isMinimized()) {
+    auto* parent = qobject_cast<QWidget*>(watchedParent());
+    if (isWatchingParent() && parent && watched == parent && event->type() == QEvent::WindowStateChange) {
+        if (parent->isMinimized()) {
             // Only a window that was in view comes back with its parent.
             if (isVisible()) {
                 m_hiddenWithParent = true;
@@ -76,5 +58,5 @@ bool KtToolBase::eventFilter(QObject* watched, QEvent* event)
             emit parentMaximized();
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return ToolWindowBase::eventFilter(watched, event);
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The base of the board program's own instrument windows (ruler, compass, set square, protractor
-// ...): a plain widget that shows without taking the focus, takes touch pans and pinches as
-// gestures and hands a pinch on to the board it was given, so that a pinch on a window that lies
-// over the page still zooms the page. It can follow the minimise and restore of a watched window.
-// It sets no window flags; each window sets its own.
+// ...): the shared tool window base, which also hands a pinch on to the board it was given, so
+// that a pinch on a window that lies over the page still zooms the page, and which can follow the
+// minimise and restore of a watched window.
 
 #include "canvas/Board.h"
 
-#include <QPointer>
-#include <QWidget>
+#include "ToolWindowBase.h"
 
-class KtToolBase : public QWidget
+#include <QPointer>
+
+class KtToolBase : public Vorin::Common::ToolWindowBase
 {
     Q_OBJECT
 
@@ -25,26 +25,13 @@ public:
 
     // Follows `parent`'s minimise and restore (parentMinimized, parentMaximized); null stops it.
     void setWatchedParent(QWidget* parent);
-    bool isWatchingParent() const { return m_watchingParent; }
     bool isHiddenWithParent() const { return m_hiddenWithParent; }
-    // Adds or removes Qt::WindowStaysOnTopHint; as with every change of flags, the window is
-    // hidden until it is shown again.
-    void setStayOnTop(bool on);
-    // Centres the window in the primary screen's available area.
+    void setStayOnTop(bool on) { setStaysOnTop(on); }
+    // Centres the window by the primary screen's available size, its origin not added.
     void moveToScreenCenter();
-
-signals:
-    // Declared for the windows; nothing here emits parentActivationChanged or parentShown.
-    void parentActivationChanged(bool active);
-    void parentMinimized();
-    void parentMaximized();
-    void parentShown();
 
 public slots:
     void onApplicationStateChanged(Qt::ApplicationState appState);
-
-protected slots:
-    void onParentShown();
 
 protected:
     bool event(QEvent* event) override;
@@ -52,7 +39,5 @@ protected:
 
 private:
     QPointer<Board> m_board;
-    QPointer<QWidget> m_watchedParent;
     bool m_hiddenWithParent = false;
-    bool m_watchingParent = false;
 };

@@ -2,7 +2,7 @@
 
 #include "core/ProgramFlags.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "KtGuiWidget/KtSlider.h"
 #include "KtGuiWidget/KtToolButton.h"

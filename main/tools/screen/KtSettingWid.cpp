@@ -19,10 +19,8 @@
 #include <QVBoxLayout>
 
 KtSettingWid::KtSettingWid(QWidget* parent)
-    : QDialog(parent)
-    , m_form(boardScreenRule(), tr("Please enter a scrolling information"))
+    : CaptionSettingsDialog(boardScreenRule(), tr("Please enter a scrolling information"), parent)
 {
-    qRegisterMetaType<S_Setting>();
     initUi();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -103,13 +101,8 @@ void KtSettingWid::initUi()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel);
 
-    m_form.setControls({this, m_textEdit, m_sizeBox, m_speedBox, m_strColorButton, m_backColorButton,
-                        m_transparencySlider});
-    connect(m_cancelButton, &QToolButton::clicked, this, &KtSettingWid::on_cancelSetting_slot);
-    connect(m_strColorButton, &QToolButton::clicked, this, &KtSettingWid::on_strColor_slot);
-    connect(m_backColorButton, &QToolButton::clicked, this, &KtSettingWid::on_backColor_slot);
-    connect(m_okButton, &QToolButton::clicked, this, &KtSettingWid::on_okSetting_slot);
-    connect(m_transparencySlider, &QSlider::valueChanged, this, &KtSettingWid::on_transparentChange_signal);
+    takeControls({this, m_textEdit, m_sizeBox, m_speedBox, m_strColorButton, m_backColorButton, m_transparencySlider},
+                 m_okButton, m_cancelButton);
 }
 
 KtToolButton* KtSettingWid::createTextButton(const QString& measured, const QString& text)
@@ -139,41 +132,3 @@ std::optional<QColor> KtSettingWid::pickColor()
     return std::nullopt;
 }
 
-void KtSettingWid::on_strColor_slot()
-{
-    if (const std::optional<QColor> colour = pickColor())
-        m_form.takeTextColour(*colour);
-}
-
-void KtSettingWid::on_backColor_slot()
-{
-    if (const std::optional<QColor> colour = pickColor())
-        m_form.takeBandColour(*colour);
-}
-
-void KtSettingWid::on_okSetting_slot()
-{
-    emit on_okSetting_signal(m_form.accept());
-    accept();
-}
-
-void KtSettingWid::on_cancelSetting_slot()
-{
-    m_form.cancel();
-    reject();
-}
-
-void KtSettingWid::mousePressEvent(QMouseEvent* event)
-{
-    m_form.press(event);
-}
-
-void KtSettingWid::mouseReleaseEvent(QMouseEvent*)
-{
-    m_form.release();
-}
-
-void KtSettingWid::mouseMoveEvent(QMouseEvent* event)
-{
-    m_form.drag(event);
-}

@@ -6,26 +6,20 @@
 // runs, the board's modal-dialog flag is set. It paints nothing of its own: only its widgets show.
 // The steps are the caption program's (CaptionSettingsForm); this class adds the controls.
 
-#include "CaptionSettingsForm.h"
-#include "S_Setting.h"
-
-#include <QDialog>
-
-#include <optional>
+#include "CaptionSettingsDialog.h"
 
 class KtComboBox;
 class KtSlider;
 class KtTextEdit;
 class KtToolButton;
 
-class KtSettingWid : public QDialog
+class KtSettingWid : public CaptionSettingsDialog
 {
     Q_OBJECT
 
 public:
     explicit KtSettingWid(QWidget* parent = nullptr);
 
-    const S_Setting& setting() const { return m_form.values().current(); }
     KtTextEdit* textEdit() const { return m_textEdit; }
     KtComboBox* sizeBox() const { return m_sizeBox; }
     KtComboBox* speedBox() const { return m_speedBox; }
@@ -36,28 +30,17 @@ public:
     KtToolButton* cancelButton() const { return m_cancelButton; }
     QWidget* contentPanel() const { return m_panel; }
 
-signals:
-    void on_okSetting_signal(S_Setting setting);
-    void on_transparentChange_signal(int transparency);
-
 public slots:
     // Keeps the values for Cancel and runs the dialog modally where it stands.
     void onShowSetting();
-    void on_strColor_slot();
-    void on_backColor_slot();
-    void on_okSetting_slot();
-    void on_cancelSetting_slot();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    // The board's colour dialog, run modally.
+    std::optional<QColor> pickColor() override;
 
 private:
     void initUi();
     KtToolButton* createTextButton(const QString& measured, const QString& text);
-    // The board's colour dialog, run modally; nothing when it was left without a choice.
-    std::optional<QColor> pickColor();
 
     KtTextEdit* m_textEdit = nullptr;
     KtComboBox* m_sizeBox = nullptr;
@@ -67,6 +50,5 @@ private:
     KtSlider* m_transparencySlider = nullptr;
     KtToolButton* m_okButton = nullptr;
     KtToolButton* m_cancelButton = nullptr;
-    CaptionSettingsForm m_form;
     QWidget* m_panel = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "tools/screen/KtSettingWid.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "KtGuiWidget/KtLabel.h"
 #include "KtGuiWidget/KtToolButton.h"
@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,7 +29,7 @@ const QSize kCaptionButtonSize(24, 24);
 } // namespace
 
 KtSubtitleRoll::KtSubtitleRoll(QWidget* parent)
-    : QWidget(parent)
+    : CaptionRollWindow(parent)
     , m_desktop(ToolScreen::desktopGeometry())
     , m_band(boardScreenRule(), m_desktop.width())
 {
@@ -132,49 +131,10 @@ void KtSubtitleRoll::showButtons(bool show)
     m_steps->showButtons(show);
 }
 
-void KtSubtitleRoll::scrollCaption()
-{
-    m_steps->scroll();
-}
-
-void KtSubtitleRoll::on_changeSetting_slot(S_Setting setting)
-{
-    m_steps->apply(setting);
-}
-
-void KtSubtitleRoll::on_transparentChange_slot(int transparency)
-{
-    m_steps->setTransparency(transparency);
-}
-
 void KtSubtitleRoll::on_startstop_slot()
 {
     const bool running = m_steps->toggleRunning();
     setButtonPicture(m_startStopButton, QLatin1String(running ? kCaptionStopSvg : kCaptionStartSvg));
-}
-
-void KtSubtitleRoll::on_hideBoarder_slot()
-{
-    m_steps->hideFrame();
-}
-
-bool KtSubtitleRoll::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_steps->filter(watched, event))
-        m_settingWid->onShowSetting();
-    return QWidget::eventFilter(watched, event);
-}
-
-void KtSubtitleRoll::mousePressEvent(QMouseEvent* event)
-{
-    m_steps->press(event);
-    QWidget::mousePressEvent(event);
-}
-
-void KtSubtitleRoll::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_steps->release();
-    QWidget::mouseReleaseEvent(event);
 }
 
 void KtSubtitleRoll::mouseMoveEvent(QMouseEvent* event)
@@ -184,14 +144,7 @@ void KtSubtitleRoll::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-void KtSubtitleRoll::paintEvent(QPaintEvent*)
+void KtSubtitleRoll::showSettings()
 {
-    QPainter painter(this);
-    m_steps->paint(painter);
-}
-
-void KtSubtitleRoll::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    m_steps->updateMask();
+    m_settingWid->onShowSetting();
 }

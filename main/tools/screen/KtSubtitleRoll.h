@@ -9,8 +9,7 @@
 // with the caption.
 
 #include "CaptionBand.h"
-#include "CaptionRollSteps.h"
-#include "S_Setting.h"
+#include "CaptionRollWindow.h"
 
 #include <QColor>
 #include <QRect>
@@ -23,7 +22,7 @@ class KtSettingWid;
 class KtToolButton;
 class QTimer;
 
-class KtSubtitleRoll : public QWidget
+class KtSubtitleRoll : public CaptionRollWindow
 {
     Q_OBJECT
 
@@ -38,7 +37,6 @@ public:
     QRect desktopRect() const { return m_desktop; }
     const CaptionBand& band() const { return m_band; }
     QColor textBackground() const { return m_steps->background(); }
-    bool running() const { return m_steps->running(); }
     bool frameHidden() const { return m_steps->frameHidden(); }
     KtLabel* textLabel() const { return m_textLabel; }
     KtLabel* echoLabel() const { return m_echoLabel; }
@@ -52,20 +50,11 @@ public:
     KtToolButton* closeButton() const { return m_closeButton; }
 
 public slots:
-    // One step of the text to the left (or its restart at the right), as the timer does it.
-    void scrollCaption();
-    void on_changeSetting_slot(S_Setting setting);
-    void on_transparentChange_slot(int transparency);
     void on_startstop_slot();
-    void on_hideBoarder_slot();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void showSettings() override;
 
 private:
     void initUi();
@@ -84,5 +73,4 @@ private:
     KtToolButton* m_hideFrameButton = nullptr;
     KtToolButton* m_closeButton = nullptr;
     QWidget* m_textArea = nullptr;
-    std::unique_ptr<CaptionRollSteps> m_steps;
 };

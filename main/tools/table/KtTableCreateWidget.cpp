@@ -3,7 +3,7 @@
 #include "core/ProgramFlags.h"
 #include "utils/KtFont.h"
 #include "utils/ScreenScale.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "KtGuiWidget/KtLineEdit.h"
 #include "KtGuiWidget/KtMsgBox.h"

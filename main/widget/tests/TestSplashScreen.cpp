@@ -1,6 +1,6 @@
 // The start-up splash: logo and notice by "startlogo", and the second animation under the first.
 #include "widget/KtSplashScreen.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "utils/tests/DesignScreen.h"
 #include "KitTestHelpers.h"

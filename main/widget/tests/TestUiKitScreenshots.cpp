@@ -7,7 +7,7 @@
 #include "mainwindow/KtRecoverDocumentWidget.h"
 #include "widget/KtScreenCapture.h"
 #include "widget/KtSplashScreen.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "utils/tests/DesignScreen.h"
 #include "testsupport/CoreFixtures.h"

@@ -1,6 +1,6 @@
 // The scaled widget base and the SVG renderer of the board program's UI kit.
 #include "widget/Kt4KWidget.h"
-#include "widget/KtSvgTransformPng.h"
+#include "KtSvgTransformPng.h"
 
 #include "utils/tests/DesignScreen.h"
 #include "KitTestHelpers.h"

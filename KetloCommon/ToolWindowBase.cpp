@@ -1,14 +1,18 @@
-#include "KtToolBase.h"
+#include "ToolWindowBase.h"
 
 #include "ToolScreen.h"
 
-struct KtToolBase::Private
+#include <QPointer>
+
+namespace Vorin::Common {
+
+struct ToolWindowBase::Private
 {
-    QObject* watchedParent = nullptr;  // not owned
+    QPointer<QObject> watchedParent;
     bool filterInstalled = false;
 };
 
-KtToolBase::KtToolBase(QWidget* parent)
+ToolWindowBase::ToolWindowBase(QWidget* parent)
     : QWidget(parent)
     , d(std::make_unique<Private>())
 {
@@ -17,14 +21,9 @@ KtToolBase::KtToolBase(QWidget* parent)
     grabGesture(Qt::PinchGesture);
 }
 
-KtToolBase::~KtToolBase() = default;
+ToolWindowBase::~ToolWindowBase() = default;
 
-bool KtToolBase::isWatchingParent() const
-{
-    return d->filterInstalled;
-}
-
-void KtToolBase::watchParent(QObject* parent)
+void ToolWindowBase::watchParent(QObject* parent)
 {
     if (d->watchedParent && d->filterInstalled)
         d->watchedParent->removeEventFilter(this);
@@ -34,12 +33,22 @@ void KtToolBase::watchParent(QObject* parent)
         parent->installEventFilter(this);
 }
 
-void KtToolBase::setStaysOnTop(bool on)
+QObject* ToolWindowBase::watchedParent() const
+{
+    return d->watchedParent;
+}
+
+bool ToolWindowBase::isWatchingParent() const
+{
+    return d->filterInstalled;
+}
+
+void ToolWindowBase::setStaysOnTop(bool on)
 {
     setWindowFlags(on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint);
 }
 
-void KtToolBase::moveToCenter(QWidget* widget)
+void ToolWindowBase::moveToCenter(QWidget* widget)
 {
     if (!widget)
         return;
@@ -48,8 +57,10 @@ void KtToolBase::moveToCenter(QWidget* widget)
                  area.top() + area.height() / 2 - widget->height() / 2);
 }
 
-void KtToolBase::onParentShown()
+void ToolWindowBase::onParentShown()
 {
     show();
     raise();
 }
+
+} // namespace Vorin::Common

@@ -1,7 +1,0 @@
-#include "widget/KtSvgTransformPng.h"
-
-KtSvgTransformPng* KtSvgTransformPng::instance()
-{
-    static KtSvgTransformPng* s_instance = new KtSvgTransformPng;
-    return s_instance;
-}
