@@ -388,7 +388,7 @@ void TestPageNavigator::editUndoRedo()
 void TestPageNavigator::cutPageIsPastedBack()
 {
     // A page cut and pasted after another is a page of the lesson again: in the model, the tree
-    // and Board.xml, and the two steps undo to where it was.
+    // and Board.xml, and its steps undo to where it was.
     NavigatorWorld w;
     w.addPagesUpTo(3);
     w.undo()->clear();
@@ -405,7 +405,8 @@ void TestPageNavigator::cutPageIsPastedBack()
     w.undo()->undo(1);
     QCOMPARE(w.navigator()->getAllPageIds(), ids[1] + ';' + ids[2] + ';');
     QCOMPARE(w.boardSlideList(), w.navigator()->getAllPageIds());
-    w.undo()->undo(1);
+    w.undo()->undo(1);   // the switch to the page the paste went after
+    w.undo()->undo(1);   // the cut
     QCOMPARE(w.navigator()->getAllPageIds(), ids.join(';') + ';');
     QCOMPARE(w.navigator()->panelDifference(), QString());
     QCOMPARE(w.boardShape(), w.treeShape());
