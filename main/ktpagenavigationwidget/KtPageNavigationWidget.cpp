@@ -10,6 +10,7 @@
 #include "ktpagenavigationwidget/KtPageNavigationLog.h"
 #include "ktpagenavigationwidget/KtPageViewWidget.h"
 #include "core/IToolManager.h"
+#include "document/KtLessonModel.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
 #include "utils/KtFont.h"
@@ -19,6 +20,7 @@
 #include "widget/KtSvgTextButtonWidget.h"
 #include "widget/KtSvgToolButton.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtDefaultPageColor.h"
+#include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
@@ -89,6 +91,7 @@ KtToolButton* deletionButton(const char* name, const char* icon)
 KtPageNavigationWidget::KtPageNavigationWidget(IApplication* app, QWidget* parent)
     : KtListBaseWidget(parent)
     , m_pApp(app)
+    , m_pLesson(new KtLessonModel(this))
 {
     setWidgetPosition(DockRight);
     // The width factor alone, not the single factor.
@@ -111,6 +114,7 @@ KtPageNavigationWidget::KtPageNavigationWidget(IApplication* app, QWidget* paren
     connect(m_pTree, &KtThumnailTreeWidget::firstAddGroup, this, &KtPageNavigationWidget::onFirstAddGroup);
     connect(m_pTree, &KtThumnailTreeWidget::deleteGroup, this, &KtPageNavigationWidget::onDeleteGroup);
     connect(m_pTree, &KtThumnailTreeWidget::duplicatePage, this, &KtPageNavigationWidget::onPastePage);
+    connect(m_pTree, &KtThumnailTreeWidget::pastePage, this, &KtPageNavigationWidget::onPasteCutPage);
     connect(m_pTree, &KtThumnailTreeWidget::deleteChangePage, this, &KtPageNavigationWidget::onDeleteChangePage);
     connect(m_pTree, &KtThumnailTreeWidget::moveChangePage, this, &KtPageNavigationWidget::onMoveChangePage);
     connect(m_pTree, &KtThumnailTreeWidget::currentItemDeleted, this, &KtPageNavigationWidget::onCurrentItemDeleted);
@@ -269,38 +273,73 @@ QString KtPageNavigationWidget::noteOf(const QTreeWidgetItem* item)
     return item ? item->data(0, Qt::StatusTipRole).toString() : QString();
 }
 
+QString KtPageNavigationWidget::groupOfRow(const QTreeWidgetItem* item) const
+{
+    return m_pTree->m_bGrouped && item && item->parent() ? rowId(item->parent()) : QString();
+}
+
 QList<QTreeWidgetItem*> KtPageNavigationWidget::pageItems() const
 {
     QList<QTreeWidgetItem*> pages;
-    for (int top = 0; top < m_pTree->topLevelItemCount(); ++top) {
-        QTreeWidgetItem* item = m_pTree->topLevelItem(top);
-        if (!m_pTree->m_bGrouped) {
-            pages.append(item);
-            continue;
-        }
-        for (int child = 0; child < item->childCount(); ++child)
-            pages.append(item->child(child));
-    }
+    for (const QString& id : m_pLesson->pageIds())
+        if (QTreeWidgetItem* row = findPageItem(id))
+            pages.append(row);
     return pages;
 }
 
 QString KtPageNavigationWidget::getAllPageIds() const
 {
-    QString ids;
-    for (const QTreeWidgetItem* page : pageItems())
-        ids += rowId(page) + QLatin1Char(';');
-    return ids;
+    return m_pLesson->joinedPageIds();
 }
 
 QString KtPageNavigationWidget::getPageId(int index) const
 {
-    return rowId(pageItems().value(index));
+    return m_pLesson->pageId(index);
+}
+
+int KtPageNavigationWidget::pageCount() const
+{
+    return m_pLesson->pageCount();
 }
 
 void KtPageNavigationWidget::setCurrentPage(int index)
 {
-    if (QTreeWidgetItem* page = pageItems().value(index))
+    if (QTreeWidgetItem* page = findPageItem(m_pLesson->pageId(index)))
         m_pTree->setCurrentItem(page);
+}
+
+QString KtPageNavigationWidget::panelDifference() const
+{
+    // The rows as the panel shows them, described as the model describes itself.
+    QStringList rows;
+    QStringList notes;
+    for (int top = 0; top < m_pTree->topLevelItemCount(); ++top) {
+        QTreeWidgetItem* item = m_pTree->topLevelItem(top);
+        if (!m_pTree->m_bGrouped) {
+            rows << rowId(item);
+            notes << rowId(item) + QLatin1Char('=') + noteOf(item);
+            continue;
+        }
+        QStringList pages;
+        for (int child = 0; child < item->childCount(); ++child) {
+            pages << rowId(item->child(child));
+            notes << rowId(item->child(child)) + QLatin1Char('=') + noteOf(item->child(child));
+        }
+        const auto* header = qobject_cast<KtGroupEditWidget*>(m_pTree->itemWidget(item, 0));
+        rows << QStringLiteral("%1[%2]: %3").arg(header ? header->groupName() : QString(), rowId(item),
+                                                 pages.join(QLatin1Char(' ')));
+    }
+    const QString panel = rows.join(m_pTree->m_bGrouped ? QStringLiteral(" | ") : QStringLiteral(" "));
+    if (panel != m_pLesson->describe())
+        return QStringLiteral("panel %1 / lesson %2").arg(panel, m_pLesson->describe());
+    if (m_pTree->m_bGrouped != m_pLesson->isGrouped())
+        return QStringLiteral("the panel is %1grouped, the lesson not").arg(m_pTree->m_bGrouped ? "" : "not ");
+    QStringList lessonNotes;
+    for (const QString& id : m_pLesson->pageIds())
+        lessonNotes << id + QLatin1Char('=') + m_pLesson->note(id);
+    if (notes != lessonNotes)
+        return QStringLiteral("notes %1 / %2").arg(notes.join(','), lessonNotes.join(','));
+    return QString();
 }
 
 QTreeWidgetItem* KtPageNavigationWidget::findPageItem(QString slideId, int* position) const
@@ -352,17 +391,20 @@ void KtPageNavigationWidget::setGrouped(bool grouped)
 {
     m_bGrouped = grouped;
     m_pTree->m_bGrouped = grouped;
+    m_pLesson->setGrouped(grouped);
 }
 
 QTreeWidgetItem* KtPageNavigationWidget::insertGroup(int index, QString groupId, QString groupName)
 {
     setGrouped(true);
+    m_pLesson->insertGroup(index, groupId, groupName);
     return m_pTree->addGroupItem(groupId, groupName, index);
 }
 
 void KtPageNavigationWidget::clearPages()
 {
     m_pTree->clear();
+    m_pLesson->clear();
     m_strCurrentId.clear();
     m_pendingPastes.clear();
     m_autoPageRecord = KtPageRecord();
@@ -380,6 +422,7 @@ void KtPageNavigationWidget::insertPageItem(QTreeWidgetItem* group, int index, Q
     QTreeWidgetItem* item = m_pTree->addPageItem(group, index, thumbnail, true);
     item->setData(0, Qt::WhatsThisRole, slideId);
     item->setData(0, Qt::StatusTipRole, note);
+    m_pLesson->insertPage(group ? rowId(group) : QString(), index, slideId, note);
 }
 
 void KtPageNavigationWidget::insertPageItemAndSave(QTreeWidgetItem* group, int index, QPixmap thumbnail,
@@ -460,6 +503,10 @@ void KtPageNavigationWidget::onChangeNote()
 
 void KtPageNavigationWidget::onChangePageNote(QString strGroupID, QString strSlideID, QString strNote)
 {
+    // The row keeps the note too: a step that takes the page out records the row's note.
+    m_pLesson->setNote(strSlideID, strNote);
+    if (QTreeWidgetItem* row = findPageItem(strSlideID))
+        row->setData(0, Qt::StatusTipRole, strNote);
     if (FileService* files = fileService())
         files->changePageNote(strGroupID, strSlideID, strNote);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The "Page" side panel: the page tree with the pages of the open document, flat or under groups,
+// The "Page" side panel: the page tree with the pages of the open lesson, flat or under groups,
 // the group tools ("New Group", "Clear" and its deletion mode), "Preview" and "Play". It switches
 // the board to the page that becomes current in the tree, writes every page and group edit of the
 // tree to Board.xml through the file service and records it as one undo step on the main board.
 // The undo steps call the replay operations below, which change the rows with the replaying flags
-// set, so that no further step is recorded. The main window creates one and reaches it through
+// set, so that no further step is recorded. The lesson's order, groups and notes are owned by its
+// lesson model (lesson()); every edit and replay changes the model with the rows, and the order
+// the navigator reports and writes is the model's. The main window creates one and reaches it through
 // MainWindow::getPageNavigationWidget; the subsystems below it reach it as the application's
 // pages (IPages). GUI thread only.
 //
@@ -29,6 +31,7 @@ class IAction;
 class FileService;
 class IApplication;
 class KtCheckBox;
+class KtLessonModel;
 class KtMissingPagePictures;
 class KtPageResidency;
 class KtPageViewWidget;
@@ -57,6 +60,10 @@ public:
     static KtPageNavigationWidget* ofApplication(IApplication* app);
 
     KtThumnailTreeWidget* tree() const { return m_pTree; }
+    // The open lesson's pages, groups and notes; lives as long as the navigator.
+    KtLessonModel* lesson() const { return m_pLesson; }
+    // The first difference between the panel's rows and the lesson model, "" when they agree.
+    QString panelDifference() const;
 
     // The slide ids of all pages in tree order, group by group, each followed by ";" ("" without
     // pages).
@@ -65,7 +72,7 @@ public:
     QString getPageId(int index) const override;
     // 0-based; -1 before any page is current.
     int currentPageIndex() const override { return m_nCurrentPage - 1; }
-    int pageCount() const override { return m_nPageCount; }
+    int pageCount() const override;
     // Makes the page at that 0-based document position current; nothing out of range.
     void setCurrentPage(int index) override;
 
@@ -159,6 +166,8 @@ public slots:
                      QPixmap pix);
     // The slide service has read back the copy strSlideID of a duplicated page.
     void onEndPasteSlide(QString strSlideID);
+    // A cut page pasted back: it is a page of the lesson again, written and undoable.
+    void onPasteCutPage(QTreeWidgetItem* item, int nIndex, QString strSlideID);
     void onSinglePage();
     void onViewPage();
     void onPlayPage();
@@ -187,7 +196,9 @@ private:
     // The row's slide id or group id, and a page's note.
     static QString rowId(const QTreeWidgetItem* item);
     static QString noteOf(const QTreeWidgetItem* item);
-    // The page rows in tree order.
+    // The group id a page row stands in: its group row's, "" in a flat tree.
+    QString groupOfRow(const QTreeWidgetItem* item) const;
+    // The page rows in lesson order.
     QList<QTreeWidgetItem*> pageItems() const;
     QList<QPixmap> collectThumbnails();
     // Gives the toolbars the background colour of the current page when it has one.
@@ -207,6 +218,7 @@ private:
     void takeSnapshot(const QString& slideId);
 
     IApplication* m_pApp;
+    KtLessonModel* m_pLesson = nullptr;
     bool m_bUpdatingSelectAll = false;
     int m_nPanelWidth = 0;
     QRect m_groupToolsGeometry{0, 0, -1, -1};

@@ -1,7 +1,8 @@
 // The navigator's side of every page and group edit: the tree has changed its rows and reports
-// it; the navigator makes or copies the slide where a new page needs one, writes the change to
-// Board.xml and pushes one undo step. Within one edit the order is always: the tree's change, the
-// Board.xml write, the automatic page (its own add-page write), the undo step.
+// it; the navigator makes or copies the slide where a new page needs one, takes the change into
+// the lesson model, writes it to Board.xml and pushes one undo step. Within one edit the order is
+// always: the tree's change, the model's, the Board.xml write, the automatic page (its own
+// add-page write), the undo step.
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
 #include "ktpagenavigationwidget/undo/KtAddGroupAction.h"
@@ -13,6 +14,7 @@
 #include "ktpagenavigationwidget/KtPageNavigationLog.h"
 #include "core/IApplication.h"
 #include "core/IBoardWindow.h"
+#include "document/KtLessonModel.h"
 #include "service/FileService.h"
 #include "service/SlideService.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtGroupEditWidget.h"
@@ -56,8 +58,9 @@ QString KtPageNavigationWidget::onAddPage(QTreeWidgetItem* item, int nIndex, TYP
     }
     item->setData(0, Qt::WhatsThisRole, newId);
     item->setData(0, Qt::StatusTipRole, QString());
+    m_pLesson->insertPage(groupOfRow(item), nIndex, newId);
     if (!m_bCreatingFirstPage && !m_bAutoPage) {
-        const QString groupId = m_pTree->m_bGrouped && item->parent() ? rowId(item->parent()) : kAnonymous;
+        const QString groupId = orAnonymous(groupOfRow(item));
         pushStep(new KtAddPageAction(m_pApp, KtPageRecord{groupId, newId, QString(), nIndex}));
     }
     m_bAddingPage = true;
@@ -97,36 +100,18 @@ void KtPageNavigationWidget::takeSnapshot(const QString& slideId)
 
 void KtPageNavigationWidget::onChangeBoardFile(CHANGE_BOARD_CONTERNT::ENUM eChangeType, QString strSlideID)
 {
-    QString groupId = kAnonymous;
-    QString groupName;
-    QString allIds;
-    int groupPosition = 0;
-    int pagePosition = 0;
-    if (m_pTree->m_bGrouped) {
-        for (int g = 0; g < m_pTree->topLevelItemCount(); ++g) {
-            QTreeWidgetItem* group = m_pTree->topLevelItem(g);
-            for (int p = 0; p < group->childCount(); ++p) {
-                const QString id = rowId(group->child(p));
-                allIds += id + QLatin1Char(';');
-                if (id != strSlideID)
-                    continue;
-                groupId = rowId(group);
-                auto* row = qobject_cast<KtGroupEditWidget*>(m_pTree->itemWidget(group, 0));
-                groupName = row ? row->groupName() : QString();
-                pagePosition = p;
-                groupPosition = g;
-            }
-        }
-    }
+    // Where the lesson has the page; a page it does not know is written as the first of no group.
+    const QString allIds = m_pLesson->joinedPageIds();
+    const bool known = m_pLesson->contains(strSlideID);
+    const QString groupId = m_pLesson->isGrouped() && known ? m_pLesson->groupOf(strSlideID) : kAnonymous;
+    const QString groupName = m_pLesson->groupName(groupId);
+    const int groupPosition = qMax(0, m_pLesson->groupPosition(groupId));
+    const int pagePosition = known ? m_pLesson->positionInGroup(strSlideID) : 0;
     FileService* files = fileService();
     if (!files)
         return;
     switch (eChangeType) {
     case CHANGE_BOARD_CONTERNT::ADD_PAGE:
-        if (!m_pTree->m_bGrouped) {
-            allIds = getAllPageIds();
-            findPageItem(strSlideID, &pagePosition);
-        }
         files->addPage(allIds, groupId, pagePosition, strSlideID);
         break;
     case CHANGE_BOARD_CONTERNT::ADD_GROUP_WITH_PAGE:
@@ -150,7 +135,20 @@ void KtPageNavigationWidget::onPastePage(QTreeWidgetItem* item, int nIndex, QStr
     if (newId.isEmpty())
         return;
     item->setData(0, Qt::WhatsThisRole, newId);
+    // A page of the lesson from now on, though written only once its copy is finished.
+    m_pLesson->insertPage(groupOfRow(item), nIndex, newId, strNote);
     m_pendingPastes.insert(newId, PendingPaste{nIndex, strNote, pix, strGroupID});
+}
+
+void KtPageNavigationWidget::onPasteCutPage(QTreeWidgetItem* item, int nIndex, QString strSlideID)
+{
+    if (!item || m_pLesson->contains(strSlideID))
+        return;
+    const QString note = noteOf(item);
+    m_pLesson->insertPage(groupOfRow(item), nIndex, strSlideID, note);
+    onChangeBoardFile(CHANGE_BOARD_CONTERNT::ADD_PAGE, strSlideID);
+    pushStep(new KtAddPageAction(
+        m_pApp, KtPageRecord{orAnonymous(groupOfRow(item)), strSlideID, note, m_pLesson->positionInGroup(strSlideID)}));
 }
 
 void KtPageNavigationWidget::onEndPasteSlide(QString strSlideID)
@@ -162,9 +160,9 @@ void KtPageNavigationWidget::onEndPasteSlide(QString strSlideID)
     }
     const PendingPaste paste = pending.value();
     m_pendingPastes.erase(pending);
-    int position = paste.index;
-    QTreeWidgetItem* row = findPageItem(strSlideID, &position);
-    if (!row) {
+    QTreeWidgetItem* row = findPageItem(strSlideID);
+    const int position = m_pLesson->positionInGroup(strSlideID);
+    if (!row || position < 0) {
         qCDebug(lcPageNavigator) << "The copied page's row was removed before the copy was finished:" << strSlideID;
         return;
     }
@@ -187,6 +185,7 @@ void KtPageNavigationWidget::onDeletePage(QString strGroupID, QString strSlideID
     m_autoPageRecord = KtPageRecord();
     strGroupID = orAnonymous(strGroupID);
     m_pendingPastes.remove(strSlideID);
+    m_pLesson->removePage(strSlideID);
     if (FileService* files = fileService())
         files->deletePage(getAllPageIds(), strGroupID, strSlideID);
     ensurePageAfterPageDeletion();
@@ -205,8 +204,10 @@ void KtPageNavigationWidget::onSelectBtn()
     FileService* files = fileService();
     if (m_pTree->m_bGrouped) {
         QString deleted;
-        for (const KtGroupRecord& group : qAsConst(groups))
+        for (const KtGroupRecord& group : qAsConst(groups)) {
+            m_pLesson->removeGroup(group.groupId);
             deleted += group.groupId + QLatin1Char(';');
+        }
         if (!groups.isEmpty()) {
             if (files)
                 files->deleteMultipleGroups(getAllPageIds(), deleted);
@@ -217,6 +218,7 @@ void KtPageNavigationWidget::onSelectBtn()
         QString deleted;
         // The tree leaves a flat page's group empty; Board.xml knows it as "Anonymous".
         for (KtPageRecord& page : pages) {
+            m_pLesson->removePage(page.slideId);
             page.groupId = orAnonymous(page.groupId);
             deleted += page.slideId + QLatin1Char(';');
         }
@@ -276,21 +278,23 @@ int KtPageNavigationWidget::savePageMove(QString sourceGroupId, QString slideId,
         sourceGroupId = kAnonymous;
         destGroupId = kAnonymous;
     }
+    // The row is where the teacher dropped it (or the replay put it): the lesson follows.
     int index = 0;
-    if (!findPageItem(slideId, &index))
+    QTreeWidgetItem* row = findPageItem(slideId, &index);
+    if (!row)
         index = 0;
+    else
+        m_pLesson->movePage(slideId, groupOfRow(row), index);
     FileService* files = fileService();
     if (!files)
         return index;
     files->changePageSequence(getAllPageIds(), sourceGroupId, slideId, index, destGroupId);
-    // Board.xml drops a group that a move leaves without pages; the tree keeps it, and a later
+    // Board.xml drops a group that a move leaves without pages; the lesson keeps it, and a later
     // move into it would find no group there. The group goes back into Board.xml, empty, where
-    // the tree has it.
-    QTreeWidgetItem* source = sourceGroupId != destGroupId ? findGroupItem(sourceGroupId) : nullptr;
-    if (source && source->childCount() == 0) {
-        auto* row = qobject_cast<KtGroupEditWidget*>(m_pTree->itemWidget(source, 0));
-        files->addGroup(sourceGroupId, row ? row->groupName() : QString(), m_pTree->indexOfTopLevelItem(source));
-    }
+    // the lesson has it.
+    if (sourceGroupId != destGroupId && m_pLesson->groupPosition(sourceGroupId) >= 0
+        && m_pLesson->pagesOf(sourceGroupId).isEmpty())
+        files->addGroup(sourceGroupId, m_pLesson->groupName(sourceGroupId), m_pLesson->groupPosition(sourceGroupId));
     return index;
 }
 
@@ -326,6 +330,7 @@ QTreeWidgetItem* KtPageNavigationWidget::createFirstGroup(QString groupId, QStri
 
 void KtPageNavigationWidget::onAddGroup(QString strGroupID, QString strGroupName, int nIndex)
 {
+    m_pLesson->insertGroup(nIndex, strGroupID, strGroupName);
     if (FileService* files = fileService())
         files->addGroup(strGroupID, strGroupName, nIndex);
     if (!m_bNoGroupUndo)
@@ -335,6 +340,7 @@ void KtPageNavigationWidget::onAddGroup(QString strGroupID, QString strGroupName
 void KtPageNavigationWidget::onFirstAddGroup(QString strGroupID, QString strGroupName, QString strGroupID2,
                                              QString strGroupName2)
 {
+    m_pLesson->groupAll(strGroupID, strGroupName, strGroupID2, strGroupName2);
     if (FileService* files = fileService())
         files->firstAddGroup(strGroupID, strGroupName, strGroupID2, strGroupName2);
     if (!m_bNoGroupUndo)
@@ -343,6 +349,7 @@ void KtPageNavigationWidget::onFirstAddGroup(QString strGroupID, QString strGrou
 
 void KtPageNavigationWidget::onChangeGroupName(QString strGroupID, QString strGroupName)
 {
+    m_pLesson->renameGroup(strGroupID, strGroupName);
     if (FileService* files = fileService())
         files->changeGroupName(strGroupID, strGroupName);
 }
@@ -351,6 +358,7 @@ void KtPageNavigationWidget::onDeleteGroup(QString strGroupID, QString strGroupN
                                            QStringList strSlideIDs, QStringList strSlideTips,
                                            QList<QPixmap> lsPixmaps)
 {
+    m_pLesson->removeGroup(strGroupID);
     if (FileService* files = fileService())
         files->deleteGroup(getAllPageIds(), strGroupID);
     ensurePageAfterGroupDeletion();
@@ -362,21 +370,16 @@ void KtPageNavigationWidget::onDeleteGroup(QString strGroupID, QString strGroupN
 
 void KtPageNavigationWidget::onMoveGroup(QString strGroupID, int nSrcIndex)
 {
-    KtGroupRecord after{strGroupID, QString(), -1, {}, {}, {}};
-    for (int g = 0; g < m_pTree->topLevelItemCount(); ++g) {
-        QTreeWidgetItem* group = m_pTree->topLevelItem(g);
-        if (rowId(group) != strGroupID)
-            continue;
-        after.index = g;
-        if (auto* row = qobject_cast<KtGroupEditWidget*>(m_pTree->itemWidget(group, 0)))
-            after.groupName = row->groupName();
-        for (int p = 0; p < group->childCount(); ++p) {
-            QTreeWidgetItem* page = group->child(p);
-            after.slideIds.append(rowId(page));
-            after.notes.append(noteOf(page));
-            auto* pageRow = qobject_cast<KtThumbnailWidget*>(m_pTree->itemWidget(page, 0));
-            after.thumbnails.append(pageRow ? pageRow->getThumbnail() : QPixmap());
-        }
+    // The group row is where the teacher dropped it: the lesson follows.
+    QTreeWidgetItem* moved = findGroupItem(strGroupID);
+    if (moved)
+        m_pLesson->moveGroup(strGroupID, m_pTree->indexOfTopLevelItem(moved));
+    KtGroupRecord after{strGroupID, m_pLesson->groupName(strGroupID), m_pLesson->groupPosition(strGroupID), {}, {}, {}};
+    for (const QString& id : m_pLesson->pagesOf(strGroupID)) {
+        after.slideIds.append(id);
+        after.notes.append(m_pLesson->note(id));
+        auto* pageRow = qobject_cast<KtThumbnailWidget*>(m_pTree->itemWidget(findPageItem(id), 0));
+        after.thumbnails.append(pageRow ? pageRow->getThumbnail() : QPixmap());
     }
     if (FileService* files = fileService())
         files->changeGroupSequence(getAllPageIds(), strGroupID, after.index);

@@ -1,10 +1,12 @@
-// The operations the page and group undo steps replay on the navigator. They change the rows with
-// a replaying flag set, so that the tree's reports record no step of their own. The group
+// The operations the page and group undo steps replay on the navigator. They change the lesson
+// model and the rows with it, with a replaying flag set, so that the tree's reports record no
+// step of their own. The group
 // operations write their own Board.xml change; for page rows the steps write Board.xml themselves.
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 
 #include "ktpagenavigationwidget/undo/PageThumbnail.h"
 #include "ktpagenavigationwidget/KtPageNavigationLog.h"
+#include "document/KtLessonModel.h"
 #include "service/FileService.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtPageTreeConstants.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumbnailWidget.h"
@@ -53,6 +55,7 @@ void KtPageNavigationWidget::deleteRow(QTreeWidgetItem* row)
 void KtPageNavigationWidget::removePageItem(const KtPageRecord& page)
 {
     m_bDeletingPage = true;
+    m_pLesson->removePage(page.slideId);
     if (QTreeWidgetItem* row = findPageItem(page.slideId))
         deleteRow(row);
     m_pTree->renumberPages();
@@ -72,6 +75,7 @@ void KtPageNavigationWidget::restorePageItem(const KtPageRecord& page, const QIm
     if (row) {
         row->setData(0, Qt::WhatsThisRole, page.slideId);
         row->setData(0, Qt::StatusTipRole, page.note);
+        m_pLesson->insertPage(groupOfRow(row), page.index, page.slideId, page.note);
     }
     m_pTree->renumberPages();
     if (row)
@@ -154,6 +158,7 @@ void KtPageNavigationWidget::deleteGroup(QString groupId)
         if (!found && m_pTree->m_bGrouped && rowId(row) == groupId)
             found = row;
     }
+    m_pLesson->removeGroup(groupId);
     if (found) {
         m_bDeletingPage = true;
         deleteRow(found);
@@ -180,28 +185,29 @@ void KtPageNavigationWidget::undoFirstAddGroup()
 {
     if (m_pTree->topLevelItemCount() != 2)
         return;
-    QTreeWidgetItem* first = m_pTree->topLevelItem(0);
+    // The pages of the first group, as the lesson has them, with the pictures their rows show.
+    const QStringList ids = m_pLesson->pagesOf(rowId(m_pTree->topLevelItem(0)));
     QList<QPixmap> thumbnails;
-    QStringList ids;
     QStringList notes;
     int currentPosition = 0;
-    for (int p = 0; p < first->childCount(); ++p) {
-        QTreeWidgetItem* page = first->child(p);
-        auto* row = qobject_cast<KtThumbnailWidget*>(m_pTree->itemWidget(page, 0));
+    for (int p = 0; p < ids.size(); ++p) {
+        QTreeWidgetItem* page = findPageItem(ids[p]);
+        auto* row = page ? qobject_cast<KtThumbnailWidget*>(m_pTree->itemWidget(page, 0)) : nullptr;
         thumbnails.append(row ? row->getThumbnail() : QPixmap());
-        ids.append(rowId(page));
-        notes.append(noteOf(page));
-        if (page == m_pTree->currentItem())
+        notes.append(m_pLesson->note(ids[p]));
+        if (page && page == m_pTree->currentItem())
             currentPosition = p;
     }
     // Both groups go at once; the second one is the empty group of the first grouping.
     m_strCurrentId.clear();
     m_pTree->clear();
+    m_pLesson->clear();
     setGrouped(false);
     for (int i = 0; i < ids.size(); ++i) {
         QTreeWidgetItem* page = m_pTree->addPageItem(nullptr, i, thumbnails[i], true);
         page->setData(0, Qt::WhatsThisRole, ids[i]);
         page->setData(0, Qt::StatusTipRole, notes[i]);
+        m_pLesson->insertPage(QString(), i, ids[i], notes[i]);
     }
     m_bAddingPage = true;
     if (QTreeWidgetItem* current = m_pTree->topLevelItem(currentPosition))

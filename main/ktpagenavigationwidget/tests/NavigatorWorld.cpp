@@ -1,6 +1,7 @@
 #include "NavigatorWorld.h"
 
 #include "document/KtDocumentConstants.h"
+#include "document/KtLessonModel.h"
 #include "document/KtReadBoardFile.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
@@ -113,6 +114,43 @@ QString NavigatorWorld::boardSlideList()
         if (!id.isEmpty())
             list += id + QLatin1Char(';');
     return list;
+}
+
+QString NavigatorWorld::boardNotes()
+{
+    world.files.flush();
+    KtReadBoardFile reader;
+    if (!reader.onReadFileCount(world.files.getBoardFilePath(), true))
+        return QStringLiteral("unreadable");
+    QStringList notes;
+    for (const QString& id : reader.m_lsSlideIDs)
+        if (!reader.m_mapSlideNote.value(id).isEmpty())
+            notes << id + QLatin1Char('=') + reader.m_mapSlideNote.value(id);
+    return notes.join(QLatin1Char(' '));
+}
+
+QString NavigatorWorld::lessonNotes() const
+{
+    const KtLessonModel* lesson = navigator()->lesson();
+    QStringList notes;
+    for (const QString& id : lesson->pageIds())
+        if (!lesson->note(id).isEmpty())
+            notes << id + QLatin1Char('=') + lesson->note(id);
+    return notes.join(QLatin1Char(' '));
+}
+
+bool NavigatorWorld::saveAs(const QString& path)
+{
+    world.files.flush();
+    world.window->savePath = path;
+    return world.window->saveDocument(false);
+}
+
+void NavigatorWorld::open(const QString& path)
+{
+    world.window->openPath = path;
+    world.window->onOpenFile();
+    world.files.flush();
 }
 
 QString NavigatorWorld::pageId(int index) const

@@ -29,6 +29,15 @@ struct NavigatorWorld
     // Board.xml after every queued write, in the same form, and its slide list ("a;b;").
     QString boardShape();
     QString boardSlideList();
+    // The notes Board.xml holds ("id=note" in page order, pages without a note left out), and the
+    // same of the lesson model.
+    QString boardNotes();
+    QString lessonNotes() const;
+    // Saves the lesson into the package at path (the save dialog answered with it); false when the
+    // save failed.
+    bool saveAs(const QString& path);
+    // Opens the package at path by the Open command.
+    void open(const QString& path);
     // The shape without its empty groups: Board.xml drops a group that a page move leaves empty,
     // the tree keeps it.
     static QString withoutEmptyGroups(const QString& shape);

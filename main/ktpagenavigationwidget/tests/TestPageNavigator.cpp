@@ -1,9 +1,11 @@
 // The page navigator over the real main window, services and page tree: page switching and its
 // undo step, the page order lists, page play, the order of one edit's effects, and every page and
-// group edit undone and redone with the tree and Board.xml compared after each step.
+// group edit undone and redone with the lesson model, the tree and Board.xml compared after each
+// step and with the lesson saved and opened again.
 #include "NavigatorWorld.h"
 #include "KtTestRegistry.h"
 
+#include "document/KtLessonModel.h"
 #include "ktpagenavigationwidget/KtPageNavigationWidget.h"
 #include "ktpagenavigationwidget/KtThumnailTreeWidget/KtThumnailTreeWidget.h"
 
@@ -53,6 +55,7 @@ private slots:
     void editOrder();
     void editUndoRedo_data();
     void editUndoRedo();
+    void cutPageIsPastedBack();
     void deletionMode();
     void twoQuickDuplications();
     void defaultPageColour_data();
@@ -282,6 +285,42 @@ void TestPageNavigator::editUndoRedo_data()
                w.navigator()->onMoveGroup(first, 0);
            })
         << "u1[] u2[u3 u4]";
+    QTest::newRow("page with a note deleted")
+        << Edit([](NavigatorWorld& w) {
+               w.addPagesUpTo(2);
+               w.navigator()->onChangePageNote("Anonymous", w.pageId(1), "remember this");
+           })
+        << Edit([](NavigatorWorld& w) { w.navigator()->deleteCurrentPage(); }) << "Anonymous[u1]";
+    QTest::newRow("group with a noted page deleted")
+        << Edit([](NavigatorWorld& w) {
+               w.addPagesUpTo(2);
+               groupPages(w);
+               const QString first = w.groupRow(0)->data(0, Qt::WhatsThisRole).toString();
+               w.navigator()->onChangePageNote(first, w.pageId(0), "kept with its group");
+               w.navigator()->setCurrentPage(0);
+           })
+        << Edit([](NavigatorWorld& w) {
+               MessageBoxAnswers yes({QMessageBox::Yes});
+               auto* header = w.tree()->itemWidget(w.groupRow(0), 0);
+               QVERIFY(header);
+               QVERIFY(QMetaObject::invokeMethod(header, "deleteGroup"));
+           })
+        << "u1[u2]";
+    QTest::newRow("noted page moved to another group")
+        << Edit([](NavigatorWorld& w) {
+               w.addPagesUpTo(2);
+               groupPages(w);
+               const QString first = w.groupRow(0)->data(0, Qt::WhatsThisRole).toString();
+               w.navigator()->onChangePageNote(first, w.pageId(0), "moves along");
+           })
+        << Edit([](NavigatorWorld& w) {
+               const QString first = w.groupRow(0)->data(0, Qt::WhatsThisRole).toString();
+               const QString second = w.groupRow(1)->data(0, Qt::WhatsThisRole).toString();
+               const QString id = w.pageId(0);
+               w.navigator()->undoMovePage(KtPageRecord{second, id, "moves along", 0});
+               w.navigator()->onMovePage(first, 0, id, "moves along", second);
+           })
+        << "u1[u2] u3[u4]";
 }
 
 void TestPageNavigator::editUndoRedo()
@@ -289,25 +328,34 @@ void TestPageNavigator::editUndoRedo()
     QFETCH(Edit, setup);
     QFETCH(Edit, edit);
     QFETCH(QString, shapeAfter);
-    NavigatorWorld w;
+    QTemporaryDir dir;
+    auto edited = std::make_unique<NavigatorWorld>();
+    NavigatorWorld& w = *edited;
     setup(w);
     w.undo()->clear();
     // Board.xml holds the tree's pages group by group; it drops a group that a page move leaves
     // empty, which the tree keeps.
-    const auto agree = [&w] {
+    // The lesson model and the tree agree in order, groups and notes, and Board.xml with both.
+    const auto agree = [](NavigatorWorld& w) {
+        QCOMPARE(w.navigator()->panelDifference(), QString());
         QCOMPARE(NavigatorWorld::withoutEmptyGroups(w.boardShape()), NavigatorWorld::withoutEmptyGroups(w.treeShape()));
         QCOMPARE(w.boardSlideList(), w.navigator()->getAllPageIds());
         QCOMPARE(w.navigator()->pageCount(), w.navigator()->getAllPageIds().count(';'));
+        QCOMPARE(w.boardNotes(), w.lessonNotes());
         QVERIFY(!currentId(w).isEmpty());
     };
     const QString before = w.treeShape();
     const QString boardBefore = w.boardShape();
-    agree();
+    const QString notesBefore = w.lessonNotes();
+    agree(w);
     edit(w);
+    if (QTest::currentTestFailed())
+        return;
     const QString after = w.treeShape();
     const QString boardAfter = w.boardShape();
+    const QString notesAfter = w.lessonNotes();
     QCOMPARE(NavigatorWorld::named(after), shapeAfter);
-    agree();
+    agree(w);
 
     // One step, undone and redone twice; the tree comes back exactly, and so does Board.xml but
     // for the groups a move left empty.
@@ -317,12 +365,51 @@ void TestPageNavigator::editUndoRedo()
         QVERIFY(!w.undo()->canUndo());
         QCOMPARE(w.treeShape(), before);
         QCOMPARE(NavigatorWorld::withoutEmptyGroups(w.boardShape()), NavigatorWorld::withoutEmptyGroups(boardBefore));
-        agree();
+        QCOMPARE(w.lessonNotes(), notesBefore);
+        agree(w);
         w.undo()->redo(1);
         QCOMPARE(w.treeShape(), after);
         QCOMPARE(NavigatorWorld::withoutEmptyGroups(w.boardShape()), NavigatorWorld::withoutEmptyGroups(boardAfter));
-        agree();
+        QCOMPARE(w.lessonNotes(), notesAfter);
+        agree(w);
     }
+
+    // Saved and opened again: the same pages in the same groups with the same notes.
+    const QString package = dir.filePath("Edited.KTF");
+    QVERIFY(w.saveAs(package));
+    edited.reset();
+    NavigatorWorld reopened;
+    reopened.open(package);
+    QCOMPARE(NavigatorWorld::withoutEmptyGroups(reopened.treeShape()), NavigatorWorld::withoutEmptyGroups(after));
+    QCOMPARE(reopened.lessonNotes(), notesAfter);
+    agree(reopened);
+}
+
+void TestPageNavigator::cutPageIsPastedBack()
+{
+    // A page cut and pasted after another is a page of the lesson again: in the model, the tree
+    // and Board.xml, and its steps undo to where it was.
+    NavigatorWorld w;
+    w.addPagesUpTo(3);
+    w.undo()->clear();
+    const QStringList ids{w.pageId(0), w.pageId(1), w.pageId(2)};
+    w.navigator()->setCurrentPage(0);
+    w.tree()->onCutItem();
+    QCOMPARE(w.navigator()->getAllPageIds(), ids[1] + ';' + ids[2] + ';');
+    w.navigator()->setCurrentPage(1);
+    w.tree()->onPasteItem();
+    QCOMPARE(w.navigator()->getAllPageIds(), ids[1] + ';' + ids[2] + ';' + ids[0] + ';');
+    QCOMPARE(w.navigator()->panelDifference(), QString());
+    QCOMPARE(w.boardSlideList(), w.navigator()->getAllPageIds());
+    QCOMPARE(w.boardShape(), w.treeShape());
+    w.undo()->undo(1);
+    QCOMPARE(w.navigator()->getAllPageIds(), ids[1] + ';' + ids[2] + ';');
+    QCOMPARE(w.boardSlideList(), w.navigator()->getAllPageIds());
+    w.undo()->undo(1);   // the switch to the page the paste went after
+    w.undo()->undo(1);   // the cut
+    QCOMPARE(w.navigator()->getAllPageIds(), ids.join(';') + ';');
+    QCOMPARE(w.navigator()->panelDifference(), QString());
+    QCOMPARE(w.boardShape(), w.treeShape());
 }
 
 void TestPageNavigator::deletionMode()

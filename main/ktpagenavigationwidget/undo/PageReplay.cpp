@@ -24,8 +24,12 @@ bool PageReplay::ready(bool needsBoard) const
 void PageReplay::restorePage(const KtPageRecord& page, const QImage& thumbnail)
 {
     m_navigator->restorePageItem(page, thumbnail);
-    if (m_fileService)
-        m_fileService->addPage(m_navigator->getAllPageIds(), page.groupId, page.index, page.slideId);
+    if (!m_fileService)
+        return;
+    m_fileService->addPage(m_navigator->getAllPageIds(), page.groupId, page.index, page.slideId);
+    // Board.xml keeps a page's note in the page's entry, which the removal took with it.
+    if (!page.note.isEmpty())
+        m_fileService->changePageNote(page.groupId, page.slideId, page.note);
 }
 
 void PageReplay::restorePage(const KtPageRecord& page)

@@ -23,7 +23,7 @@ public:
     KtPageNavigationWidget* navigator() const { return m_navigator; }
 
     // The row back with this thumbnail, then the page recorded in Board.xml with the page list of
-    // that moment. Without a file service only the row comes back.
+    // that moment, and its note. Without a file service only the row comes back.
     void restorePage(const KtPageRecord& page, const QImage& thumbnail);
     // The same with a thumbnail rendered from the page; nothing when the board no longer has it.
     void restorePage(const KtPageRecord& page);
