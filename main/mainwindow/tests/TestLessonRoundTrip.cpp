@@ -263,6 +263,11 @@ void TestLessonRoundTrip::pagesLeftBehindGoBackToRecords()
         show(i);
     QVERIFY(page(1)->hasUnbuiltStrokes());
     QVERIFY(!page(4)->hasUnbuiltStrokes());
+    // So does the first page, built ahead on worker threads while the lesson opened; shown again,
+    // it looks as it did when the lesson was saved.
+    QVERIFY(page(0)->hasUnbuiltStrokes());
+    const QString shown = viewDifference(m_views, viewsOf(world));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 
     // A stroke written on a page is no edit of the strokes it was built from: they go back, the
     // new one stays, and its undo step still finds it.
