@@ -11,6 +11,7 @@
 #include "BenchPageShow.h"
 #include "BenchSupport.h"
 
+#include "core/Startup.h"
 #include "testsupport/MainWindowFixtures.h"
 
 #include "canvas/Board.h"
@@ -57,6 +58,8 @@ double quietMegabytes(const QString& after)
 
 int main(int argc, char** argv)
 {
+    // As the board program starts: without the OpenGL driver, which it never draws with.
+    Startup::leaveOpenGlUnloaded();
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     // The lesson is written by a run of its own: what writing it costs in memory is not the

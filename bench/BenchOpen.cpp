@@ -4,7 +4,8 @@
 // returns, first_page_paint_s until the board's first paint of the lesson's first page,
 // all_pages_s until the page list holds every page, and open_until_idle_s until the whole program
 // (every thread) has been quiet for a second, no page building or writing left: the time a teacher
-// waits. open_cpu_s is the processor time of all the program's threads until the command returned
+// waits. Writing that is left then (a writer waiting on the disk uses no processor) is finished at
+// once and its time, open_writes_left_ms, is added to the idle clock. open_cpu_s is the processor time of all the program's threads until the command returned
 // (on a busy machine it varies less than open_command_s); open_ratio is open_until_idle_s over the
 // 3 s an open may take. Then its first and last pages are shown in turn (first_page_ms,
 // last_page_ms: medians, which should be alike, as every page is built alike). A 50-page PDF of
@@ -17,6 +18,7 @@
 #include "BenchPageShow.h"
 #include "BenchSupport.h"
 
+#include "core/Startup.h"
 #include "testsupport/MainWindowFixtures.h"
 #include "testsupport/PdfFixtures.h"
 
@@ -78,6 +80,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // As the board program starts: without the OpenGL driver, which it never draws with.
+    Startup::leaveOpenGlUnloaded();
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QTemporaryDir root;
@@ -95,6 +99,7 @@ int main(int argc, char** argv)
     double firstPaintSeconds = -1;
     double allPagesSeconds = 0;
     double idleSeconds = 0;
+    double writesLeftMs = 0;
     std::vector<double> first;
     std::vector<double> last;
     int pages = 0;
@@ -124,6 +129,12 @@ int main(int argc, char** argv)
         idleSeconds = Bench::secondsUntilIdle(clock, 600000);
         if (idleSeconds < 0)
             Bench::out() << "# the board did not become idle" << Qt::endl;
+        QElapsedTimer writes;
+        writes.start();
+        world.files.flush();
+        writesLeftMs = writes.nsecsElapsed() / 1e6;
+        if (idleSeconds >= 0)
+            idleSeconds += writesLeftMs / 1000;
         firstPaintSeconds = firstPaint.seconds;
         pages = navigator->pageCount();
         QApplication::processEvents();
@@ -189,6 +200,7 @@ int main(int argc, char** argv)
     Bench::print("open_cpu_s", openCpuSeconds, 3);
     Bench::print("first_page_paint_s", firstPaintSeconds, 3);
     Bench::print("all_pages_s", allPagesSeconds, 3);
+    Bench::print("open_writes_left_ms", writesLeftMs);
     Bench::print("open_until_idle_s", idleSeconds, 3);
     Bench::print("open_ratio", idleSeconds / kOpenLimitSeconds, 3);
     Bench::print("first_page_ms", Bench::percentile(first, 0.5));

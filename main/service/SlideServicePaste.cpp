@@ -198,7 +198,10 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
         }
     };
     const int count = std::min(records.size(), tags.size());
-    const int waitFrom = strokesOnFirstUse ? firstOfTrailingPlainStrokes(records, tags, count) : count;
+    // The plain strokes at the end of a page read ahead: kept as records until first use, or, when
+    // built ahead, put on the page as if built from their records, so that they can go back.
+    const int trailing = prebuiltInk ? firstOfTrailingPlainStrokes(records, tags, count) : count;
+    const int waitFrom = strokesOnFirstUse ? trailing : count;
     for (int i = 0; i < count; ++i) {
         if (i == waitFrom && openGroups.isEmpty()) {
             slide->keepStrokesUnbuilt(records.mid(i, count - i));
@@ -258,6 +261,10 @@ void SlideService::rebuildElements(Slide* slide, const QRectF& authoredRect, con
             e = built ? built : b->fromJson(record, kind->type, texture);
             if (!e)
                 continue;
+            if (i >= trailing && openGroups.isEmpty()) {
+                slide->addStrokeBuiltFrom(e, record);
+                break;
+            }
             if (!texture.isEmpty())
                 out.add(textureId, texture);
             place(e);

@@ -79,27 +79,54 @@ void MainWindowWorld::showAt(const QRect& geometry)
 MessageBoxAnswers::MessageBoxAnswers(QList<int> answers)
     : m_answers(std::move(answers))
 {
-    auto* timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<KtMsgBox*>(window);
-            if (!box || !box->isVisible() || m_answers.isEmpty())
-                continue;
-            QStringList shown;
-            for (QLabel* label : box->findChildren<QLabel*>())
-                if (!label->text().isEmpty())
-                    shown.append(label->text());
-            texts.append(shown.join(QLatin1Char('|')));
-            modalFlags.append(modalDialogOpen);
-            switch (m_answers.takeFirst()) {
-            case QMessageBox::Yes: box->onYes(); break;
-            case QMessageBox::No: box->onNo(); break;
-            case QMessageBox::Ok: box->onOK(); break;
-            default: box->onCancel(); break;
-            }
-        }
+    qApp->installEventFilter(this);
+    // A box already open is answered too.
+    answerLater();
+}
+
+MessageBoxAnswers::~MessageBoxAnswers()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool MessageBoxAnswers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && qobject_cast<KtMsgBox*>(watched))
+        answerLater();
+    return false;
+}
+
+void MessageBoxAnswers::answerLater()
+{
+    // Not in the show itself: the box's own loop runs the answer, as a user's click would come.
+    if (m_answerScheduled || m_answers.isEmpty())
+        return;
+    m_answerScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_answerScheduled = false;
+        answerShownBoxes();
     });
-    timer->start(20);
+}
+
+void MessageBoxAnswers::answerShownBoxes()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<KtMsgBox*>(window);
+        if (!box || !box->isVisible() || m_answers.isEmpty())
+            continue;
+        QStringList shown;
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                shown.append(label->text());
+        texts.append(shown.join(QLatin1Char('|')));
+        modalFlags.append(modalDialogOpen);
+        switch (m_answers.takeFirst()) {
+        case QMessageBox::Yes: box->onYes(); break;
+        case QMessageBox::No: box->onNo(); break;
+        case QMessageBox::Ok: box->onOK(); break;
+        default: box->onCancel(); break;
+        }
+    }
 }
 
 void writeOptionIni(const QByteArray& text)

@@ -108,16 +108,26 @@ public:
 };
 
 // Answers every message box that opens while it lives with the button whose code is given, and
-// keeps the boxes' texts and whether modalDialogOpen was set while each was open.
+// keeps the boxes' texts and whether modalDialogOpen was set while each was open. It answers
+// when a box is shown, on the next turn of the loop the box runs; it never polls, so that a
+// benchmark that waits for the program to be quiet measures the program, not this answerer.
 class MessageBoxAnswers : public QObject
 {
 public:
     explicit MessageBoxAnswers(QList<int> answers);
+    ~MessageBoxAnswers() override;
     QStringList texts;
     QList<bool> modalFlags;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void answerLater();
+    void answerShownBoxes();
+
     QList<int> m_answers;
+    bool m_answerScheduled = false;
 };
 
 struct MainWindowWorld

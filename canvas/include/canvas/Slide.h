@@ -63,6 +63,10 @@ public:
     // order given, silently, with the z values their records carry. Records kept before and not
     // built yet stay ahead of these.
     void keepStrokesUnbuilt(const QStringList& records);
+    // Puts an ink stroke built elsewhere from record (a page read ahead on worker threads) on top
+    // of the page, silently, with the z its record carries, as buildStrokes would have built it:
+    // releaseStrokes can give it back to its record like the strokes built here.
+    void addStrokeBuiltFrom(IElement* e, const QString& record);
     bool hasUnbuiltStrokes() const;
     // Whether anything listens to the scene's changed signal (a board's picture of the page does):
     // the scene then reports every item that leaves it as a change of the whole page.

@@ -277,13 +277,17 @@ void Slide::buildStrokes()
     d->unbuilt.reset();
     const QList<UnbuiltStrokes::Built> built = unbuilt.take(*d->board);
     d->built.reserve(d->built.size() + size_t(built.size()));
-    for (const UnbuiltStrokes::Built& stroke : built) {
-        IElement* e = stroke.element;
-        const double z = e->getZValue();
-        add(e, true);
-        e->setZValue(z);
-        d->built.push_back({e->graphicsItem(), e->id(), stroke.record});
-    }
+    for (const UnbuiltStrokes::Built& stroke : built)
+        addStrokeBuiltFrom(stroke.element, stroke.record);
+}
+
+void Slide::addStrokeBuiltFrom(IElement* e, const QString& record)
+{
+    KT_CHECK(e && e->graphicsItem(), return);
+    const double z = e->getZValue();
+    add(e, true);
+    e->setZValue(z);
+    d->built.push_back({e->graphicsItem(), e->id(), record});
 }
 
 void Slide::renderPicture(QPainter* painter, const QRectF& target, const QRectF& source, Qt::AspectRatioMode mode)

@@ -13,7 +13,10 @@ constexpr int kCompression = 1;
 
 QByteArray UnbuiltStrokes::pack(const QStringList& records)
 {
-    return qCompress(records.join(QChar(0)).toUtf8(), kCompression);
+    QByteArray block = qCompress(records.join(QChar(0)).toUtf8(), kCompression);
+    // qCompress leaves the block the room its bound asked for, about the text's own size.
+    block.squeeze();
+    return block;
 }
 
 void UnbuiltStrokes::append(const QStringList& records)

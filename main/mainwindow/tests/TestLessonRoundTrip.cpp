@@ -147,6 +147,7 @@ private slots:
     void comesBackAsSaved();
     void savedAgainBeforeItsPagesAreShown();
     void pagesLeftBehindGoBackToRecords();
+    void firstPageGoesBackToRecordsToo();
     void missingPicturesAreDrawnAsTheirRowsComeIntoView();
 
 private:
@@ -263,6 +264,9 @@ void TestLessonRoundTrip::pagesLeftBehindGoBackToRecords()
         show(i);
     QVERIFY(page(1)->hasUnbuiltStrokes());
     QVERIFY(!page(4)->hasUnbuiltStrokes());
+    // Shown again, every page looks as it did when the lesson was saved.
+    const QString shown = viewDifference(m_views, viewsOf(world));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 
     // A stroke written on a page is no edit of the strokes it was built from: they go back, the
     // new one stays, and its undo step still finds it.
@@ -297,6 +301,46 @@ void TestLessonRoundTrip::pagesLeftBehindGoBackToRecords()
         board->undoManager()->undo(1);
     QVERIFY(!stroke->isLocked());
     QCOMPARE(board->currentSlide(), page(1));
+}
+
+void TestLessonRoundTrip::firstPageGoesBackToRecordsToo()
+{
+    // A lesson whose first page ends in plain strokes, as a handwritten one does: that page is
+    // built ahead on worker threads while the lesson opens, and goes back to its records like any
+    // other once the teacher has gone on.
+    const QString package = m_dir.filePath("Strokes.KTF");
+    {
+        MainWindowWorld world(screenArea());
+        world.start(true);
+        world.showAt(screenArea());
+        KtPageNavigationWidget* pages = world.window->getPageNavigationWidget();
+        for (int i = 1; i < 5; ++i)
+            pages->addPage(TYPE_PAGE::WHITE_PAGE);
+        QCOMPARE(pages->pageCount(), 5);
+        for (int i = 0; i < 5; ++i)
+            world.window->getBoard()->getSlideById(pages->getPageId(i))->add(fixtureStroke(20 + i, Qt::red), false);
+        world.window->savePath = package;
+        QVERIFY(world.window->saveDocument(false));
+    }
+    MainWindowWorld world(screenArea());
+    world.start(true);
+    world.showAt(screenArea());
+    world.window->openPath = package;
+    world.window->onOpenFile();
+    KtPageNavigationWidget* pages = world.window->getPageNavigationWidget();
+    QCOMPARE(pages->pageCount(), 5);
+    Slide* first = world.window->getBoard()->getSlideById(pages->getPageId(0));
+    QVERIFY(first && !first->hasUnbuiltStrokes());
+    for (int i = 0; i < 5; ++i) {
+        pages->setCurrentPage(i);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(first->hasUnbuiltStrokes());
+    pages->setCurrentPage(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(world.window->getBoard()->currentSlide(), first);
+    QVERIFY(!first->hasUnbuiltStrokes());
+    QCOMPARE(first->elements().size(), 1);
 }
 
 void TestLessonRoundTrip::missingPicturesAreDrawnAsTheirRowsComeIntoView()
