@@ -2,10 +2,12 @@
 // tool's area from a picture of the page without the tool, with the tool painted over it. Whatever
 // the drag does, the board must show what it would show without that picture: these tests drag a
 // tool that turns at every step over strokes, and compare the board's pixels with a paint of its
-// own after every step; and the strokes under the tool must not be painted again at every step.
+// own after every step; and the strokes under the tool must not be painted again at every step,
+// nor those under what the tool draws on the page as it turns (as the compasses draw an arc).
 
 #include "KtTestRegistry.h"
 
+#include "canvas/ArcFigureElement.h"
 #include "canvas/Board.h"
 #include "canvas/InkElement.h"
 #include "canvas/PolygonInkElement.h"
@@ -42,12 +44,15 @@ CountedInk* stroke(const QLineF& line, const QColor& colour)
     return ink;
 }
 
-// A geometry tool that turns about its centre as it is dragged, and changes its colour.
+// A geometry tool that turns about its centre as it is dragged, and changes its colour. One that
+// draws stays where it lies and puts an arc about its centre on the page at its second step, as
+// the compasses do once their pencil end has turned far enough; the arc grows with each step.
 class TurningTool : public QGraphicsRectItem
 {
 public:
-    TurningTool()
+    explicit TurningTool(bool draws)
         : QGraphicsRectItem(-120, -20, 240, 40)
+        , m_draws(draws)
     {
         setBrush(QColor(40, 90, 200, 200));
         setTransformOriginPoint(0, 0);
@@ -58,11 +63,27 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override
     {
-        setRotation(rotation() + 7);
-        setBrush(QColor::fromHsv(int(rotation() * 3) % 360, 200, 200, 200));
+        ++m_steps;
+        if (!m_draws)
+            setRotation(rotation() + 7);
+        setBrush(QColor::fromHsv(m_steps * 21 % 360, 200, 200, 200));
+        if (m_draws && m_steps == 2) {
+            m_arc = new ArcFigureElement(110, 0, 0, 6);
+            m_arc->setForeground(QColor(200, 30, 30));
+            m_arc->setTopLeftPoint(pos() - QPointF(110, 110));
+            m_arc->setBottomRightPoint(pos() + QPointF(110, 110));
+            qobject_cast<Slide*>(scene())->add(m_arc, true);
+        } else if (m_arc) {
+            m_arc->setSpanAngle(-7.0 * (m_steps - 2));
+        }
         event->accept();
     }
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override { event->accept(); }
+
+private:
+    bool m_draws;
+    int m_steps = 0;
+    ArcFigureElement* m_arc = nullptr;
 };
 
 void settle()
@@ -75,7 +96,7 @@ void settle()
 // in the middle.
 struct ToolBoard
 {
-    explicit ToolBoard(double toolZ)
+    explicit ToolBoard(double toolZ, bool toolDraws = false)
         : board(Q_CANVAS_ENUM::SceneDisplay_Main)
         , slide(new Slide)
     {
@@ -94,7 +115,7 @@ struct ToolBoard
             strokes.last()->setZValue(i + 1);
             slide->add(strokes.last(), true);
         }
-        tool = new TurningTool;
+        tool = new TurningTool(toolDraws);
         tool->setPos(200, 150);
         tool->setZValue(toolZ);
         slide->addItem(tool);
@@ -121,11 +142,13 @@ struct ToolBoard
         QMouseEvent event(type, at, board.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(board.viewport(), &event);
     }
-    int paintsUnderTool() const
+    // The paints of the strokes within a scene rectangle, but for the topmost, which the board
+    // lifts with the tool and paints over its picture (see ToolDragPicture).
+    int strokePaints(const QRectF& within) const
     {
         int paints = 0;
         for (const CountedInk* ink : strokes)
-            if (ink->sceneBoundingRect().intersects(QRectF(60, 110, 280, 80)))
+            if (ink != strokes.last() && ink->sceneBoundingRect().intersects(within))
                 paints += ink->paints;
         return paints;
     }
@@ -145,6 +168,7 @@ class TestToolDragPicture : public QObject
 private slots:
     void dragShowsWhatTheViewPaints_data();
     void dragShowsWhatTheViewPaints();
+    void strokesUnderTheToolAreNotPaintedAgain_data();
     void strokesUnderTheToolAreNotPaintedAgain();
 };
 
@@ -153,10 +177,14 @@ void TestToolDragPicture::dragShowsWhatTheViewPaints_data()
     QTest::addColumn<double>("toolZ");
     QTest::addColumn<bool>("changeBeside");
     QTest::addColumn<bool>("changeUnder");
-    QTest::newRow("tool on top") << 100.0 << false << false;
-    QTest::newRow("a stroke beside the tool changes") << 100.0 << true << false;
-    QTest::newRow("a stroke under the tool changes colour") << 100.0 << false << true;
-    QTest::newRow("tool under the strokes") << 0.0 << false << false;
+    QTest::addColumn<bool>("draws");
+    QTest::newRow("tool on top") << 100.0 << false << false << false;
+    QTest::newRow("a stroke beside the tool changes") << 100.0 << true << false << false;
+    QTest::newRow("a stroke under the tool changes colour") << 100.0 << false << true << false;
+    QTest::newRow("tool under the strokes") << 0.0 << false << false << false;
+    QTest::newRow("tool draws an arc on the page") << 100.0 << false << false << true;
+    QTest::newRow("tool draws, a stroke under the arc changes") << 100.0 << false << true << true;
+    QTest::newRow("tool under the strokes draws") << 0.0 << false << false << true;
 }
 
 void TestToolDragPicture::dragShowsWhatTheViewPaints()
@@ -164,7 +192,8 @@ void TestToolDragPicture::dragShowsWhatTheViewPaints()
     QFETCH(double, toolZ);
     QFETCH(bool, changeBeside);
     QFETCH(bool, changeUnder);
-    ToolBoard b(toolZ);
+    QFETCH(bool, draws);
+    ToolBoard b(toolZ, draws);
     b.mouse(QEvent::MouseButtonPress, QPoint(200, 150));
     settle();
     for (int step = 1; step <= 12; ++step) {
@@ -181,22 +210,33 @@ void TestToolDragPicture::dragShowsWhatTheViewPaints()
     QCOMPARE(b.shown(), b.painted());
 }
 
+void TestToolDragPicture::strokesUnderTheToolAreNotPaintedAgain_data()
+{
+    QTest::addColumn<bool>("draws");
+    QTest::newRow("tool turns") << false;
+    QTest::newRow("tool draws an arc as it turns") << true;
+}
+
 void TestToolDragPicture::strokesUnderTheToolAreNotPaintedAgain()
 {
-    ToolBoard b(100);
+    QFETCH(bool, draws);
+    ToolBoard b(100, draws);
+    // A turning tool sweeps new parts of the page at each step: the strokes under where it lay are
+    // counted. Under a tool that draws, no stroke is painted again.
+    const QRectF counted = draws ? QRectF(0, 0, 400, 300) : QRectF(60, 110, 280, 80);
     b.mouse(QEvent::MouseButtonPress, QPoint(200, 150));
-    // The first steps draw the picture of the page under the tool.
-    for (int step = 1; step <= 3; ++step) {
+    // The first steps draw the picture of the page under the tool and under the arc begun.
+    for (int step = 1; step <= 4; ++step) {
         b.mouse(QEvent::MouseMove, QPoint(200 + step, 150));
         settle();
     }
-    const int before = b.paintsUnderTool();
-    for (int step = 4; step <= 20; ++step) {
+    const int before = b.strokePaints(counted);
+    for (int step = 5; step <= 20; ++step) {
         b.mouse(QEvent::MouseMove, QPoint(200 + step, 150));
         settle();
     }
-    // Each step repainted the tool's area; the strokes there came from the picture.
-    QCOMPARE(b.paintsUnderTool(), before);
+    // Each step repainted the tool's and the arc's area; the strokes there came from the picture.
+    QCOMPARE(b.strokePaints(counted), before);
     QCOMPARE(b.shown(), b.painted());
     b.mouse(QEvent::MouseButtonRelease, QPoint(220, 150));
     settle();

@@ -77,6 +77,7 @@ void ToolDragPicture::startIfToolGrabbed()
         break;
     }
     m_lifted = lifted;
+    m_floor = from;
     m_liftedWere = liftedItemRects();
     m_active = true;
     m_look = currentLook();
@@ -164,10 +165,36 @@ void ToolDragPicture::sceneChanged(const QList<QRectF>& rects)
             m_view->viewport()->update();
             return;
         }
-        if (!isLiftedChange(rect))
-            m_valid -= m_view->mapFromScene(rect).boundingRect().adjusted(-kEdge, -kEdge, kEdge, kEdge);
+        if (isLiftedChange(rect))
+            continue;
+        if (!liftNewItems(rect)) {
+            stop();
+            m_view->viewport()->update();
+            return;
+        }
+        m_valid -= m_view->mapFromScene(rect).boundingRect().adjusted(-kEdge, -kEdge, kEdge, kEdge);
     }
-    m_liftedWere = liftedNow;
+    m_liftedWere = liftedItemRects();
+}
+
+bool ToolDragPicture::liftNewItems(const QRectF& rect)
+{
+    QGraphicsScene* scene = m_view->scene();
+    if (!scene)
+        return true;
+    for (QGraphicsItem* item : scene->items(rect, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1))) {
+        if (item->parentItem() || item->zValue() < m_floor || isLifted(item))
+            continue;
+        if (m_lifted.size() == kMostLifted)
+            return false;
+        // Added last, it is stacked above the lifted items of its own z.
+        auto at = std::upper_bound(m_lifted.begin(), m_lifted.end(), item->zValue(),
+                                   [](qreal z, const QGraphicsItem* other) { return z < other->zValue(); });
+        m_lifted.insert(at, item);
+        // A paint may have taken it into the picture before the scene reported it.
+        m_valid -= m_view->mapFromScene(liftedSceneRect(item)).boundingRect().adjusted(-kEdge, -kEdge, kEdge, kEdge);
+    }
+    return true;
 }
 
 bool ToolDragPicture::paintsIntoWindow() const

@@ -13,6 +13,10 @@
 // with the lifted items painted over it in their order is what the view paints. A drag that would
 // lift more than a few items (a tool lying under the handwriting) is painted as before.
 //
+// An item that the drag puts on the page above the lowest lifted one (the compasses' arc, begun
+// once the pencil end has turned far enough) is lifted when the scene first reports it, so that
+// the handwriting under a growing arc is not painted again at each step.
+//
 // A change that the scene reports with the whole rectangle of a lifted item (or of one of its
 // children) as it was or is is taken as that item's own; any other change takes its area out of
 // the picture, and the view paints it itself (the picture takes it in again once it holds no
@@ -76,6 +80,9 @@ private:
     QRectF liftedSceneRect(const QGraphicsItem* item) const;
     QVector<QRectF> liftedItemRects() const;
     void sceneChanged(const QList<QRectF>& rects);
+    // Lifts the top-level items in rect (scene) stacked at or above the lowest lifted item that
+    // are not lifted yet; false when that would lift too many.
+    bool liftNewItems(const QRectF& rect);
     bool paintsIntoWindow() const;
     bool takeInPainted(const QPainter& onViewport, const QRegion& painted);
     void drawLater(const QRegion& missing);
@@ -94,6 +101,8 @@ private:
     QRegion m_missing;
     // In stacking order, bottom first.
     QVector<QGraphicsItem*> m_lifted;
+    // Every item of the picture is stacked below this z; every lifted item at or above it.
+    qreal m_floor = 0;
     // The scene rectangles of the lifted items and their children when changes were last reported.
     QVector<QRectF> m_liftedWere;
     QMetaObject::Connection m_sceneChanges;

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
@@ -47,10 +48,17 @@ qreal atLeastOne(float factor)
     return factor > 1 ? qreal(factor) : 1.0;
 }
 
-void render(QPainter* painter, const char* picture, const QRectF& into)
+// Antialiased edges, the dashed radius line's width and the lead's point reach past the parts.
+constexpr qreal kBoundsMargin = 3;
+
+QFont radiusFont()
 {
-    QSvgRenderer renderer(QString::fromLatin1(picture));
-    renderer.render(painter, into);
+    return QFont(QStringLiteral("Arial"), 16, QFont::Bold);
+}
+
+std::unique_ptr<QSvgRenderer> picture(const char* path)
+{
+    return std::make_unique<QSvgRenderer>(QString::fromLatin1(path));
 }
 
 } // namespace
@@ -62,6 +70,10 @@ VrCompasses::VrCompasses()
     , m_heightFactor(atLeastOne(getScreenHeightFactor()))
     , m_widthFactor(atLeastOne(getScreenWidthFactor()))
     , m_singleFactor(atLeastOne(getScreenScaleFactor()))
+    , m_needleLeg(picture(kNeedleLeg))
+    , m_pencilLeg(picture(kPencilLeg))
+    , m_head(picture(kHead))
+    , m_closeButton(picture(kCloseButton))
 {
     setRect(0, 0, int(H(770) + W(35) + W(2)), int(H(515) + S(47) + H(18)));
     setData(VrAbstractDrawRuler::kNameKey, QString::fromLatin1(kCompassesName));
@@ -298,6 +310,40 @@ void VrCompasses::updateRadiusText()
 {
     const double cm = pixelsToCentimetres(m_spread);
     m_radiusText = m_centimetres ? QString::number(cm, 'f', 1) + tr("cm") : QString::number(cm * 0.394, 'f', 1) + tr("in");
+    prepareGeometryChange();
+    m_bounds = drawnBounds();
+}
+
+QRectF VrCompasses::boundingRect() const
+{
+    return m_bounds;
+}
+
+QRectF VrCompasses::drawnBounds() const
+{
+    // As paint() draws them, in item coordinates.
+    const qreal h = m_halfAngle;
+    const qreal hr = qDegreesToRadians(h);
+    const qreal d = m_spread;
+    QTransform atPivot;
+    atPivot.translate(m_pivot.x(), m_pivot.y());
+    QTransform needle = atPivot;
+    needle.rotate(h);
+    QTransform pencil = atPivot;
+    pencil.rotate(-h);
+    const qreal headTop = -H(385) * qCos(hr) - H(130) + H(45);
+    QRectF bounds = needle.mapRect(QRectF(-W(35), -H(385), W(35), H(385)));
+    bounds |= pencil.mapRect(QRectF(H(385) * qSin(2 * hr), -H(385) * qCos(2 * hr), W(105), H(385)));
+    bounds |= atPivot.mapRect(QRectF(int(d / 2) - W(76) / 2, headTop, W(76), H(130)));
+    bounds |= atPivot.mapRect(QRectF(int(d / 2) - S(47) / 2, headTop - S(47) - H(18), S(47), S(47)));
+    bounds |= atPivot.mapRect(leadPolygon().boundingRect());
+    bounds |= atPivot.mapRect(QRectF(0, -1, d, 2));
+    const QRectF text = QFontMetricsF(radiusFont()).boundingRect(m_radiusText);
+    bounds |= atPivot.mapRect(text.translated(radiusTextPos()));
+    // Where a press lands, which the scene finds within the bounds only.
+    for (const QPolygonF& part : {rotateArea(), pencilLegArea(), drawArea(), spreadArea(), closeArea()})
+        bounds |= part.boundingRect();
+    return bounds.adjusted(-kBoundsMargin, -kBoundsMargin, kBoundsMargin, kBoundsMargin);
 }
 
 QPointF VrCompasses::radiusTextPos() const
@@ -315,18 +361,18 @@ void VrCompasses::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->translate(m_pivot);
     painter->rotate(h);
-    render(painter, kNeedleLeg, QRectF(-W(35), -H(385), W(35), H(385)));
+    m_needleLeg->render(painter, QRectF(-W(35), -H(385), W(35), H(385)));
     painter->rotate(-2 * h);
-    render(painter, kPencilLeg, QRectF(H(385) * qSin(2 * hr), -H(385) * qCos(2 * hr), W(105), H(385)));
+    m_pencilLeg->render(painter, QRectF(H(385) * qSin(2 * hr), -H(385) * qCos(2 * hr), W(105), H(385)));
     painter->rotate(h);
     const qreal headTop = -H(385) * qCos(hr) - H(130) + H(45);
-    render(painter, kHead, QRectF(int(d / 2) - W(76) / 2, headTop, W(76), H(130)));
-    render(painter, kCloseButton, QRectF(int(d / 2) - S(47) / 2, headTop - S(47) - H(18), S(47), S(47)));
+    m_head->render(painter, QRectF(int(d / 2) - W(76) / 2, headTop, W(76), H(130)));
+    m_closeButton->render(painter, QRectF(int(d / 2) - S(47) / 2, headTop - S(47) - H(18), S(47), S(47)));
     painter->setBrush(m_penColor);
     painter->drawPolygon(leadPolygon());
     painter->setPen(QPen(Qt::blue, 2, Qt::DashDotLine, Qt::RoundCap, Qt::BevelJoin));
     painter->drawLine(QPointF(0, 0), QPointF(d, 0));
-    painter->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
+    painter->setFont(radiusFont());
     painter->drawText(radiusTextPos(), m_radiusText);
     painter->restore();
 }
@@ -376,7 +422,6 @@ void VrCompasses::spreadTo(const QPointF& pointer)
 {
     // Along the needle-to-pencil line: the pointer's way sideways to the legs opens or closes them.
     const int s = qBound(0, int(m_spread + pointer.x() - m_lastPos.x()), int(H(770)));
-    prepareGeometryChange();
     m_spread = s;
     m_halfAngle = qRadiansToDegrees(qAsin((s / 2.0) / H(385)));
     updateRadiusText();

@@ -18,11 +18,13 @@
 #include <QObject>
 #include <QPolygonF>
 
+#include <memory>
 #include <optional>
 
 class ArcFigureElement;
 class QAction;
 class QMenu;
+class QSvgRenderer;
 
 class VrCompasses : public QObject, public QGraphicsRectItem
 {
@@ -57,6 +59,9 @@ public:
     virtual QPolygonF leadPolygon() const;
     virtual QPainterPath outlinePath() const;
     QPainterPath shape() const override;
+    // What the compasses draw and where they are pressed: far less than their rectangle once
+    // turned, so that a step of a drag repaints only the legs' area.
+    QRectF boundingRect() const override;
     // Turns the compasses by angle degrees about the needle tip (clockwise on screen).
     virtual void rotateBy(qreal angle);
     // The area a press at p (item coordinates) lands in: the pencil's end gives Draw.
@@ -99,7 +104,9 @@ private:
     // A point of the pencil leg: along it from the tip, and across it to its right.
     QPointF onPencilLeg(qreal along, qreal across) const;
     QPolygonF pencilLegPolygon(std::initializer_list<QPointF> points) const;
+    // The radius text again, and the bounds that follow the legs and the text.
     void updateRadiusText();
+    QRectF drawnBounds() const;
     void updateCursor(const QPointF& p);
     // The arc begun at the press on the pencil's end, once the drag turns round the needle.
     void beginArc();
@@ -125,7 +132,13 @@ private:
     QAction* m_cmAction;
     QAction* m_inAction;
     QString m_radiusText;
+    QRectF m_bounds;
     qreal m_heightFactor;
     qreal m_widthFactor;
     qreal m_singleFactor;
+    // The legs, the head and the close button, read once: each paint of a turning step draws them.
+    std::unique_ptr<QSvgRenderer> m_needleLeg;
+    std::unique_ptr<QSvgRenderer> m_pencilLeg;
+    std::unique_ptr<QSvgRenderer> m_head;
+    std::unique_ptr<QSvgRenderer> m_closeButton;
 };

@@ -3,7 +3,7 @@
 // the cursor pointing the way they open) within a straight angle, arcs of any span turned about the needle with a label in centimetres (or inches), one
 // announcement and undo step for the arc and one for the label, nothing left by a press without a
 // turn or with closed legs, the radius text beside the tip, and centimetres on a display that
-// reports no physical size.
+// reports no physical size; and all they paint lies within their bounds, however they are opened.
 #include "GeometryItemPage.h"
 #include "KtTestRegistry.h"
 #include "KtTestWaits.h"
@@ -18,7 +18,9 @@
 #include "canvas/UndoManager.h"
 
 #include <QGraphicsSceneHoverEvent>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QTouchDevice>
 #include <QtTest>
 
@@ -105,6 +107,8 @@ private slots:
     void centimetres_data();
     void centimetres();
     void inches();
+    void paintStaysWithinTheBounds_data();
+    void paintStaysWithinTheBounds();
 };
 
 void TestBoardCompasses::sizesFollowTheScreen_data()
@@ -326,6 +330,58 @@ void TestBoardCompasses::inches()
     QCOMPARE(c.radiusText(), QStringLiteral("0.0in"));
     c.on_unitToCentimeter_slot();
     QCOMPARE(c.radiusText(), QStringLiteral("0.0cm"));
+}
+
+void TestBoardCompasses::paintStaysWithinTheBounds_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<qreal>("spread");
+    QTest::addColumn<bool>("inch");
+    QTest::newRow("closed") << QRect(0, 0, 1920, 1080) << 0.0 << false;
+    QTest::newRow("opened a little") << QRect(0, 0, 1920, 1080) << 40.0 << false;
+    QTest::newRow("opened 300") << QRect(0, 0, 1920, 1080) << 300.0 << false;
+    QTest::newRow("beyond a right angle, text left of the tip") << QRect(0, 0, 1920, 1080) << 600.0 << false;
+    QTest::newRow("a straight angle") << QRect(0, 0, 1920, 1080) << 900.0 << false;
+    QTest::newRow("inches") << QRect(0, 0, 1920, 1080) << 300.0 << true;
+    QTest::newRow("3840 x 2160") << QRect(0, 0, 3840, 2160) << 500.0 << false;
+}
+
+void TestBoardCompasses::paintStaysWithinTheBounds()
+{
+    // The page repaints only the compasses' bounds as they move: what they paint outside would
+    // stay behind on the board.
+    QFETCH(QRect, screen);
+    QFETCH(qreal, spread);
+    QFETCH(bool, inch);
+    DesignScreen design(screen);
+    CompassesPage page;
+    if (inch)
+        page.item->on_unitToInch_slot();
+    if (spread > 0)
+        spreadBy(page.item, spread);
+    const QRectF bounds = page.item->boundingRect();
+    QVERIFY(bounds.isValid());
+    // The whole rectangle and beyond, in item coordinates.
+    const QRect area = page.item->rect().adjusted(-200, -200, 200, 200).toAlignedRect() | bounds.toAlignedRect();
+    QImage painted(area.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        painter.translate(-area.topLeft());
+        QStyleOptionGraphicsItem option;
+        static_cast<QGraphicsItem*>(page.item)->paint(&painter, &option, nullptr);
+    }
+    const QRect inside = bounds.toAlignedRect().translated(-area.topLeft());
+    int outside = 0;
+    int drawn = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (qAlpha(painted.pixel(x, y)) != 0) {
+                ++drawn;
+                outside += !inside.contains(x, y);
+            }
+    QVERIFY(drawn > 0);
+    QCOMPARE(outside, 0);
 }
 
 KT_TEST(TestBoardCompasses)
