@@ -2,7 +2,8 @@
 // all selected with the rubber band (one item group) and on a page with one selected element:
 // - drag step: one move of a 100-move drag of the selection and the board's paint that shows the
 //   selection at its new place, as the teacher sees a step of the drag; the move alone (from the
-//   event to the frame around the moved selection) is given apart too;
+//   event to the frame around the moved selection) is given apart too, and so is the first step
+//   (where the board makes its pictures of a large selection's move);
 // - release: the release that ends the drag, up to the records of every moved element being
 //   built for the page file (the undo step and transformAfterChanged(items) on the way).
 // The last line is the 2,000-element drag step's p99 over one frame at 60 Hz (16.7 ms).
@@ -116,6 +117,7 @@ double drag(const QString& name, int elements)
         Bench::stop(QStringLiteral("%1 of %2 drag steps painted nothing").arg(unpainted).arg(kDragMoves));
     const double release = page.send(QEvent::MouseButtonRelease, from + QPoint(kDragMoves, kDragMoves / 2));
     const double p99 = Bench::percentile(steps, 0.99);
+    Bench::print(name + "_drag_first_step_ms", steps.front(), 3);
     Bench::print(name + "_drag_step_p50_ms", Bench::percentile(steps, 0.5), 3);
     Bench::print(name + "_drag_step_p99_ms", p99, 3);
     Bench::print(name + "_move_p50_ms", Bench::percentile(moves, 0.5), 3);

@@ -17,6 +17,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -211,6 +212,14 @@ protected:
 private:
     friend class Slide;
     friend class HandwritingMode;
+    friend class ElementFrame;
+    // A step of the frame's move of a large selection shown from pictures, the items not yet
+    // placed (firstStep: the move's first): true when shown so. place puts them where they were
+    // last shown; it is called when the pictures end before endUnplacedMove (the page changed
+    // under them).
+    bool showUnplacedMove(QGraphicsItem* item, const QTransform& sceneTransform, bool firstStep, std::function<void()> place);
+    // The items have been placed: the view paints them again.
+    void endUnplacedMove();
     // Mode 44's reading of the strokes' picture in the language set; "" when nothing was read.
     QString recognizeHandwriting(const QImage& strokes);
     // Called by a slide of this board that is destroyed without Board::remove.

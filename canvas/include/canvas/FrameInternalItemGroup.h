@@ -18,6 +18,9 @@ public:
 
     void setOutlineVisible(bool visible);
     bool isOutlineVisible() const { return m_outlineVisible; }
+    // The members' boxes, with the painter in the group's own coordinates (a board's picture of
+    // the moving selection has them too).
+    void paintOutline(QPainter* painter) const;
 
 private:
     bool m_outlineVisible = true;

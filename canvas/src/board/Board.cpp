@@ -19,6 +19,7 @@
 #include "canvas/WebWidgetElement.h"
 #include "canvas/WebWidgetInfo.h"
 #include "board/BackgroundItem.h"
+#include "board/SelectionDragPicture.h"
 #include "board/ToolDragPicture.h"
 #include "board/ViewportPicture.h"
 #include "json/ElementCodec.h"
@@ -227,6 +228,7 @@ struct Board::Private
     Qt::ScrollBarPolicy verticalBeforeSplit = Qt::ScrollBarAsNeeded;
     std::unique_ptr<ViewportPicture> picture;
     std::unique_ptr<ToolDragPicture> toolPicture;
+    std::unique_ptr<SelectionDragPicture> selectionPicture;
 
     IBoardMode* modeObjectFor(Board* board, Q_CANVAS_ENUM::ModeType type)
     {
@@ -268,10 +270,12 @@ Board::Board(Q_CANVAS_ENUM::SceneDisplayMode mode, QWidget* parent)
     d->displayMode = mode == Q_CANVAS_ENUM::SceneDisplay_Desktop ? Q_CANVAS_ENUM::SceneDisplay_Desktop
                                                                  : Q_CANVAS_ENUM::SceneDisplay_Main;
     d->picture = std::make_unique<ViewportPicture>(this);
-    d->toolPicture = std::make_unique<ToolDragPicture>(this, [this](QPainter* painter, const QVector<QGraphicsItem*>& items) {
+    const auto paintWhole = [this](QPainter* painter, const QVector<QGraphicsItem*>& items) {
         if (auto* slide = qobject_cast<Slide*>(scene()))
             slide->paintItemsWhole(painter, items);
-    });
+    };
+    d->toolPicture = std::make_unique<ToolDragPicture>(this, paintWhole);
+    d->selectionPicture = std::make_unique<SelectionDragPicture>(this, paintWhole);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -883,14 +887,20 @@ bool Board::viewportEvent(QEvent* event)
 
 void Board::paintEvent(QPaintEvent* event)
 {
-    if (d->toolPicture->isActive() && !d->picture->isEnabled()) {
-        d->toolPicture->paint(event, [this](QPaintEvent* e) {
-            // Drawing its picture, the view leaves the lifted items out (drawItems).
-            const bool leaveOut = d->toolPicture->isDrawing();
+    // Drawing a picture of the page, the view leaves the picture's items out (drawItems).
+    const auto paintView = [this](bool leaveOut) {
+        return [this, leaveOut](QPaintEvent* e) {
             setOptimizationFlag(QGraphicsView::IndirectPainting, leaveOut);
             QGraphicsView::paintEvent(e);
             setOptimizationFlag(QGraphicsView::IndirectPainting, false);
-        });
+        };
+    };
+    if (d->selectionPicture->isActive() || d->selectionPicture->isDrawing()) {
+        d->selectionPicture->paint(event, paintView(d->selectionPicture->isDrawing()));
+        return;
+    }
+    if (d->toolPicture->isActive() && !d->picture->isEnabled()) {
+        d->toolPicture->paint(event, paintView(d->toolPicture->isDrawing()));
         return;
     }
     const QRegion rest = d->picture->toPaint(event);
@@ -927,19 +937,34 @@ void Board::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[], c
         painter->restore();
         return;
     }
-    if (!d->toolPicture->isDrawing()) {
+    const bool tool = d->toolPicture->isDrawing();
+    if (!tool && !d->selectionPicture->isDrawing()) {
         QGraphicsView::drawItems(painter, numItems, items, options);
         return;
     }
     QVector<QGraphicsItem*> kept;
     QVector<QStyleOptionGraphicsItem> keptOptions;
     for (int i = 0; i < numItems; ++i) {
-        if (d->toolPicture->isLifted(items[i]->topLevelItem()))
+        const QGraphicsItem* top = items[i]->topLevelItem();
+        if (tool ? d->toolPicture->isLifted(top) : d->selectionPicture->isLeftOut(top))
             continue;
         kept.append(items[i]);
         keptOptions.append(options[i]);
     }
     QGraphicsView::drawItems(painter, kept.size(), kept.data(), keptOptions.data());
+}
+
+bool Board::showUnplacedMove(QGraphicsItem* item, const QTransform& sceneTransform, bool firstStep, std::function<void()> place)
+{
+    // Only where the board's other pictures are not in use.
+    if (d->picture->isEnabled() || d->toolPicture->isActive() || d->split)
+        return false;
+    return d->selectionPicture->show(item, sceneTransform, firstStep, std::move(place));
+}
+
+void Board::endUnplacedMove()
+{
+    d->selectionPicture->endMove();
 }
 
 void Board::dragEnterEvent(QDragEnterEvent* event)

@@ -87,6 +87,8 @@ struct ElementFrame::Private
         void dragChanged() override;
         void dragFinished(const QSet<QGraphicsItem*>& items, const QMap<QGraphicsItem*, QTransform>& before) override;
         void dragUnlockClicked() override;
+        bool dragShowUnplaced(const QTransform& sceneTransform, bool firstStep) override;
+        void dragPlaced() override;
         ElementFrame* frame;
     };
     explicit Private(ElementFrame* frame) : dragHost(frame), input(dragHost) {}
@@ -242,8 +244,9 @@ void ElementFrame::updateFrame()
         update();
         return;
     }
-    // Page -> viewport -> board coordinates.
-    const QTransform toBoard = item->sceneTransform() * board->viewportTransform()
+    // Page -> viewport -> board coordinates; where a move shows the item before placing it.
+    const std::optional<QTransform>& unplaced = d->input.unplaced();
+    const QTransform toBoard = (unplaced ? *unplaced : item->sceneTransform()) * board->viewportTransform()
         * QTransform::fromTranslate(board->viewport()->x(), board->viewport()->y());
     const QRectF r = d->localRect();
     const QPolygonF corners = toBoard.map(QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}));
@@ -432,7 +435,10 @@ void ElementFrame::drawFrame(QPainter* painter)
     QPen pen(QColor(47, 127, 216), 1.5, Qt::DashLine);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawPolygon(d->corners);
+    // Side by side: a dashed outline stroked as one polygon is filled over its whole bounding
+    // box, which for a page-wide selection is most of the frame's paint at each step of a move.
+    for (int i = 0; i < 4; ++i)
+        painter->drawLine(QLineF(d->corners[i], d->corners[(i + 1) % 4]));
     painter->restore();
 }
 
@@ -648,6 +654,26 @@ QTransform ElementFrame::Private::DragHost::dragSceneToView() const
 {
     auto* board = qobject_cast<Board*>(frame->parentWidget());
     return board ? board->viewportTransform() : QTransform();
+}
+
+bool ElementFrame::Private::DragHost::dragShowUnplaced(const QTransform& sceneTransform, bool firstStep)
+{
+    auto* board = qobject_cast<Board*>(frame->parentWidget());
+    QGraphicsItem* item = frame->d->current();
+    if (!board || !item)
+        return false;
+    // The board may end its pictures of the move before the drag ends (the page changed under
+    // them): the items are then placed where they were shown.
+    return board->showUnplacedMove(item, sceneTransform, firstStep, [guard = QPointer<ElementFrame>(frame)] {
+        if (guard)
+            guard->d->input.placeUnplaced();
+    });
+}
+
+void ElementFrame::Private::DragHost::dragPlaced()
+{
+    if (auto* board = qobject_cast<Board*>(frame->parentWidget()))
+        board->endUnplacedMove();
 }
 
 void ElementFrame::Private::DragHost::dragChanged()

@@ -9,6 +9,7 @@
 #include <QPinchGesture>
 
 #include <algorithm>
+#include <utility>
 
 FrameDragInput::FrameDragInput(Host& host)
     : m_host(host)
@@ -41,16 +42,34 @@ void FrameDragInput::apply(const QTransform& sceneTransform)
     QGraphicsItem* item = m_host.dragItem();
     if (!item)
         return;
-    if (!m_moved) {
+    const bool first = !m_moved;
+    if (first) {
         m_moved = true;
         m_host.dragStarted();
     }
-    setSceneTransform(item, sceneTransform);
+    if (m_drag.kind() == FrameDrag::Kind::Move && m_host.dragShowUnplaced(sceneTransform, first)) {
+        m_unplaced = sceneTransform;
+    } else {
+        // A host that stops showing it has placed it where it showed it.
+        placeUnplaced();
+        setSceneTransform(item, sceneTransform);
+    }
     m_host.dragChanged();
+}
+
+void FrameDragInput::placeUnplaced()
+{
+    if (!m_unplaced)
+        return;
+    const QTransform at = *std::exchange(m_unplaced, std::nullopt);
+    if (QGraphicsItem* item = m_host.dragItem())
+        setSceneTransform(item, at);
+    m_host.dragPlaced();
 }
 
 void FrameDragInput::finish()
 {
+    placeUnplaced();
     const bool moved = m_moved;
     m_drag.stop();
     m_moved = false;

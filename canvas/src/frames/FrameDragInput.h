@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QTransform>
 
+#include <optional>
+
 class QGestureEvent;
 class QGraphicsItem;
 
@@ -44,6 +46,18 @@ public:
         virtual void dragChanged() = 0;
         virtual void dragFinished(const QSet<QGraphicsItem*>& items, const QMap<QGraphicsItem*, QTransform>& before) = 0;
         virtual void dragUnlockClicked() = 0;
+        // A move's step may be shown without placing the item yet (a large selection, whose
+        // placing and repaint at each step would cost more than a frame): true when the host
+        // shows the item at that scene transform (firstStep: the drag's first change). The item
+        // is then placed before the drag ends, or when the host calls placeUnplaced; dragPlaced
+        // follows.
+        virtual bool dragShowUnplaced(const QTransform& sceneTransform, bool firstStep)
+        {
+            Q_UNUSED(sceneTransform);
+            Q_UNUSED(firstStep);
+            return false;
+        }
+        virtual void dragPlaced() {}
     };
 
     explicit FrameDragInput(Host& host);
@@ -54,6 +68,10 @@ public:
     void gesture(QGestureEvent* event);
     // Ends a drag under way (its undo step when something moved) and forgets the press.
     void end();
+    // Puts the item where a step showed it without placing it; nothing when it is placed.
+    void placeUnplaced();
+    // The scene transform a step showed the item at without placing it yet.
+    const std::optional<QTransform>& unplaced() const { return m_unplaced; }
 
     // The drag under way has changed something, by this kind.
     bool isScaling() const { return m_moved && m_drag.kind() == FrameDrag::Kind::Scale; }
@@ -70,4 +88,5 @@ private:
     int m_pressedHandle;
     bool m_moved = false;
     QMap<QGraphicsItem*, QTransform> m_before;
+    std::optional<QTransform> m_unplaced;
 };

@@ -23,6 +23,11 @@ void FrameInternalItemGroup::paint(QPainter* painter, const QStyleOptionGraphics
     // Thumbnails, exports and print render the page without a widget: no selection shows there.
     if (!m_outlineVisible || !isBoardViewport(widget))
         return;
+    paintOutline(painter);
+}
+
+void FrameInternalItemGroup::paintOutline(QPainter* painter) const
+{
     painter->save();
     QPen pen(QColor(47, 127, 216, 160), 0, Qt::DotLine);
     pen.setCosmetic(true);
