@@ -58,6 +58,8 @@ CalibrateWidget::CalibrateWidget(int mode, QWidget* parent)
     m_frame = VrIWBCoordReceiver4Points::instance();
     connect(m_frame, &VrUsbHidWrapper::myDeviceConnectionChanged, this, &CalibrateWidget::onConnectionChanged);
     setCursor(Qt::CrossCursor);
+    // Every paint covers the whole screen (CalibrationScreenPainter): no background under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowState(windowState() | Qt::WindowFullScreen | Qt::WindowActive);
     // The primary screen's place and size also where no window manager makes a window full
@@ -297,7 +299,9 @@ void CalibrateWidget::timerEvent(QTimerEvent* event)
 {
     const int id = event->timerId();
     if (id == m_animationTimerId) {
-        m_painter.tick([this] { repaint(); });
+        // Only the ring's part of the screen changes from one step to the next.
+        const QPoint centre = CalibrationScreenPainter::centreOf(m_targets, m_targetCount, m_currentTarget);
+        m_painter.tick(centre, [this](const QRect& area) { repaint(area); });
     } else if (id == m_armTimerId) {
         m_armed = true;
         stopTimer(m_armTimerId);
