@@ -259,7 +259,7 @@ void CalibrateWidget::devicePress(const QPoint& position)
     m_animationStopped = true;
     m_painter.setStep(0);
     m_pressPosition = position;
-    update();
+    updateRing();
 }
 
 void CalibrateWidget::deviceMove(const QPoint& position)
@@ -286,13 +286,19 @@ void CalibrateWidget::deviceRelease(const QPoint& position)
     if (!m_armed) {
         stopTimer(m_armTimerId);
         m_animationStopped = false;
-        update();
+        updateRing();
     }
     stopTimer(m_holdTimerId);
     if (!m_lastPointTaken) {
         m_animationStopped = false;
-        update();
+        updateRing();
     }
+}
+
+void CalibrateWidget::updateRing()
+{
+    // A press or a release only stops or starts the ring.
+    update(m_painter.ringArea(CalibrationScreenPainter::centreOf(m_targets, m_targetCount, m_currentTarget)));
 }
 
 void CalibrateWidget::timerEvent(QTimerEvent* event)
@@ -487,7 +493,7 @@ void CalibrateWidget::onReceiveCoordData(uchar* data, uint length)
         const int y = data[5] | (data[6] << 8);
         qCDebug(lcServer) << "===current mouse pos in device:" << x << y;
     }
-    update();
+    // Nothing the screen shows depends on the frame's reports: no repaint for them.
 }
 
 void CalibrateWidget::retranslateUI()

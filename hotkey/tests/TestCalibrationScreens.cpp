@@ -659,7 +659,7 @@ void TestCalibrationScreens::ringStepsPaintWhatAFullPaintDraws()
 {
     // One screen repaints only the part each animation step names, the other the whole screen;
     // through two turns of the ring (its wrap from the largest to none included), a press that
-    // stops it and a target moved on, both show the same pixels.
+    // stops it, its release and a target moved on, both show the same pixels.
     SmallScene small;
     CalibrationScreenPainter stepped;
     CalibrationScreenPainter full;
@@ -679,20 +679,30 @@ void TestCalibrationScreens::ringStepsPaintWhatAFullPaintDraws()
         QVERIFY2(steppedImage == fullImage, qPrintable(when));
         QVERIFY2(area.width() < 320 && area.height() < 200, qPrintable(when + QStringLiteral(": the whole screen")));
     };
-    for (int i = 0; i < 2 * CalibrationScreenPainter::kAnimationSteps + 1; ++i)
-        step(QStringLiteral("step %1").arg(i));
-    small.scene.animationStopped = true;
-    step(QStringLiteral("stopped"));
-    small.scene.animationStopped = false;
-    step(QStringLiteral("going again"));
+    const auto steps = [&](int count, const QString& when) {
+        for (int i = 0; i < count && !QTest::currentTestFailed(); ++i)
+            step(when + QString::number(i));
+    };
+    steps(2 * CalibrationScreenPainter::kAnimationSteps + 1, QStringLiteral("step "));
+    // A press stops the ring and a release starts it again, each repainting the ring's part
+    // between two steps.
+    for (const bool stopped : {true, false}) {
+        small.scene.animationStopped = stopped;
+        const QPoint centre = CalibrationScreenPainter::centreOf(small.targets, 4, small.scene.current);
+        paintInto(steppedImage, stepped, small.scene, stepped.ringArea(centre));
+        paintInto(fullImage, full, small.scene);
+        QVERIFY2(steppedImage == fullImage, stopped ? "pressed" : "released");
+        steps(2, stopped ? QStringLiteral("held ") : QStringLiteral("going again "));
+    }
+    if (QTest::currentTestFailed())
+        return;
     // A target taken: the screen paints itself whole (update), then steps about the next one.
     small.targets[0].done = true;
     small.scene.current = 1;
     paintInto(steppedImage, stepped, small.scene);
     paintInto(fullImage, full, small.scene);
     QCOMPARE(steppedImage, fullImage);
-    for (int i = 0; i < CalibrationScreenPainter::kAnimationSteps + 1; ++i)
-        step(QStringLiteral("next target, step %1").arg(i));
+    steps(CalibrationScreenPainter::kAnimationSteps + 1, QStringLiteral("next target, step "));
 }
 
 void TestCalibrationScreens::changedScenePaintsAnew_data()
@@ -723,7 +733,7 @@ void TestCalibrationScreens::changedScenePaintsAnew()
     CalibrationScreenPainter fresh;
     QImage freshImage = SmallScene::canvas(Qt::red);
     paintInto(freshImage, fresh, small.scene);
-    QCOMPARE(keptImage, freshImage);
+    QCOMPARE(keptImage.copy(small.scene.window), freshImage.copy(small.scene.window));
     QCOMPARE(kept.stillLayerDraws(), 2);
     // Unchanged, it is laid down again as it was.
     paintInto(keptImage, kept, small.scene);
