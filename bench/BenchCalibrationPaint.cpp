@@ -1,10 +1,12 @@
 // One full paint of the running nine-point calibration screen (background, message, the nine
 // targets, three of them taken, the ring with its frame picture, the Close, Reset and Recovery
 // buttons), painted into an image of the screen's size as the screen would get it, at 1920 x 1080
-// and at 3840 x 2160, each step of the animation in turn. Offscreen, the frame not connected (its
-// commands return at once). The last line is the 3840 x 2160 paint's median over a frame (16.7
-// ms): the screen repaints itself fully at each step of its animation, and a step that takes more
-// than a frame shows as a stutter of the ring.
+// and at 3840 x 2160. Offscreen, the frame not connected (its commands return at once). A full
+// paint is what the screen pays when a press, a release or a report of the frame asks for one;
+// an animation step repaints only the ring's part (*_ring_step_*: the screen's painter through
+// its steps, each painting the part it names, clipped to it, into the same image). The last line
+// is the larger of the 3840 x 2160 full paint's and ring step's medians over a frame (16.7 ms): a
+// paint that takes more than a frame shows as a stutter of the ring.
 
 #include "BenchSupport.h"
 
@@ -16,8 +18,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -55,7 +59,40 @@ double paintMedian(const QSize& size, const QString& label)
     const double p50 = Bench::percentile(times, 0.5);
     Bench::print(label + QStringLiteral("_paint_p50_ms"), p50, 3);
     Bench::print(label + QStringLiteral("_paint_p99_ms"), Bench::percentile(times, 0.99), 3);
-    return p50;
+
+    // The animation's steps about the current target, as the screen's timer runs them.
+    CalibrationScreenPainter painter;
+    CalibrationScreenPainter::Scene scene;
+    scene.window = widget.rect();
+    scene.message = widget.instruction();
+    scene.messageRect = widget.messageRect();
+    CalibrationTarget targets[CalibrateWidget::kMaxTargets];
+    for (int i = 0; i < widget.targetCount(); ++i)
+        targets[i] = widget.target(i);
+    scene.targets = targets;
+    scene.targetCount = widget.targetCount();
+    scene.current = widget.currentTarget();
+    {
+        QPainter first(&frame);
+        painter.paint(first, scene);
+    }
+    const QPoint centre = CalibrationScreenPainter::centreOf(targets, scene.targetCount, scene.current);
+    std::vector<double> steps;
+    for (int i = 0; i < kPaints + kWarmUp; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        painter.tick(centre, [&](const QRect& area) {
+            QPainter step(&frame);
+            step.setClipRect(area);
+            painter.paint(step, scene);
+        });
+        if (i >= kWarmUp)
+            steps.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const double step50 = Bench::percentile(steps, 0.5);
+    Bench::print(label + QStringLiteral("_ring_step_p50_ms"), step50, 3);
+    Bench::print(label + QStringLiteral("_ring_step_p99_ms"), Bench::percentile(steps, 0.99), 3);
+    return std::max(p50, step50);
 }
 
 } // namespace

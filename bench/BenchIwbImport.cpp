@@ -2,8 +2,9 @@
 // QT_QPA_PLATFORM=offscreen bench_iwb_import). The content reader alone with the import's page
 // limit (reader_s) and without one, reading every page (reader_all_s); the whole import on the
 // main window, the teacher answering OK to taking the first 98 pages (import_s); and the largest
-// memory each step took (reader_peak_mb, reader_all_peak_mb, import_peak_mb), the process's
-// setup included in the first, and the memory resident as the import starts (import_start_mb). A
+// memory each step took (reader_peak_mb, reader_all_peak_mb, import_peak_mb; the process's setup,
+// the content made and packed, apart: setup_peak_mb, of which setup_end_mb stays resident into the
+// reading), and the memory resident as the import starts (import_start_mb). A
 // reading or an import that brings other than the 98 pages stops the benchmark. The last line is
 // the limited reading's peak over 200 MB, what a school's older computer can give a lesson that
 // takes 98 pages.
@@ -77,6 +78,10 @@ int main(int argc, char** argv)
     const QString package = root.filePath("lesson.iwb");
     Fixtures::writeZip(package, {{"content.xml", xml}});
 
+    // What making the content took is no part of its reading.
+    const double setupPeak = Bench::peakMegabytes();
+    Bench::resetPeakMemory();
+    const double setupEnd = Bench::peakMegabytes();
     int readLimited = 0;
     int readAll = 0;
     const double limited = readSeconds(root.filePath("unpacked"), kLessonPages, readLimited);
@@ -107,6 +112,8 @@ int main(int argc, char** argv)
     const double importPeak = Bench::peakMegabytes();
     Bench::print("pages_in_file", kPages, 0);
     Bench::print("content_mb", xml.size() / (1024.0 * 1024.0), 1);
+    Bench::print("setup_peak_mb", setupPeak, 0);
+    Bench::print("setup_end_mb", setupEnd, 0);
     Bench::print("pages_read_with_limit", readLimited, 0);
     Bench::print("reader_s", limited, 3);
     Bench::print("reader_peak_mb", limitedPeak, 0);

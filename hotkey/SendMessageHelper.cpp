@@ -37,12 +37,17 @@ Platform::WindowHandle SendMessageHelper::findWindow(const char* title)
     return m_window;
 }
 
-qint64 SendMessageHelper::sendTo(Platform::WindowHandle window, quint64 kind, const QByteArray& record)
+qint64 SendMessageHelper::sendTo(Platform::WindowHandle window, quint64 kind, const QByteArray& record,
+                                 bool* arrived)
 {
+    if (arrived)
+        *arrived = false;
     if (window == 0)
         return kNotDelivered;
     const Result<qint64> sent =
         Platform::copyDataChannel().sendMessageToHandle(window, Link::reportMessage(kind, record));
+    if (arrived)
+        *arrived = sent.isOk();
     if (!sent) {
         // A hung receiver cost one time-out; the report is dropped and the server goes on.
         MyLog::instance()->write(QStringLiteral("Report of kind %1 dropped: %2").arg(kind).arg(sent.error()));
@@ -155,7 +160,7 @@ qint64 SendMessageHelper::sendResult_4PtPoint(const IWBPoint& point)
 qint64 SendMessageHelper::sendPoint(const IWBPoint& point, quint64 kind, const char* name)
 {
     qCDebug(lcServer).noquote() << name << "- begin";
-    const Platform::WindowHandle window = findWindow(Link::kIwbReceiverTitle);
+    const Platform::WindowHandle window = m_pointWindow != 0 ? m_pointWindow : findWindow(Link::kIwbReceiverTitle);
     if (window == 0)
         return kNotDelivered;
     // Read at each touch: the screen may have changed since the last one.
@@ -168,7 +173,10 @@ qint64 SendMessageHelper::sendPoint(const IWBPoint& point, quint64 kind, const c
     qCDebug(lcServer) << "state:" << pixels.state << "X,Y:" << pixels.x << pixels.y << "w, h" << pixels.width
                       << pixels.height;
     qCDebug(lcServer).noquote() << name << "- send point";
-    return sendTo(window, kind, Link::encodeIWBPoint(pixels));
+    bool arrived = false;
+    const qint64 result = sendTo(window, kind, Link::encodeIWBPoint(pixels), &arrived);
+    m_pointWindow = arrived ? window : 0;
+    return result;
 }
 
 qint64 SendMessageHelper::sendKeypadKeyValue(const KEYSTRUCT& key)

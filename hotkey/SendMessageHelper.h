@@ -2,7 +2,9 @@
 // The device server's reports to the board program ("Ketlo_IWB_RECEIVER") and the document-camera
 // program ("Ketlo_IWB_RECEIVER2"): pen and hotkey functions, pen-tray status, touch points, frame
 // connection states and settings changes. Each report looks its window up afresh and is sent once;
-// nothing is queued or retried. A window that is not open costs nothing; a receiver that does not
+// nothing is queued or retried. Touch points, up to 200 a second, go to the window the last one
+// reached without a look-up of their own (a look-up is a connection the receiver must take while
+// the point waits); a point that does not arrive has the next one look the window up again. A window that is not open costs nothing; a receiver that does not
 // answer within the channel's time-out costs that wait and one log line, and the report is dropped.
 // One object, owned by the controller. GUI thread.
 //
@@ -58,9 +60,12 @@ public:
 private:
     // The window titled `title`, remembered; 0 when it is not open.
     Platform::WindowHandle findWindow(const char* title);
-    qint64 sendTo(Platform::WindowHandle window, quint64 kind, const QByteArray& record = {});
+    // `arrived`, when given, tells whether the receiver took the report.
+    qint64 sendTo(Platform::WindowHandle window, quint64 kind, const QByteArray& record = {}, bool* arrived = nullptr);
     qint64 sendPoint(const IWBPoint& point, quint64 kind, const char* name);
     qint64 sendKeypadRecord(quint64 kind, const QByteArray& record);
 
     Platform::WindowHandle m_window = 0;
+    // The window the last touch point reached; 0 after one that did not arrive.
+    Platform::WindowHandle m_pointWindow = 0;
 };

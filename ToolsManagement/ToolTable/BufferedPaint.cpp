@@ -28,7 +28,9 @@ void paint(QWidget& widget, const QRegion& region, const std::function<void(QPai
             painter.setClipRect(piece);
             draw(painter);
         }
-        target.drawImage(piece.topLeft(), buffer.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        // Laid over as it is: the raster engine converts its rows as it blends them, which a
+        // converted copy would only do beforehand, into memory of its own.
+        target.drawImage(piece.topLeft(), buffer);
     }
 }
 

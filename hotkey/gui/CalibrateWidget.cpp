@@ -58,6 +58,8 @@ CalibrateWidget::CalibrateWidget(int mode, QWidget* parent)
     m_frame = VrIWBCoordReceiver4Points::instance();
     connect(m_frame, &VrUsbHidWrapper::myDeviceConnectionChanged, this, &CalibrateWidget::onConnectionChanged);
     setCursor(Qt::CrossCursor);
+    // Every paint covers the whole screen (CalibrationScreenPainter): no background under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowState(windowState() | Qt::WindowFullScreen | Qt::WindowActive);
     // The primary screen's place and size also where no window manager makes a window full
@@ -257,7 +259,7 @@ void CalibrateWidget::devicePress(const QPoint& position)
     m_animationStopped = true;
     m_painter.setStep(0);
     m_pressPosition = position;
-    update();
+    updateRing();
 }
 
 void CalibrateWidget::deviceMove(const QPoint& position)
@@ -284,20 +286,28 @@ void CalibrateWidget::deviceRelease(const QPoint& position)
     if (!m_armed) {
         stopTimer(m_armTimerId);
         m_animationStopped = false;
-        update();
+        updateRing();
     }
     stopTimer(m_holdTimerId);
     if (!m_lastPointTaken) {
         m_animationStopped = false;
-        update();
+        updateRing();
     }
+}
+
+void CalibrateWidget::updateRing()
+{
+    // A press or a release only stops or starts the ring.
+    update(m_painter.ringArea(CalibrationScreenPainter::centreOf(m_targets, m_targetCount, m_currentTarget)));
 }
 
 void CalibrateWidget::timerEvent(QTimerEvent* event)
 {
     const int id = event->timerId();
     if (id == m_animationTimerId) {
-        m_painter.tick([this] { repaint(); });
+        // Only the ring's part of the screen changes from one step to the next.
+        const QPoint centre = CalibrationScreenPainter::centreOf(m_targets, m_targetCount, m_currentTarget);
+        m_painter.tick(centre, [this](const QRect& area) { repaint(area); });
     } else if (id == m_armTimerId) {
         m_armed = true;
         stopTimer(m_armTimerId);
@@ -483,7 +493,7 @@ void CalibrateWidget::onReceiveCoordData(uchar* data, uint length)
         const int y = data[5] | (data[6] << 8);
         qCDebug(lcServer) << "===current mouse pos in device:" << x << y;
     }
-    update();
+    // Nothing the screen shows depends on the frame's reports: no repaint for them.
 }
 
 void CalibrateWidget::retranslateUI()

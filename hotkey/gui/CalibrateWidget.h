@@ -98,6 +98,8 @@ private:
     void devicePress(const QPoint& position);
     void deviceMove(const QPoint& position);
     void deviceRelease(const QPoint& position);
+    // Repaints the part of the screen the ring takes.
+    void updateRing();
     void stopTimer(int& id);
     void stopAllTimers();
     void setStartTexts();

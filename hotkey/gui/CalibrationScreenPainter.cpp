@@ -33,7 +33,26 @@ int CalibrationScreenPainter::pictureOfStep(int step)
     return step >= 0 && step < kAnimationSteps ? kPictures[step] : 0;
 }
 
-void CalibrationScreenPainter::paint(QPainter& painter, const Scene& scene)
+QPoint CalibrationScreenPainter::centreOf(const CalibrationTarget* targets, int count, int current)
+{
+    return current >= 0 && current < count ? QPoint(targets[current].x, targets[current].y) : QPoint();
+}
+
+bool CalibrationScreenPainter::StillKey::operator==(const StillKey& other) const
+{
+    if (window != other.window || message != other.message || messageRect != other.messageRect
+        || finished != other.finished || targets.size() != other.targets.size() || font != other.font
+        || ratio != other.ratio)
+        return false;
+    for (int i = 0; i < targets.size(); ++i) {
+        if (targets[i].x != other.targets[i].x || targets[i].y != other.targets[i].y
+            || targets[i].done != other.targets[i].done)
+            return false;
+    }
+    return true;
+}
+
+void CalibrationScreenPainter::drawStill(QPainter& painter, const Scene& scene) const
 {
     painter.fillRect(scene.window, Qt::gray);
     painter.setPen(Qt::black);
@@ -64,9 +83,51 @@ void CalibrationScreenPainter::paint(QPainter& painter, const Scene& scene)
         painter.drawLine(x, y - kPainterCrossOuter, x, y - kPainterCrossInner);
         painter.drawLine(x, y + kPainterCrossOuter, x, y + kPainterCrossInner);
     }
-    QPoint centre;
-    if (scene.current >= 0 && scene.current < scene.targetCount)
-        centre = QPoint(scene.targets[scene.current].x, scene.targets[scene.current].y);
+}
+
+const QPixmap& CalibrationScreenPainter::stillLayer(const Scene& scene, const QFont& font, qreal ratio)
+{
+    StillKey key;
+    key.window = scene.window;
+    key.message = scene.message;
+    key.messageRect = scene.messageRect;
+    key.finished = scene.finished;
+    key.targets = QVector<CalibrationTarget>(scene.targets, scene.targets + scene.targetCount);
+    key.font = font;
+    key.ratio = ratio;
+    if (!m_still.isNull() && key == m_stillKey)
+        return m_still;
+    const QSize size = scene.window.size() * ratio;
+    if (m_still.size() != size)
+        m_still = QPixmap(size);
+    m_still.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&m_still);
+        painter.setFont(font);
+        painter.translate(-scene.window.topLeft());
+        drawStill(painter, scene);
+    }
+    m_stillKey = std::move(key);
+    ++m_stillDraws;
+    return m_still;
+}
+
+void CalibrationScreenPainter::paint(QPainter& painter, const Scene& scene)
+{
+    // A full-screen paint of a 4K screen drawn anew at every animation step took more than a
+    // frame; the still part is laid down as one picture, of which the raster engine copies only
+    // what the clip lets through.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.drawPixmap(scene.window.topLeft(), stillLayer(scene, painter.font(), ratio));
+    if (scene.finished)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QPoint centre = centreOf(scene.targets, scene.targetCount, scene.current);
+    m_erasedX = m_previousX;
+    m_erasedY = m_previousY;
+    m_erasedRadius = m_previousRadius;
     if (m_previousRadius != 0) {
         painter.setPen(QPen(Qt::gray, 1));
         painter.drawEllipse(QRect(m_previousX - m_previousRadius, m_previousY - m_previousRadius,
@@ -81,4 +142,20 @@ void CalibrationScreenPainter::paint(QPainter& painter, const Scene& scene)
     m_previousX = centre.x();
     m_previousY = centre.y();
     m_previousRadius = m_ringRadius;
+}
+
+QRect CalibrationScreenPainter::ringArea(const QPoint& centre) const
+{
+    // Whatever the last paint drew over the still part (its ring, its grey ring, its picture) and
+    // whatever this one draws: outside of that the screen already shows what a full paint would.
+    // An anti-aliased one-pixel pen reaches a pixel beyond the ellipse's rectangle on each side.
+    constexpr int kPenReach = 2;
+    const auto ring = [](int x, int y, int radius) { return QRect(x - radius, y - radius, 2 * radius, 2 * radius); };
+    QRect area = ring(centre.x(), centre.y(), m_ringRadius) | ring(m_previousX, m_previousY, m_previousRadius)
+        | ring(m_erasedX, m_erasedY, m_erasedRadius);
+    for (const QPixmap& picture : m_pictures) {
+        const QSize size = (QSizeF(picture.size()) / picture.devicePixelRatioF()).toSize();
+        area |= QRect(centre, size) | QRect(QPoint(m_previousX, m_previousY), size);
+    }
+    return area.adjusted(-kPenReach, -kPenReach, kPenReach, kPenReach);
 }

@@ -33,6 +33,8 @@ FCTCalibrateWidget::FCTCalibrateWidget(QWidget* parent)
     m_frame = VrFCTIWBHidDevice::instance();
     connect(m_frame, &VrUsbHidWrapper::myDeviceConnectionChanged, this, &FCTCalibrateWidget::onConnectionChanged);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    // Every paint covers the whole screen (CalibrationScreenPainter): no background under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowState(windowState() | Qt::WindowFullScreen | Qt::WindowActive);
     // The primary screen's place and size also where no window manager makes a window full
     // screen: the points are taken in window coordinates.
@@ -125,7 +127,9 @@ void FCTCalibrateWidget::timerEvent(QTimerEvent* event)
         QWidget::timerEvent(event);
         return;
     }
-    m_painter.tick([this] { repaint(); });
+    // Only the ring's part of the screen changes from one step to the next.
+    const QPoint centre = CalibrationScreenPainter::centreOf(m_targets, kTargetCount, m_currentTarget);
+    m_painter.tick(centre, [this](const QRect& area) { repaint(area); });
 }
 
 void FCTCalibrateWidget::mousePressEvent(QMouseEvent* event)

@@ -2,7 +2,8 @@
 // nine-point screen's commands as they reach the frame, byte for byte (a start, the nine holds,
 // Yes, the ways out without Yes, Reset and No), its input (holds by touch and mouse), the resend
 // of a rescaled calibration, the FCT screen's run, the two calibration pages and the two
-// information pages, and the settings window holding back the dongle's reports during a run.
+// information pages, and the settings window holding back the dongle's reports during a run; the
+// screens' paint, kept in part from one paint to the next, against a paint drawn anew.
 
 #include "CalibrationTestWorld.h"
 
@@ -10,6 +11,7 @@
 
 #include "hotkey/ScreenChangeEventHandler.h"
 #include "hotkey/gui/CalibrateWidget.h"
+#include "hotkey/gui/CalibrationScreenPainter.h"
 #include "hotkey/gui/DeviceInfoWidget.h"
 #include "hotkey/gui/FCTCalibrateWidget.h"
 #include "hotkey/gui/FCTDeviceInfoWidget.h"
@@ -22,8 +24,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -109,6 +113,9 @@ private slots:
     void informationPages();
     void dongleHeldBackDuringARun_data();
     void dongleHeldBackDuringARun();
+    void ringStepsPaintWhatAFullPaintDraws();
+    void changedScenePaintsAnew_data();
+    void changedScenePaintsAnew();
 };
 
 void TestCalibrationScreens::startHoldsAndYes()
@@ -608,4 +615,129 @@ void TestCalibrationScreens::dongleHeldBackDuringARun()
 }
 
 KT_TEST(TestCalibrationScreens)
+namespace {
+
+// Targets close together on a small screen, so that the rings cross the other targets' crosses
+// and the message: whatever a step leaves behind outside the part it repaints shows.
+struct SmallScene
+{
+    SmallScene()
+    {
+        const QPoint places[] = {{100, 90}, {150, 90}, {100, 140}, {40, 40}};
+        for (int i = 0; i < 4; ++i)
+            targets[i] = {places[i].x(), places[i].y(), i == 3};
+        scene.window = QRect(0, 0, 320, 200);
+        scene.message = QStringLiteral("Tap and hold on the centre of the circle");
+        scene.messageRect = QRect(20, 60, 280, 120);
+        scene.targets = targets;
+        scene.targetCount = 4;
+        scene.current = 0;
+    }
+    // A picture of the screen filled with `colour`, which no paint leaves anywhere.
+    static QImage canvas(const QColor& colour)
+    {
+        QImage image(320, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(colour);
+        return image;
+    }
+    CalibrationTarget targets[4];
+    CalibrationScreenPainter::Scene scene;
+};
+
+void paintInto(QImage& image, CalibrationScreenPainter& painter, const CalibrationScreenPainter::Scene& scene,
+               const QRect& clip = QRect())
+{
+    QPainter on(&image);
+    if (clip.isValid())
+        on.setClipRect(clip);
+    painter.paint(on, scene);
+}
+
+} // namespace
+
+void TestCalibrationScreens::ringStepsPaintWhatAFullPaintDraws()
+{
+    // One screen repaints only the part each animation step names, the other the whole screen;
+    // through two turns of the ring (its wrap from the largest to none included), a press that
+    // stops it, its release and a target moved on, both show the same pixels.
+    SmallScene small;
+    CalibrationScreenPainter stepped;
+    CalibrationScreenPainter full;
+    QImage steppedImage = SmallScene::canvas(Qt::red);
+    QImage fullImage = SmallScene::canvas(Qt::blue);
+    paintInto(steppedImage, stepped, small.scene);
+    paintInto(fullImage, full, small.scene);
+    QCOMPARE(steppedImage, fullImage);
+    const auto step = [&](const QString& when) {
+        const QPoint centre = CalibrationScreenPainter::centreOf(small.targets, 4, small.scene.current);
+        QRect area;
+        stepped.tick(centre, [&](const QRect& part) {
+            area = part;
+            paintInto(steppedImage, stepped, small.scene, part);
+        });
+        full.tick(centre, [&](const QRect&) { paintInto(fullImage, full, small.scene); });
+        QVERIFY2(steppedImage == fullImage, qPrintable(when));
+        QVERIFY2(area.width() < 320 && area.height() < 200, qPrintable(when + QStringLiteral(": the whole screen")));
+    };
+    const auto steps = [&](int count, const QString& when) {
+        for (int i = 0; i < count && !QTest::currentTestFailed(); ++i)
+            step(when + QString::number(i));
+    };
+    steps(2 * CalibrationScreenPainter::kAnimationSteps + 1, QStringLiteral("step "));
+    // A press stops the ring and a release starts it again, each repainting the ring's part
+    // between two steps.
+    for (const bool stopped : {true, false}) {
+        small.scene.animationStopped = stopped;
+        const QPoint centre = CalibrationScreenPainter::centreOf(small.targets, 4, small.scene.current);
+        paintInto(steppedImage, stepped, small.scene, stepped.ringArea(centre));
+        paintInto(fullImage, full, small.scene);
+        QVERIFY2(steppedImage == fullImage, stopped ? "pressed" : "released");
+        steps(2, stopped ? QStringLiteral("held ") : QStringLiteral("going again "));
+    }
+    if (QTest::currentTestFailed())
+        return;
+    // A target taken: the screen paints itself whole (update), then steps about the next one.
+    small.targets[0].done = true;
+    small.scene.current = 1;
+    paintInto(steppedImage, stepped, small.scene);
+    paintInto(fullImage, full, small.scene);
+    QCOMPARE(steppedImage, fullImage);
+    steps(CalibrationScreenPainter::kAnimationSteps + 1, QStringLiteral("next target, step "));
+}
+
+void TestCalibrationScreens::changedScenePaintsAnew_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("a target taken") << 0;
+    QTest::newRow("another message") << 1;
+    QTest::newRow("the run finished") << 2;
+    QTest::newRow("another size") << 3;
+}
+
+void TestCalibrationScreens::changedScenePaintsAnew()
+{
+    // What a screen keeps of its still part follows every change of it: after a change, its paint
+    // is that of a screen that only ever saw the changed scene.
+    QFETCH(int, change);
+    SmallScene small;
+    CalibrationScreenPainter kept;
+    QImage keptImage = SmallScene::canvas(Qt::red);
+    paintInto(keptImage, kept, small.scene);
+    switch (change) {
+    case 0: small.targets[1].done = true; break;
+    case 1: small.scene.message = QStringLiteral("Do you want to save the calibration data?"); break;
+    case 2: small.scene.finished = true; break;
+    default: small.scene.window = QRect(0, 0, 300, 180); break;
+    }
+    paintInto(keptImage, kept, small.scene);
+    CalibrationScreenPainter fresh;
+    QImage freshImage = SmallScene::canvas(Qt::red);
+    paintInto(freshImage, fresh, small.scene);
+    QCOMPARE(keptImage.copy(small.scene.window), freshImage.copy(small.scene.window));
+    QCOMPARE(kept.stillLayerDraws(), 2);
+    // Unchanged, it is laid down again as it was.
+    paintInto(keptImage, kept, small.scene);
+    QCOMPARE(kept.stillLayerDraws(), 2);
+}
+
 #include "TestCalibrationScreens.moc"

@@ -1,6 +1,6 @@
 // The server's reports with the fake window channel: each operation's window, kind, tag and bytes;
-// the pen-tray switches and the start of a closed board program; touches on the primary screen;
-// and a receiver that does not answer.
+// the pen-tray switches and the start of a closed board program; touches on the primary screen,
+// sent without a look-up each while their window takes them; and a receiver that does not answer.
 
 #include "ServerTestWorld.h"
 
@@ -69,6 +69,7 @@ private slots:
     void penTraySwitches();
     void touchesInPixelsOfThePrimaryScreen_data();
     void touchesInPixelsOfThePrimaryScreen();
+    void touchesLookTheWindowUpOnlyAfterALostOne();
     void hotkeyWhileBoardClosedStartsIt();
     void unansweredReportIsDroppedAndTheNextGoes();
 };
@@ -265,6 +266,50 @@ void TestSendMessageHelper::touchesInPixelsOfThePrimaryScreen()
         QTEST(int(pixels.y), "y");
         QCOMPARE(pixels, point(2, 9, pixels.x, pixels.y, 40, 30, 0));
     }
+}
+
+void TestSendMessageHelper::touchesLookTheWindowUpOnlyAfterALostOne()
+{
+    ServerTestWorld world;
+    world.channel.windows.append(Link::kIwbReceiverTitle);
+    SendMessageHelper sender;
+    const auto touch = [&](int x) { return sender.sendResult_4PtPoint(point(2, 9, x, 100, 0, 0)); };
+    const auto sentX = [&](int index) {
+        return Link::decodeIWBPoint(world.channel.sent.value(index).message.data).valueOr(IWBPoint()).x;
+    };
+    const ToolScreen::Override primary(QRect(0, 0, 32767, 32767));
+
+    // A stroke: one look-up, every point sent.
+    for (int x = 1; x <= 3; ++x)
+        QCOMPARE(touch(x), qint64(0));
+    QCOMPARE(world.channel.lookUps, 1);
+    QCOMPARE(world.channel.sent.size(), 3);
+    QCOMPARE(sentX(2), 3);
+    // Other reports still look their window up each.
+    sender.sendConfigChanged();
+    sender.sendConfigChanged();
+    QCOMPARE(world.channel.lookUps, 3);
+
+    // The board program closes: the next point is tried and lost (and logged), those after it
+    // look the window up, find none and send nothing.
+    world.channel.windows.clear();
+    QCOMPARE(touch(4), qint64(1));
+    QCOMPARE(world.channel.sent.size(), 6);
+    QCOMPARE(world.channel.lookUps, 3);
+    QVERIFY(world.waitForLog(QStringLiteral("Report of kind 13 dropped")));
+    QCOMPARE(touch(5), qint64(1));
+    QCOMPARE(touch(6), qint64(1));
+    QCOMPARE(world.channel.sent.size(), 6);
+    QCOMPARE(world.channel.lookUps, 5);
+
+    // Open again: found by the next point, then sent to without a look-up.
+    world.channel.windows.append(Link::kIwbReceiverTitle);
+    QCOMPARE(touch(7), qint64(0));
+    QCOMPARE(touch(8), qint64(0));
+    QCOMPARE(world.channel.lookUps, 6);
+    QCOMPARE(world.channel.sent.size(), 8);
+    QCOMPARE(sentX(6), 7);
+    QCOMPARE(sentX(7), 8);
 }
 
 void TestSendMessageHelper::hotkeyWhileBoardClosedStartsIt()

@@ -41,6 +41,7 @@ public:
 
     Result<WindowHandle> findWindow(const QString& title) override
     {
+        ++lookUps;
         if (!isOpen(title))
             return Result<WindowHandle>::fail(QStringLiteral("No window titled '%1' is open.").arg(title));
         return Result<WindowHandle>::ok(windowHandleForTitle(title));
@@ -73,6 +74,8 @@ public:
     }
 
     QList<Sent> sent;
+    // How many times findWindow was called.
+    int lookUps = 0;
     // Windows of other programs that the test pretends are open: sends to them succeed.
     QStringList windows;
     // The result every successful send returns.
