@@ -4,6 +4,7 @@
 
 #include "platform/PdfPages.h"
 #include "platform/ProgramRunner.h"
+#include "platform/UsableCores.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,11 +296,15 @@ void KtImportPDF::run()
         QList<QSize> pixels;
         for (const QSizeF& points : qAsConst(sizes))
             pixels << (points.isValid() && !points.isEmpty() ? pictureSize(points, m_nDpi, m_screen) : QSize());
-        const int converters = m_converters > 0 ? m_converters : std::max(1, QThread::idealThreadCount());
-        const QList<KtPdfPageRanges::Range> ranges = KtPdfPageRanges::plan(pixels, converters);
+        const int converters = m_converters > 0 ? m_converters : Platform::usableCores();
+        QList<KtPdfPageRanges::Range> ranges = KtPdfPageRanges::plan(pixels, converters);
+        // Page 1 alone first, with the cores to itself, so that the teacher sees it soonest; the
+        // other ranges after it, side by side.
+        if (ranges.size() > 1 && ranges.first().last == 1)
+            convertRange(ranges.takeFirst());
         QThreadPool pool;
-        pool.setMaxThreadCount(std::min(converters, int(ranges.size())));
-        for (const KtPdfPageRanges::Range& range : ranges)
+        pool.setMaxThreadCount(std::max(1, std::min(converters, int(ranges.size()))));
+        for (const KtPdfPageRanges::Range& range : qAsConst(ranges))
             pool.start([this, range] { convertRange(range); });
         pool.waitForDone();
         if (m_cancel)

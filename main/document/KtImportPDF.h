@@ -1,8 +1,8 @@
 #pragma once
 // The PDF import's converter run, on this worker thread: pdfinfo reads how many pages the file has
-// and their sizes (pagesCounted tells the count), then the first pages are cut into ranges and
-// pdftoppm renders the ranges into a folder, one run per range and as many at once as the machine
-// has cores, each page as "temp-<page>.ppm" (pdftoppm pads the number to the file's last page).
+// and their sizes (pagesCounted tells the count), then pdftoppm renders page 1 alone and after it
+// the other pages in ranges into a folder, one run per range and as many at once as the process
+// may use cores, each page as "temp-<page>.ppm" (pdftoppm pads the number to the file's last page).
 // A page is rendered at the given resolution, shrunk to fit the screen when it would be larger,
 // so that no page, however large the file says it is, makes a picture larger than the screen;
 // before each range the free space is checked. Each page has its own time limit; a range that
@@ -48,7 +48,7 @@ public:
     ~KtImportPDF() override;
 
     // Before start(): how many converters run at once, at least 1 (by default as many as the
-    // machine has cores).
+    // process may use cores).
     void setConverterLimit(int converters);
     // Before start(): the folder where the pages' pictures are stored, whose disk must hold a
     // page's picture as the converter's folder must hold the converter's, and what is kept free on

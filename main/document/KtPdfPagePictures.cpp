@@ -5,6 +5,7 @@
 
 #include "platform/KtCheck.h"
 #include "platform/PictureLimit.h"
+#include "platform/UsableCores.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
 
@@ -54,6 +56,72 @@ bool reserve(std::atomic<qint64>& kept, qint64 bytes, qint64 budget)
     return false;
 }
 
+// What readConverterPpm made of a file.
+struct PpmRead
+{
+    bool taken = false;   // false: not a picture of 8-bit binary PPM, for the general reader
+    QSize announced;      // the header's size
+    QImage picture;       // null when it was refused or cut short
+    QString problem;
+};
+
+// The converter's binary PPM ("P6", one byte a channel) read straight into rows of three bytes a
+// pixel: one read a row, none of the general reader's conversion of each pixel. Any other
+// file is left to the general reader.
+PpmRead readConverterPpm(const QString& path)
+{
+    PpmRead read;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    // "P6", width, height and the largest value, each after white space or a comment line, then
+    // one white space character before the pixels.
+    const QByteArray head = file.peek(512);
+    if (!head.startsWith("P6"))
+        return read;
+    int at = 2;
+    const auto number = [&head, &at]() -> long long {
+        for (;;) {
+            while (at < head.size() && std::isspace(static_cast<unsigned char>(head.at(at))))
+                ++at;
+            if (at < head.size() && head.at(at) == '#') {
+                while (at < head.size() && head.at(at) != '\n')
+                    ++at;
+                continue;
+            }
+            break;
+        }
+        long long value = -1;
+        while (at < head.size() && std::isdigit(static_cast<unsigned char>(head.at(at))) && value < (1LL << 40))
+            value = std::max(0LL, value) * 10 + (head.at(at++) - '0');
+        return value;
+    };
+    const long long width = number();
+    const long long height = number();
+    const long long largest = number();
+    if (width <= 0 || height <= 0 || largest != 255 || at >= head.size()
+        || !std::isspace(static_cast<unsigned char>(head.at(at))))
+        return read;
+    read.taken = true;
+    read.announced = QSize(int(std::min(width, 1LL << 30)), int(std::min(height, 1LL << 30)));
+    if (width > (1LL << 30) || height > (1LL << 30) || !Platform::pictureSizeWithinLimit(read.announced))
+        return read;
+    QImage picture(read.announced, QImage::Format_RGB888);
+    if (picture.isNull() || !file.seek(at + 1)) {
+        read.problem = QStringLiteral("no memory for it");
+        return read;
+    }
+    const qint64 row = qint64(width) * 3;
+    for (int y = 0; y < picture.height(); ++y) {
+        if (file.read(reinterpret_cast<char*>(picture.scanLine(y)), row) != row) {
+            read.problem = QStringLiteral("it is cut short");
+            return read;
+        }
+    }
+    read.picture = std::move(picture);
+    return read;
+}
+
 } // namespace
 
 KtPdfPagePictures::KtPdfPagePictures(const QString& converterFolder, const QString& resourceFolder,
@@ -67,7 +135,7 @@ KtPdfPagePictures::KtPdfPagePictures(const QString& converterFolder, const QStri
 {
     QDir().mkpath(m_strResourceFolder);
     // The converters share the cores with these workers.
-    m_workers.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    m_workers.setMaxThreadCount(std::max(1, Platform::usableCores() - 1));
     connect(&m_collectTimer, &QTimer::timeout, this, [this] { collect(false); });
     m_collectTimer.start(kCollectIntervalMs);
 }
@@ -200,16 +268,30 @@ void KtPdfPagePictures::readBack(size_t index)
 
 QImage KtPdfPagePictures::store(const QString& source, const QString& target, const QSize& screen)
 {
-    QImageReader reader(source);
-    const QSize announced = reader.size();
-    if (announced.isValid() && !Platform::pictureSizeWithinLimit(announced)) {
-        qCWarning(lcDocument) << "The page picture" << source << "of" << announced << "is above the picture limit.";
-        return QImage();
-    }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        qCWarning(lcDocument) << "The page picture" << source << "could not be read:" << reader.errorString();
-        return QImage();
+    PpmRead ppm = readConverterPpm(source);
+    QImage image;
+    if (ppm.taken) {
+        if (!Platform::pictureSizeWithinLimit(ppm.announced)) {
+            qCWarning(lcDocument) << "The page picture" << source << "of" << ppm.announced << "is above the picture limit.";
+            return QImage();
+        }
+        if (ppm.picture.isNull()) {
+            qCWarning(lcDocument) << "The page picture" << source << "could not be read:" << ppm.problem;
+            return QImage();
+        }
+        image = std::move(ppm.picture);
+    } else {
+        QImageReader reader(source);
+        const QSize announced = reader.size();
+        if (announced.isValid() && !Platform::pictureSizeWithinLimit(announced)) {
+            qCWarning(lcDocument) << "The page picture" << source << "of" << announced << "is above the picture limit.";
+            return QImage();
+        }
+        image = reader.read();
+        if (image.isNull()) {
+            qCWarning(lcDocument) << "The page picture" << source << "could not be read:" << reader.errorString();
+            return QImage();
+        }
     }
     if (image.width() > screen.width() || image.height() > screen.height())
         image = image.scaled(std::min(image.width(), screen.width()), std::min(image.height(), screen.height()),
@@ -225,5 +307,9 @@ QImage KtPdfPagePictures::store(const QString& source, const QString& target, co
         file.remove();
         return QImage();
     }
+    // The board draws 32-bit pixels: converted here, on the worker, not on the GUI thread when
+    // the page is built.
+    if (image.format() == QImage::Format_RGB888)
+        image = image.convertToFormat(QImage::Format_RGB32);
     return image;
 }

@@ -12,14 +12,15 @@ QList<KtPdfPageRanges::Range> KtPdfPageRanges::plan(const QList<QSize>& pixels, 
         return ranges;
     const int count = std::clamp(converters, 1, pages);
     int first = 1;
-    // The first page has a converter of its own, started first: it is the one the teacher waits
-    // for, and it is complete as soon as its converter ends.
+    // The first page has a converter of its own, run before the others: it is the one the teacher
+    // waits for, and it is complete as soon as its converter ends. Once it is out, every converter
+    // takes a range of the rest.
     if (count > 1) {
         ranges << Range{1, 1, pixels.at(0)};
         first = 2;
     }
     const int rest = pages - first + 1;
-    const int share = count > 1 ? count - 1 : 1;
+    const int share = std::min(count, std::max(1, rest));
     // The first rest % share ranges take one page more.
     for (int i = 0; i < share; ++i) {
         const int length = rest / share + (i < rest % share ? 1 : 0);

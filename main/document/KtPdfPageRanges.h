@@ -22,10 +22,11 @@ public:
         QSize pixels;    // the pictures' size; invalid: the longer side as long as the screen's
     };
 
-    // Pages 1 to pixels.size() (pixels[0] is page 1's picture size) in at most `converters`
-    // ranges: page 1 alone (when there are two converters or more), the others in ranges of about
-    // equal length, each cut again where the picture size changes (one converter run renders
-    // every page of its range at one size). In the order they are to be started.
+    // Pages 1 to pixels.size() (pixels[0] is page 1's picture size) for `converters` at once:
+    // page 1 alone (when there are two converters or more), to be rendered before the others, then
+    // the rest in at most `converters` ranges of about equal length, each cut again where the
+    // picture size changes (one converter run renders every page of its range at one size). In the
+    // order they are to be started.
     static QList<Range> plan(const QList<QSize>& pixels, int converters);
 
     // A converter now writes the pages of range; for its pages this replaces an earlier range.

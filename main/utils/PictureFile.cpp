@@ -24,9 +24,11 @@ void writeToDevice(png_structp png, png_bytep data, size_t length)
 void flushNothing(png_structp) {}
 
 // Rows of 4 bytes a pixel (B, G, R, A in memory, as Qt's 32-bit formats on little-endian
-// machines; alpha dropped unless withAlpha) encoded onto device. False on any failure.
+// machines; alpha dropped unless withAlpha), or of 3 (R, G, B: Format_RGB888), encoded onto
+// device. False on any failure.
 bool encodeRows(const QImage& rows, bool withAlpha, QIODevice* device)
 {
+    const bool packed = rows.format() == QImage::Format_RGB888;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png)
         return false;
@@ -48,9 +50,11 @@ bool encodeRows(const QImage& rows, bool withAlpha, QIODevice* device)
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_compression_level(png, 1);
     png_write_info(png, info);
-    png_set_bgr(png);
-    if (!withAlpha)
-        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    if (!packed) {
+        png_set_bgr(png);
+        if (!withAlpha)
+            png_set_filler(png, 0, PNG_FILLER_AFTER);
+    }
     for (int y = 0; y < rows.height(); ++y)
         png_write_row(png, rows.constScanLine(y));
     png_write_end(png, info);
@@ -71,6 +75,10 @@ bool writeQuickPng(const QImage& picture, QIODevice* device)
     return picture.save(device, "PNG");
 #endif
     const bool withAlpha = picture.hasAlphaChannel();
+    // Rows of three bytes a pixel (a converter's page picture) go as they are, a quarter less to
+    // filter and compress and no conversion.
+    if (picture.format() == QImage::Format_RGB888)
+        return encodeRows(picture, false, device);
     const QImage::Format rowFormat = withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     return encodeRows(picture.format() == rowFormat ? picture : picture.convertToFormat(rowFormat), withAlpha, device);
 }

@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+
 using Platform::FakeProgramRunner;
 using Platform::ProgramRun;
 
@@ -85,6 +88,7 @@ private slots:
     void argumentsAreAbsoluteAndWhole();
     void rangePlans_data();
     void rangePlans();
+    void firstPageAloneThenTheRest();
     void picturesCompleteAsTheirRangesGo();
     void rangeCutShortIsRenderedAgainPageByPage();
     void pictureSizes_data();
@@ -213,17 +217,18 @@ void TestImportPDF::argumentsAreAbsoluteAndWhole()
     importer.start();
     QVERIFY(importer.wait(10000));
     const QList<FakeProgramRunner::Call> calls = runner.calls();
-    QCOMPARE(calls.size(), 5);
+    QCOMPARE(calls.size(), 6);
     const QString pdf = QDir::current().absoluteFilePath(relative);
     QCOMPARE(calls.first().program, QStringLiteral("pdfinfo"));
     QCOMPARE(calls.first().arguments, (QStringList{"-f", "1", "-l", "12", pdf}));
-    // The four converters ran side by side, in any order: three pages each.
+    // Page 1 alone, then the four converters side by side, in any order: three pages each, the
+    // last two.
     QStringList converted;
     for (const FakeProgramRunner::Call& call : calls.mid(1)) {
         QCOMPARE(call.program, QStringLiteral("pdftoppm"));
         converted << call.arguments.join(QLatin1Char(' '));
     }
-    QVERIFY(converted.contains(QStringList{"-f", "10", "-l", "12", "-scale-to-x", "720", "-scale-to-y", "432", pdf,
+    QVERIFY(converted.contains(QStringList{"-f", "11", "-l", "12", "-scale-to-x", "720", "-scale-to-y", "432", pdf,
                                            "/tmp/tempPdf/temp"}
                                    .join(QLatin1Char(' '))));
     QCOMPARE(importer.pageCount(), 20);
@@ -239,10 +244,12 @@ void TestImportPDF::rangePlans_data()
     QList<QSize> fifty;
     for (int i = 0; i < 50; ++i)
         fifty << a4;
-    // Page 1 alone, first: the converter of the page the teacher waits for ends soonest.
+    // Page 1 alone, first: the converter of the page the teacher waits for ends soonest. Then
+    // every converter takes a share of the rest.
     QTest::newRow("50 pages on 15 cores") << fifty << 15
-                                          << "1-1 2-5 6-9 10-13 14-17 18-21 22-25 26-29 30-32 33-35 36-38 39-41 42-44 "
-                                             "45-47 48-50";
+                                          << "1-1 2-5 6-9 10-13 14-17 18-20 21-23 24-26 27-29 30-32 33-35 36-38 39-41 "
+                                             "42-44 45-47 48-50";
+    QTest::newRow("50 pages on 4 cores") << fifty << 4 << "1-1 2-14 15-26 27-38 39-50";
     QTest::newRow("more cores than pages") << QList<QSize>{a4, a4, a4} << 15 << "1-1 2-2 3-3";
     QTest::newRow("a size change cuts a range") << QList<QSize>{a4, a4, letter, letter, a4, a4} << 2 << "1-1 2-2 3-4 5-6";
     QTest::newRow("one converter") << QList<QSize>{a4, a4, a4} << 1 << "1-3";
@@ -260,6 +267,45 @@ void TestImportPDF::rangePlans()
         QCOMPARE(range.pixels, pixels.at(range.first - 1));
     }
     QCOMPARE(planned.join(QLatin1Char(' ')), ranges);
+}
+
+void TestImportPDF::firstPageAloneThenTheRest()
+{
+    // Page 1's converter has the cores to itself: no other converter starts before it has ended,
+    // and then every converter takes a range of the other pages.
+    QTemporaryDir dir;
+    std::atomic_bool firstEnded{false};
+    std::atomic_int startedBeside{0};
+    FakeProgramRunner runner;
+    runner.setBehaviour([&](const FakeProgramRunner::Call& call, const std::atomic_bool*) {
+        if (call.program == QLatin1String("pdfinfo"))
+            return infoRun(9);
+        const QPair<int, int> pages = pagesOf(call);
+        if (pages.first == 1) {
+            writePicture(call, 1, Qt::blue);
+            firstEnded = true;
+        } else if (!firstEnded) {
+            ++startedBeside;
+        }
+        for (int page = std::max(2, pages.first); page <= pages.second; ++page)
+            writePicture(call, page, Qt::green);
+        return finished();
+    });
+    KtImportPDF importer(dir.filePath("lesson.pdf"), dir.path(), 9, 96);
+    importer.setConverterLimit(4);
+    importer.start();
+    QVERIFY(importer.wait(10000));
+    const QList<FakeProgramRunner::Call> calls = runner.calls();
+    QCOMPARE(calls.size(), 6);
+    QCOMPARE(pagesOf(calls.at(1)), qMakePair(1, 1));
+    QCOMPARE(startedBeside.load(), 0);
+    QStringList rest;
+    for (const FakeProgramRunner::Call& call : calls.mid(2))
+        rest << QStringLiteral("%1-%2").arg(pagesOf(call).first).arg(pagesOf(call).second);
+    rest.sort();
+    QCOMPARE(rest, (QStringList{"2-3", "4-5", "6-7", "8-9"}));
+    QCOMPARE(picturesIn(dir.path()).size(), 9);
+    QVERIFY(importer.problem().isEmpty());
 }
 
 void TestImportPDF::picturesCompleteAsTheirRangesGo()

@@ -52,6 +52,9 @@ private slots:
     void allowanceAndLeftovers();
     void largerThanTheScreenShrinks_data();
     void largerThanTheScreenShrinks();
+    void picturesOfEveryPpmKindAreRead_data();
+    void picturesOfEveryPpmKindAreRead();
+    void unreadablePictureGivesNoPicture_data();
     void unreadablePictureGivesNoPicture();
     void aPageLeftOutKeepsItsPlace();
 };
@@ -152,13 +155,63 @@ void TestPdfPagePictures::largerThanTheScreenShrinks()
     QCOMPARE(QImage(taken.path).size(), stored);
 }
 
+void TestPdfPagePictures::picturesOfEveryPpmKindAreRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QImage>("picture");
+    QImage two(2, 1, QImage::Format_RGB32);
+    two.setPixel(0, 0, qRgb(255, 0, 0));
+    two.setPixel(1, 0, qRgb(0, 0, 255));
+    const QByteArray pixels("\xff\x00\x00\x00\x00\xff", 6);
+    QTest::newRow("binary, as pdftoppm writes it") << QByteArray("P6\n2 1\n255\n") + pixels << two;
+    QTest::newRow("binary with a comment") << QByteArray("P6\n# made by hand\n2 1\n255\n") + pixels << two;
+    QTest::newRow("binary, a space before the pixels") << QByteArray("P6 2 1 255 ") + pixels << two;
+    QTest::newRow("plain text") << QByteArray("P3\n2 1\n255\n255 0 0  0 0 255\n") << two;
+    QImage odd(3, 2, QImage::Format_RGB32);
+    QByteArray oddPixels;
+    for (int i = 0; i < 6; ++i) {
+        odd.setPixel(i % 3, i / 3, qRgb(40 * i, 255 - 40 * i, 7 * i));
+        oddPixels += char(40 * i);
+        oddPixels += char(255 - 40 * i);
+        oddPixels += char(7 * i);
+    }
+    // Rows of an odd number of bytes: the picture pads its rows, the file does not.
+    QTest::newRow("rows of odd length") << QByteArray("P6\n3 2\n255\n") + oddPixels << odd;
+}
+
+void TestPdfPagePictures::picturesOfEveryPpmKindAreRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, picture);
+    Folders folders;
+    QFile written(folders.converter + QStringLiteral("/temp-01.ppm"));
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.write(file);
+    written.close();
+    KtPdfPagePictures store(folders.converter, folders.resources, kScreen, 99);
+    store.collect(true);
+    const KtPdfPagePictures::PagePicture taken = store.take(0);
+    QVERIFY(!taken.path.isEmpty());
+    QCOMPARE(taken.picture.convertToFormat(QImage::Format_RGB32), picture);
+    QCOMPARE(QImage(taken.path).convertToFormat(QImage::Format_RGB32), picture);
+}
+
+void TestPdfPagePictures::unreadablePictureGivesNoPicture_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("header cut short") << QByteArray("P6\n12 1");
+    QTest::newRow("pixels cut short") << QByteArray("P6\n12 2\n255\n") + QByteArray(40, '\x7f');
+    QTest::newRow("larger than pictures may be") << QByteArray("P6\n200000 200000\n255\n") + QByteArray(64, '\x7f');
+}
+
 void TestPdfPagePictures::unreadablePictureGivesNoPicture()
 {
+    QFETCH(QByteArray, file);
     Folders folders;
     folders.writePage(1);
     QFile broken(folders.converter + QStringLiteral("/temp-02.ppm"));
     QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("P6\n12 1");
+    broken.write(file);
     broken.close();
     KtPdfPagePictures store(folders.converter, folders.resources, kScreen, 99);
     store.collect(true);
