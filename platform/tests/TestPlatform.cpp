@@ -3,6 +3,7 @@
 #include "platform/Folders.h"
 #include "platform/Result.h"
 #include "platform/StandInProgram.h"
+#include "platform/UsableCores.h"
 #include "platform/WholeFile.h"
 #include "KtTestRegistry.h"
 
@@ -16,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+
+#include <thread>
+
+#include <sched.h>
 
 class TestPlatform : public QObject
 {
@@ -34,6 +39,7 @@ private slots:
     void childReportsMissingProgram();
     void fakeStarterRecordsAndRestores();
     void fullDiskLeavesTheSavedFileAsItWas();
+    void usableCoresAreThoseTheProcessMayUse();
 };
 
 void TestPlatform::foldersOverrideRestores()
@@ -285,6 +291,37 @@ void TestPlatform::fullDiskLeavesTheSavedFileAsItWas()
     QVERIFY(Platform::commitWhole(again));
     QCOMPARE(QFileInfo(path).size(), qint64(10000));
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("lesson.txt")});
+}
+
+void TestPlatform::usableCoresAreThoseTheProcessMayUse()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    QCOMPARE(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+    QList<int> cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &allowed))
+            cores << core;
+    }
+    QVERIFY(!cores.isEmpty());
+    QCOMPARE(Platform::usableCores(), cores.size());
+    // Confined as taskset confines a program (a thread of its own, so that the test's others keep
+    // theirs): the machine's other cores do not count.
+    for (int wanted = 1; wanted <= std::min(2, int(cores.size())); ++wanted) {
+        int counted = 0;
+        bool confined = false;
+        std::thread confinedThread([&] {
+            cpu_set_t some;
+            CPU_ZERO(&some);
+            for (int i = 0; i < wanted; ++i)
+                CPU_SET(cores.at(i), &some);
+            confined = sched_setaffinity(0, sizeof(some), &some) == 0;
+            counted = Platform::usableCores();
+        });
+        confinedThread.join();
+        QVERIFY(confined);
+        QCOMPARE(counted, wanted);
+    }
 }
 
 KT_TEST(TestPlatform)
