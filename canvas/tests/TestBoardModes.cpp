@@ -18,6 +18,7 @@
 #include "canvas/TextElement.h"
 #include "canvas/UndoManager.h"
 
+#include <QFileInfo>
 #include <QGestureEvent>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsSceneMouseEvent>
@@ -140,6 +141,7 @@ private slots:
     void laserTrailFadesAndLeavesNothing();
     void pixelFill_data();
     void pixelFill();
+    void pixelFillLeavesNoFileOnceTaken();
     void geometryToolsTakeTheirPressesInEveryMode_data();
     void geometryToolsTakeTheirPressesInEveryMode();
 };
@@ -500,6 +502,32 @@ void TestBoardModes::pixelFill()
     QVERIFY(filled.width() > 90 && filled.width() < 100);
     QCOMPARE(filled.pixelColor(filled.width() / 2, filled.height() / 2), fill);
     QVERIFY(QRectF(100, 100, 100, 100).contains(area->sceneBoundingRect()));
+    // Without a taker the element keeps the engine's file as its source.
+    QVERIFY(QFileInfo::exists(area->imageSource()));
+    QFile::remove(area->imageSource());
+}
+
+// When the board program stores a filled area in its own folder, the engine's file in the shared
+// temporary folder goes: a lesson of fills must not fill the machine's temporary folder.
+void TestBoardModes::pixelFillLeavesNoFileOnceTaken()
+{
+    ModeBoard world(Q_CANVAS_ENUM::Mode_PixelFill);
+    world.ink(square(100, 100, 100));
+    QTemporaryDir store;
+    QString engineFile;
+    connect(&world.board, &Board::signal_SavePixelFillPixamp, &world.board, [&](const QPixmap& pixmap, IElement* element) {
+        auto* picture = dynamic_cast<PictureElemnt*>(element);
+        QVERIFY(picture);
+        engineFile = picture->imageSource();
+        const QString kept = QDir(store.path()).filePath(QStringLiteral("kept.png"));
+        QVERIFY(pixmap.save(kept));
+        picture->setImageSource(kept);
+    });
+
+    world.click(QPoint(150, 150));
+
+    QVERIFY(!engineFile.isEmpty());
+    QVERIFY2(!QFileInfo::exists(engineFile), qPrintable(engineFile));
 }
 
 void TestBoardModes::geometryToolsTakeTheirPressesInEveryMode_data()

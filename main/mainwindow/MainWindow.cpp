@@ -192,6 +192,11 @@ MainWindow::MainWindow(IApplication* app, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The tool link lives as long as the process; a report that comes after the window must not
+    // reach the application the window was given, which may go with it.
+    KtToolsManagement* tools = KtToolsManagement::instance();
+    if (tools->application() == m_pApp)
+        tools->setApplication(nullptr);
     delete m_pRecoverWidget;
     // The import threads end before the board they would fill.
     m_pPdfImporter.reset();

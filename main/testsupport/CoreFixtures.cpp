@@ -64,7 +64,8 @@ void RecordingNavigator::undoFirstAddGroup()
 }
 
 RecordingMainWindow::RecordingMainWindow(IApplication* app, QStringList& log)
-    : MainWindow(app, nullptr)
+    // The window starts the process's tool link: on a port of its own (see SlideWorld).
+    : MainWindow((useFreeToolLinkPort(), app), nullptr)
     , m_log(log)
     , m_navigator(new RecordingNavigator(app, log, this))
 {

@@ -31,7 +31,9 @@ QString writePicture(const QString& path, const QSize& size, const QColor& color
 }
 
 SlideWorld::SlideWorld(bool initialised)
-    : window(std::make_unique<MainWindow>(&app))
+    // The window starts the process's tool link: on a port of its own, so that the tool programs
+    // of tests running beside this one never reach it.
+    : window((useFreeToolLinkPort(), std::make_unique<MainWindow>(&app)))
     , files(std::make_unique<FileService>())
     , modes(std::make_unique<ModeService>())
     , slides(std::make_unique<SlideService>())

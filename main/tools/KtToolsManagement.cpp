@@ -107,6 +107,10 @@ void KtToolsManagement::setInstanceForTests(KtToolsManagement* manager)
 void KtToolsManagement::setApplication(IApplication* app)
 {
     m_pApp = app;
+    if (!app) {
+        m_pResults.reset();
+        return;
+    }
     m_pResults = std::make_unique<KtToolResults>(
         app, [this](int clientId, const QByteArray& payload) { send(clientId, payload); }, KtToolResults::BoardOf(),
         [this](int clientId) { return toolWindowGeometry(clientId); });

@@ -12,6 +12,7 @@
 #include "modes/FloodFill.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 
 namespace {
@@ -136,5 +137,10 @@ bool PixelFillMode::fillClosedArea(Slide* slide, const QPointF& scenePos)
     slide->add(picture, false);
     board()->undoManager()->push(new AddAction(slide, picture));
     emit board()->signal_SavePixelFillPixamp(picture->pixmap(), picture);
+    // The board program stores the picture in its own folder and points the element there; the
+    // file in the shared temporary folder is then nobody's and must not stay behind. Without a
+    // taker the element still shows and saves from it, so it stays.
+    if (picture->imageSource() != path)
+        QFile::remove(path);
     return true;
 }

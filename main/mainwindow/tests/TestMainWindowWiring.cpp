@@ -34,6 +34,7 @@
 #include "toolbar/KtToolWidgetRight.h"
 #include "toolbar/KtToolsFormWidget.h"
 #include "toolbar/KtToolsWidget.h"
+#include "tools/KtToolsManagement.h"
 
 #include "canvas/Board.h"
 #include "canvas/BoardState.h"
@@ -114,6 +115,7 @@ private slots:
     void drawingOnTheStartPageReachesItsFile();
     void resourceIdOfARecord_data();
     void resourceIdOfARecord();
+    void toolLinkForgetsTheApplicationOfAClosedWindow();
 
 private:
     QObject* part(const QString& name) const;
@@ -490,6 +492,19 @@ void TestMainWindowWiring::resourceIdOfARecord()
     QFETCH(int, kind);
     QFETCH(QString, id);
     QCOMPARE(MainWindow::getResourceIdFromJson(json, kind), id);
+}
+
+// The tool link outlives every window; a tool's report that arrives after a window is gone must
+// find no application, not the one that went with the window.
+void TestMainWindowWiring::toolLinkForgetsTheApplicationOfAClosedWindow()
+{
+    KtToolsManagement* tools = KtToolsManagement::instance();
+    {
+        MainWindowWorld world;
+        world.start();
+        QCOMPARE(tools->application(), static_cast<IApplication*>(&world.app));
+    }
+    QCOMPARE(tools->application(), static_cast<IApplication*>(nullptr));
 }
 
 KT_TEST(TestMainWindowWiring)

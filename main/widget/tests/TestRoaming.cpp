@@ -40,6 +40,7 @@ struct RoamingWorld
 
     RoamingWorld()
     {
+        useFreeToolLinkPort();
         window = std::make_unique<MainWindow>(&app);
         app.mainWindow = window.get();
         slides.setApplication(&app);
