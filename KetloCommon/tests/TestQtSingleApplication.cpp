@@ -166,8 +166,9 @@ void TestQtSingleApplication::hungInstanceTimesOutTheSender()
     const auto pid = pid_t(held.process().processId());
     QCOMPARE(::kill(pid, SIGSTOP), 0);
 
-    // A later start must not hang on an instance that does not answer.
-    Peer later({"send", id, hex("late"), "300"});
+    // A later start must not hang on an instance that does not answer. Its time-out is long
+    // enough for a loaded machine to connect and write in; the answer never comes however long.
+    Peer later({"send", id, hex("late"), "2000"});
     QCOMPARE(later.readLine(), QByteArray("running 1"));
     QCOMPARE(later.readLine(), QByteArray("sent 0"));
     QVERIFY(later.endsWell());
