@@ -7,12 +7,14 @@
 #include "KtTestDialogs.h"
 #include "KtTestPaths.h"
 #include "KtTestRegistry.h"
+#include "KtTestSockets.h"
 
 #include "MediaPlayerConstants.h"
 #include "FilmInstance.h"
 #include "PlayerStartup.h"
 
 #include "platform/UserLocalServer.h"
+#include "platform/messages/ToolLinkPort.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -42,6 +44,9 @@ private slots:
 
 void TestPlayerStartup::initTestCase()
 {
+    // The players started here dial the board's tool link, and end when a board closes it: a port
+    // of this run's own, where no board of another test or of this machine answers.
+    qputenv(Platform::ToolLink::kPortVariable, QByteArray::number(KtTests::freeTcpPort()));
     // The first box of a process loads the fonts and the style's pictures, which takes long on a
     // loaded machine: done before the usage box's answer starts waiting.
     QMessageBox warm(QMessageBox::Information, QLatin1String(MediaPlayer::kTitle), QLatin1String(MediaPlayer::kUsageText),
